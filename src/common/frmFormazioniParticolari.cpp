@@ -137,13 +137,14 @@ void frmFormazioniParticolari::Ordina() {
 }
 
 void frmFormazioniParticolari::RendiCorrente(const std::string& nome) {
-    lblFormazione.SetCaption(Pulito(nome));
+    corrente_ = Pulito(nome);
+    lblFormazione.SetCaption(corrente_);
     RiempiElementi();
 }
 
 void frmFormazioniParticolari::RiempiElementi() {
     ListViewElementi.Clear();
-    const std::string corrente = Pulito(lblFormazione.Caption());
+    const std::string& corrente = corrente_;
     for (const Riga& r : righe_) {
         if (Pulito(r.r.Nome) != corrente) continue;
         ListViewElementi.Add(r.r.Elemento, {r.r.Numeri}).Tag = std::to_string(r.chiave);
@@ -176,7 +177,7 @@ void frmFormazioniParticolari::cmdNuovaFormazione_Click() {
 }
 
 void frmFormazioniParticolari::cmdModificaFormazione_Click() {
-    if (lblFormazione.Caption().empty() || RigaSelezionata() == 0) {
+    if (corrente_.empty() || RigaSelezionata() == 0) {
         Avviso("Selezionare una formazione!");
         return;
     }
@@ -238,7 +239,7 @@ void frmFormazioniParticolari::cmdOk_Click() {
 }
 
 void frmFormazioniParticolari::cmdCancellaFormazione_Click() {
-    if (lblFormazione.Caption().empty() || RigaSelezionata() == 0) {
+    if (corrente_.empty() || RigaSelezionata() == 0) {
         Avviso("Selezionare una formazione!");
         return;
     }
@@ -248,6 +249,7 @@ void frmFormazioniParticolari::cmdCancellaFormazione_Click() {
     ListViewFormazioni.Remove(selezionata);
     std::erase_if(righe_, [&](const Riga& r) { return Pulito(r.r.Nome) == nome; });
     ListViewElementi.Clear();
+    corrente_.clear();
     lblFormazione.SetCaption("");
 }
 
@@ -258,7 +260,7 @@ void frmFormazioniParticolari::ListViewFormazioni_Click() {
 }
 
 void frmFormazioniParticolari::cmdNuovoElemento_Click() {
-    if (lblFormazione.Caption().empty()) {
+    if (corrente_.empty()) {
         Avviso("Selezionare una formazione!");
         return;
     }
@@ -300,7 +302,7 @@ void frmFormazioniParticolari::cmdOkElemento_Click() {
     const std::string testo = TestoNumeri(numeri);
     const int chiave = prossimaChiave_++;
     ListViewElementi.Add(id, {testo}).Tag = std::to_string(chiave);
-    righe_.push_back({{Pulito(lblFormazione.Caption()), id, testo}, chiave});
+    righe_.push_back({{corrente_, id, testo}, chiave});
     Ordina();
     MostraNumeroElemento();
 }
@@ -321,7 +323,7 @@ void frmFormazioniParticolari::cmdStampa_Click() {
 
     // The groups to print: the formations in the order of the record list.
     std::vector<std::vector<RigaFormazione>> gruppi;
-    const std::string corrente = Pulito(lblFormazione.Caption());
+    const std::string& corrente = corrente_;
     const bool soloCorrente = optFormazione[0].Value();
     for (const Riga& r : righe_) {
         const std::string nome = Pulito(r.r.Nome);

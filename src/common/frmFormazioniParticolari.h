@@ -93,6 +93,9 @@ private:
     void cmdRiFre_Click();
 
     std::vector<Riga> righe_;
+    // The formation made current, as lblFormazione shows it: its elements, new elements
+    // and the printout take it.
+    std::string corrente_;
     mutable std::vector<RigaFormazione> vista_;
     int prossimaChiave_ = 1;
     bool rinomina_ = false;

@@ -108,8 +108,9 @@ void frmFormazioniParticolariRitFre::AzzeraRisultati() {
 void frmFormazioniParticolariRitFre::ListViewFormazioni_Click() {
     const int selezionata = ListViewFormazioni.SelectedIndex();
     if (selezionata == 0) return;
-    lblFormazione.SetCaption(Pulito(ListViewFormazioni.Item(selezionata).Text()));
-    elementi_ = ElementiFormazione(righe_, lblFormazione.Caption());
+    formazione_ = Pulito(ListViewFormazioni.Item(selezionata).Text());
+    lblFormazione.SetCaption(formazione_);
+    elementi_ = ElementiFormazione(righe_, formazione_);
     std::stable_sort(elementi_.begin(), elementi_.end(),
                      [](const RigaFormazione& a, const RigaFormazione& b) { return a.Elemento < b.Elemento; });
     AzzeraRisultati();
@@ -200,7 +201,7 @@ void frmFormazioniParticolariRitFre::cmdCalcola_Click() {
 
 std::string frmFormazioniParticolariRitFre::Titolo() const {
     static const char* sorti[] = {"", " per estratto", " per ambo", " per terno"};
-    return lblFormazione.Caption() + " - " + cboTipoRicerca.Text() + sorti[std::clamp(sorte_, 1, 3)];
+    return formazione_ + " - " + cboTipoRicerca.Text() + sorti[std::clamp(sorte_, 1, 3)];
 }
 
 std::string frmFormazioniParticolariRitFre::Periodo() const {

@@ -60,6 +60,8 @@ private:
 
     std::vector<RigaFormazione> righe_;
     std::vector<RigaFormazione> elementi_;
+    // The formation chosen, as lblFormazione shows it: the titles of the printout and report.
+    std::string formazione_;
     int tipoRicerca_ = 0;
     int sorte_ = 2;
     bool rifiutata_ = false;

@@ -254,6 +254,7 @@ TEST_F(Formazioni, PrintOfAllOrOnlyTheCurrentFormation) {
 
     f->optFormazione[0].UserClick();
     f->ListViewFormazioni.UserClickItem(2);
+    f->lblFormazione.SetCaption("Alfa"); // the formation made current prints, whatever the label shows
     platform.AnswerPrinter(2);
     f->cmdStampa.UserClick();
     ASSERT_EQ(platform.Documents().size(), 2u);

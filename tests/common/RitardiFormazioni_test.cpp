@@ -6,6 +6,7 @@
 #include "ui/Constants.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 using namespace common;
 using testsupport::ReadFile;
@@ -96,13 +97,14 @@ TEST_F(Ritardi, TableOfAFormation) {
                                       " 7\t4\t4\t4\t4\t4\t4\t4\t4\t4\t4\t4\t1",
                                   }));
     const ui::ListItem& prima = f.ListView1.Item(1);
+    auto cella = [&](const char* titolo) { return prima.cells[static_cast<std::size_t>(testsupport::Colonna(f.ListView1, titolo))]; };
     EXPECT_EQ(prima.cells[0].ForeColor, ui::RGB(0, 0, 255));
     EXPECT_TRUE(prima.cells[0].Bold);
-    EXPECT_TRUE(prima.cells[11].Bold) << "Tutte";
-    EXPECT_TRUE(prima.cells[2].hasColor && prima.cells[2].ForeColor == ui::vbRed && !prima.cells[2].Bold)
+    EXPECT_TRUE(cella("Tutte").Bold);
+    EXPECT_TRUE(cella("CA").hasColor && cella("CA").ForeColor == ui::vbRed && !cella("CA").Bold)
         << "a delay past the longest one is red";
-    EXPECT_TRUE(prima.cells[3].Bold && prima.cells[3].ForeColor == ui::vbRed) << "the highest value is red and bold";
-    EXPECT_FALSE(prima.cells[1].hasColor);
+    EXPECT_TRUE(cella("FI").Bold && cella("FI").ForeColor == ui::vbRed) << "the highest value is red and bold";
+    EXPECT_FALSE(cella("BA").hasColor);
     EXPECT_NE(f.ProgressBar1.Tidebar(), nullptr) << "the progress-bar control is hosted";
     EXPECT_EQ(f.ProgressBar1.Max(), 2);
     EXPECT_EQ(f.ProgressBar1.Value(), 2);
@@ -129,6 +131,7 @@ TEST_F(Ritardi, TextReport) {
     f.ListViewFormazioni.UserClickItem(1);
     f.cboTipoRicerca.UserSet("Frequenza");
     f.cmdCalcola.UserClick();
+    f.lblFormazione.SetCaption("Beta"); // the title names the formation chosen, whatever the label shows
     const std::string file = (dir / "rapporto.txt").string();
     platform.AnswerSave(file);
     f.cmdPrintToFile.UserClick();

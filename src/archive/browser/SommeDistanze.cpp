@@ -11,6 +11,11 @@ namespace archive {
 const std::array<CoppiaPosizioni, 10> CoppiePosizioni{
     {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}};
 
+std::string EtichettaCoppia(int k) {
+    const auto& c = CoppiePosizioni.at(static_cast<std::size_t>(k));
+    return std::to_string(c.p) + " - " + std::to_string(c.q);
+}
+
 int SommaCoppia(int a, int b) {
     int s = a + b;
     if (s > 90) s -= 90;
@@ -113,6 +118,17 @@ std::string RigaSommeDistanze(const std::string& didascalia, const std::array<st
         riga.replace(16 + 6 * j, cella.size(), cella);
     }
     return riga;
+}
+
+std::string RigaSommeDistanze(const std::string& didascalia, const std::array<CellaSommaDistanza, 10>* celle) {
+    std::array<std::string, 10> somme, distanze;
+    if (celle) {
+        for (std::size_t k = 0; k < 10; ++k) {
+            somme[k] = TestoValore((*celle)[k].Somma);
+            distanze[k] = TestoValore((*celle)[k].Distanza);
+        }
+    }
+    return RigaSommeDistanze(didascalia, somme, distanze);
 }
 
 } // namespace archive

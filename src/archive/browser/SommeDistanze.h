@@ -12,6 +12,8 @@ struct CoppiaPosizioni {
     int p, q;
 };
 extern const std::array<CoppiaPosizioni, 10> CoppiePosizioni;
+// The caption of the k-th pair (from 0) over its column: "1 - 2".
+std::string EtichettaCoppia(int k);
 
 // Sum folded into 1..90 (a sum of exactly 90 stays 90); below 1 means no value.
 int SommaCoppia(int a, int b);
@@ -48,5 +50,7 @@ const std::array<std::string, 5>& CorniceSommeDistanze();
 const std::string& ChiusuraSommeDistanze();
 std::string RigaSommeDistanze(const std::string& didascalia, const std::array<std::string, 10>& somme,
                               const std::array<std::string, 10>& distanze);
+// The same line from a row of cells; without cells (a grid never filled) the values are blank.
+std::string RigaSommeDistanze(const std::string& didascalia, const std::array<CellaSommaDistanza, 10>* celle);
 
 } // namespace archive

@@ -185,7 +185,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
     cmdQuindicina.Click = [this] { Classe_Click(AnalisiQuindicina, "Quindicina", 1, 6); };
     for (int d = 0; d <= 9; ++d)
         cmdNumero[d].Click = [this, d] {
-            lblNFamiglia.SetCaption(" " + std::to_string(d));
+            MostraFamiglia(descrFamiglia_, " " + std::to_string(d));
             ConsultaEstrazioni_Visualizza();
         };
     struct Pulsante {
@@ -228,7 +228,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
         if (TipoAnalisi == AnalisiNumeriRipetuti) Analisi_Click(AnalisiNumeriRipetuti, "Numeri ripetuti");
         else if (TipoAnalisi == AnalisiAmbiRipetuti) Analisi_Click(AnalisiAmbiRipetuti, "Ambi ripetuti");
     };
-    txtRitardo.LostFocus = [this] { lblDescrFamiglia.SetCaption("Ultimo ritardo => a " + txtRitardo.Text()); };
+    txtRitardo.LostFocus = [this] { MostraFamiglia("Ultimo ritardo => a " + txtRitardo.Text(), nFamiglia_); };
     auto convalida = [](ui::TextBox& t, double minimo, double massimo, const char* messaggio) {
         return [&t, minimo, massimo, messaggio](int& annulla) {
             const double v = vb::Val(t.Text());
@@ -283,7 +283,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
         SommeCercate = {};
     };
     cmdAzzeraSomme.Click = [this] {
-        for (int i = 0; i <= 5; ++i) lblTotaleSomma[i].SetCaption("0");
+        MostraTotali(totaliSomme_, lblTotaleSomma, {});
     };
     cmdOkDistanze.Click = [this] { cmdOkDistanze_Click(); };
     cmdEliminaDistanze.Click = [this] {
@@ -291,7 +291,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
         DistanzeCercate = {};
     };
     cmdAzzeraDistanze.Click = [this] {
-        for (int i = 0; i <= 5; ++i) lblTotaleDistanza[i].SetCaption("0");
+        MostraTotali(totaliDistanze_, lblTotaleDistanza, {});
     };
     for (int r = 0; r <= 9; ++r) {
         // The wheel's name plate: Bari on row 0 to Venezia on row 9.
@@ -369,8 +369,7 @@ void frmConsultaEstrazioni::Form_Load() {
 
 void frmConsultaEstrazioni::Form_Unload() {
     DisabilitaCifre();
-    lblDescrFamiglia.SetCaption("Nessuna selezione");
-    lblNFamiglia.SetCaption("");
+    MostraFamiglia("Nessuna selezione", "");
     lblNFamiglia.SetBackColor(ui::vbButtonFace);
     TipoAnalisi = AnalisiNessuna;
     // Once more without analysis, so the windows that follow the browser are left plain.
@@ -391,6 +390,7 @@ void frmConsultaEstrazioni::ImpostaUltimaEstrazione() {
     const std::int32_t n = common::ctx().NumeroEstrazioni;
     EstrazioneCorrente = n;
     Slider1.SetMax(std::max(1, n));
+    estrazioneMostrata_ = n;
     lblTotaleEstrazioni.SetCaption(" " + std::to_string(n));
 }
 
@@ -405,15 +405,43 @@ void frmConsultaEstrazioni::TitoloAnalisi() {
 
 GrigliaConsulta frmConsultaEstrazioni::Griglia() const {
     GrigliaConsulta g{};
-    for (int i = 1; i <= 55; ++i) g[static_cast<std::size_t>(i - 1)] = Valore(txtEstratto[i].Text());
+    for (std::size_t i = 0; i < 55; ++i) g[i] = Valore(caselle_[i]);
     return g;
+}
+
+void frmConsultaEstrazioni::MostraCasella(int i, const std::string& testo) {
+    caselle_[static_cast<std::size_t>(i - 1)] = testo;
+    txtEstratto[i].SetText(testo);
+}
+
+void frmConsultaEstrazioni::ColoraCasella(int i, const CoppiaColori& colori) {
+    colori_[static_cast<std::size_t>(i - 1)] = colori;
+    txtEstratto[i].SetBackColor(colori.Sfondo);
+    txtEstratto[i].SetForeColor(colori.Testo);
+}
+
+void frmConsultaEstrazioni::MostraFamiglia(const std::string& descrizione, const std::string& cifra) {
+    descrFamiglia_ = descrizione;
+    nFamiglia_ = cifra;
+    lblDescrFamiglia.SetCaption(descrFamiglia_);
+    lblNFamiglia.SetCaption(nFamiglia_);
+}
+
+void frmConsultaEstrazioni::MostraTotali(std::array<std::int32_t, 6>& totali, ui::ControlArray<ui::Label>& etichette,
+                                         const std::array<std::int32_t, 6>& valori) {
+    totali = valori;
+    for (int i = 0; i <= 5; ++i) etichette[i].SetCaption(std::to_string(totali[static_cast<std::size_t>(i)]));
+}
+
+void frmConsultaEstrazioni::MostraData(int riga, const std::string& data) {
+    date_[static_cast<std::size_t>(riga)] = data;
+    lblData[riga].SetCaption(data);
 }
 
 // ---- Redraw ----------------------------------------------------------------------------
 
 void frmConsultaEstrazioni::ColoriPredefiniti(int casella) {
-    txtEstratto[casella].SetBackColor(SfondoCasella);
-    txtEstratto[casella].SetForeColor(TestoCasella);
+    ColoraCasella(casella, {SfondoCasella, TestoCasella});
 }
 
 void frmConsultaEstrazioni::RiempiRiga(int riga, const common::RecordEstrazione& r, int ruota) {
@@ -425,7 +453,7 @@ void frmConsultaEstrazioni::RiempiRiga(int riga, const common::RecordEstrazione&
         auto& box = txtEstratto[5 * riga + p];
         ColoriPredefiniti(5 * riga + p);
         const std::string testo = std::to_string(numeri[static_cast<std::size_t>(p - 1)]);
-        box.SetText(testo);
+        MostraCasella(5 * riga + p, testo);
         box.SetToolTipText(testo);
     }
 }
@@ -445,7 +473,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
         if (RuotaSelezionata != 0) {
             for (int i = 51; i <= 55; ++i) {
                 ColoriPredefiniti(i);
-                txtEstratto[i].SetText("");
+                MostraCasella(i, "");
                 txtEstratto[i].SetToolTipText("");
             }
             const std::int32_t ultima = std::max<std::int32_t>(EstrazioneCorrente, 10);
@@ -454,16 +482,16 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
                 EstrazioniRighe[static_cast<std::size_t>(r)] = d;
                 // An archive of fewer than ten draws leaves the rows after its last draw empty.
                 if (d > c.NumeroEstrazioni) {
-                    lblData[r].SetCaption("");
+                    MostraData(r, "");
                     for (int p = 1; p <= 5; ++p) {
                         ColoriPredefiniti(5 * r + p);
-                        txtEstratto[5 * r + p].SetText("");
+                        MostraCasella(5 * r + p, "");
                         txtEstratto[5 * r + p].SetToolTipText("");
                     }
                     continue;
                 }
                 RecordCorrente = c.Estrazioni.Leggi(d);
-                lblData[r].SetCaption(common::DataEstrazione(d));
+                MostraData(r, common::DataEstrazione(d));
                 RiempiRiga(r, RecordCorrente, RuotaSelezionata);
             }
         } else {
@@ -478,7 +506,8 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
             MostraEstrazioneTutteRuote();
         }
         passo = 6;
-        lblNumeroAnnoEstraz.SetCaption(" " + std::to_string(RecordCorrente.NumeroAnno));
+        numeroAnno_ = " " + std::to_string(RecordCorrente.NumeroAnno);
+        lblNumeroAnnoEstraz.SetCaption(numeroAnno_);
         lblAnnoEstrazione.SetCaption(std::string(RecordCorrente.Data + 4, 4) + " / ");
         passo = 7;
         // Draws appended while the window is open widen the slider's range.
@@ -491,6 +520,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
         passo = 11;
         VisualizzazioneInCorso = false;
         passo = 12;
+        estrazioneMostrata_ = EstrazioneCorrente;
         lblTotaleEstrazioni.SetCaption(" " + std::to_string(EstrazioneCorrente));
         passo = 13;
         if (TipoVisualizzazione == 1) MostraRitardiAllaSortita(EstrazioneCorrente);
@@ -545,7 +575,8 @@ void frmConsultaEstrazioni::Conferma(ui::DatePicker& picker, bool sommeRighe) {
 }
 
 void frmConsultaEstrazioni::cmdRuota_Click(int i) {
-    Label1.SetCaption(TitoliRuote[static_cast<std::size_t>(i)]);
+    titoloRuota_ = TitoliRuote[static_cast<std::size_t>(i)];
+    Label1.SetCaption(titoloRuota_);
     fraSomma.SetVisible(false);
     const bool tutte = i == 0;
     lblNazionale.SetCaption(tutte ? "Nazionale" : "");
@@ -574,7 +605,7 @@ void frmConsultaEstrazioni::cmdResize_Click() {
 void frmConsultaEstrazioni::cmdStampa_Click() {
     const bool ruotaSingola = lblData[0].Visible();
     std::string intestazione = ruotaSingola ? " Estrazioni "
-                                            : "Estrazione n. " + lblNumeroAnnoEstraz.Caption() + " del " +
+                                            : "Estrazione n. " + numeroAnno_ + " del " +
                                                   vb::FormatData(DTPicker1.Value());
     auto& p = ui::ThePrinter();
     try {
@@ -585,25 +616,25 @@ void frmConsultaEstrazioni::cmdStampa_Click() {
         p.Print(intestazione);
         p.Font.Bold = false;
         p.CurrentX = 600;
-        p.Print(lblDescrFamiglia.Caption() + " " + lblNFamiglia.Caption());
+        p.Print(descrFamiglia_ + " " + nFamiglia_);
         p.CurrentX = 600;
-        p.Print(Label1.Caption());
+        p.Print(titoloRuota_);
         const double alto = 1800, passo = 400;
         const int righe = ruotaSingola ? 10 : 11;
         for (int r = 0; r < righe; ++r) {
             const double y = alto + passo * r;
             p.CurrentX = 600;
             p.CurrentY = y + 60;
-            p.Print(ruotaSingola ? lblData[r].Caption() : TitoliRuote[static_cast<std::size_t>(r + 1)]);
+            p.Print(ruotaSingola ? date_[static_cast<std::size_t>(r)] : TitoliRuote[static_cast<std::size_t>(r + 1)]);
             for (int k = 1; k <= 5; ++k) {
-                const auto& box = txtEstratto[5 * r + k];
+                const CoppiaColori& colori = colori_[static_cast<std::size_t>(5 * r + k - 1)];
                 const double x = 2400 + 600 * (k - 1);
-                p.Line(x, y, x + 540, y + 340, box.BackColor(), ui::LineBox::BF);
+                p.Line(x, y, x + 540, y + 340, colori.Sfondo, ui::LineBox::BF);
                 p.Line(x, y, x + 540, y + 340, ui::Color{0}, ui::LineBox::B);
-                p.ForeColor = box.ForeColor();
+                p.ForeColor = colori.Testo;
                 p.CurrentX = x + 100;
                 p.CurrentY = y + 40;
-                p.Print(box.Text());
+                p.Print(caselle_[static_cast<std::size_t>(5 * r + k - 1)]);
                 p.ForeColor = ui::vbBlack;
             }
         }
@@ -626,7 +657,7 @@ void frmConsultaEstrazioni::AggiornaSommeDistanze() {
     std::array<std::string, 11> didascalie;
     std::string descrizione;
     if (RuotaSelezionata != 0) {
-        for (int i = 1; i <= 10; ++i) didascalie[static_cast<std::size_t>(i - 1)] = lblData[i - 1].Caption();
+        for (std::size_t i = 0; i < 10; ++i) didascalie[i] = date_[i];
         descrizione = c.NomiRuote[static_cast<std::size_t>(RuotaSelezionata)];
     } else {
         for (int i = 1; i <= 11; ++i) didascalie[static_cast<std::size_t>(i - 1)] = vb::Trim(c.NomiRuote[static_cast<std::size_t>(i)]);

@@ -258,7 +258,8 @@ public:
     void ImpostaTipoVisualizzazione(int t);
     void TitoloAnalisi();
     void DisabilitaCifre();
-    // The 55 boxes as numbers: each text's value rounded, an empty box 0.
+    // The 55 boxes as numbers, as the window last wrote them: each text's value rounded, an
+    // empty box 0.
     GrigliaConsulta Griglia() const;
 
 private:
@@ -316,6 +317,26 @@ private:
     // Hand-over
     void AggiornaSommeDistanze();
     void cmdSommeDistanzeMeltrani_Click(int indice);
+
+    // What the window last wrote where the user reads it, kept for the printout, the
+    // hand-overs and the redraw's later steps: the text of each box (a number, a delay, a
+    // count or an analysis mark), the analysis description and digit, the wheel title, the
+    // row dates of the one-wheel view, the draw's number in its year and the draw index shown.
+    void MostraCasella(int i, const std::string& testo);
+    void ColoraCasella(int i, const CoppiaColori& colori);
+    void MostraFamiglia(const std::string& descrizione, const std::string& cifra);
+    void MostraData(int riga, const std::string& data);
+    std::array<std::string, 55> caselle_{};
+    std::array<CoppiaColori, 55> colori_{};
+    std::string descrFamiglia_ = "Nessuna selezione", nFamiglia_;
+    std::string titoloRuota_ = "Tutte le ruote";
+    std::array<std::string, 10> date_{};
+    std::string numeroAnno_;
+    std::int32_t estrazioneMostrata_ = 0;
+    // The running totals of the sum and distance finds, as their labels show them.
+    std::array<std::int32_t, 6> totaliSomme_{}, totaliDistanze_{};
+    void MostraTotali(std::array<std::int32_t, 6>& totali, ui::ControlArray<ui::Label>& etichette,
+                      const std::array<std::int32_t, 6>& valori);
 
     bool condivisa_ = false;
     // The browser that filled the sums and distances window last: the one its mode boxes

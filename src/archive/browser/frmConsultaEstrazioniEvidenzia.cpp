@@ -25,24 +25,18 @@ namespace {
 
 int ValoreArrotondato(const std::string& testo) { return static_cast<int>(std::lround(vb::Val(testo))); }
 
-void Colora(ui::TextBox& box, const CoppiaColori& c) {
-    box.SetBackColor(c.Sfondo);
-    box.SetForeColor(c.Testo);
-}
-
 } // namespace
 
 // ---- Delay and frequency displays ---------------------------------------------------------
 
 void frmConsultaEstrazioni::MarcaEstremi(int caselle) {
     std::vector<int> valori;
-    for (int i = 1; i <= caselle; ++i) valori.push_back(ValoreArrotondato(txtEstratto[i].Text()));
+    for (int i = 1; i <= caselle; ++i) valori.push_back(ValoreArrotondato(caselle_[static_cast<std::size_t>(i - 1)]));
     const auto marca = EstremiVisualizzati(valori);
     for (int i = 1; i <= caselle; ++i) {
         const int m = marca[static_cast<std::size_t>(i - 1)];
         if (m == 0) continue;
-        txtEstratto[i].SetBackColor(m == 1 ? ui::Rosso : ui::Blu);
-        txtEstratto[i].SetForeColor(ui::Giallo);
+        ColoraCasella(i, {m == 1 ? ui::Rosso : ui::Blu, ui::Giallo});
     }
 }
 
@@ -54,9 +48,8 @@ void frmConsultaEstrazioni::MostraRitardiAllaSortita(std::int32_t d) {
         const std::int32_t p = (RuotaSelezionata == 0 ? d : EstrazioniRighe[static_cast<std::size_t>(r)]) - 1;
         const auto ritardo = RitardiRuota(archivio, ruota, p);
         for (int k = 1; k <= 5; ++k) {
-            auto& box = txtEstratto[5 * r + k];
-            const int n = ValoreArrotondato(box.Text());
-            box.SetText(std::to_string(n >= 1 && n <= 90 ? ritardo[static_cast<std::size_t>(n)] : 0));
+            const int n = ValoreArrotondato(caselle_[static_cast<std::size_t>(5 * r + k - 1)]);
+            MostraCasella(5 * r + k, std::to_string(n >= 1 && n <= 90 ? ritardo[static_cast<std::size_t>(n)] : 0));
         }
     }
     MarcaEstremi(5 * righe);
@@ -67,9 +60,8 @@ void frmConsultaEstrazioni::EvidenziaRitardi(std::int32_t p, std::int32_t soglia
     for (int r = 0; r <= 10; ++r) {
         const auto ritardo = RitardiRuota(archivio, r + 1, p);
         for (int k = 1; k <= 5; ++k) {
-            auto& box = txtEstratto[5 * r + k];
-            const int n = ValoreArrotondato(box.Text());
-            if (n >= 1 && n <= 90 && ritardo[static_cast<std::size_t>(n)] >= soglia) Colora(box, MarcaStandard);
+            const int n = ValoreArrotondato(caselle_[static_cast<std::size_t>(5 * r + k - 1)]);
+            if (n >= 1 && n <= 90 && ritardo[static_cast<std::size_t>(n)] >= soglia) ColoraCasella(5 * r + k, MarcaStandard);
         }
     }
 }
@@ -130,9 +122,8 @@ void frmConsultaEstrazioni::MostraFrequenzePeriodo() {
             conta = FrequenzeRuota(archivio, RuotaSelezionata, fine - ampiezza, fine);
         }
         for (int k = 1; k <= 5; ++k) {
-            auto& box = txtEstratto[5 * r + k];
-            const int n = ValoreArrotondato(box.Text());
-            box.SetText(std::to_string(n >= 1 && n <= 90 ? conta[static_cast<std::size_t>(n)] : 0));
+            const int n = ValoreArrotondato(caselle_[static_cast<std::size_t>(5 * r + k - 1)]);
+            MostraCasella(5 * r + k, std::to_string(n >= 1 && n <= 90 ? conta[static_cast<std::size_t>(n)] : 0));
         }
     }
     MarcaEstremi(5 * righe);
@@ -189,8 +180,7 @@ void frmConsultaEstrazioni::ScaricaAnalisi() {
 
 void frmConsultaEstrazioni::Analisi_Click(int tipo, const std::string& descrizione) {
     DisabilitaCifre();
-    lblDescrFamiglia.SetCaption(descrizione);
-    lblNFamiglia.SetCaption("");
+    MostraFamiglia(descrizione, "");
     lblNFamiglia.SetBackColor(ui::vbButtonFace);
     TipoAnalisi = tipo;
     ConsultaEstrazioni_Visualizza();
@@ -198,8 +188,7 @@ void frmConsultaEstrazioni::Analisi_Click(int tipo, const std::string& descrizio
 
 void frmConsultaEstrazioni::Classe_Click(int tipo, const std::string& descrizione, int prima, int ultima) {
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(d >= prima && d <= ultima);
-    lblDescrFamiglia.SetCaption(descrizione);
-    lblNFamiglia.SetCaption("");
+    MostraFamiglia(descrizione, "");
     lblNFamiglia.SetBackColor(ui::Pesca);
     // The marks of the previous analysis go; the digit button runs this one.
     TipoAnalisi = AnalisiNessuna;
@@ -234,8 +223,7 @@ void frmConsultaEstrazioni::cmdReset_Click() {
 
 void frmConsultaEstrazioni::cmdCadDecFig_Click() {
     DisabilitaCifre();
-    lblDescrFamiglia.SetCaption("Somme dec./cad./fig.");
-    lblNFamiglia.SetCaption("");
+    MostraFamiglia("Somme dec./cad./fig.", "");
     lblNFamiglia.SetBackColor(ui::vbButtonFace);
     TipoAnalisi = AnalisiDecCadFig;
     auto& f = ui::form<frmDecCadFig>();
@@ -255,7 +243,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
         passo = 2;
         const auto iniziali = MarcheLaterali();
         if (TipoAnalisi == AnalisiUltimoRitardo) {
-            EvidenziaRitardi(ValoreArrotondato(lblTotaleEstrazioni.Caption()) - 1, ValoreArrotondato(txtRitardo.Text()));
+            EvidenziaRitardi(estrazioneMostrata_ - 1, ValoreArrotondato(txtRitardo.Text()));
             return;
         }
         if (TipoAnalisi == AnalisiNessuna) return;
@@ -273,7 +261,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
         ParametriAnalisi par;
         par.ColoriIniziali = iniziali;
         par.TutteLeRuote = RuotaSelezionata == 0;
-        par.Cifra = ValoreArrotondato(lblNFamiglia.Caption());
+        par.Cifra = ValoreArrotondato(nFamiglia_);
         switch (TipoAnalisi) {
         case AnalisiNumeriRipetuti:
         case AnalisiAmbiRipetuti: par.Isotopi = chkNumeriAmbiIsotopi.Value() == ui::vbChecked; break;
@@ -294,12 +282,12 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
         }
         for (int r = 1; r <= 11; ++r)
             par.EtichetteRighe[static_cast<std::size_t>(r)] =
-                par.TutteLeRuote ? c.SigleRuote[static_cast<std::size_t>(r)] : (r <= 10 ? lblData[r - 1].Caption() : "");
+                par.TutteLeRuote ? c.SigleRuote[static_cast<std::size_t>(r)] : (r <= 10 ? date_[static_cast<std::size_t>(r - 1)] : "");
 
         const EsitoAnalisi esito = EseguiAnalisi(TipoAnalisi, Griglia(), par);
         for (int i = 1; i <= 55; ++i) {
-            if (const auto& colore = esito.Colori[static_cast<std::size_t>(i - 1)]) Colora(txtEstratto[i], *colore);
-            if (const auto& segno = esito.Segni[static_cast<std::size_t>(i - 1)]; !segno.empty()) txtEstratto[i].SetText(segno);
+            if (const auto& colore = esito.Colori[static_cast<std::size_t>(i - 1)]) ColoraCasella(i, *colore);
+            if (const auto& segno = esito.Segni[static_cast<std::size_t>(i - 1)]; !segno.empty()) MostraCasella(i, segno);
         }
         for (int k = 1; k <= 11; ++k)
             if (esito.Asterisco[static_cast<std::size_t>(k)]) lblAsterisco[k].SetVisible(true);
@@ -323,13 +311,13 @@ std::array<std::optional<CoppiaColori>, 55> frmConsultaEstrazioni::MarcheLateral
     const auto g = Griglia();
     for (int i = 1; i <= 55; ++i) {
         numeri[static_cast<std::size_t>(i)] = g[static_cast<std::size_t>(i - 1)];
-        sfondo[static_cast<std::size_t>(i)] = txtEstratto[i].BackColor();
-        testo[static_cast<std::size_t>(i)] = txtEstratto[i].ForeColor();
+        sfondo[static_cast<std::size_t>(i)] = colori_[static_cast<std::size_t>(i - 1)].Sfondo;
+        testo[static_cast<std::size_t>(i)] = colori_[static_cast<std::size_t>(i - 1)].Testo;
     }
     if (!SovrapposizioneLateraleBrowser(numeri, sfondo, testo)) return marche;
     for (int i = 1; i <= 55; ++i) {
         const CoppiaColori c{sfondo[static_cast<std::size_t>(i)], testo[static_cast<std::size_t>(i)]};
-        Colora(txtEstratto[i], c);
+        ColoraCasella(i, c);
         if (c.Sfondo != ui::CianoChiaro) marche[static_cast<std::size_t>(i - 1)] = c;
     }
     return marche;
@@ -379,8 +367,8 @@ void frmConsultaEstrazioni::cmdOkSomme_Click() {
         } else {
             txtRiepilogoSomma[i].SetText("0");
         }
-        lblTotaleSomma[i].SetCaption("0");
     }
+    MostraTotali(totaliSomme_, lblTotaleSomma, {});
     if (CercaSommeAttivo) CercaNumeriAttivo = CercaDistanzeAttivo = false;
     else fraRiepilogoSomme.SetVisible(false);
     fraSomme.SetVisible(false);
@@ -415,20 +403,20 @@ void frmConsultaEstrazioni::ColoraRicerche() {
     if (CercaNumeriAttivo) {
         const auto trovati = TrovaNumeri(Griglia(), NumeriCercati, ContaNumeriTrovati);
         for (int i = 1; i <= 55; ++i)
-            if (trovati[static_cast<std::size_t>(i - 1)]) Colora(txtEstratto[i], MarcaNumeroTrovato);
+            if (trovati[static_cast<std::size_t>(i - 1)]) ColoraCasella(i, MarcaNumeroTrovato);
         AggiornaRiepilogoNumeri();
     }
-    auto coppie = [this](const std::array<int, 6>& cercati, bool distanze, ui::ControlArray<ui::Label>& etichette) {
-        std::array<std::int32_t, 6> totali{};
-        for (int i = 0; i <= 5; ++i) totali[static_cast<std::size_t>(i)] = ValoreArrotondato(etichette[i].Caption());
+    auto coppie = [this](const std::array<int, 6>& cercati, bool distanze, std::array<std::int32_t, 6>& mostrati,
+                         ui::ControlArray<ui::Label>& etichette) {
+        std::array<std::int32_t, 6> totali = mostrati;
         const auto slot = TrovaCoppie(Griglia(), cercati, distanze, !distanze && chkTrovaF90.Value() == ui::vbChecked, totali);
         for (int i = 1; i <= 55; ++i)
             if (const int s = slot[static_cast<std::size_t>(i - 1)]; s >= 0)
-                Colora(txtEstratto[i], ColoriRicerca[static_cast<std::size_t>(s)]);
-        for (int i = 0; i <= 5; ++i) etichette[i].SetCaption(std::to_string(totali[static_cast<std::size_t>(i)]));
+                ColoraCasella(i, ColoriRicerca[static_cast<std::size_t>(s)]);
+        MostraTotali(mostrati, etichette, totali);
     };
-    if (CercaSommeAttivo) coppie(SommeCercate, false, lblTotaleSomma);
-    if (CercaDistanzeAttivo) coppie(DistanzeCercate, true, lblTotaleDistanza);
+    if (CercaSommeAttivo) coppie(SommeCercate, false, totaliSomme_, lblTotaleSomma);
+    if (CercaDistanzeAttivo) coppie(DistanzeCercate, true, totaliDistanze_, lblTotaleDistanza);
 }
 
 void frmConsultaEstrazioni::RigaSomme_Click(int riga) {

@@ -65,7 +65,8 @@ void frmGraficiSommeDistanzeMeltrani::chkRuota_Click(int i) {
     inCambioRuota_ = true;
     for (int w = 1; w <= 11; ++w) chkRuota[w].SetValue(ui::vbUnchecked);
     chkRuota[i].SetValue(ui::vbChecked);
-    lblDescrizioneRuota.SetCaption(common::ctx().NomiRuote[static_cast<std::size_t>(i)]);
+    descrizione_ = common::ctx().NomiRuote[static_cast<std::size_t>(i)];
+    lblDescrizioneRuota.SetCaption(descrizione_);
     RuotaScelta = i;
     inCambioRuota_ = false;
     CalcolaSommeDistanze();
@@ -73,9 +74,10 @@ void frmGraficiSommeDistanzeMeltrani::chkRuota_Click(int i) {
 
 void frmGraficiSommeDistanzeMeltrani::CalcolaSommeDistanze() {
     if (RuotaScelta == 0) return;
-    const auto inizio = static_cast<std::int32_t>(vb::Val(lblInizio.Caption()));
+    const std::int32_t inizio = inizio_;
     const auto& archivio = common::ctx().Estrazioni;
     std::vector<std::array<int, 10>> somme(Righe), distanze(Righe);
+    celle_.assign(Righe, {});
     for (int r = 1; r <= Righe; ++r) {
         // A draw beyond the end of a short archive has no numbers: its cells show "-".
         const std::int32_t n = inizio + r - 1;
@@ -89,6 +91,7 @@ void frmGraficiSommeDistanzeMeltrani::CalcolaSommeDistanze() {
             const int d = a == 0 || b == 0 ? 0 : DistanzaCoppia(a, b);
             somme[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k)] = s;
             distanze[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k)] = d;
+            celle_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k)] = {s, d};
             const std::string suggerimento = " " + std::to_string(a) + " - " + std::to_string(b);
             const int c = 10 * (r - 1) + k + 1;
             auto metti = [&](ui::Label& l, int valore, ui::Color sfondo) {
@@ -122,49 +125,46 @@ void frmGraficiSommeDistanzeMeltrani::CalcolaSommeDistanze() {
     marca(distanze, PrimoColoreDistanze, Label1);
 }
 
+frmGraficoSomme::Punto frmGraficiSommeDistanzeMeltrani::PuntoCella(std::string etichetta, int r, int k) const {
+    if (celle_.empty()) return {std::move(etichetta)};
+    const auto& c = celle_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k)];
+    return {std::move(etichetta), c.Somma, c.Distanza};
+}
+
 void frmGraficiSommeDistanzeMeltrani::lblEtichetta_Click(int k) {
-    const int p = k % 10 + 1;
     auto& grafico = ui::form<frmGrafico30Somme>();
     grafico.Show(ui::vbModeless, this);
     std::vector<frmGraficoSomme::Punto> punti;
     for (int r = 1; r <= Righe; ++r) {
-        const std::string data = vb::Trim(lblRuota[r].Caption());
+        const std::string data = vb::Trim(date_[static_cast<std::size_t>(r - 1)]);
         const std::string etichetta = data.size() >= 8 ? data.substr(0, 6) + data.substr(data.size() - 2) : data;
-        const int c = 10 * (r - 1) + p;
-        punti.push_back({etichetta, lblSomma[c].Caption(), Label1[c].Caption()});
+        punti.push_back(PuntoCella(etichetta, r, k % 10));
     }
-    grafico.Riempi(vb::Trim(lblDescrizioneRuota.Caption()) + " - Ambo " + lblEtichetta[k].Caption(), punti);
+    grafico.Riempi(vb::Trim(descrizione_) + " - Ambo " + EtichettaCoppia(k % 10), punti);
 }
 
 void frmGraficiSommeDistanzeMeltrani::lblRuota_Click(int r) {
-    if (lblRuota[r].Caption().empty()) return;
+    const std::string& data = date_[static_cast<std::size_t>(r - 1)];
+    if (data.empty()) return;
     auto& grafico = ui::form<frmGraficoSomme>();
     grafico.Show(ui::vbModeless, this);
     std::vector<frmGraficoSomme::Punto> punti;
-    for (int p = 1; p <= 10; ++p) {
-        const int c = 10 * (r - 1) + p;
-        punti.push_back({vb::Trim(lblEtichetta[p - 1].Caption()), lblSomma[c].Caption(), Label1[c].Caption()});
-    }
-    grafico.Riempi(vb::Trim(lblDescrizioneRuota.Caption()) + " - " + vb::Trim(lblRuota[r].Caption()), punti);
+    for (int k = 0; k < 10; ++k) punti.push_back(PuntoCella(EtichettaCoppia(k), r, k));
+    grafico.Riempi(vb::Trim(descrizione_) + " - " + vb::Trim(data), punti);
 }
 
 std::string frmGraficiSommeDistanzeMeltrani::RigaTesto(int r) const {
-    std::array<std::string, 10> somme, distanze;
-    for (int k = 0; k < 10; ++k) {
-        const int c = 10 * (r - 1) + k + 1;
-        somme[static_cast<std::size_t>(k)] = lblSomma[c].Caption();
-        distanze[static_cast<std::size_t>(k)] = Label1[c].Caption();
-    }
-    return RigaSommeDistanze(lblRuota[r].Caption(), somme, distanze);
+    return RigaSommeDistanze(date_[static_cast<std::size_t>(r - 1)],
+                             celle_.empty() ? nullptr : &celle_[static_cast<std::size_t>(r - 1)]);
 }
 
 void frmGraficiSommeDistanzeMeltrani::cmdPrintToFile_Click() {
     // The wheel's name without the blanks that pad it to ten characters.
-    std::string nome = "SommeDistanze_" + vb::Trim(lblDescrizioneRuota.Caption());
+    std::string nome = "SommeDistanze_" + vb::Trim(descrizione_);
     std::replace(nome.begin(), nome.end(), '/', '_');
     const std::string file = common::ChiediFileRapporto(nome);
     if (file.empty()) return;
-    std::vector<std::string> righe = common::TestataRapporto({{"Quintara - Somme e distanze"}, {lblDescrizioneRuota.Caption()}});
+    std::vector<std::string> righe = common::TestataRapporto({{"Quintara - Somme e distanze"}, {descrizione_}});
     for (const auto& riga : CorniceSommeDistanze()) righe.push_back("    " + riga);
     for (int r = 1; r <= Righe; ++r) righe.push_back(RigaTesto(r));
     righe.push_back("    " + ChiusuraSommeDistanze());
@@ -174,7 +174,7 @@ void frmGraficiSommeDistanzeMeltrani::cmdPrintToFile_Click() {
 void frmGraficiSommeDistanzeMeltrani::cmdStampa_Click() {
     common::StampaConDialogo([this](ui::Printer& p, int copie) {
         const std::string h1 = "Quintara - Somme e distanze - " + common::DataOraTitolo();
-        const std::string h2 = lblDescrizioneRuota.Caption();
+        const std::string h2 = descrizione_;
         for (int copia = 1; copia <= copie; ++copia) {
             p.Font.Name = "Courier New";
             p.Font.Size = 12;
@@ -199,17 +199,23 @@ void frmGraficiSommeDistanzeMeltrani::cmdStampa_Click() {
     });
 }
 
+void frmGraficiSommeDistanzeMeltrani::ImpostaInizio(std::int32_t inizio) {
+    inizio_ = inizio;
+    lblInizio.SetCaption(std::to_string(inizio));
+    optOrdinamento[0].SetValue(true);
+    const std::int32_t ultima = common::ctx().NumeroEstrazioni;
+    for (int r = 1; r <= Righe; ++r) {
+        const std::int32_t n = inizio + r - 1;
+        date_[static_cast<std::size_t>(r - 1)] = n <= ultima ? common::DataEstrazione(n) : "";
+        lblRuota[r].SetCaption(date_[static_cast<std::size_t>(r - 1)]);
+    }
+}
+
 void AggiornaSommeDistanze30(ui::Form* browser, std::int32_t estrazioneCorrente, int ruotaSelezionata) {
     auto& f = ui::form<frmGraficiSommeDistanzeMeltrani>();
     const std::int32_t inizio = estrazioneCorrente >= 30 ? estrazioneCorrente - 29 : 1;
     f.Show(ui::vbModeless, browser);
-    f.lblInizio.SetCaption(std::to_string(inizio));
-    f.optOrdinamento[0].SetValue(true);
-    const std::int32_t ultima = common::ctx().NumeroEstrazioni;
-    for (int r = 1; r <= frmGraficiSommeDistanzeMeltrani::Righe; ++r) {
-        const std::int32_t n = inizio + r - 1;
-        f.lblRuota[r].SetCaption(n <= ultima ? common::DataEstrazione(n) : "");
-    }
+    f.ImpostaInizio(inizio);
     const int w = ruotaSelezionata >= 1 && ruotaSelezionata <= 11 ? ruotaSelezionata : 1;
     f.lblDescrizioneRuota.SetCaption(common::ctx().NomiRuote[static_cast<std::size_t>(w)]);
     f.chkRuota[w].SetValue(ui::vbUnchecked);

@@ -2,12 +2,16 @@
 // Sums and distances of the ten position pairs of one wheel over thirty draws: equal
 // values marked along the draws or along the pairs, a chart per draw or per pair, a
 // printout and a text report. It follows the draw browser while it is open.
+#include "archive/browser/SommeDistanze.h"
+#include "archive/browser/frmGraficoSomme.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace archive {
 
@@ -41,10 +45,8 @@ public:
         return std::make_unique<ui::Label>(*this, "Label5", ui::Rect{Pannello(i), 600, 1080, 255}, "Coppia -->", i);
     }};
     ui::ControlArray<ui::CommandButton> lblEtichetta{ui::Range(0, 19), [this](int k) {
-        static const char* coppie[] = {"1 - 2", "1 - 3", "1 - 4", "1 - 5", "2 - 3",
-                                       "2 - 4", "2 - 5", "3 - 4", "3 - 5", "4 - 5"};
         return std::make_unique<ui::CommandButton>(*this, "lblEtichetta", ui::Rect{X(k / 10, k % 10), 570, 650, 285},
-                                                   coppie[k % 10], k);
+                                                   EtichettaCoppia(k % 10), k);
     }};
     ui::ControlArray<ui::Label> Label2{ui::Range(0, 19), [this](int k) {
         return std::make_unique<ui::Label>(*this, "Label2", ui::Rect{X(k / 10, k % 10), 870, 325, 240}, "So", k);
@@ -67,7 +69,10 @@ public:
     // The wheel shown, 0 until one is chosen, then 1..11.
     int RuotaScelta = 0;
 
-    // Refills the grid: the draw of row 1 from lblInizio, the wheel and the ordering chosen.
+    // Row 1 shows draw `inizio`: lblInizio and the row captions take it and the dates of the
+    // thirty draws from it (blank past the archive's last draw).
+    void ImpostaInizio(std::int32_t inizio);
+    // Refills the grid: the draw of row 1 set by ImpostaInizio, the wheel and the ordering chosen.
     void CalcolaSommeDistanze();
 
 private:
@@ -86,8 +91,15 @@ private:
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
     std::string RigaTesto(int r) const;
+    frmGraficoSomme::Punto PuntoCella(std::string etichetta, int r, int k) const;
 
     bool inCambioRuota_ = false;
+    // What the grid shows: the draw of row 1, the row dates, the wheel's name and the cells
+    // (none until a wheel is chosen).
+    std::int32_t inizio_ = 0;
+    std::array<std::string, Righe> date_;
+    std::string descrizione_;
+    std::vector<std::array<CellaSommaDistanza, 10>> celle_;
 };
 
 // The browser's refill (its "30 estr." button, and every redraw while SommeDistanze30Attivo):

@@ -11,7 +11,7 @@
 
 #include <exception>
 #include <string>
-#include "vb/vb.h"
+#include <algorithm>
 
 namespace archive {
 
@@ -40,14 +40,13 @@ frmGrafico30Somme::frmGrafico30Somme() : ui::Form(FormName) {
 
 void frmGrafico30Somme::Riempi(const std::string& descrizione, const std::vector<frmGraficoSomme::Punto>& punti) {
     lblDescrizione.SetCaption(descrizione);
-    // A cell showing "-" has no value: its point is drawn at 0.
     MSChart1.SetSize(static_cast<int>(punti.size()), 2);
     MSChart1.RowLabels.clear();
     for (std::size_t i = 0; i < punti.size(); ++i) {
         const int riga = static_cast<int>(i) + 1;
         MSChart1.RowLabels.push_back(punti[i].Etichetta);
-        MSChart1.SetValue(riga, 1, vb::Val(punti[i].Somma));
-        MSChart1.SetValue(riga, 2, vb::Val(punti[i].Distanza));
+        MSChart1.SetValue(riga, 1, std::max(punti[i].Somma, 0));
+        MSChart1.SetValue(riga, 2, std::max(punti[i].Distanza, 0));
     }
     MSChart1.Refresh();
 }

@@ -7,7 +7,7 @@
 #include "ui/Palette.h"
 #include "ui/Platform.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace archive {
 
@@ -40,14 +40,13 @@ void frmGraficoSomme::Form_Resize() {
 
 void frmGraficoSomme::Riempi(const std::string& descrizione, const std::vector<Punto>& punti) {
     lblDescrizione.SetCaption(descrizione);
-    // A cell showing "-" has no value: the point is drawn at 0.
     MSChart1.SetSize(static_cast<int>(punti.size()), 2);
     MSChart1.RowLabels.clear();
     for (std::size_t i = 0; i < punti.size(); ++i) {
         const int riga = static_cast<int>(i) + 1;
         MSChart1.RowLabels.push_back(punti[i].Etichetta);
-        MSChart1.SetValue(riga, 1, std::atof(punti[i].Somma.c_str()));
-        MSChart1.SetValue(riga, 2, std::atof(punti[i].Distanza.c_str()));
+        MSChart1.SetValue(riga, 1, std::max(punti[i].Somma, 0));
+        MSChart1.SetValue(riga, 2, std::max(punti[i].Distanza, 0));
     }
     MSChart1.Refresh();
 }

@@ -26,8 +26,10 @@ public:
     ui::Label lblDistanze{*this, "lblDistanze", {1860, 5080, 900, 240}, "Distanze"};
 
     // What a caller hands over: the description, then one label, sum and distance per row.
+    // A value below 1 is a cell showing "-": it has no value and its point is drawn at 0.
     struct Punto {
-        std::string Etichetta, Somma, Distanza;
+        std::string Etichetta;
+        int Somma = 0, Distanza = 0;
     };
     void Riempi(const std::string& descrizione, const std::vector<Punto>& punti);
 

@@ -9,7 +9,6 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
-#include "vb/vb.h"
 
 #include <algorithm>
 
@@ -26,7 +25,7 @@ std::string SiglaRuotaLaterale() {
     int ruota = 0;
     for (ui::Form* f : ui::app().Forms())
         if (auto* laterali = dynamic_cast<frmRicercaNumeriLaterali*>(f))
-            ruota = static_cast<int>(vb::Val(laterali->lblRuotaNascosta.Caption()));
+            ruota = laterali->RuotaNascosta;
     if (ruota < 0 || ruota > 11) ruota = 0;
     return common::ctx().SigleRuote[static_cast<std::size_t>(ruota)];
 }

@@ -161,7 +161,7 @@ void frmRicercaNumeriLaterali::Form_Load() {
     common::CaricaSettaggiRicerca(true);
     for (int i = 1; i <= 11; ++i)
         if (chkRuota[i].Value() == ui::vbChecked) {
-            RuotaAnalizzata = i;
+            RuotaAnalizzata = RuotaNascosta = i;
             lblRuotaNascosta.SetCaption(std::to_string(i));
         }
     DTPickerEstrazione.SetValue(DTPickerA.Value());
@@ -180,7 +180,7 @@ void frmRicercaNumeriLaterali::Form_Unload() {
 void frmRicercaNumeriLaterali::chkRuota_Click(int i) {
     if (common::ctx().CaricamentoImpostazioni) return;
     common::CambiaModificaCancellaRuotaSingola(*this, i);
-    RuotaAnalizzata = i;
+    RuotaAnalizzata = RuotaNascosta = i;
     lblRuotaNascosta.SetCaption(std::to_string(i));
     AzzeraRisultati();
 }

@@ -158,6 +158,9 @@ public:
 
     // Window state.
     int RuotaAnalizzata = 1;
+    // The wheel the hidden label names, 0 until a wheel box is ticked: the verification
+    // window's file names take its code.
+    int RuotaNascosta = 0;
     std::int32_t DecinaSelezionata = 10;
 
     void AzzeraRisultati();

@@ -83,9 +83,10 @@ void frmSommeDistanze::Modo_Click(ui::CheckBox& cliccato, ui::CheckBox& altro) {
     inCaricamento_ = false;
     if (Riempitore) Riempitore();
     else if (!righe_.empty()) {
-        std::array<std::string, 11> didascalie;
-        for (int r = 1; r <= 11; ++r) didascalie[static_cast<std::size_t>(r - 1)] = lblRuota[r].Caption();
-        Riempi(didascalie, lblDescrizioneRuota.Caption(), righe_);
+        const auto didascalie = didascalie_;
+        const auto descrizione = descrizione_;
+        const auto righe = righe_;
+        Riempi(didascalie, descrizione, righe);
     }
 }
 
@@ -93,9 +94,12 @@ void frmSommeDistanze::Riempi(const std::array<std::string, 11>& didascalie, con
                               const std::vector<RigaCinque>& righe) {
     righe_ = righe;
     righe_.resize(11, RigaCinque{});
-    for (int r = 1; r <= 11; ++r) lblRuota[r].SetCaption(didascalie[static_cast<std::size_t>(r - 1)]);
-    lblDescrizioneRuota.SetCaption(descrizione);
-    const auto griglia = CalcolaSommeDistanze(righe_, chkColonne.Value() == ui::vbChecked);
+    didascalie_ = didascalie;
+    descrizione_ = descrizione;
+    for (int r = 1; r <= 11; ++r) lblRuota[r].SetCaption(didascalie_[static_cast<std::size_t>(r - 1)]);
+    lblDescrizioneRuota.SetCaption(descrizione_);
+    griglia_ = CalcolaSommeDistanze(righe_, chkColonne.Value() == ui::vbChecked);
+    const auto& griglia = griglia_;
     for (int r = 1; r <= 11; ++r) {
         const auto& numeri = righe_[static_cast<std::size_t>(r - 1)];
         for (int k = 0; k < 10; ++k) {
@@ -117,27 +121,31 @@ void frmSommeDistanze::Riempi(const std::array<std::string, 11>& didascalie, con
     }
 }
 
+const CellaSommaDistanza& frmSommeDistanze::Cella(int r, int k) const {
+    // Before the first fill the grid is blank: its points lie at 0.
+    static const CellaSommaDistanza vuota{};
+    if (griglia_.empty()) return vuota;
+    return griglia_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k)];
+}
+
 void frmSommeDistanze::GraficoRiga(int i) {
-    const std::string data = lblRuota[i].Caption();
+    const std::string& data = didascalie_[static_cast<std::size_t>(i - 1)];
     if (data.empty()) return;
     auto& grafico = ui::form<frmGraficoSomme>();
     grafico.Show(ui::vbModeless, this);
-    const bool tutteLeRuote = EDataValida(lblDescrizioneRuota.Caption());
-    const std::string descrizione = tutteLeRuote ? Pulito(data) + " - " + Pulito(lblDescrizioneRuota.Caption())
-                                                 : Pulito(lblDescrizioneRuota.Caption()) + " - " + Pulito(data);
+    const bool tutteLeRuote = EDataValida(descrizione_);
+    const std::string descrizione = tutteLeRuote ? Pulito(data) + " - " + Pulito(descrizione_)
+                                                 : Pulito(descrizione_) + " - " + Pulito(data);
     std::vector<frmGraficoSomme::Punto> punti;
-    for (int k = 0; k < 10; ++k) {
-        const int c = (i - 1) * 10 + k + 1;
-        punti.push_back({Pulito(lblEtichetta[k].Caption()), lblSomma[c].Caption(), Label1[c].Caption()});
-    }
+    for (int k = 0; k < 10; ++k) punti.push_back({EtichettaCoppia(k), Cella(i, k).Somma, Cella(i, k).Distanza});
     grafico.Riempi(descrizione, punti);
 }
 
 void frmSommeDistanze::GraficoColonna(int k) {
     auto& grafico = ui::form<frmGraficoSomme>();
     grafico.Show(ui::vbModeless, this);
-    const bool tutteLeRuote = EDataValida(lblDescrizioneRuota.Caption());
-    const std::string descrizione = Pulito(lblDescrizioneRuota.Caption()) + " - Ambo " + lblEtichetta[k].Caption();
+    const bool tutteLeRuote = EDataValida(descrizione_);
+    const std::string descrizione = Pulito(descrizione_) + " - Ambo " + EtichettaCoppia(k);
     std::vector<frmGraficoSomme::Punto> punti;
     const int righe = tutteLeRuote ? 11 : 10;
     for (int r = 1; r <= righe; ++r) {
@@ -145,23 +153,17 @@ void frmSommeDistanze::GraficoColonna(int k) {
         if (tutteLeRuote) {
             etichetta = common::ctx().SigleRuote[static_cast<std::size_t>(r)];
         } else {
-            const std::string data = Pulito(lblRuota[r].Caption());
+            const std::string data = Pulito(didascalie_[static_cast<std::size_t>(r - 1)]);
             etichetta = data.size() >= 8 ? data.substr(0, 6) + data.substr(data.size() - 2) : data;
         }
-        const int c = (r - 1) * 10 + k + 1;
-        punti.push_back({etichetta, lblSomma[c].Caption(), Label1[c].Caption()});
+        punti.push_back({etichetta, Cella(r, k).Somma, Cella(r, k).Distanza});
     }
     grafico.Riempi(descrizione, punti);
 }
 
 std::string frmSommeDistanze::RigaTesto(int r) const {
-    std::array<std::string, 10> somme, distanze;
-    for (int k = 0; k < 10; ++k) {
-        const int c = (r - 1) * 10 + k + 1;
-        somme[static_cast<std::size_t>(k)] = lblSomma[c].Caption();
-        distanze[static_cast<std::size_t>(k)] = Label1[c].Caption();
-    }
-    return RigaSommeDistanze(lblRuota[r].Caption(), somme, distanze);
+    return RigaSommeDistanze(didascalie_[static_cast<std::size_t>(r - 1)],
+                             griglia_.empty() ? nullptr : &griglia_[static_cast<std::size_t>(r - 1)]);
 }
 
 void frmSommeDistanze::cmdStampa_Click() {
@@ -175,7 +177,7 @@ void frmSommeDistanze::cmdStampa_Click() {
             p.Print();
             common::StampaCentrata(p, titolo);
             p.Print();
-            common::StampaCentrata(p, lblDescrizioneRuota.Caption());
+            common::StampaCentrata(p, descrizione_);
             p.Print();
             p.Font.Bold = false;
             for (const auto& riga : CorniceSommeDistanze()) {
@@ -191,11 +193,11 @@ void frmSommeDistanze::cmdStampa_Click() {
 }
 
 void frmSommeDistanze::cmdPrintToFile_Click() {
-    std::string nome = "SommeDistanze_" + vb::Trim(lblDescrizioneRuota.Caption());
+    std::string nome = "SommeDistanze_" + vb::Trim(descrizione_);
     std::replace(nome.begin(), nome.end(), '/', '_');
     const std::string file = common::ChiediFileRapporto(nome);
     if (file.empty()) return;
-    std::vector<std::string> righe = common::TestataRapporto({{"Quintara - Somme e distanze"}, {lblDescrizioneRuota.Caption()}});
+    std::vector<std::string> righe = common::TestataRapporto({{"Quintara - Somme e distanze"}, {descrizione_}});
     for (const auto& riga : CorniceSommeDistanze()) righe.push_back("    " + riga);
     for (int r = 1; r <= 11; ++r) righe.push_back(RigaTesto(r));
     righe.push_back("    " + ChiusuraSommeDistanze());

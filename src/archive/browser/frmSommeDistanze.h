@@ -22,9 +22,8 @@ public:
     ui::Label Label5{*this, "Label5", {60, 180, 1275, 315}, "Coppia -->"};
     ui::Label lblDescrizioneRuota{*this, "lblDescrizioneRuota", {60, 540, 1275, 315}};
     ui::ControlArray<ui::CommandButton> lblEtichetta{ui::Range(0, 9), [this](int k) {
-        static const char* coppie[] = {"1 - 2", "1 - 3", "1 - 4", "1 - 5", "2 - 3",
-                                       "2 - 4", "2 - 5", "3 - 4", "3 - 5", "4 - 5"};
-        return std::make_unique<ui::CommandButton>(*this, "lblEtichetta", ui::Rect{X(k), 120, 855, 375}, coppie[k], k);
+        return std::make_unique<ui::CommandButton>(*this, "lblEtichetta", ui::Rect{X(k), 120, 855, 375},
+                                                   EtichettaCoppia(k), k);
     }};
     ui::ControlArray<ui::Label> Label2{ui::Range(0, 9), [this](int k) {
         return std::make_unique<ui::Label>(*this, "Label2", ui::Rect{X(k), 540, 420, 285}, "So", k);
@@ -67,8 +66,14 @@ private:
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
     std::string RigaTesto(int r) const;
+    const CellaSommaDistanza& Cella(int r, int k) const;
 
+    // What the last fill showed: the rows of numbers, their captions, the description and
+    // the grid computed from them (empty until the first fill).
     std::vector<RigaCinque> righe_;
+    std::array<std::string, 11> didascalie_;
+    std::string descrizione_;
+    GrigliaSommeDistanze griglia_;
     bool inCaricamento_ = false;
 };
 

@@ -51,6 +51,8 @@ ConsultaDieci::ConsultaDieci(const char* nome, const char* titolo, Forma forma)
         txtNumeroEstrazione[r].Locked = true;
         txtNumeroEstrazione[r].SetFont(ui::Font{"Arial", 12});
     }
+    celle_.assign(static_cast<std::size_t>(10 * forma_.Numeri), "");
+    descrizione_ = NessunaSelezione;
     for (int i = 1; i <= 10 * forma_.Numeri; ++i) {
         txtEstratto[i].Locked = true;
         txtEstratto[i].Alignment = 2;
@@ -155,8 +157,7 @@ void ConsultaDieci::Form_Unload() {
     DisabilitaNumeri();
     Categoria = CategoriaEvidenza::Nessuna;
     numeroScelto_ = -1;
-    lblDescrFamiglia.SetCaption(NessunaSelezione);
-    lblNFamiglia.SetCaption("");
+    MostraFamiglia(NessunaSelezione, "");
     common::SalvaPosizioneForm(*this);
 }
 
@@ -214,9 +215,8 @@ void ConsultaDieci::AggiornaPagina() {
                     continue;
                 }
                 // A short archive: the rows before its first draw stay empty.
-                txtNumeroEstrazione[r].SetText("");
-                lblData[r].SetCaption("");
-                for (int k = 1; k <= forma_.Numeri; ++k) txtEstratto[forma_.Numeri * r + k].SetText("");
+                MostraRiga(r, "", "");
+                for (int k = 1; k <= forma_.Numeri; ++k) MostraCella(forma_.Numeri * r + k, "");
             }
         } catch (const std::exception&) {
             MostraErrore();
@@ -233,7 +233,7 @@ void ConsultaDieci::EvidenziaPagina() {
         for (int r = 0; r <= 9; ++r)
             for (int k = 1; k <= forma_.Numeri; ++k)
                 righe[static_cast<std::size_t>(r)].push_back(
-                    static_cast<std::int32_t>(vb::Val(txtEstratto[forma_.Numeri * r + k].Text())));
+                    static_cast<std::int32_t>(vb::Val(celle_[static_cast<std::size_t>(forma_.Numeri * r + k - 1)])));
         std::vector<EstrattiPrecedenti> precedenti;
         if (Categoria == CategoriaEvidenza::Sortiti || Categoria == CategoriaEvidenza::NonSortiti) precedenti = Precedenti();
         const auto accese = EvidenziaCategoria(righe, Categoria, numeroScelto_, precedenti);
@@ -267,8 +267,7 @@ void ConsultaDieci::cboSalto_Click() {
 }
 
 void ConsultaDieci::ScegliCategoria(CategoriaEvidenza categoria, const char* descrizione) {
-    lblDescrFamiglia.SetCaption(descrizione);
-    lblNFamiglia.SetCaption("");
+    MostraFamiglia(descrizione, "");
     lblNFamiglia.SetBackColor(ui::vbButtonFace);
     Categoria = categoria;
     numeroScelto_ = -1;
@@ -301,14 +300,13 @@ void ConsultaDieci::cmdAnalisi_Click(int i) {
 }
 
 void ConsultaDieci::cmdNumero_Click(int i) {
-    lblNFamiglia.SetCaption(std::to_string(i));
+    MostraFamiglia(descrizione_, std::to_string(i));
     numeroScelto_ = i;
     AggiornaPagina();
 }
 
 void ConsultaDieci::cmdCancella_Click() {
-    lblDescrFamiglia.SetCaption(NessunaSelezione);
-    lblNFamiglia.SetCaption("");
+    MostraFamiglia(NessunaSelezione, "");
     Categoria = CategoriaEvidenza::Nessuna;
     numeroScelto_ = -1;
     if (ui::Form* analisi = ui::app().FindLoaded("frmAnalisi")) analisi->Hide();
@@ -316,12 +314,31 @@ void ConsultaDieci::cmdCancella_Click() {
     RipristinaColori();
 }
 
+void ConsultaDieci::MostraRiga(int r, const std::string& numero, const std::string& data) {
+    numeri_[static_cast<std::size_t>(r)] = numero;
+    date_[static_cast<std::size_t>(r)] = data;
+    txtNumeroEstrazione[r].SetText(numero);
+    lblData[r].SetCaption(data);
+}
+
+void ConsultaDieci::MostraCella(int i, const std::string& testo) {
+    celle_[static_cast<std::size_t>(i - 1)] = testo;
+    txtEstratto[i].SetText(testo);
+}
+
+void ConsultaDieci::MostraFamiglia(const std::string& descrizione, const std::string& cifra) {
+    descrizione_ = descrizione;
+    cifra_ = cifra;
+    lblDescrFamiglia.SetCaption(descrizione_);
+    lblNFamiglia.SetCaption(cifra_);
+}
+
 void ConsultaDieci::StampaNumero(int cella) {
     ui::Printer& p = ui::ThePrinter();
     const bool accesa = Evidenziata(cella);
     p.ForeColor = accesa ? Rosso : ui::vbBlack;
     p.Font.Bold = accesa;
-    p.PrintInline(vb::ADestra(txtEstratto[cella].Text(), 2));
+    p.PrintInline(vb::ADestra(celle_[static_cast<std::size_t>(cella - 1)], 2));
     p.ForeColor = ui::vbBlack;
     p.Font.Bold = false;
 }
@@ -335,19 +352,19 @@ void ConsultaDieci::cmdStampa_Click() {
             p.Tab(3);
             p.Print(TitoloStampa());
             p.Print();
-            if (lblDescrFamiglia.Caption() != NessunaSelezione) {
+            if (descrizione_ != NessunaSelezione) {
                 p.Tab(3);
                 p.PrintInline("In evidenza ");
                 p.ForeColor = Rosso;
                 p.Font.Bold = true;
-                p.PrintInline(lblDescrFamiglia.Caption() + " " + lblNFamiglia.Caption());
+                p.PrintInline(descrizione_ + " " + cifra_);
                 p.ForeColor = ui::vbBlack;
                 p.Font.Bold = false;
                 p.Print();
             }
             StampaTesta();
             for (int r = 0; r <= 9; ++r) {
-                if (lblData[r].Caption().empty()) continue; // before the first draw of a short archive
+                if (DataRiga(r).empty()) continue; // before the first draw of a short archive
                 StampaRiga(r);
                 p.Print();
             }

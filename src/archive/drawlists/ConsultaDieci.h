@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -108,6 +109,12 @@ protected:
 
     // Prints the number of a cell right-aligned in two characters, red and bold when lit.
     void StampaNumero(int cella);
+    // Writes row r's draw number and date, or cell i's text, and keeps them: the print and
+    // the highlights read the page as it was written, never the boxes.
+    void MostraRiga(int r, const std::string& numero, const std::string& data);
+    void MostraCella(int i, const std::string& testo);
+    const std::string& NumeroRiga(int r) const { return numeri_[static_cast<std::size_t>(r)]; }
+    const std::string& DataRiga(int r) const { return date_[static_cast<std::size_t>(r)]; }
     // The first draw the page can show at its bottom: 10, or the last draw of a shorter archive.
     std::int32_t MinimoPagina() const;
     void AggiornaPagina();
@@ -137,8 +144,13 @@ private:
     void cmdStampa_Click();
     void ScegliCategoria(CategoriaEvidenza categoria, const char* descrizione);
 
+    void MostraFamiglia(const std::string& descrizione, const std::string& cifra);
+
     int numeroScelto_ = -1;
     std::vector<bool> accese_;
+    std::array<std::string, 10> numeri_{}, date_{};
+    std::vector<std::string> celle_;
+    std::string descrizione_, cifra_;
 };
 
 } // namespace archive

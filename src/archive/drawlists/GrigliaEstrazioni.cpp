@@ -91,7 +91,19 @@ GrigliaEstrazioni::GrigliaEstrazioni(const char* nome, const DisposizioneGriglia
     cmdEvidenzia.Click = [this] { EvidenziaElenco(); };
 }
 
-std::int32_t GrigliaEstrazioni::UltimaRiga() const { return static_cast<std::int32_t>(vb::Val(lblData[Righe].Tag())); }
+std::int32_t GrigliaEstrazioni::UltimaRiga() const { return ultimaRiga_; }
+
+std::string GrigliaEstrazioni::TestoCella(int i) const {
+    const auto k = static_cast<std::size_t>(i - 1);
+    return k < celle_.size() ? celle_[k] : std::string();
+}
+
+void GrigliaEstrazioni::MostraCella(int i, const std::string& testo) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    if (celle_.size() <= k) celle_.resize(std::max<std::size_t>(k + 1, static_cast<std::size_t>(lblGrid.CellCount())));
+    celle_[k] = testo;
+    lblGrid.SetCaption(i, testo);
+}
 
 std::int32_t GrigliaEstrazioni::MinimoUltimaRiga() const {
     // A short archive has its first page end at its last draw.
@@ -144,27 +156,32 @@ void GrigliaEstrazioni::MostraEstrazioni(std::int32_t L) {
             const std::int32_t a = L - Righe + r;
             if (a < PrimaEstrazione()) {
                 for (auto* l : {&lblData[r], &lblGiornoSettimana[r], &lblIndice[r], &lblNEstraz[r]}) l->SetCaption("");
-                for (int col = 1; col <= colonne; ++col) lblGrid.SetCaption((r - 1) * colonne + col, "");
+                date_[static_cast<std::size_t>(r)].clear();
+                indici_[static_cast<std::size_t>(r)].clear();
+                for (int col = 1; col <= colonne; ++col) MostraCella((r - 1) * colonne + col, "");
                 continue;
             }
             std::int32_t serial = 0;
             DataDi(a, serial);
-            lblData[r].SetCaption(vb::FormatData(serial));
+            date_[static_cast<std::size_t>(r)] = vb::FormatData(serial);
+            lblData[r].SetCaption(date_[static_cast<std::size_t>(r)]);
             lblData[r].SetBackColor(ColoreData);
             lblIndice[r].SetBackColor(ColoreIndice);
             lblNEstraz[r].SetBackColor(ColoreIndice);
             lblGiornoSettimana[r].SetBackColor(ColoreGiorno);
             lblGiornoSettimana[r].SetCaption(GiornoBreve(serial));
             lblNEstraz[r].SetCaption(Migliaia(a));
-            lblIndice[r].SetCaption(chkIndice.Value() == ui::vbChecked ? TestoIndiceMensile(a)
-                                                                       : std::to_string(NumeroAnno(a)));
+            indici_[static_cast<std::size_t>(r)] =
+                chkIndice.Value() == ui::vbChecked ? TestoIndiceMensile(a) : std::to_string(NumeroAnno(a));
+            lblIndice[r].SetCaption(indici_[static_cast<std::size_t>(r)]);
             for (int col = 1; col <= colonne; ++col) {
                 const int i = (r - 1) * colonne + col;
                 lblGrid.SetColors(i, ui::Nero, ui::Bianco);
                 lblGrid.SetBold(i, false);
-                lblGrid.SetCaption(i, Cella(a, col));
+                MostraCella(i, Cella(a, col));
             }
         }
+        ultimaRiga_ = L;
         lblData[Righe].SetTag(std::to_string(L));
         InAggiornamento = true;
         VScroll1.SetValue(L);
@@ -184,7 +201,7 @@ std::vector<std::vector<std::int32_t>> GrigliaEstrazioni::NumeriGriglia() const 
     for (int r = 1; r <= Righe; ++r)
         for (int col = 1; col <= colonne; ++col)
             numeri[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col - 1)] =
-                static_cast<std::int32_t>(vb::Val(lblGrid.Cell((r - 1) * colonne + col).Caption));
+                static_cast<std::int32_t>(vb::Val(TestoCella((r - 1) * colonne + col)));
     return numeri;
 }
 
@@ -241,7 +258,7 @@ void GrigliaEstrazioni::chkIndice_Click() {
 }
 
 void GrigliaEstrazioni::lblGrid_Click(int cella) {
-    const int n = static_cast<int>(vb::Val(lblGrid.Cell(cella).Caption));
+    const int n = static_cast<int>(vb::Val(TestoCella(cella)));
     if (n < 1 || n > 90) return;
     auto& sel = Scelta().NumeriEvidenziati;
     sel[static_cast<std::size_t>(n)] = !sel[static_cast<std::size_t>(n)];
@@ -250,11 +267,11 @@ void GrigliaEstrazioni::lblGrid_Click(int cella) {
 
 std::string GrigliaEstrazioni::RigaTesto(int r) const {
     std::string riga(Formato().larghezza, ' ');
-    Scrivi(riga, 1, lblData[r].Caption());
-    const std::string indice = lblIndice[r].Caption();
+    Scrivi(riga, 1, DataRiga(r));
+    const std::string& indice = indici_[static_cast<std::size_t>(r)];
     if (!indice.empty() && indice.size() <= 15) Scrivi(riga, 16 - indice.size(), indice);
     const int colonne = lblGrid.Cols();
-    for (int c = 1; c <= colonne; ++c) Scrivi(riga, ColonnaCella(c), lblGrid.Cell((r - 1) * colonne + c).Caption);
+    for (int c = 1; c <= colonne; ++c) Scrivi(riga, ColonnaCella(c), TestoCella((r - 1) * colonne + c));
     return riga;
 }
 
@@ -262,7 +279,7 @@ std::vector<std::string> GrigliaEstrazioni::TestoGriglia() const {
     const FormatoTesto& f = Formato();
     std::vector<std::string> righe{Separatore, f.intestazioneFile, std::string(f.dopoIntestazione, ' ')};
     for (int r = 1; r <= Righe; ++r) {
-        if (lblData[r].Caption().empty()) continue; // rows before the first draw of a short archive
+        if (DataRiga(r).empty()) continue; // rows before the first draw of a short archive
         righe.push_back(RigaTesto(r));
         if (r == 9 || r == 18 || r == 27) righe.push_back(Separatore);
     }
@@ -281,7 +298,7 @@ void GrigliaEstrazioni::cmdStampa_Click() {
         p.Print(f.intestazioneStampa);
         p.Print();
         for (int r = 1; r <= Righe; ++r) {
-            if (lblData[r].Caption().empty()) continue;
+            if (DataRiga(r).empty()) continue;
             p.Print(f.primaRiga + RigaTesto(r) + f.dopoRiga);
             if (r == 9 || r == 18 || r == 27) p.Print();
         }

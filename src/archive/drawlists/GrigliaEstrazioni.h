@@ -11,6 +11,7 @@
 #include "ui/Form.h"
 #include "ui/LabelGrid.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -122,6 +123,10 @@ protected:
     virtual std::int32_t MinimoScorrimento() const { return MinimoUltimaRiga(); }
     // The numbers on screen, row by row ("", "0" and "-" read 0).
     std::vector<std::vector<std::int32_t>> NumeriGriglia() const;
+    // Row r's date and cell i's text (from 1) as the page wrote them: the printout, the text
+    // file, the copy and the highlights read these, never the labels.
+    const std::string& DataRiga(int r) const { return date_.at(static_cast<std::size_t>(r)); }
+    std::string TestoCella(int i) const;
     // Paints the cells with the colours of a pass.
     void ApplicaColori(const std::vector<ColoreCella>& colori);
     // Focus to the scroll bar, so the mouse wheel acts; a bar that can't take it is no error.
@@ -156,8 +161,13 @@ private:
     void AgganciaRotella(bool installa);
     std::string RigaTesto(int r) const;
 
+    void MostraCella(int i, const std::string& testo);
+
     bool InAggiornamento = false;
     bool rotellaInstallata_ = false;
+    std::array<std::string, Righe + 1> date_{}, indici_{};
+    std::vector<std::string> celle_;
+    std::int32_t ultimaRiga_ = 0;
 };
 
 } // namespace archive

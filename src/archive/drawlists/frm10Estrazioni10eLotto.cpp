@@ -24,8 +24,7 @@ EstrattiPrecedenti frm10Estrazioni10eLotto::CalcolaRiga10eLotto(std::int32_t n, 
     common::Context& c = common::ctx();
     const common::RecordEstrazione record = c.Estrazioni.Leggi(n);
     if (r >= 0) {
-        lblData[r].SetCaption(DataTesto(std::string_view(record.Data, 8)));
-        txtNumeroEstrazione[r].SetText(std::to_string(record.NumeroAnno));
+        MostraRiga(r, std::to_string(record.NumeroAnno), DataTesto(std::string_view(record.Data, 8)));
     }
     if (common::Calcola10eLotto(n) < 0) {
         // Without a 1st or 2nd number on a regional wheel there is simply no draw; with
@@ -35,14 +34,14 @@ EstrattiPrecedenti frm10Estrazioni10eLotto::CalcolaRiga10eLotto(std::int32_t n, 
         if (completa && avvisate_.insert(n).second)
             ui::MsgBox("Estrazione da 20 numeri impossibile : " + std::to_string(n), ui::vbOKOnly);
         if (r >= 0)
-            for (int k = 1; k <= 20; ++k) txtEstratto[20 * r + k].SetText("-");
+            for (int k = 1; k <= 20; ++k) MostraCella(20 * r + k, "-");
         return std::nullopt;
     }
     std::array<bool, 91> estratti{};
     for (std::size_t k = 1; k <= 20; ++k) {
         const std::int32_t v = c.Numeri10eLotto[k];
         estratti[static_cast<std::size_t>(v)] = true;
-        if (r >= 0) txtEstratto[20 * r + static_cast<int>(k)].SetText(std::to_string(v));
+        if (r >= 0) MostraCella(20 * r + static_cast<int>(k), std::to_string(v));
     }
     return estratti;
 }
@@ -62,7 +61,7 @@ void frm10Estrazioni10eLotto::StampaTesta() { ui::ThePrinter().Print(); }
 void frm10Estrazioni10eLotto::StampaRiga(int r) {
     ui::Printer& p = ui::ThePrinter();
     p.Tab(3);
-    p.PrintInline(lblData[r].Caption());
+    p.PrintInline(DataRiga(r));
     for (int k = 1; k <= 20; ++k) {
         p.Tab(16 + 3 * (k - 1));
         StampaNumero(20 * r + k);

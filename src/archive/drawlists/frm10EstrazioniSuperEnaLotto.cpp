@@ -22,11 +22,10 @@ void frm10EstrazioniSuperEnaLotto::Intestazione(std::int32_t n, std::string& num
 void frm10EstrazioniSuperEnaLotto::RiempiRiga(std::int32_t n, int r) {
     const common::Context& c = common::ctx();
     common::LeggiEstrazioneSuperEnalotto(n);
-    txtNumeroEstrazione[r].SetText(c.ConcorsoSuper);
-    lblData[r].SetCaption(c.DataSuper);
+    MostraRiga(r, c.ConcorsoSuper, c.DataSuper);
     for (int k = 1; k <= 8; ++k) {
         const std::int32_t v = c.NumeriSuper[static_cast<std::size_t>(k - 1)];
-        txtEstratto[8 * r + k].SetText(v <= 0 ? "-" : std::to_string(v));
+        MostraCella(8 * r + k, v <= 0 ? "-" : std::to_string(v));
     }
 }
 
@@ -46,9 +45,9 @@ void frm10EstrazioniSuperEnaLotto::StampaTesta() {
 void frm10EstrazioniSuperEnaLotto::StampaRiga(int r) {
     ui::Printer& p = ui::ThePrinter();
     p.Tab(3);
-    p.PrintInline(txtNumeroEstrazione[r].Text());
+    p.PrintInline(NumeroRiga(r));
     p.Tab(8);
-    p.PrintInline(lblData[r].Caption());
+    p.PrintInline(DataRiga(r));
     for (int k = 1; k <= 6; ++k) {
         p.Tab(21 + 3 * (k - 1));
         StampaNumero(8 * r + k);

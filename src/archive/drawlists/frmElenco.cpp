@@ -102,9 +102,9 @@ void frmElenco::lblData_Click(int r) {
     std::string testo;
     for (int col = 1; col <= 55; ++col) {
         if (col > 1) testo += '\t';
-        testo += vb::Trim(lblGrid.Cell((r - 1) * 55 + col).Caption);
+        testo += vb::Trim(TestoCella((r - 1) * 55 + col));
     }
-    ui::MsgBox("Estrazione del " + lblData[r].Caption() + " copiata negli appunti!", ui::vbInformation);
+    ui::MsgBox("Estrazione del " + DataRiga(r) + " copiata negli appunti!", ui::vbInformation);
     p.SetClipboardText(testo);
 }
 

@@ -192,6 +192,12 @@ struct Finestra {
     // Shows stored draw Cod (read by Leggi): its date, its numbers (MostraNumeri fills the
     // boxes and answers its number in the year), its weekday; the window remembers it for
     // its next opening.
+    // The draw's number in its year, shown and kept: a new draw is stored with it.
+    static void MostraNumeroAnno(F& f, int numero) {
+        f.NumeroAnnoMostrato = numero;
+        f.lblNumeroAnnoEstraz.SetCaption(std::to_string(numero));
+    }
+
     static void MostraEstrazione(F& f) {
         if (f.inMostra_) return;
         if (f.Cod < 1 || f.Cod > f.Quante()) return;
@@ -202,7 +208,7 @@ struct Finestra {
         f.txtMese.SetText(data.substr(2, 2));
         f.txtAnno.SetText(data.substr(4, 4));
         f.txtGiorno.SetText(data.substr(0, 2));
-        f.lblNumeroAnnoEstraz.SetCaption(std::to_string(f.MostraNumeri()));
+        MostraNumeroAnno(f, f.MostraNumeri());
         f.lblAnnoEstrazione.SetCaption(" / " + f.txtAnno.Text());
         f.Slider1.SetValue(f.Cod);
         if (std::int32_t d = DataMostrata(f)) f.lblGiornoEstraz.SetCaption(vb::NomeGiorno(vb::Weekday(d)));
@@ -248,7 +254,7 @@ struct Finestra {
             ProssimaDataEstrazione(ultima, common::LeggiIni("", "Options", "Giorni estrazione", "NNYNYYY"));
         ImpostaData(f, nuova);
         int anno = Numero(f.txtAnno.Text());
-        f.lblNumeroAnnoEstraz.SetCaption(std::to_string(anno == annoUltima ? numero + 1 : 1));
+        MostraNumeroAnno(f, anno == annoUltima ? numero + 1 : 1);
         f.lblAnnoEstrazione.SetCaption(" / " + f.txtAnno.Text());
         f.cboGiornoSettimana.SetListIndex(vb::Weekday(nuova) - 1);
         f.txtEstratto[1].SetFocus();
@@ -270,7 +276,7 @@ struct Finestra {
             if (!f.DataDi(f.Cod, ultima)) return;
             if (mostrata - 1 > ultima) ImpostaData(f, mostrata - 1);
             if (Numero(f.txtAnno.Text()) == f.AnnoUltimoInserimento) {
-                f.lblNumeroAnnoEstraz.SetCaption(std::to_string(f.NumeroDi(f.Cod) + 1));
+                MostraNumeroAnno(f, f.NumeroDi(f.Cod) + 1);
                 f.lblAnnoEstrazione.SetCaption(" / " + f.txtAnno.Text());
             }
         } else if (ModoConsulta(f)) {
@@ -290,7 +296,7 @@ struct Finestra {
             if (!mostrata) return;
             ImpostaData(f, mostrata + 1);
             if (Numero(f.txtAnno.Text()) != f.AnnoUltimoInserimento) {
-                f.lblNumeroAnnoEstraz.SetCaption("1");
+                MostraNumeroAnno(f, 1);
                 f.lblAnnoEstrazione.SetCaption(" / " + f.txtAnno.Text());
             }
         } else if (ModoConsulta(f)) {

@@ -91,7 +91,7 @@ common::RecordEstrazione frmInputEstrazioni::RecordDallaFinestra() {
     std::int32_t data = DataMostrata(*this);
     r.GiornoSettimana = static_cast<char>('1' + std::max(0, cboGiornoSettimana.ListIndex()));
     r.GiornoData = static_cast<char>('0' + (data ? vb::Weekday(data) : 0));
-    r.NumeroAnno = static_cast<std::uint8_t>(Numero(lblNumeroAnnoEstraz.Caption()));
+    r.NumeroAnno = static_cast<std::uint8_t>(NumeroAnnoMostrato);
     std::string testo = txtGiorno.Text() + txtMese.Text() + txtAnno.Text();
     testo.resize(8, ' ');
     std::memcpy(r.Data, testo.data(), 8);

@@ -57,6 +57,8 @@ public:
 
     std::int32_t Cod = 0;
     std::int32_t AnnoUltimoInserimento = 0;
+    // The number in its year lblNumeroAnnoEstraz shows.
+    int NumeroAnnoMostrato = 0;
 
 private:
     friend struct inputcomune::Finestra<frmInputEstrazioni>;

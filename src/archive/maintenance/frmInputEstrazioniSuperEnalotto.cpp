@@ -93,7 +93,7 @@ common::RecordSuperEnalotto frmInputEstrazioniSuperEnalotto::RecordDallaFinestra
     auto campo = [&](int k, std::uint8_t& b) {
         if (Scritta(k)) b = byte(Valore(k));
     };
-    if (nuova) r.Concorso = static_cast<std::uint8_t>(Numero(lblNumeroAnnoEstraz.Caption()));
+    if (nuova) r.Concorso = static_cast<std::uint8_t>(NumeroAnnoMostrato);
     std::string testo = txtGiorno.Text() + txtMese.Text() + txtAnno.Text();
     testo.resize(8, ' ');
     std::memcpy(r.Data, testo.data(), 8);

@@ -79,6 +79,8 @@ private:
     common::RecordSuperEnalotto RecordDallaFinestra(bool nuova);
 
     std::int32_t Cod = 0;
+    // The number in its year lblNumeroAnnoEstraz shows.
+    int NumeroAnnoMostrato = 0;
     // The stored draw shown, byte for byte, and the values its boxes showed: a correction
     // keeps the bytes of the fields it does not change.
     common::RecordSuperEnalotto Estrazione{};

@@ -145,6 +145,16 @@ void TabellaNumeriSistema::Seleziona(int numero) {
     lblTabella[numero - 1].SetForeColor(TestoSelezionato);
 }
 
+void TabellaNumeriSistema::MostraSelezionati(int quanti) {
+    selezionati_ = quanti;
+    lblSelezionati.SetCaption(std::to_string(quanti));
+}
+
+void TabellaNumeriSistema::MostraDescrizione(int k, const std::string& descrizione) {
+    descrizioni_[static_cast<std::size_t>(k)] = descrizione;
+    lblDescrizioneNumeri[k].SetCaption(descrizione);
+}
+
 int TabellaNumeriSistema::AggiornaSelezionati() {
     int quanti = 0;
     numeriInGioco_.clear();
@@ -154,7 +164,7 @@ int TabellaNumeriSistema::AggiornaSelezionati() {
         if (!numeriInGioco_.empty()) numeriInGioco_ += ',';
         numeriInGioco_ += (i + 1 < 10 ? " " : "") + std::to_string(i + 1);
     }
-    lblSelezionati.SetCaption(std::to_string(quanti));
+    MostraSelezionati(quanti);
     if (Ricontato) Ricontato(quanti);
     if (quanti > limite_)
         ui::MsgBox("E' possibile selezionare al massimo " + std::to_string(limite_) + " numeri!", ui::vbOKOnly, "Errore");
@@ -166,10 +176,10 @@ void TabellaNumeriSistema::AzzeraTabella() {
         lblTabella[i].SetBackColor(Libero);
         lblTabella[i].SetForeColor(TestoLibero);
     }
-    lblSelezionati.SetCaption("0");
+    MostraSelezionati(0);
     AggiornaSelezionati();
     if (TabellaAzzerata) TabellaAzzerata();
-    for (int k = 1; k <= 3; ++k) lblDescrizioneNumeri[k].SetCaption("");
+    for (int k = 1; k <= 3; ++k) MostraDescrizione(k, "");
 }
 
 void TabellaNumeriSistema::lblTabella_Click(int i) {
@@ -189,7 +199,7 @@ void TabellaNumeriSistema::MancaFile(int k, bool perInserire) {
 }
 
 bool TabellaNumeriSistema::LeggiFile(int k, std::vector<int>& numeri, bool perInserire) {
-    for (int j = 1; j <= 3; ++j) lblDescrizioneNumeri[j].SetCaption("");
+    for (int j = 1; j <= 3; ++j) MostraDescrizione(j, "");
     const int righeData = k == 2 ? 1 : 2;
     common::ElencoNumeriDat elenco;
     if (!common::LeggiElencoNumeri(FileSorgente[static_cast<std::size_t>(k - 1)], righeData, elenco) ||
@@ -204,14 +214,14 @@ bool TabellaNumeriSistema::LeggiFile(int k, std::vector<int>& numeri, bool perIn
         descrizione = elenco.Ruote.rfind("Tu", 0) == 0 ? "Tutte le ruote dal " : "Ruota di " + vb::Trim(elenco.Ruote) + " dal ";
         descrizione += elenco.Date[0] + " al " + elenco.Date[1];
     }
-    lblDescrizioneNumeri[k].SetCaption(descrizione);
+    MostraDescrizione(k, descrizione);
     numeri = std::move(elenco.Numeri);
     return true;
 }
 
 void TabellaNumeriSistema::optNumeri_Click(int k) {
     if (k == 0) {
-        for (int j = 1; j <= 3; ++j) lblDescrizioneNumeri[j].SetCaption("");
+        for (int j = 1; j <= 3; ++j) MostraDescrizione(j, "");
     } else if (k <= 3) {
         std::vector<int> numeri;
         LeggiFile(k, numeri, false);

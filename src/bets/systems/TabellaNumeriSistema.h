@@ -13,6 +13,7 @@
 #include "ui/Form.h"
 #include "ui/Palette.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ public:
     // The selected numbers, each right-aligned in two characters, joined by ",";
     // kept by every recount.
     const std::string& NumeriInGioco() const { return numeriInGioco_; }
+    // The count lblSelezionati shows, and the description lblDescrizioneNumeri(k) shows
+    // (k 1 to 3): what the last recount and the last file read wrote there.
+    int Selezionati() const { return selezionati_; }
+    const std::string& DescrizioneNumeri(int k) const { return descrizioni_.at(static_cast<std::size_t>(k)); }
 
     // The recount that ends every change of the table: the count in lblSelezionati,
     // NumeriInGioco, the window told; a count beyond the limit is reported.
@@ -88,8 +93,13 @@ private:
     bool LeggiFile(int k, std::vector<int>& numeri, bool perInserire);
     void MancaFile(int k, bool perInserire);
 
+    void MostraSelezionati(int quanti);
+    void MostraDescrizione(int k, const std::string& descrizione);
+
     int limite_;
     std::string numeriInGioco_;
+    int selezionati_ = 0;
+    std::array<std::string, 4> descrizioni_{};
 };
 
 } // namespace bets

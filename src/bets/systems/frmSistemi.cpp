@@ -160,7 +160,7 @@ void frmSistemi::AzzeraSviluppo() {
 void frmSistemi::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    if (vb::Val(tabella.lblSelezionati.Caption()) > MaxNumeriSistema) {
+    if (tabella.Selezionati() > MaxNumeriSistema) {
         ui::MsgBox("E' possibile selezionare al massimo 40 numeri!", ui::vbOKOnly, "Errore");
         return;
     }

@@ -38,7 +38,7 @@ frmSistemiOrtogonali::frmSistemiOrtogonali() : ui::Form(FormName) {
         s.Quanti = o.Quanti;
         s.Importi[ImportoAmbo] = Importo::Unita(puntata_.Unita() * o.Ambi());
     };
-    Pannello.Elenco.NomeSistema = [this] { return vb::Trim(Tabella.lblSelezionati.Caption()) + "Numeri"; };
+    Pannello.Elenco.NomeSistema = [this] { return std::to_string(Tabella.Selezionati()) + "Numeri"; };
     Tabella.AzzeraSviluppo = [this] { AzzeraSviluppo(); };
     Tabella.TabellaAzzerata = [this] {
         cmdStampaTabulato.SetEnabled(false);
@@ -81,8 +81,8 @@ std::string frmSistemiOrtogonali::DescrizioneNumeri() const {
     static const char* fonti[] = {"", "Frequenti - ", "Ritardatari - ", "Simpatici - "};
     std::string testo = "Numeri : ";
     for (int k = 1; k <= 3; ++k)
-        if (!Tabella.lblDescrizioneNumeri[k].Caption().empty()) {
-            testo = Tabella.lblDescrizioneNumeri[k].Caption();
+        if (!Tabella.DescrizioneNumeri(k).empty()) {
+            testo = Tabella.DescrizioneNumeri(k);
             break;
         }
     for (int k = 1; k <= 3; ++k)

@@ -160,6 +160,16 @@ void FinestraGiocate::cmdCancella_Click() {
 
 // --- The list and its file -----------------------------------------------------------
 
+void FinestraGiocate::MostraNomeElenco(const std::string& nome) {
+    NomeElencoMostrato = nome;
+    lblNomeArchivio.SetCaption(NomeElencoMostrato);
+}
+
+void FinestraGiocate::MostraIndiceDettaglio(int riga) {
+    IndiceDettaglio = riga;
+    lblIndex.SetCaption(std::to_string(riga));
+}
+
 void FinestraGiocate::ListaCambiata() {
     ElencoModificato = true;
     cmdSalva.SetEnabled(true);
@@ -169,7 +179,7 @@ int FinestraGiocate::ApriArchivioGiocate(const std::filesystem::path& file) {
     ListView1.Clear();
     if (EPercorsoSegnaposto(file)) {
         // A list without a file: nothing to read and no file to make.
-        lblNomeArchivio.SetCaption("");
+        MostraNomeElenco("");
         return 0;
     }
     EsitoFileGiocate esito = CaricaRighe(file);
@@ -179,10 +189,10 @@ int FinestraGiocate::ApriArchivioGiocate(const std::filesystem::path& file) {
         // writes over what may still be recovered from it.
         ui::MsgBox("Il file " + file.string() + " non è valido.", ui::vbOKOnly + ui::vbExclamation, "Errore");
         PercorsoArchivio = PercorsoSegnaposto();
-        lblNomeArchivio.SetCaption("");
+        MostraNomeElenco("");
         return 2;
     }
-    lblNomeArchivio.SetCaption(NomeElenco(file));
+    MostraNomeElenco(NomeElenco(file));
     if (esito == EsitoFileGiocate::Vuoto) return 0;
     cmdStampaBollette.SetEnabled(true);
     cmdStampaTabulato.SetEnabled(true);
@@ -211,7 +221,7 @@ int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
         return 2;
     }
     PercorsoArchivio = destinazione;
-    lblNomeArchivio.SetCaption(NomeElenco(destinazione));
+    MostraNomeElenco(NomeElenco(destinazione));
     ElencoModificato = false;
     cmdSalva.SetEnabled(false);
     return ListView1.Count() > 0 ? 1 : 0;
@@ -228,7 +238,7 @@ bool FinestraGiocate::ScriviFileVuoto() {
 bool FinestraGiocate::ChiediSalvataggio(bool conAnnulla) {
     if (!ElencoModificato) return true;
     int stile = (conAnnulla ? ui::vbYesNoCancel : ui::vbYesNo) + ui::vbExclamation + ui::vbDefaultButton2;
-    int risposta = ui::MsgBox("Il file " + lblNomeArchivio.Caption() + " è variato. Vuoi salvarlo ?", stile, "Conferma");
+    int risposta = ui::MsgBox("Il file " + NomeElencoMostrato + " è variato. Vuoi salvarlo ?", stile, "Conferma");
     if (risposta == ui::vbCancel) return false;
     if (risposta != ui::vbYes) return true;
     return SalvaArchivioGiocate(PercorsoArchivio) != 2;
@@ -262,7 +272,7 @@ void FinestraGiocate::QueryUnloadGiocate(int& Cancel, int UnloadMode) {
 void FinestraGiocate::cmdNuovo_Click() {
     if (!ChiediSalvataggio(false)) return;
     PercorsoArchivio = PercorsoSegnaposto();
-    lblNomeArchivio.SetCaption("");
+    MostraNomeElenco("");
     ListView1.Clear();
     AggiornaTotaleElenco();
     ElencoModificato = false;
@@ -312,7 +322,7 @@ void FinestraGiocate::cmdCancellaElenco_Click() {
     std::error_code ec;
     std::filesystem::remove(PercorsoArchivio, ec);
     PercorsoArchivio = PercorsoSegnaposto();
-    lblNomeArchivio.SetCaption("");
+    MostraNomeElenco("");
     ListView1.Clear();
     cmdStampaBollette.SetEnabled(false);
     cmdStampaTabulato.SetEnabled(false);

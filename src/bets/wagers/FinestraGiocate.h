@@ -186,9 +186,16 @@ protected:
     // Range dialog result: the first and last list position, or false.
     bool IntervalloStampa(int& dalla, int& alla) const;
 
+    // The list's name as its label shows it, and the list position the detail panel shows
+    // (0 before any): the question to save, the tabulato heading and the detail's slip read these.
+    void MostraNomeElenco(const std::string& nome);
+    void MostraIndiceDettaglio(int riga);
+
     std::filesystem::path PercorsoArchivio;
     bool ElencoModificato = false;
     FormatoFileGiocate formato_;
+    std::string NomeElencoMostrato;
+    int IndiceDettaglio = 0;
 };
 
 } // namespace bets

@@ -264,17 +264,18 @@ bool frmGiocate::ScriviRighe(const std::filesystem::path& file) {
 
 void frmGiocate::AggiornaTotaleElenco() {
     if (ListView1.Count() == 0) {
-        lblTotaleGiocate.SetCaption(Importo().TestoEuro());
-        return;
+        totaleElenco_ = Importo().TestoEuro();
+    } else {
+        Importo somma;
+        for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoDaTesto(ListView1.Item(i).SubItem(ColonnaTotale));
+        totaleElenco_ = "Tot. " + somma.TestoEuro();
     }
-    Importo somma;
-    for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoDaTesto(ListView1.Item(i).SubItem(ColonnaTotale));
-    lblTotaleGiocate.SetCaption("Tot. " + somma.TestoEuro());
+    lblTotaleGiocate.SetCaption(totaleElenco_);
 }
 
 void frmGiocate::MostraDettaglio(int riga) {
     const ui::ListItem& r = ListView1.Item(riga);
-    lblIndex.SetCaption(std::to_string(riga));
+    MostraIndiceDettaglio(riga);
     fraDettaglio.SetVisible(true);
     lblDettaglioNumero.SetCaption(r.SubItem(ColonnaNumeri));
     lblDettaglioRuote.SetCaption(r.SubItem(ColonnaRuote));
@@ -349,7 +350,7 @@ void frmGiocate::StampaBollettaElenco(int n) {
 }
 
 void frmGiocate::cmdStampaBollettainArchivio_Click() {
-    int n = static_cast<int>(vb::Int(vb::Val(lblIndex.Caption())));
+    const int n = IndiceDettaglio;
     bool inElenco = n > 0 && n <= ListView1.Count();
     if (inElenco && !ImportiStampabili(n)) return;
     StampaSuSchedina(Schedina::C, true, [this, n, inElenco] {
@@ -376,12 +377,12 @@ void frmGiocate::cmdStampaBollette_Click() {
 
 std::vector<std::string> frmGiocate::IntestazioneTabulato(int pagina) const {
     std::string totali;
-    common::MettiInColonna(totali, 3, lblTotaleGiocate.Caption());
+    common::MettiInColonna(totali, 3, totaleElenco_);
     common::MettiInColonna(totali, 80, "Pag. " + vb::Str(pagina) + " ");
     std::string titoli;
     common::MettiInColonna(titoli, 5,
                            " N.   Numeri                         Ruote                               Tot. giocata");
-    return {"", TitoloTabulato(lblNomeArchivio.Caption()), "", totali, "", titoli, ""};
+    return {"", TitoloTabulato(NomeElencoMostrato), "", totali, "", titoli, ""};
 }
 
 void frmGiocate::cmdStampaTabulato_Click() {

@@ -85,6 +85,8 @@ private:
     std::vector<std::string> IntestazioneTabulato(int pagina) const;
 
     bool FormattazioneImporto = false;
+    // The list total as its label shows it: the tabulato heading prints it.
+    std::string totaleElenco_;
 };
 
 // The subitem column (from 0) of stake slot 1 to 11 in the bet list.

@@ -104,9 +104,10 @@ bool frmGiocate10eLotto::ScriviRighe(const std::filesystem::path& file) {
 }
 
 void frmGiocate10eLotto::MostraDettaglio(int riga) {
-    lblIndex.SetCaption(std::to_string(riga));
+    MostraIndiceDettaglio(riga);
     lblDettaglioNumero.SetCaption(ListView1.Item(riga).SubItem(ColonnaNumeri10));
-    lblImporto.SetCaption(ListView1.Item(riga).SubItem(ColonnaImporto10));
+    importoDettaglio_ = ListView1.Item(riga).SubItem(ColonnaImporto10);
+    lblImporto.SetCaption(importoDettaglio_);
     fraDettaglio.SetVisible(true);
 }
 
@@ -142,7 +143,7 @@ void frmGiocate10eLotto::cmdStampa_Click() {
 
 void frmGiocate10eLotto::StampaBollettaElenco(int n, int pannello) {
     const ui::ListItem& r = ListView1.Item(n);
-    Importo importo = ImportoDaTesto(StampaDaDettaglio ? lblImporto.Caption() : r.SubItem(ColonnaImporto10));
+    Importo importo = ImportoDaTesto(StampaDaDettaglio ? importoDettaglio_ : r.SubItem(ColonnaImporto10));
     for (int v : NumeriDaTesto(r.SubItem(ColonnaNumeri10))) {
         if (v < 1 || v > 90) continue;
         if (LayoutG()) StampaNumero10eLotto2(v, StampaDaDettaglio ? 0 : pannello);
@@ -153,8 +154,8 @@ void frmGiocate10eLotto::StampaBollettaElenco(int n, int pannello) {
 
 void frmGiocate10eLotto::cmdStampaBollettainArchivio_Click() {
     OrdinaNumeriGiocata();
-    int n = static_cast<int>(vb::Int(vb::Val(lblIndex.Caption())));
-    Importo importo = ImportoDaTesto(lblImporto.Caption());
+    const int n = IndiceDettaglio;
+    Importo importo = ImportoDaTesto(importoDettaglio_);
     if (importo > Importo() && !ControllaImporto10eLotto(importo)) return;
     StampaSuSchedina(LayoutG() ? Schedina::G : Schedina::D, false, [this, n, importo] {
         ImpostaLayout();
@@ -230,7 +231,7 @@ void frmGiocate10eLotto::cmdStampaTabulato_Click() {
             std::string pag, titoli;
             common::MettiInColonna(pag, 80, "Pag. " + vb::Str(pagina) + " ");
             common::MettiInColonna(titoli, 5, " N.   Numeri                        Importo");
-            return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "", pag, "", titoli, ""};
+            return std::vector<std::string>{"", TitoloTabulato(NomeElencoMostrato), "", pag, "", titoli, ""};
         },
         FormName, false);
 }

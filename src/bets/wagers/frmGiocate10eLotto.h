@@ -54,6 +54,8 @@ private:
 
     bool StampaDaDettaglio = false;
     bool ImportiDiversi = false;
+    // The stake of the list row the detail panel shows, as its label shows it.
+    std::string importoDettaglio_;
 };
 
 } // namespace bets

@@ -119,9 +119,14 @@ void frmGiocateSuper::Form_Unload(int&) {
     common::SalvaPosizioneForm(*this, false);
 }
 
+void frmGiocateSuper::MostraNomeElenco(const std::string& nome) {
+    nomeElenco_ = nome;
+    lblNomeArchivio.SetCaption(nomeElenco_);
+}
+
 bool frmGiocateSuper::ChiediSalvataggio() {
     if (!elencoModificato_) return true;
-    int risposta = ui::MsgBox("Il file " + lblNomeArchivio.Caption() + " è variato. Vuoi salvarlo ?",
+    int risposta = ui::MsgBox("Il file " + nomeElenco_ + " è variato. Vuoi salvarlo ?",
                               ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton1, "Conferma");
     if (risposta == ui::vbCancel) return false;
     if (risposta == ui::vbNo) return true;
@@ -262,7 +267,7 @@ int frmGiocateSuper::ApriFileGiocate(const std::string& path, FileGiocateSuper& 
         return 2;
     default: break;
     }
-    lblNomeArchivio.SetCaption(NomeArchivioSuper(path));
+    MostraNomeElenco(NomeArchivioSuper(path));
     return letto.Esito == EsitoGiocateSuper::Letto ? 1 : 0;
 }
 
@@ -283,7 +288,7 @@ int frmGiocateSuper::SalvaGiocate(std::string path) {
         return 2;
     }
     fileGiocate_ = path;
-    lblNomeArchivio.SetCaption(NomeArchivioSuper(path));
+    MostraNomeElenco(NomeArchivioSuper(path));
     ImpostaModificato(false);
     return ListView1.Count() > 0 ? 1 : 0;
 }
@@ -291,7 +296,7 @@ int frmGiocateSuper::SalvaGiocate(std::string path) {
 void frmGiocateSuper::cmdNuovo_Click() {
     if (!ChiediSalvataggio()) return;
     fileGiocate_ = bets::Segnaposto();
-    lblNomeArchivio.SetCaption("");
+    MostraNomeElenco("");
     ListView1.Clear();
     elencoModificato_ = false;
     fraDettaglio.SetVisible(false);
@@ -347,7 +352,7 @@ void frmGiocateSuper::cmdCancellaElenco_Click() {
         return;
     }
     fileGiocate_ = bets::Segnaposto();
-    lblNomeArchivio.SetCaption("");
+    MostraNomeElenco("");
     ListView1.Clear();
     fraDettaglio.SetVisible(false);
     AbilitaStampe(false);
@@ -359,6 +364,7 @@ void frmGiocateSuper::ListView1_DblClick() {
     const int i = ListView1.SelectedIndex();
     if (ListView1.Count() == 0 || i < 1) return;
     const ui::ListItem& riga = ListView1.Item(i);
+    indiceDettaglio_ = i;
     lblIndex.SetCaption(std::to_string(i));
     fraDettaglio.SetVisible(true);
     lblDettaglioNumero[0].SetCaption(riga.SubItem(1));
@@ -392,7 +398,7 @@ void frmGiocateSuper::cmdStampa_Click() {
 }
 
 void frmGiocateSuper::cmdStampaBollettainArchivio_Click() {
-    const int i = static_cast<int>(vb::Val(lblIndex.Caption()));
+    const int i = indiceDettaglio_;
     std::vector<RecordGiocataSuper> giocate = Giocate();
     std::vector<RecordGiocataSuper> una;
     if (i >= 1 && i <= static_cast<int>(giocate.size())) una.push_back(giocate[static_cast<std::size_t>(i - 1)]);
@@ -421,7 +427,7 @@ void frmGiocateSuper::cmdStampaTabulato_Click() {
         const ui::ListItem& r = ListView1.Item(i);
         righe.push_back({r.Text(), r.SubItem(1), r.SubItem(2), r.SubItem(3), r.SubItem(4)});
     }
-    StampaTabulatoSuper(lblNomeArchivio.Caption(), righe);
+    StampaTabulatoSuper(nomeElenco_, righe);
 }
 
 void frmGiocateSuper::cmdVediSchedina_Click() {

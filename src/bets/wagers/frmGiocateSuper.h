@@ -117,6 +117,11 @@ private:
 
     std::string fileGiocate_;
     bool elencoModificato_ = false;
+    // The list's name as its label shows it, and the list position the detail panel shows
+    // (0 before any): the question to save, the tabulato heading and the detail's slip read these.
+    void MostraNomeElenco(const std::string& nome);
+    std::string nomeElenco_;
+    int indiceDettaglio_ = 0;
 };
 
 // What the play buttons of the SuperEnalotto analysis windows do: show the bet window (its

@@ -226,11 +226,14 @@ void frmProgressioni::CalcolaProbabilita() {
                                             static_cast<int>(vb::Int(Leggi(cmbDurata.Text()))),
                                             static_cast<int>(vb::Round(Leggi(cmbRuote.Text()))),
                                             static_cast<int>(vb::Round(Leggi(txtNumeroBollette.Text()))), NumeroPosizioni);
-    if (p) Label6.SetCaption(TestoNumero(*p));
+    if (!p) return;
+    probabilita_ = TestoNumero(*p);
+    Label6.SetCaption(probabilita_);
 }
 
 void frmProgressioni::AzzeraRisultati() {
     List1.Clear();
+    righeElenco_.clear();
     ListView1.Clear();
     cmdCalcola.SetEnabled(false);
     cmdStampa.SetEnabled(false);
@@ -285,7 +288,10 @@ void frmProgressioni::cmdCalcola_Click() {
     const EsitoProgressione e = CalcolaProgressione(p, premi);
     for (const auto& m : e.Messaggi) ui::MsgBox(m.Testo, m.Stile, m.Titolo);
     if (e.FocusPuntata) txtPuntata.SetFocus();
-    if (!e.Righe.empty()) List1.Clear();
+    if (!e.Righe.empty()) {
+        List1.Clear();
+        righeElenco_.clear();
+    }
     for (const RigaProgressione& r : e.Righe) {
         ListView1.Add(vb::FormatText(std::to_string(r.Giocata), "@@@@"),
                       {ImportoProgressione(r.Puntata), ImportoProgressione(r.Totale), ImportoProgressione(r.Vincita),
@@ -293,6 +299,7 @@ void frmProgressioni::cmdCalcola_Click() {
         const std::string riga = TestoRigaProgressione(r);
         RigheProgressione[static_cast<std::size_t>(r.Giocata)] = riga;
         List1.AddItem(riga);
+        righeElenco_.push_back(riga);
     }
     if (e.Completa) {
         cmdStampa.SetEnabled(true);
@@ -306,7 +313,7 @@ ParametriRapporto frmProgressioni::Parametri() const {
     p.Durata = cmbDurata.Text();
     p.NomeSorte = NomeSorteProgressione(SorteScelta(), NumeroPosizioni);
     p.Obiettivo = cmbPercentual.Text() != "N/A" ? cmbPercentual.Text() + " sulla puntata totale" : Text1.Text() + " Euro";
-    p.Probabilita = Label6.Caption();
+    p.Probabilita = probabilita_;
     return p;
 }
 
@@ -355,9 +362,7 @@ void frmProgressioni::cmdStampa_Click() {
 void frmProgressioni::cmdPrintToFile_Click() {
     const std::string file = common::ChiediFileRapporto("Progressione");
     if (file.empty()) return;
-    std::vector<std::string> righe;
-    for (int i = 0; i < List1.ListCount(); ++i) righe.push_back(List1.List(i));
-    common::ScriviRapporto(file, RigheRapportoProgressione(Parametri(), righe));
+    common::ScriviRapporto(file, RigheRapportoProgressione(Parametri(), righeElenco_));
 }
 
 } // namespace bets

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace bets {
 
@@ -80,6 +81,12 @@ public:
     std::array<std::string, 151> RigheProgressione;
 
 private:
+    // What the window shows of its results: the lines of the list (a failed calculation
+    // leaves the last table's there) and the probability; the report and the heading of
+    // the printout take these.
+    std::vector<std::string> righeElenco_;
+    std::string probabilita_;
+
     void Form_Load();
     void VerificaParametri();
     void CalcolaProbabilita();

@@ -90,7 +90,7 @@ frmSpoglioEstrazioni::frmSpoglioEstrazioni() : ui::Form(FormName) {
     };
     chkOrdin.Click = [this] { VisualizzaEstrazione(false); };
     cmdCalcola.Click = [this] {
-        if (lblOk.BackColor() == Rosso && (vb::Val(lblSelezionati.Caption()) > 0 || ArchivioInUso)) {
+        if (lblOk.BackColor() == Rosso && (selezionati_ > 0 || ArchivioInUso)) {
             VisualizzaEstrazione(true);
             lblOk.SetBackColor(Verde);
         }
@@ -228,8 +228,13 @@ void frmSpoglioEstrazioni::AggiornaIndicatoriRuota(int w) {
 int frmSpoglioEstrazioni::ContaSelezionati() {
     int n = 0;
     for (int i = 0; i <= 89; ++i) n += lblTabella[i].BackColor() == Selezionato ? 1 : 0;
-    lblSelezionati.SetCaption(std::to_string(n));
+    MostraSelezionati(n);
     return n;
+}
+
+void frmSpoglioEstrazioni::MostraSelezionati(int n) {
+    selezionati_ = n;
+    lblSelezionati.SetCaption(std::to_string(n));
 }
 
 void frmSpoglioEstrazioni::AggiornaSelezione() {
@@ -273,7 +278,7 @@ void frmSpoglioEstrazioni::cmdNumero_Click(int d) {
 
 void frmSpoglioEstrazioni::cmdCancella_Click() {
     for (int n = 1; n <= 90; ++n) SelezionaNumero(n, false);
-    lblSelezionati.SetCaption("0");
+    MostraSelezionati(0);
     AggiornaSelezione();
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
 }
@@ -328,7 +333,7 @@ void frmSpoglioEstrazioni::cmdApri_Click() {
     for (int n = 1; n <= 90; ++n) SelezionaNumero(n, false);
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
     for (int k = 0; k <= 3; ++k) cmdFormazione[k].SetEnabled(false);
-    lblSelezionati.SetCaption("0");
+    MostraSelezionati(0);
     AggiornaSelezione();
 }
 

@@ -126,9 +126,13 @@ private:
     void SelezionaNumero(int n, bool si);
     void ArchivioNonValido();
 
+    // The count of numbers chosen, as lblSelezionati shows it: the check runs on it.
+    void MostraSelezionati(int n);
+
     bool InCaricamento = false;
     bool InAggiornamento = false;
     common::RecordEstrazione record_{};
+    int selezionati_ = 0;
 };
 
 } // namespace bets

@@ -15,6 +15,7 @@
 #include "ui/Constants.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <sstream>
 
@@ -260,10 +261,10 @@ TEST_F(Browser, FindsKeepRunningTotalsAndRowSumsFollowTheDraw) {
     EXPECT_EQ(f.txtEstratto[1].BackColor(), 0u);
     ASSERT_EQ(f.ListViewNumeri.Count(), 1);
     EXPECT_EQ(f.ListViewNumeri.Item(1).Text(), "  2");
-    EXPECT_EQ(f.ListViewNumeri.Item(1).SubItem(1), "  11"); // once on each wheel
+    EXPECT_EQ(testsupport::Cella(f.ListViewNumeri, 1, "Sortite"), "  11"); // once on each wheel
     f.cmdPrecedente.Click();
     f.cmdSuccessiva.Click();
-    EXPECT_EQ(f.ListViewNumeri.Item(1).SubItem(1), "  22");
+    EXPECT_EQ(testsupport::Cella(f.ListViewNumeri, 1, "Sortite"), "  22");
 
     // Sums: 2 + 15 and 16 + 1 on every wheel.
     f.mnuTrovaSomme.Click();
@@ -311,6 +312,46 @@ TEST_F(Browser, PrintsTheGridAndReportsAFailedJob) {
     f.cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 2u);
     EXPECT_EQ(platform.Documents()[1].Pages.size(), 1u);
+}
+
+// What the window wrote is what it prints, hands over and reads back in its later steps:
+// boxes and captions changed behind its back change none of them.
+TEST_F(Browser, PrintoutHandOverAndLaterStepsFollowWhatTheWindowWrote) {
+    auto& f = Apri(Cinque());
+    f.cmdDecine.Click();
+    f.cmdNumero[1].Click(); // 15 16 17 of draw 5 in the decina 1
+    f.cmdStampa.Click();
+    auto falsa = [&f] {
+        for (int i = 1; i <= 55; ++i) {
+            f.txtEstratto[i].SetText("88");
+            f.txtEstratto[i].SetBackColor(ui::Giallo);
+            f.txtEstratto[i].SetForeColor(ui::Rosso);
+        }
+        for (ui::Label* l : {&f.lblDescrFamiglia, &f.lblNFamiglia, &f.Label1, &f.lblNumeroAnnoEstraz, &f.lblTotaleEstrazioni})
+            l->SetCaption("9");
+    };
+    falsa();
+    f.cmdStampa.Click();
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(ui::Dump(platform.Documents()[1]), ui::Dump(platform.Documents()[0]));
+    EXPECT_NE(ui::Dump(platform.Documents()[0]).find("Decina  1"), std::string::npos);
+
+    // The hand-over, the row sums and the running totals of a find read the kept values.
+    falsa();
+    f.cmdSommeDistanze.Click();
+    EXPECT_EQ(ui::form<archive::frmSommeDistanze>().lblSomma[1].Caption(), "17"); // 2 + 15
+    f.imgRuota[0].Click();
+    EXPECT_EQ(f.lblSomma[0].Caption(), "51");
+    f.cmdReset.Click();
+    f.mnuTrovaSomme.Click();
+    f.txtSommaTot[0].SetText("17");
+    f.cmdOkSomme.Click();
+    const int trovate = std::stoi(f.lblTotaleSomma[0].Caption());
+    ASSERT_GT(trovate, 0);
+    f.lblTotaleSomma[0].SetCaption("500");
+    f.cmdPrecedente.Click(); // draw 4 has no sum 17; draw 5 counts again
+    f.cmdSuccessiva.Click();
+    EXPECT_EQ(f.lblTotaleSomma[0].Caption(), std::to_string(2 * trovate));
 }
 
 TEST_F(Browser, HandsOverToTheSumsAndDistancesWindows) {

@@ -136,6 +136,41 @@ TEST_F(Somme30, ChartsReportAndPrintout) {
     EXPECT_NE(testo.find("| -  -| -  -|"), std::string::npos);
 }
 
+// The printout, the report, the charts and a refill come from the draws and the cells the
+// window computed, not from its labels.
+TEST_F(Somme30, OutputsFollowTheGridNotTheLabels) {
+    archive::AggiornaSommeDistanze30(nullptr, 25, 1);
+    int volta = 0;
+    auto uscite = [&] {
+        const auto file = dir / ("somme" + std::to_string(++volta) + ".txt");
+        std::string tutto = Esegui("answer save " + file.string() + "\n"
+                                   "click frmGraficiSommeDistanzeMeltrani.cmdPrintToFile\n"
+                                   "answer printer 1\n"
+                                   "click frmGraficiSommeDistanzeMeltrani.cmdStampa\n"
+                                   "click frmGraficiSommeDistanzeMeltrani.lblEtichetta(13)\n"
+                                   "dump frmGrafico30Somme.lblDescrizione caption\n"
+                                   "dump frmGrafico30Somme.MSChart1\n"
+                                   "click frmGraficiSommeDistanzeMeltrani.lblRuota(2)\n"
+                                   "dump frmGraficoSomme.lblDescrizione caption\n"
+                                   "dump frmGraficoSomme.MSChart1\n");
+        return tutto + ReadFile(file) + ui::Dump(platform.Documents().back());
+    };
+    const std::string prima = uscite();
+    EXPECT_NE(prima.find("|45  5|"), std::string::npos) << prima;
+    for (int n = 1; n <= 300; ++n) {
+        f().lblSomma[n].SetCaption("77");
+        f().Label1[n].SetCaption("33");
+    }
+    for (int r = 1; r <= 30; ++r) f().lblRuota[r].SetCaption("x");
+    f().lblDescrizioneRuota.SetCaption("y");
+    f().lblInizio.SetCaption("7");
+    const std::string dopo = uscite();
+    // The report's time stamp is the same: the runner's clock stands still.
+    EXPECT_EQ(dopo, prima);
+    f().optOrdinamento[1].SetValue(true); // a refill starts at the kept draw 1
+    EXPECT_EQ(f().lblSomma[1].Caption(), "45");
+}
+
 TEST_F(Somme30, TheBrowserOpensItAndEveryRedrawRefillsIt) {
     auto& b = dynamic_cast<archive::frmConsultaEstrazioni&>(ui::app().OpenForm("frmConsultaEstrazioni"));
     b.Show();

@@ -7,6 +7,7 @@
 #include "archive/browser/frmRicercaNumeriLaterali.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 using prova::Estrazione;
 using testsupport::ReadFile;
@@ -93,16 +94,17 @@ TEST_F(Laterali, ListsHitsWithDelaysSorteAndTotals) {
                    "19/01/2021\t10\t19\t 1\t 2\t 3\t    2\tA\tBA\t     3\n"
                    "6\n6 \n3 \n \n"); // two numbers and four laterali: terni are possible
     const auto& riga = f().ListView1.Item(3);
-    EXPECT_EQ(riga.cells[1].ForeColor, 255u); // a chosen number
-    EXPECT_TRUE(riga.cells[1].Bold);
-    EXPECT_EQ(riga.cells[2].ForeColor, 16711680u); // a laterale
-    EXPECT_FALSE(riga.cells[3].hasColor);
+    auto cella = [&](const char* titolo) { return riga.cells[static_cast<std::size_t>(testsupport::Colonna(f().ListView1, titolo))]; };
+    EXPECT_EQ(cella("1°").ForeColor, 255u); // a chosen number
+    EXPECT_TRUE(cella("1°").Bold);
+    EXPECT_EQ(cella("2°").ForeColor, 16711680u); // a laterale
+    EXPECT_FALSE(cella("3°").hasColor);
 
     // "Data" sorts by "Prog."; every click turns the direction round.
     Esegui("column frmRicercaNumeriLaterali.ListView1 1\n");
     EXPECT_EQ(f().ListView1.Item(1).Text(), "19/01/2021");
     Esegui("column frmRicercaNumeriLaterali.ListView1 7\n");
-    EXPECT_EQ(f().ListView1.Item(1).SubItem(6), "    0");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Rit."), "    0");
 }
 
 TEST_F(Laterali, RefusesBadNumbersAndDropsLateraliEqualToANumber) {
@@ -172,6 +174,8 @@ TEST_F(Laterali, GridOfTheClickedDrawDecadeAndCopyToTheCinquine) {
     EXPECT_EQ(c.Owner(), &f());
     EXPECT_FALSE(f().cmdCopia.Enabled());
 
+    // The proposed file name takes the wheel the search window chose, whatever its hidden label says.
+    f().lblRuotaNascosta.SetCaption("3");
     const auto file = dir / "ambi.txt";
     const std::string out = Esegui("click frmInput.cmdCalcola\n"
                                    "dump frmInput.ListView1\n"

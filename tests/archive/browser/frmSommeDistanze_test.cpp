@@ -118,6 +118,43 @@ TEST_F(SommeDistanzeFinestra, PrintoutAndReport) {
     ASSERT_FALSE(fileDialog.empty());
 }
 
+// The printout, the report, the charts and the refill of a mode change come from what the
+// window was given and computed, not from its labels.
+TEST_F(SommeDistanzeFinestra, OutputsFollowTheFillNotTheLabels) {
+    auto& f = Riempita();
+    auto& g = ui::form<archive::frmGraficoSomme>();
+    int volta = 0;
+    auto uscite = [&] {
+        platform.AnswerPrinter(1);
+        f.cmdStampa.Click();
+        const auto file = dir / ("somme" + std::to_string(++volta) + ".txt");
+        platform.AnswerSave(file.string());
+        f.cmdPrintToFile.Click();
+        std::string tutto = ui::Dump(platform.Documents().back()) + testsupport::ReadFile(file);
+        for (auto* clic : {&f.lblRuota[2], &f.lblEtichetta[3]}) {
+            clic->Click();
+            tutto += g.lblDescrizione.Caption() + "\n";
+            for (int r = 1; r <= g.MSChart1.RowCount(); ++r)
+                tutto += g.MSChart1.RowLabels[static_cast<std::size_t>(r - 1)] + " " +
+                         std::to_string(g.MSChart1.Value(r, 1)) + " " + std::to_string(g.MSChart1.Value(r, 2)) + "\n";
+        }
+        return tutto;
+    };
+    const std::string prima = uscite();
+    EXPECT_NE(prima.find("\r\n     Cagliari  |90  2|"), std::string::npos) << prima;
+    for (int i = 1; i <= 110; ++i) {
+        f.lblSomma[i].SetCaption("77");
+        f.Label1[i].SetCaption("33");
+    }
+    for (int r = 1; r <= 11; ++r) f.lblRuota[r].SetCaption("x");
+    f.lblDescrizioneRuota.SetCaption("y");
+    EXPECT_EQ(uscite(), prima);
+    f.chkRighe.SetValue(ui::vbChecked); // no browser: refilled from what it was given
+    EXPECT_EQ(f.lblRuota[2].Caption(), common::ctx().NomiRuote[2]);
+    EXPECT_EQ(f.lblDescrizioneRuota.Caption(), "15/12/2026");
+    EXPECT_EQ(f.lblSomma[11].Caption(), "90");
+}
+
 TEST_F(SommeDistanzeFinestra, DecineCadenzeFigureSummary) {
     auto& f = ui::form<archive::frmDecCadFig>();
     std::array<int, 55> numeri{};
@@ -138,7 +175,7 @@ TEST_F(SommeDistanzeFinestra, DecineCadenzeFigureSummary) {
 TEST_F(SommeDistanzeFinestra, ChartPrintGivesBackTheWidth) {
     auto& g = ui::form<archive::frmGraficoSomme>();
     g.Show(ui::vbModeless);
-    g.Riempi("Bari - Ambo 1 - 2", {{"01/01/20", "45", "-"}});
+    g.Riempi("Bari - Ambo 1 - 2", {{"01/01/20", 45, 0}});
     const int larghezza = g.Width();
     g.cmdStampa.Click(); // no dialog
     EXPECT_EQ(platform.Documents().size(), 1u);

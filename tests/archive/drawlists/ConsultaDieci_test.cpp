@@ -289,6 +289,36 @@ TEST_F(Consulta10eLotto, RowsFormedFromTheLottoDrawsWithTheirPreviousDraw) {
     EXPECT_FALSE(f.AggiornamentoInCorso);
 }
 
+// Both games' pages print what the window wrote: boxes and labels changed behind its back
+// change nothing.
+TEST_F(Consulta10eLotto, PrintFollowsThePageWrittenNotTheBoxes) {
+    SuperEnalotto(Draws(12));
+    std::vector<common::RecordEstrazione> d;
+    for (int i = 1; i <= 10; ++i) d.push_back(Lotto10(vb::FormatData(vb::DateSerial(2024, 1, 2) + 2 * i), i, i));
+    Lotto(d);
+    archive::ConsultaDieci* pagine[] = {&ui::form<archive::frm10EstrazioniSuperEnaLotto>(),
+                                        &ui::form<archive::frm10Estrazioni10eLotto>()};
+    for (archive::ConsultaDieci* f : pagine) {
+        f->Show();
+        f->cmdFormazione[8].UserClick();
+        f->cmdNumero[0].UserClick(); // cadenza 0
+        platform.AnswerPrinter(1);
+        f->cmdStampa.UserClick();
+        const std::string prima = ui::Dump(platform.Documents().back());
+        EXPECT_NE(prima.find("Cadenza 0"), std::string::npos) << f->Name();
+        for (int i = 1; i <= f->txtEstratto.UBound(); ++i) f->txtEstratto[i].SetText("10");
+        for (int r = 0; r <= 9; ++r) {
+            f->txtNumeroEstrazione[r].SetText("x");
+            f->lblData[r].SetCaption(r == 0 ? "" : "y");
+        }
+        f->lblDescrFamiglia.SetCaption("Nessuna selezione");
+        f->lblNFamiglia.SetCaption("z");
+        platform.AnswerPrinter(1);
+        f->cmdStampa.UserClick();
+        EXPECT_EQ(ui::Dump(platform.Documents().back()), prima) << f->Name();
+    }
+}
+
 TEST_F(Consulta10eLotto, PrintsDatesAndNumbersWithoutHeading) {
     std::vector<common::RecordEstrazione> d;
     for (int i = 1; i <= 10; ++i) d.push_back(Lotto10(vb::FormatData(vb::DateSerial(2024, 1, 2) + 2 * i), i, i));

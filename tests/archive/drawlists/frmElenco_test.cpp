@@ -122,12 +122,19 @@ TEST_F(Elenco, MonthlyIndexColumnMarksTheMonthsLastDraw) {
 
 TEST_F(Elenco, CopiesPrintsAndWritesTheRows) {
     frmElenco& f = Apri(40);
+    // The copy, the file and the printout take the page the window wrote, whatever its labels show.
+    const std::string data36 = f.lblData[36].Caption();
+    for (int i = 1; i <= f.lblGrid.CellCount(); ++i) f.lblGrid.SetCaption(i, "77");
+    for (int r = 1; r <= 36; ++r) {
+        f.lblData[r].SetCaption(r < 30 ? "" : "x");
+        f.lblIndice[r].SetCaption("9");
+    }
     f.lblData[36].UserClick();
     const std::string testo = platform.ClipboardText();
     EXPECT_EQ(std::count(testo.begin(), testo.end(), '\t'), 54);
     EXPECT_EQ(testo.substr(0, testo.find('\t')), std::to_string(int(estrazioni[39].Ruote[0][0])));
     ASSERT_FALSE(Messaggi().empty());
-    EXPECT_EQ(Messaggi().back(), "Estrazione del " + f.lblData[36].Caption() + " copiata negli appunti!");
+    EXPECT_EQ(Messaggi().back(), "Estrazione del " + data36 + " copiata negli appunti!");
 
     const auto file = dir / "Elenco_estrazioni.txt";
     testsupport::WriteFile(file, "old");
@@ -148,7 +155,7 @@ TEST_F(Elenco, CopiesPrintsAndWritesTheRows) {
     for (std::size_t i : {12u, 22u, 32u}) EXPECT_EQ(righe[i], vuota) << i;
     const std::string& ultima = righe[41];
     ASSERT_EQ(ultima.size(), 195u);
-    EXPECT_EQ(ultima.substr(0, 10), f.lblData[36].Caption());
+    EXPECT_EQ(ultima.substr(0, 10), data36);
     EXPECT_EQ(vb::Val(ultima.substr(12, 3)), estrazioni[39].NumeroAnno);
     for (int w = 1; w <= 11; ++w)
         for (int p = 1; p <= 5; ++p) {
@@ -176,6 +183,7 @@ TEST_F(Elenco, SelectionMarksOnlyWheelsReachingTheMinimumSorte) {
     frmElenco& f = ui::form<frmElenco>();
     f.Show();
     archive::SceltaLotto().SorteMinima = 2;
+    f.lblGrid.SetCaption(35 * 55 + 1, "77"); // a click chooses the number the window wrote there
     f.lblGrid.UserClickCell(35 * 55 + 1); // 5 on Bari
     f.lblGrid.UserClickCell(35 * 55 + 2); // 7 on Bari
     EXPECT_TRUE(archive::SceltaLotto().NumeriEvidenziati[5]);

@@ -3,6 +3,7 @@
 
 #include "archive/maintenance/InputEstrazioni.h"
 #include "archive/Windows.h"
+#include "archive/maintenance/frmInputEstrazioniSuperEnalotto.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
 
@@ -42,7 +43,7 @@ TEST(TokenTestoSuper, TwoDigitsAtMost) {
 }
 
 TEST_F(InputSuper, NewDrawPastedAsTwoDigitGroupsAndStored) {
-    EXPECT_EQ(Esegui(R"(open frmInputEstrazioniSuperEnalotto
+    const std::string proposta = Esegui(R"(open frmInputEstrazioniSuperEnalotto
 click frmInputEstrazioniSuperEnalotto.cmdNuova
 dump frmInputEstrazioniSuperEnalotto.txtGiorno
 dump frmInputEstrazioniSuperEnalotto.lblNumeroAnnoEstraz caption
@@ -50,14 +51,19 @@ set frmInputEstrazioniSuperEnalotto.Text1 "0509213344901099"
 click frmInputEstrazioniSuperEnalotto.cmdInserisci
 dump frmInputEstrazioniSuperEnalotto.txtEstratto(7)
 dump frmInputEstrazioniSuperEnalotto.txtEstratto(8)
-answer msgbox yes
+dump messages
+)");
+    EXPECT_EQ(proposta, "02\n1\n10\n\n"
+                        "MsgBox \"Valori incongruenti - Non è possibile decodificare  (tutto o in parte) il testo copiato !\" "
+                        "\"16\" \"Errore\" -> 1\n");
+    // The draw is stored with the number the window proposed, whatever its label shows.
+    ui::form<archive::frmInputEstrazioniSuperEnalotto>().lblNumeroAnnoEstraz.SetCaption("9");
+    EXPECT_EQ(Esegui(R"(answer msgbox yes
 click frmInputEstrazioniSuperEnalotto.cmdMemorizza
 dump frmInputEstrazioniSuperEnalotto.cmdNuova enabled
 dump messages
 )"),
-              "02\n1\n10\n\nTrue\n"
-              "MsgBox \"Valori incongruenti - Non è possibile decodificare  (tutto o in parte) il testo copiato !\" "
-              "\"16\" \"Errore\" -> 1\n"
+              "True\n"
               "MsgBox \"Manca 1 numero. Memorizzi ugualmente ?\" \"308\" \"Conferma\" -> 6\n");
     // 99 is no superstar: the box was emptied and the draw stored without one.
     EXPECT_EQ(Archivio().substr(40, 17), std::string("\x01" "02012024" "\x05\x09\x15\x21\x2c\x5a" "\x0a\x00", 17));

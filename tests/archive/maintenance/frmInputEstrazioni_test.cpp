@@ -2,6 +2,7 @@
 #include "ArchiviProva.h"
 
 #include "archive/Windows.h"
+#include "archive/maintenance/frmInputEstrazioni.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
 
@@ -47,14 +48,17 @@ dump frmInputEstrazioni.lblGiornoEstraz caption
 }
 
 TEST_F(InputEstrazioni, NewDrawPastedAndStoredWithItsYear) {
-    EXPECT_EQ(Esegui("open frmInputEstrazioni\nclick frmInputEstrazioni.cmdNuova\n"
-                     "set frmInputEstrazioni.Text1 \"" +
-                     Cinquantacinque() + R"("
+    const std::string proposta = Esegui("open frmInputEstrazioni\nclick frmInputEstrazioni.cmdNuova\n"
+                                        "set frmInputEstrazioni.Text1 \"" +
+                                        Cinquantacinque() + R"("
 click frmInputEstrazioni.cmdInserisci
 dump frmInputEstrazioni.txtEstratto(50)
 dump frmInputEstrazioni.txtGiorno
 dump frmInputEstrazioni.lblNumeroAnnoEstraz caption
-click frmInputEstrazioni.cmdMemorizza
+)");
+    // The draw is stored with the number the window proposed, whatever its label shows.
+    ui::form<archive::frmInputEstrazioni>().lblNumeroAnnoEstraz.SetCaption("9");
+    EXPECT_EQ(proposta + Esegui(R"(click frmInputEstrazioni.cmdMemorizza
 dump frmInputEstrazioni.lblTotaleEstrazioni caption
 dump frmInputEstrazioni.cmdNuova enabled
 dump messages

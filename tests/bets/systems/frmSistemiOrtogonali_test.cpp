@@ -11,6 +11,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <fstream>
 #include <sstream>
@@ -131,11 +132,12 @@ TEST_F(Ortogonali, BuildListsEverySchedaWithItsCostAndSummary) {
     f.txtEur.SetText("1");
     f.cmdCalcola.UserClick();
     ASSERT_EQ(f.ListView1.Count(), 23);
-    EXPECT_EQ(f.ListView1.Item(1).SubItem(1), " 1. 2. 3. 4. 5. 6");
-    EXPECT_EQ(f.ListView1.Item(1).SubItem(2), "15");
-    EXPECT_EQ(f.ListView1.Item(2).SubItem(1), " 1. 7. 8");
+    using testsupport::Cella;
+    EXPECT_EQ(Cella(f.ListView1, 1, "Scheda"), " 1. 2. 3. 4. 5. 6");
+    EXPECT_EQ(Cella(f.ListView1, 1, "Euro"), "15");
+    EXPECT_EQ(Cella(f.ListView1, 2, "Scheda"), " 1. 7. 8");
     EXPECT_EQ(f.ListView1.Item(23).Text(), "23");
-    EXPECT_EQ(f.ListView1.Item(23).SubItem(1), "10.11");
+    EXPECT_EQ(Cella(f.ListView1, 23, "Scheda"), "10.11");
     EXPECT_EQ(f.lblDescrizione[0].Caption(), "55 ambi in gioco suddivisi in :");
     EXPECT_EQ(f.lblDescrizione[1].Caption(), "1 sestine - ");
     EXPECT_EQ(f.lblDescrizione[4].Caption(), "23 schede da compilare");
@@ -156,7 +158,7 @@ TEST_F(Ortogonali, ReportAndTabulatoCoverEveryScheda) {
     f.cmdCalcola.UserClick();
     const int schede = f.ListView1.Count();
     ASSERT_GT(schede, 102);
-    EXPECT_EQ(f.ListView1.Item(1).SubItem(2), "35,25");
+    EXPECT_EQ(testsupport::Cella(f.ListView1, 1, "Euro"), "35,25");
 
     const auto file = dir / "Ortogonali.txt";
     platform.AnswerSave(file.string());
@@ -190,7 +192,7 @@ TEST_F(Ortogonali, ReportAndTabulatoCoverEveryScheda) {
     for (const auto& t : testi) {
         numeriInGioco += t.find("Numeri in gioco : 61,62,") != std::string::npos;
         EXPECT_EQ(t.find("11,"), std::string::npos) << t;
-        ultima += t.find(std::to_string(schede) + "     " + vb::Trim(f.ListView1.Item(schede).SubItem(1))) !=
+        ultima += t.find(std::to_string(schede) + "     " + vb::Trim(testsupport::Cella(f.ListView1, schede, "Scheda"))) !=
                   std::string::npos;
     }
     EXPECT_EQ(numeriInGioco, 2) << "each copy prints the same numbers";
@@ -214,7 +216,8 @@ dump frmSistemiOrtogonali.lblSelezionati caption
 type frmSistemiOrtogonali.txtEur 1,0
 click frmSistemiOrtogonali.cmdCalcola
 dump frmSistemiOrtogonali.lblDescrizione(4) caption
-click frmSistemiOrtogonali.cmdSalva
+)";
+    const std::string righe2 = R"(click frmSistemiOrtogonali.cmdSalva
 set frmSistemiOrtogonali.chkRuota(1) 1
 set frmSistemiOrtogonali.chkRuota(6) 1
 answer save )" + gio + R"(
@@ -235,10 +238,17 @@ dump messages
     std::istringstream in(righe);
     std::ostringstream out;
     ASSERT_EQ(runner.Run(in, out), 0) << out.str();
+    // The outputs name the numbers' source and count as the table wrote them, whatever its labels show.
+    auto& f = ui::form<bets::frmSistemiOrtogonali>();
+    f.Tabella.lblDescrizioneNumeri[1].SetCaption("Altra fonte");
+    f.Tabella.lblSelezionati.SetCaption("99");
+    std::istringstream in2(righe2);
+    ASSERT_EQ(runner.Run(in2, out), 0) << out.str();
     const std::string visto = out.str();
     EXPECT_NE(visto.find("11\n"), std::string::npos) << visto;
     EXPECT_NE(visto.find("23 schede da compilare"), std::string::npos) << visto;
     EXPECT_NE(visto.find("Archivio " + gio + " salvato"), std::string::npos) << visto;
+    EXPECT_NE(visto.find("Ortogonale11Numeri_"), std::string::npos) << visto;
 
     // The bet file, read back as the Lotto bet window reads it.
     std::vector<bets::RecordGiocata> records;

@@ -13,6 +13,7 @@
 #include "script/Runner.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "support/ColonneLista.h"
 
 #include <sstream>
 
@@ -64,7 +65,7 @@ protected:
     std::vector<std::string> Righe() {
         std::vector<std::string> righe;
         auto& l = F().ListView1;
-        for (int r = 1; r <= l.Count(); ++r) righe.push_back(l.CellText(r, 0) + "|" + l.CellText(r, 1));
+        for (int r = 1; r <= l.Count(); ++r) righe.push_back(l.CellText(r, 0) + "|" + testsupport::Cella(l, r, "Scheda"));
         return righe;
     }
     std::vector<std::string> Conteggi() {
@@ -178,7 +179,7 @@ TEST_F(FinestraSistemi, StopDuringALongDevelopmentListsNothing) {
     // Built again without a stop, the whole development is there.
     Sviluppa("Sestine", "Integrale");
     EXPECT_EQ(F().ListView1.Count(), 593775);
-    EXPECT_EQ(F().ListView1.CellText(593775, 1), "25.26.27.28.29.30");
+    EXPECT_EQ(testsupport::Cella(F().ListView1, 593775, "Scheda"), "25.26.27.28.29.30");
 }
 
 // The tabulato of a list made by hand: two columns of 60 lines a page.
@@ -323,7 +324,7 @@ TEST_F(FinestraSistemi, ScenarioFromTheDelaysFileToTheOutputs) {
     const std::string ridotto = f.lblQuantiRidotto[4].Caption();
     EXPECT_EQ(f.lblquantiIntegrale[4].Caption(), "210");
     EXPECT_EQ(std::to_string(f.ListView1.Count()), ridotto);
-    EXPECT_EQ(f.ListView1.CellText(1, 1), " 3. 5. 9.12");
+    EXPECT_EQ(testsupport::Cella(f.ListView1, 1, "Scheda"), " 3. 5. 9.12");
     EXPECT_EQ(f.tabella.NumeriInGioco(), " 3, 5, 9,12,21,33,45,60,77,81");
 
     ASSERT_EQ(platform.Documents().size(), 1u);

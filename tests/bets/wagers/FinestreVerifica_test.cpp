@@ -262,7 +262,10 @@ TEST_F(Finestre, DrawByDrawCheckTalliesTheBoardSelection) {
 click frmSpoglioEstrazioni.lblTabella(9)
 click frmSpoglioEstrazioni.lblTabella(19)
 click frmSpoglioEstrazioni.lblTabella(29)
-click frmSpoglioEstrazioni.cmdCalcola
+)");
+    // The check runs on the numbers chosen, whatever the count's label shows.
+    ui::form<bets::frmSpoglioEstrazioni>().lblSelezionati.SetCaption("0");
+    out += Esegui(R"(click frmSpoglioEstrazioni.cmdCalcola
 dump frmSpoglioEstrazioni.lblAmbo(0) tooltip
 dump frmSpoglioEstrazioni.lblAmbo(5) tooltip
 dump frmSpoglioEstrazioni.lblterno(5) tooltip
@@ -311,8 +314,14 @@ dump frmProgressioni.ListView1
     EXPECT_NE(out.find("False\nTrue\n55,55\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Calcolata tassazione 6 % oltre i 500 euro"), std::string::npos) << out;
     EXPECT_NE(out.find("  10\t1,5\t10,5\t16,8\t6,3"), std::string::npos) << out;
+    // The reports take the probability and the rows the window wrote, whatever its list and label show.
+    auto& f = ui::form<bets::frmProgressioni>();
+    f.Label6.SetCaption("1,00");
+    f.List1.AddItem("estranea");
     out = Esegui("answer save " + (dir / "prog.txt").string() + "\nclick frmProgressioni.cmdPrintToFile\n");
     const std::string testo = ReadFile(dir / "prog.txt");
+    EXPECT_NE(testo.find("55,55"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("estranea"), std::string::npos) << testo;
     EXPECT_NE(testo.find(" Sorte puntata....................: Estratto\r\n"), std::string::npos) << testo;
     EXPECT_NE(testo.find("    10        1,5       10,5       16,8        6,3\r\n"), std::string::npos) << testo;
     // The printed report dates each row from the chosen start, on drawing days.
@@ -322,6 +331,7 @@ dump frmProgressioni.ListView1
     const std::string pagine = ui::Dump(platform.Documents().back());
     EXPECT_NE(pagine.find("  1   18/01/2024"), std::string::npos) << pagine;
     EXPECT_NE(pagine.find(" 10   02/02/2024"), std::string::npos) << pagine;
+    EXPECT_NE(pagine.find("55,55"), std::string::npos) << pagine;
 }
 
 TEST_F(Finestre, ProgressionRefusesWhatItCannotCompute) {

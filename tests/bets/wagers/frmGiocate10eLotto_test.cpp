@@ -11,6 +11,7 @@
 #include "script/Runner.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "support/ColonneLista.h"
 
 #include <sstream>
 
@@ -58,8 +59,8 @@ TEST_F(Giocate10, NumberChecks) {
         }
     }
     ASSERT_EQ(F().ListView1.Count(), 1);
-    EXPECT_EQ(F().ListView1.Item(1).SubItem(1), " 5.12.90");
-    EXPECT_EQ(F().ListView1.Item(1).SubItem(2), "1,00");
+    EXPECT_EQ(testsupport::Cella(F().ListView1, 1, "Numeri"), " 5.12.90");
+    EXPECT_EQ(testsupport::Cella(F().ListView1, 1, "Importo"), "1,00");
     EXPECT_EQ(F().txtEstratto[1].Text(), "5");
     platform.AnswerMsgBox(ui::vbNo);
 }
@@ -74,7 +75,7 @@ TEST_F(Giocate10, FileRoundTripAndDamagedFile) {
     EXPECT_EQ(bytes.substr(0, 15), std::string("\x07\x5A\0\0\0\0\0\0\0\0" "1,50 ", 15));
     EXPECT_EQ(bytes.substr(25, 5), "     ") << "no stake is five blanks";
     ASSERT_TRUE(F().Unload());
-    EXPECT_EQ(F().ListView1.Item(1).SubItem(2), "1,50 ");
+    EXPECT_EQ(testsupport::Cella(F().ListView1, 1, "Importo"), "1,50 ");
     EXPECT_EQ(F().ListView1.Item(3).Text(), "3");
 
     WriteFile(dir / "Giocate/Rotto.gi1", std::string(16, '\1'));
@@ -163,12 +164,16 @@ TEST_F(Giocate10, DetailFramePrintsTheRowShown) {
     f.ListView1.UserDblClick();
     EXPECT_TRUE(f.fraDettaglio.Visible());
     EXPECT_EQ(f.lblImporto.Caption(), "1,50");
+    // The row and stake the window wrote, whatever the labels say.
+    f.lblImporto.SetCaption("9,00");
+    f.lblIndex.SetCaption("9");
     platform.AnswerPrinter(1);
     f.cmdStampaBollettainArchivio.UserClick();
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_EQ(Punti(platform.Documents()[0].Pages[0]).size(), 4u) << "three numbers and amount box 2";
-    // A position beyond the list prints the stake shown and nothing else.
-    f.lblIndex.SetCaption("9");
+    // A list emptied under the detail prints the stake shown and nothing else.
+    platform.AnswerMsgBox(ui::vbNo);
+    f.cmdNuovo.UserClick();
     platform.AnswerPrinter(1);
     f.cmdStampaBollettainArchivio.UserClick();
     ASSERT_EQ(platform.Documents().size(), 2u);
@@ -177,7 +182,6 @@ TEST_F(Giocate10, DetailFramePrintsTheRowShown) {
     f.txtEstratto[4].SetText("");
     f.txtEstratto[4].UserType("4a-,7");
     EXPECT_EQ(f.txtEstratto[4].Text(), "47");
-    platform.AnswerMsgBox(ui::vbNo);
 }
 
 } // namespace

@@ -80,6 +80,34 @@ dump frmGiocateSuper.ListView1
     EXPECT_EQ(byte.substr(22), std::string("\x03\x08\x0f\x1b\x2c\x5a\0\0\0\0\x01\x02\x03\x04\x05\x06\0\0\0\0\x07\x09", 22));
 }
 
+// The tabulato, the detail's slip and the question to save take the list's name and the
+// detail's position as the window wrote them, whatever its labels say.
+TEST_F(GiocateSuper, PrintsAndQuestionFollowTheWindowNotItsLabels) {
+    const std::string stampe = "set frmGiocateSuper.ListView1 #2\n"
+                               "dblclick frmGiocateSuper.ListView1\n"
+                               "answer printer 1\n"
+                               "click frmGiocateSuper.cmdStampaTabulato\n"
+                               "answer printer 1\n"
+                               "click frmGiocateSuper.cmdStampaBollettainArchivio\n"
+                               "answer msgbox cancel\n"
+                               "click frmGiocateSuper.cmdNuovo\n";
+    Script("open frmGiocateSuper\n" + PannelloA({3, 8, 15, 27, 44, 90}) + "click frmGiocateSuper.cmdAggiungi\n" +
+           PannelloA({1, 2, 3, 4, 5, 6}) + "click frmGiocateSuper.cmdAggiungi\n");
+    auto esegui = [&] {
+        Script(stampe);
+        const auto& d = platform.Documents();
+        return Messaggi().back() + "\n" + ui::Dump(d.at(d.size() - 2)) + ui::Dump(d.back());
+    };
+    const std::string prima = esegui();
+    EXPECT_NE(prima.find("Il file Default"), std::string::npos) << prima;
+    EXPECT_NE(prima.find("Archivio bollette: Default"), std::string::npos) << prima;
+    auto& f = ui::form<bets::frmGiocateSuper>();
+    f.lblNomeArchivio.SetCaption("Altro");
+    f.lblIndex.SetCaption("1");
+    EXPECT_EQ(esegui(), prima);
+    platform.AnswerMsgBox(ui::vbNo);
+}
+
 TEST_F(GiocateSuper, TheCheckRefusesWrongBetsWithItsMessageAndFocus) {
     struct Caso {
         std::vector<std::pair<int, std::string>> caselle;

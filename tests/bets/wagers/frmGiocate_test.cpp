@@ -11,6 +11,7 @@
 #include "script/Runner.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "support/ColonneLista.h"
 
 #include <csignal>
 #include <sstream>
@@ -110,16 +111,16 @@ TEST_F(Giocate, AddedBetsBecomeRowsAndRoundTripThroughTheFile) {
     Ruote({0, 11});
     f.cmdAggiungi.UserClick();
     ASSERT_EQ(f.ListView1.Count(), 2);
-    const auto& r1 = f.ListView1.Item(1);
-    EXPECT_EQ(r1.SubItem(1), " 5.12.90");
-    EXPECT_EQ(r1.SubItem(2), "10000100000");
-    EXPECT_EQ(r1.SubItem(3), "BA NA ");
-    EXPECT_EQ(r1.SubItem(4), "2,00");
-    EXPECT_EQ(r1.SubItem(7), "1,00") << "Ambo";
-    EXPECT_EQ(r1.SubItem(6), "0,50") << "Ambetto";
-    EXPECT_EQ(r1.SubItem(12), "0,50") << "2' Estratto";
-    EXPECT_EQ(f.ListView1.Item(2).SubItem(3), "Tutte e NZ");
-    EXPECT_EQ(f.ListView1.Item(2).SubItem(2), "11111111111");
+    using testsupport::Cella;
+    EXPECT_EQ(Cella(f.ListView1, 1, "Numeri"), " 5.12.90");
+    EXPECT_EQ(Cella(f.ListView1, 1, "CodiceRuote"), "10000100000");
+    EXPECT_EQ(Cella(f.ListView1, 1, "Ruote"), "BA NA ");
+    EXPECT_EQ(Cella(f.ListView1, 1, "Totale"), "2,00");
+    EXPECT_EQ(Cella(f.ListView1, 1, "Ambo"), "1,00");
+    EXPECT_EQ(Cella(f.ListView1, 1, "Ambetto"), "0,50");
+    EXPECT_EQ(Cella(f.ListView1, 1, "2' Estratto"), "0,50");
+    EXPECT_EQ(Cella(f.ListView1, 2, "Ruote"), "Tutte e NZ");
+    EXPECT_EQ(Cella(f.ListView1, 2, "CodiceRuote"), "11111111111");
     EXPECT_EQ(f.lblTotaleGiocate.Caption(), "Tot. € 3,00");
     EXPECT_TRUE(f.Modificato());
 
@@ -131,9 +132,9 @@ TEST_F(Giocate, AddedBetsBecomeRowsAndRoundTripThroughTheFile) {
     EXPECT_EQ(bytes.substr(0, 22), std::string("\x05\x0C\x5A\0\0\0\0\0\0\0" "10000100000 ", 22));
     auto& g = F();
     ASSERT_EQ(g.ListView1.Count(), 2);
-    EXPECT_EQ(g.ListView1.Item(1).SubItem(1), " 5.12.90");
-    EXPECT_EQ(g.ListView1.Item(1).SubItem(2), "10000100000 ");
-    EXPECT_EQ(g.ListView1.Item(2).SubItem(3), "Tutte e NZ");
+    EXPECT_EQ(testsupport::Cella(g.ListView1, 1, "Numeri"), " 5.12.90");
+    EXPECT_EQ(testsupport::Cella(g.ListView1, 1, "CodiceRuote"), "10000100000 ");
+    EXPECT_EQ(testsupport::Cella(g.ListView1, 2, "Ruote"), "Tutte e NZ");
     EXPECT_EQ(g.lblNomeArchivio.Caption(), "Default");
     EXPECT_FALSE(g.Modificato());
     EXPECT_EQ(g.txtImporto[1].Text(), "1") << "stakes come back at the next load";
@@ -337,6 +338,36 @@ TEST_F(Giocate, SlipOfTheCurrentBetAndRanges) {
 } // namespace
 
 namespace {
+
+// The tabulato's heading and the detail's slip take the list total, the list's name and the
+// detail's position as the window wrote them, whatever its labels say.
+TEST_F(Giocate, TabulatoAndDetailSlipFollowTheWindowNotItsLabels) {
+    auto& f = F();
+    Ruote({1});
+    Importi({{2, "1"}});
+    Numeri({"5", "18"});
+    f.cmdAggiungi.UserClick();
+    Numeri({"7", "8", "9"});
+    f.cmdAggiungi.UserClick();
+    f.ListView1.SetSelectedIndex(2);
+    f.ListView1.UserDblClick();
+    auto stampe = [&] {
+        platform.AnswerPrinter(1);
+        f.cmdStampaTabulato.UserClick();
+        platform.AnswerPrinter(1);
+        f.cmdStampaBollettainArchivio.UserClick();
+        const auto& d = platform.Documents();
+        return ui::Dump(d.at(d.size() - 2)) + ui::Dump(d.back());
+    };
+    const std::string prima = stampe();
+    EXPECT_NE(prima.find("Tot. \u20ac 2,00"), std::string::npos) << prima;
+    EXPECT_EQ(Punti(platform.Documents().back().Pages.at(0)).size(), 5u) << "7 8 9, Bari and the ambo euro";
+    f.lblTotaleGiocate.SetCaption("Tot. 99,00");
+    f.lblNomeArchivio.SetCaption("Altro");
+    f.lblIndex.SetCaption("1");
+    EXPECT_EQ(stampe(), prima);
+    platform.AnswerMsgBox(ui::vbNo);
+}
 
 TEST_F(Giocate, StakeBoxesOnLeaving) {
     auto& f = F();
