@@ -146,7 +146,7 @@ std::array<std::string, 6> DescrizioneOrtogonale(const SistemaOrtogonale& s, Imp
     d[4] = std::to_string(s.Schede.size()) + " schede da compilare";
     // The decimal comma, as the list of slips beside it writes the amounts.
     d[5] =
-        "Spesa totale : " + TestoImportoSemplice(Importo::Unita(puntataAmbo.Unita() * s.TotaleAmbi()), ',') + " Euro";
+        "Spesa totale : " + TestoImportoSemplice(puntataAmbo * s.TotaleAmbi(), ',') + " Euro";
     return d;
 }
 

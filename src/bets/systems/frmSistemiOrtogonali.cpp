@@ -36,7 +36,7 @@ frmSistemiOrtogonali::frmSistemiOrtogonali() : ui::Form(FormName) {
         const SchedaOrtogonale& o = sistema_.Schede.at(static_cast<std::size_t>(n - 1));
         std::copy_n(o.Numeri.begin(), o.Quanti, s.Numeri.begin());
         s.Quanti = o.Quanti;
-        s.Importi[ImportoAmbo] = Importo::Unita(puntata_.Unita() * o.Ambi());
+        s.Importi[ImportoAmbo] = puntata_ * o.Ambi();
     };
     Pannello.Elenco.NomeSistema = [this] { return std::to_string(Tabella.Selezionati()) + "Numeri"; };
     Tabella.AzzeraSviluppo = [this] { AzzeraSviluppo(); };
@@ -154,7 +154,7 @@ void frmSistemiOrtogonali::cmdCalcola_Click() {
     for (const SchedaOrtogonale& s : sistema_.Schede) {
         auto& item = ListView1.Add(std::to_string(++riga),
                                    {TestoScheda(s.numeri()),
-                                    TestoImportoSemplice(Importo::Unita(puntata.Unita() * s.Ambi()), ',')});
+                                    TestoImportoSemplice(puntata * s.Ambi(), ',')});
         item.SetForeColor(Verde);
         item.SetCellColor(2, Rosso);
     }
@@ -179,7 +179,7 @@ StampaOrtogonale frmSistemiOrtogonali::DatiStampa() const {
     // The development's cards as listed, in their order.
     for (const SchedaOrtogonale& scheda : sistema_.Schede) {
         s.Schede.push_back(TestoScheda(scheda.numeri()));
-        s.Costi.push_back(TestoImportoSemplice(Importo::Unita(puntata_.Unita() * scheda.Ambi()), ','));
+        s.Costi.push_back(TestoImportoSemplice(puntata_ * scheda.Ambi(), ','));
     }
     return s;
 }

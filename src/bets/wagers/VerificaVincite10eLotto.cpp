@@ -48,7 +48,7 @@ std::vector<RigaVincita10eLotto> VerificaGiocate10eLotto(std::span<const Giocata
         if (!punti) continue;
         const Importo posta = giocate[i].Posta;
         righe.push_back({static_cast<std::int32_t>(i + 1), punti->Descrizione,
-                         Importo::Unita(posta.Unita() * punti->Moltiplicatore)});
+                         posta * punti->Moltiplicatore});
     }
     return righe;
 }

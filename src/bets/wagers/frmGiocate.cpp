@@ -25,7 +25,11 @@ namespace {
 constexpr int ColonnaNumeri = 1, ColonnaCodice = 2, ColonnaRuote = 3, ColonnaTotale = 4;
 
 // Cents of an amount, to the nearest whole, halves to even.
-std::int64_t Centesimi(double euro) { return static_cast<std::int64_t>(std::nearbyint(vb::Round(euro * 100.0, 6))); }
+std::int64_t Centesimi(double euro) {
+    // An absurd stake typed in a box holds at the largest amount, as the total shows it.
+    if (!(std::fabs(euro) < 9e16)) return CentesimiImporto(Importo::Da(euro));
+    return static_cast<std::int64_t>(std::nearbyint(vb::Round(euro * 100.0, 6)));
+}
 
 std::string Euro(Importo importo) { return vb::Format(importo.Euro(), "##0.00", true); }
 

@@ -8,6 +8,7 @@
 #include "bets/slips/modStampaSchedinaG.h"
 #include "common/Errore.h"
 
+#include <cmath>
 #include <set>
 
 using namespace bets;
@@ -157,6 +158,22 @@ TEST(Importo, TextIsItalianWithGroupsAndTwoDecimals) {
     const std::pair<double, const char*> casi[] = {
         {0, "€ 0,00"}, {0.15, "€ 0,15"}, {2.5, "€ 2,50"}, {1234.5, "€ 1.234,50"}, {1000000, "€ 1.000.000,00"}};
     for (const auto& [euro, testo] : casi) EXPECT_EQ(Euro(euro).TestoEuro(), testo);
+}
+
+TEST(Importo, StopsAtTheEndsOfItsRangeInsteadOfWrappingRound) {
+    const Importo massimo = Euro(1e30), minimo = Euro(-1e30);
+    EXPECT_GT(massimo, Euro(922337203685477.0));
+    EXPECT_LT(minimo, Euro(-922337203685477.0));
+    EXPECT_EQ(Euro(std::nan("")), Importo());
+    const std::pair<Importo, Importo> casi[] = {
+        {massimo + Euro(1), massimo},     {minimo - Euro(1), minimo},       {minimo + Euro(1), minimo + Euro(1)},
+        {massimo * 3, massimo},           {massimo * -3, minimo},           {minimo * 2, minimo},
+        {Euro(0.5) * 3, Euro(1.5)},       {Euro(0.1) + Euro(0.2), Euro(0.3)}, {Euro(2) - Euro(2.5), Euro(-0.5)},
+    };
+    for (const auto& [ottenuto, atteso] : casi) EXPECT_EQ(ottenuto, atteso);
+    Importo somma;
+    for (int i = 0; i < 11; ++i) somma += Euro(9e14);
+    EXPECT_EQ(somma, massimo) << "eleven absurd stakes";
 }
 
 } // namespace

@@ -395,6 +395,17 @@ TEST_F(Giocate, StakeBoxesOnLeaving) {
     f.txtImporto[3].SetText("0");
     lascia(3);
     EXPECT_EQ(f.txtImporto[3].Text(), "");
+
+    // A stake past what money holds: the total stops at the largest amount instead of
+    // wrapping round to a negative one, and leaving the box refuses the stake.
+    const std::string enorme(25, '9');
+    Script("type frmGiocate.txtImporto(4) \"" + enorme + "\"\n");
+    EXPECT_EQ(f.txtImportoTotale.Text(), "€ 922.337.203.685.477,58");
+    prima = Messaggi().size();
+    Script("leave frmGiocate.txtImporto(4)\n");
+    ASSERT_EQ(Messaggi().size(), prima + 1);
+    EXPECT_EQ(Messaggi().back(), "L'importo deve essere arrotondato ai 5 centesimi!");
+    EXPECT_EQ(f.txtImporto[4].Text(), enorme) << "the stake as typed, for the user to mend";
 }
 
 TEST_F(Giocate, BothWindowsAreRegisteredForTheMenu) {
