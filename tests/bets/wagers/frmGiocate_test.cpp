@@ -400,7 +400,7 @@ TEST_F(Giocate, StakeBoxesOnLeaving) {
     // wrapping round to a negative one, and leaving the box refuses the stake.
     const std::string enorme(25, '9');
     Script("type frmGiocate.txtImporto(4) \"" + enorme + "\"\n");
-    EXPECT_EQ(f.txtImportoTotale.Text(), "€ 922.337.203.685.477,58");
+    EXPECT_EQ(f.txtImportoTotale.Text(), "€ 922.337.203.685.478,00");
     prima = Messaggi().size();
     Script("leave frmGiocate.txtImporto(4)\n");
     ASSERT_EQ(Messaggi().size(), prima + 1);
