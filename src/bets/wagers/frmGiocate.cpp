@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace bets {
 
@@ -115,7 +116,14 @@ void frmGiocate::chkRuota_Click(int i) {
 double frmGiocate::ValoreImporto(int i) const {
     std::string testo = txtImporto[i].Text();
     std::replace(testo.begin(), testo.end(), ',', '.');
-    return vb::Val(testo);
+    try {
+        return vb::Val(testo);
+    } catch (const vb::Overflow&) {
+        // More digits than a double holds: the stake is as large as a long one, not an error.
+        const auto segno = testo.find_first_not_of(' ');
+        const double infinito = std::numeric_limits<double>::infinity();
+        return segno != std::string::npos && testo[segno] == '-' ? -infinito : infinito;
+    }
 }
 
 void frmGiocate::txtImporto_KeyPress(int, int& KeyAscii) {

@@ -406,6 +406,10 @@ TEST_F(Giocate, StakeBoxesOnLeaving) {
     ASSERT_EQ(Messaggi().size(), prima + 1);
     EXPECT_EQ(Messaggi().back(), "L'importo deve essere arrotondato ai 5 centesimi!");
     EXPECT_EQ(f.txtImporto[4].Text(), enorme) << "the stake as typed, for the user to mend";
+    // More digits than a double holds read as the same largest stake, not as an error.
+    const std::string uscita = Script("type frmGiocate.txtImporto(5) \"" + std::string(320, '9') + "\"\n");
+    EXPECT_EQ(uscita.find("error"), std::string::npos) << uscita;
+    EXPECT_EQ(f.txtImportoTotale.Text(), "€ 922.337.203.685.478,00");
 }
 
 TEST_F(Giocate, BothWindowsAreRegisteredForTheMenu) {
