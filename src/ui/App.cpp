@@ -3,7 +3,9 @@
 #include "ui/Constants.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/HandlerErrors.h"
 #include "ui/HeadlessPlatform.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <cctype>
@@ -122,6 +124,29 @@ bool App::LoadControlLibrary(const std::string& progId) {
     return false;
 }
 
+HandlerError CurrentHandlerError(std::string form, std::string control) {
+    HandlerError e{std::move(form), std::move(control), 0, "unknown error"};
+    try {
+        throw;
+    } catch (const VbError& x) {
+        e.number = x.Number();
+        e.description = x.what();
+    } catch (const vb::Overflow&) {
+        e.number = 6;
+        e.description = "Overflow";
+    } catch (const vb::DivisionByZero&) {
+        e.number = 11;
+        e.description = "Division by zero";
+    } catch (const vb::InvalidArgument&) {
+        e.number = 5;
+        e.description = "Invalid procedure call or argument";
+    } catch (const std::exception& x) {
+        e.description = x.what();
+    } catch (...) {
+    }
+    return e;
+}
+
 void App::ReportError(const HandlerError& error) {
     if (reporter_) {
         reporter_(error);
@@ -164,10 +189,8 @@ void App::LeaveHandler() {
         ++depth_;
         try {
             action();
-        } catch (const VbError& e) {
-            ReportError({"", "", e.Number(), e.what()});
-        } catch (const std::exception& e) {
-            ReportError({"", "", 0, e.what()});
+        } catch (...) {
+            ReportError(CurrentHandlerError("", ""));
         }
         if (--depth_ == 0) Collect();
     }

@@ -2,6 +2,7 @@
 
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/HandlerErrors.h"
 #include "ui/Menu.h"
 #include "ui/Platform.h"
 
@@ -49,12 +50,8 @@ void Form::Dispatch(const std::function<void()>& call, const Control* source) {
     ++busy_;
     try {
         call();
-    } catch (const VbError& e) {
-        a.ReportError({name_, source ? source->Name() : "", e.Number(), e.what()});
-    } catch (const std::exception& e) {
-        a.ReportError({name_, source ? source->Name() : "", 0, e.what()});
     } catch (...) {
-        a.ReportError({name_, source ? source->Name() : "", 0, "unknown error"});
+        a.ReportError(CurrentHandlerError(name_, source ? source->Name() : ""));
     }
     --busy_;
     if (busy_ == 0 && closePending_) {

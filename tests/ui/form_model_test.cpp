@@ -7,6 +7,7 @@
 #include "ui/ListView.h"
 #include "ui/Menu.h"
 #include "ui/Platform.h"
+#include "vb/vb.h"
 
 using namespace ui;
 
@@ -207,6 +208,20 @@ TEST_F(FormModel, ErrorsEscapingHandlersReachTheReporter) {
     EXPECT_EQ(errors[0].control, "cmdCalcola");
     EXPECT_EQ(errors[0].number, 9);
     EXPECT_TRUE(f.Loaded()); // the program goes on
+
+    // The runtime's own errors keep their numbers, from a handler and from an idle action.
+    errors.clear();
+    f.onCalcola = [] {
+        app().RunWhenIdle([] { throw vb::DivisionByZero{}; });
+        throw vb::Overflow{};
+    };
+    f.cmdCalcola.UserClick();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].number, 6);
+    EXPECT_EQ(errors[0].description, "Overflow");
+    EXPECT_EQ(errors[0].control, "cmdCalcola");
+    EXPECT_EQ(errors[1].number, 11) << "an idle action's error is reported, not left to end the program";
+    EXPECT_TRUE(f.Loaded());
 }
 
 TEST_F(FormModel, DisabledHiddenOrContainedInDisabledControlsIgnoreTheUser) {
