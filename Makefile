@@ -4,7 +4,8 @@
 #            each for FUZZ_SECONDS over a copy of its seed corpus
 # make eventi-lungo  the random-event run, long (not part of CI): EVENTI events from seed
 #            SEME on an optimised build (build/eventi), under an address-space limit of
-#            MEMORIA_KB and SECONDI_EVENTO for one event, so a runaway fails the run
+#            MEMORIA_KB and SECONDI_EVENTO for one event, so a runaway fails the run;
+#            SECONDI, when set, ends it (passed) after that long
 JOBS ?= $(shell nproc)
 QUINTARA_HOME ?= $(CURDIR)/demo-home
 RUN_DIR := build/release
@@ -51,12 +52,13 @@ EVENTI ?= 50000
 SEME ?= 20261218
 MEMORIA_KB ?= 4194304
 SECONDI_EVENTO ?= 120
+SECONDI ?= 0
 EVENTI_DIR := build/eventi
 eventi-lungo: deps
 	cmake -S . -B $(EVENTI_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_OPTIONS)
 	cmake --build $(EVENTI_DIR) -j $(JOBS) --target eventi_tests
 	ulimit -v $(MEMORIA_KB) && QUINTARA_EVENTI=$(EVENTI) QUINTARA_SEME=$(SEME) \
-	  QUINTARA_SECONDI_EVENTO=$(SECONDI_EVENTO) $(EVENTI_DIR)/tests/eventi/eventi_tests \
+	  QUINTARA_SECONDI_EVENTO=$(SECONDI_EVENTO) QUINTARA_SECONDI=$(SECONDI) $(EVENTI_DIR)/tests/eventi/eventi_tests \
 	  --gtest_filter=EventiCasuali.EveryWindowHoldsUpToRandomEvents
 
 clean:

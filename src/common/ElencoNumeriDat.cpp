@@ -33,7 +33,7 @@ bool LeggiElencoNumeri(std::string_view percorsoRelativo, int righeData, ElencoN
         } else if (n <= righeData) {
             elenco.Date.push_back(riga);
         } else {
-            elenco.Numeri.push_back(static_cast<int>(vb::Val(riga)));
+            elenco.Numeri.push_back(vb::ValTroncato(riga, vb::LimiteLng));
         }
         ++n;
     }

@@ -128,16 +128,19 @@ void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella) {
     }
 }
 
-bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes) {
+bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo) {
     bytes.clear();
     // A folder opens as a stream whose length reads as the largest offset: not a file.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return false;
+    const std::uintmax_t dimensione = std::filesystem::file_size(file, ec);
+    if (ec || dimensione > massimo) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);
     std::streamoff size = in.tellg();
-    if (size < 0) return false;
+    // It may have grown since it was measured.
+    if (size < 0 || static_cast<std::uintmax_t>(size) > massimo) return false;
     in.seekg(0, std::ios::beg);
     bytes.resize(static_cast<std::size_t>(size));
     if (size > 0 && !in.read(bytes.data(), size)) {

@@ -2,6 +2,7 @@
 // Whole-file writes that never leave half a file behind: the bytes go to a
 // temporary file beside the target, are flushed to disk, and only then is the
 // temporary renamed over the target.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -39,7 +40,13 @@ bool NomeTemporaneoDi(std::string_view nome, std::string_view file);
 // anything is written; missing folders and files that can't be removed are let be.
 void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella);
 
-// The whole content of a file as bytes; false when it can't be opened or read.
-bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes);
+// The most a file read whole may hold unless its reader says otherwise: several times any
+// file the program writes (the longest, a wheel's table over the whole history, is about
+// 8 MB), far below what memory holds.
+inline constexpr std::uintmax_t MassimoFileIntero = std::uintmax_t{64} << 20;
+// The whole content of a file as bytes; false when it can't be opened or read, or when it is
+// larger than massimo: that is told by its size on disk, before anything is read, so a huge
+// or sparse file costs neither time nor memory.
+bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo = MassimoFileIntero);
 
 } // namespace common

@@ -530,4 +530,13 @@ std::array<std::int32_t, 12> PrimeEstrazioniRuote(const Archivio<RecordEstrazion
 
 void InizializzaPrimaEstrazioneRuote() { ctx().PrimaEstrazioneRuota = PrimeEstrazioniRuote(ctx().Estrazioni); }
 
+std::int32_t IndiceSalvato(const std::string& sezione, const std::string& chiave, std::int32_t predefinito,
+                           std::int32_t conta) {
+    std::int32_t indice = predefinito;
+    try {
+        indice = vb::ValTroncato(LeggiIni("Quintara11", sezione, chiave, std::to_string(predefinito)), vb::LimiteLng);
+    } catch (const vb::Overflow&) {}
+    return std::clamp(indice, 1, std::max(1, conta));
+}
+
 } // namespace common

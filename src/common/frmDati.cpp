@@ -227,8 +227,14 @@ void frmDati::SalvaPeriodo() {
     scrivi("DataInizioRicerca", vb::FormatData(dtpDataInizio.Value()));
     scrivi("DataFineRicerca", vb::FormatData(dtpDataFine.Value()));
     const std::string inizio = TrimVar(txtNumEstrazioneInizio.Text()), fine = TrimVar(txtNumEstrazioneFine.Text());
-    if (numero(inizio) > 0) scrivi("InizioRicerca", inizio);
-    if (numero(fine) > 0) scrivi("FineRicerca", fine);
+    // A box may still hold what was typed (the panel deactivated before the box lost the
+    // focus): the draw stored is a whole draw of the archive, whatever the text, since
+    // every window reads these keys back as a draw index.
+    auto indice = [&](const std::string& testo) {
+        return std::to_string(std::clamp(vb::ValTroncato(testo, vb::LimiteLng), 1, std::max(1, Conta())));
+    };
+    if (numero(inizio) > 0) scrivi("InizioRicerca", indice(inizio));
+    if (numero(fine) > 0) scrivi("FineRicerca", indice(fine));
     scrivi("Blocco", chkLock.Value() == ui::vbChecked ? "Y" : "N");
     scrivi("UltimaEstrazione", numero(fine) != Conta() ? "N" : "Y");
 }

@@ -85,7 +85,7 @@ bool LeggiGiornoMese(std::string_view testo, int& giorno, int& mese) {
     for (int m = 1; m <= 12; ++m) {
         if (nome == NomeMeseRestrizioni(m)) {
             mese = m;
-            giorno = static_cast<int>(vb::Val(testo.substr(0, 2)));
+            giorno = vb::ValTroncato(testo.substr(0, 2), vb::LimiteLng);
             return true;
         }
     }

@@ -51,6 +51,12 @@ void SalvaPosizioneForm(ui::Form& finestra, bool salta = false);
 
 // --- Wheels, positions and period ------------------------------------------------
 
+// A draw index the settings keep ("InizioRicerca", "FineRicerca" of sezione) as a draw of an
+// archive of conta draws: cut to a whole number and held to 1..conta. A text that is no
+// number, or one beyond any, gives predefinito, likewise held: the file may hold anything.
+std::int32_t IndiceSalvato(const std::string& sezione, const std::string& chiave, std::int32_t predefinito,
+                           std::int32_t conta);
+
 // Loaders, run from a window's load after PosizionaForm and ImpostaColoriForm; they
 // work on FormCorrente. The period boxes of the current game, and on Lotto the wheel
 // boxes ("Ruota" for a single-wheel window, else "Ruote").

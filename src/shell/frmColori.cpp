@@ -21,8 +21,9 @@ constexpr const char* Chiavi[] = {"ColoreForm", "ColoreEtichette", "ColoreListe"
 // The three default colours of the current game.
 std::array<ui::Color, 3> Predefiniti() {
     const common::ColoriPredefiniti d = common::ColoriPredefinitiGioco();
-    return {static_cast<ui::Color>(vb::Val(d.Form)), static_cast<ui::Color>(vb::Val(d.Etichette)),
-            static_cast<ui::Color>(vb::Val(d.Liste))};
+    return {static_cast<ui::Color>(vb::ValTroncato(d.Form, vb::LimiteLng)),
+            static_cast<ui::Color>(vb::ValTroncato(d.Etichette, vb::LimiteLng)),
+            static_cast<ui::Color>(vb::ValTroncato(d.Liste, vb::LimiteLng))};
 }
 
 // A stored colour: a whole number of 24 bits; anything else gives the default.

@@ -75,3 +75,27 @@ TEST(FileAtomico, SweepRemovesOnlyTheTemporariesOfInterruptedWrites) {
 }
 
 } // namespace
+
+namespace {
+
+// A file of any size on disk is measured before it is read: one beyond the limit is refused
+// at once, whatever memory it would take (a 20 GB sparse file costs no disk).
+TEST(LeggiFileIntero, AFileBeyondItsLimitIsRefusedByItsSizeAlone) {
+    testsupport::TempDir dir;
+    const auto enorme = dir / "enorme.ind";
+    testsupport::WriteFile(enorme, "x");
+    std::filesystem::resize_file(enorme, std::uintmax_t{20} << 30);
+    std::string bytes = "old";
+    EXPECT_FALSE(common::LeggiFileIntero(enorme, bytes));
+    EXPECT_TRUE(bytes.empty());
+
+    const auto file = dir / "dieci.txt";
+    testsupport::WriteFile(file, "0123456789");
+    EXPECT_TRUE(common::LeggiFileIntero(file, bytes, 10));
+    EXPECT_EQ(bytes, "0123456789");
+    EXPECT_FALSE(common::LeggiFileIntero(file, bytes, 9));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(common::LeggiFileIntero(dir.path(), bytes)) << "a folder is no file";
+}
+
+} // namespace

@@ -14,7 +14,8 @@
 // QUINTARA_SEME the seed. A failure prints the seed and the last lines run, and writes
 // every line since the program last started to a file that QUINTARA_RIGHE replays.
 // QUINTARA_SECONDI_EVENTO ends the run as failed, naming the line, when one event takes
-// longer; "make eventi-lungo" runs it long, so, under an address-space limit.
+// longer; QUINTARA_SECONDI ends it, passed, once it has run that long, whatever events are
+// left; "make eventi-lungo" runs it long, so, under an address-space limit.
 #include "Programma.h"
 
 #include "bets/wagers/Premio.h"
@@ -281,6 +282,7 @@ protected:
 // fault; `scritture` counts the events that changed the archives.
 void EventiCasuali::Corri(long eventi, unsigned seme, int& scritture) {
     const long limite = Ambiente("QUINTARA_SECONDI_EVENTO", 0);
+    const long durataMassima = Ambiente("QUINTARA_SECONDI", 0);
     if (!copione.empty()) eventi = static_cast<long>(copione.size());
     if (limite > 0) std::signal(SIGALRM, TempoScaduto);
     rng.seed(seme);
@@ -302,6 +304,11 @@ void EventiCasuali::Corri(long eventi, unsigned seme, int& scritture) {
     std::string differiti;
     auto inizio = std::chrono::steady_clock::now();
     for (long i = 0; i < eventi && guasti.empty(); ++i) {
+        if (durataMassima > 0 && copione.empty() &&
+            std::chrono::steady_clock::now() - inizio > std::chrono::seconds(durataMassima)) {
+            eventi = i;
+            break;
+        }
         ASSERT_FALSE(shell::Terminato());
         if (copione.empty())
             for (const auto& r : Risposte()) daAvvio.push_back(r);

@@ -55,7 +55,7 @@ void CinquinaDecina(benchmark::State& state) {
 BENCHMARK(CinquinaDecina)->Unit(benchmark::kMillisecond);
 
 void VerificaSegnalazioni(benchmark::State& state) {
-    const auto& ix = Demo().IndiciDi({1}, rational::seguito::GruppiDi(rational::seguito::Famiglia::Decine));
+    const auto& ix = *Demo().IndiciDi({1}, rational::seguito::GruppiDi(rational::seguito::Famiglia::Decine));
     const ParametriVerifica p{Demo().Tabella().Fine - 5, 27, 3, 3, 5};
     for (auto _ : state) benchmark::DoNotOptimize(VerificaSegnali(ix, p));
 }

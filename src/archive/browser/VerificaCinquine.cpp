@@ -22,7 +22,7 @@ std::string Conteggio(long long n) {
 std::vector<int> Ordinati(const std::string& cinquina) {
     std::vector<int> numeri;
     std::istringstream parti(cinquina);
-    for (std::string parte; parti >> parte;) numeri.push_back(static_cast<int>(vb::Val(parte)));
+    for (std::string parte; parti >> parte;) numeri.push_back(vb::ValTroncato(parte, vb::LimiteLng));
     std::sort(numeri.begin(), numeri.end());
     return numeri;
 }

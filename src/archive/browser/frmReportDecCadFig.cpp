@@ -28,7 +28,7 @@ void Collega(ui::UpDown& su, ui::Label& etichetta) {
     su.Change = [&su, &etichetta] { etichetta.SetCaption(std::to_string(su.Value())); };
 }
 
-int Colpo(const std::string& testo) { return std::clamp(static_cast<int>(vb::Val(testo)), 1, ColpiMassimi); }
+int Colpo(const std::string& testo) { return std::clamp(vb::ValTroncato(testo, vb::LimiteLng), 1, ColpiMassimi); }
 
 std::int32_t DataDi(std::int32_t n) {
     std::int32_t serial = 0;
@@ -57,10 +57,9 @@ void frmReportDecCadFig::Form_Load() {
     UpDown2.SetValue(1);
     common::ctx().FormCorrente = this;
     common::ImpostaColoriForm(*this);
-    const auto inizio = static_cast<std::int32_t>(
-        vb::Val(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")));
-    const auto fine = static_cast<std::int32_t>(vb::Val(common::LeggiIni(
-        "Quintara11", "Settings", "FineRicerca", std::to_string(common::ctx().NumeroEstrazioni))));
+    const auto inizio = common::IndiceSalvato("Settings", "InizioRicerca", 1, common::ctx().NumeroEstrazioni);
+    const auto fine = common::IndiceSalvato("Settings", "FineRicerca", common::ctx().NumeroEstrazioni,
+                                            common::ctx().NumeroEstrazioni);
     DTPickerDa.SetValue(DataDi(inizio));
     DTPickerA.SetValue(DataDi(fine));
     lblColpiDa.SetBackColor(Bianco);

@@ -219,7 +219,7 @@ void frmRicercaNumeriLaterali::txtNumero_LostFocus(int k) {
     const std::string testo = vb::Trim(txtNumero[k].Text());
     if (testo.empty() || chkAggiungiLaterali.Value() != ui::vbChecked) return;
     if (!std::all_of(testo.begin(), testo.end(), [](unsigned char ch) { return std::isdigit(ch); })) return;
-    const int n = static_cast<int>(vb::Val(testo));
+    const int n = vb::ValTroncato(testo, vb::LimiteLng);
     if (n <= 0) return;
     if (n > 90) {
         ui::MsgBox("Numero non permesso", ui::vbExclamation);
@@ -317,9 +317,9 @@ void frmRicercaNumeriLaterali::cmdCalcola_Click() {
 
     in.SorteMinima = std::max(0, cboSorte.ListIndex()) + 1;
     ProgressBar1.SetMax(fine - inizio);
-    if (!vb::Trim(txtMinimo[0].Text()).empty()) in.MinimoIsotopi = static_cast<int>(vb::Val(txtMinimo[0].Text()));
+    if (!vb::Trim(txtMinimo[0].Text()).empty()) in.MinimoIsotopi = vb::ValTroncato(txtMinimo[0].Text(), vb::LimiteLng);
     if (!vb::Trim(txtMinimo[1].Text()).empty()) {
-        in.MinimoIsotopi = static_cast<int>(vb::Val(txtMinimo[1].Text()));
+        in.MinimoIsotopi = vb::ValTroncato(txtMinimo[1].Text(), vb::LimiteLng);
         in.IsotopiLaterali = true;
     }
     ListView1.Clear();
@@ -376,7 +376,7 @@ void frmRicercaNumeriLaterali::ListView1_ColumnClick(int colonna) {
 void frmRicercaNumeriLaterali::ListView1_ItemClick(int indice) {
     if (indice < 1 || indice > ListView1.Count()) return;
     const auto& c = common::ctx();
-    const auto cliccata = static_cast<std::int32_t>(vb::Val(ListView1.Item(indice).Tag));
+    const auto cliccata = vb::ValTroncato(ListView1.Item(indice).Tag, vb::LimiteLng);
     if (cliccata < 1 || cliccata > c.NumeroEstrazioni) return;
     lblData.SetCaption(common::DataEstrazione(cliccata));
     static const std::array<std::pair<int, int>, 9> righe{

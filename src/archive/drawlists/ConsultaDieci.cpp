@@ -233,7 +233,7 @@ void ConsultaDieci::EvidenziaPagina() {
         for (int r = 0; r <= 9; ++r)
             for (int k = 1; k <= forma_.Numeri; ++k)
                 righe[static_cast<std::size_t>(r)].push_back(
-                    static_cast<std::int32_t>(vb::Val(celle_[static_cast<std::size_t>(forma_.Numeri * r + k - 1)])));
+                    vb::ValTroncato(celle_[static_cast<std::size_t>(forma_.Numeri * r + k - 1)], vb::LimiteLng));
         std::vector<EstrattiPrecedenti> precedenti;
         if (Categoria == CategoriaEvidenza::Sortiti || Categoria == CategoriaEvidenza::NonSortiti) precedenti = Precedenti();
         const auto accese = EvidenziaCategoria(righe, Categoria, numeroScelto_, precedenti);
@@ -262,7 +262,7 @@ void ConsultaDieci::Slider1_Change() {
 }
 
 void ConsultaDieci::cboSalto_Click() {
-    Salto = static_cast<std::int16_t>(vb::Val(cboSalto.Text()));
+    Salto = static_cast<std::int16_t>(vb::ValTroncato(cboSalto.Text(), 32767));
     Slider1.LargeChange = Salto;
 }
 

@@ -201,7 +201,7 @@ std::vector<std::vector<std::int32_t>> GrigliaEstrazioni::NumeriGriglia() const 
     for (int r = 1; r <= Righe; ++r)
         for (int col = 1; col <= colonne; ++col)
             numeri[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col - 1)] =
-                static_cast<std::int32_t>(vb::Val(TestoCella((r - 1) * colonne + col)));
+                vb::ValTroncato(TestoCella((r - 1) * colonne + col), vb::LimiteLng);
     return numeri;
 }
 
@@ -258,7 +258,7 @@ void GrigliaEstrazioni::chkIndice_Click() {
 }
 
 void GrigliaEstrazioni::lblGrid_Click(int cella) {
-    const int n = static_cast<int>(vb::Val(TestoCella(cella)));
+    const int n = vb::ValTroncato(TestoCella(cella), vb::LimiteLng);
     if (n < 1 || n > 90) return;
     auto& sel = Scelta().NumeriEvidenziati;
     sel[static_cast<std::size_t>(n)] = !sel[static_cast<std::size_t>(n)];

@@ -64,8 +64,8 @@ bool DataVicinaErrata(int giorno, int mese) {
 
 bool SelezioneStampa::Passa(std::string_view ddmmyyyy) {
     if (ddmmyyyy.size() < 8) return false;
-    const int mese = static_cast<int>(vb::Val(ddmmyyyy.substr(2, 2)));
-    const int giorno = static_cast<int>(vb::Val(ddmmyyyy.substr(0, 2)));
+    const int mese = vb::ValTroncato(ddmmyyyy.substr(2, 2), vb::LimiteLng);
+    const int giorno = vb::ValTroncato(ddmmyyyy.substr(0, 2), vb::LimiteLng);
     if (filtro_.Mese != 0 && mese != filtro_.Mese) return false;
     if (filtro_.ChiaveVicina != 0) {
         const std::string anno(ddmmyyyy.substr(4, 4));

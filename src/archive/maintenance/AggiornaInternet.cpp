@@ -167,8 +167,8 @@ void AggiornaInternet::Avvisi(const std::string& url) {
     if (versione.find("Versione") != std::string::npos) {
         Passaggio = 10;
         long numero = PrimoNumero(versione.substr(versione.find("Versione")));
-        long memorizzata = static_cast<long>(vb::Val(common::LeggiIni("", "Options", "Versione", "0")));
-        long nonAvvisare = static_cast<long>(vb::Val(common::LeggiIni("", "Options", "NonAvvisare", "0")));
+        long memorizzata = vb::ValTroncato(common::LeggiIni("", "Options", "Versione", "0"), vb::LimiteLng);
+        long nonAvvisare = vb::ValTroncato(common::LeggiIni("", "Options", "NonAvvisare", "0"), vb::LimiteLng);
         if (numero >= 0 && numero != memorizzata && nonAvvisare != 1)
             ui::form<shell::frmAvviso>().Show(ui::vbModal, this);
     }

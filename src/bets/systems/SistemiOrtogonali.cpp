@@ -1,21 +1,27 @@
 #include "common/SoloCalcolo.h"
 #include "bets/systems/SistemiOrtogonali.h"
 
+#include "common/FileAtomico.h"
 #include "vb/vb.h"
 
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace bets {
 
 std::optional<GruppiDaFormare> LeggiTabellaOrtogonali(const std::filesystem::path& file, int n, std::string& errore) {
     errore.clear();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errore = "Impossibile aprire la tabella dei sistemi ortogonali " + file.string() + " !";
+    std::string bytes;
+    if (!common::LeggiFileIntero(file, bytes)) {
+        // A table of a few hundred lines: one beyond any size is damaged, and never read.
+        std::error_code ec;
+        const bool grande = std::filesystem::file_size(file, ec) > common::MassimoFileIntero && !ec;
+        errore = grande ? "La tabella dei sistemi ortogonali " + file.string() + " è danneggiata !"
+                        : "Impossibile aprire la tabella dei sistemi ortogonali " + file.string() + " !";
         return std::nullopt;
     }
+    std::istringstream in(bytes);
     const int primaRiga = 3 * (n - MinNumeriOrtogonale);
     std::string riga;
     int letta = 0;

@@ -235,7 +235,7 @@ void TabellaNumeriSistema::optNumeri_Click(int k) {
 void TabellaNumeriSistema::cmdInserisci_Click(int k) {
     if (Sistemi() && !optNumeri[k].Value()) return;
     // A text that is no number asks for one number: the count is checked after each one.
-    const int quantita = static_cast<int>(vb::Val(cboNumeroNumeri[k].Text()));
+    const int quantita = vb::ValTroncato(cboNumeroNumeri[k].Text(), vb::LimiteLng);
     std::vector<int> numeri;
     if (LeggiFile(k, numeri, true)) {
         std::set<int> letti;
@@ -266,7 +266,7 @@ void TabellaNumeriSistema::cmdAggiorna_Click() {
     const std::string testo = cboFormazione.Text();
     if (cboFormazione.ListCount() == 0 || testo.empty()) return;
     for (std::size_t i = 0; i + 1 < testo.size(); i += 3) {
-        const int n = static_cast<int>(vb::Val(testo.substr(i + 1, 2)));
+        const int n = vb::ValTroncato(testo.substr(i + 1, 2), vb::LimiteLng);
         if (n >= 1 && n <= 90) Seleziona(n);
     }
     AggiornaSelezionati();

@@ -54,7 +54,7 @@ void OrdinaCaselle(ui::ListBox& ordin, ui::ControlArray<ui::TextBox>& caselle, i
         caselle[i].SetText("");
     }
     for (int k = 0; k < ordin.ListCount() && da + k <= a; ++k)
-        caselle[da + k].SetText(std::to_string(static_cast<int>(vb::Val(ordin.List(k)))));
+        caselle[da + k].SetText(std::to_string(vb::ValTroncato(ordin.List(k), vb::LimiteLng)));
 }
 
 std::string ScegliFileDaAprire(const char* filtro) {
@@ -345,8 +345,8 @@ void FinestraGiocate::cmdCancellaGiocata_Click() {
 }
 
 bool FinestraGiocate::IntervalloStampa(int& dalla, int& alla) const {
-    dalla = static_cast<int>(vb::Val(lblStampaDalla.Caption()));
-    alla = static_cast<int>(vb::Val(lblStampaAlla.Caption()));
+    dalla = vb::ValTroncato(lblStampaDalla.Caption(), vb::LimiteLng);
+    alla = vb::ValTroncato(lblStampaAlla.Caption(), vb::LimiteLng);
     return dalla > 0 && alla > 0 && dalla <= alla && alla <= ListView1.Count();
 }
 

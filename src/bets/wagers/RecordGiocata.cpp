@@ -123,7 +123,7 @@ std::string TestoNumeri(std::span<const int> numeri) {
 std::vector<int> NumeriDaTesto(std::string_view testo) {
     std::vector<int> numeri;
     for (std::size_t i = 0; i < testo.size(); i += 3)
-        numeri.push_back(static_cast<int>(vb::Val(testo.substr(i, 2))));
+        numeri.push_back(vb::ValTroncato(testo.substr(i, 2), vb::LimiteLng));
     return numeri;
 }
 

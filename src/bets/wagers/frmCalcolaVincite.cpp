@@ -19,7 +19,7 @@ double Numero(const ui::TextBox& box) { return NumeroConVirgola(box.Text()); }
 
 int Intero(const std::string& testo) {
     try {
-        return static_cast<int>(vb::Int(vb::Val(testo)));
+        return vb::ValTroncato(testo, vb::LimiteLng);
     } catch (...) {
         return 0;
     }

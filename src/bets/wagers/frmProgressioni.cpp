@@ -59,6 +59,22 @@ double Leggi(const std::string& testo) {
     }
 }
 
+// A count typed or chosen: cut or rounded to a whole number, held within a Long's range.
+int Troncato(const std::string& testo) {
+    try {
+        return vb::ValTroncato(testo, vb::LimiteLng);
+    } catch (...) {
+        return 0;
+    }
+}
+int Arrotondato(const std::string& testo) {
+    try {
+        return vb::ValArrotondato(testo, vb::LimiteLng);
+    } catch (...) {
+        return 0;
+    }
+}
+
 } // namespace
 
 frmProgressioni::frmProgressioni() : ui::Form(FormName) {
@@ -222,10 +238,9 @@ void frmProgressioni::VerificaParametri() {
 void frmProgressioni::CalcolaProbabilita() {
     const int sorte = SorteScelta();
     if (sorte == 6) NumeroPosizioni = static_cast<int>(Leggi(cboPos.Text().substr(0, 1)));
-    const auto p = bets::CalcolaProbabilita(sorte, static_cast<int>(vb::Int(Leggi(cmbQuantita.Text()))),
-                                            static_cast<int>(vb::Int(Leggi(cmbDurata.Text()))),
-                                            static_cast<int>(vb::Round(Leggi(cmbRuote.Text()))),
-                                            static_cast<int>(vb::Round(Leggi(txtNumeroBollette.Text()))), NumeroPosizioni);
+    const auto p =
+        bets::CalcolaProbabilita(sorte, Troncato(cmbQuantita.Text()), Troncato(cmbDurata.Text()),
+                                 Arrotondato(cmbRuote.Text()), Arrotondato(txtNumeroBollette.Text()), NumeroPosizioni);
     if (!p) return;
     probabilita_ = TestoNumero(*p);
     Label6.SetCaption(probabilita_);
@@ -241,12 +256,12 @@ void frmProgressioni::AzzeraRisultati() {
 }
 
 void frmProgressioni::AbilitaSorti() {
-    const auto on = SortiAbilitate(static_cast<int>(vb::Int(Leggi(cmbQuantita.Text()))));
+    const auto on = SortiAbilitate(Troncato(cmbQuantita.Text()));
     for (int k = 1; k <= 7; ++k) {
         optSorte[k].SetEnabled(on[static_cast<std::size_t>(k)]);
         if (!on[static_cast<std::size_t>(k)]) optSorte[k].SetValue(false);
     }
-    if (static_cast<int>(vb::Int(Leggi(cmbQuantita.Text()))) == 1) optSorte[6].SetValue(false);
+    if (Troncato(cmbQuantita.Text()) == 1) optSorte[6].SetValue(false);
     VerificaParametri();
 }
 
@@ -276,10 +291,10 @@ void frmProgressioni::cmdCalcola_Click() {
                        TestoNumero(premi.Franchigia) + " euro");
     ParametriProgressione p;
     p.Sorte = SorteScelta();
-    p.Numeri = static_cast<int>(vb::Int(Leggi(cmbQuantita.Text())));
-    p.Durata = static_cast<int>(vb::Int(Leggi(cmbDurata.Text())));
-    p.Ruote = static_cast<int>(vb::Round(Leggi(cmbRuote.Text())));
-    p.Bollette = static_cast<int>(vb::Round(Leggi(txtNumeroBollette.Text())));
+    p.Numeri = Troncato(cmbQuantita.Text());
+    p.Durata = Troncato(cmbDurata.Text());
+    p.Ruote = Arrotondato(cmbRuote.Text());
+    p.Bollette = Arrotondato(txtNumeroBollette.Text());
     p.Posizioni = NumeroPosizioni;
     p.Puntata = NumeroItaliano(txtPuntata.Text());
     p.Somma = Leggi(Text1.Text());

@@ -85,7 +85,7 @@ frmSpoglioEstrazioni::frmSpoglioEstrazioni() : ui::Form(FormName) {
         VisualizzaEstrazione(false);
     };
     cboSalto.Click = [this] {
-        SaltoEstrazioni = static_cast<int>(vb::Val(cboSalto.Text()));
+        SaltoEstrazioni = vb::ValTroncato(cboSalto.Text(), vb::LimiteLng);
         Slider1.LargeChange = SaltoEstrazioni;
     };
     chkOrdin.Click = [this] { VisualizzaEstrazione(false); };
@@ -169,7 +169,7 @@ void frmSpoglioEstrazioni::VisualizzaEstrazione(bool conta) {
         int h = 0;
         for (int p = 1; p <= 5; ++p) {
             ui::TextBox& t = txtEstratto[w * 5 + p];
-            const int n = static_cast<int>(vb::Val(t.Text()));
+            const int n = vb::ValTroncato(t.Text(), vb::LimiteLng);
             if (n != 0 && colpito(n)) {
                 t.SetBackColor(Rosso);
                 t.SetForeColor(Selezionato);

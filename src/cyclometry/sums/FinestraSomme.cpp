@@ -61,8 +61,8 @@ void FinestraSomme::Form_Load() {
     common::ImpostaColoriForm(*this);
     lblDataEstrazione.SetCaption(txtDataFine.Text());
     cboSuccPrec.SetListIndex(0);
-    ColoreEstratti = static_cast<ui::Color>(
-        vb::Val(common::LeggiIni("Quintara11", common::SezioneSettings(), "ColoreListe", "11533048")));
+    ColoreEstratti = static_cast<ui::Color>(vb::ValTroncato(
+        common::LeggiIni("Quintara11", common::SezioneSettings(), "ColoreListe", "11533048"), vb::LimiteLng));
     ColoreTestoEstratti = lblEstratto[1].ForeColor();
     if (c.NumeroEstrazioni < 1) return;
     const auto r = common::CercaEstrazione(txtDataFine.Text(), false);

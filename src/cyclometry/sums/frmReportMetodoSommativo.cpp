@@ -123,8 +123,8 @@ void frmReportMetodoSommativo::Form_Load() {
     }
     lblColpi.SetBackColor(ui::Bianco);
     lblColpiDa.SetBackColor(ui::Bianco);
-    ColoreEstratti = static_cast<ui::Color>(
-        vb::Val(common::LeggiIni("Quintara11", common::SezioneSettings(), "ColoreListe", "11533048")));
+    ColoreEstratti = static_cast<ui::Color>(vb::ValTroncato(
+        common::LeggiIni("Quintara11", common::SezioneSettings(), "ColoreListe", "11533048"), vb::LimiteLng));
     // The board's marks and offsets come over once; later changes on either side stay there.
     if (auto* tavola = dynamic_cast<FinestraSomme*>(ui::app().FindLoaded(NomeTavola(Metodo)))) {
         Segni = tavola->Tavola.Segni;

@@ -19,7 +19,7 @@ std::string Sigla(int ruota) {
 }
 
 int Campo(std::string_view codice, std::size_t da, std::size_t lunghezza) {
-    return static_cast<int>(vb::Val(codice.substr(da, lunghezza)));
+    return vb::ValTroncato(codice.substr(da, lunghezza), vb::LimiteLng);
 }
 
 } // namespace

@@ -185,7 +185,7 @@ ElencoAmbata::ElencoAmbata(ui::Form& f, ui::Rect p, std::string titolo, std::str
     lstDisplay.SetFont(ui::Font{"Courier", 9});
     cboRisultati.Style = 2;
     for (const char* v : {"1", "2", "3", "4", "5", "10", "15", "20", "30", "50"}) cboRisultati.AddItem(v);
-    cboRisultati.Click = [this] { RisultatiPerElaborazione = static_cast<int>(vb::Val(cboRisultati.Text())); };
+    cboRisultati.Click = [this] { RisultatiPerElaborazione = vb::ValTroncato(cboRisultati.Text(), vb::LimiteLng); };
     cmdCancellaElenco.Click = [this] {
         lstDisplay.Clear();
         righe_.clear();

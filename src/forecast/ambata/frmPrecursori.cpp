@@ -96,7 +96,7 @@ void FinestraPrecursori::cmdCalcola_Click() {
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true})) return;
     IndiceDa = periodo.Inizio;
     IndiceA = periodo.Fine;
-    EstrazioniDaAnalizzare = static_cast<std::int32_t>(vb::Val(cboNumeroEstrazioni.Text()));
+    EstrazioniDaAnalizzare = vb::ValTroncato(cboNumeroEstrazioni.Text(), vb::LimiteLng);
 
     ParametriPrecursori p;
     p.Periodo.Inizio = IndiceDa;

@@ -16,7 +16,7 @@ namespace forecast {
 namespace {
 
 int Misura(const char* chiave, const char* predefinito) {
-    return static_cast<int>(vb::Val(common::LeggiIni("Quintara11", "Forms", chiave, predefinito)));
+    return vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", chiave, predefinito), vb::LimiteLng);
 }
 
 } // namespace

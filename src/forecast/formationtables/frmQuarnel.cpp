@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/FileAtomico.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -55,10 +56,8 @@ bool ScriviOpzione(const std::string& chiave, const std::string& valore) {
 
 // The file's lines, or nothing when it cannot be read.
 std::optional<std::vector<std::string>> LeggiRighe(const std::string& percorso) {
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+    std::string bytes;
+    if (!common::LeggiFileIntero(percorso, bytes)) return std::nullopt;
     return quarnel::RigheFileFormazioni(bytes);
 }
 
@@ -121,8 +120,10 @@ frmQuarnel::frmQuarnel() : ui::Form(FormName) {
 
 void frmQuarnel::Form_Load() {
     auto& c = common::ctx();
-    const int larghezza = static_cast<int>(vb::Val(common::LeggiIni("Quintara11", "Forms", "QuarnelWidth", "10935")));
-    const int altezza = static_cast<int>(vb::Val(common::LeggiIni("Quintara11", "Forms", "QuarnelHeight", "8000")));
+    const int larghezza =
+        vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", "QuarnelWidth", "10935"), vb::LimiteLng);
+    const int altezza =
+        vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", "QuarnelHeight", "8000"), vb::LimiteLng);
     chkAutomatico.SetValue(vb::Val(common::LeggiIni("Quintara11", "Forms", "QuarnelAutomatico", "1")) != 0 ? ui::vbChecked
                                                                                                             : ui::vbUnchecked);
     CaricamentoFinestra = true;

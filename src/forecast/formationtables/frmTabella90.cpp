@@ -36,8 +36,10 @@ frmTabella90::frmTabella90() : ui::Form(FormName) {
 
 void frmTabella90::Form_Load() {
     Caricamento = true;
-    const int larghezza = static_cast<int>(vb::Val(common::LeggiIni("Quintara11", "Forms", "TabellaQuarnelWidth", "10000")));
-    const int altezza = static_cast<int>(vb::Val(common::LeggiIni("Quintara11", "Forms", "TabellaQuarnelHeight", "8000")));
+    const int larghezza =
+        vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", "TabellaQuarnelWidth", "10000"), vb::LimiteLng);
+    const int altezza =
+        vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", "TabellaQuarnelHeight", "8000"), vb::LimiteLng);
     common::PosizionaForm(*this);
     Move(Left(), Top(), std::max(larghezza, Width()), std::max(altezza, Height()));
     common::ImpostaColoriForm(*this);

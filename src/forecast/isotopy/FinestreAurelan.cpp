@@ -48,7 +48,7 @@ void StampaCopie(const std::function<DocumentoStampa()>& copia, bool unDocumento
 }
 
 bool CambiaColpi(ui::TextBox& box, int passo) {
-    const int v = static_cast<int>(vb::Val(box.Text()));
+    const int v = vb::ValTroncato(box.Text(), vb::LimiteLng);
     if ((passo < 0 && v <= 1) || (passo > 0 && v >= 18)) return false;
     box.SetText(std::to_string(std::clamp(v + passo, 1, 18)));
     return true;

@@ -236,7 +236,7 @@ std::vector<std::string> RilevaIsotopieDistanza(const common::RecordEstrazione& 
 
 ParametriIsotopiaDistanza LeggiVoceIsotopia(const std::string& voce) {
     ParametriIsotopiaDistanza p;
-    if (voce.size() >= 27) p.Distanza = static_cast<int>(vb::Val(voce.substr(26, 1)));
+    if (voce.size() >= 27) p.Distanza = vb::ValTroncato(voce.substr(26, 1), vb::LimiteLng);
     for (const std::size_t at : {std::size_t{31}, std::size_t{34}}) {
         if (voce.size() < at + 2) continue;
         const std::string sigla = voce.substr(at, 2);

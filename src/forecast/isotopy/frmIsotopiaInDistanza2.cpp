@@ -104,7 +104,7 @@ void frmIsotopiaInDistanza2::cmdCalcola_Click() {
     ParametriIsotopiaDistanza p = LeggiVoceIsotopia(voce);
     p.Periodo.Inizio = inizio.EstrazioneTrovata;
     p.Periodo.Fine = fine.EstrazioneTrovata;
-    p.Colpi = std::clamp(static_cast<int>(vb::Val(txtNumeroEstrazioni.Text())), 1, 18);
+    p.Colpi = std::clamp(vb::ValTroncato(txtNumeroEstrazioni.Text(), vb::LimiteLng), 1, 18);
     ListView1.Clear();
     ListView2.Clear();
     ListView3.Clear();

@@ -50,8 +50,8 @@ void frmMarkers::cmdCalcola_Click() {
     ParametriMarkers p;
     std::tie(p.Periodo.Inizio, p.Periodo.Fine) = PeriodoImpostato();
     p.Ruota = RuotaSelezionata;
-    p.Numero = std::clamp(static_cast<int>(vb::Val(cboNumero.Text())), 1, 90);
-    p.Colpi = std::clamp(static_cast<int>(vb::Val(txtNumeroEstrazioni.Text())), 1, 18);
+    p.Numero = std::clamp(vb::ValTroncato(cboNumero.Text(), vb::LimiteLng), 1, 90);
+    p.Colpi = std::clamp(vb::ValTroncato(txtNumeroEstrazioni.Text(), vb::LimiteLng), 1, 18);
     for (int q = 1; q <= 5; ++q) ListView[q].Clear();
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     MostraCasi("");

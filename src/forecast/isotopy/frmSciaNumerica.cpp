@@ -24,7 +24,9 @@ std::int32_t InizioImpostato() {
     return n <= 0 ? 1 : n;
 }
 
-int AnnoData(const std::string& data) { return data.size() >= 4 ? static_cast<int>(vb::Val(data.substr(data.size() - 4))) : 0; }
+int AnnoData(const std::string& data) {
+    return data.size() >= 4 ? vb::ValTroncato(data.substr(data.size() - 4), vb::LimiteLng) : 0;
+}
 
 } // namespace
 
@@ -139,7 +141,7 @@ void frmSciaNumerica::cmdCalcola_Click() {
     p.Inizio = IndiceInizio;
     p.Rilevazione = IndiceRilevazione;
     p.Ruota = RuotaScelta;
-    p.K = std::clamp(static_cast<int>(vb::Val(txtNumeroEstrazioni.Text())), 1, 18);
+    p.K = std::clamp(vb::ValTroncato(txtNumeroEstrazioni.Text(), vb::LimiteLng), 1, 18);
     ProgressBar1.SetMax(IndiceRilevazione - IndiceInizio);
     RisultatoScia r;
     {

@@ -84,13 +84,13 @@ void frmTerminator2::cmdCalcola_Click() {
     if (!RuotaValida(*this, RuotaSelezionata)) return;
     AzzeraRisultati();
     ParametriTerminator p;
-    p.Peso = static_cast<int>(vb::Val(cboNumero.Text()));
-    p.Colpi = std::clamp(static_cast<int>(vb::Val(txtNumeroEstrazioni.Text())), 1, 18);
+    p.Peso = vb::ValTroncato(cboNumero.Text(), vb::LimiteLng);
+    p.Colpi = std::clamp(vb::ValTroncato(txtNumeroEstrazioni.Text(), vb::LimiteLng), 1, 18);
     p.Ruota = RuotaSelezionata;
     const bool capo1 = chkCapogioco[1].Value() == ui::vbChecked;
     const bool capo2 = capo1 && chkCapogioco[2].Value() == ui::vbChecked;
-    p.Capogioco1 = capo1 ? static_cast<int>(vb::Val(cboCapogioco[1].Text())) : 0;
-    p.Capogioco2 = capo2 ? static_cast<int>(vb::Val(cboCapogioco[2].Text())) : 0;
+    p.Capogioco1 = capo1 ? vb::ValTroncato(cboCapogioco[1].Text(), vb::LimiteLng) : 0;
+    p.Capogioco2 = capo2 ? vb::ValTroncato(cboCapogioco[2].Text(), vb::LimiteLng) : 0;
     p.DoppieFigure = chkDoppieFigure.Value() == ui::vbChecked;
     p.Formula = chkFormule.Value() == ui::vbChecked;
     std::tie(p.Periodo.Inizio, p.Periodo.Fine) = PeriodoImpostato();

@@ -211,7 +211,7 @@ void Completa(RecordAmmortizzatori& r, int w, std::int32_t o, const std::vector<
 } // namespace
 
 int ValoreCampo(const char* campo, std::size_t larghezza) {
-    return static_cast<int>(vb::Val(std::string_view(campo, larghezza)));
+    return vb::ValTroncato(std::string_view(campo, larghezza), vb::LimiteLng);
 }
 
 ParametriAmmortizzatori ParametriInsieme(bool nazionale, std::int32_t fino) {

@@ -157,8 +157,7 @@ void frmAmmortizzatoriRitardo::Form_Load() {
     c.FormCorrente = this;
     common::CaricaSettaggiRicerca(false);
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    EstrazioneRichiesta = static_cast<std::int32_t>(
-        vb::Val(common::LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni))));
+    EstrazioneRichiesta = common::IndiceSalvato("Settings", "FineRicerca", c.NumeroEstrazioni, c.NumeroEstrazioni);
     common::ImpostaColoriForm(*this);
     ListView1.SetSortOrder(1);
     cboRpdAttesa.SetListIndex(0);
@@ -480,7 +479,7 @@ void frmAmmortizzatoriRitardo::cmdCalcolaStorici_Click() {
 
 void frmAmmortizzatoriRitardo::ListViewStorici_ItemClick(int riga) {
     if (riga < 1 || riga > ListViewStorici.Count()) return;
-    const auto n = static_cast<std::int32_t>(vb::Val(ListViewStorici.Item(riga).Tag));
+    const auto n = vb::ValTroncato(ListViewStorici.Item(riga).Tag, vb::LimiteLng);
     if (n < 1 || n > common::ctx().NumeroEstrazioni) return;
     EstrazioneRichiesta = n;
     ImpostaData(DTPickerA, n);

@@ -15,7 +15,7 @@ std::string Due(int n) { return vb::Format(n, "00"); }
 // A key field: the value of its leading digits, 0 for "--" or a field past the key's end.
 int Campo(std::string_view chiave, std::size_t da, std::size_t lunghezza) {
     if (da > chiave.size()) return 0;
-    return static_cast<int>(vb::Val(chiave.substr(da - 1, lunghezza)));
+    return vb::ValTroncato(chiave.substr(da - 1, lunghezza), vb::LimiteLng);
 }
 
 int Numero(const common::RecordEstrazione& r, int ruota, int posizione) {
@@ -54,8 +54,8 @@ bool Previsioni(std::string_view chiave, const common::RecordEstrazione& r, cons
                 std::array<int, 3>& f, int& ambate) {
     f = {0, 0, 0};
     if (chiave.size() < 12) return false;
-    ambate = static_cast<int>(vb::Val(chiave.substr(0, 1)));
-    const int addendi = static_cast<int>(vb::Val(chiave.substr(2, 1)));
+    ambate = vb::ValTroncato(chiave.substr(0, 1), vb::LimiteLng);
+    const int addendi = vb::ValTroncato(chiave.substr(2, 1), vb::LimiteLng);
     auto X = [&](int e) { return Estratto(r, ruote, e); };
     if (ambate == 1) {
         const int v = Campo(chiave, 11, 2);
@@ -161,7 +161,7 @@ bool LeggiChiaveTipo2(std::string_view chiave, ChiaveTipo2& k) {
         k.Algoritmo = Campo(chiave, 5, 3);
         return k.Coppia != 0 && k.Variabile != 0 && k.Algoritmo != 0;
     }
-    k.Algoritmo = static_cast<int>(vb::Val(chiave));
+    k.Algoritmo = vb::ValTroncato(chiave, vb::LimiteLng);
     return true;
 }
 
@@ -285,7 +285,7 @@ EsitoVerifica VerificaCicli(std::span<const common::RecordEstrazione> archivio, 
             e.Nulla = true;
             return e;
         }
-        ambate = static_cast<int>(vb::Val(std::string_view(p.Chiave).substr(0, 1)));
+        ambate = vb::ValTroncato(std::string_view(p.Chiave).substr(0, 1), vb::LimiteLng);
         bool oltre50 = false;
         const std::size_t fine = ambate == 2 ? 16 : 12;
         for (std::size_t c = 5; c + 1 <= fine; c += 2) {

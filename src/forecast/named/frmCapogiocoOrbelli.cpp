@@ -115,8 +115,8 @@ void frmCapogiocoOrbelli::cmdCalcola_Click() {
     ParametriCapogioco p;
     p.Estrazione = *trovata;
     p.Ruota = RuotaScelta;
-    p.Cicli = static_cast<std::int32_t>(vb::Val(cboCicli.Text()));
-    p.Colpi = static_cast<std::int32_t>(vb::Val(cboColpi.Text()));
+    p.Cicli = vb::ValTroncato(cboCicli.Text(), vb::LimiteLng);
+    p.Colpi = vb::ValTroncato(cboColpi.Text(), vb::LimiteLng);
     std::array<EsitoCapogioco, 6> esiti;
     for (int i = 1; i <= 5; ++i) {
         const int n = v[static_cast<std::size_t>(i)];

@@ -134,7 +134,7 @@ void frmStatistica3per1::Form_Load() {
     common::ImpostaColoriForm(*this);
     common::CaricaRuoteConNazionale();
     coloreForm_ = common::LeggiIni(App, "Settings", "ColoreForm", "12566463");
-    SetBackColor(static_cast<ui::Color>(vb::Val(coloreForm_)));
+    SetBackColor(static_cast<ui::Color>(vb::ValTroncato(coloreForm_, vb::LimiteLng)));
     DTPicker4.SetValue(DTPickerA.Value());
     DTPickerDa.SetValue(vb::DateSerial(1947, 1, 4));
     cboTipoElaborazione.SetListIndex(0);
@@ -164,7 +164,8 @@ void frmStatistica3per1::Form_Unload() {
 void frmStatistica3per1::chkNumero_Click(int n) {
     auto& b = chkNumero[n];
     b.SetForeColor(Spuntato(b) ? ui::RGB(0, 128, 0) : ui::RGB(128, 0, 0));
-    b.SetBackColor(Spuntato(b) ? ui::RGB(255, 255, 192) : static_cast<ui::Color>(vb::Val(coloreForm_)));
+    b.SetBackColor(Spuntato(b) ? ui::RGB(255, 255, 192)
+                               : static_cast<ui::Color>(vb::ValTroncato(coloreForm_, vb::LimiteLng)));
     ContaNumeriSelezionati();
     ui::Fuoco(cmdCalcola);
     PulisciRisultati();

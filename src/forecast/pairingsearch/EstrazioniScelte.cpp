@@ -37,7 +37,7 @@ std::vector<int> PezziAbbinamenti(const std::string& testo) {
     std::size_t inizio = 0;
     while (true) {
         const std::size_t fine = testo.find('-', inizio);
-        pezzi.push_back(static_cast<int>(vb::Val(testo.substr(inizio, fine - inizio))));
+        pezzi.push_back(vb::ValTroncato(testo.substr(inizio, fine - inizio), vb::LimiteLng));
         if (fine == std::string::npos) break;
         inizio = fine + 1;
     }

@@ -288,8 +288,8 @@ PaginaSintetica StampaSintetica(const IntestazioneAbbinamenti& t, const VistaMos
             riga.push_back({5 + o, x.Abbinamenti.substr(0, 44), ColoreCompagni});
             riga.push_back({50 + o, x.Totale.substr(0, 2), ColoreTotale});
             riga.push_back({53 + o, x.Segnali.substr(0, 10), ColoreSegnali});
-            const int n = static_cast<int>(vb::Val(x.Numero));
-            if (n >= 1 && n <= 90) conteggi[static_cast<std::size_t>(n)] = static_cast<int>(vb::Val(x.Totale));
+            const int n = vb::ValTroncato(x.Numero, vb::LimiteLng);
+            if (n >= 1 && n <= 90) conteggi[static_cast<std::size_t>(n)] = vb::ValTroncato(x.Totale, vb::LimiteLng);
         }
         r.push_back(riga);
     }

@@ -92,7 +92,8 @@ void FinestraEstrazScelte::Riempi(bool ricarica) {
     for (int pezzo : PezziAbbinamenti(abbinamenti_))
         for (int i = 1; i <= 10 * Quanti; ++i) {
             const auto& riga = righe_[static_cast<std::size_t>((i - 1) / Quanti)];
-            if (static_cast<int>(vb::Val(riga.Numeri[static_cast<std::size_t>((i - 1) % Quanti)])) != pezzo) continue;
+            if (vb::ValTroncato(riga.Numeri[static_cast<std::size_t>((i - 1) % Quanti)], vb::LimiteLng) != pezzo)
+                continue;
             auto& l = lblEstratto[i];
             l.SetForeColor(RossoCompagni);
             l.SetFontBold(true);

@@ -21,7 +21,7 @@ char Lettera(int r) { return r == 0 ? 'M' : r <= 12 ? static_cast<char>('A' + r 
 
 // A count as "####" writes it: digits only, nothing for 0.
 std::string Conteggio(const std::string& testo) {
-    const auto v = static_cast<long long>(vb::Val(testo));
+    const auto v = vb::ValTroncato(testo, vb::LimiteLng);
     return v == 0 ? std::string() : std::to_string(v);
 }
 

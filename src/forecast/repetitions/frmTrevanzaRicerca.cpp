@@ -35,7 +35,7 @@ void Avviso(const char* testo) { ui::MsgBox(testo, ui::vbExclamation); }
 // The total beside five counts as written: their sum, empty when it is 0.
 std::string Totale(const std::array<std::string, 5>& conteggi) {
     long long somma = 0;
-    for (const std::string& c : conteggi) somma += static_cast<long long>(vb::Val(c));
+    for (const std::string& c : conteggi) somma += vb::ValTroncato(c, vb::LimiteLng);
     return somma == 0 ? std::string() : std::to_string(somma);
 }
 

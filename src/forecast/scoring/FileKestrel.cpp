@@ -42,7 +42,7 @@ std::int32_t ValoreCampo(std::string_view campo) {
     std::string testo(campo);
     for (char& c : testo)
         if (c == '\0') c = ' ';
-    return static_cast<std::int32_t>(vb::Val(testo));
+    return vb::ValTroncato(testo, vb::LimiteLng);
 }
 
 std::string TestoConSegno(std::int32_t valore) { return vb::Str(valore); }

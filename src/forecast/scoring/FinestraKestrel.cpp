@@ -334,7 +334,8 @@ void FinestraKestrel::Colore() {
     if (gioco_ == GiocoKestrel::Lotto) return;
     const char* predefinito = gioco_ == GiocoKestrel::DieciELotto ? "16763799" : "16566729";
     const auto colore = [this](const char* chiave, const char* valore) {
-        return static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", Sezione(), chiave, valore)));
+        return static_cast<ui::Color>(
+            vb::ValTroncato(common::LeggiIni("Quintara11", Sezione(), chiave, valore), vb::LimiteLng));
     };
     const ui::Color form = colore("ColoreForm", predefinito), etichette = colore("ColoreEtichette", "15724527"),
                     liste = colore("ColoreListe", "9033978");
@@ -433,7 +434,7 @@ void FinestraKestrel::AbilitaCalcola() {
 // The weight arrows: a weight stays within 0 to 3; element 0 is the play size.
 void FinestraKestrel::CambiaPeso(int k, int passo) {
     if (k == 0) return Spoglio(passo);
-    const int peso = static_cast<int>(vb::Val(txtPeso[k].Text())) + passo;
+    const int peso = vb::ValTroncato(txtPeso[k].Text(), vb::LimiteLng) + passo;
     if (peso < 0 || peso > 3) return;
     txtPeso[k].SetText(std::to_string(peso));
     AbilitaRigaCriterio(k);
@@ -615,7 +616,8 @@ void FinestraKestrel::cmdCalcola_Click() {
     in.Estrazioni = &estrazioni;
     in.Parametri = parametri;
     in.InizioRicerca =
-        static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", Sezione(), "InizioRicerca", "1")));
+        common::IndiceSalvato(Sezione(), "InizioRicerca", 1,
+                              gioco_ == GiocoKestrel::SuperEnalotto ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni);
     in.Filtro = common::FiltroCorrente();
     in.Avanzamento = [this](int k) { ProgressBar1.SetValue(k); };
     const RisultatoKestrel r = EseguiKestrel(in);
@@ -845,7 +847,7 @@ void FinestraKestrel::VerificaGiocataKestrel() {
     if (r > static_cast<std::int32_t>(giocate.size())) return;
     const RecordGiocataMetodo& g = giocate[static_cast<std::size_t>(r - 1)];
     const int ruota = Valore(g.Ruota);
-    const int spoglio = static_cast<int>(vb::Val(txtSpoglio.Text()));
+    const int spoglio = vb::ValTroncato(txtSpoglio.Text(), vb::LimiteLng);
     for (const std::string& riga :
          VerificaGiocata(g, spoglio, UltimaEstrazione(), [&](std::int32_t d) { return EstrazioneDi(d, ruota); }))
         lstEsiti.AddItem(riga);
@@ -901,7 +903,7 @@ void FinestraKestrel::cmdCancellaArcGiocate_Click() {
 }
 
 void FinestraKestrel::Spoglio(int passo) {
-    int n = static_cast<int>(vb::Val(txtSpoglio.Text()));
+    int n = vb::ValTroncato(txtSpoglio.Text(), vb::LimiteLng);
     if ((passo > 0 && n < 10) || (passo < 0 && n > 1)) {
         n += passo;
         txtSpoglio.SetText(std::to_string(n));

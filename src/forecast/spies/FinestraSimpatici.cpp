@@ -196,7 +196,8 @@ void FinestraSimpatici::Form_Load() {
     const char* sezione = gioco_ == GiocoSimpatici::Lotto          ? "Settings"
                           : gioco_ == GiocoSimpatici::DieciELotto ? "Settings10"
                                                                   : "SettingsSuper";
-    const auto colore = static_cast<ui::Color>(vb::Val(common::LeggiIni(AppIni, sezione, "ColoreListe", "9033978")));
+    const auto colore = static_cast<ui::Color>(
+        vb::ValTroncato(common::LeggiIni(AppIni, sezione, "ColoreListe", "9033978"), vb::LimiteLng));
     for (int i = 0; i <= 1; ++i) Label5[i].SetBackColor(colore);
     ListView1.SetSortOrder(1);
     if (gioco_ != GiocoSimpatici::Lotto) optStessaEstrazione.SetValue(true);
@@ -495,7 +496,7 @@ void FinestraSimpatici::CalcolaGemelli() {
     SvuotaListe();
     ListView1.SetSorted(false);
     ProgressBar1.SetMax(periodo.Fine - n - periodo.Inizio);
-    p.Minimo = static_cast<int>(vb::Val(cboQuanti.Text()));
+    p.Minimo = vb::ValTroncato(cboQuanti.Text(), vb::LimiteLng);
     p.Spie = spie;
     p.Successive = n;
     p.Periodo = periodo;

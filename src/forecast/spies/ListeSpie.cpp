@@ -29,7 +29,7 @@ bool LeggiIntervalloSpie(const ui::OptionButton& successive, const ui::TextBox& 
         ui::MsgBox(testo, ui::vbExclamation, ui::app().Title);
         return false;
     };
-    n = successive.Value() ? static_cast<std::int32_t>(vb::Val(quante.Text())) : 0;
+    n = successive.Value() ? vb::ValTroncato(quante.Text(), vb::LimiteLng) : 0;
     if (successive.Value() && n == 0) return avviso("E' necessario selezionare il numero di estrazioni successive !");
     considerate.SetCaption("");
     common::ModoPeriodo modo;

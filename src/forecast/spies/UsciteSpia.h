@@ -104,6 +104,10 @@ public:
     IndiceProssimaPresenza(std::int32_t inizio, std::int32_t fine, std::span<const std::uint8_t> presente);
     std::int32_t Prossima(std::int32_t d) const;
     std::int32_t Precedente(std::int32_t d) const;
+    // The memory the index takes.
+    std::size_t Byte() const {
+        return sizeof *this + (prossima_.capacity() + precedente_.capacity()) * sizeof(std::int32_t);
+    }
 
 private:
     std::int32_t inizio_ = 1, fine_ = 0;

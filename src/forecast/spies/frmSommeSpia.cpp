@@ -135,7 +135,8 @@ void frmSommeSpia::Form_Load() {
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::CaricaSettaggiRicerca(false);
     common::ImpostaColoriForm(*this);
-    const auto colore = static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978")));
+    const auto colore = static_cast<ui::Color>(
+        vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978"), vb::LimiteLng));
     for (int i = 0; i <= 1; ++i) Label5[i].SetBackColor(colore);
     ListView1.SetSortOrder(1);
     cboSorte.SetListIndex(0);

@@ -70,7 +70,7 @@ frmSpia::frmSpia() : ui::Form(FormName) {
     };
     txtSpiato.Change = [this] {
         if (txtSpiato.Text().empty()) return;
-        const int n = static_cast<int>(vb::Val(txtSpiato.Text()));
+        const int n = vb::ValTroncato(txtSpiato.Text(), vb::LimiteLng);
         // Only the nine decades exist: anything else leaves no decade chosen.
         cboDecina.SetListIndex(n >= 1 && n <= 90 ? (n - 1) / 10 : -1);
     };
@@ -101,13 +101,13 @@ void frmSpia::cmdCalcola_Click() {
     common::CMouse clessidra;
     clessidra.SetPointer(11);
     ParametriSpiaSpiato p;
-    p.Spia = static_cast<int>(vb::Val(txtSpia.Text()));
+    p.Spia = vb::ValTroncato(txtSpia.Text(), vb::LimiteLng);
     if (p.Spia < 1) {
         AvvisoSpia("E' necessario selezionare il numero spia !");
         ui::Fuoco(txtSpia);
         return;
     }
-    p.Spiato = static_cast<int>(vb::Val(txtSpiato.Text()));
+    p.Spiato = vb::ValTroncato(txtSpiato.Text(), vb::LimiteLng);
     if (p.Spiato < 1) {
         AvvisoSpia("E' necessario selezionare il numero da spiare !");
         ui::Fuoco(txtSpiato);

@@ -25,7 +25,7 @@ using algoritmi::TipoSpia;
 
 void AvvisoStrivon(const std::string& testo) { ui::MsgBox(testo, ui::vbExclamation); }
 
-int ValoreCombo(const ui::ComboBox& c) { return static_cast<int>(vb::Val(c.Text())); }
+int ValoreCombo(const ui::ComboBox& c) { return vb::ValTroncato(c.Text(), vb::LimiteLng); }
 
 // The wheel boxes 1..11 as flags; "Tutte" stands for Bari to Venezia.
 std::array<bool, 12> RuoteScelte(const ui::ControlArray<ui::CheckBox>& caselle) {

@@ -64,7 +64,8 @@ std::string Titolo(FamigliaLibro f, RegolaLibro regola, bool lotto, bool piuRuot
 int LatoDi(FamigliaLibro f) { return f == FamigliaLibro::Quindicine ? 15 : f == FamigliaLibro::Decine ? 10 : 6; }
 
 ui::Color ColoreListe() {
-    return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
+    return static_cast<ui::Color>(vb::ValTroncato(
+        common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe, vb::LimiteLng));
 }
 
 void SvuotaGriglia(ui::LabelGrid& griglia) {

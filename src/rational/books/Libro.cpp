@@ -75,7 +75,7 @@ SorgenteLibro::SorgenteLibro(std::shared_ptr<const seguito::StatoArchivio> stato
                                       : f == FamigliaLibro::Quindicine             ? seguito::Famiglia::Quindicine
                                       : f == FamigliaLibro::Decine                 ? seguito::Famiglia::Decine
                                                                                    : seguito::Famiglia::SestineLumira;
-    indici_ = &stato_->IndiciDi(ruote_, seguito::GruppiDi(cercata));
+    indici_ = stato_->IndiciDi(ruote_, seguito::GruppiDi(cercata));
 }
 
 namespace {

@@ -59,7 +59,7 @@ public:
 
 private:
     std::shared_ptr<const seguito::StatoArchivio> stato_;
-    const seguito::Indici* indici_ = nullptr;
+    std::shared_ptr<const seguito::Indici> indici_;
     FamigliaLibro famiglia_;
     RegolaLibro regola_;
     std::vector<int> ruote_;

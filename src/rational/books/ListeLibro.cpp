@@ -213,7 +213,7 @@ std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::st
 
 namespace {
 
-std::int32_t Valore(const std::string& cella) { return cella.empty() ? 0 : static_cast<std::int32_t>(vb::Val(cella)); }
+std::int32_t Valore(const std::string& cella) { return cella.empty() ? 0 : vb::ValTroncato(cella, vb::LimiteLng); }
 
 // Marks the highest value of each row or column when it is at least 1, every tie with it.
 void Evidenzia(GrigliaLibro& g, bool verticale) {

@@ -78,6 +78,14 @@ int DecinaDelPasso(int quindicina, int passo) {
     return decine[quindicina][passo - 1];
 }
 
+std::size_t Indici::Byte() const {
+    std::size_t b = sizeof *this + ruote_.capacity() * sizeof(int) + uscite_.capacity() * sizeof(uscite_[0]) +
+                    posto_.capacity() + membri_.capacity() + inizioMembri_.capacity() * sizeof(std::uint32_t);
+    for (const auto& g : gruppi_) b += g.Byte();
+    for (const auto& m : famiglia_.Membri) b += sizeof m + m.capacity() * sizeof(int);
+    return b + famiglia_.Etichette.capacity() * sizeof(int);
+}
+
 Indici::Indici(const TabellaSpie& tabella, std::vector<int> ruote, Gruppi famiglia)
     : tabella_(&tabella), ruote_(std::move(ruote)), famiglia_(std::move(famiglia)) {
     std::erase_if(ruote_, [&](int r) { return r < 1 || r > tabella.Ruote; });

@@ -45,6 +45,8 @@ public:
 
     const forecast::spie::TabellaSpie& Tabella() const { return *tabella_; }
     std::span<const int> Ruote() const { return ruote_; }
+    // The memory the index takes, for the cache that keeps indexes.
+    std::size_t Byte() const;
     const Gruppi& Famiglia() const { return famiglia_; }
     // The outings of n (1..90) on the source, ascending, with how many positions hold it.
     std::span<const forecast::spie::PresenzaPesata> Uscite(int n) const;

@@ -30,19 +30,29 @@ StatoArchivio::StatoArchivio(forecast::spie::TabellaSpie tabella) : tabella_(std
 
 StatoArchivio::~StatoArchivio() = default;
 
-const Indici& StatoArchivio::IndiciDi(const std::vector<int>& scelte, const Gruppi& famiglia) const {
+std::shared_ptr<const Indici> StatoArchivio::IndiciDi(const std::vector<int>& scelte, const Gruppi& famiglia) const {
     // The wheels as the indexes keep them, so that the same request finds the same indexes.
     std::vector<int> ruote = scelte;
     std::erase_if(ruote, [&](int r) { return r < 1 || r > tabella_.Ruote; });
-    for (const auto& ix : indici_) {
-        const Gruppi& f = ix->Famiglia();
-        if (f.Tipo == famiglia.Tipo && f.Membri == famiglia.Membri && std::ranges::equal(ix->Ruote(), ruote))
-            return *ix;
+    for (auto it = indici_.begin(); it != indici_.end(); ++it) {
+        const Gruppi& f = (*it)->Famiglia();
+        if (f.Tipo == famiglia.Tipo && f.Membri == famiglia.Membri && std::ranges::equal((*it)->Ruote(), ruote)) {
+            indici_.splice(indici_.begin(), indici_, it);
+            return indici_.front();
+        }
     }
-    return *indici_.emplace_back(std::make_unique<Indici>(tabella_, std::move(ruote), famiglia));
+    auto nuovo = std::make_shared<const Indici>(tabella_, std::move(ruote), famiglia);
+    indici_.push_front(nuovo);
+    byte_ += nuovo->Byte();
+    // The one just built stays even alone beyond the limit: its caller reads it now.
+    while (byte_ > LimiteIndici && indici_.size() > 1) {
+        byte_ -= indici_.back()->Byte();
+        indici_.pop_back();
+    }
+    return nuovo;
 }
 
-const Indici& StatoArchivio::UsciteTutteLeRuote() const {
+std::shared_ptr<const Indici> StatoArchivio::UsciteTutteLeRuote() const {
     std::vector<int> ruote;
     for (int r = 1; r <= tabella_.Ruote; ++r) ruote.push_back(r);
     return IndiciDi(ruote, GruppiLiberi({}));

@@ -76,7 +76,8 @@ frmEvoluzione::frmEvoluzione()
     cboLettura.SetListIndex(0);
     FormLoad = [this] {
         common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
-        SetBackColor(static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreForm.empty() ? "0" : common::ctx().Colori.ColoreForm)));
+        SetBackColor(static_cast<ui::Color>(vb::ValTroncato(
+            common::ctx().Colori.ColoreForm.empty() ? "0" : common::ctx().Colori.ColoreForm, vb::LimiteLng)));
     };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cmdOk.Click = [this] { Unload(); };

@@ -31,8 +31,8 @@ std::string Ruota::DataChiave(std::int32_t d) const {
 
 Ruota RuotaDi(std::shared_ptr<const seguito::StatoArchivio> stato, int ruota) {
     if (ruota < 1 || ruota > 11) ruota = 1;
-    const seguito::Indici& decine = stato->IndiciDi({ruota}, seguito::GruppiDi(seguito::Famiglia::Decine));
-    return Ruota{stato->Lotto(), &stato->Tabella(), &decine, ruota, std::move(stato)};
+    auto decine = stato->IndiciDi({ruota}, seguito::GruppiDi(seguito::Famiglia::Decine));
+    return Ruota{stato->Lotto(), &stato->Tabella(), std::move(decine), ruota, std::move(stato)};
 }
 
 ArchivioRuote::ArchivioRuote(std::span<const common::RecordEstrazione> archivio)

@@ -22,7 +22,7 @@ namespace rational::metodi {
 struct Ruota {
     std::span<const common::RecordEstrazione> Archivio;
     const forecast::spie::TabellaSpie* Tabella = nullptr;
-    const seguito::Indici* Decine = nullptr; // groups 0..8: decina 1..9
+    std::shared_ptr<const seguito::Indici> Decine; // groups 0..8: decina 1..9
     int Numero = 1;                           // 1 Bari .. 11 Nazionale
     std::shared_ptr<const seguito::StatoArchivio> Stato; // keeps the draws and indexes above
 

@@ -213,10 +213,12 @@ void FinestraTabella::cmdStampa_Click() {
     d.Gruppo = l.Gruppo;
     d.QuantiNumeri = l.QuantiNumeri;
     d.Font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    d.Dimensione = static_cast<int>(vb::Val(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9")));
+    d.Dimensione = vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9"), vb::LimiteLng);
     const bool orizzontale = orizzontale_ && orizzontale_->Value() == ui::vbChecked;
-    const int righe = static_cast<int>(vb::Val(common::LeggiIni(
-        "Quintara11", "Options", orizzontale ? "RighePaginaOrizzontale" : "RighePagina", orizzontale ? "48" : "72")));
+    const int righe = vb::ValTroncato(common::LeggiIni("Quintara11", "Options",
+                                                       orizzontale ? "RighePaginaOrizzontale" : "RighePagina",
+                                                       orizzontale ? "48" : "72"),
+                                      vb::LimiteLng);
     // The SuperEnalotto table keeps the stored page length whatever the font.
     d.RighePagina =
         std::max(1, variante_ == Variante::Super ? righe : stats::RighePaginaTabella(righe, d.Dimensione, orizzontale));

@@ -28,7 +28,7 @@ std::int32_t Blocchi::Totale(int classe) const {
 
 Fonte9_18_27::Fonte9_18_27(std::shared_ptr<const seguito::StatoArchivio> stato)
     // Only the outing lists are read: no group index is needed.
-    : stato_(std::move(stato)), indici_(&stato_->UsciteTutteLeRuote()) {}
+    : stato_(std::move(stato)), indici_(stato_->UsciteTutteLeRuote()) {}
 
 Fonte9_18_27::Fonte9_18_27(TabellaSpie tabella)
     : Fonte9_18_27(std::make_shared<const seguito::StatoArchivio>(std::move(tabella))) {}

@@ -56,7 +56,7 @@ public:
 
 private:
     std::shared_ptr<const seguito::StatoArchivio> stato_;
-    const seguito::Indici* indici_;
+    std::shared_ptr<const seguito::Indici> indici_;
 };
 
 // The wheels flagged 1 to 11 (element 0 unused), in wheel order.

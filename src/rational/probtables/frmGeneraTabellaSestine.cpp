@@ -39,9 +39,9 @@ frmGeneraTabellaSestine::frmGeneraTabellaSestine()
 
 bool frmGeneraTabellaSestine::Parametri(ParametriTabella& p) {
     FinestraTabellaRuota::Parametri(p);
-    p.Volte = static_cast<int>(vb::Val(txtVolte.Text()));
-    p.Da = static_cast<int>(vb::Val(txtEstrazioniDa.Text()));
-    p.A = static_cast<int>(vb::Val(txtEstrazioniA.Text()));
+    p.Volte = vb::ValTroncato(txtVolte.Text(), vb::LimiteLng);
+    p.Da = vb::ValTroncato(txtEstrazioniDa.Text(), vb::LimiteLng);
+    p.A = vb::ValTroncato(txtEstrazioniA.Text(), vb::LimiteLng);
     if (p.A < p.Da) {
         ui::MsgBox("Numero estrazioni non valido!", ui::vbExclamation, "Errore");
         ui::Fuoco(txtEstrazioniDa);

@@ -29,7 +29,8 @@ int NumeroSegnato(const std::string& t) {
 }
 
 ui::Color Colore(const char* chiave, const char* predefinito) {
-    return static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", chiave, predefinito)));
+    return static_cast<ui::Color>(
+        vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", chiave, predefinito), vb::LimiteLng));
 }
 
 } // namespace

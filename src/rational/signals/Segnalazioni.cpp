@@ -137,8 +137,9 @@ Riepilogo CalcolaRiepilogo(const seguito::StatoArchivio& archivio, const Paramet
     const std::int32_t inizio = std::max<std::int32_t>(1, p.Periodo.Inizio);
     const int limite = std::clamp(p.LimiteColpi, 0, 3);
     const bool libro = p.Tipo == Formazione::QuindicineLibro;
-    const auto& ix =
+    const auto indici =
         archivio.IndiciDi({ruota}, seguito::GruppiDi(libro ? seguito::Famiglia::Decine : FamigliaDi(p.Tipo)));
+    const seguito::Indici& ix = *indici;
     const int bersaglio = IndiceGruppo(p.Tipo, p.Gruppo);
 
     auto nelGruppo = [&](int x) { return GruppoDelNumero(p.Tipo, x) == p.Gruppo; };

@@ -185,8 +185,8 @@ void frmVerificaSegnalazioni::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Ingressi = {&Frame1, &Frame3};
     const auto archivio = seguito::ArchivioLotto();
-    const auto& ix = archivio->IndiciDi({RuotaScelta}, seguito::GruppiDi(seguito::Famiglia::Decine));
-    auto esito = common::Esegui(*this, o, [&](common::Esecuzione&) { return VerificaSegnali(ix, p); });
+    const auto ix = archivio->IndiciDi({RuotaScelta}, seguito::GruppiDi(seguito::Famiglia::Decine));
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione&) { return VerificaSegnali(*ix, p); });
     if (!esito.Avviata) return;
     verifica_ = std::move(esito.Righe);
     // The scores are read with the row maxima shown: the table ends that way once a signal scored.

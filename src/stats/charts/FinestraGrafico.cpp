@@ -386,7 +386,7 @@ void FinestraGrafico::Frequenze(ParametriGrafico& p) {
     }
     p.Periodo.Inizio = finestra_.Inizio;
     p.Periodo.Fine = finestra_.Fine;
-    p.Mese = static_cast<int>(vb::Val(finestra_.Mese));
+    p.Mese = vb::ValTroncato(finestra_.Mese, vb::LimiteLng);
     const auto punti = FrequenzePeriodi(EstrazioniGrafico(gioco_, p.Periodo.Inizio, p.Periodo.Fine), p);
     if (punti.empty()) return;
     Riempi(punti);

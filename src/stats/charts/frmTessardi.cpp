@@ -46,7 +46,7 @@ frmTessardi::frmTessardi() : ui::Form(FormName) {
 }
 
 ui::Color frmTessardi::Colore(int k) const {
-    return static_cast<ui::Color>(vb::Val(ColoriGrafico[static_cast<std::size_t>(k)]));
+    return static_cast<ui::Color>(vb::ValTroncato(ColoriGrafico[static_cast<std::size_t>(k)], vb::LimiteLng));
 }
 
 void frmTessardi::Form_Load() {

@@ -2,11 +2,10 @@
 #include "stats/delays/TabellaAmbi.h"
 
 #include "common/Context.h"
+#include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace stats {
 
@@ -28,10 +27,10 @@ const TabellaAmbi* TabellaAmbiInstallata(bool quiet) {
     if (ec) {
         letta = {};
     } else if (!letta.caricata || letta.percorso != percorso || letta.quando != quando || letta.dimensione != dimensione) {
-        std::ifstream in(percorso, std::ios::binary);
-        std::ostringstream byte;
-        byte << in.rdbuf();
-        letta = {percorso, quando, dimensione, in ? TabellaAmbi::Leggi(byte.str()) : std::nullopt, true};
+        // One beyond any size is damaged, and never read.
+        std::string byte;
+        const bool letto = common::LeggiFileIntero(percorso, byte);
+        letta = {percorso, quando, dimensione, letto ? TabellaAmbi::Leggi(byte) : std::nullopt, true};
     }
     if (letta.tabella) return &*letta.tabella;
     if (!quiet) common::MessaggioFileCorrotto(percorso.string());

@@ -145,7 +145,7 @@ void frmAmbi::cmdCalcola_Click(int index) {
     if (index == 0) {
         const std::string salvato = common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1");
         // A saved start outside the archive would read no draw at all: the first draw stands for it.
-        inizio = std::max<std::int32_t>(1, static_cast<std::int32_t>(vb::Val(salvato)));
+        inizio = std::max<std::int32_t>(1, vb::ValTroncato(salvato, vb::LimiteLng));
         fine = fineRitardi;
     }
     const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);
@@ -170,7 +170,7 @@ void frmAmbi::cmdCalcola_Click(int index) {
 
     const int cifra = CifraScelta();
     const auto ambi = AmbiFamiglia(f, cifra, tabella);
-    const int r = RisultatiFamiglia(f, cifra, static_cast<int>(vb::Val(cboNumeroRisultati.Text())));
+    const int r = RisultatiFamiglia(f, cifra, vb::ValTroncato(cboNumeroRisultati.Text(), vb::LimiteLng));
     if (index == 0) ElencoRitardi(uscite, f, ambi, r);
     else ElencoFrequenze(uscite, f, ambi, r);
     lblEstrazioniConsiderate[index].SetCaption(std::to_string(uscite.Estrazioni) + " Estrazioni analizzate");

@@ -253,7 +253,7 @@ void frmFrequenze::ScriviFileFrequenze() {
             if (Spuntata(chkRuota[w])) elenco.Ruote += c.SigleRuote[static_cast<std::size_t>(w)];
     }
     elenco.Date = {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())};
-    for (std::size_t k = 0; k < 30; ++k) elenco.Numeri.push_back(static_cast<int>(vb::Val(numeriMostrati_[k])));
+    for (std::size_t k = 0; k < 30; ++k) elenco.Numeri.push_back(vb::ValTroncato(numeriMostrati_[k], vb::LimiteLng));
     // The grid is already filled: a file that can't be written is only told.
     if (!common::ScriviElencoNumeri(common::FileFrequenze, elenco))
         ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileFrequenze).string(),
@@ -376,7 +376,7 @@ void frmFrequenze::ImpostaPeriodoRapido() {
         default: break;
         }
     } else {
-        const auto inizio = vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1"), 2147483647.0);
+        const auto inizio = common::IndiceSalvato("Settings", "InizioRicerca", 1, ultima);
         DTPickerDa.SetValue(common::SerialeEstrazione(inizio));
     }
     // One turn of the message loop once the dates are set, as the program's one run.
@@ -423,7 +423,7 @@ void Evidenzia(ui::ControlArray<ui::Label>& celle, const std::array<std::int16_t
         if (n <= 0) continue;
         for (int k = celle.LBound(); k <= celle.UBound(); ++k) {
             const std::string& testo = mostrato(static_cast<std::size_t>(k));
-            if (testo.empty() || static_cast<int>(vb::Val(testo)) != n) continue;
+            if (testo.empty() || vb::ValTroncato(testo, vb::LimiteLng) != n) continue;
             celle[k].SetBackColor(SfondoEvidenziato);
             celle[k].SetForeColor(TestoEvidenziato);
         }

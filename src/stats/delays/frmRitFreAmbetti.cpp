@@ -213,7 +213,8 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
                                                           [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());
 
-    const int limite = RigheFamiglia(p.Famiglia, static_cast<int>(vb::Val(cboNumeroRisultati.Text().substr(0, 3))));
+    const int limite =
+        RigheFamiglia(p.Famiglia, vb::ValTroncato(cboNumeroRisultati.Text().substr(0, 3), vb::LimiteLng));
     const std::size_t mostrate = std::min(static_cast<std::size_t>(std::max(0, limite)), r.Classifica.size());
     for (std::size_t i = 0; i < r.Classifica.size(); ++i) {
         AggiungiRiga(ListView[1], mostrate_[1], r.Classifica[i], perFrequenza);

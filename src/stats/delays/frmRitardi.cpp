@@ -24,7 +24,7 @@ namespace {
 using ui::Bianco, ui::BluMedio, ui::BluScuro, ui::Giallo, ui::GialloChiaro, ui::GrigioScuro, ui::Pesca, ui::Rosso,
     ui::RossoMedio, ui::Verde;
 
-int NumeroDi(const ui::Label& l) { return static_cast<int>(vb::Val(l.Caption())); }
+int NumeroDi(const ui::Label& l) { return vb::ValTroncato(l.Caption(), vb::LimiteLng); }
 
 } // namespace
 

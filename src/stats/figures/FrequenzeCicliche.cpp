@@ -163,7 +163,7 @@ std::vector<GruppoCicli> GruppiPersonaliCicli(const std::vector<std::string>& el
         GruppoCicli x;
         for (std::size_t a = 0;;) {
             const std::size_t b = e.find('.', a);
-            x.Numeri.push_back(static_cast<int>(vb::Round(vb::Val(e.substr(a, b == std::string::npos ? b : b - a)))));
+            x.Numeri.push_back(vb::ValArrotondato(e.substr(a, b == std::string::npos ? b : b - a), vb::LimiteLng));
             if (b == std::string::npos) break;
             a = b + 1;
         }

@@ -97,7 +97,8 @@ void frmRicercaFigure::AbilitaSceltaElaborazione(const char* colore) {
     const bool tutte = chkRuota[0].Value() == ui::vbChecked;
     cboSceltaElaboraz.SetEnabled(tutte);
     const ui::Color fondo =
-        colore ? static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", colore)))
+        colore ? static_cast<ui::Color>(
+                     vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", "ColoreListe", colore), vb::LimiteLng))
                : 0xC0FFFF;
     cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
 }

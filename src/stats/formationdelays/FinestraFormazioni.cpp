@@ -324,7 +324,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     rf::ParametriFormazioni p;
     p.Sorte = Sorte;
     p.Frequenze = indice == 1;
-    const int risultati = static_cast<int>(vb::Val(cboNumeroRisultati.Text().substr(0, Sorte == 2 ? 3 : 2)));
+    const int risultati = vb::ValTroncato(cboNumeroRisultati.Text().substr(0, Sorte == 2 ? 3 : 2), vb::LimiteLng);
     p.Risultati = risultati >= 1 ? std::min(risultati, 50) : 10;
     lblTempo.SetCaption("");
     OraInizioRicerca = std::chrono::system_clock::now();

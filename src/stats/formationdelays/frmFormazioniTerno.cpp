@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -18,7 +19,7 @@ void frmFormazioniTerno::TipoScelto(int indice) { cboNumeroRisultati.SetVisible(
 void frmFormazioniTerno::CaricaRuoteSalvate() {
     const std::string ruote = common::LeggiIni("Quintara11", "Settings", "Ruote", "YYYYYYYYYYN");
     common::ctx().IndiceInizioRicerca =
-        static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")));
+        common::IndiceSalvato("Settings", "InizioRicerca", 1, common::ctx().NumeroEstrazioni);
     const auto metti = [this](int i, bool spuntata) {
         const int valore = spuntata ? ui::vbChecked : ui::vbUnchecked;
         if (chkRuota[i].Value() != valore) chkRuota[i].SetValue(valore);

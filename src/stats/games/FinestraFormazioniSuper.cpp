@@ -130,7 +130,7 @@ bool FinestraFormazioniSuper::PagineConfermate(int pagine, int senzaDomanda, con
 }
 
 int FinestraFormazioniSuper::RisultatiChiesti() const {
-    return static_cast<int>(vb::Val(cboNumeroRisultati.Text().substr(0, 3)));
+    return vb::ValTroncato(cboNumeroRisultati.Text().substr(0, 3), vb::LimiteLng);
 }
 
 ui::ListItem& FinestraFormazioniSuper::AggiungiRiga(int k, const std::string& testo,

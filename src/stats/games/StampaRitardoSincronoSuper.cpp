@@ -15,7 +15,7 @@ const std::string GrigliaSincroni = "|    |    |    |    |    |    |          | 
 
 std::string Intero(const std::string& t) {
     const std::string v = vb::Trim(t);
-    return v.empty() ? v : std::to_string(static_cast<long long>(vb::Val(v)));
+    return v.empty() ? v : std::to_string(vb::ValTroncato(v, vb::LimiteLng));
 }
 
 void Blocco(ui::Printer& p, const SincroniSuperMostrati& m, const std::string& terza, int colonnaPag, int pagina) {

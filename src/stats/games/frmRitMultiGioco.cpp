@@ -85,7 +85,8 @@ void frmRitMultiGioco::cmdCalcola_Click() {
     CancellaListati();
     const ArchivioGioco archivio = ArchivioCorrente(GiocoFinestra);
     std::array<int, LivelliMostrati> livelli{};
-    for (int k = 0; k <= 4; ++k) livelli[static_cast<std::size_t>(k)] = static_cast<int>(vb::Val(cboLivello[k].Text()));
+    for (int k = 0; k <= 4; ++k)
+        livelli[static_cast<std::size_t>(k)] = vb::ValTroncato(cboLivello[k].Text(), vb::LimiteLng);
     const auto risultati = CalcolaRitardiLivelliGioco(archivio, periodo.Fine, livelli);
     for (int k = 0; k <= 4; ++k) {
         AggiornaMediaLivello(k);

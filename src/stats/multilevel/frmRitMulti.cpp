@@ -117,8 +117,8 @@ void frmRitMulti::AggiornaMediaLivello(int i) {
     const bool determinate = chkPosDet.Value() == ui::vbChecked;
     int posizioni = 0;
     for (int p = 1; p <= 5; ++p) posizioni += chkPosizione[p].Value() == ui::vbChecked ? 1 : 0;
-    const double m = MediaLivello(static_cast<int>(vb::Val(cboLivello[i].Text())), NumeroRuoteScelte, determinate,
-                                  posizioni);
+    const double m =
+        MediaLivello(vb::ValTroncato(cboLivello[i].Text(), vb::LimiteLng), NumeroRuoteScelte, determinate, posizioni);
     lbMedia[i].SetCaption("Media : " + vb::Format(m, "#0.0", true));
 }
 
@@ -141,7 +141,8 @@ void frmRitMulti::cmdCalcola_Click() {
     LeggiRuoteScelte();
 
     std::array<int, LivelliMostrati> livelli{};
-    for (int i = 0; i <= 4; ++i) livelli[static_cast<std::size_t>(i)] = static_cast<int>(vb::Val(cboLivello[i].Text()));
+    for (int i = 0; i <= 4; ++i)
+        livelli[static_cast<std::size_t>(i)] = vb::ValTroncato(cboLivello[i].Text(), vb::LimiteLng);
     const common::Filtro filtro = common::FiltroCorrente();
     const auto risultati =
         CalcolaRitardiLivelli(c.Estrazioni.Tutti(), {periodo.Fine, RuoteScelte, PosizioniScelte, filtro}, livelli);

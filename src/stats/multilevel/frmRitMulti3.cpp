@@ -179,7 +179,7 @@ void frmRitMulti3::cmdCalcola_Click() {
     if (!top20 || fine != FinePasso::Completo || StopRequested()) return;
     if (!primo || !secondo) return;
     std::vector<int> livelli;
-    for (int l = 0; l <= 19; ++l) livelli.push_back(static_cast<int>(vb::Val(cboLivello[l].Text())));
+    for (int l = 0; l <= 19; ++l) livelli.push_back(vb::ValTroncato(cboLivello[l].Text(), vb::LimiteLng));
     ui::form<frmRitMulti3Top10>().Mostra(*this, primo->Risultato, secondo->Risultato, livelli,
                                          cboQuanti.ListIndex() + 1, primo->Modo, dataScelta);
 }
@@ -221,7 +221,7 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
     for (int l = primaLista; l < primaLista + 10; ++l) {
         if (chkListaAttiva[l].Value() != ui::vbChecked) continue;
         liste.push_back(l);
-        p.Livelli.push_back(std::max(1, static_cast<int>(vb::Val(cboLivello[l].Text()))));
+        p.Livelli.push_back(std::max(1, vb::ValTroncato(cboLivello[l].Text(), vb::LimiteLng)));
     }
     bool fermato = false;
     auto passo = std::make_shared<Passo>();

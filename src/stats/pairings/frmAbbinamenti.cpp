@@ -74,7 +74,8 @@ void frmAbbinamenti::Form_Load() {
 }
 
 void frmAbbinamenti::Form_Activate() {
-    Attivazione ora{vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value()), static_cast<std::int16_t>(vb::Val(cboNumero.Text())), 0};
+    Attivazione ora{vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value()),
+                    static_cast<std::int16_t>(vb::ValTroncato(cboNumero.Text(), 32767)), 0};
     for (int w = 1; w <= 11; ++w)
         if (chkRuota[w].Value() == ui::vbChecked) ora.RuotaMassima = static_cast<std::int16_t>(w);
     if (!(ora == UltimaAttivazione)) SvuotaListe();
@@ -110,7 +111,7 @@ void frmAbbinamenti::cmdCalcola_Click() {
     p.Periodo = periodo;
     if (common::ContaPosizioniDeterminate(*this) == 0) return;
     p.Posizioni = common::SelezionaPosizioniDeterminate(*this);
-    p.Numero = static_cast<int>(vb::Val(cboNumero.Text()));
+    p.Numero = vb::ValTroncato(cboNumero.Text(), vb::LimiteLng);
     p.Ultime18 = chk18.Value() == ui::vbChecked;
     p.Filtro = common::FiltroCorrente();
     if (!p.Filtro.NumeroConsentito(p.Numero)) {

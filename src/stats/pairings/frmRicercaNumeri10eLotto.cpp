@@ -179,7 +179,7 @@ void FinestraRicercaNumeri::cmdNumero_Click(int d) {
         if (!filtro.NumeroConsentito(n)) continue;
         const int gruppo = TipoGruppo == 0   ? common::Cadenza(n)
                            : TipoGruppo == 1 ? common::Decina(n)
-                                             : static_cast<int>(vb::Val(common::Figura(n)));
+                                             : vb::ValTroncato(common::Figura(n), vb::LimiteLng);
         if (gruppo == d) Seleziona(n - 1, true);
     }
     ContaNumeriScelti();

@@ -77,7 +77,8 @@ void FinestraRicercaLotto::AbilitaSceltaElaborazione(ui::Color fondo) {
 }
 
 ui::Color FinestraRicercaLotto::ColoreListe() {
-    return static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978")));
+    return static_cast<ui::Color>(
+        vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978"), vb::LimiteLng));
 }
 
 DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {

@@ -66,7 +66,7 @@ int FormazioneDelNumero(int tipo, int n) {
     switch (tipo) {
     case 0: return n % 10;
     case 1: return common::Decina(n) - 1;
-    case 2: return static_cast<int>(vb::Val(common::Figura(n)));
+    case 2: return vb::ValTroncato(common::Figura(n), vb::LimiteLng);
     default: return -1;
     }
 }

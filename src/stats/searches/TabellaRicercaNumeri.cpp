@@ -84,8 +84,8 @@ std::vector<RigaTabellaRicerca> RigheTabellaRicerca(common::ArchivioEstrazioni a
             righe.push_back(s);
             continue;
         }
-        const auto ruota = static_cast<int>(vb::Val(t.substr(0, 2)));
-        const auto estrazione = static_cast<std::int32_t>(vb::Val(t.size() >= 5 ? t.substr(t.size() - 5) : t));
+        const auto ruota = vb::ValTroncato(t.substr(0, 2), vb::LimiteLng);
+        const auto estrazione = vb::ValTroncato(t.size() >= 5 ? t.substr(t.size() - 5) : t, vb::LimiteLng);
         if (t.size() < 7 || estrazione < 1 || estrazione > static_cast<std::int32_t>(archivio.size()) || ruota < 1 ||
             ruota > 11)
             continue;
@@ -150,7 +150,7 @@ void StampaTabellaRicerca(ui::Printer& p, const DatiStampaTabellaRicerca& d) {
         std::array<bool, 91> estratto{};
         const int quanti = std::clamp(d.QuantiNumeri, 1, 6);
         for (std::size_t q = 0; q < (d.Posizioni ? 1u : static_cast<std::size_t>(quanti)); ++q) {
-            const int n = static_cast<int>(vb::Val(riga.Numeri[q]));
+            const int n = vb::ValTroncato(riga.Numeri[q], vb::LimiteLng);
             if (n >= 1 && n <= 90) estratto[static_cast<std::size_t>(n)] = true;
         }
         for (int n = 1; n <= 90; ++n) {

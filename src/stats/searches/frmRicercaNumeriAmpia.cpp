@@ -273,7 +273,7 @@ void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
                 return;
             }
         }
-    p.Minimo = static_cast<int>(vb::Round(vb::Val(txtNumeroNumeri.Text())));
+    p.Minimo = vb::ValArrotondato(txtNumeroNumeri.Text(), vb::LimiteLng);
     if (p.Minimo <= 0) {
         ui::MsgBox("Scegliere la quantità minima di numeri da rintracciare!", ui::vbExclamation, "Errore");
         ui::Fuoco(txtNumeroNumeri);

@@ -78,7 +78,7 @@ void TrovaNumeri::EvidenziaNumeri() {
     for (int n : Scelti) {
         if (n <= 0) continue;
         for (int k = 0; k <= 89; ++k)
-            if (static_cast<int>(vb::Val(numeri_[k].Caption())) == n) {
+            if (vb::ValTroncato(numeri_[k].Caption(), vb::LimiteLng) == n) {
                 numeri_[k].SetBackColor(ui::Rosso);
                 numeri_[k].SetForeColor(ui::Giallo);
             }

@@ -72,7 +72,7 @@ RisultatoMassimiGioco<N> Cerca(const FormatoVoci& f, std::string_view tabella, s
             for (std::size_t e = 0; e + f.Bytes <= f.Record; e += f.Bytes) {
                 const auto voce = record.substr(e, f.Bytes);
                 if (voce[f.Livello] != livelloCifra) continue;
-                const int rc = f.RCTesto ? std::clamp(static_cast<int>(vb::Val(voce.substr(0, 3))), 0, 999)
+                const int rc = f.RCTesto ? std::clamp(vb::ValTroncato(voce.substr(0, 3), vb::LimiteLng), 0, 999)
                                          : static_cast<unsigned char>(voce[0]);
                 const int rls = static_cast<unsigned char>(voce[f.RLS]);
                 const std::string& cellaRC = celle.Ritardo(rc, false);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,9 +23,115 @@ struct Store {
     std::vector<std::filesystem::path> file;
     std::vector<std::size_t> lunghezza;
     std::function<bool(std::int32_t n, std::vector<std::string>& contenuti)> aggiungi;
+    // Whether the records of draw n (one a file) hold what the store could have written.
+    std::function<bool(std::int32_t n, const std::vector<const std::uint8_t*>& record)> valido;
     // A stop or a draw that can't be made still writes the draws done before it.
     bool ConservaParziale = false;
 };
+
+// What the records may hold: every entry in its range, the entries packed from the first and
+// the level counts in step with them. A record overwritten, or a file cut and patched,
+// fails here before any window lists a value of it.
+bool Vuoto(const std::uint8_t* p, std::size_t n) {
+    return std::all_of(p, p + n, [](std::uint8_t b) { return b == 0; });
+}
+
+// An entry's numbers: each 0..90 (0 once it came out again), as many still open as its level.
+bool NumeriDelLivello(const std::uint8_t* numeri, int quanti, int livello) {
+    int aperti = 0;
+    for (int i = 0; i < quanti; ++i) {
+        if (numeri[i] > 90) return false;
+        aperti += numeri[i] != 0;
+    }
+    return aperti == livello;
+}
+
+// The entries of a record, packed from the first: each checked by voce, which gives its
+// level (1..livelli) or 0 when it is out of range; per level, how many.
+template <typename Voce>
+bool Voci(const std::uint8_t* record, int voci, std::size_t lunghezza, int livelli, std::vector<int>& perLivello,
+          int& piene, Voce voce) {
+    perLivello.assign(static_cast<std::size_t>(livelli) + 1, 0);
+    piene = 0;
+    for (int i = 0; i < voci; ++i) {
+        const std::uint8_t* v = record + static_cast<std::size_t>(i) * lunghezza;
+        if (Vuoto(v, lunghezza)) continue;
+        if (piene != i) return false; // an entry after an empty one
+        const int l = voce(v);
+        if (l < 1 || l > livelli) return false;
+        ++perLivello[static_cast<std::size_t>(l)];
+        ++piene;
+    }
+    return true;
+}
+
+// A draw before the look-back: the empty record, and the level counts all 255.
+bool PrimaDelLookBack(const std::vector<const std::uint8_t*>& r, std::size_t tabella, std::size_t livelli) {
+    return Vuoto(r[0], tabella) && std::all_of(r[1], r[1] + livelli, [](std::uint8_t b) { return b == 255; });
+}
+
+bool ValidoRuota(std::int32_t n, const std::vector<const std::uint8_t*>& r) {
+    if (n < LookBackTabellone) return PrimaDelLookBack(r, sizeof(RecordTabellone), sizeof(RecordLivelli));
+    std::vector<int> perLivello;
+    int piene = 0;
+    const bool voci = Voci(r[0], VociTabellone, BytesRigaTabellone, 5, perLivello, piene, [](const std::uint8_t* v) {
+        // RC as its digits, left-aligned in three characters.
+        int rc = 0, cifre = 0;
+        for (int c = 0; c < 3; ++c) {
+            if (v[c] >= '0' && v[c] <= '9' && cifre == c) {
+                rc = rc * 10 + (v[c] - '0');
+                ++cifre;
+            } else if (v[c] != ' ') {
+                return 0;
+            }
+        }
+        const int livello = v[4] - '0';
+        if (cifre == 0 || rc >= LookBackTabellone || livello < 1 || livello > 5) return 0;
+        if (!NumeriDelLivello(v + 5, 5, livello) || v[10] > 99 || v[11] > 99) return 0;
+        return livello;
+    });
+    if (!voci) return false;
+    // The level file counts every row; the record keeps the oldest sixty of them.
+    int righe = 0;
+    for (int l = 1; l <= 5; ++l) {
+        const int conta = r[1][l - 1];
+        if (perLivello[static_cast<std::size_t>(l)] > conta) return false;
+        righe += conta;
+    }
+    return righe <= LookBackTabellone && piene == std::min(righe, VociTabellone) &&
+           (righe > VociTabellone || std::equal(perLivello.begin() + 1, perLivello.end(), r[1]));
+}
+
+bool ValidoSuper(std::int32_t n, const std::vector<const std::uint8_t*>& r) {
+    if (n < LookBackTabelloneSuper)
+        return PrimaDelLookBack(r, sizeof(RecordTabelloneSuper), sizeof(RecordLivelliSuper));
+    std::vector<int> perLivello;
+    int piene = 0;
+    const bool voci =
+        Voci(r[0], VociTabelloneSuper, BytesRigaTabelloneSuper, 6, perLivello, piene, [n](const std::uint8_t* v) {
+            const int livello = v[2] - '0';
+            const std::int32_t indice = IndiceDaBytesSuper(v[9], v[10]);
+            if (v[0] >= LookBackTabelloneSuper || livello < 1 || livello > 6 || v[10] > 99 || indice > n ||
+                indice <= n - LookBackTabelloneSuper || !NumeriDelLivello(v + 3, 6, livello))
+                return 0;
+            return livello;
+        });
+    // Every row is in the record: the counts are its entries'.
+    return voci && std::equal(perLivello.begin() + 1, perLivello.end(), r[1]);
+}
+
+bool Valido10eLotto(std::int32_t n, const std::vector<const std::uint8_t*>& r) {
+    if (n < LookBackTabellone10eLotto) return Vuoto(r[0], sizeof(RecordTabellone10eLotto));
+    std::vector<int> perLivello;
+    int piene = 0;
+    return Voci(r[0], VociTabellone10eLotto, BytesRiga10eLotto, 20, perLivello, piene, [](const std::uint8_t* v) {
+        const int livello = v[2];
+        if (v[0] >= LookBackTabellone10eLotto || livello < 1 || livello > 20 || v[23] > 99 || v[24] > 99 ||
+            !NumeriDelLivello(v + 3, 20, livello))
+            return 0;
+        return livello;
+    });
+}
 
 Store StoreRuota(const FileTabellone& f, std::span<const common::RecordEstrazione> archivio, int ruota) {
     return {{f.Tabella, f.Livelli},
@@ -36,16 +143,20 @@ Store StoreRuota(const FileTabellone& f, std::span<const common::RecordEstrazion
                 c[0].append(reinterpret_cast<const char*>(record.data()), record.size());
                 c[1].append(reinterpret_cast<const char*>(livelli.data()), livelli.size());
                 return true;
-            }};
+            },
+            ValidoRuota};
 }
 
 Store Store10eLotto(const std::filesystem::path& f, std::span<const common::RecordEstrazione> archivio) {
-    return {{f}, {sizeof(RecordTabellone10eLotto)}, [archivio](std::int32_t n, std::vector<std::string>& c) {
+    return {{f},
+            {sizeof(RecordTabellone10eLotto)},
+            [archivio](std::int32_t n, std::vector<std::string>& c) {
                 RecordTabellone10eLotto record;
                 CalcolaRecordTabellone10eLotto(archivio, n, record);
                 c[0].append(reinterpret_cast<const char*>(record.data()), record.size());
                 return true;
-            }};
+            },
+            Valido10eLotto};
 }
 
 Store StoreSuper(const FileTabellone& f, std::span<const common::RecordSuperEnalotto> archivio) {
@@ -60,32 +171,42 @@ Store StoreSuper(const FileTabellone& f, std::span<const common::RecordSuperEnal
                 c[0].append(reinterpret_cast<const char*>(record.data()), record.size());
                 c[1].append(reinterpret_cast<const char*>(livelli.data()), livelli.size());
                 return true;
-            }};
+            },
+            ValidoSuper};
     s.ConservaParziale = true;
     return s;
 }
 
 std::filesystem::path GiornaleDi(const Store& s) { return s.file.front().parent_path() / common::NomeGiornale; }
 
-// The files' contents (a missing file is empty) after a crashed write was settled.
-std::vector<std::string> Leggi(const Store& s) {
+// The files' contents (a missing file is empty) after a crashed write was settled; nothing
+// when a file is there but can't be read, or is larger than any store: the store disagrees.
+std::optional<std::vector<std::string>> Leggi(const Store& s) {
     common::CompletaGiornale(GiornaleDi(s));
     std::vector<std::string> contenuti(s.file.size());
     for (std::size_t i = 0; i < s.file.size(); ++i) {
         std::error_code ec;
         if (std::filesystem::exists(s.file[i], ec) && !common::LeggiFileIntero(s.file[i], contenuti[i]))
-            contenuti[i].clear();
+            return std::nullopt;
     }
     return contenuti;
 }
 
-std::int32_t Draws(const Store& s, const std::vector<std::string>& contenuti, std::size_t totale) {
+std::int32_t Draws(const Store& s, const std::optional<std::vector<std::string>>& letti, std::size_t totale) {
+    if (!letti) return -1;
+    const std::vector<std::string>& contenuti = *letti;
     if (contenuti[0].size() % s.lunghezza[0] != 0) return -1;
     const std::size_t draws = contenuti[0].size() / s.lunghezza[0];
     for (std::size_t i = 1; i < s.file.size(); ++i)
         if (contenuti[i].size() != draws * s.lunghezza[i]) return -1;
     if (draws > totale) return -1;
     if (draws == 0) return 0;
+    std::vector<const std::uint8_t*> record(s.file.size());
+    for (std::size_t d = 0; d < draws; ++d) {
+        for (std::size_t i = 0; i < s.file.size(); ++i)
+            record[i] = reinterpret_cast<const std::uint8_t*>(contenuti[i].data()) + d * s.lunghezza[i];
+        if (!s.valido(static_cast<std::int32_t>(d + 1), record)) return -1;
+    }
     // A store made over an archive since corrected no longer matches its last draw.
     std::vector<std::string> ultimo(s.file.size());
     if (!s.aggiungi(static_cast<std::int32_t>(draws), ultimo)) return -1;
@@ -122,7 +243,7 @@ EsitoStore Aggiorna(const Store& s, std::size_t totale, std::int32_t fino, const
     auto contenuti = Leggi(s);
     const std::int32_t presenti = Draws(s, contenuti, totale);
     if (presenti < 0) return EsitoStore::Incongruente;
-    return Estendi(s, std::move(contenuti), presenti, std::min<std::int32_t>(fino, static_cast<std::int32_t>(totale)),
+    return Estendi(s, std::move(*contenuti), presenti, std::min<std::int32_t>(fino, static_cast<std::int32_t>(totale)),
                    avanzamento);
 }
 

@@ -174,7 +174,8 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     // One search at a time in the whole program.
     if (inCorso_ || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || common::Esecuzione::InCorso()) return;
     const auto inizio = std::chrono::steady_clock::now();
-    auto quanti = static_cast<std::size_t>(vb::Val(cboNumeroRisultati.Text().substr(0, 2)));
+    auto quanti =
+        static_cast<std::size_t>(std::max(0, vb::ValTroncato(cboNumeroRisultati.Text().substr(0, 2), vb::LimiteLng)));
     lblTempo.SetCaption("");
     lblEstrazioniConsiderate.SetCaption("");
     ListView.Clear();

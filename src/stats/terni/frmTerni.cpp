@@ -143,8 +143,7 @@ void frmTerni::cmdCalcola_Click(int index) {
 
     ParametriTerni p;
     if (index == 0) {
-        p.Periodo.Inizio =
-            static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")));
+        p.Periodo.Inizio = common::IndiceSalvato("Settings", "InizioRicerca", 1, common::ctx().NumeroEstrazioni);
         p.Periodo.Fine = ritardi.EstrazioneTrovata;
     } else {
         p.Periodo.Inizio = da.EstrazioneTrovata;
@@ -164,7 +163,8 @@ void frmTerni::cmdCalcola_Click(int index) {
         ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
         return;
     }
-    const auto quanti = static_cast<std::size_t>(vb::Val(cboNumeroRisultati.Text().substr(0, 3)));
+    const auto quanti =
+        static_cast<std::size_t>(std::max(0, vb::ValTroncato(cboNumeroRisultati.Text().substr(0, 3), vb::LimiteLng)));
     p.Filtro = common::FiltroCorrente();
     ProgressBar1.SetValue(0);
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);

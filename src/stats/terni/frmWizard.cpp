@@ -63,8 +63,7 @@ FinestraMaggiorRitardo::FinestraMaggiorRitardo(const char* nome, Sorte sorte) : 
 void FinestraMaggiorRitardo::Form_Load() {
     cboFormazione.SetListIndex(0);
     auto& c = common::ctx();
-    const auto fine = static_cast<std::int32_t>(
-        vb::Val(common::LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni))));
+    const auto fine = common::IndiceSalvato("Settings", "FineRicerca", c.NumeroEstrazioni, c.NumeroEstrazioni);
     DTPickerA.SetValue(common::SerialeEstrazione(fine));
     ScegliRuote(1);
     c.FormCorrente = this;

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ScenarioRisultati, PairingsAndTendencyOfTheCountsFillPrintAndFile) {
     const auto stato = ArchivioLotto();
-    const Indici& ix = stato->IndiciDi({1}, GruppiDi(Famiglia::Decine));
+    const Indici& ix = *stato->IndiciDi({1}, GruppiDi(Famiglia::Decine));
     Parametri p;
     p.Fine = stato->Tabella().Fine;
     const auto tabella = Tabella91(ix, ContaSeguiti(ix, p));

@@ -37,8 +37,8 @@ TEST_F(FinestraVerifica, ListsRanksPrintsAndReports) {
     ASSERT_EQ(fine, common::ctx().NumeroEstrazioni - 2);
     EXPECT_EQ(f.Label3.Caption(), " estrazioni successive alla data ricerca");
     const auto archivioAperto = rational::seguito::ArchivioLotto();
-    const auto& ix = archivioAperto->IndiciDi({4}, rational::seguito::GruppiDi(rational::seguito::Famiglia::Decine));
-    const Verifica v = VerificaSegnali(ix, {fine, 27, 2, 6, 1});
+    const auto ix = archivioAperto->IndiciDi({4}, rational::seguito::GruppiDi(rational::seguito::Famiglia::Decine));
+    const Verifica v = VerificaSegnali(*ix, {fine, 27, 2, 6, 1});
     ASSERT_FALSE(v.Segnali.empty());
     ASSERT_EQ(f.lstRisultati.ListCount(), static_cast<int>(v.Segnali.size()));
     for (std::size_t i = 0; i < v.Segnali.size(); ++i) EXPECT_EQ(f.lstRisultati.List(static_cast<int>(i)), v.Segnali[i].Riga);

@@ -27,6 +27,14 @@ std::pair<std::string, std::string> AttesiRuota(const std::vector<common::Record
     return {tab, liv};
 }
 
+// Overwrites bytes of a file in place, its size unchanged.
+void Sostituisci(const std::filesystem::path& file, std::size_t dove, const std::string& bytes) {
+    std::string s = ReadFile(file);
+    ASSERT_LE(dove + bytes.size(), s.size());
+    s.replace(dove, bytes.size(), bytes);
+    testsupport::WriteFile(file, s);
+}
+
 class StoreTabellone : public ::testing::Test {
 protected:
     testsupport::TempDir dir;
@@ -75,6 +83,13 @@ TEST_F(StoreTabellone, DisagreementIsFoundAndRebuilt) {
         {"table file not whole records", [&] { testsupport::WriteFile(file.Tabella, tab + "x"); }},
         {"more draws than the archive", [&] { archivio.resize(289); }},
         {"last draw corrected since", [&] { archivio = corretto; }},
+        // A record in the middle overwritten: every record is read, not only the last.
+        {"a number beyond 90", [&] { Sostituisci(file.Tabella, 284 * 720 + 5, "\x63"); }},
+        {"a level beyond 5", [&] { Sostituisci(file.Tabella, 284 * 720 + 4, "7"); }},
+        {"an RC beyond the look-back", [&] { Sostituisci(file.Tabella, 284 * 720, "999"); }},
+        {"an entry after an empty one", [&] { Sostituisci(file.Tabella, 284 * 720, std::string(12, '\0')); }},
+        {"a level count out of step", [&] { Sostituisci(file.Livelli, 284 * 5, "\x3c\x3c"); }},
+        {"a draw before the look-back not empty", [&] { Sostituisci(file.Livelli, 10 * 5, "\x00"); }},
     };
     const auto originale = archivio;
     for (const auto& [nome, guasta] : casi) {
@@ -124,6 +139,14 @@ TEST(StoreTabellone10eLotto, GrowsRebuildsAndFindsDisagreement) {
     EXPECT_EQ(ReadFile(file).size(), 4500u);
     EXPECT_EQ(stats::RicostruisciTabellone10eLotto(file, archivio, 90), EsitoStore::Aggiornato);
     EXPECT_TRUE(ReadFile(file) == attesi(90));
+    // A record in the middle overwritten, the file whole and its last record right.
+    for (const auto& [dove, bytes] : std::vector<std::pair<std::size_t, std::string>>{
+             {79 * 1000 + 3, "\x5b"}, {79 * 1000 + 2, "\x15"}, {79 * 1000, "\x46"}, {5 * 1000, "\x01"}}) {
+        SCOPED_TRACE(dove);
+        testsupport::WriteFile(file, attesi(90));
+        Sostituisci(file, dove, bytes);
+        EXPECT_EQ(stats::DrawsTabellone10eLotto(file, archivio), -1);
+    }
 }
 
 } // namespace

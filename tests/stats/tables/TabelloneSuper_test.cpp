@@ -179,7 +179,18 @@ TEST_F(StoreTabelloneSuper, PairOutOfLineIsRefusedThenRebuilt) {
     for (const auto& [nome, tabella, livelli] : std::vector<std::tuple<const char*, std::string, std::string>>{
              {"level file a record short", tab, liv.substr(6)},
              {"table file not whole records", tab + "x", liv},
-             {"level file missing", tab, ""}}) {
+             {"level file missing", tab, ""},
+             // One record in the middle overwritten: every record is read, not only the last.
+             {"a record of RC 250 and numbers 99 to 94",
+              tab.substr(0, 240 * 660) + std::string("\xfa\x01\x36\x63\x62\x61\x60\x5f\x5e\x02\x1e", 11) +
+                  tab.substr(240 * 660 + 11),
+              liv},
+             {"a number beyond 90", tab.substr(0, 240 * 660 + 3) + "\x5b" + tab.substr(240 * 660 + 4), liv},
+             {"an entry's draw after the record's", tab.substr(0, 240 * 660 + 9) + "\x09" + tab.substr(240 * 660 + 10),
+              liv},
+             {"the level counts out of step", tab, liv.substr(0, 240 * 6) + "\x3c" + liv.substr(240 * 6 + 1)},
+             {"a draw before the look-back not empty", tab.substr(0, 7 * 660) + "\x01" + tab.substr(7 * 660 + 1),
+              liv}}) {
         SCOPED_TRACE(nome);
         testsupport::WriteFile(file.Tabella, tabella);
         testsupport::WriteFile(file.Livelli, livelli);

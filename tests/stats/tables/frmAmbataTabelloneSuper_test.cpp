@@ -204,6 +204,40 @@ TEST_F(TabelloneSuperFinestra, MaximaBuildTheTableFilesAndListTheBestStates) {
     EXPECT_EQ(quante, 2);
 }
 
+// One record in the middle of the table file overwritten, the pair whole and its last record
+// right: the rebuild is offered as for a pair out of line, and the record is never listed.
+TEST_F(TabelloneSuperFinestra, AnOverwrittenRecordOffersTheRebuildAndIsNeverListed) {
+    auto& m = Massimi(6);
+    ASSERT_EQ(m.ListView[1].Count(), 20);
+    const auto file = tabelle / "Superenalotto_Tab.ind";
+    std::string tab = testsupport::ReadFile(file);
+    // RC 250, RLS 1, level 6, the numbers 99 98 97 96 95 94, draw 400.
+    tab.replace(399 * 660, 11, std::string("\xfa\x01\x36\x63\x62\x61\x60\x5f\x5e\x04\x00", 11));
+    testsupport::WriteFile(file, tab);
+    const std::size_t prima = Messaggi().size();
+    Esegui("answer msgbox no\nclick frmTabelloneStoricoSuperenalotto.cmdCalcola\n");
+    const auto detti = Messaggi();
+    ASSERT_EQ(detti.size(), prima + 1);
+    EXPECT_EQ(detti.back(), "ATTENZIONE !\nVerranno azzerate e rigenerate le tabelle Superenalotto_Tab.ind e "
+                            "Superenalotto_Liv.ind\nper riallineamento delle stesse.\n\nConfermi?");
+    EXPECT_EQ(m.ListView[1].Count(), 0) << "nothing of the damaged file is listed";
+    EXPECT_TRUE(testsupport::ReadFile(file) == tab) << "refused: the files stay as they were";
+    Esegui("answer msgbox yes\nclick frmTabelloneStoricoSuperenalotto.cmdCalcola\n");
+    ASSERT_EQ(m.ListView[1].Count(), 20);
+    EXPECT_EQ(m.ListView[1].Item(1).Text(), "  1");
+    for (int i = 1; i <= 20; ++i) EXPECT_NE(Cella(m.ListView[1], i, "1'"), "99");
+
+    // A table file of 20 GB (sparse: it costs no disk) is told by its size, never read.
+    std::filesystem::resize_file(file, std::uintmax_t{20} << 30);
+    Esegui("answer msgbox no\nclick frmTabelloneStoricoSuperenalotto.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back().substr(0, 12), "ATTENZIONE !");
+    EXPECT_EQ(m.ListView[1].Count(), 0);
+    EXPECT_EQ(Dimensione("Superenalotto_Tab.ind"), std::uintmax_t{20} << 30) << "refused: left as it was";
+    Esegui("answer msgbox yes\nclick frmTabelloneStoricoSuperenalotto.cmdCalcola\n");
+    EXPECT_EQ(Dimensione("Superenalotto_Tab.ind"), 520u * 660u);
+    EXPECT_EQ(m.ListView[1].Count(), 20);
+}
+
 TEST_F(TabelloneSuperFinestra, CancelStopRebuildAndTheBoardClosing) {
     // "Annulla" during the update keeps the draws done, the pair in line.
     Massimi(6, "during-yield click frmTabelloneStoricoSuperenalotto.cmdAnnulla\n");

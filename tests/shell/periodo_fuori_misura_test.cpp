@@ -1,0 +1,82 @@
+// A draw index out of all measure, typed into the analysis-period panel or found in the
+// settings file: the panel stores only a draw of the archive, and the windows that read
+// the stored period back open and calculate on any value the file may hold.
+#include "Programma.h"
+
+#include "common/clsIni.h"
+
+using namespace prova;
+
+namespace {
+
+class PeriodoFuoriMisura : public Programma {
+protected:
+    void SetUp() override {
+        Programma::SetUp();
+        ASSERT_EQ(Avvia(), 0);
+        Esegui("close frmTip");
+    }
+    // Errors that escaped a handler, as the program's reporter shows them.
+    std::vector<std::string> Errori() {
+        std::vector<std::string> e;
+        for (const std::string& m : Messaggi())
+            if (m.find("Errore") != std::string::npos) e.push_back(m);
+        return e;
+    }
+};
+
+// The panel left while a box still holds the typed text (before the box lost the focus).
+TEST_F(PeriodoFuoriMisura, TheLeftPanelStoresADrawOfTheArchive) {
+    struct Caso {
+        const char* box;
+        const char* testo;
+        const char* chiave;
+        const char* atteso;
+    } casi[] = {
+        {"txtNumEstrazioneInizio", "1e300", "InizioRicerca", "30"},
+        {"txtNumEstrazioneInizio", "-1e300", "InizioRicerca", "30"},
+        {"txtNumEstrazioneFine", "1e300", "FineRicerca", "30"},
+        {"txtNumEstrazioneInizio", "99999999999", "InizioRicerca", "30"},
+        {"txtNumEstrazioneFine", "0.5", "FineRicerca", "1"},
+        {"txtNumEstrazioneInizio", " 12 ", "InizioRicerca", "12"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.testo);
+        Esegui(std::string("open frmDati\nset frmDati.") + c.box + " " + c.testo + "\nopen frmTerni\n");
+        EXPECT_EQ(Chiave("Settings", c.chiave), c.atteso);
+        Esegui("close frmTerni\n");
+    }
+    EXPECT_TRUE(Errori().empty());
+}
+
+// A settings file that holds such an index anyway (written by hand, or by a version that
+// stored the text as typed): every window that reads it opens and calculates.
+TEST_F(PeriodoFuoriMisura, WindowsReadingTheStoredPeriodTakeAnyValue) {
+    struct Finestra {
+        const char* nome;
+        const char* scelta; // @ is the window
+        const char* calcola;
+    } finestre[] = {
+        {"frmReportDecCadFig", "", "cmdCalcola"},
+        {"frmWizard", "", "cmdElabora"},
+        {"frmWizardTerni", "", "cmdElabora"},
+        {"frmAmmortizzatoriRitardo", "", "cmdCalcola"},
+        {"frmFormazioniTerno", "set @.chkRuota(1) 1\n", "cmdCalcola(0)"},
+        {"frmTerni", "set @.chkRuota(1) 1\n", "cmdCalcola(0)"},
+        {"frmKestrel", "set @.cboRuota #0\n", "cmdCalcola"},
+    };
+    for (const char* valore : {"1e300", "-1e300", "3e9"}) {
+        for (const Finestra& f : finestre) {
+            SCOPED_TRACE(std::string(f.nome) + " " + valore);
+            common::ScriviIni("Quintara11", "Settings", "InizioRicerca", valore);
+            common::ScriviIni("Quintara11", "Settings", "FineRicerca", valore);
+            common::ScriviIni("Quintara11", "Settings", "UltimaEstrazione", "N");
+            std::string righe = std::string("open @\n") + f.scelta + "click @." + f.calcola + "\nclose @\nstatus\n";
+            for (std::size_t p; (p = righe.find('@')) != std::string::npos;) righe.replace(p, 1, f.nome);
+            EXPECT_EQ(Esegui(righe), "running\n");
+            EXPECT_TRUE(Errori().empty());
+        }
+    }
+}
+
+} // namespace
