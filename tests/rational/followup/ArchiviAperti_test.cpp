@@ -87,7 +87,7 @@ TEST_F(ArchiviAperti, TheIndexesKeptStayWithinTheLimitLeastRecentlyAskedOutFirst
     }
     EXPECT_EQ(stato->ByteIndici(), byte);
     const std::size_t prossimo = insiemi.size() - 1 - tenuti.size();
-    EXPECT_GT(byte + stato->IndiciDi(insiemi[prossimo], decine)->Byte(), StatoArchivio::LimiteIndici)
+    EXPECT_GT(byte + Indici(stato->Tabella(), insiemi[prossimo], decine).Byte(), StatoArchivio::LimiteIndici)
         << "the last one dropped did not fit";
 
     // Asked again, a kept index comes first without being built again...

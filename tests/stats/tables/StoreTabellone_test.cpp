@@ -89,7 +89,7 @@ TEST_F(StoreTabellone, DisagreementIsFoundAndRebuilt) {
         {"an RC beyond the look-back", [&] { Sostituisci(file.Tabella, 284 * 720, "999"); }},
         {"an entry after an empty one", [&] { Sostituisci(file.Tabella, 284 * 720, std::string(12, '\0')); }},
         {"a level count out of step", [&] { Sostituisci(file.Livelli, 284 * 5, "\x3c\x3c"); }},
-        {"a draw before the look-back not empty", [&] { Sostituisci(file.Livelli, 10 * 5, "\x00"); }},
+        {"a draw before the look-back not empty", [&] { Sostituisci(file.Livelli, 10 * 5, std::string(1, '\0')); }},
     };
     const auto originale = archivio;
     for (const auto& [nome, guasta] : casi) {
