@@ -8,6 +8,7 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "rational/followup/ArchiviAperti.h"
+#include "rational/followup/ValoriControlli.h"
 #include "rational/methods/FinestreMetodi.h"
 #include "rational/signals/RapportoInCalce.h"
 #include "rational/signals/frmRicapitoloTabulati.h"
@@ -195,9 +196,7 @@ void frmRiepilogoPR::Form_Resize() {
 }
 
 int frmRiepilogoPR::LimiteColpi() const {
-    for (int k = 0; k <= 3; ++k)
-        if (optColpi[k].Value()) return k;
-    return 0;
+    return seguito::LimiteColpi(optColpi);
 }
 
 void frmRiepilogoPR::SvuotaListe() {
