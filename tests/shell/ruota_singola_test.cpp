@@ -94,8 +94,9 @@ TEST_F(RuotaSingola, TheWindowWorksOnTheWheelLeftTicked) {
                          w));
             EXPECT_EQ(Esegui("dump " + w + ".chkRuota(" + std::to_string(poi) + ")"), "1\n") << w;
             EXPECT_EQ(Chiave("Settings", "Ruota"), poi == Nazionale ? "NNNNNNNNNNY" : "NNNNYNNNNNN") << w;
-            EXPECT_TRUE(f.DellaRuota(Esegui("dump " + w + "." + f.Mostra), poi))
-                << w << " after wheel " << prima << " then " << poi;
+            const std::string mostrato = Esegui("dump " + w + "." + f.Mostra);
+            EXPECT_TRUE(f.DellaRuota(mostrato, poi)) << w << " after wheel " << prima << " then " << poi;
+            EXPECT_FALSE(f.DellaRuota(mostrato, prima)) << w << " after wheel " << prima << " then " << poi;
         }
         Esegui("close " + w);
     }
