@@ -85,6 +85,8 @@ TEST_F(RuotaSingola, TheWindowWorksOnTheWheelLeftTicked) {
         {"frmLibro", calcola, listato, "ListView1"},
         {"frmQuindicine", calcola, listato, "ListView1"},
         {"frmDecCadFigRazionale", calcola, listato, "ListView1"},
+        {"frmLibroCompleto", calcola, listato, "ListView1"},
+        {"frmDecineComplete", calcola, listato, "ListView1"},
     };
     for (const Finestra& f : finestre) {
         const std::string w = f.Nome;
