@@ -63,9 +63,9 @@ void CaricaRuoteGiocate();
 // The check-box rules, called first by a window's chkRuota click handler; each stores
 // the choice at once under its key of "Settings".
 void CambiaModificaCancellaRuota(ui::Form& finestra, int indice);        // "Ruote"
-// The single-wheel rule answers the wheel left ticked, which is the one the window works on:
-// the clicked wheel is not always it (a click that clears Nazionale ticks it again), and the
-// clicks the rule raises on the other boxes come back to the window before it answers.
+// The single-wheel rule answers the wheel left ticked, the one the window works on: the clicks
+// it raises on the boxes it clears run the window's handler too, inside the clicked box's own,
+// so a window that took the index of a click as its wheel could end on the wheel just cleared.
 int CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice); // "Ruota"
 void CambiaRuotaConNazionale(ui::Form& finestra, int indice);            // "RuoteConNz"
 void CambiaModificaCancellaRuotaGiocate(ui::Form& finestra, int indice); // "Giocate"
