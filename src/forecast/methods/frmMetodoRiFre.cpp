@@ -83,7 +83,7 @@ void frmMetodoRiFre::Form_Activate() {
     if (Attivata) return;
     Attivata = true;
     IgnoraCambio = true;
-    EstrazioniFinestra = static_cast<std::int32_t>(vb::Round(vb::Val(cboEstrazioni.Text())));
+    EstrazioniFinestra = vb::ValArrotondato(cboEstrazioni.Text(), vb::LimiteLng);
     CaricaEstrazioniRiFre(Tipo() == rifre::TipoRiFre::Ambi);
     IgnoraCambio = false;
     AggiornaCicli();
@@ -94,7 +94,7 @@ void frmMetodoRiFre::Form_Unload() {
     if (WindowState() == 1) return; // minimised: nothing is saved
     common::SalvaPosizioneForm(*this);
     common::ScriviIni("Quintara11", "Settings", "RiFreCicli",
-                      std::to_string(static_cast<long long>(vb::Round(vb::Val(cboEstrazioni.Text())))));
+                      std::to_string(vb::ValArrotondato(cboEstrazioni.Text(), vb::LimiteLng)));
     common::ScriviIni("Quintara11", "Settings", "RiFreTipo", Tipo() == rifre::TipoRiFre::Ambate ? "0" : "1");
 }
 

@@ -440,7 +440,7 @@ void frmMetodoBrenvoli::AbilitaInput(bool abilita) {
 }
 
 void frmMetodoBrenvoli::cmdCalcola_Click() {
-    if (inCorso_ || common::Esecuzione::InCorso()) return;
+    if (common::Esecuzione::InCorso(*this) || common::Esecuzione::InCorso()) return;
     AggiornaCalendario();
     common::CMouse clessidra;
     clessidra.SetPointer(11);
@@ -488,10 +488,7 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    o.Abilita = [this](bool abilita) {
-        inCorso_ = !abilita;
-        AbilitaInput(abilita);
-    };
+    o.Abilita = [this](bool abilita) { AbilitaInput(abilita); };
     int ultimiCicli = 0;
     auto avanzamento = [&](common::Esecuzione& e, std::int32_t n, int cicli) {
         if (e.Stop()) return false;
@@ -712,7 +709,7 @@ void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
 }
 
 void frmMetodoBrenvoli::ListView_ItemClick(int riga) {
-    if (riga < 1 || riga > ListView.Count() || inCorso_) return;
+    if (riga < 1 || riga > ListView.Count() || common::Esecuzione::InCorso(*this)) return;
     const RigaAlgoritmo scelta = Righe.DellaVoce(ListView, riga);
     const std::string chiave = scelta.Chiave;
     if (chiave.empty()) return;

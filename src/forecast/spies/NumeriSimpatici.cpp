@@ -3,8 +3,9 @@
 
 namespace forecast::spie {
 
-RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri, const ParametriSimpatici& p,
-                             bool escludiSpie, bool vuotaNonConta, const std::function<bool()>& fermo) {
+RisultatoSimpatici CercaSpie(const TabellaEstrazioni& spie, const TabellaEstrazioni& numeri,
+                             const ParametriSimpatici& p, bool escludiSpie, bool vuotaNonConta,
+                             const std::function<bool()>& fermo) {
     RisultatoSimpatici r;
     CriteriSpie cs;
     cs.Spie = p.Spie;
@@ -36,7 +37,8 @@ RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri,
     return r;
 }
 
-RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici& p, const std::function<bool()>& fermo) {
+RisultatoSimpatici CercaSimpatici(const TabellaEstrazioni& t, const ParametriSimpatici& p,
+                                  const std::function<bool()>& fermo) {
     return CercaSpie(t, t, p, true, false, fermo);
 }
 

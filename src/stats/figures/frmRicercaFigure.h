@@ -97,8 +97,6 @@ private:
     bool Calcola(common::Esecuzione& e);
     void AbilitaSceltaElaborazione(const char* colore);
     void Libera(int k);
-
-    bool inCorso_ = false;
 };
 
 } // namespace stats
