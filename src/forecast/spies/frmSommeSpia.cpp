@@ -22,7 +22,7 @@ namespace forecast::spie {
 
 namespace {
 
-std::int32_t ValoreSomma(const ui::TextBox& t) { return static_cast<std::int32_t>(std::nearbyint(vb::Val(t.Text()))); }
+std::int32_t ValoreSomma(const ui::TextBox& t) { return vb::ValArrotondato(t.Text(), vb::LimiteLng); }
 void AvvisoSomme(const std::string& testo) { ui::MsgBox(testo, ui::vbExclamation, ui::app().Title); }
 
 } // namespace

@@ -58,7 +58,8 @@ void frmAmbiPosizione::MostraEstrazione(std::int32_t d) {
 }
 
 void frmAmbiPosizione::AzzeraRisultati() {
-    const ui::Color liste = static_cast<ui::Color>(std::max(0.0, vb::Val(common::ctx().Colori.ColoreListe)));
+    const ui::Color liste =
+        static_cast<ui::Color>(std::max(0, vb::ValTroncato(common::ctx().Colori.ColoreListe, vb::LimiteLng)));
     for (int k = 0; k <= 8; ++k) {
         lblQuantiAmbi[k].SetCaption("0");
         lblQuantiAmbi[k].SetBackColor(liste);

@@ -127,7 +127,8 @@ void frmVerificaSegnalazioni::AggiornaEtichettaEstrazioni() {
 }
 
 void frmVerificaSegnalazioni::PulisciTabella() {
-    const ui::Color liste = static_cast<ui::Color>(std::max(0.0, vb::Val(common::ctx().Colori.ColoreListe)));
+    const ui::Color liste =
+        static_cast<ui::Color>(std::max(0, vb::ValTroncato(common::ctx().Colori.ColoreListe, vb::LimiteLng)));
     for (int i = 0; i <= 99; ++i) {
         ui::Label& l = lblTabella[i];
         ui::Font f = l.Font();
@@ -149,7 +150,8 @@ void frmVerificaSegnalazioni::PulisciTabella() {
 }
 
 void frmVerificaSegnalazioni::MostraTabella() {
-    const ui::Color liste = static_cast<ui::Color>(std::max(0.0, vb::Val(common::ctx().Colori.ColoreListe)));
+    const ui::Color liste =
+        static_cast<ui::Color>(std::max(0, vb::ValTroncato(common::ctx().Colori.ColoreListe, vb::LimiteLng)));
     const int d = verifica_.Decina;
     for (int j = 0; j < 10; ++j) {
         lblEtic[j].SetCaption(std::to_string(10 * d + j + 1));

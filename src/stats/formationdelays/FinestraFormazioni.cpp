@@ -264,7 +264,7 @@ void FinestraFormazioni::chkCapo_Click() {
 
 void FinestraFormazioni::txtNumeroDefinito_LostFocus() {
     if (InCorso()) return;
-    const int n = static_cast<int>(std::min(90.0, vb::Int(vb::Val(txtNumeroDefinito.Text()))));
+    const int n = std::min(90, vb::ValTroncato(txtNumeroDefinito.Text(), vb::LimiteLng));
     if (common::FiltroCorrente().NumeroConsentito(n)) return;
     ui::MsgBox("Numero non compreso tra quelli selezionati per le statistiche !", ui::vbExclamation);
     txtNumeroDefinito.SetText("");
@@ -343,7 +343,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     p.Tipo = static_cast<rf::Gruppo>(tipo == 4 ? 6 : tipo);
     p.Cifra = CifraGruppo(tipo);
     p.Dimensione = DimensioneFormazione;
-    p.Capogioco = static_cast<int>(std::min(90.0, vb::Int(vb::Val(txtNumeroDefinito.Text()))));
+    p.Capogioco = std::min(90, vb::ValTroncato(txtNumeroDefinito.Text(), vb::LimiteLng));
     if ((chkCapo.Value() == ui::vbChecked && p.Capogioco == 0) ||
         !rf::CapogiocoAmmesso(p.Tipo, p.Cifra, p.Capogioco)) {
         ui::MsgBox("Capogioco non valido. E' necessario selezionare un valore compreso in" + descrizione_,

@@ -139,7 +139,7 @@ void frmMaxStorici10eLotto::cmdCalcola_Click() {
     opzioni.Periodo = periodo;
     opzioni.Livello = livello_;
     opzioni.Ordine = static_cast<OrdineTabellone>(std::clamp(cboOrdinamento.ListIndex(), 0, 2));
-    opzioni.Quanti = static_cast<std::size_t>(std::max(0.0, vb::Val(cboQta.Text())));
+    opzioni.Quanti = static_cast<std::size_t>(std::max(0, vb::ValTroncato(cboQta.Text(), vb::LimiteLng)));
     opzioni.SenzaRipetizioni = chkRipetizione.Value() == 1;
     ListView[1].SetSortKey(ColonnaOrdine[static_cast<int>(opzioni.Ordine)]);
     if (!AggiornaStore()) return;
