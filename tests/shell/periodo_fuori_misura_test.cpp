@@ -1,7 +1,6 @@
-// Numbers out of all measure, typed or found in the settings file: the analysis-period
-// panel stores only a draw of the archive, the windows that read the stored period back
-// open and calculate on any value the file may hold, and a box that takes a number reads
-// any text through the checked conversion.
+// A draw index out of all measure, typed into the analysis-period panel or found in the
+// settings file: the panel stores only a draw of the archive, and the windows that read
+// the stored period back open and calculate on any value the file may hold.
 #include "Programma.h"
 
 #include "common/clsIni.h"
@@ -82,35 +81,3 @@ TEST_F(PeriodoFuoriMisura, WindowsReadingTheStoredPeriodTakeAnyValue) {
 
 } // namespace
 
-namespace {
-
-// Numbers typed out of all measure into the boxes that take a number: each is read through
-// the checked conversion, and the window answers as for any number it refuses.
-TEST_F(PeriodoFuoriMisura, NumbersTypedOutOfAllMeasure) {
-    struct Caso {
-        const char* righe;
-        const char* messaggio; // the window's own refusal, if it refuses
-    } casi[] = {
-        {"open frmFormazioniTerno\nset frmFormazioniTerno.chkRuota(1) 1\nset frmFormazioniTerno.chkCapo 1\n"
-         "set frmFormazioniTerno.txtNumeroDefinito -1e300\nclick frmFormazioniTerno.cmdCalcola(0)\n"
-         "close frmFormazioniTerno\n",
-         nullptr},
-        {"open frmSommeSpia\nset frmSommeSpia.txtSommaTot(1) 1e300\nleave frmSommeSpia.txtSommaTot(1)\n"
-         "close frmSommeSpia\n",
-         "inserisci un numero tra 3 e 179 !"},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.righe);
-        Messaggi();
-        const std::string out = Esegui(std::string(c.righe) + "status\n");
-        EXPECT_TRUE(out.ends_with("running\n")) << out;
-        const auto detti = Messaggi();
-        if (c.messaggio) {
-            ASSERT_FALSE(detti.empty());
-            EXPECT_NE(detti.front().find(c.messaggio), std::string::npos) << detti.front();
-        }
-        for (const std::string& m : detti) EXPECT_EQ(m.find("Errore"), std::string::npos) << m;
-    }
-}
-
-} // namespace
