@@ -446,6 +446,7 @@ TEST_F(FinestreLunghette, FreeTabulatoTellsAGroupWithNoNumberWhenTheUserAsks) {
     EXPECT_EQ(Messaggi(), std::vector<std::string>{
                               "Scegliere l'intestazione orizzontale o inserire almeno un numero nelle sue caselle !"});
     Esegui("set frmQuindicineCompleteGaruzziSedi.cboOrizz #1\nclick frmQuindicineCompleteGaruzziSedi.cmdTabulato\n");
+    ASSERT_EQ(Messaggi().size(), 2u);
     EXPECT_EQ(Messaggi().back(),
               "Scegliere l'intestazione verticale o inserire almeno un numero nelle sue caselle !");
     EXPECT_EQ(platform.EventsOf("MsgBox").back().args.at(2), "Errore");
