@@ -525,7 +525,8 @@ std::string frmLunghette::CercaFilePrecedente(std::int32_t indice) {
     FilePrecedente.clear();
     if (indice <= 0 || RuotaTabulato < 1 || RuotaTabulato > 11) return {};
     const auto sigla = common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)];
-    const int tabulati = Intero(txtTabulati.Text());
+    // The previous draw's lunghetta of as many tabulati as the one on screen, whatever the box holds now.
+    const int tabulati = Intero(Corrente.NumeroTabulati);
     for (const auto& f : FileLunghette()) {
         std::ifstream in(f, std::ios::binary);
         std::string riga;

@@ -209,7 +209,10 @@ TEST_F(FinestreLunghette, SaveOpenCompareAndThePreviousDrawsFile) {
 }
 
 TEST_F(FinestreLunghette, SaveStoresTheCountsOfTheRunAndProposesAPlainName) {
-    // A run of three tabulati over 27 outings; the boxes are given other values before the save.
+    // The lunghetta of the draw before, saved; then a run of three tabulati over 27 outings, whose
+    // boxes are given other values before the save.
+    Genera(99);
+    Esegui("answer save " + (Lunghette() / "prima.LZQ").string() + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
     Genera(100);
     const auto file = (Lunghette() / "tre.LZQ").string();
     Esegui("set frmLunghette.txtTabulati 7\nset frmLunghette.txtNumeroVolte \"\"\nanswer save " + file +
@@ -228,6 +231,8 @@ TEST_F(FinestreLunghette, SaveStoresTheCountsOfTheRunAndProposesAPlainName) {
     ASSERT_EQ(campi.size(), 101u);
     EXPECT_EQ(campi[94], "3");
     EXPECT_EQ(campi[95], "27");
+    // The previous draw's file is the one of as many tabulati as the run.
+    EXPECT_TRUE(Finestra<frmLunghette>().cmdConfrontaEstrazionePrecedente.Visible());
     // The file loads back as the lunghetta it holds.
     platform.ClearEvents();
     Esegui("answer open " + file + "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
