@@ -1,5 +1,5 @@
-#include "common/TabellaEstrazioni.h"
 #include "common/SoloCalcolo.h"
+#include "common/TabellaEstrazioni.h"
 
 #include "common/Deriva10eLotto.h"
 
@@ -23,14 +23,12 @@ TabellaEstrazioni Vuota(int ruote, int posizioni, std::int32_t inizio, std::int3
 
 std::uint8_t Numero(int n) { return n >= 1 && n <= 90 ? static_cast<std::uint8_t>(n) : 0; }
 
-std::uint8_t* Scrivibile(TabellaEstrazioni& t, std::int32_t d, int r) {
-    return const_cast<std::uint8_t*>(t.Ruota(d, r));
-}
+std::uint8_t* Scrivibile(TabellaEstrazioni& t, std::int32_t d, int r) { return const_cast<std::uint8_t*>(t.Ruota(d, r)); }
 
 } // namespace
 
 TabellaEstrazioni TabellaLotto(std::span<const RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
-                               const Filtro& filtro, bool ordinate) {
+                         const Filtro& filtro, bool ordinate) {
     inizio = std::max(inizio, 1);
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
     TabellaEstrazioni t = Vuota(11, 5, inizio, fine);
@@ -51,8 +49,8 @@ namespace {
 
 // One draw of a twin game: readable when every number is there.
 template <std::size_t N>
-void Gemello(TabellaEstrazioni& t, std::int32_t d, const std::array<std::int32_t, N>& numeri, const char* data,
-             char giorno, const Filtro& filtro) {
+void Gemello(TabellaEstrazioni& t, std::int32_t d, const std::array<std::int32_t, N>& numeri, const char* data, char giorno,
+             const Filtro& filtro) {
     std::uint8_t* v = Scrivibile(t, d, 1);
     bool completa = true;
     for (std::size_t p = 0; p < N; ++p) completa = (v[p] = Numero(numeri[p])) != 0 && completa;
@@ -62,8 +60,8 @@ void Gemello(TabellaEstrazioni& t, std::int32_t d, const std::array<std::int32_t
 
 } // namespace
 
-TabellaEstrazioni Tabella10eLotto(std::span<const RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
-                                  const Filtro& filtro) {
+TabellaEstrazioni Tabella10eLotto(std::span<const RecordEstrazione> archivio, std::int32_t inizio,
+                            std::int32_t fine, const Filtro& filtro) {
     inizio = std::max(inizio, 1);
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
     TabellaEstrazioni t = Vuota(1, 20, inizio, fine);
@@ -79,7 +77,7 @@ TabellaEstrazioni Tabella10eLotto(std::span<const RecordEstrazione> archivio, st
 }
 
 TabellaEstrazioni TabellaSuperEnalotto(std::span<const RecordSuperEnalotto> archivio, std::int32_t inizio,
-                                       std::int32_t fine, const Filtro& filtro) {
+                                 std::int32_t fine, const Filtro& filtro) {
     inizio = std::max(inizio, 1);
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
     TabellaEstrazioni t = Vuota(1, 6, inizio, fine);
@@ -137,8 +135,10 @@ IndicePresenze::IndicePresenze(const TabellaEstrazioni& t, std::span<const int> 
                 const std::size_t cella = static_cast<std::size_t>(r) * ValoriPossibili + v[p];
                 // A value twice in a wheel (a sum of two pairs) is one entry with two positions.
                 std::uint32_t& fine = fine_[cella];
-                if (fine > inizio_[cella] && voci_[fine - 1].Estrazione == d) voci_[fine - 1].Posti |= Posto(p + 1);
-                else voci_[fine++] = {d, Posto(p + 1)};
+                if (fine > inizio_[cella] && voci_[fine - 1].Estrazione == d)
+                    voci_[fine - 1].Posti |= Posto(p + 1);
+                else
+                    voci_[fine++] = {d, Posto(p + 1)};
             }
         }
 }
@@ -162,13 +162,16 @@ std::int32_t IndicePresenze::Prossima(int ruota, int valore, std::uint32_t posti
 std::vector<PresenzaPesata> PresenzeInRuote(const IndicePresenze& indice, std::span<const int> ruote, int valore) {
     std::vector<PresenzaPesata> tutte;
     for (int r : ruote)
-        for (const Presenza& p : indice.Di(r, valore)) tutte.push_back({p.Estrazione, std::popcount(p.Posti)});
+        for (const Presenza& p : indice.Di(r, valore))
+            tutte.push_back({p.Estrazione, std::popcount(p.Posti)});
     std::sort(tutte.begin(), tutte.end(),
               [](const PresenzaPesata& a, const PresenzaPesata& b) { return a.Estrazione < b.Estrazione; });
     std::vector<PresenzaPesata> unite;
     for (const PresenzaPesata& p : tutte) {
-        if (!unite.empty() && unite.back().Estrazione == p.Estrazione) unite.back().Volte += p.Volte;
-        else unite.push_back(p);
+        if (!unite.empty() && unite.back().Estrazione == p.Estrazione)
+            unite.back().Volte += p.Volte;
+        else
+            unite.push_back(p);
     }
     return unite;
 }

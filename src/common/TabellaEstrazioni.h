@@ -26,23 +26,23 @@ struct TabellaEstrazioni {
     bool Ammessa(std::int32_t d) const { return Contiene(d) && Valida[static_cast<std::size_t>(d - Inizio)] != 0; }
     // The Posizioni values of wheel r in draw d.
     const std::uint8_t* Ruota(std::int32_t d, int r) const {
-        return Valori.data() + (static_cast<std::size_t>(d - Inizio) * static_cast<std::size_t>(Ruote) +
-                                static_cast<std::size_t>(r - 1)) *
-                                   static_cast<std::size_t>(Posizioni);
+        return Valori.data() +
+               (static_cast<std::size_t>(d - Inizio) * static_cast<std::size_t>(Ruote) + static_cast<std::size_t>(r - 1)) *
+                   static_cast<std::size_t>(Posizioni);
     }
 };
 
 // Lotto: 11 wheels of 5 numbers; ordinate sorts each wheel ascending (a missing number stays 0
 // and makes the wheel empty). Numbers outside 1..90 are stored as missing.
 TabellaEstrazioni TabellaLotto(std::span<const RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
-                               const Filtro& filtro, bool ordinate = false);
+                         const Filtro& filtro, bool ordinate = false);
 // 10eLotto: one wheel of the twenty numbers derived from each Lotto draw, ascending; a draw
 // they can't be derived from is not readable.
-TabellaEstrazioni Tabella10eLotto(std::span<const RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
-                                  const Filtro& filtro);
+TabellaEstrazioni Tabella10eLotto(std::span<const RecordEstrazione> archivio, std::int32_t inizio,
+                            std::int32_t fine, const Filtro& filtro);
 // SuperEnalotto: one wheel of the six main numbers; a draw missing one is not readable.
 TabellaEstrazioni TabellaSuperEnalotto(std::span<const RecordSuperEnalotto> archivio, std::int32_t inizio,
-                                       std::int32_t fine, const Filtro& filtro);
+                                 std::int32_t fine, const Filtro& filtro);
 // The ten pair sums of every wheel of a five-number table, in the order (1,2), (1,3), (1,4),
 // (1,5), (2,3), (2,4), (2,5), (3,4), (3,5), (4,5); a sum above massimo loses massimo (massimo
 // 90 keeps 90 and turns 91..179 into 1..89). A wheel missing a number gives ten zeros.

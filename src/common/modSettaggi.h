@@ -72,7 +72,7 @@ void CambiaModificaCancellaRuota(ui::Form& finestra, int indice);        // "Ruo
 // The single-wheel rule answers the wheel left ticked, the one the window works on: the clicks
 // it raises on the boxes it clears run the window's handler too, inside the clicked box's own,
 // so a window that took the index of a click as its wheel could end on the wheel just cleared.
-int CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice);  // "Ruota"
+int CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice); // "Ruota"
 void CambiaRuotaConNazionale(ui::Form& finestra, int indice);            // "RuoteConNz"
 void CambiaModificaCancellaRuotaGiocate(ui::Form& finestra, int indice); // "Giocate"
 

@@ -155,7 +155,9 @@ TEST_F(Selezione, SingleWheelRuleAnswersTheWheelLeftTicked) {
         ruota = CambiaModificaCancellaRuotaSingola(w, i);
         viste.push_back(ruota);
     });
-    const struct { int clic, ruota; } passi[] = {{5, 5}, {11, 11}, {11, 11}, {3, 3}, {3, 3}, {11, 11}, {1, 1}};
+    const struct {
+        int clic, ruota;
+    } passi[] = {{5, 5}, {11, 11}, {11, 11}, {3, 3}, {3, 3}, {11, 11}, {1, 1}};
     EXPECT_EQ(RuotaSpuntata(f), 0) << "none ticked yet";
     for (const auto& p : passi) {
         viste.clear();

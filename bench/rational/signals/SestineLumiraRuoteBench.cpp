@@ -17,8 +17,9 @@ using namespace rational::libri;
 const SorgenteLibro& UndiciRuote() {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    static const SorgenteLibro s(common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}),
-                                 std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, FamigliaLibro::SestineLumira);
+    static const SorgenteLibro s(
+        common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}),
+        std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, FamigliaLibro::SestineLumira);
     return s;
 }
 

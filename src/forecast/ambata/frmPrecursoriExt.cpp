@@ -189,7 +189,9 @@ common::OpzioniEsecuzione FinestraPrecursoriExt::Opzioni() {
     common::OpzioniEsecuzione o;
     o.Stop = common::FinestraStop::Annulla;
     o.Descrizione = "Analisi estrazioni...";
-    o.Abilita = [this](bool abilita) { BloccaIngressi(!abilita); };
+    o.Abilita = [this](bool abilita) {
+        BloccaIngressi(!abilita);
+    };
     return o;
 }
 

@@ -889,7 +889,9 @@ void FinestraCicli::cmdCalcola_Click() {
     o.TrattieniInput = true;
     o.Esc = o.EscTenuto = true;
     o.Barra = &ProgressBar1;
-    o.Abilita = [this](bool abilita) { AbilitaInput(abilita); };
+    o.Abilita = [this](bool abilita) {
+        AbilitaInput(abilita);
+    };
     ProgressBar1.SetCaptionEsc();
     ProgressBar1.SetMax(PerAmbo(sorte) ? 100 : 90);
     ProgressBar1.SetValue(0);

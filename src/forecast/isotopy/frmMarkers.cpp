@@ -39,7 +39,9 @@ frmMarkers::frmMarkers() : ui::Form(FormName) {
     cmdStampa.Click = [this] { cmdStampa_Click(); };
 }
 
-void frmMarkers::chkRuota_Click(int Index) { RuotaSelezionata = SceltaRuotaAurelan(*this, Index); }
+void frmMarkers::chkRuota_Click(int Index) {
+    RuotaSelezionata = SceltaRuotaAurelan(*this, Index);
+}
 
 void frmMarkers::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso(*this)) return;

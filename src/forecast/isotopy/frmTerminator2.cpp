@@ -65,7 +65,9 @@ void frmTerminator2::AzzeraRisultati() {
         l->SetCaption("");
 }
 
-void frmTerminator2::chkRuota_Click(int Index) { RuotaSelezionata = SceltaRuotaAurelan(*this, Index); }
+void frmTerminator2::chkRuota_Click(int Index) {
+    RuotaSelezionata = SceltaRuotaAurelan(*this, Index);
+}
 
 void frmTerminator2::chkCapogioco_Click(int Index) {
     const bool spuntato = chkCapogioco[Index].Value() == ui::vbChecked;

@@ -488,7 +488,9 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    o.Abilita = [this](bool abilita) { AbilitaInput(abilita); };
+    o.Abilita = [this](bool abilita) {
+        AbilitaInput(abilita);
+    };
     int ultimiCicli = 0;
     auto avanzamento = [&](common::Esecuzione& e, std::int32_t n, int cicli) {
         if (e.Stop()) return false;

@@ -430,8 +430,7 @@ void FinestraSimpatici::CalcolaLotto() {
     p.Consecutive = Spuntato(chk2Consecutive);
     p.SoloUltima = Spuntato(chkSola);
     p.Filtro = common::FiltroCorrente();
-    const TabellaEstrazioni t =
-        TabellaLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, Spuntato(chkOrdinate));
+    const TabellaEstrazioni t = TabellaLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, Spuntato(chkOrdinate));
     ProgressBar1.SetCaptionEsc();
     common::OpzioniEsecuzione o;
     o.TrattieniInput = true;

@@ -3,9 +3,8 @@
 
 namespace forecast::spie {
 
-RisultatoSimpatici CercaSpie(const TabellaEstrazioni& spie, const TabellaEstrazioni& numeri,
-                             const ParametriSimpatici& p, bool escludiSpie, bool vuotaNonConta,
-                             const std::function<bool()>& fermo) {
+RisultatoSimpatici CercaSpie(const TabellaEstrazioni& spie, const TabellaEstrazioni& numeri, const ParametriSimpatici& p,
+                             bool escludiSpie, bool vuotaNonConta, const std::function<bool()>& fermo) {
     RisultatoSimpatici r;
     CriteriSpie cs;
     cs.Spie = p.Spie;
@@ -37,8 +36,7 @@ RisultatoSimpatici CercaSpie(const TabellaEstrazioni& spie, const TabellaEstrazi
     return r;
 }
 
-RisultatoSimpatici CercaSimpatici(const TabellaEstrazioni& t, const ParametriSimpatici& p,
-                                  const std::function<bool()>& fermo) {
+RisultatoSimpatici CercaSimpatici(const TabellaEstrazioni& t, const ParametriSimpatici& p, const std::function<bool()>& fermo) {
     return CercaSpie(t, t, p, true, false, fermo);
 }
 

@@ -1,6 +1,6 @@
-#include "forecast/spies/SpiaSpiato.h"
-#include "common/GruppiNumeri.h"
 #include "common/SoloCalcolo.h"
+#include "common/GruppiNumeri.h"
+#include "forecast/spies/SpiaSpiato.h"
 
 #include <algorithm>
 

@@ -173,8 +173,7 @@ AnalisiRiga AnalizzaRiga(const spie::TabellaEstrazioni& t, const RigaDaAnalizzar
     return a;
 }
 
-void ScriviAmbi(const spie::TabellaEstrazioni& t, int spiato, std::span<const int> primi,
-                std::vector<SortitaSpia>& sortite) {
+void ScriviAmbi(const spie::TabellaEstrazioni& t, int spiato, std::span<const int> primi, std::vector<SortitaSpia>& sortite) {
     for (SortitaSpia& s : sortite) {
         s.Ambi.clear();
         if (!s.Esito || s.Esito->Tipo != 0 || s.Esito->Estrazione <= 0 || s.Esito->Ruota <= 0) continue;
@@ -183,8 +182,8 @@ void ScriviAmbi(const spie::TabellaEstrazioni& t, int spiato, std::span<const in
     }
 }
 
-Completamento StatisticheNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco,
-                                std::int32_t fine, int colpi, int limite, int insieme) {
+Completamento StatisticheNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+                                int colpi, int limite, int insieme) {
     Completamento c = RitardiEScompenso(t, x, gioco, fine, limite, insieme);
     c.Precursori = PrecursoriNumero(t, x, gioco, fine, colpi);
     return c;

@@ -88,13 +88,12 @@ AnalisiRiga AnalizzaRiga(const spie::TabellaEstrazioni& t, const RigaDaAnalizzar
 
 // The ambi of each listed outing whose outcome is a hit of the spied number: the numbers of
 // primi (the first A pairings as the list holds them) standing on the hit wheel of the hit draw.
-void ScriviAmbi(const spie::TabellaEstrazioni& t, int spiato, std::span<const int> primi,
-                std::vector<SortitaSpia>& sortite);
+void ScriviAmbi(const spie::TabellaEstrazioni& t, int spiato, std::span<const int> primi, std::vector<SortitaSpia>& sortite);
 
 // The delays from E back, the imbalance over the last T presences on the game wheels and the
 // precursors standing in the last C draws, for a number on the given game wheels.
-Completamento StatisticheNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco,
-                                std::int32_t fine, int colpi, int limite, int insieme);
+Completamento StatisticheNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+                                int colpi, int limite, int insieme);
 
 // Cell texts.
 std::string TestoRuoteSortita(const SortitaSpia& s, int spia);                 // "BA 23 p1 CA p4"

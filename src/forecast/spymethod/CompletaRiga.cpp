@@ -10,8 +10,8 @@
 
 namespace forecast::metodospia {
 
-Completamento RitardiEScompenso(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco,
-                                std::int32_t fine, int limite, int insieme) {
+Completamento RitardiEScompenso(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+                                int limite, int insieme) {
     Completamento c;
     const std::int32_t e = std::min(fine, t.Fine), primo = std::max(t.Inizio, 1);
     auto ruote = [&](std::int32_t d) {
@@ -41,8 +41,8 @@ Completamento RitardiEScompenso(const spie::TabellaEstrazioni& t, int x, const s
     return c;
 }
 
-std::vector<int> PrecursoriNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco,
-                                  std::int32_t fine, int colpi) {
+std::vector<int> PrecursoriNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+                                  int colpi) {
     std::vector<int> trovati;
     if (colpi <= 0) return trovati;
     const std::int32_t e = std::min(fine, t.Fine), primo = std::max(t.Inizio, 1);

@@ -85,8 +85,7 @@ int Comuni(const std::uint64_t* a, const std::uint64_t* b, std::size_t n) {
 }
 using Seguiti = ArchivioSpie::Condivisi::Seguiti;
 
-bool Presente(const spie::TabellaEstrazioni& t, std::int32_t d, std::span<const int> ruote, std::uint32_t posti,
-              int n) {
+bool Presente(const spie::TabellaEstrazioni& t, std::int32_t d, std::span<const int> ruote, std::uint32_t posti, int n) {
     for (int r : ruote) {
         if (r == 0) continue;
         const std::uint8_t* v = t.Ruota(d, r);
@@ -111,8 +110,8 @@ void Limita(M& mappa) {
     if (mappa.size() > 12) mappa.clear();
 }
 
-const PerNumero& SpieDi(ArchivioSpie::Condivisi& k, const spie::TabellaEstrazioni& t, std::int32_t inizio,
-                        std::int32_t fine, const Configurazione& c) {
+const PerNumero& SpieDi(ArchivioSpie::Condivisi& k, const spie::TabellaEstrazioni& t, std::int32_t inizio, std::int32_t fine,
+                        const Configurazione& c) {
     const auto chiave = std::make_tuple(c.RuoteRicerca[0], c.RuoteRicerca[1], c.PostiSpia);
     if (auto i = k.Spie.find(chiave); i != k.Spie.end()) return i->second;
     Limita(k.Spie);
@@ -131,8 +130,8 @@ const PerNumero& SpieDi(ArchivioSpie::Condivisi& k, const spie::TabellaEstrazion
     return k.Spie.emplace(chiave, std::move(b)).first->second;
 }
 
-const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaEstrazioni& t, std::int32_t inizio,
-                        std::int32_t fine, const Configurazione& c, int colpi) {
+const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaEstrazioni& t, std::int32_t inizio, std::int32_t fine,
+                        const Configurazione& c, int colpi) {
     const auto chiave = std::make_tuple(c.RuoteGioco[0], c.RuoteGioco[1], c.RuoteGioco[2], c.PostiSpiati, colpi);
     if (auto i = k.Spiati.find(chiave); i != k.Spiati.end()) return i->second;
     Limita(k.Spiati);

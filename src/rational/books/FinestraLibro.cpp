@@ -463,7 +463,9 @@ void FinestraLibro::AzzeraRisultati() {
     griglia_.Evidenziate.assign(griglia_.Evidenziate.size(), false);
 }
 
-int FinestraLibro::LimiteColpi() const { return seguito::LimiteColpi(optColpi); }
+int FinestraLibro::LimiteColpi() const {
+    return seguito::LimiteColpi(optColpi);
+}
 
 std::string FinestraLibro::DataEstrazioneSuper(std::int32_t n) const {
     const auto a = common::ctx().SuperEnalotto.Tutti();

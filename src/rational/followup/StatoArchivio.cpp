@@ -22,7 +22,8 @@ StatoArchivio::StatoArchivio(std::span<const common::RecordEstrazione> lotto)
       lotto_(lotto.begin(), lotto.end()) {}
 
 StatoArchivio::StatoArchivio(std::span<const common::RecordSuperEnalotto> super)
-    : tabella_(common::TabellaSuperEnalotto(super, 1, static_cast<std::int32_t>(super.size()), common::Filtro{})),
+    : tabella_(
+          common::TabellaSuperEnalotto(super, 1, static_cast<std::int32_t>(super.size()), common::Filtro{})),
       super_(super.begin(), super.end()) {}
 
 StatoArchivio::StatoArchivio(common::TabellaEstrazioni tabella) : tabella_(std::move(tabella)) {}

@@ -235,7 +235,9 @@ Famiglia FinestraTabulatoRuota::Tipo() const {
     return Famiglia::Decine;
 }
 
-int FinestraTabulatoRuota::LimiteColpi() const { return seguito::LimiteColpi(optColpi); }
+int FinestraTabulatoRuota::LimiteColpi() const {
+    return seguito::LimiteColpi(optColpi);
+}
 
 std::string FinestraTabulatoRuota::NomeRuota() const {
     return RuotaScelta >= 1 && RuotaScelta <= 11 ? vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]) : "";
@@ -471,8 +473,7 @@ void FinestraTabulatoRuota::cmdTrovaSfaldamenti_Click() {
     bool qualcuno = false;
     for (int i = 0; i < 6; ++i)
         if ((*chkSegnalato)[i].Value() == ui::vbChecked) {
-            p.Controllati[static_cast<std::size_t>(i)] =
-                seguito::Intero(segnalati_[static_cast<std::size_t>(i)], 32767);
+            p.Controllati[static_cast<std::size_t>(i)] = seguito::Intero(segnalati_[static_cast<std::size_t>(i)], 32767);
             qualcuno = true;
         }
     if (!qualcuno) {

@@ -331,7 +331,9 @@ Famiglia frmDecCadFigSestineTutte::FamigliaScelta() const {
     return Famiglia::Decine;
 }
 
-int frmDecCadFigSestineTutte::LimiteColpi() const { return seguito::LimiteColpi(optColpi); }
+int frmDecCadFigSestineTutte::LimiteColpi() const {
+    return seguito::LimiteColpi(optColpi);
+}
 
 const SorgenteTabulato& frmDecCadFigSestineTutte::Sorgente() {
     // The shared table of the archive as it is now: a draw added, corrected or removed makes a
@@ -638,8 +640,7 @@ void frmDecCadFigSestineTutte::cmdTrovaSfaldamenti_Click() {
     p.LimiteColpi = LimiteColpi();
     bool qualcuno = false;
     for (int d = 0; d < 6; ++d) {
-        const int x =
-            chkSegnalato[d].Value() == ui::vbChecked ? seguito::Intero(segnalati_[static_cast<std::size_t>(d)], 90) : 0;
+        const int x = chkSegnalato[d].Value() == ui::vbChecked ? seguito::Intero(segnalati_[static_cast<std::size_t>(d)], 90) : 0;
         p.Controllati[static_cast<std::size_t>(d)] = x;
         qualcuno = qualcuno || x >= 1;
     }

@@ -141,9 +141,10 @@ std::vector<std::int32_t> PassiLunghetta(std::int32_t da, int n, std::int32_t ul
     return passi;
 }
 
-Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio, const common::TabellaEstrazioni& tabella,
-                          const ParametriLunghetta& p, const std::function<void(double)>& progresso,
-                          const std::function<bool()>& stop, const std::function<void(const PassoLunghetta&)>& passo) {
+Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio,
+                          const common::TabellaEstrazioni& tabella, const ParametriLunghetta& p,
+                          const std::function<void(double)>& progresso, const std::function<bool()>& stop,
+                          const std::function<void(const PassoLunghetta&)>& passo) {
     Lunghetta l;
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     const int n = std::max(p.NumeroTabulati, 0);

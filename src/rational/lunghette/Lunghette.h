@@ -5,8 +5,8 @@
 // tabulato side (how often each number was the first follower, in its group, of the five
 // numbers of the search draw: the follow-up engine).
 #include "common/RecordEstrazione.h"
-#include "common/TabellaEstrazioni.h"
 #include "forecast/pairingsearch/RicercaAbbinamenti.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
 
 #include <array>
@@ -118,9 +118,9 @@ struct PassoLunghetta {
 // The run. progresso gets the progress value (the maximum is N x NumeroRuote x 2); passo is told
 // of each tabulato as it starts, before its period check; stop is asked then and ends the run
 // with the tabulati done so far.
-Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio, const common::TabellaEstrazioni& tabella,
-                          const ParametriLunghetta& p, const std::function<void(double)>& progresso = {},
-                          const std::function<bool()>& stop = {},
+Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio,
+                          const common::TabellaEstrazioni& tabella, const ParametriLunghetta& p,
+                          const std::function<void(double)>& progresso = {}, const std::function<bool()>& stop = {},
                           const std::function<void(const PassoLunghetta&)>& passo = {});
 
 } // namespace rational::lunghette

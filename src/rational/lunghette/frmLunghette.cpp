@@ -201,7 +201,9 @@ void frmLunghette::Form_Unload() {
     common::ScriviIni(Ini, "Settings", "LunghetteHeight", std::to_string(Height()));
 }
 
-int frmLunghette::LimiteColpi() const { return seguito::LimiteColpi(optColpi); }
+int frmLunghette::LimiteColpi() const {
+    return seguito::LimiteColpi(optColpi);
+}
 
 void frmLunghette::MostraNumeriEstrazione(bool tabulato) {
     auto& picker = tabulato ? DTPickerTab : DTPickerA;

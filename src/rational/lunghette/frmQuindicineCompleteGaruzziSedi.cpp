@@ -118,7 +118,9 @@ void frmQuindicineCompleteGaruzziSedi::Form_Load() {
     cboOrizz.SetListIndex(0);
 }
 
-int frmQuindicineCompleteGaruzziSedi::LimiteColpi() const { return seguito::LimiteColpi(optColpi); }
+int frmQuindicineCompleteGaruzziSedi::LimiteColpi() const {
+    return seguito::LimiteColpi(optColpi);
+}
 
 void frmQuindicineCompleteGaruzziSedi::chkRuota_Click(int i) {
     if (BloccoSede) return;

@@ -98,8 +98,7 @@ RigaCinquina RigaNumero(int numero, int posizione, const std::array<std::int32_t
     r.Testo = EtichettaNumero(numero, posizione);
     for (int n = 1; n <= 90; ++n) {
         const std::int32_t v = conteggi[static_cast<std::size_t>(n)];
-        r.Decine[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))] +=
-            v < soglia ? std::string(".") : CarattereConteggio(v);
+        r.Decine[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))] += v < soglia ? std::string(".") : CarattereConteggio(v);
     }
     r.Ultima = strato;
     return r;
@@ -110,9 +109,7 @@ RigaCinquina RigaTotali(const std::string& testo, const std::array<std::int32_t,
     RigaCinquina r;
     r.Testo = testo;
     std::array<std::int64_t, 9> tot{};
-    for (int n = 1; n <= 90; ++n)
-        tot[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))] +=
-            conteggi[static_cast<std::size_t>(n)];
+    for (int n = 1; n <= 90; ++n) tot[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))] += conteggi[static_cast<std::size_t>(n)];
     std::int64_t massimo = 0;
     for (auto v : tot) massimo = std::max(massimo, v);
     for (std::size_t d = 0; d < 9; ++d) {
@@ -189,8 +186,8 @@ std::vector<RigaCinquina> GrigliaDecina(const ParametriCinquina& p, const Conteg
             const std::int32_t x = v[static_cast<std::size_t>(n)];
             r.Decine[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))] +=
                 common::Decina(n) != common::Decina(numero) ? std::string("-")
-                : x < soglia                                ? std::string(".")
-                                                            : CarattereConteggio(x);
+                : x < soglia                                 ? std::string(".")
+                                                             : CarattereConteggio(x);
         }
         r.Ultima = " ";
         g.push_back(r);

@@ -195,7 +195,9 @@ void frmRiepilogoPR::Form_Resize() {
     ProgressBar1.Controllo().Move(ProgressBar1.Controllo().Left(), barra);
 }
 
-int frmRiepilogoPR::LimiteColpi() const { return seguito::LimiteColpi(optColpi); }
+int frmRiepilogoPR::LimiteColpi() const {
+    return seguito::LimiteColpi(optColpi);
+}
 
 void frmRiepilogoPR::SvuotaListe() {
     ListView1.Clear();

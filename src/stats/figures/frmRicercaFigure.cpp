@@ -68,8 +68,7 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
     ListView1.ColumnClick = [this](int colonna) { OrdinaRisultati(ListView1, colonna); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     CollegaUscite({frameSceltaStampa, cmdStampaAnalitica, cmdStampaSintetica, cmdAnnulla, cmdStampa, cmdPrintToFile,
-                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); },
-                   [this] { return common::Esecuzione::InCorso(*this); }});
+                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return common::Esecuzione::InCorso(*this); }});
 }
 
 DatiRicercaNumeri frmRicercaFigure::DatiStampa() {

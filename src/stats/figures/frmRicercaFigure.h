@@ -97,6 +97,7 @@ private:
     bool Calcola(common::Esecuzione& e);
     void AbilitaSceltaElaborazione(const char* colore);
     void Libera(int k);
+
 };
 
 } // namespace stats

@@ -186,7 +186,9 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
     if (FormazioneScelta == 0 && !ControllaScelti(sorte, minimo)) return;
     double esaminate = 0;
     common::OpzioniEsecuzione o;
-    o.Abilita = [this](bool abilita) { AbilitaComandi(abilita); };
+    o.Abilita = [this](bool abilita) {
+        AbilitaComandi(abilita);
+    };
     o.Barra = &ProgressBar1;
     if (FormazioneScelta == 0) {
         o.Stop = common::FinestraStop::Annulla;

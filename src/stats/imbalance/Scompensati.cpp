@@ -1,6 +1,6 @@
-#include "stats/imbalance/Scompensati.h"
-#include "common/GruppiNumeri.h"
 #include "common/SoloCalcolo.h"
+#include "common/GruppiNumeri.h"
+#include "stats/imbalance/Scompensati.h"
 
 #include <array>
 

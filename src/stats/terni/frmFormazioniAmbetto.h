@@ -87,6 +87,7 @@ private:
     void cmdCalcola_Click(int index);
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
+
 };
 
 } // namespace stats

@@ -55,8 +55,7 @@ TEST(CapogiocoMultiruota, WorkedByHand) {
     // Hits after every appearance found, fewer than N of them: 4 of 4 with N 5 is 80 %.
     EsitoCapogioco tutte{7, 5, 4, {}};
     tutte.Sortite[3] = 4;
-    EXPECT_EQ(RigheCapogioco(tutte)[0].Sigla + RigheCapogioco(tutte)[0].Percentuale +
-                  RigheCapogioco(tutte)[0].Conteggio,
+    EXPECT_EQ(RigheCapogioco(tutte)[0].Sigla + RigheCapogioco(tutte)[0].Percentuale + RigheCapogioco(tutte)[0].Conteggio,
               "FI  80,0 %   4 / 4");
     // Before draw 3 the one appearance, draw 1, is followed on Cagliari: a full share keeps its
     // three digits and heads the list.

@@ -50,8 +50,7 @@ inline bool CasoLetterale(const common::RecordEstrazione& e, const std::array<bo
             if (n[i] == 0) continue;
             if (tipo == TipoSpia::Numero && n[i] == valore && posti[static_cast<std::size_t>(i)]) return true;
             for (int j = i + 1; j < 5; ++j)
-                if (tipo != TipoSpia::Numero && n[j] != 0 &&
-                    forecast::algoritmi::Applica(tipo == TipoSpia::Somma ? '+' : '-', n[i], n[j]) == valore)
+                if (tipo != TipoSpia::Numero && n[j] != 0 && forecast::algoritmi::Applica(tipo == TipoSpia::Somma ? '+' : '-', n[i], n[j]) == valore)
                     return true;
         }
     }

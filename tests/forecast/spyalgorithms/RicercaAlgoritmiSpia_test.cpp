@@ -101,19 +101,11 @@ TEST(StrivonRicercaSpia, AMissingNumberIsNoOutingAndNeverAHit) {
     auto m = PerCodice(esito);
     for (int w = 2; w <= 11; ++w)
         for (int p = 1; p <= 5; ++p) {
-            const std::string codice = std::to_string(p) + (w < 10 ? "0" : "") + std::to_string(w) +
-                                       "+00000"
-                                       "00511111";
+            const std::string codice = std::to_string(p) + (w < 10 ? "0" : "") + std::to_string(w) + "+00000" "00511111";
             EXPECT_EQ(m.count(codice), 0u) << codice;
         }
-    EXPECT_EQ(m["101+00002"
-                "00511111"],
-              std::make_pair(1, 1))
-        << "Bari's outings count as before";
-    EXPECT_EQ(m["102+00007"
-                "00511111"],
-              std::make_pair(2, 3))
-        << "a silent place plus 7 is worth 7";
+    EXPECT_EQ(m["101+00002" "00511111"], std::make_pair(1, 1)) << "Bari's outings count as before";
+    EXPECT_EQ(m["102+00007" "00511111"], std::make_pair(2, 3)) << "a silent place plus 7 is worth 7";
     ASSERT_FALSE(esito.Righe.empty());
     EXPECT_EQ(esito.Righe.front().Presenze, 2);
 
@@ -212,8 +204,7 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
                     ++colpo;
                     for (int r = 1; r <= 11; ++r)
                         for (int p = 1; p <= 5; ++p)
-                            if (par.RuoteGioco[static_cast<std::size_t>(r)] &&
-                                par.PosizioniValide[static_cast<std::size_t>(p)] &&
+                            if (par.RuoteGioco[static_cast<std::size_t>(r)] && par.PosizioniValide[static_cast<std::size_t>(p)] &&
                                 archivio[static_cast<std::size_t>(s - 1)].Ruote[r - 1][p - 1] == v && v != 0)
                                 ++volte;
                 }

@@ -34,8 +34,8 @@ protected:
         rational::RegisterRationalWindows();
     }
     Libro Atteso(RegolaLibro r, int ruota, std::int32_t fine, int volte, int limite = 0) {
-        const SorgenteLibro s(common::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}), ruota,
-                              FamigliaLibro::Quindicine, r);
+        const SorgenteLibro s(common::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
+                              ruota, FamigliaLibro::Quindicine, r);
         return CalcolaTabulatoQuindicine(s, {fine, volte, limite});
     }
     std::vector<common::RecordEstrazione> archivio;
@@ -221,7 +221,8 @@ TEST_F(TabulatoFinestra, NinetyNumberBooksOnALottoWheel) {
         EXPECT_EQ(f->chkInputNumeri == nullptr, c.regola == RegolaLibro::Gruppo);
         Esegui("click " + w + ".chkRuota(2)\nset " + w + ".txtNumeroVolte 4\nclick " + w + ".cmdCalcola\n");
         EXPECT_EQ(f->RuotaScelta, 2);
-        const SorgenteLibro s(common::TabellaLotto(archivio, 1, 80, {}), 2, FamigliaLibro::Quindicine, c.regola);
+        const SorgenteLibro s(common::TabellaLotto(archivio, 1, 80, {}), 2, FamigliaLibro::Quindicine,
+                              c.regola);
         const Libro atteso = CalcolaLibro(s, {80, 4, 0});
         ASSERT_NE(f->LibroCorrente(), nullptr);
         EXPECT_EQ(f->LibroCorrente()->Primi, atteso.Primi);

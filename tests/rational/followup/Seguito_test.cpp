@@ -122,9 +122,8 @@ struct Decine {
     Tab Tabulato, Confronto;
     TabAmbi Ambi;
 };
-Decine DecineLetterale(const TabellaEstrazioni& t, const std::vector<int>& ruote,
-                       const std::vector<std::vector<int>>& gruppi, std::int32_t fine, int volte, int limite,
-                       int differenza, bool ambi) {
+Decine DecineLetterale(const TabellaEstrazioni& t, const std::vector<int>& ruote, const std::vector<std::vector<int>>& gruppi,
+                       std::int32_t fine, int volte, int limite, int differenza, bool ambi) {
     Decine r;
     for (std::size_t o = 0; o < gruppi.size(); ++o)
         for (int n = 1; n <= 90; ++n) {

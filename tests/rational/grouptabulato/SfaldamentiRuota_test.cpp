@@ -15,9 +15,9 @@ namespace {
 
 using namespace rational::grouptabulato;
 namespace tg = rational::tabulatogruppi;
-using common::TabellaEstrazioni;
 using rational::seguito::Famiglia;
 using rational::seguito::GruppiDi;
+using common::TabellaEstrazioni;
 using namespace prova_ruota;
 
 // The drill-down as the window walks it: every outing up to the end, newest first, the first

@@ -10,8 +10,8 @@
 
 namespace {
 
-using common::TabellaEstrazioni;
 using rational::seguito::Famiglia;
+using common::TabellaEstrazioni;
 using namespace prova_ruota;
 
 // The counting as the calculate button walks it: per number back from the end, per outing forward
@@ -62,8 +62,7 @@ std::vector<std::int32_t> Letterale(const TabellaEstrazioni& t, const Parametri&
 }
 
 // The group tabulato on one wheel, as the single-wheel windows ask it.
-std::vector<std::int32_t> Conta(const TabellaEstrazioni& t, int ruota, std::int32_t fine, int volte, int limite,
-                                Famiglia f) {
+std::vector<std::int32_t> Conta(const TabellaEstrazioni& t, int ruota, std::int32_t fine, int volte, int limite, Famiglia f) {
     const rational::tabulatogruppi::SorgenteTabulato s(t);
     return rational::tabulatogruppi::CalcolaTabulato(s, {{ruota}, f, fine, volte, limite, false}).Conteggi;
 }

@@ -141,8 +141,8 @@ protected:
         rational::RegisterRationalWindows();
     }
     Libro Calcolato(const std::vector<int>& ruote, std::int32_t fine, int volte) {
-        const SorgenteLibro s(common::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}), ruote,
-                              FamigliaLibro::SestineLumira);
+        const SorgenteLibro s(common::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
+                              ruote, FamigliaLibro::SestineLumira);
         ParametriLibro p;
         p.Fine = fine;
         p.Volte = volte;

@@ -16,6 +16,7 @@ using namespace segnali_prova;
 using namespace rational::segnali;
 using common::TabellaEstrazioni;
 
+
 bool Uscito(const TabellaEstrazioni& t, std::int32_t d, int r, int n) {
     for (int k = 0; k < 5; ++k)
         if (t.Ruota(d, r)[k] == n) return true;
@@ -66,6 +67,7 @@ Letterale PiuTre(const TabellaEstrazioni& t, int r, std::int32_t limite, std::ar
     }
     return l;
 }
+
 
 // The decina: from the outing's draw to the K-th after it, the same decina only, the number
 // itself skipped in its own draw.
@@ -155,13 +157,13 @@ TEST(StatisticaCinquina, AgreesWithTheLiteralWalksOnRandomArchives) {
 
 TEST(StatisticaCinquina, HandWorkedEdgesOfTheWalk) {
     const TabellaEstrazioni t = Manuale({
-        {5, 11, 22, 33, 44}, // 1: an outing of 5 at draw 1 adds nothing at -1
-        {6, 12, 23, 34, 45}, // 2
-        {5, 13, 24, 35, 46}, // 3
-        {7, 14, 25, 36, 47}, // 4
-        {5, 8, 26, 37, 48},  // 5: just before the chosen draw
-        {1, 2, 3, 4, 9},     // 6: the chosen draw
-        {5, 60, 61, 62, 63}, // 7: after the chosen draw, never read
+        {5, 11, 22, 33, 44},  // 1: an outing of 5 at draw 1 adds nothing at -1
+        {6, 12, 23, 34, 45},  // 2
+        {5, 13, 24, 35, 46},  // 3
+        {7, 14, 25, 36, 47},  // 4
+        {5, 8, 26, 37, 48},   // 5: just before the chosen draw
+        {1, 2, 3, 4, 9},      // 6: the chosen draw
+        {5, 60, 61, 62, 63},  // 7: after the chosen draw, never read
     });
     ParametriCinquina p{1, 6, {5, 90, 11, 12, 13}, 3, {-1, 0, 1}};
     auto c = ContaCinquina(t, p);
