@@ -20,6 +20,8 @@ frmCercaArgomento::frmCercaArgomento() : ui::Form(FormName) {
         PosizionaForm(*this);
         ImpostaColoriForm(*this);
     };
+    // The word is typed at once; Enter searches.
+    Activate = [this] { ui::Fuoco(txtParola); };
     FormUnload = [this](int&) { SalvaPosizioneForm(*this); };
     cmdCerca.Click = [this] { Cerca(); };
     cmdMostra.Click = [this] { MostraScelto(); };

@@ -131,7 +131,7 @@ TEST_F(Guida, TheSearchFindsATopicByAWord) {
     };
     for (const Caso& c : casi) {
         out = Esegui("set frmCercaArgomento.txtParola \"" + c.parola +
-                     "\"\nclick frmCercaArgomento.cmdCerca\ndump frmCercaArgomento.lstArgomenti\n"
+                     "\"\nkey frmCercaArgomento Enter\ndump frmCercaArgomento.lstArgomenti\n"
                      "dump frmCercaArgomento.lblEsito caption");
         EXPECT_NE(out.find("argoment"), std::string::npos) << c.parola << "\n" << out;
         if (c.prima.empty()) continue;
