@@ -405,10 +405,10 @@ void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::cl
 
 std::string QtPlatform::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }
 
-void QtPlatform::ShowHelp(const std::string& helpFile, int context) {
+void QtPlatform::ShowHelp(const std::string& helpFile, const std::string& topic) {
     // Help is a folder of pages beside the program; without it, help is silently absent
     // here (the help command tells the user).
-    std::string page = ui::HelpPage(helpFile, context);
+    std::string page = ui::HelpPage(helpFile, topic);
     if (page.empty()) return;
     if (!helpViewer_) helpViewer_ = new HelpViewer;
     helpViewer_->ShowPage(Q(page));

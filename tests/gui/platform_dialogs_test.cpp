@@ -197,14 +197,14 @@ TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
                            "<html><head><title>Guida - Pagina</title></head><body><h2 id=\"due\">Due</h2></body></html>");
     testsupport::WriteFile(dir / "Help/argomenti.txt", "4050 pagina.html#due\n");
     const std::string chm = (dir / "Quintara11.chm").string();
-    platform->ShowHelp(chm, 4050);
+    platform->ShowHelp(chm, "4050");
     Settle();
     gui::HelpViewer* help = platform->Help();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Guida - Pagina");
     EXPECT_EQ(help->Browser()->source().fragment(), "due");
-    platform->ShowHelp(chm, 0);
+    platform->ShowHelp(chm, "0");
     Settle();
     EXPECT_EQ(platform->Help(), help) << "one help window";
     EXPECT_EQ(help->windowTitle(), "Guida - Sommario");
