@@ -84,8 +84,8 @@ TEST_F(FinestraVerifica, SignalsAllExcludedAreToldAndTheFieldsHaveTheirCaptions)
     const std::int32_t fine = common::ctx().NumeroEstrazioni;
     ASSERT_EQ(common::CercaEstrazione(f.txtDataFine.Text(), false).EstrazioneTrovata, fine);
     const auto archivioAperto = rational::seguito::ArchivioLotto();
-    const auto& ix = archivioAperto->IndiciDi({4}, rational::seguito::GruppiDi(rational::seguito::Famiglia::Decine));
-    const Verifica tutti = VerificaSegnali(ix, {fine, 27, 0, 3, 0});
+    const auto ix = archivioAperto->IndiciDi({4}, rational::seguito::GruppiDi(rational::seguito::Famiglia::Decine));
+    const Verifica tutti = VerificaSegnali(*ix, {fine, 27, 0, 3, 0});
     EXPECT_EQ(f.lstRisultati.ListCount(), 0);
     EXPECT_EQ(f.lblTabella[0].Caption(), std::to_string(tutti.Valori[0][0])); // the grid is filled
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"Nessun numero segnalato: gli ultimi numeri sortiti in decina 0 "
