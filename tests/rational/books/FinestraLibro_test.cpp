@@ -223,28 +223,13 @@ TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {
     EXPECT_EQ(platform.EventsOf("ShowSave").size(), salvataggi);
 }
 
-// The drawn pages of both books with no group ticked: the user is told there is nothing to
-// print, and no printer dialog opens.
+// The drawn pages of both books start with every group ticked; with none, the user is told there
+// is nothing to print.
 TEST_F(LibroFinestra, APrintWithNoGroupTickedSaysSo) {
     Apri();
-    struct Caso {
-        const char* nome;
-        int gruppi;
-    };
-    for (const Caso& c : {Caso{"frmLibroCompletoSuper", 6}, Caso{"frmSestineLumiraCompleteSuper", 15}}) {
-        const std::string w = c.nome;
-        Esegui("open " + w + "\nset " + w + ".txtNumeroVolte 3\nclick " + w + ".cmdCalcola\n");
-        for (int i = 1; i <= c.gruppi; ++i) {
-            EXPECT_EQ(Esegui("dump " + w + ".chkDecina(" + std::to_string(i) + ")\n"), "1\n") << w << " " << i;
-            Esegui("set " + w + ".chkDecina(" + std::to_string(i) + ") 0\n");
-        }
-        Esegui("click " + w + ".cmdStampa\n");
-        EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty()) << w;
-        ASSERT_FALSE(Messaggi().empty()) << w;
-        EXPECT_EQ(Messaggi().back(), "Non c'è nulla da stampare!") << w;
-        EXPECT_TRUE(platform.Documents().empty()) << w;
-        Esegui("close " + w + "\n");
-    }
+    libroprova::StampaSenzaGruppi([this](const std::string& t) { return Esegui(t); }, platform, "frmLibroCompletoSuper", 6);
+    libroprova::StampaSenzaGruppi([this](const std::string& t) { return Esegui(t); }, platform,
+                                  "frmSestineLumiraCompleteSuper", 15);
 }
 
 TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {

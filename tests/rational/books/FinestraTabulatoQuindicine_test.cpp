@@ -2,6 +2,7 @@
 // wheel, calculate, listing, grid with its stepping and highlight, end-date arrows and clearing.
 #include "ArchiviProva.h"
 #include "RuoteProva.h"
+#include "LibroProva.h"
 
 #include "RigheStampate.h"
 #include "common/FileAtomico.h"
@@ -385,17 +386,8 @@ TEST_F(TabulatoFinestra, NoReportBeforeACalculation) {
 // The print of the drawn pages with no quindicina ticked says there is nothing to print.
 TEST_F(TabulatoFinestra, APrintWithNoGroupTickedSaysSo) {
     Apri();
-    for (const char* nome : {"frmLibro", "frmQuindicine", "frmLibroCompleto"}) {
-        const std::string w = nome;
-        Esegui("open " + w + "\nclick " + w + ".cmdCalcola\n");
-        for (int i = 1; i <= 6; ++i) Esegui("set " + w + ".chkDecina(" + std::to_string(i) + ") 0\n");
-        Esegui("click " + w + ".cmdStampa\n");
-        EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty()) << w;
-        ASSERT_FALSE(Messaggi().empty()) << w;
-        EXPECT_EQ(Messaggi().back(), "Non c'è nulla da stampare!") << w;
-        EXPECT_TRUE(platform.Documents().empty()) << w;
-        Esegui("close " + w + "\n");
-    }
+    for (const char* w : {"frmLibro", "frmQuindicine", "frmLibroCompleto"})
+        libroprova::StampaSenzaGruppi([this](const std::string& t) { return Esegui(t); }, platform, w, 6);
 }
 
 // The Libro's typed numbers: each row's total at its right beside the columns' totals under the
