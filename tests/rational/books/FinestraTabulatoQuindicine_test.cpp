@@ -27,21 +27,12 @@ using namespace rational::libri;
 
 const auto GiornoLotto = ruoteprova::Giorno;
 
-// The lines of a report file.
-std::vector<std::string> RigheFile(const std::string& byte) {
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    for (std::size_t fine; (fine = byte.find("\r\n", inizio)) != std::string::npos; inizio = fine + 2)
-        righe.push_back(byte.substr(inizio, fine - inizio));
-    return righe;
-}
-
 // A book's report opens with the heading of the other reports: ten blanks, the window's title
 // with the time, ten blanks, the game and wheel, the end date, the parameters, ten blanks.
 // Answers the lines after it.
 std::vector<std::string> Testata(const std::string& byte, const std::string& titolo, const std::string& ruota,
                                  const std::string& data, const std::string& parametri) {
-    const auto righe = RigheFile(byte);
+    const auto righe = prova::RigheCrLf(byte);
     const std::string dieci(10, ' ');
     if (righe.size() < 7) {
         ADD_FAILURE() << "no heading: " << righe.size() << " lines";
