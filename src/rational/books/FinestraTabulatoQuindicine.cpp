@@ -280,7 +280,8 @@ void FinestraTabulatoQuindicine::cmdStampa_Click() {
 void FinestraTabulatoQuindicine::cmdPrintToFile_Click() {
     // Before a calculation there is nothing to report: no empty table is written as a result.
     if (ListView1.Count() == 0 || !primi_) return;
-    const std::string data = txtDataFine.Text();
+    // The end date the calculation wrote: any later change of it cleared the results.
+    const std::string& data = dataFine_;
     auto parte = [&](std::size_t da) { return data.size() >= da + 2 ? data.substr(da, 2) : std::string(); };
     const std::string file = common::ChiediFileRapporto(
         common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)] + parte(0) + parte(3) + parte(8));
