@@ -59,12 +59,6 @@ inline constexpr const char* NullaDaStampare = "Non c'è nulla da stampare!";
 // A window's title as a report's heading names it, without the program's name before it.
 std::string TitoloRapporto(const std::string& caption);
 
-// A count of the books' boxes (the outings to examine, the comparison's distance), read as the
-// box's leading number: a text that is no number counts 0, and with negativoNessuno so does a
-// negative one (no outing is examined). A count beyond 16 bits, or a negative one otherwise, is
-// refused with the program's message and the focus back in the box: false then.
-bool LeggiConteggio(ui::TextBox& casella, int& valore, bool negativoNessuno);
-
 class FinestraLibro : public ui::Form {
 public:
     // A SuperEnalotto book.
