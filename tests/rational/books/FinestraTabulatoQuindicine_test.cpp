@@ -391,7 +391,7 @@ TEST_F(TabulatoFinestra, TypedNumbersWithRowTotalsAndTheSumOfBothDirections) {
     ASSERT_NE(f.chkSommaOrVert, nullptr);
     EXPECT_EQ(f.chkSommaOrVert->Caption(), "Somma orizz. + vert");
     EXPECT_FALSE(f.chkSommaOrVert->Visible());
-    const Libro atteso = CalcolaLibro(SorgenteLibro(forecast::spie::TabellaLotto(archivio, 1, 80, {}), 2,
+    const Libro atteso = CalcolaLibro(SorgenteLibro(common::TabellaLotto(archivio, 1, 80, {}), 2,
                                                     FamigliaLibro::Quindicine, RegolaLibro::DecineDellaQuindicina),
                                       {80, 6, 0});
     // Rows 5, an empty box, 20 and 5 again against quindicina 2.
