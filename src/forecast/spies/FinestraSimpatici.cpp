@@ -537,7 +537,7 @@ std::string FinestraSimpatici::TestoPosizioni() const {
 void FinestraSimpatici::StampaLista(bool spiati) {
     const ui::ListView& lista = spiati ? ListView1 : ListView2;
     if (lista.Count() == 0) {
-        ui::MsgBox("Non c'è nulla da stampare!", ui::vbOKOnly, ui::app().Title);
+        ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly, ui::app().Title);
         return;
     }
     const bool lotto = gioco_ == GiocoSimpatici::Lotto, super = gioco_ == GiocoSimpatici::SuperEnalotto;

@@ -899,7 +899,7 @@ void FinestraLibro::cmdStampa_Click() {
         if (c->Value() == ui::vbChecked) gruppi.push_back(i);
     // The drawn pages with no group ticked would be an empty document: the user is told instead.
     if (!lista && gruppi.empty()) {
-        ui::MsgBox(NullaDaStampare, ui::vbOKOnly);
+        ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly);
         if (ambata_.size() < 3) {
             ambata_.emplace_back(NessunRisultato);
             ListView2.Add(NessunRisultato);

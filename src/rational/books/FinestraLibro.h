@@ -53,9 +53,6 @@ enum class SceltaRuote { Una, Insieme };
 // last tick, which saves the choice and recognises the seat.
 void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco);
 
-// What a print button says when no group is ticked for its drawn pages.
-inline constexpr const char* NullaDaStampare = "Non c'è nulla da stampare!";
-
 // A window's title as a report's heading names it, without the program's name before it.
 std::string TitoloRapporto(const std::string& caption);
 

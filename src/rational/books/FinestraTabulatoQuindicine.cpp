@@ -265,7 +265,7 @@ void FinestraTabulatoQuindicine::cmdStampa_Click() {
     std::vector<int> quindicine;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) quindicine.push_back(i);
-    if (quindicine.empty()) return void(ui::MsgBox(NullaDaStampare, ui::vbOKOnly));
+    if (quindicine.empty()) return void(ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly));
     common::StampaConDialogo([&](ui::Printer& p, int) {
         p.Font.Name = "Arial";
         p.Font.Size = 11;

@@ -680,6 +680,7 @@ void frmDecCadFigSestineTutte::cmdStampa_Click() {
     std::vector<int> gruppi;
     for (auto& [i, c] : chkDecina)
         if (c->Enabled() && c->Value() == ui::vbChecked) gruppi.push_back(i);
+    if (gruppi.empty()) return void(ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly));
     common::StampaConDialogo([&](ui::Printer& p, int) { StampaTabulato(p, *tabulato_, gruppi, DescrizioneRuote, LimiteColpi()); });
 }
 
