@@ -136,9 +136,7 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
     IndiceFine = periodo.Fine;
 
     Ingressi ingressi;
-    if (chkRuota)
-        for (int w = 11; w >= 1; --w)
-            if (Spuntata((*chkRuota)[w])) ingressi.Ruota = static_cast<std::int16_t>(w);
+    ingressi.Ruota = static_cast<std::int16_t>(common::RuotaSpuntata(*this));
     ingressi.Inizio = IndiceInizio;
     ingressi.Fine = IndiceFine;
     ingressi.Estrazioni = vb::ValArrotondato(cboNumeroEstrazioni.Text(), 1e9);

@@ -40,8 +40,7 @@ frmMarkers::frmMarkers() : ui::Form(FormName) {
 }
 
 void frmMarkers::chkRuota_Click(int Index) {
-    SceltaRuotaAurelan(*this, Index);
-    RuotaSelezionata = Index;
+    RuotaSelezionata = SceltaRuotaAurelan(*this, Index);
 }
 
 void frmMarkers::cmdCalcola_Click() {

@@ -513,9 +513,7 @@ void FinestraLibro::chkRuota_Click(int indice) {
         return;
     }
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, indice);
-    // The ticks the wheel logic changes click too: the clicked wheel is stored last.
-    RuotaScelta = indice;
+    RuotaScelta = common::CambiaModificaCancellaRuotaSingola(*this, indice);
     AzzeraRisultati();
 }
 

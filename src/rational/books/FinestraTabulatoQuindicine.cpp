@@ -147,9 +147,8 @@ void FinestraTabulatoQuindicine::Form_Load() {
 }
 
 void FinestraTabulatoQuindicine::chkRuota_Click(int indice) {
-    RuotaScelta = indice;
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, indice);
+    RuotaScelta = common::CambiaModificaCancellaRuotaSingola(*this, indice);
     AzzeraRisultati();
 }
 

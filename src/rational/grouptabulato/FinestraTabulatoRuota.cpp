@@ -260,8 +260,7 @@ const tabulatogruppi::SorgenteTabulato& FinestraTabulatoRuota::Sorgente() {
 
 void FinestraTabulatoRuota::chkRuota_Click(int indice) {
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, indice);
-    RuotaScelta = static_cast<std::int16_t>(indice);
+    RuotaScelta = static_cast<std::int16_t>(common::CambiaModificaCancellaRuotaSingola(*this, indice));
     PulisciTabulato();
 }
 

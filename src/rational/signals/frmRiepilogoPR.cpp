@@ -129,7 +129,7 @@ frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
 }
 
 void frmRiepilogoPR::Form_Load() {
-    RuotaCorrente = metodi::PreparaFinestra(*this, chkRuota);
+    RuotaCorrente = metodi::PreparaFinestra(*this);
     cboFormazione.SetListIndex(0);
     caricata_ = true;
     // Each setting through its control, as a user change would; one that can't be applied
