@@ -181,8 +181,7 @@ void FinestraTabulatoQuindicine::cmdCalcola_Click() {
     txtDataFine.SetText(common::DataEstrazione(estrazioneFinale_));
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
-    for (int i = 1; i <= 3; ++i)
-        if (optColpi[i].Value()) p.LimiteColpi = i;
+    p.LimiteColpi = seguito::LimiteColpi(optColpi);
     double volte = 0;
     try {
         volte = vb::Round(vb::Val(txtNumeroVolte.Text()));
@@ -267,9 +266,7 @@ void FinestraTabulatoQuindicine::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraTabulatoQuindicine::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !primi_) return;
-    int limite = 0;
-    for (int i = 1; i <= 3; ++i)
-        if (optColpi[i].Value()) limite = i;
+    const int limite = seguito::LimiteColpi(optColpi);
     std::vector<int> quindicine;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) quindicine.push_back(i);
