@@ -263,6 +263,13 @@ public:
     GrigliaConsulta Griglia() const;
 
 private:
+    // The constructor's steps: the start values, then the handlers of each part of the window.
+    void ValoriIniziali();
+    void CollegaNavigazione();
+    void CollegaVisualizzazione();
+    void CollegaAnalisi();
+    void CollegaConsegne();
+    void CollegaRicerche();
     static int Y(int riga) { return 480 + 400 * riga; }
     static std::vector<int> Modelli();
 

@@ -181,8 +181,7 @@ void FinestraTabulatoQuindicine::cmdCalcola_Click() {
     txtDataFine.SetText(common::DataEstrazione(estrazioneFinale_));
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
-    for (int i = 1; i <= 3; ++i)
-        if (optColpi[i].Value()) p.LimiteColpi = i;
+    p.LimiteColpi = seguito::LimiteColpi(optColpi);
     // An N that is no number, or a negative one, examines no outing: the listing shows S everywhere.
     if (!seguito::LeggiConteggio(txtNumeroVolte, p.Volte, true)) return;
     ListView1.Clear();
@@ -259,9 +258,7 @@ void FinestraTabulatoQuindicine::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraTabulatoQuindicine::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !primi_) return;
-    int limite = 0;
-    for (int i = 1; i <= 3; ++i)
-        if (optColpi[i].Value()) limite = i;
+    const int limite = seguito::LimiteColpi(optColpi);
     std::vector<int> quindicine;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) quindicine.push_back(i);
