@@ -98,7 +98,6 @@ private:
     void AbilitaSceltaElaborazione(const char* colore);
     void Libera(int k);
 
-    bool inCorso_ = false;
 };
 
 } // namespace stats
