@@ -523,6 +523,17 @@ protected:
         if (static_cast<ui::Label*>(form.FindControl("lblNEstraz", grid->Rows()))->Caption() == ultimaPrima)
             faults.push_back(form.Name() + ": the mouse wheel over the numbers does not move the list");
     }
+    // The widget of a control the user sees as a box on the window, or null: lines, shapes,
+    // timers and menus are none, nor a transparent label with no caption, which draws nothing
+    // (a slot filled later).
+    QWidget* Shown(const ui::Control& c, gui::FormWindow* window) const {
+        if (c.kind() == ui::Kind::Line || c.kind() == ui::Kind::Shape || c.kind() == ui::Kind::Timer || c.kind() == ui::Kind::Menu)
+            return nullptr;
+        if (auto* l = dynamic_cast<const ui::Label*>(&c); l && l->Caption().empty() && !l->BackStyleOpaque && l->BorderStyle == 0)
+            return nullptr;
+        QWidget* w = platform->Windows().WidgetOf(c);
+        return w && w->isVisibleTo(window) && w->width() > 0 && w->height() > 0 ? w : nullptr;
+    }
     // No visible control covers part of a sibling: two controls of one container overlap
     // only where one is a frame or picture box holding the other, or an overlay listed above.
     void CheckOverlaps(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
@@ -531,17 +542,8 @@ protected:
             QWidget* widget;
         };
         std::map<QWidget*, std::vector<Placed>> byParent;
-        for (ui::Control* c : form.Controls()) {
-            if (c->kind() == ui::Kind::Line || c->kind() == ui::Kind::Shape || c->kind() == ui::Kind::Timer ||
-                c->kind() == ui::Kind::Menu)
-                continue;
-            // A transparent label with no caption draws nothing (a slot filled later).
-            if (auto* l = dynamic_cast<const ui::Label*>(c); l && l->Caption().empty() && !l->BackStyleOpaque && l->BorderStyle == 0)
-                continue;
-            QWidget* w = platform->Windows().WidgetOf(*c);
-            if (!w || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
-            byParent[w->parentWidget()].push_back({c, w});
-        }
+        for (ui::Control* c : form.Controls())
+            if (QWidget* w = Shown(*c, window)) byParent[w->parentWidget()].push_back({c, w});
         auto holds = [](const Placed& outer, const Placed& inner) {
             const ui::Kind k = outer.control->kind();
             return (k == ui::Kind::Frame || k == ui::Kind::PictureBox) &&
@@ -574,13 +576,8 @@ protected:
     // picture box. A control past that edge is cut there (a button half shown).
     void CheckEdges(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
         for (ui::Control* c : form.Controls()) {
-            if (c->kind() == ui::Kind::Line || c->kind() == ui::Kind::Shape || c->kind() == ui::Kind::Timer ||
-                c->kind() == ui::Kind::Menu)
-                continue;
-            if (auto* l = dynamic_cast<const ui::Label*>(c); l && l->Caption().empty() && !l->BackStyleOpaque && l->BorderStyle == 0)
-                continue;
-            QWidget* w = platform->Windows().WidgetOf(*c);
-            if (!w || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0 || !w->parentWidget()) continue;
+            QWidget* w = Shown(*c, window);
+            if (!w || !w->parentWidget()) continue;
             const QRect inside = w->parentWidget()->rect();
             const QRect g = w->geometry();
             // A work control the window parks wholly out of sight (a list it only sorts in,
