@@ -179,6 +179,11 @@ int QtPlatform::Run() {
 
 QWidget* QtPlatform::DialogParent() const {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
+    // The window the user works in asked: the dialog belongs to it, so that closing the dialog
+    // gives it the focus back. Right after another dialog closes the system may name no active
+    // window yet, and the first window shown (the main one) would come up over it.
+    if (ui::Form* f = ui::app().ActiveForm(); f && f->Visible())
+        if (FormWindow* w = renderer_.FindWindow(*f); w && w->isVisible()) return w;
     if (QWidget* w = QApplication::activeWindow()) return w;
     for (ui::Form* f : ui::app().Forms())
         if (FormWindow* w = renderer_.FindWindow(*f); w && w->isVisible()) return w;
