@@ -36,7 +36,7 @@ long PrimoNumero(std::string_view testo) {
 } // namespace
 
 AggiornaInternet::AggiornaInternet(const char* nome, bool super) : ui::Form(nome), file_(super) {
-    SetCaption(super ? "Aggiornamento Superenalotto da Internet" : "Aggiornamento estrazioni lotto da Internet");
+    SetCaption(super ? "Aggiornamento SuperEnalotto da Internet" : "Aggiornamento estrazioni lotto da Internet");
     SetClientSize(5100, 2400);
     cmdApri.SetVisible(false);
     cmdAggiorna.SetVisible(false);
@@ -292,7 +292,7 @@ void AggiornaInternet::cmdApri_Click() {
         return;
     }
     if (file_.Super()) {
-        int risposta = ui::MsgBox("E' disponibile l'aggiornamento estrazioni Superenalotto al " +
+        int risposta = ui::MsgBox("E' disponibile l'aggiornamento estrazioni SuperEnalotto al " +
                                       vb::FormatData(file_.DataFile()) + ". " + "Confermi allineamento archivio locale ?",
                                   ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, "Aggiornamento estrazioni");
         if (risposta != ui::vbYes) {
@@ -322,7 +322,7 @@ void AggiornaInternet::cmdAggiorna_Click() {
     }
     std::int32_t quante = (file_.Super() ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni) - prima;
     MostraUltima();
-    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi Superenalotto al " : "Aggiornamento archivi al ") +
+    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi SuperEnalotto al " : "Aggiornamento archivi al ") +
                    vb::FormatData(dataFile) + " effettuato (" + std::to_string(quante) +
                    (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)"),
                ui::vbInformation, Titolo);

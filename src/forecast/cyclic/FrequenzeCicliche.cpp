@@ -474,8 +474,8 @@ void RigheRecord(RisultatoCicli& r, const Tabelle& t, const ParametriCicli& p, c
                 if (f < massimo) continue;
                 if (f > massimo) r.RigheMassimo.clear();
                 massimo = f;
-                r.RigheMassimo.push_back(vb::ADestra(f, 4) + " presenze: " + elemento(a) + " nel " + vb::ADestra(c, 5) +
-                                         "'" + singolare);
+                r.RigheMassimo.push_back(vb::ADestra(f, 4) + " presenze: " + elemento(a) + " nel " + vb::ADestra(vb::Ordinale(c), 6) +
+                                         singolare);
             } else if (assenze) {
                 ++assenza;
                 if (assenza <= 1 || assenza < massimaAssenza) continue;

@@ -1,5 +1,6 @@
 #include "rational/books/FinestraLibro.h"
 
+#include "common/modRazionale.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
@@ -46,15 +47,16 @@ const char* ParolaGruppo(FamigliaLibro f) {
     return f == FamigliaLibro::Quindicine ? "Quindicina" : f == FamigliaLibro::Decine ? "Decina" : "Sestina";
 }
 
+// The titles name the numbers as the menu entries that open the windows do ("Tutti i 90 n.").
 std::string Titolo(FamigliaLibro f, RegolaLibro regola, bool lotto, bool piuRuote) {
     if (!lotto)
-        return Quindicine(f) ? "Libro (con i 90 n.) - SuperEnalotto"
-                             : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto";
+        return Quindicine(f) ? "Libro (Tutti i 90 n.) - SuperEnalotto"
+                             : "Quintara - Tabulato sestine Lumira (Tutti i 90 n.) SuperEnalotto";
     if (f == FamigliaLibro::Decine)
-        return piuRuote ? "Quintara - Tabulato decine (con i 90 n.) " : "Quintara - Tabulato decine (con i 90 n.)";
-    if (f == FamigliaLibro::SestineLumira) return "Quintara - Tabulato sestine lumira (con i 90 n.)";
-    return regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
-                                                        : "Quintara - Tabulato quindicine (con i 90 n.)";
+        return piuRuote ? "Quintara - Tabulato decine (Tutti i 90 n.) multi ruota" : "Quintara - Tabulato decine (Tutti i 90 n.)";
+    if (f == FamigliaLibro::SestineLumira) return "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)";
+    return regola == RegolaLibro::DecineDellaQuindicina ? "Libro (Tutti i 90 n.)"
+                                                        : "Quintara - Tabulato quindicine (Tutti i 90 n.)";
 }
 
 } // namespace
@@ -145,9 +147,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
       optColpi(ui::Range(0, 3),
                [this](int i) {
-                   static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
                    return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
-                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
+                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, common::TestiLimiteColpi[i], i);
                }),
       cboPercentuale(*this, "cboPercentuale", {6100, 585, 800, 315}),
       cmdCalcola(*this, "cmdCalcola", {8240, 60, 900, 420}, "Calcola"),
@@ -210,9 +211,12 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255},
                   "Cerca anche i laterali dei numeri segnalati nel tabulato"),
       Label1(ui::Range(0, 2),
-             [this](int i) {
-                 static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
-                                                     "Percentuale min. di segnalazione --->"};
+             [this, famiglia](int i) {
+                 // The group the search follows is the window's own: a decina, or a sestina Lumira.
+                 const char* const testi[] = {famiglia == FamigliaLibro::SestineLumira
+                                                  ? "Ricerca del primo sortito in sestina per "
+                                                  : "Ricerca del primo sortito in decina per ",
+                                              "volte fino al", "Percentuale min. di segnalazione --->"};
                  if (i == 2)
                      return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
                  // In the parameters' frame, beside the boxes on the window that they describe.
@@ -790,7 +794,8 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
                                                              " " + std::to_string(RuotaScelta),
                                                              RigheProbabiliAbbinamenti(g)));
     const bool q = Quindicine(Famiglia);
-    shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
+    // The second text names the saved list's file, "ProbabiliAbbinamenti_Superenalotto", as before.
+    shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti SuperEnalotto",
                                              q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
                                              RigheProbabiliAbbinamenti(g));
 }

@@ -2,6 +2,7 @@
 
 #include "rational/books/FinestraLibro.h"
 
+#include "common/modRazionale.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
@@ -57,9 +58,8 @@ FinestraTabulatoQuindicine::FinestraTabulatoQuindicine(const char* nome, RegolaL
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
       optColpi(ui::Range(0, 3),
                [this](int i) {
-                   static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
                    return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
-                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
+                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, common::TestiLimiteColpi[i], i);
                }),
       chkDecina(ui::Range(1, 6),
                 [this](int i) {

@@ -217,13 +217,13 @@ dump messages
     // The whole file: the question first; No writes nothing, Yes appends.
     server.Servi("AggiornamentoSuperEnalotto.bin", nuovi);
     out = Esegui("answer msgbox no\nclick frmAggiornaSuperInternet.cmdScarica\ndump messages\n");
-    EXPECT_NE(out.find("E' disponibile l'aggiornamento estrazioni Superenalotto al 04/04/2024. Confermi "
+    EXPECT_NE(out.find("E' disponibile l'aggiornamento estrazioni SuperEnalotto al 04/04/2024. Confermi "
                        "allineamento archivio locale ?\" \"324\" \"Aggiornamento estrazioni\" -> 7"),
               std::string::npos)
         << out;
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), super);
     out = Esegui("answer msgbox yes\nclick frmAggiornaSuperInternet.cmdScarica\ndump messages\n");
-    EXPECT_NE(out.find("Aggiornamento archivi Superenalotto al 04/04/2024 effettuato (1 estrazione aggiunta)"),
+    EXPECT_NE(out.find("Aggiornamento archivi SuperEnalotto al 04/04/2024 effettuato (1 estrazione aggiunta)"),
               std::string::npos)
         << out;
     EXPECT_EQ(common::ctx().NumeroEstrazioniSuper, 2);

@@ -271,7 +271,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> RecordLetterali(st
             if (u > 0) {
                 run = 0;
                 presenze.push_back(vb::ADestra(u, 4) + " presenze: n. " + vb::ADestra(f[0], 2) + " nel " +
-                                   vb::ADestra(static_cast<std::int32_t>(c), 5) + "'" + (mesi ? " mese" : " ciclo"));
+                                   vb::ADestra(vb::Ordinale(c), 6) + (mesi ? " mese" : " ciclo"));
             } else if (consecutivi && ++run > 1 && run >= massima) {
                 massima = run;
                 assenze.push_back("Assente per " + vb::ADestra(run, 4) + (mesi ? " mesi" : " cicli") + " consecutivi: n. " +
@@ -474,7 +474,7 @@ TEST(CicliFrequenzeCalcolo, RecordLinesOfNumbers) {
     p.Filtro.Numeri.fill(false);
     p.Filtro.Numeri[3] = p.Filtro.Numeri[4] = true;
     const auto r = CalcolaFrequenzeCicliche(a, p);
-    EXPECT_EQ(r.RigheMassimo, (std::vector<std::string>{"   2 presenze: n.  3 nel     4' ciclo"}));
+    EXPECT_EQ(r.RigheMassimo, (std::vector<std::string>{"   2 presenze: n.  3 nel     4° ciclo"}));
     EXPECT_EQ(r.RigheAssenza, (std::vector<std::string>{"Assente per    4 cicli consecutivi: n.  4"}));
 }
 

@@ -71,7 +71,7 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     Apri();
     Esegui("open frmLibroCompletoSuper\n");
     auto& f = ui::form<frmLibroCompletoSuper>();
-    EXPECT_EQ(f.Caption(), "Libro (con i 90 n.) - SuperEnalotto");
+    EXPECT_EQ(f.Caption(), "Libro (Tutti i 90 n.) - SuperEnalotto");
     EXPECT_EQ(f.txtDataFine.Text(), Data(59));
     EXPECT_EQ(f.cboPercentuale.Text(), "70");
     EXPECT_EQ(f.cboPercTendenza.Text(), "80");
@@ -264,7 +264,7 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     EXPECT_EQ(tendenza->lblDescrizione.Caption(), "Tendenza a breve dopo il " + Data(59));
     EXPECT_EQ(tendenza->Tag(), "SuperEnalotto");
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
-    EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti superenalotto");
+    EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti SuperEnalotto");
     EXPECT_EQ(pa.Tag(), "Superenalotto");
     // The plain forecast printout of three draws from draw 50, under the sestina ruler.
     Esegui("set frmSestineLumiraCompleteSuper.txtDataEstra " + Data(50) +
