@@ -86,6 +86,51 @@ std::vector<int> Discendenti(const common::Filtro& filtro, Chiave chiave) {
     return numeri;
 }
 
+
+// The historical delays of every number in one pass over the period, all wheels and
+// positions at once. Each number read is indexed by its byte, with no test: a byte past 90
+// lands in a slot of its own that is never read back, and once a 0 ends a wheel's reading
+// the rest of that wheel goes to slot 0. ultima starts at -1, so the run before a number's
+// first outing counts whole (c - (-1) - 1 = c), as CorseStoriche counts it; a number met
+// twice in one draw gives a run of -1 the second time, which changes nothing. Tutte = 5
+// reads the five positions of a wheel as a fixed loop; 0 reads the chosen ones.
+template <std::size_t Tutte>
+void StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
+                      const Scelta& s, const std::function<void(std::int32_t)>& avanzamento,
+                      std::array<std::int32_t, 91>& storico) {
+    std::array<std::int32_t, 256> ultima;
+    ultima.fill(-1);
+    std::array<std::int32_t, 256> corsa{};
+    std::array<std::uint8_t, 5> posizioni{};
+    const std::size_t quante = s.posizioni.size();
+    for (std::size_t i = 0; i < quante; ++i) posizioni[i] = static_cast<std::uint8_t>(s.posizioni[i]);
+    std::int32_t c = 0;
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
+        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
+        if (!s.filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        unsigned contata = 0;
+        for (const int w : s.ruote) {
+            const std::uint8_t* v = rec.Ruote[w];
+            unsigned vivo = 0xFF;
+            const auto leggi = [&](std::size_t q) {
+                const unsigned n = v[q];
+                vivo = n == 0 ? 0u : vivo;
+                const unsigned i = n & vivo;
+                corsa[i] = std::max(corsa[i], c - ultima[i] - 1);
+                ultima[i] = c;
+            };
+            if constexpr (Tutte == 5) {
+                for (std::size_t q = 0; q < 5; ++q) leggi(q);
+            } else {
+                for (std::size_t k = 0; k < quante; ++k) leggi(posizioni[k]);
+            }
+            contata |= vivo;
+        }
+        c += contata != 0 ? 1 : 0;
+    }
+    std::copy_n(corsa.begin() + 1, 90, storico.begin() + 1);
+}
 } // namespace
 
 std::int32_t CentesimiDi(std::int32_t attuale, std::int32_t storico) {
@@ -99,18 +144,12 @@ RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archiv
     RisultatoRitardi r;
     r.Attuale = Attuali(archivio, p.Periodo.Fine, s, 30);
 
-    CorseStoriche corse;
-    std::int32_t c = 0;
     const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
-        const bool contata = Esamina(archivio[static_cast<std::size_t>(d - 1)], s, [&](int n) {
-            const auto i = static_cast<std::size_t>(n);
-            corse.Uscita(i, c, r.Storico[i]);
-        });
-        if (contata) ++c;
-    }
+    if (s.posizioni.size() == 5)
+        StoriciInUnPasso<5>(archivio, inizio, fine, s, avanzamento, r.Storico);
+    else
+        StoriciInUnPasso<0>(archivio, inizio, fine, s, avanzamento, r.Storico);
 
     for (std::size_t n = 1; n <= 90; ++n) {
         if (r.Storico[n] <= 0) continue;
