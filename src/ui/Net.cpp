@@ -172,8 +172,8 @@ Risposta Scarica(const Richiesta& richiesta) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errore);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Quintara/11");
     // The name's look-up comes first: told before the library starts it.
-    const bool avvio = Protetto(&t, [&t] { return Passa(&t, Stato::RicercaServer); });
-    CURLcode rc = avvio ? curl_easy_perform(curl) : CURLE_ABORTED_BY_CALLBACK;
+    const bool via = Protetto(&t, [&t] { return Passa(&t, Stato::RicercaServer); });
+    CURLcode rc = via ? curl_easy_perform(curl) : CURLE_ABORTED_BY_CALLBACK;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     curl_easy_cleanup(curl);
     if (t.eccezione) std::rethrow_exception(t.eccezione);

@@ -10,11 +10,15 @@
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace forecast::cicliche {
@@ -54,6 +58,38 @@ struct ParametriCicli {
     std::function<void(int)> Avanzamento;
 };
 
+// The outings of one row in cycles 1..NumeroCicli. The rows of a run read them from one
+// buffer they share (a row of one unit straight from the count table), so that 4005 rows
+// of 600 cycles cost no allocation each: the buffer lives as long as a row that reads it.
+class CicliRiga {
+public:
+    using value_type = std::int32_t;
+    using const_iterator = const std::int32_t*;
+    using iterator = const_iterator;
+
+    CicliRiga() = default;
+    CicliRiga(std::shared_ptr<const std::vector<std::int32_t>> dati, std::size_t inizio, std::size_t quanti)
+        : dati_(std::move(dati)), inizio_(inizio), quanti_(quanti) {}
+
+    std::size_t size() const { return quanti_; }
+    bool empty() const { return quanti_ == 0; }
+    const std::int32_t* begin() const { return dati_ ? dati_->data() + inizio_ : nullptr; }
+    const std::int32_t* end() const { return begin() + quanti_; }
+    std::int32_t operator[](std::size_t i) const { return begin()[i]; }
+    std::vector<std::int32_t> Vettore() const { return {begin(), end()}; }
+
+    friend bool operator==(const CicliRiga& a, const std::vector<std::int32_t>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+    friend bool operator==(const CicliRiga& a, const CicliRiga& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    std::shared_ptr<const std::vector<std::int32_t>> dati_;
+    std::size_t inizio_ = 0, quanti_ = 0;
+};
+
 // One result row. Prossimo is -1 when the archive does not hold the whole next cycle.
 struct RigaCiclica {
     std::array<std::uint8_t, 4> Numeri{};
@@ -63,7 +99,7 @@ struct RigaCiclica {
     std::int64_t Totale = 0;
     std::int32_t Presenze = 0;
     std::int64_t Prossimo = -1;
-    std::vector<std::int32_t> Cicli; // outings in cycles 1..NumeroCicli
+    CicliRiga Cicli; // outings in cycles 1..NumeroCicli
 };
 
 struct RisultatoCicli {

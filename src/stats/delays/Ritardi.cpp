@@ -112,6 +112,9 @@ void StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::i
         unsigned contata = 0;
         for (const int w : s.ruote) {
             const std::uint8_t* v = rec.Ruote[w];
+            // A wheel not drawn that day (a long run of them before Nazionale began) is
+            // passed over whole rather than fed to slot 0 one number at a time.
+            if (quante > 0 && v[posizioni[0]] == 0) continue;
             unsigned vivo = 0xFF;
             const auto leggi = [&](std::size_t q) {
                 const unsigned n = v[q];

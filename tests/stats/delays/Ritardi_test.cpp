@@ -243,6 +243,7 @@ TEST_F(RitardiCalcolo, OnePassGivesTheDelaysOfTheNumberByNumberWalk) {
         for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = tra(0, 2) == 0;
         for (std::size_t q = 1; q <= 5; ++q) p.Posizioni[q] = tra(0, 1) == 0;
         if (tra(0, 1) == 0) p.Posizioni = Posizioni();
+        if (giro == 1) p.Posizioni = {}; // no position: every draw of a chosen wheel counts, nothing comes out
         const auto n = static_cast<std::int32_t>(a.size());
         p.Periodo.Inizio = tra(1, n + 1);
         p.Periodo.Fine = tra(0, 2) == 0 ? n + 5 : tra(1, n);
