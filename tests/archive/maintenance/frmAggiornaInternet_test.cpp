@@ -163,12 +163,13 @@ TEST_F(AggiornaInternet, TheStatusLineShowsEachStateOfTheTransfer) {
         std::vector<std::string> stati;
     };
     auto registro = std::make_shared<Registro>();
+    // At every yield: the status line read, and the reading queued for the next one.
     auto ascolta = std::make_shared<std::function<void()>>();
-    *ascolta = [this, registro, ascolta] {
+    *ascolta = [this, registro, stesso = std::weak_ptr(ascolta)] {
         if (!registro->attivo) return;
         const std::string testo = ui::form<archive::frmAggiornaInternet>().lblStatus.Caption();
         if (registro->stati.empty() || registro->stati.back() != testo) registro->stati.push_back(testo);
-        platform.DuringYield([ascolta] { (*ascolta)(); });
+        platform.DuringYield([ascolta = stesso.lock()] { (*ascolta)(); });
     };
     platform.DuringYield([ascolta] { (*ascolta)(); });
     Esegui("open frmAggiornaInternet\nclick frmAggiornaInternet.cmdScarica\n");
