@@ -276,6 +276,17 @@ TEST_F(RitardiCalcolo, OnePassGivesTheDelaysOfTheNumberByNumberWalk) {
             ASSERT_EQ(r.Centesimi[i], stats::CentesimiDi(attuale, storico)) << "number " << numero;
         }
     }
+    // Runs longer than 32,767 draws: 1 out in the first and the last draw, 3 in the first only.
+    std::vector<std::vector<Ruota>> lunghe(33000, std::vector<Ruota>{{10, 11, 12, 13, 14}});
+    lunghe.front()[0] = {1, 3, 12, 13, 14};
+    lunghe.back()[0] = {1, 11, 12, 13, 14};
+    const auto r = stats::CalcolaRitardi(Archivio(lunghe), {{.Inizio = 1, .Fine = 33000}, Ruote({1}), Posizioni(), {}});
+    EXPECT_EQ(r.Storico[1], 32998);
+    EXPECT_EQ(r.Attuale[1], 0);
+    EXPECT_EQ(r.Storico[3], 0);
+    EXPECT_EQ(r.Attuale[3], 32999);
+    EXPECT_EQ(r.Storico[2], 0);
+    EXPECT_EQ(r.Attuale[2], 33000);
 }
 
 } // namespace
