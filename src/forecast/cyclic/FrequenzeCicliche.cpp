@@ -200,11 +200,9 @@ struct Tabelle {
     std::size_t Unita = 0;     // 91 numbers or 4005 ambi
     std::size_t Parole = 0;    // words of a cycle bitset
     std::int32_t Cicli = 0;
-    // [unit][cycle-1]: a row reads its units' cycles in a run, not 4005 cells apart. A row
-    // of one unit reads its cycles here, where they were counted.
+    // [unit][cycle-1]: a row reads its units' cycles in a run, not 4005 cells apart; the
+    // result's rows read them here, where they were counted.
     std::shared_ptr<std::vector<std::int32_t>> Conteggi;
-    // The cycles of the rows of several units, summed, row after row.
-    std::shared_ptr<std::vector<std::int32_t>> Somme;
     std::vector<std::uint64_t> Bit;      // [unit][word]
     std::vector<std::int64_t> Totale, Prossimo;
     std::vector<std::int32_t> Ritardo;
@@ -598,12 +596,6 @@ RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param
     const std::vector<Candidato> migliori = classifica.Migliori();
     r.Righe.reserve(migliori.size());
     const auto cicli = static_cast<std::size_t>(t.Cicli);
-    // The rows of several units each get their run of the sums; one unit's row reads its counts.
-    std::vector<std::int32_t>* somme = nullptr;
-    if (NumeriPerSorte(p.Tipo) > 1 && !(perAmbo && NumeriPerSorte(p.Tipo) == 2)) {
-        somme = &Libero(t.Somme);
-        somme->resize(migliori.size() * cicli);
-    }
     for (const auto& c : migliori) {
         RigaCiclica riga;
         riga.Numeri = c.Numeri;
@@ -618,26 +610,17 @@ RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param
             riga.Ritardo = std::min(riga.Ritardo, t.Ritardo[x]);
             if (r.ProssimoDisponibile) riga.Prossimo += t.Prossimo[x];
         }
-        // The units' runs of cycles: the first copied, the others added.
-        const std::int32_t* o = t.Corsa(u[0]);
-        if (nu == 1) {
-            riga.Cicli = CicliRiga(t.Conteggi, u[0] * cicli, cicli);
-        } else {
-            const std::size_t inizio = r.Righe.size() * cicli;
-            std::int32_t* somma = somme->data() + inizio;
-            std::copy_n(o, cicli, somma);
-            for (int i = 1; i < nu; ++i) {
-                const std::int32_t* q = t.Corsa(u[static_cast<std::size_t>(i)]);
-                for (std::size_t j = 0; j < cicli; ++j) somma[j] += q[j];
-            }
-            riga.Cicli = CicliRiga(t.Somme, inizio, cicli);
-            o = somma;
-        }
+        // The row reads its units' runs of cycles where they were counted.
+        std::array<std::size_t, CicliRiga::kParti> inizi{};
+        for (int i = 0; i < nu; ++i) inizi[static_cast<std::size_t>(i)] = u[static_cast<std::size_t>(i)] * cicli;
+        riga.Cicli = CicliRiga(t.Conteggi, inizi, static_cast<std::size_t>(nu), cicli);
         std::int64_t totale = 0;
         std::int32_t presenze = 0;
         for (std::size_t j = 0; j < cicli; ++j) {
-            totale += o[j];
-            presenze += o[j] > 0 ? 1 : 0;
+            std::int32_t f = 0;
+            for (int i = 0; i < nu; ++i) f += t.Corsa(u[static_cast<std::size_t>(i)])[j];
+            totale += f;
+            presenze += f > 0 ? 1 : 0;
         }
         riga.Totale = totale;
         riga.Presenze = presenze;
@@ -687,8 +670,8 @@ RisultatoCicli FormazioniDa(const Sorgente& archivio, const ParametriCicli& para
     Conta(t, archivio, p, d);
     const auto ritardi = RitardiNumeri(archivio, p);
     const auto cicli = static_cast<std::size_t>(t.Cicli);
-    std::vector<std::int32_t>& somme = Libero(t.Somme);
-    somme.resize(formazioni.size() * cicli);
+    // A formation may hold any numbers: its sums are kept, one run a row.
+    auto somme = std::make_shared<std::vector<std::int32_t>>(formazioni.size() * cicli);
     for (const auto& f : formazioni) {
         if (p.Stop && p.Stop()) {
             r.Interrotto = true;
@@ -704,11 +687,11 @@ RisultatoCicli FormazioniDa(const Sorgente& archivio, const ParametriCicli& para
             std::int32_t s = 0;
             for (const std::int32_t x : f.Numeri)
                 if (x >= 1 && x <= 90) s += t.F(static_cast<std::size_t>(x), c);
-            somme[inizio + static_cast<std::size_t>(c - 1)] = s;
+            (*somme)[inizio + static_cast<std::size_t>(c - 1)] = s;
             riga.Totale += s;
             riga.Presenze += s > 0 ? 1 : 0;
         }
-        riga.Cicli = CicliRiga(t.Somme, inizio, cicli);
+        riga.Cicli = CicliRiga(somme, {inizio}, 1, cicli);
         r.Righe.push_back(std::move(riga));
     }
     // The visible list sorts itself by the ordering's column; equal keys keep their order.
