@@ -126,6 +126,8 @@ function(quintara_include_checks)
   set(map_file ${PROJECT_BINARY_DIR}/quintara_folders.txt)
   string(REPLACE ";" "\n" map_text "${folders}")
   file(CONFIGURE OUTPUT ${map_file} CONTENT "${map_text}\n")
+  # Ninja makes the folder of an output itself; Unix Makefiles does not.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include_checks)
   set(stamps)
   foreach(check ${checks})
     string(REPLACE "|" ";" fields "${check}")

@@ -115,8 +115,10 @@ struct Context {
     int ElaborazioneAttiva = 0;
     // Set by the stop button of frmStoppaElaborazioni; VerificaStop acts on it.
     bool StopRichiesto = false;
-    // Calculations under way through the runner (common/Esecuzione.h): one at a time.
-    int CalcoliInCorso = 0;
+    // The windows whose calculation the runner (common/Esecuzione.h) is running, in start order:
+    // the one record of a running calculation. Only the runner writes it; the busy names of the
+    // windows (RicercaInCorso, ...) and the runner's own refusal of a second run read it.
+    std::vector<const ui::Form*> FinestreInCalcolo;
 
     // The window the search-settings routines work on; each window sets it when it loads.
     ui::Form* FormCorrente = nullptr;

@@ -68,6 +68,7 @@ ControlliSelezione ControlliDi(F& f) {
 Periodo CaricaSettaggiRicerca(const ControlliSelezione& finestra, bool ruotaSingola);
 std::int16_t ContaRuoteSelezionate(const ControlliSelezione& c);
 std::array<bool, 12> RuoteSelezionate(const ControlliSelezione& c);
+int RuotaSpuntata(const ControlliSelezione& c);
 std::int16_t ContaPosizioniDeterminate(const ControlliSelezione& c);
 std::array<bool, 6> SelezionaPosizioniDeterminate(const ControlliSelezione& c);
 

@@ -7,10 +7,13 @@
 #include "ui/Form.h"
 #include "ui/Platform.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace common {
 
 Esecuzione::Esecuzione(ui::Form& finestra, const OpzioniEsecuzione& opzioni) : finestra_(finestra), opzioni_(opzioni) {
-    ++ctx().CalcoliInCorso;
+    ctx().FinestreInCalcolo.push_back(&finestra_);
     for (ui::Control* c : opzioni_.Ingressi) {
         stati_.emplace_back(c, c->Enabled());
         c->SetEnabled(false);
@@ -33,12 +36,16 @@ void Esecuzione::MostraFinestra() {
 }
 
 Esecuzione::~Esecuzione() {
+    // The window is no longer calculating when its inputs come back, so that the rule a window
+    // gives them back by reads it as ended.
+    auto& inCalcolo = ctx().FinestreInCalcolo;
+    if (const auto i = std::find(inCalcolo.rbegin(), inCalcolo.rend(), &finestra_); i != inCalcolo.rend())
+        inCalcolo.erase(std::next(i).base());
     for (auto& [c, abilitato] : stati_) c->SetEnabled(abilitato);
     if (opzioni_.Abilita) opzioni_.Abilita(true);
     annulla_.reset();
     stoppa_.reset();
     guardia_.reset();
-    if (--ctx().CalcoliInCorso < 0) ctx().CalcoliInCorso = 0;
 }
 
 bool Esecuzione::Stop() {
@@ -78,6 +85,11 @@ void Esecuzione::Descrizione(const std::string& testo) {
     if (annulla_) annulla_->Descrizione(testo);
 }
 
-bool Esecuzione::InCorso() { return ctx().CalcoliInCorso > 0; }
+bool Esecuzione::InCorso() { return !ctx().FinestreInCalcolo.empty(); }
+
+bool Esecuzione::InCorso(const ui::Form& finestra) {
+    const auto& inCalcolo = ctx().FinestreInCalcolo;
+    return std::find(inCalcolo.begin(), inCalcolo.end(), &finestra) != inCalcolo.end();
+}
 
 } // namespace common

@@ -98,6 +98,9 @@ public:
 
     // True while a calculation runs through Esegui anywhere in the program.
     static bool InCorso();
+    // True while the runner runs a calculation of this window: what a window's busy name
+    // (RicercaInCorso, ...) reads, from the start of the run until its inputs come back.
+    static bool InCorso(const ui::Form& finestra);
 
 private:
     void MostraFinestra();

@@ -109,6 +109,22 @@ const Gruppo& GruppoDi(TipoGruppi tipo, int etichetta) {
                                                                             : vuoto;
 }
 
+int EtichettaDi(TipoGruppi tipo, int n) {
+    using Etichette = std::array<signed char, 91>;
+    static const std::array<Etichette, QuantiTipi> tabelle = [] {
+        std::array<Etichette, QuantiTipi> t;
+        for (std::size_t i = 0; i < QuantiTipi; ++i) {
+            t[i].fill(-1);
+            const std::vector<Gruppo>& gruppi = TabellaGruppi(static_cast<TipoGruppi>(i));
+            for (std::size_t l = gruppi.size(); l-- > 0;)
+                for (int x : gruppi[l])
+                    if (x >= 1 && x <= 90) t[i][static_cast<std::size_t>(x)] = static_cast<signed char>(l);
+        }
+        return t;
+    }();
+    return n >= 1 && n <= 90 ? tabelle[static_cast<std::size_t>(tipo)][static_cast<std::size_t>(n)] : -1;
+}
+
 GruppiEtichette GruppiClassici(int tipo) {
     GruppiEtichette g;
     if (tipo < 0 || tipo >= NumeroTipiClassici) return g;

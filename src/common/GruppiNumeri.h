@@ -44,6 +44,9 @@ using GruppiEtichette = std::array<Gruppo, 11>;
 const std::vector<Gruppo>& TabellaGruppi(TipoGruppi tipo);
 // One group; empty for a label out of the kind.
 const Gruppo& GruppoDi(TipoGruppi tipo, int etichetta);
+// Which group of the kind n is in: the label of the group holding it (the lowest, where groups
+// share numbers); -1 when none does (n outside 1..90, or a kind that leaves n out).
+int EtichettaDi(TipoGruppi tipo, int n);
 
 // The groups of classic kind 0 to 8 by label 0 to 10, the way the group labels of the
 // windows hold them; any other kind gives eleven empty groups.

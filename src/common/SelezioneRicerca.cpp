@@ -283,7 +283,7 @@ void CambiaModificaCancellaRuota(ui::Form& finestra, int indice) {
         [&] { return Bandiere(caselle); }, Tutte);
 }
 
-void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
+int CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
     const ControlliSelezione caselle = ControlliPerNome(finestra);
     RegolaRuote(
         finestra, ctx().BloccoClick.Ruota, "CambiaModificaCancellaRuotaSingola", "Ruota",
@@ -291,7 +291,10 @@ void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
             if (indice == 0) return false;
             ui::CheckBox& cliccata = RuotaNecessaria(caselle, indice);
             if (indice <= 10) {
-                for (int i = 1; i <= 11; ++i) Imposta(caselle, i, ui::vbUnchecked);
+                // The clicked box is never cleared on the way: the clicks this raises on the
+                // other boxes always find one wheel ticked.
+                for (int i = 1; i <= 11; ++i)
+                    if (i != indice) Imposta(caselle, i, ui::vbUnchecked);
                 cliccata.SetValue(ui::vbChecked);
             } else if (cliccata.Value() != ui::vbUnchecked) {
                 for (int i = 1; i <= 10; ++i) Imposta(caselle, i, ui::vbUnchecked);
@@ -313,7 +316,16 @@ void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
                                           std::pair{&pannello.SliderAl, c.IndiceFineRicerca}})
                 slider->SetValue(std::clamp(valore, slider->Min(), std::max(slider->Min(), slider->Max())));
         });
+    return RuotaSpuntata(caselle);
 }
+
+int RuotaSpuntata(const ControlliSelezione& caselle) {
+    for (int i = 1; i <= 11; ++i)
+        if (Spuntata(Ruota(caselle, i))) return i;
+    return 0;
+}
+
+int RuotaSpuntata(ui::Form& finestra) { return RuotaSpuntata(ControlliPerNome(finestra)); }
 
 // "Tutte" and the ten regional wheels exclude each other; Nazionale goes with either.
 static bool TutteEscludeLeRegionali(const ControlliSelezione& caselle, int indice) {

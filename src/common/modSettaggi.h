@@ -63,7 +63,10 @@ void CaricaRuoteGiocate();
 // The check-box rules, called first by a window's chkRuota click handler; each stores
 // the choice at once under its key of "Settings".
 void CambiaModificaCancellaRuota(ui::Form& finestra, int indice);        // "Ruote"
-void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice); // "Ruota"
+// The single-wheel rule answers the wheel left ticked, the one the window works on: the clicks
+// it raises on the boxes it clears run the window's handler too, inside the clicked box's own,
+// so a window that took the index of a click as its wheel could end on the wheel just cleared.
+int CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice); // "Ruota"
 void CambiaRuotaConNazionale(ui::Form& finestra, int indice);            // "RuoteConNz"
 void CambiaModificaCancellaRuotaGiocate(ui::Form& finestra, int indice); // "Giocate"
 
@@ -71,6 +74,8 @@ void CambiaModificaCancellaRuotaGiocate(ui::Form& finestra, int indice); // "Gio
 std::int16_t ContaRuoteSelezionate(ui::Form& finestra);
 // Flags 1 to 11, one per wheel; element 0 unused.
 std::array<bool, 12> RuoteSelezionate(ui::Form& finestra);
+// The first of the wheel boxes 1 to 11 that is ticked, 0 when none is.
+int RuotaSpuntata(ui::Form& finestra);
 // Number of chosen positions, 5 when positions are not restricted, 0 after a message.
 std::int16_t ContaPosizioniDeterminate(ui::Form& finestra);
 // Flags 1 to 5; sets TestoPosizioniDeterminate. Element 0 unused.

@@ -63,6 +63,26 @@ protected:
     frmConta* f = nullptr;
 };
 
+// The runner is the one record of a running calculation: the window reads it as running from
+// the start until its inputs come back, and as ended by the time its own rule gives them back.
+TEST_F(Runner, TheWindowReadsItsCalculationAsRunningFromTheRunnerAlone) {
+    auto& altra = ui::app().Adopt(std::make_unique<frmConta>("frmAltraConta"));
+    std::vector<bool> allInizio, durante, allaFine;
+    f->opzioni.Abilita = [&](bool abilita) {
+        (abilita ? allaFine : allInizio) = {Esecuzione::InCorso(*f), Esecuzione::InCorso(altra), Esecuzione::InCorso()};
+    };
+    f->aOgniPasso = [&](int passo) {
+        if (passo == 1) durante = {Esecuzione::InCorso(*f), Esecuzione::InCorso(altra), Esecuzione::InCorso()};
+    };
+    EXPECT_FALSE(Esecuzione::InCorso(*f));
+    f->cmdCalcola.UserClick();
+    EXPECT_EQ(allInizio, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(durante, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(allaFine, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(Esecuzione::InCorso(*f));
+    EXPECT_TRUE(ctx().FinestreInCalcolo.empty());
+}
+
 TEST_F(Runner, InputsAreOffWhileItRunsAndBackAsTheyWereAfter) {
     std::vector<bool> durante;
     f->aOgniPasso = [&](int passo) {
@@ -79,7 +99,7 @@ TEST_F(Runner, InputsAreOffWhileItRunsAndBackAsTheyWereAfter) {
     EXPECT_TRUE(f->cmdCalcola.Enabled());
     EXPECT_TRUE(f->txtValore.Enabled());
     EXPECT_FALSE(f->chkOpzione.Enabled());
-    EXPECT_EQ(ctx().CalcoliInCorso, 0);
+    EXPECT_TRUE(ctx().FinestreInCalcolo.empty());
 
     // An error out of the calculation puts everything back as well.
     EXPECT_THROW(common::Esegui(*f, f->opzioni, [](Esecuzione&) -> int { throw std::runtime_error("x"); }),
@@ -121,7 +141,8 @@ TEST_F(Runner, EachStopKeepsTheRowsSoFar) {
         EXPECT_EQ(f->esito.Righe, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
         EXPECT_EQ(ui::app().FindLoaded("frmStoppaElaborazioni"), nullptr);
         EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
-        EXPECT_EQ(ctx().ElaborazioneAttiva + ctx().ElaborazioneInCorso + ctx().CalcoliInCorso, 0);
+        EXPECT_EQ(ctx().ElaborazioneAttiva + ctx().ElaborazioneInCorso, 0);
+        EXPECT_TRUE(ctx().FinestreInCalcolo.empty());
     }
 
     // An Esc pressed before the run, or where Esc is not a stop, stops nothing.

@@ -42,8 +42,15 @@ TEST(GruppiNumeri, EachPartingKindHoldsEveryNumberOnceUnderItsClass) {
                 ++volte[static_cast<std::size_t>(n)];
                 EXPECT_EQ(c.etichetta(n), static_cast<int>(l)) << n;
             }
-        for (int n = 1; n <= 90; ++n) EXPECT_EQ(volte[static_cast<std::size_t>(n)], 1) << n;
+        for (int n = 1; n <= 90; ++n) {
+            EXPECT_EQ(volte[static_cast<std::size_t>(n)], 1) << n;
+            EXPECT_EQ(EtichettaDi(c.tipo, n), c.etichetta(n)) << n;
+        }
+        EXPECT_EQ(EtichettaDi(c.tipo, 0), -1);
+        EXPECT_EQ(EtichettaDi(c.tipo, 91), -1);
     }
+    // A kind that leaves numbers out: only the gemelli are in group 1.
+    for (int n = 1; n <= 90; ++n) EXPECT_EQ(EtichettaDi(TipoGruppi::Gemelli, n), n % 11 == 0 && n <= 88 ? 1 : -1) << n;
     // The even and odd decine part the 90 numbers between them.
     std::array<int, 91> volte{};
     for (TipoGruppi t : {TipoGruppi::DecinaPari, TipoGruppi::DecinaDispari})

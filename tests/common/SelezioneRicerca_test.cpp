@@ -10,6 +10,7 @@
 #include "ui/Form.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -17,7 +18,7 @@ using namespace common;
 
 namespace {
 
-using Regola = void (*)(ui::Form&, int);
+using Regola = std::function<void(ui::Form&, int)>;
 
 // An analysis window with the standard choice controls; its wheel boxes call one rule.
 class Finestra : public ui::Form {
@@ -143,6 +144,28 @@ TEST_F(Selezione, LoaderFillsThePeriodOfTheGame) {
     EXPECT_EQ(ctx().IndiceFineRicerca, 2) << "the last SuperEnalotto draw";
     EXPECT_EQ(f.DTPickerA.Value(), vb::DateSerial(1947, 1, 11));
     EXPECT_EQ(f.DTPickerDa.MinDate, vb::DateSerial(1947, 1, 4));
+}
+
+// A window that takes its wheel from what the rule answers, in every click the rule raises too,
+// as the single-wheel windows do: it ends on the wheel left ticked, and no click finds none.
+TEST_F(Selezione, SingleWheelRuleAnswersTheWheelLeftTicked) {
+    std::vector<int> viste;
+    int ruota = 0;
+    Finestra& f = Apri([&](ui::Form& w, int i) {
+        ruota = CambiaModificaCancellaRuotaSingola(w, i);
+        viste.push_back(ruota);
+    });
+    const struct {
+        int clic, ruota;
+    } passi[] = {{5, 5}, {11, 11}, {11, 11}, {3, 3}, {3, 3}, {11, 11}, {1, 1}};
+    EXPECT_EQ(RuotaSpuntata(f), 0) << "none ticked yet";
+    for (const auto& p : passi) {
+        viste.clear();
+        ASSERT_TRUE(f.chkRuota[p.clic].UserClick());
+        EXPECT_EQ(ruota, p.ruota) << "click on " << p.clic;
+        EXPECT_EQ(std::count(viste.begin(), viste.end(), 0), 0) << "click on " << p.clic;
+        EXPECT_EQ(RuotaSpuntata(f), p.ruota);
+    }
 }
 
 TEST_F(Selezione, SingleWheelClickBringsThePeriodPanelBackToTheStoredRange) {

@@ -45,7 +45,7 @@ void SpieGemelli(benchmark::State& state) {
     p.Periodo.Inizio = common::EstrazioneInizio1947;
     p.Ruote = {false, true};
     for (auto _ : state) {
-        const TabellaSpie t =
+        const TabellaEstrazioni t =
             super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro)
                   : Tabella10eLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
         benchmark::DoNotOptimize(CercaSimpatici(t, p));

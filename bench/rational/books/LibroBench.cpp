@@ -15,10 +15,10 @@ namespace {
 
 using namespace rational::libri;
 
-forecast::spie::TabellaSpie TabellaDemo() {
+common::TabellaEstrazioni TabellaDemo() {
     statsbench::CartellaDemo();
     const auto a = common::ctx().SuperEnalotto.Tutti();
-    return forecast::spie::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+    return common::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
 }
 
 // The window indexes the draws once per archive, then each run counts.

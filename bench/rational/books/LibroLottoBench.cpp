@@ -16,10 +16,10 @@ namespace {
 
 using namespace rational::libri;
 
-forecast::spie::TabellaSpie TabellaLottoDemo() {
+common::TabellaEstrazioni TabellaLottoDemo() {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+    return common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
 }
 
 void SorgenteRuota(benchmark::State& state) {

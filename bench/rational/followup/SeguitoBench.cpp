@@ -13,13 +13,13 @@
 namespace {
 
 using namespace rational::seguito;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 
-const TabellaSpie& Lotto() {
+const TabellaEstrazioni& Lotto() {
     statsbench::CartellaDemo();
-    static const TabellaSpie t = [] {
+    static const TabellaEstrazioni t = [] {
         const auto a = common::ctx().Estrazioni.Tutti();
-        return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+        return common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
     }();
     return t;
 }
@@ -27,13 +27,13 @@ const TabellaSpie& Lotto() {
 const std::vector<int> Undici{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 void IndiciSeguito(benchmark::State& state) {
-    const TabellaSpie& t = Lotto();
+    const TabellaEstrazioni& t = Lotto();
     for (auto _ : state) benchmark::DoNotOptimize(Indici(t, Undici, GruppiDi(Famiglia::Decine)));
 }
 BENCHMARK(IndiciSeguito)->Unit(benchmark::kMillisecond);
 
 void DecineUndiciRuote(benchmark::State& state) {
-    const TabellaSpie& t = Lotto();
+    const TabellaEstrazioni& t = Lotto();
     const Indici ix(t, Undici, GruppiDi(Famiglia::Decine));
     Parametri p;
     p.Fine = t.Fine;
@@ -45,7 +45,7 @@ void DecineUndiciRuote(benchmark::State& state) {
 BENCHMARK(DecineUndiciRuote)->Unit(benchmark::kMillisecond);
 
 void SestineUnaRuota(benchmark::State& state) {
-    const TabellaSpie& t = Lotto();
+    const TabellaEstrazioni& t = Lotto();
     const Indici ix(t, {1}, GruppiDi(Famiglia::SestineLumira));
     Parametri p;
     p.Fine = t.Fine;
@@ -57,8 +57,8 @@ BENCHMARK(SestineUnaRuota)->Unit(benchmark::kMillisecond);
 void LibroSuperEnalotto(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto a = common::ctx().SuperEnalotto.Tutti();
-    const TabellaSpie t =
-        forecast::spie::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+    const TabellaEstrazioni t =
+        common::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
     const Indici ix(t, {1}, GruppiDi(Famiglia::Decine));
     Parametri p;
     p.Fine = t.Fine;
@@ -70,7 +70,7 @@ void LibroSuperEnalotto(benchmark::State& state) {
 BENCHMARK(LibroSuperEnalotto)->Unit(benchmark::kMillisecond);
 
 void MilleTabulati(benchmark::State& state) {
-    const TabellaSpie& t = Lotto();
+    const TabellaEstrazioni& t = Lotto();
     const Indici ix(t, {1}, GruppiDi(Famiglia::Decine));
     for (auto _ : state)
         for (std::int32_t fine = t.Fine - 999; fine <= t.Fine; ++fine) {

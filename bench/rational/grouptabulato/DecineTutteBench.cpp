@@ -12,10 +12,10 @@ namespace benchdecinetutte {
 
 using namespace rational::libri;
 
-forecast::spie::TabellaSpie TabellaDemo() {
+common::TabellaEstrazioni TabellaDemo() {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+    return common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
 }
 
 const std::vector<int> UndiciRuote = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};

@@ -17,10 +17,10 @@ namespace benchgruppi {
 
 namespace tg = rational::tabulatogruppi;
 
-forecast::spie::TabellaSpie TabellaGruppiDemo() {
+common::TabellaEstrazioni TabellaGruppiDemo() {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+    return common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
 }
 
 const std::vector<int> UndiciRuote = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};

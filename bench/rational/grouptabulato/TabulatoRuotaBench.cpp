@@ -19,7 +19,7 @@ const rational::tabulatogruppi::SorgenteTabulato& SorgenteDemo() {
     statsbench::CartellaDemo();
     static const rational::tabulatogruppi::SorgenteTabulato s([] {
         const auto a = common::ctx().Estrazioni.Tutti();
-        return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+        return common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
     }());
     return s;
 }

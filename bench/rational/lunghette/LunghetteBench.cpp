@@ -20,17 +20,17 @@
 namespace {
 
 using namespace rational::lunghette;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 
 std::span<const common::RecordEstrazione> Demo() {
     statsbench::CartellaDemo();
     return common::ctx().Estrazioni.Tutti();
 }
 
-const TabellaSpie& Tabella() {
-    static const TabellaSpie t = [] {
+const TabellaEstrazioni& Tabella() {
+    static const TabellaEstrazioni t = [] {
         const auto a = Demo();
-        return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+        return common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
     }();
     return t;
 }

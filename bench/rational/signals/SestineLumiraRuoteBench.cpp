@@ -18,7 +18,7 @@ const SorgenteLibro& UndiciRuote() {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
     static const SorgenteLibro s(
-        forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}),
+        common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}),
         std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, FamigliaLibro::SestineLumira);
     return s;
 }
@@ -34,7 +34,7 @@ ParametriLibro Parametri(const SorgenteLibro& s) {
 void SorgenteUndiciRuote(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    const auto t = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+    const auto t = common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
     for (auto _ : state)
         benchmark::DoNotOptimize(
             SorgenteLibro(t, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, FamigliaLibro::SestineLumira));

@@ -179,9 +179,8 @@ void frmRicercaNumeriLaterali::Form_Unload() {
 
 void frmRicercaNumeriLaterali::chkRuota_Click(int i) {
     if (common::ctx().CaricamentoImpostazioni) return;
-    common::CambiaModificaCancellaRuotaSingola(*this, i);
-    RuotaAnalizzata = RuotaNascosta = i;
-    lblRuotaNascosta.SetCaption(std::to_string(i));
+    RuotaAnalizzata = RuotaNascosta = common::CambiaModificaCancellaRuotaSingola(*this, i);
+    lblRuotaNascosta.SetCaption(std::to_string(RuotaAnalizzata));
     AzzeraRisultati();
 }
 

@@ -26,6 +26,14 @@ constexpr int AlgoProdotto(int a, int b) {
     const int r = (a * b) % 90;
     return r == 0 ? 90 : r;
 }
+// Whether a value came out among the five numbers of a wheel. A wheel not drawn that day holds
+// 0s: a missing number is no outing, so a value of 0 never comes out.
+constexpr bool UscitoSullaRuota(const std::uint8_t* ruota, int valore) {
+    if (valore < 1) return false;
+    for (int p = 0; p < 5; ++p)
+        if (ruota[p] == valore) return true;
+    return false;
+}
 // op is '+', '-' or 'x'.
 constexpr int Applica(char op, int a, int b) {
     return op == '+' ? AlgoSomma(a, b) : op == '-' ? AlgoDifferenza(a, b) : AlgoProdotto(a, b);

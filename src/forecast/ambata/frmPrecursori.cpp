@@ -12,6 +12,8 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace forecast {
 
 namespace {
@@ -76,8 +78,7 @@ void FinestraPrecursori::Form_Load() {
 
 void FinestraPrecursori::chkRuota_Click(int Index) {
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = static_cast<std::int16_t>(Index);
+    RuotaScelta = static_cast<std::int16_t>(common::CambiaModificaCancellaRuotaSingola(*this, Index));
 }
 
 void FinestraPrecursori::chkPosDet_Click() {
@@ -104,10 +105,7 @@ void FinestraPrecursori::cmdCalcola_Click() {
     p.Estrazioni = EstrazioniDaAnalizzare;
     p.DieciELotto = DieciELotto;
     if (!DieciELotto) {
-        RuotaScelta = 0;
-        for (int w = 1; w <= 11 && RuotaScelta == 0; ++w)
-            if (Spuntata((*chkRuota)[w])) RuotaScelta = static_cast<std::int16_t>(w);
-        if (RuotaScelta == 0) RuotaScelta = 1;
+        RuotaScelta = static_cast<std::int16_t>(std::max(1, common::RuotaSpuntata(*this)));
         p.Ruota = RuotaScelta;
         if (Spuntata(*chkPosDet)) {
             bool almenoUna = false;

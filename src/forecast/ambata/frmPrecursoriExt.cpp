@@ -68,7 +68,7 @@ FinestraPrecursoriExt::FinestraPrecursoriExt(const char* nome, bool super) : ui:
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdGioca.Click = [this] { cmdGioca_Click(); };
     cmdHelp.Click = [this] {
-        if (!RicercaInCorso) common::ctx().Guida.HelpContext(6120);
+        if (!RicercaInCorso()) common::ctx().Guida.HelpContext(6120);
     };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
@@ -102,13 +102,13 @@ void FinestraPrecursoriExt::chkRuota_Click(int Index) {
 }
 
 void FinestraPrecursoriExt::Invalida(bool svuota) {
-    if (RicercaInCorso) return;
+    if (RicercaInCorso()) return;
     Insiemi.reset();
     if (svuota) cmdCancella_Click();
 }
 
 void FinestraPrecursoriExt::Check1_Click() {
-    if (RicercaInCorso) return;
+    if (RicercaInCorso()) return;
     const bool spuntata = Spuntata(Check1);
     cboUscite.SetEnabled(spuntata);
     cboUscite.SetBackColor(spuntata ? GialloChiaro : ui::vbButtonFace);
@@ -129,16 +129,14 @@ void FinestraPrecursoriExt::BloccaIngressi(bool blocca) {
 void FinestraPrecursoriExt::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    if (RicercaInCorso) return;
+    if (RicercaInCorso()) return;
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = Super})) return;
     IndiceInizio = periodo.Inizio;
     IndiceFine = periodo.Fine;
 
     Ingressi ingressi;
-    if (chkRuota)
-        for (int w = 11; w >= 1; --w)
-            if (Spuntata((*chkRuota)[w])) ingressi.Ruota = static_cast<std::int16_t>(w);
+    ingressi.Ruota = static_cast<std::int16_t>(common::RuotaSpuntata(*this));
     ingressi.Inizio = IndiceInizio;
     ingressi.Fine = IndiceFine;
     ingressi.Estrazioni = vb::ValArrotondato(cboNumeroEstrazioni.Text(), 1e9);
@@ -192,7 +190,6 @@ common::OpzioniEsecuzione FinestraPrecursoriExt::Opzioni() {
     o.Stop = common::FinestraStop::Annulla;
     o.Descrizione = "Analisi estrazioni...";
     o.Abilita = [this](bool abilita) {
-        RicercaInCorso = !abilita;
         BloccaIngressi(!abilita);
     };
     return o;
@@ -224,7 +221,7 @@ void FinestraPrecursoriExt::AggiungiInsieme(std::vector<std::string> riga) {
 }
 
 void FinestraPrecursoriExt::ListView_Click() {
-    if (RicercaInCorso) return;
+    if (RicercaInCorso()) return;
     const int scelta = ListView[0].SelectedIndex();
     if (scelta < 1) return;
     ListView[1].Clear();
@@ -241,7 +238,7 @@ void FinestraPrecursoriExt::ListView_Click() {
 }
 
 void FinestraPrecursoriExt::cmdCancella_Click() {
-    if (RicercaInCorso) return;
+    if (RicercaInCorso()) return;
     ListView[0].Clear();
     insiemi_.Svuota();
     ListView[1].Clear();
@@ -267,18 +264,20 @@ PrecursoriEstesiMostrati FinestraPrecursoriExt::Mostrati() const {
 }
 
 void FinestraPrecursoriExt::cmdStampa_Click() {
-    if (RicercaInCorso) return;
+    if (RicercaInCorso()) return;
     const PrecursoriEstesiMostrati m = Mostrati();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaPrecursoriEstesi(p, copie, m); },
                              common::AvvisoStampa::Testo);
 }
 
 void FinestraPrecursoriExt::cmdPrintToFile_Click() {
-    if (RicercaInCorso) return;
+    if (RicercaInCorso()) return;
     const PrecursoriEstesiMostrati m = Mostrati();
     const std::string file = common::ChiediFileRapporto(NomeRapportoPrecursoriEstesi(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoPrecursoriEstesi(m));
 }
+
+bool FinestraPrecursoriExt::RicercaInCorso() const { return common::Esecuzione::InCorso(*this); }
 
 } // namespace forecast

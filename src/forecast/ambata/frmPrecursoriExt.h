@@ -67,7 +67,8 @@ public:
     std::int16_t RuotaScelta = 1;
     std::int32_t IndiceInizio = 0, IndiceFine = 0, EstrazioniDaAnalizzare = 9, NumeroCercato = 1, UltimeSortite = 0;
     TabellaPresenze Presenze;
-    bool RicercaInCorso = false;
+    // A search of this window is running (the runner keeps the record).
+    bool RicercaInCorso() const;
     // The lists of the set sizes 4 to 15 built for Presenze; with them, a calculation over the
     // same inputs runs the search alone and adds its rows below the rows shown.
     std::optional<ListeInsiemi> Insiemi;

@@ -778,7 +778,7 @@ void FinestraCicli::cmdStampa_Click() {
 }
 
 void FinestraCicli::cmdCalcola_Click() {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
@@ -890,7 +890,6 @@ void FinestraCicli::cmdCalcola_Click() {
     o.Esc = o.EscTenuto = true;
     o.Barra = &ProgressBar1;
     o.Abilita = [this](bool abilita) {
-        inCorso_ = !abilita;
         AbilitaInput(abilita);
     };
     ProgressBar1.SetCaptionEsc();

@@ -163,7 +163,6 @@ private:
 
     // The listed rows as Mostra gave them; the filters, the printout and the report take them.
     common::RigheMostrate<std::vector<std::string>> righe_;
-    bool inCorso_ = false;
     bool caricamento_ = false;
 
     void Form_Load();

@@ -294,9 +294,7 @@ void frmQuarnel::chkRuota_Click(int Index) {
         return;
     }
     c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    for (int i = 1; i <= 11; ++i)
-        if (chkRuota[i].Value() == ui::vbChecked) RuotaScelta = i;
+    RuotaScelta = common::CambiaModificaCancellaRuotaSingola(*this, Index);
     if (RuotaScelta > 0) MostraNomeRuota(RuotaScelta);
     PulisciRitardi();
     cmdCancellaSelezioni_Click();

@@ -99,9 +99,9 @@ void CaricaFinestraAurelan(ui::Form& finestra) {
     common::CaricaSettaggiRicerca(true);
 }
 
-void SceltaRuotaAurelan(ui::Form& finestra, int indice) {
+int SceltaRuotaAurelan(ui::Form& finestra, int indice) {
     common::ctx().FormCorrente = &finestra;
-    common::CambiaModificaCancellaRuotaSingola(finestra, indice);
+    return common::CambiaModificaCancellaRuotaSingola(finestra, indice);
 }
 
 std::int32_t EstrazioneAccanto(const std::string& data, int passo) {

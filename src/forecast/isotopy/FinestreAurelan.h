@@ -48,7 +48,7 @@ void BloccaCaselle(std::initializer_list<ui::TextBox*> caselle);
 // period boxes (and wheel, when it has wheel boxes) come from the Lotto settings.
 void CaricaFinestraAurelan(ui::Form& finestra);
 // A click on wheel box indice of a single-wheel window: that wheel alone ticked and stored.
-void SceltaRuotaAurelan(ui::Form& finestra, int indice);
+int SceltaRuotaAurelan(ui::Form& finestra, int indice);
 // The draw passo draws from the draw of the date; 0 when the date is refused (after the
 // message) or the archive has no such draw.
 std::int32_t EstrazioneAccanto(const std::string& data, int passo);

@@ -74,7 +74,6 @@ private:
     void lstIsotopie_Click();
     void cmdCalcola_Click();
     void cmdStampa_Click();
-    bool inCorso_ = false;
 };
 
 } // namespace forecast::isotopy

@@ -40,12 +40,11 @@ frmMarkers::frmMarkers() : ui::Form(FormName) {
 }
 
 void frmMarkers::chkRuota_Click(int Index) {
-    SceltaRuotaAurelan(*this, Index);
-    RuotaSelezionata = Index;
+    RuotaSelezionata = SceltaRuotaAurelan(*this, Index);
 }
 
 void frmMarkers::cmdCalcola_Click() {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     if (!RuotaValida(*this, RuotaSelezionata)) return;
     ParametriMarkers p;
     std::tie(p.Periodo.Inizio, p.Periodo.Fine) = PeriodoImpostato();
@@ -56,7 +55,6 @@ void frmMarkers::cmdCalcola_Click() {
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     MostraCasi("");
     common::OpzioniEsecuzione o;
-    o.Abilita = [this](bool abilita) { inCorso_ = !abilita; };
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         e.Aggiorna();
         return CalcolaMarkers(common::ctx().Estrazioni.Tutti(), p);

@@ -67,7 +67,6 @@ private:
     void chkRuota_Click(int Index);
     void cmdCalcola_Click();
     void cmdStampa_Click();
-    bool inCorso_ = false;
 };
 
 } // namespace forecast::isotopy

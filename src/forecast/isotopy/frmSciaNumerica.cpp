@@ -95,8 +95,7 @@ void frmSciaNumerica::Slider1_Change() {
 
 void frmSciaNumerica::chkRuota_Click(int Index) {
     const std::string inizio = txtDataInizio.Text();
-    SceltaRuotaAurelan(*this, Index);
-    RuotaScelta = Index;
+    RuotaScelta = SceltaRuotaAurelan(*this, Index);
     txtDataInizio.SetText(inizio);
     PulisciRisultati();
 }

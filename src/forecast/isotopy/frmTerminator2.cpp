@@ -66,8 +66,7 @@ void frmTerminator2::AzzeraRisultati() {
 }
 
 void frmTerminator2::chkRuota_Click(int Index) {
-    SceltaRuotaAurelan(*this, Index);
-    RuotaSelezionata = Index;
+    RuotaSelezionata = SceltaRuotaAurelan(*this, Index);
 }
 
 void frmTerminator2::chkCapogioco_Click(int Index) {

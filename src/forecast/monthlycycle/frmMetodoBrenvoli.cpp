@@ -440,7 +440,7 @@ void frmMetodoBrenvoli::AbilitaInput(bool abilita) {
 }
 
 void frmMetodoBrenvoli::cmdCalcola_Click() {
-    if (inCorso_ || common::Esecuzione::InCorso()) return;
+    if (common::Esecuzione::InCorso(*this) || common::Esecuzione::InCorso()) return;
     AggiornaCalendario();
     common::CMouse clessidra;
     clessidra.SetPointer(11);
@@ -489,7 +489,6 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     o.Esc = true;
     o.Barra = &ProgressBar1;
     o.Abilita = [this](bool abilita) {
-        inCorso_ = !abilita;
         AbilitaInput(abilita);
     };
     int ultimiCicli = 0;
@@ -712,7 +711,7 @@ void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
 }
 
 void frmMetodoBrenvoli::ListView_ItemClick(int riga) {
-    if (riga < 1 || riga > ListView.Count() || inCorso_) return;
+    if (riga < 1 || riga > ListView.Count() || common::Esecuzione::InCorso(*this)) return;
     const RigaAlgoritmo scelta = Righe.DellaVoce(ListView, riga);
     const std::string chiave = scelta.Chiave;
     if (chiave.empty()) return;

@@ -168,7 +168,6 @@ public:
     std::vector<std::string> RigheCsv() const;
 
 private:
-    bool inCorso_ = false;
     // The algorithm under check as the box shows it: its key and the variable the box names.
     std::string chiaveControllata_;
     int variabileControllata_ = 0;

@@ -21,6 +21,7 @@ bool SullaRuota(const common::RecordEstrazione& r, int ruota, int n) {
 EsitoCapogioco CalcolaCapogioco(std::span<const common::RecordEstrazione> a, const ParametriCapogioco& p, int numero) {
     EsitoCapogioco e;
     e.Numero = numero;
+    e.Cicli = p.Cicli;
     const auto draw = [&](std::int32_t d) -> const common::RecordEstrazione& { return a[static_cast<std::size_t>(d - 1)]; };
     for (std::int32_t b = p.Estrazione - 1; b >= 1 && e.Apparizioni < p.Cicli; --b) {
         if (!SullaRuota(draw(b), p.Ruota, numero)) continue;
@@ -39,7 +40,7 @@ std::vector<RigaCapogioco> RigheCapogioco(const EsitoCapogioco& e) {
     std::vector<RigaCapogioco> righe;
     for (int l = 1; l <= 11; ++l) {
         const std::int32_t c = e.Sortite[static_cast<std::size_t>(l)];
-        const float p = c == 0 || e.Apparizioni == 0 ? 0.0f : static_cast<float>(c) * 100.0f / static_cast<float>(e.Apparizioni);
+        const float p = c == 0 || e.Cicli <= 0 ? 0.0f : static_cast<float>(c) * 100.0f / static_cast<float>(e.Cicli);
         righe.push_back({std::string(common::SigleRuoteLotto[static_cast<std::size_t>(l)]),
                          vb::ADestra(vb::Format(static_cast<double>(p), "00.0", true), 6) + " %",
                          vb::ADestra(std::to_string(c) + " / " + std::to_string(e.Apparizioni), 8)});

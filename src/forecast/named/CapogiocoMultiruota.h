@@ -22,6 +22,7 @@ struct ParametriCapogioco {
 
 struct EsitoCapogioco {
     int Numero = 0;
+    std::int32_t Cicli = 0;              // N asked: every share divides by it
     std::int32_t Apparizioni = 0;        // occ: N unless the archive ran out first
     std::array<std::int32_t, 12> Sortite{}; // by wheel, 1 to 11
 };
@@ -32,8 +33,8 @@ EsitoCapogioco CalcolaCapogioco(std::span<const common::RecordEstrazione> archiv
 struct RigaCapogioco {
     std::string Sigla, Percentuale, Conteggio;
 };
-// The eleven rows by decreasing percentage, equal ones in wheel order. The shares divide by
-// the appearances found, so a number seen fewer than N times is not understated.
+// The eleven rows by decreasing percentage, equal ones in wheel order. The shares divide by N
+// even when the archive gave fewer appearances: the count text shows how many were found.
 std::vector<RigaCapogioco> RigheCapogioco(const EsitoCapogioco& e);
 
 // What the printout and the report read: the three headings, the five boxes' texts and the

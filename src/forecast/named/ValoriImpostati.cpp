@@ -52,13 +52,14 @@ void CaricaFinestraRuotaSingola(ui::Form& finestra, ui::CommandButton& calcola) 
     calcola.SetDefault(true);
 }
 
-bool ScegliRuotaSingola(ui::Form& finestra, const ui::ControlArray<ui::CheckBox>& chkRuota, int indice, int& ruota) {
+bool ScegliRuotaSingola(ui::Form& finestra, int indice, int& ruota) {
     auto& c = common::ctx();
     c.FormCorrente = &finestra;
-    common::CambiaModificaCancellaRuotaSingola(finestra, indice);
-    if (chkRuota[indice].Value() != ui::vbChecked) return false;
-    ruota = indice;
-    return !c.CaricamentoImpostazioni;
+    const int spuntata = common::CambiaModificaCancellaRuotaSingola(finestra, indice);
+    if (spuntata == 0) return false;
+    ruota = spuntata;
+    // The clicks the rule raises on the boxes it clears have nothing more to do.
+    return spuntata == indice && !c.CaricamentoImpostazioni;
 }
 
 } // namespace forecast::named

@@ -29,8 +29,9 @@ std::array<int, 5> NumeriRuota(std::int32_t estrazione, int ruota);
 // The load of a one-wheel method window: its place, the search settings (the end date and the
 // saved wheel), its colours, the calculate button as the default one.
 void CaricaFinestraRuotaSingola(ui::Form& finestra, ui::CommandButton& calcola);
-// A wheel box's click: that wheel alone ticked and saved; true when it became the chosen
-// wheel outside the settings' own loading, the moment the window shows the wheel's numbers.
-bool ScegliRuotaSingola(ui::Form& finestra, const ui::ControlArray<ui::CheckBox>& chkRuota, int indice, int& ruota);
+// A wheel box's click: that wheel alone ticked and saved, ruota the wheel left ticked; true
+// when the click made it the chosen wheel outside the settings' own loading, the moment the
+// window shows the wheel's numbers.
+bool ScegliRuotaSingola(ui::Form& finestra, int indice, int& ruota);
 
 } // namespace forecast::named

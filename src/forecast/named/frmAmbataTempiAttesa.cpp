@@ -110,7 +110,7 @@ void frmAmbataTempiAttesa::MostraData() {
 }
 
 void frmAmbataTempiAttesa::chkRuota_Click(int Index) {
-    if (ScegliRuotaSingola(*this, chkRuota, Index, RuotaScelta)) MostraData();
+    if (ScegliRuotaSingola(*this, Index, RuotaScelta)) MostraData();
 }
 
 void frmAmbataTempiAttesa::MostraEstrazione(std::int32_t n) {

@@ -62,7 +62,7 @@ void frmCapogiocoOrbelli::Form_Load() {
 }
 
 void frmCapogiocoOrbelli::chkRuota_Click(int Index) {
-    if (!ScegliRuotaSingola(*this, chkRuota, Index, RuotaScelta)) return;
+    if (!ScegliRuotaSingola(*this, Index, RuotaScelta)) return;
     const auto n = EstrazioneDelPicker(DTPickerA);
     if (!n) return;
     MostraEstrattiRuota(*n);

@@ -101,7 +101,7 @@ void frmVantesi3::Form_Unload() {
 }
 
 void frmVantesi3::chkRuota_Click(int Index) {
-    ScegliRuotaSingola(*this, chkRuota, Index, RuotaScelta);
+    ScegliRuotaSingola(*this, Index, RuotaScelta);
     PulisciRisultati();
 }
 

@@ -73,9 +73,9 @@ frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
     FormUnload = [this](int&) { Form_Unload(); };
     for (int i = 1; i <= 11; ++i)
         chkRuota[i].Click = [this, i] {
-            common::CambiaModificaCancellaRuotaSingola(*this, i);
+            const int spuntata = common::CambiaModificaCancellaRuotaSingola(*this, i);
             AzzeraRisultati();
-            RuotaCliccata = i;
+            RuotaCliccata = spuntata;
             MostraEstratti();
         };
     chkPosDet.Click = [this] {

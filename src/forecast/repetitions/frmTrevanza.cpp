@@ -458,8 +458,7 @@ void frmTrevanza::optRicercaEstrattiAmbiDecine_Click(int i) {
 
 void frmTrevanza::chkRuota_Click(int i) {
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, i);
-    if (Spuntata(chkRuota[i])) RuotaScelta = i;
+    if (const int spuntata = common::CambiaModificaCancellaRuotaSingola(*this, i)) RuotaScelta = spuntata;
     for (int c = 0; c < 125; ++c) {
         Colori(Trovato(c), TestoGriglia, ui::Bianco);
         Trovato(c).Bold = false;

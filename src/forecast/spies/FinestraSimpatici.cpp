@@ -429,7 +429,7 @@ void FinestraSimpatici::CalcolaLotto() {
     p.Consecutive = Spuntato(chk2Consecutive);
     p.SoloUltima = Spuntato(chkSola);
     p.Filtro = common::FiltroCorrente();
-    const TabellaSpie t = TabellaLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, Spuntato(chkOrdinate));
+    const TabellaEstrazioni t = TabellaLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, Spuntato(chkOrdinate));
     ProgressBar1.SetCaptionEsc();
     common::OpzioniEsecuzione o;
     o.TrattieniInput = true;
@@ -500,7 +500,7 @@ void FinestraSimpatici::CalcolaGemelli() {
     p.Successive = n;
     p.Periodo = periodo;
     p.Filtro = common::FiltroCorrente();
-    const TabellaSpie t =
+    const TabellaEstrazioni t =
         super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro)
               : Tabella10eLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
     const RisultatoSimpatici r = CercaSimpatici(t, p);

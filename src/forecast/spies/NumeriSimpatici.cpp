@@ -3,7 +3,7 @@
 
 namespace forecast::spie {
 
-RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri, const ParametriSimpatici& p,
+RisultatoSimpatici CercaSpie(const TabellaEstrazioni& spie, const TabellaEstrazioni& numeri, const ParametriSimpatici& p,
                              bool escludiSpie, bool vuotaNonConta, const std::function<bool()>& fermo) {
     RisultatoSimpatici r;
     CriteriSpie cs;
@@ -36,7 +36,7 @@ RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri,
     return r;
 }
 
-RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici& p, const std::function<bool()>& fermo) {
+RisultatoSimpatici CercaSimpatici(const TabellaEstrazioni& t, const ParametriSimpatici& p, const std::function<bool()>& fermo) {
     return CercaSpie(t, t, p, true, false, fermo);
 }
 

@@ -30,11 +30,11 @@ struct RisultatoSimpatici {
 // comes out with them on numeri, and the outings grouped by their combination text.
 // escludiSpie keeps the spies out of the counts of their own draw; vuotaNonConta lets no following
 // draw missing a spied number count toward N.
-RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri, const ParametriSimpatici& p,
+RisultatoSimpatici CercaSpie(const TabellaEstrazioni& spie, const TabellaEstrazioni& numeri, const ParametriSimpatici& p,
                              bool escludiSpie, bool vuotaNonConta, const std::function<bool()>& fermo = {});
 
 // t holds the draws of the period (Inizio..Fine) of the window's game.
-RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici& p,
+RisultatoSimpatici CercaSimpatici(const TabellaEstrazioni& t, const ParametriSimpatici& p,
                                   const std::function<bool()>& fermo = {});
 
 } // namespace forecast::spie

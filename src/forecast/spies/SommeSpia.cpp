@@ -4,7 +4,7 @@
 namespace forecast::spie {
 
 RisultatoSimpatici CercaSommeSpia(std::span<const common::RecordEstrazione> archivio, const ParametriSomme& p) {
-    const TabellaSpie numeri = TabellaLotto(archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
+    const TabellaEstrazioni numeri = TabellaLotto(archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
     ParametriSimpatici s = p;
     s.PostiCercati = ~std::uint32_t{0};
     s.SoloUltima = false;

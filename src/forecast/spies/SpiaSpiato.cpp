@@ -1,4 +1,5 @@
 #include "common/SoloCalcolo.h"
+#include "common/GruppiNumeri.h"
 #include "forecast/spies/SpiaSpiato.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> ar
     RisultatoSpiaSpiato r;
     if (p.Ruota < 1 || p.Ruota > 11 || p.Spia < 1 || p.Spia > 90 || p.Spiato < 1 || p.Spiato > 90) return r;
     const int colpi = std::clamp(p.Colpi, 1, 9);
-    const TabellaSpie t = TabellaLotto(archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
+    const TabellaEstrazioni t = TabellaLotto(archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
     const std::array<int, 2> valori{p.Spia, p.Spiato};
     const IndicePresenze indice(t, valori);
     CriteriSpie cs;
@@ -43,7 +44,7 @@ RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> ar
                 const int x = v[j];
                 if (x == 0) {
                     vuota = true;
-                } else if ((x - 1) / 10 + 1 == p.Decina) {
+                } else if (common::EtichettaDi(common::TipoGruppi::DecinaNaturale, x) + 1 == p.Decina) {
                     ++conteggio[static_cast<std::size_t>(k)][static_cast<std::size_t>(x)];
                 }
             }

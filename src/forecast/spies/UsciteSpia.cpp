@@ -1,8 +1,6 @@
 #include "common/SoloCalcolo.h"
 #include "forecast/spies/UsciteSpia.h"
 
-#include "common/Deriva10eLotto.h"
-
 #include <algorithm>
 #include <bit>
 #include <unordered_map>
@@ -10,22 +8,6 @@
 namespace forecast::spie {
 
 namespace {
-
-TabellaSpie Vuota(int ruote, int posizioni, std::int32_t inizio, std::int32_t fine) {
-    TabellaSpie t;
-    t.Ruote = ruote;
-    t.Posizioni = posizioni;
-    t.Inizio = inizio;
-    t.Fine = std::max(fine, inizio - 1);
-    const auto quante = static_cast<std::size_t>(t.Fine - t.Inizio + 1);
-    t.Valori.assign(quante * static_cast<std::size_t>(ruote * posizioni), 0);
-    t.Valida.assign(quante, 0);
-    return t;
-}
-
-std::uint8_t Numero(int n) { return n >= 1 && n <= 90 ? static_cast<std::uint8_t>(n) : 0; }
-
-std::uint8_t* Scrivibile(TabellaSpie& t, std::int32_t d, int r) { return const_cast<std::uint8_t*>(t.Ruota(d, r)); }
 
 // The nonzero numbers of the spied positions that the filter allows, ascending; false when a
 // spied position holds no number.
@@ -140,203 +122,12 @@ void AggiungiSeguente(const std::uint8_t* v, int posizioni, std::uint32_t posti,
 
 } // namespace
 
-TabellaSpie TabellaLotto(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
-                         const common::Filtro& filtro, bool ordinate) {
-    inizio = std::max(inizio, 1);
-    fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
-    TabellaSpie t = Vuota(11, 5, inizio, fine);
-    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d) {
-        const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-        t.Valida[static_cast<std::size_t>(d - t.Inizio)] =
-            filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana) ? 1 : 0;
-        for (int r = 1; r <= 11; ++r) {
-            std::uint8_t* v = Scrivibile(t, d, r);
-            for (int p = 0; p < 5; ++p) v[p] = Numero(e.Ruote[r - 1][p]);
-            if (ordinate) std::sort(v, v + 5);
-        }
-    }
-    return t;
-}
-
-namespace {
-
-// One draw of a twin game: readable when every number is there.
-template <std::size_t N>
-void Gemello(TabellaSpie& t, std::int32_t d, const std::array<std::int32_t, N>& numeri, const char* data, char giorno,
-             const common::Filtro& filtro) {
-    std::uint8_t* v = Scrivibile(t, d, 1);
-    bool completa = true;
-    for (std::size_t p = 0; p < N; ++p) completa = (v[p] = Numero(numeri[p])) != 0 && completa;
-    t.Valida[static_cast<std::size_t>(d - t.Inizio)] =
-        completa && filtro.ValidaEstrazione(std::string_view(data, 8), giorno) ? 1 : 0;
-}
-
-} // namespace
-
-TabellaSpie Tabella10eLotto(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
-                            std::int32_t fine, const common::Filtro& filtro) {
-    inizio = std::max(inizio, 1);
-    fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
-    TabellaSpie t = Vuota(1, 20, inizio, fine);
-    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d) {
-        const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-        std::array<std::int32_t, 21> venti{};
-        if (common::Deriva10eLotto(e, venti) < 0) continue;
-        std::array<std::int32_t, 20> numeri{};
-        std::copy(venti.begin() + 1, venti.end(), numeri.begin());
-        Gemello(t, d, numeri, e.Data, e.GiornoSettimana, filtro);
-    }
-    return t;
-}
-
-TabellaSpie TabellaSuperEnalotto(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,
-                                 std::int32_t fine, const common::Filtro& filtro) {
-    inizio = std::max(inizio, 1);
-    fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
-    TabellaSpie t = Vuota(1, 6, inizio, fine);
-    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d) {
-        const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-        std::array<std::int32_t, 6> numeri{};
-        std::copy(e.Numeri, e.Numeri + 6, numeri.begin());
-        Gemello(t, d, numeri, e.Data, e.GiornoSettimana, filtro);
-    }
-    return t;
-}
-
-TabellaSpie TabellaSomme(const TabellaSpie& numeri, int massimo) {
-    TabellaSpie t = Vuota(numeri.Ruote, 10, numeri.Inizio, numeri.Fine);
-    t.Valida = numeri.Valida;
-    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d)
-        for (int r = 1; r <= t.Ruote; ++r) {
-            const std::uint8_t* n = numeri.Ruota(d, r);
-            if (std::find(n, n + 5, 0) != n + 5) continue;
-            std::uint8_t* s = Scrivibile(t, d, r);
-            int k = 0;
-            for (int a = 0; a < 5; ++a)
-                for (int b = a + 1; b < 5; ++b) {
-                    int somma = n[a] + n[b];
-                    if (somma > massimo) somma -= massimo;
-                    s[k++] = static_cast<std::uint8_t>(somma);
-                }
-        }
-    return t;
-}
-
-IndicePresenze::IndicePresenze(const TabellaSpie& t, std::span<const int> soloValori) : tabella_(&t) {
-    const std::size_t celle = static_cast<std::size_t>(t.Ruote + 1) * ValoriPossibili;
-    std::array<bool, ValoriPossibili> voluto{};
-    voluto.fill(soloValori.empty());
-    for (int v : soloValori)
-        if (v >= 1 && v < ValoriPossibili) voluto[static_cast<std::size_t>(v)] = true;
-    voluto[0] = false;
-    std::vector<std::uint32_t> quante(celle, 0);
-    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d)
-        for (int r = 1; r <= t.Ruote; ++r) {
-            const std::uint8_t* v = t.Ruota(d, r);
-            for (int p = 0; p < t.Posizioni; ++p)
-                if (voluto[v[p]]) ++quante[static_cast<std::size_t>(r) * ValoriPossibili + v[p]];
-        }
-    inizio_.assign(celle, 0);
-    for (std::size_t i = 1; i < celle; ++i) inizio_[i] = inizio_[i - 1] + quante[i - 1];
-    voci_.resize(celle == 0 ? 0 : inizio_[celle - 1] + quante[celle - 1]);
-    fine_ = inizio_;
-    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d)
-        for (int r = 1; r <= t.Ruote; ++r) {
-            const std::uint8_t* v = t.Ruota(d, r);
-            for (int p = 0; p < t.Posizioni; ++p) {
-                if (!voluto[v[p]]) continue;
-                const std::size_t cella = static_cast<std::size_t>(r) * ValoriPossibili + v[p];
-                // A value twice in a wheel (a sum of two pairs) is one entry with two positions.
-                std::uint32_t& fine = fine_[cella];
-                if (fine > inizio_[cella] && voci_[fine - 1].Estrazione == d)
-                    voci_[fine - 1].Posti |= Posto(p + 1);
-                else
-                    voci_[fine++] = {d, Posto(p + 1)};
-            }
-        }
-}
-
-std::span<const Presenza> IndicePresenze::Di(int ruota, int valore) const {
-    if (ruota < 1 || ruota > tabella_->Ruote || valore < 1 || valore >= ValoriPossibili) return {};
-    const std::size_t cella = static_cast<std::size_t>(ruota) * ValoriPossibili + static_cast<std::size_t>(valore);
-    return {voci_.data() + inizio_[cella], fine_[cella] - inizio_[cella]};
-}
-
-std::int32_t IndicePresenze::Prossima(int ruota, int valore, std::uint32_t posti, std::int32_t dopo,
-                                      std::int32_t fino) const {
-    const auto voci = Di(ruota, valore);
-    auto it = std::upper_bound(voci.begin(), voci.end(), dopo,
-                               [](std::int32_t d, const Presenza& p) { return d < p.Estrazione; });
-    for (; it != voci.end() && it->Estrazione <= fino; ++it)
-        if ((it->Posti & posti) && tabella_->Ammessa(it->Estrazione)) return it->Estrazione;
-    return 0;
-}
-
-std::vector<PresenzaPesata> PresenzeInRuote(const IndicePresenze& indice, std::span<const int> ruote, int valore) {
-    std::vector<PresenzaPesata> tutte;
-    for (int r : ruote)
-        for (const Presenza& p : indice.Di(r, valore))
-            tutte.push_back({p.Estrazione, std::popcount(p.Posti)});
-    std::sort(tutte.begin(), tutte.end(),
-              [](const PresenzaPesata& a, const PresenzaPesata& b) { return a.Estrazione < b.Estrazione; });
-    std::vector<PresenzaPesata> unite;
-    for (const PresenzaPesata& p : tutte) {
-        if (!unite.empty() && unite.back().Estrazione == p.Estrazione)
-            unite.back().Volte += p.Volte;
-        else
-            unite.push_back(p);
-    }
-    return unite;
-}
-
-namespace {
-
-std::vector<std::uint8_t> DrawsHolding(const IndicePresenze& indice, std::span<const int> ruote,
-                                       std::span<const int> valori) {
-    const TabellaSpie& t = indice.Tabella();
-    std::vector<std::uint8_t> presente(static_cast<std::size_t>(std::max(t.Fine - t.Inizio + 1, 0)), 0);
-    for (int r : ruote)
-        for (int v : valori)
-            for (const Presenza& p : indice.Di(r, v)) presente[static_cast<std::size_t>(p.Estrazione - t.Inizio)] = 1;
-    return presente;
-}
-
-} // namespace
-
-IndiceProssimaPresenza::IndiceProssimaPresenza(const IndicePresenze& indice, std::span<const int> ruote,
-                                               std::span<const int> valori)
-    : IndiceProssimaPresenza(indice.Tabella().Inizio, indice.Tabella().Fine, DrawsHolding(indice, ruote, valori)) {}
-
-IndiceProssimaPresenza::IndiceProssimaPresenza(std::int32_t inizio, std::int32_t fine,
-                                               std::span<const std::uint8_t> presente)
-    : inizio_(inizio), fine_(fine) {
-    const std::size_t celle = static_cast<std::size_t>(std::max(fine_ - inizio_ + 3, 2));
-    prossima_.assign(celle, fine_ + 1);
-    precedente_.assign(celle, 0);
-    // Cell i stands for draw inizio_ - 1 + i; the first and the last hold no draw.
-    auto qui = [&](std::size_t i) { return i >= 1 && i <= presente.size() && presente[i - 1] != 0; };
-    for (std::size_t i = celle - 1; i-- > 0;)
-        prossima_[i] = qui(i) ? inizio_ - 1 + static_cast<std::int32_t>(i) : prossima_[i + 1];
-    for (std::size_t i = 1; i < celle; ++i)
-        precedente_[i] = qui(i) ? inizio_ - 1 + static_cast<std::int32_t>(i) : precedente_[i - 1];
-}
-
-std::int32_t IndiceProssimaPresenza::Prossima(std::int32_t d) const {
-    if (d > fine_) return fine_ + 1;
-    return prossima_[static_cast<std::size_t>(std::max(d, inizio_ - 1) - inizio_ + 1)];
-}
-
-std::int32_t IndiceProssimaPresenza::Precedente(std::int32_t d) const {
-    if (d < inizio_) return 0;
-    return precedente_[static_cast<std::size_t>(std::min(d, fine_ + 1) - inizio_ + 1)];
-}
-
-EsitoUscite TrovaUscite(const TabellaSpie& t, const IndicePresenze&, const CriteriSpie& c,
+EsitoUscite TrovaUscite(const TabellaEstrazioni& t, const IndicePresenze&, const CriteriSpie& c,
                         const std::function<bool()>& fermo) {
     return TrovaUscite(t, c, fermo);
 }
 
-EsitoUscite TrovaUscite(const TabellaSpie& t, const CriteriSpie& c, const std::function<bool()>& fermo) {
+EsitoUscite TrovaUscite(const TabellaEstrazioni& t, const CriteriSpie& c, const std::function<bool()>& fermo) {
     EsitoUscite esito;
     const std::int32_t inizio = std::max(c.Periodo.Inizio, t.Inizio), fine = std::min(c.Periodo.Fine, t.Fine);
     if (fine < inizio) return esito;
@@ -424,7 +215,7 @@ namespace {
 
 // The counts of one outing's own draw; senzaSpie is the filter with the numbers never counted
 // there refused too.
-void ContaStessa(const TabellaSpie& t, const UscitaSpia& u, const CriteriSpiati& c, const common::Filtro& filtro,
+void ContaStessa(const TabellaEstrazioni& t, const UscitaSpia& u, const CriteriSpiati& c, const common::Filtro& filtro,
                  const common::Filtro& senzaSpie, const Destinazione& conteggi) {
     if (!t.Contiene(u.Estrazione)) return;
     const std::uint32_t posti = c.Posti & TuttiIPosti(t.Posizioni);
@@ -454,7 +245,7 @@ common::Filtro SenzaSpie(const CriteriSpiati& c, const common::Filtro& filtro) {
 
 // All the outings at once: each following draw is read once, weighted by the outings whose
 // following draws it is among.
-void ContaTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite, const CriteriSpiati& c,
+void ContaTutte(const TabellaEstrazioni& t, std::span<const UscitaSpia> uscite, const CriteriSpiati& c,
                 const common::Filtro& filtro, const Destinazione& conteggi) {
     if (c.Successive <= 0) {
         const common::Filtro senzaSpie = SenzaSpie(c, filtro);
@@ -591,7 +382,7 @@ ConteggiSpiati::ConteggiSpiati(Sorte tipo)
     : Estratti(91 * 6, 0), Ambi(tipo == Sorte::Ambi ? 91 * 91 : 0, 0),
       Terni(tipo == Sorte::Terni ? 91 * 91 * 91 : 0, 0) {}
 
-void ContaSpiati(const TabellaSpie& t, const UscitaSpia& u, const CriteriSpiati& c, const common::Filtro& filtro,
+void ContaSpiati(const TabellaEstrazioni& t, const UscitaSpia& u, const CriteriSpiati& c, const common::Filtro& filtro,
                  ConteggiSpiati& conteggi) {
     if (c.Successive <= 0) {
         ContaStessa(t, u, c, filtro, c.Tipo == Sorte::Estratti ? filtro : SenzaSpie(c, filtro), Verso(conteggi));
@@ -629,7 +420,7 @@ void ContaSpiati(const TabellaSpie& t, const UscitaSpia& u, const CriteriSpiati&
     }
 }
 
-void ContaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite, const CriteriSpiati& c,
+void ContaSpiatiTutte(const TabellaEstrazioni& t, std::span<const UscitaSpia> uscite, const CriteriSpiati& c,
                       const common::Filtro& filtro, ConteggiSpiati& conteggi) {
     ContaTutte(t, uscite, c, filtro, Verso(conteggi));
 }
@@ -639,7 +430,7 @@ std::vector<RigaSpiata> ElencaSpiati(const ConteggiSpiati& conteggi, Sorte tipo,
                   filtro);
 }
 
-std::vector<RigaSpiata> ElencaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite,
+std::vector<RigaSpiata> ElencaSpiatiTutte(const TabellaEstrazioni& t, std::span<const UscitaSpia> uscite,
                                           const CriteriSpiati& c, const common::Filtro& filtro) {
     if (c.Tipo != Sorte::Terni) {
         ConteggiSpiati conteggi(c.Tipo);

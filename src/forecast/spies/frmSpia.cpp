@@ -62,8 +62,7 @@ frmSpia::frmSpia() : ui::Form(FormName) {
     for (int i = 1; i <= 11; ++i)
         chkRuota[i].Click = [this, i] {
             common::ctx().FormCorrente = this;
-            common::CambiaModificaCancellaRuotaSingola(*this, i);
-            RuotaScelta = i;
+            RuotaScelta = common::CambiaModificaCancellaRuotaSingola(*this, i);
         };
     chkPosDet.Click = [this] {
         for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(chkPosDet.Value() == ui::vbChecked);

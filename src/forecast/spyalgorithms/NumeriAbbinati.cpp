@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "forecast/spyalgorithms/NumeriAbbinati.h"
 
+#include "forecast/algorithms/Algoritmo.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ EsitoNumeriAbbinati CercaNumeriAbbinati(std::span<const common::RecordEstrazione
         for (int w = 1; w <= 11; ++w) {
             if (!ruoteGioco[static_cast<std::size_t>(w)]) continue;
             const std::uint8_t* n = caso.Ruote[w - 1];
-            if (std::find(n, n + 5, valore) == n + 5) continue;
+            if (!algoritmi::UscitoSullaRuota(n, valore)) continue;
             ++esito.Casi;
             std::array<bool, 91> contato{};
             auto conta = [&](const common::RecordEstrazione& e) {

@@ -108,7 +108,7 @@ EsitoReplica ReplicaTecnica(std::span<const common::RecordEstrazione> archivio, 
             for (int j = 1; j <= 11; ++j) {
                 if (!par.RuoteGioco[static_cast<std::size_t>(j)]) continue;
                 const std::uint8_t* x = e.Ruote[j - 1];
-                if (std::find(x, x + 5, cap) == x + 5) continue;
+                if (!algoritmi::UscitoSullaRuota(x, cap)) continue;
                 RigaDettaglio esiti{"", "", "", vb::Str(cap), " ", DataDi(e), vb::Str(colpo),
                                     std::string(common::SigleRuoteLotto[static_cast<std::size_t>(j)]), ""};
                 bool uscita = false;

@@ -44,14 +44,18 @@ bool Ammessa(const common::RecordEstrazione& e, const common::Filtro& filtro) {
     return filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana);
 }
 
+// A missing number (a wheel not drawn that day) is no outing of the spy, nor half of a sum or
+// difference: a silent wheel, whose 0s make the date mode's spy 0 (90 for a difference), is
+// never a case.
 bool SpiaSullaRuota(const std::uint8_t* n, TipoSpia tipo, const std::array<bool, 6>& posizioni, int valore) {
     if (tipo == TipoSpia::Numero) {
         for (int p = 0; p < Posti; ++p)
-            if (n[p] == valore && posizioni[static_cast<std::size_t>(p + 1)]) return true;
+            if (n[p] != 0 && n[p] == valore && posizioni[static_cast<std::size_t>(p + 1)]) return true;
         return false;
     }
     for (int i = 0; i < Posti; ++i)
         for (int j = i + 1; j < Posti; ++j) {
+            if (n[i] == 0 || n[j] == 0) continue;
             const int r = tipo == TipoSpia::Somma ? AlgoSomma(n[i], n[j]) : AlgoDifferenza(n[i], n[j]);
             if (r == valore) return true;
         }
@@ -59,7 +63,8 @@ bool SpiaSullaRuota(const std::uint8_t* n, TipoSpia tipo, const std::array<bool,
 }
 
 // The colpi window of case d: the accepted draws after it, up to fine, on the game wheels and
-// valid positions.
+// valid positions. A game wheel not drawn that day brings out nothing: its 0s are no outing, so
+// an algorithm worth 0 is never a hit.
 void RiempiFinestra(std::span<const common::RecordEstrazione> archivio, const common::Filtro& filtro,
                     const ParametriRicercaSpia& par, std::int32_t d, std::int32_t fine, FinestraColpi& f) {
     f = FinestraColpi{};
@@ -73,6 +78,7 @@ void RiempiFinestra(std::span<const common::RecordEstrazione> archivio, const co
             for (int p = 1; p <= Posti; ++p) {
                 if (!par.PosizioniValide[static_cast<std::size_t>(p)]) continue;
                 const int x = std::min<int>(e.Ruote[r - 1][p - 1], 90);
+                if (x == 0) continue;
                 f.Uscito[static_cast<std::size_t>(x)] = 1;
                 ++f.Sortite[static_cast<std::size_t>(x)];
             }
@@ -559,10 +565,10 @@ bool CercaAlgoritmiAbbinati(std::span<const common::RecordEstrazione> archivio, 
                 if (!par.RuoteGioco[static_cast<std::size_t>(w)]) continue;
                 const std::uint8_t* n = e.Ruote[w - 1];
                 for (int p = 0; p < Posti; ++p) {
-                    if (n[p] != valore) continue;
+                    if (n[p] == 0 || n[p] != valore) continue;
                     ++esito.UsciteCapogioco;
                     for (int q = 0; q < Posti; ++q)
-                        if (q != p) ++compagni.Sortite[static_cast<std::size_t>(std::min<int>(n[q], 90))];
+                        if (q != p && n[q] != 0) ++compagni.Sortite[static_cast<std::size_t>(std::min<int>(n[q], 90))];
                 }
             }
         }

@@ -259,10 +259,10 @@ int frmStrivon::ContaRuoteRicerca() const {
 
 void frmStrivon::AbilitaModoData() {
     if (ContaRuoteRicerca() < 2) {
-        optTipo[2].SetEnabled(!RicercaInCorso);
-        DTPRicerca.SetEnabled(!RicercaInCorso);
+        optTipo[2].SetEnabled(!RicercaInCorso());
+        DTPRicerca.SetEnabled(!RicercaInCorso());
         if (optSpia[0].Value()) {
-            chkStessaPosizione.SetEnabled(!RicercaInCorso);
+            chkStessaPosizione.SetEnabled(!RicercaInCorso());
         } else {
             chkStessaPosizione.SetValue(ui::vbUnchecked);
             chkStessaPosizione.SetEnabled(false);
@@ -334,7 +334,6 @@ bool frmStrivon::Elabora(std::int32_t fine, std::int32_t passi, const std::funct
     o.Esc = true;
     o.Barra = &ProgressBar1;
     o.Abilita = [this](bool abilita) {
-        RicercaInCorso = !abilita;
         Blocca(!abilita);
         if (abilita) AbilitaModoData();
     };
@@ -412,7 +411,7 @@ std::string frmStrivon::TestoRuoteGioco() const {
 }
 
 void frmStrivon::cmdCalcola_Click() {
-    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
+    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return;
     if (optTipo[2].Value()) {
         RicercaPerData();
         return;
@@ -527,7 +526,7 @@ int frmStrivon::ValoreCodice(const std::string& codice, std::int32_t n) {
 
 void frmStrivon::ListViewOrdin2_Click() {
     const int riga = ListViewOrdin2.SelectedIndex();
-    if (RicercaInCorso || ListViewOrdin2.Count() == 0 || riga < 1) return;
+    if (RicercaInCorso() || ListViewOrdin2.Count() == 0 || riga < 1) return;
     const TestiRigaStrivon& t = algoritmiMostrati_.DellaVoce(ListViewOrdin2, riga);
     txtCapogioco.SetText(t.Descrizione);
     txtCapogioco.SetTag(t.Codice);
@@ -556,7 +555,7 @@ void frmStrivon::Sposta(int passo) {
 }
 
 void frmStrivon::cmdAlgoAbbinati_Click() {
-    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
+    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return;
     // Every check comes before anything changes, so a refusal keeps the paired list and the
     // wheel sets of the last run.
     const auto periodo = Periodo();
@@ -603,7 +602,7 @@ void frmStrivon::cmdAlgoAbbinati_Click() {
 }
 
 void frmStrivon::cmdNumAbbinati_Click() {
-    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
+    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return;
     const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
     if (giorno.ErroreData) return;
     if (Colpi() < 1) return;
@@ -639,7 +638,7 @@ std::string frmStrivon::TestoNumeriAbbinati() const {
 }
 
 std::optional<common::RisultatoCercaEstrazione> frmStrivon::DopoIlGiorno(int& colpi) {
-    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return std::nullopt;
+    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return std::nullopt;
     if (txtCapogioco.Tag().empty()) {
         ui::MsgBox("Inserire almeno il capogioco.");
         return std::nullopt;
@@ -792,5 +791,7 @@ void frmStrivon::cmdReport_Click(int indice) {
     report.Mostra(righe);
     report.Dettaglio = [this] { cmdReport_Click(1); };
 }
+
+bool frmStrivon::RicercaInCorso() const { return common::Esecuzione::InCorso(*this); }
 
 } // namespace forecast::strivon

@@ -144,7 +144,8 @@ public:
     // The paired numbers' own numbers: the last two characters of their lines.
     std::string TestoNumeriAbbinati() const;
     std::int32_t EstrazioneLetta = 0;
-    bool RicercaInCorso = false;
+    // A search of this window is running (the runner keeps the record).
+    bool RicercaInCorso() const;
 
     void AzzeraRisultati();
     int ContaRuoteRicerca() const;

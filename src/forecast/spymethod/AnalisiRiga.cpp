@@ -72,7 +72,7 @@ std::array<int, 5> PosizioniDalTag(const std::string& tag) {
 
 std::array<int, 2> CalcolaLaterali(int n) { return {n <= 1 ? 90 : n - 1, n >= 90 ? 1 : n + 1}; }
 
-AnalisiRiga AnalizzaRiga(const spie::TabellaSpie& t, const RigaDaAnalizzare& r, const ParametriAnalisi& p) {
+AnalisiRiga AnalizzaRiga(const spie::TabellaEstrazioni& t, const RigaDaAnalizzare& r, const ParametriAnalisi& p) {
     AnalisiRiga a;
     const int s = r.Spia, n = r.Spiato;
     a.Laterali = CalcolaLaterali(n);
@@ -173,7 +173,7 @@ AnalisiRiga AnalizzaRiga(const spie::TabellaSpie& t, const RigaDaAnalizzare& r, 
     return a;
 }
 
-void ScriviAmbi(const spie::TabellaSpie& t, int spiato, std::span<const int> primi, std::vector<SortitaSpia>& sortite) {
+void ScriviAmbi(const spie::TabellaEstrazioni& t, int spiato, std::span<const int> primi, std::vector<SortitaSpia>& sortite) {
     for (SortitaSpia& s : sortite) {
         s.Ambi.clear();
         if (!s.Esito || s.Esito->Tipo != 0 || s.Esito->Estrazione <= 0 || s.Esito->Ruota <= 0) continue;
@@ -182,7 +182,7 @@ void ScriviAmbi(const spie::TabellaSpie& t, int spiato, std::span<const int> pri
     }
 }
 
-Completamento StatisticheNumero(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+Completamento StatisticheNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
                                 int colpi, int limite, int insieme) {
     Completamento c = RitardiEScompenso(t, x, gioco, fine, limite, insieme);
     c.Precursori = PrecursoriNumero(t, x, gioco, fine, colpi);

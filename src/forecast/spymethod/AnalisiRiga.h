@@ -84,15 +84,15 @@ struct AnalisiRiga {
 
 // The scan, the pairing list and each pairing's statistics. The table holds draws 1..E at least;
 // the outings are looked for only in the draws it admits. A = 0 does nothing but the laterali.
-AnalisiRiga AnalizzaRiga(const spie::TabellaSpie& t, const RigaDaAnalizzare& r, const ParametriAnalisi& p);
+AnalisiRiga AnalizzaRiga(const spie::TabellaEstrazioni& t, const RigaDaAnalizzare& r, const ParametriAnalisi& p);
 
 // The ambi of each listed outing whose outcome is a hit of the spied number: the numbers of
 // primi (the first A pairings as the list holds them) standing on the hit wheel of the hit draw.
-void ScriviAmbi(const spie::TabellaSpie& t, int spiato, std::span<const int> primi, std::vector<SortitaSpia>& sortite);
+void ScriviAmbi(const spie::TabellaEstrazioni& t, int spiato, std::span<const int> primi, std::vector<SortitaSpia>& sortite);
 
 // The delays from E back, the imbalance over the last T presences on the game wheels and the
 // precursors standing in the last C draws, for a number on the given game wheels.
-Completamento StatisticheNumero(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+Completamento StatisticheNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
                                 int colpi, int limite, int insieme);
 
 // Cell texts.

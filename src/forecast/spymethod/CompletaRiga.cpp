@@ -10,7 +10,7 @@
 
 namespace forecast::metodospia {
 
-Completamento RitardiEScompenso(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+Completamento RitardiEScompenso(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
                                 int limite, int insieme) {
     Completamento c;
     const std::int32_t e = std::min(fine, t.Fine), primo = std::max(t.Inizio, 1);
@@ -41,7 +41,7 @@ Completamento RitardiEScompenso(const spie::TabellaSpie& t, int x, const std::ar
     return c;
 }
 
-std::vector<int> PrecursoriNumero(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+std::vector<int> PrecursoriNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
                                   int colpi) {
     std::vector<int> trovati;
     if (colpi <= 0) return trovati;
@@ -81,7 +81,7 @@ std::vector<int> PrecursoriNumero(const spie::TabellaSpie& t, int x, const std::
 }
 
 Completamento CompletaRiga(const ArchivioSpie& a, const RigaValutazione& r, const ParametriCompletamento& p) {
-    const spie::TabellaSpie& t = a.Tabella;
+    const spie::TabellaEstrazioni& t = a.Tabella;
     const int s = r.Spia, x = r.Spiato;
     if (s < 1 || s > 90 || x < 1 || x > 90) return {};
     const auto& gioco = r.Config.RuoteGioco;

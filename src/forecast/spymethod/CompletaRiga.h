@@ -35,7 +35,7 @@ struct Completamento {
 };
 
 // Whether wheel g (0 none) of draw d holds x at one of the positions.
-inline bool Tiene(const spie::TabellaSpie& t, std::int32_t d, int g, int x, std::uint32_t posti = spie::TuttiIPosti(5)) {
+inline bool Tiene(const spie::TabellaEstrazioni& t, std::int32_t d, int g, int x, std::uint32_t posti = spie::TuttiIPosti(5)) {
     if (g == 0 || !t.Contiene(d)) return false;
     const std::uint8_t* v = t.Ruota(d, g);
     for (int q = 1; q <= 5; ++q)
@@ -45,13 +45,13 @@ inline bool Tiene(const spie::TabellaSpie& t, std::int32_t d, int g, int x, std:
 
 // The delays of x from E back on the game wheels and its imbalance over its last L presences
 // there, a draw with x on two wheels being two presences.
-Completamento RitardiEScompenso(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+Completamento RitardiEScompenso(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
                                 int limite, int insieme);
 // The precursors of x standing in the last C draws, in the order they stand there: on each game
 // wheel, the numbers whose count in the C draws before each of the last C outings of x, over C,
 // comes to 75 per cent or more once rounded (on the first wheel a number counts once an outing,
 // on the others once a draw).
-std::vector<int> PrecursoriNumero(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+std::vector<int> PrecursoriNumero(const spie::TabellaEstrazioni& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
                                   int colpi);
 
 Completamento CompletaRiga(const ArchivioSpie& a, const RigaValutazione& r, const ParametriCompletamento& p);

@@ -85,7 +85,7 @@ int Comuni(const std::uint64_t* a, const std::uint64_t* b, std::size_t n) {
 }
 using Seguiti = ArchivioSpie::Condivisi::Seguiti;
 
-bool Presente(const spie::TabellaSpie& t, std::int32_t d, std::span<const int> ruote, std::uint32_t posti, int n) {
+bool Presente(const spie::TabellaEstrazioni& t, std::int32_t d, std::span<const int> ruote, std::uint32_t posti, int n) {
     for (int r : ruote) {
         if (r == 0) continue;
         const std::uint8_t* v = t.Ruota(d, r);
@@ -97,7 +97,7 @@ bool Presente(const spie::TabellaSpie& t, std::int32_t d, std::span<const int> r
 
 // The latest of the last C draws of the period where n stands on the wheels at the positions;
 // a look-back reaching before the first draw counts the draws that exist.
-std::int32_t UltimaUscita(const spie::TabellaSpie& t, std::int32_t fine, int colpi, std::span<const int> ruote,
+std::int32_t UltimaUscita(const spie::TabellaEstrazioni& t, std::int32_t fine, int colpi, std::span<const int> ruote,
                           std::uint32_t posti, int n) {
     for (std::int32_t d = fine; d > fine - colpi && d >= t.Inizio; --d)
         if (Presente(t, d, ruote, posti, n)) return d;
@@ -110,7 +110,7 @@ void Limita(M& mappa) {
     if (mappa.size() > 12) mappa.clear();
 }
 
-const PerNumero& SpieDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, std::int32_t inizio, std::int32_t fine,
+const PerNumero& SpieDi(ArchivioSpie::Condivisi& k, const spie::TabellaEstrazioni& t, std::int32_t inizio, std::int32_t fine,
                         const Configurazione& c) {
     const auto chiave = std::make_tuple(c.RuoteRicerca[0], c.RuoteRicerca[1], c.PostiSpia);
     if (auto i = k.Spie.find(chiave); i != k.Spie.end()) return i->second;
@@ -130,7 +130,7 @@ const PerNumero& SpieDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, 
     return k.Spie.emplace(chiave, std::move(b)).first->second;
 }
 
-const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, std::int32_t inizio, std::int32_t fine,
+const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaEstrazioni& t, std::int32_t inizio, std::int32_t fine,
                         const Configurazione& c, int colpi) {
     const auto chiave = std::make_tuple(c.RuoteGioco[0], c.RuoteGioco[1], c.RuoteGioco[2], c.PostiSpiati, colpi);
     if (auto i = k.Spiati.find(chiave); i != k.Spiati.end()) return i->second;
@@ -174,7 +174,7 @@ const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, 
 
 std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const Configurazione& c,
                                                   const ParametriValutazione& p) {
-    const spie::TabellaSpie& t = a.Tabella;
+    const spie::TabellaEstrazioni& t = a.Tabella;
     const std::int32_t inizio = std::max(p.Periodo.Inizio, t.Inizio), fine = std::min(p.Periodo.Fine, t.Fine);
     if (fine < inizio || p.Risultati < 1) return {};
     const int colpi = std::max(p.Colpi, 0);

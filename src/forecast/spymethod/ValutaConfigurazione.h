@@ -58,7 +58,7 @@ struct ArchivioSpie {
     ~ArchivioSpie();
     ArchivioSpie(const ArchivioSpie&) = delete;
     ArchivioSpie& operator=(const ArchivioSpie&) = delete;
-    spie::TabellaSpie Tabella;
+    spie::TabellaEstrazioni Tabella;
 
     struct Condivisi;
     std::unique_ptr<Condivisi> Cache;

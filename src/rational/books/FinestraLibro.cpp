@@ -14,6 +14,7 @@
 #include "rational/books/Tabellina.h"
 #include "rational/followup/ArchiviAperti.h"
 #include "rational/followup/Prodotti.h"
+#include "rational/followup/ValoriControlli.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
@@ -30,9 +31,6 @@ namespace rational::libri {
 namespace {
 
 constexpr ui::Color CellaTesto = 0x800000, EvidenziataFondo = 0xC0, EvidenziataTesto = 0xFFFF;
-
-const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
-                              "91", "92", "93", "94", "95", "96", "97", "98", "99"};
 
 bool Quindicine(FamigliaLibro f) { return f == FamigliaLibro::Quindicine; }
 
@@ -95,15 +93,6 @@ void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g) {
 }
 
 namespace {
-
-// The leading number of a text as a whole number, 0 for a text beyond any number.
-int Intero(const std::string& testo, double limite = 1e9) {
-    try {
-        return vb::ValArrotondato(testo, limite);
-    } catch (...) {
-        return 0;
-    }
-}
 
 // Whether the text is a number as a whole (blanks around it allowed).
 bool ENumero(const std::string& testo) {
@@ -327,7 +316,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         });
     }
     SetClientSize(15000, 9720);
-    for (const char* s : Soglie) {
+    for (const char* s : seguito::SogliePercentuale) {
         cboPercentuale.AddItem(s);
         cboPercTendenza.AddItem(s);
     }
@@ -373,10 +362,10 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
             box.KeyPress = [&box](int& tasto) {
                 tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
                 // After a 9 only a 0 can follow: no number above 90.
-                if (tasto >= '1' && tasto <= '9' && Intero(box.Text()) == 9) tasto = 0;
+                if (tasto >= '1' && tasto <= '9' && seguito::Intero(box.Text()) == 9) tasto = 0;
             };
             box.Validate = [&box](int& annulla) {
-                if (Intero(box.Text()) > 90) {
+                if (seguito::Intero(box.Text()) > 90) {
                     ui::MsgBox("numero errato!", ui::vbOKOnly);
                     annulla = 1;
                 }
@@ -474,9 +463,7 @@ void FinestraLibro::AzzeraRisultati() {
 }
 
 int FinestraLibro::LimiteColpi() const {
-    for (int i = 1; i <= 3; ++i)
-        if (optColpi[i].Value()) return i;
-    return 0;
+    return seguito::LimiteColpi(optColpi);
 }
 
 std::string FinestraLibro::DataEstrazioneSuper(std::int32_t n) const {
@@ -526,9 +513,7 @@ void FinestraLibro::chkRuota_Click(int indice) {
         return;
     }
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, indice);
-    // The ticks the wheel logic changes click too: the clicked wheel is stored last.
-    RuotaScelta = indice;
+    RuotaScelta = common::CambiaModificaCancellaRuotaSingola(*this, indice);
     AzzeraRisultati();
 }
 
@@ -651,7 +636,7 @@ void FinestraLibro::cmdCalcola_Click() {
     // highest count.
     ambata_ = RigheAmbata(*libro_,
                           Lotto && !Quindicine(Famiglia) ? ClasseDelTesto(cboPercentuale.Text())
-                                                         : ClasseNonOltre(Intero(cboPercentuale.Text())),
+                                                         : ClasseNonOltre(seguito::Intero(cboPercentuale.Text())),
                           data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
@@ -683,7 +668,7 @@ void FinestraLibro::cmdRichiami_Click() {
     const Libro vuoto{Famiglia};
     // The Lotto tabulati by Lumira sestina read a minimum of 0 or less as every pair of a sestina,
     // on one wheel and on a set alike.
-    richiami_ = RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text(),
+    richiami_ = RigheRichiami(libro_ ? *libro_ : vuoto, seguito::Intero(cboPercentuale.Text()), txtDataFine.Text(),
                               UnaRuotaPerGruppo() || SestineSuRuote());
     Mostra(ListView3, richiami_);
 }
@@ -719,7 +704,7 @@ void FinestraLibro::VisualizzaTabella(int considerata, int confrontata) {
     } else {
         std::vector<int> scelti;
         if (txtEtic)
-            for (auto& [i, t] : *txtEtic) scelti.push_back(Intero(t->Text()));
+            for (auto& [i, t] : *txtEtic) scelti.push_back(seguito::Intero(t->Text()));
         MostraGriglia(GrigliaNumeriScelti(LibroCorrente(), Famiglia, scelti, confrontata, verticale), true);
     }
 }
@@ -775,7 +760,7 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
     if (NumeriScelti()) {
         // The rows are the numbers typed now, over the cells last drawn.
         g.Righe.clear();
-        for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
+        for (auto& [i, t] : *txtEtic) g.Righe.push_back(seguito::Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
     if (SestineSuRuote()) {
@@ -815,7 +800,7 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     if (trovata.ErroreData) return;
     estrazioneFinale_ = trovata.EstrazioneTrovata;
     seguito::OpzioniTendenza o;
-    o.Soglia = Intero(cboPercTendenza.Text());
+    o.Soglia = seguito::Intero(cboPercTendenza.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.Estratti = Lotto ? 5 : 6;
     // The multi-wheel tabulato never lists the run's first hit line when the second signalled
@@ -923,9 +908,9 @@ FontStampa LeggiFontStampa() {
     f.Nome = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
     // A setting that is not a number falls back to the default.
     const std::string dimensione = common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9");
-    if (ENumero(dimensione) && Intero(dimensione, 400) > 0) f.Dimensione = Intero(dimensione, 400);
+    if (ENumero(dimensione) && seguito::Intero(dimensione, 400) > 0) f.Dimensione = seguito::Intero(dimensione, 400);
     const std::string righe = common::LeggiIni("Quintara11", "Options", "RighePagina", "70");
-    if (ENumero(righe)) f.RighePagina = Intero(righe, 32767);
+    if (ENumero(righe)) f.RighePagina = seguito::Intero(righe, 32767);
     return f;
 }
 
@@ -964,12 +949,12 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
     // The book ends before the first printed draw, never before draw 1.
     const std::int32_t e = std::max<std::int32_t>(fine.EstrazioneTrovata < a ? fine.EstrazioneTrovata : a - 1, 1);
     txtDataFine.SetText(DataDi(e));
-    if (!ENumero(txtNumeroColpi.Text()) || Intero(txtNumeroColpi.Text()) < 1) {
+    if (!ENumero(txtNumeroColpi.Text()) || seguito::Intero(txtNumeroColpi.Text()) < 1) {
         ui::MsgBox("Inserire il numero di estrazioni da stampare !", ui::vbCritical, "Errore");
         return;
     }
-    const int n = Intero(txtNumeroColpi.Text());
-    const int minimo = Intero(cboPercentuale.Text());
+    const int n = seguito::Intero(txtNumeroColpi.Text());
+    const int minimo = seguito::Intero(cboPercentuale.Text());
     cmdCalcola_Click();
     if (!libro_) return;
     const std::int32_t ultima = std::min<std::int64_t>(std::int64_t{a} + n - 1, Ultima());
@@ -992,7 +977,7 @@ void FinestraLibro::StampaDettagliata() {
     const std::int32_t f = trovata.EstrazioneTrovata;
     txtDataEstrazione.SetText(DataDi(f));
     txtDataFine.SetText(DataDi(f));
-    const int minimo = Intero(cboPercentuale.Text());
+    const int minimo = seguito::Intero(cboPercentuale.Text());
     cmdCalcola_Click();
     if (!libro_) return;
     const EstrazioneStampata e = Lotto ? StampataLotto(f, RuotaScelta) : Stampata(f);

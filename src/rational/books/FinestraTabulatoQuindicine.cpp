@@ -14,6 +14,7 @@
 #include "rational/books/StampaLibro.h"
 #include "rational/followup/ArchiviAperti.h"
 #include "rational/followup/Prodotti.h"
+#include "rational/followup/ValoriControlli.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTendenza.h"
 #include "ui/Constants.h"
@@ -24,9 +25,6 @@
 namespace rational::libri {
 
 namespace {
-
-const char* const SogliePercentuale[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
-                                         "91", "92", "93", "94", "95", "96", "97", "98", "99"};
 
 bool Libro1(RegolaLibro r) { return r == RegolaLibro::DecineDellaQuindicina; }
 
@@ -103,7 +101,7 @@ FinestraTabulatoQuindicine::FinestraTabulatoQuindicine(const char* nome, RegolaL
       ProgressBar1(*this, {120, 9240, 14200, 255}) {
     SetCaption(Libro1(regola) ? "Libro" : "Quintara - Tabulato quindicine");
     SetClientSize(14440, 9600);
-    for (const char* s : SogliePercentuale) cboPercentuale.AddItem(s);
+    for (const char* s : seguito::SogliePercentuale) cboPercentuale.AddItem(s);
     ListView1.AddColumn("", 12000);
     ListView1.HideColumnHeaders = true;
     ListView1.SetFont({"Courier New", 8});
@@ -149,9 +147,8 @@ void FinestraTabulatoQuindicine::Form_Load() {
 }
 
 void FinestraTabulatoQuindicine::chkRuota_Click(int indice) {
-    RuotaScelta = indice;
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, indice);
+    RuotaScelta = common::CambiaModificaCancellaRuotaSingola(*this, indice);
     AzzeraRisultati();
 }
 

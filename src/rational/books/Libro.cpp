@@ -56,15 +56,15 @@ const std::array<int, 91>& NumeriInOrdine(FamigliaLibro f) { return Tabella(f).O
 // The book by quindicina looks in each quindicina for the first draw bringing a number of each
 // of its two decine, each with its own N cases: for every shown cell that is the count of the
 // decine tabulato, every decina its own target. The book by sestina is the sestine tabulato.
-SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro f)
+SorgenteLibro::SorgenteLibro(common::TabellaEstrazioni tabella, FamigliaLibro f)
     : SorgenteLibro(std::move(tabella), 1, f,
                     f == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo) {}
 
-SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola)
+SorgenteLibro::SorgenteLibro(common::TabellaEstrazioni tabella, int ruota, FamigliaLibro f, RegolaLibro regola)
     : SorgenteLibro(std::make_shared<const seguito::StatoArchivio>(std::move(tabella)), std::vector<int>{ruota}, f,
                     regola) {}
 
-SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, std::vector<int> ruote, FamigliaLibro f)
+SorgenteLibro::SorgenteLibro(common::TabellaEstrazioni tabella, std::vector<int> ruote, FamigliaLibro f)
     : SorgenteLibro(std::make_shared<const seguito::StatoArchivio>(std::move(tabella)), std::move(ruote), f,
                     RegolaLibro::Gruppo) {}
 

@@ -4,7 +4,7 @@
 // after it. The book by quindicina looks, for each quindicina, for the first draw bringing a number
 // of each of its two decine; the book by Lumira sestina for the first bringing one of the sestina.
 // A count is shown on the tabulato scale; the grid, lists, tendency and printouts read the book.
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
 #include "rational/followup/StatoArchivio.h"
 
@@ -37,11 +37,11 @@ enum class RegolaLibro { DecineDellaQuindicina, Gruppo };
 class SorgenteLibro {
 public:
     // The SuperEnalotto table (its one wheel), with the rule of the family's book.
-    SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro f);
+    SorgenteLibro(common::TabellaEstrazioni tabella, FamigliaLibro f);
     // One wheel (1..Ruote) of a Lotto table, with the rule given.
-    SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola);
+    SorgenteLibro(common::TabellaEstrazioni tabella, int ruota, FamigliaLibro f, RegolaLibro regola);
     // A set of wheels (1..Ruote, ascending, each once) of a Lotto table, each group its own target.
-    SorgenteLibro(forecast::spie::TabellaSpie tabella, std::vector<int> ruote, FamigliaLibro f);
+    SorgenteLibro(common::TabellaEstrazioni tabella, std::vector<int> ruote, FamigliaLibro f);
     // The state of an open archive the windows share (its indexes are built there, once per
     // wheel set and family), with the wheels (the SuperEnalotto's one) and the rule given.
     SorgenteLibro(std::shared_ptr<const seguito::StatoArchivio> stato, std::vector<int> ruote, FamigliaLibro f,
@@ -49,7 +49,7 @@ public:
     SorgenteLibro(const SorgenteLibro&) = delete;
     SorgenteLibro& operator=(const SorgenteLibro&) = delete;
     const seguito::StatoArchivio& Stato() const { return *stato_; }
-    const forecast::spie::TabellaSpie& Tabella() const { return stato_->Tabella(); }
+    const common::TabellaEstrazioni& Tabella() const { return stato_->Tabella(); }
     const seguito::Indici& Indici() const { return *indici_; }
     FamigliaLibro Famiglia() const { return famiglia_; }
     RegolaLibro Regola() const { return regola_; }

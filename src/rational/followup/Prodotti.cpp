@@ -179,7 +179,7 @@ std::string Destra(int v, std::size_t w) {
 
 } // namespace
 
-std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, const forecast::spie::TabellaSpie& t,
+std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, const common::TabellaEstrazioni& t,
                                        int ruota, std::int32_t fine, const OpzioniTendenza& o,
                                        const std::function<std::string(std::int32_t)>& data) {
     std::vector<std::string> righe;

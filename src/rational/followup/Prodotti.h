@@ -88,7 +88,7 @@ struct OpzioniTendenza {
     bool PrimaDelSecondo = false;
 };
 // The lines of the tendency list; data gives a draw's date as dd/mm/yyyy.
-std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, const forecast::spie::TabellaSpie& t,
+std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, const common::TabellaEstrazioni& t,
                                        int ruota, std::int32_t fine, const OpzioniTendenza& o,
                                        const std::function<std::string(std::int32_t)>& data);
 

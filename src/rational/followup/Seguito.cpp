@@ -10,8 +10,8 @@
 
 namespace rational::seguito {
 
-using forecast::spie::PresenzaPesata;
-using forecast::spie::TabellaSpie;
+using common::PresenzaPesata;
+using common::TabellaEstrazioni;
 
 namespace {
 
@@ -78,10 +78,10 @@ int DecinaDelPasso(int quindicina, int passo) {
     return decine[quindicina][passo - 1];
 }
 
-Indici::Indici(const TabellaSpie& tabella, std::vector<int> ruote, Gruppi famiglia)
+Indici::Indici(const TabellaEstrazioni& tabella, std::vector<int> ruote, Gruppi famiglia)
     : tabella_(&tabella), ruote_(std::move(ruote)), famiglia_(std::move(famiglia)) {
     std::erase_if(ruote_, [&](int r) { return r < 1 || r > tabella.Ruote; });
-    const TabellaSpie& t = tabella;
+    const TabellaEstrazioni& t = tabella;
     const auto quanti = static_cast<std::size_t>(famiglia_.Quanti());
     posto_.assign(quanti * 91, -1);
     // Where each number sits: (group, place) for every group holding it, x's at [dove[x], dove[x + 1]).
@@ -201,7 +201,7 @@ void Membri(const Indici& ix, int g, std::int32_t d, int salta, Credito&& credit
 // the cells touched are marked in a bitmap, so they are read back in order without sorting.
 void ContaAmbi(const Indici& ix, std::int32_t d, std::vector<std::int32_t>& tabella,
                std::vector<std::uint64_t>& toccate) {
-    const TabellaSpie& t = ix.Tabella();
+    const TabellaEstrazioni& t = ix.Tabella();
     if (!t.Contiene(d)) return;
     for (int r : ix.Ruote()) {
         const std::uint8_t* v = t.Ruota(d, r);
@@ -220,7 +220,7 @@ void ContaAmbi(const Indici& ix, std::int32_t d, std::vector<std::int32_t>& tabe
 
 Risultato ContaSeguiti(const Indici& ix, const Parametri& p) {
     const Gruppi& fam = ix.Famiglia();
-    const TabellaSpie& t = ix.Tabella();
+    const TabellaEstrazioni& t = ix.Tabella();
     const int quanti = fam.Quanti();
     Risultato ris;
     ris.Soggetti = p.Soggetti.empty() ? Da(1, 90) : p.Soggetti;

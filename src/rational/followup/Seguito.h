@@ -7,7 +7,7 @@
 // The walks are answered from indexes built once per archive load: each number's outings on
 // the source and, per group, the next and previous draw holding a member. A count so costs
 // subjects x N x groups steps, whatever the archive's length.
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 
 #include <array>
 #include <cstdint>
@@ -41,14 +41,14 @@ int DecinaDelPasso(int quindicina, int passo);
 // chosen wheels (a wheel named twice counts twice) or the SuperEnalotto table (one wheel of six).
 class Indici {
 public:
-    Indici(const forecast::spie::TabellaSpie& tabella, std::vector<int> ruote, Gruppi famiglia);
+    Indici(const common::TabellaEstrazioni& tabella, std::vector<int> ruote, Gruppi famiglia);
 
-    const forecast::spie::TabellaSpie& Tabella() const { return *tabella_; }
+    const common::TabellaEstrazioni& Tabella() const { return *tabella_; }
     std::span<const int> Ruote() const { return ruote_; }
     const Gruppi& Famiglia() const { return famiglia_; }
     // The outings of n (1..90) on the source, ascending, with how many positions hold it.
-    std::span<const forecast::spie::PresenzaPesata> Uscite(int n) const;
-    const forecast::spie::IndiceProssimaPresenza& Gruppo(int g) const { return gruppi_[static_cast<std::size_t>(g)]; }
+    std::span<const common::PresenzaPesata> Uscite(int n) const;
+    const common::IndiceProssimaPresenza& Gruppo(int g) const { return gruppi_[static_cast<std::size_t>(g)]; }
     // Whether x is a member of group g, and its place among the members (-1 when not).
     int Posto(int g, int x) const {
         return x >= 1 && x <= 90 ? posto_[static_cast<std::size_t>(g) * 91 + static_cast<std::size_t>(x)] : -1;
@@ -63,12 +63,12 @@ public:
     }
 
 private:
-    const forecast::spie::TabellaSpie* tabella_;
+    const common::TabellaEstrazioni* tabella_;
     std::vector<int> ruote_;
     Gruppi famiglia_;
-    std::vector<forecast::spie::PresenzaPesata> uscite_; // n's outings at [inizioUscite_[n], inizioUscite_[n + 1])
+    std::vector<common::PresenzaPesata> uscite_; // n's outings at [inizioUscite_[n], inizioUscite_[n + 1])
     std::array<std::uint32_t, 92> inizioUscite_{};
-    std::vector<forecast::spie::IndiceProssimaPresenza> gruppi_;
+    std::vector<common::IndiceProssimaPresenza> gruppi_;
     std::vector<std::int8_t> posto_;          // [g * 91 + x]
     std::vector<std::uint8_t> membri_;        // places, draw by draw, group by group
     std::vector<std::uint32_t> inizioMembri_; // [(d - Inizio) * groups + g], one more at the end

@@ -18,15 +18,15 @@ bool Stessi(std::span<const Record> a, const std::vector<Record>& b) {
 } // namespace
 
 StatoArchivio::StatoArchivio(std::span<const common::RecordEstrazione> lotto)
-    : tabella_(forecast::spie::TabellaLotto(lotto, 1, static_cast<std::int32_t>(lotto.size()), common::Filtro{})),
+    : tabella_(common::TabellaLotto(lotto, 1, static_cast<std::int32_t>(lotto.size()), common::Filtro{})),
       lotto_(lotto.begin(), lotto.end()) {}
 
 StatoArchivio::StatoArchivio(std::span<const common::RecordSuperEnalotto> super)
     : tabella_(
-          forecast::spie::TabellaSuperEnalotto(super, 1, static_cast<std::int32_t>(super.size()), common::Filtro{})),
+          common::TabellaSuperEnalotto(super, 1, static_cast<std::int32_t>(super.size()), common::Filtro{})),
       super_(super.begin(), super.end()) {}
 
-StatoArchivio::StatoArchivio(forecast::spie::TabellaSpie tabella) : tabella_(std::move(tabella)) {}
+StatoArchivio::StatoArchivio(common::TabellaEstrazioni tabella) : tabella_(std::move(tabella)) {}
 
 StatoArchivio::~StatoArchivio() = default;
 

@@ -6,7 +6,7 @@
 // old one reads the draws as they were when its calculation began.
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
 
 #include <memory>
@@ -22,12 +22,12 @@ public:
     // The SuperEnalotto draws: one wheel of the six main numbers (never the jolly or the superstar).
     explicit StatoArchivio(std::span<const common::RecordSuperEnalotto> super);
     // A table made elsewhere, with no draws of its own to compare or date.
-    explicit StatoArchivio(forecast::spie::TabellaSpie tabella);
+    explicit StatoArchivio(common::TabellaEstrazioni tabella);
     StatoArchivio(const StatoArchivio&) = delete;
     StatoArchivio& operator=(const StatoArchivio&) = delete;
     ~StatoArchivio();
 
-    const forecast::spie::TabellaSpie& Tabella() const { return tabella_; }
+    const common::TabellaEstrazioni& Tabella() const { return tabella_; }
     // The Lotto draws the state was made of (empty for the other kinds).
     std::span<const common::RecordEstrazione> Lotto() const { return lotto_; }
     // The indexes of the wheels named (a wheel named twice counts twice) over a family of groups,
@@ -41,7 +41,7 @@ public:
     bool Uguale(std::span<const common::RecordSuperEnalotto> super) const;
 
 private:
-    forecast::spie::TabellaSpie tabella_;
+    common::TabellaEstrazioni tabella_;
     std::vector<common::RecordEstrazione> lotto_;
     std::vector<common::RecordSuperEnalotto> super_;
     mutable std::vector<std::unique_ptr<Indici>> indici_;

@@ -1,6 +1,8 @@
 #include "common/SoloCalcolo.h"
 #include "rational/grouptabulato/Evoluzione.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -91,7 +93,7 @@ std::vector<std::string> RigheEvoluzione(const Evoluzione& e, const std::string&
     std::vector<std::string> righe{"   Evoluzione " + e.Descrizione + " su " + Maiuscolo(ruota), dieci};
     std::string testa(80, ' ');
     for (std::size_t i = 1; i <= 10; ++i)
-        Metti(testa, 4 * i + 12, ADestra(i <= e.Membri.size() ? std::to_string(e.Membri[i - 1]) : "-", 2));
+        Metti(testa, 4 * i + 12, vb::ADestra(i <= e.Membri.size() ? std::to_string(e.Membri[i - 1]) : "-", 2));
     righe.push_back(testa);
     righe.push_back(dieci);
     for (const auto& r : e.Righe) {
@@ -99,7 +101,7 @@ std::vector<std::string> RigheEvoluzione(const Evoluzione& e, const std::string&
         if (r.Estrazione >= 1) Metti(l, 4, data(r.Estrazione));
         for (std::size_t j = 1; j <= 10; ++j) {
             const int x = r.Presenze[j - 1];
-            Metti(l, 4 * j + 12, ADestra(x ? std::to_string(x) : "", 2));
+            Metti(l, 4 * j + 12, vb::ADestra(x ? std::to_string(x) : "", 2));
         }
         Metti(l, 27, "|");
         Metti(l, 43, "|");
@@ -126,7 +128,7 @@ std::vector<std::string> RigheEvoluzione(const Evoluzione& e, const std::string&
                 previsti += std::to_string(p.Previsti[i]) + " ";
                 esiti += EsitoColpo(p.Colpi[i]);
             }
-            Metti(l, 17 + o, ADestra(p.Uscito ? std::to_string(p.Uscito) : "-", 2));
+            Metti(l, 17 + o, vb::ADestra(p.Uscito ? std::to_string(p.Uscito) : "-", 2));
             Metti(l, 19 + o, (p.Uscito ? previsti : "-").substr(0, 15) + "|");
             Metti(l, 36 + o, p.Uscito ? std::to_string(p.Percentuale) : "-");
             Metti(l, 40 + o, (p.Uscito ? esiti : "-").substr(0, 15));

@@ -12,7 +12,9 @@
 #include "common/modSettaggi.h"
 #include "rational/books/FinestraLibro.h"
 #include "rational/books/Tabellina.h"
+#include "rational/followup/ArchiviAperti.h"
 #include "rational/followup/Prodotti.h"
+#include "rational/followup/ValoriControlli.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
 #include "rational/grouptabulato/Sfaldamenti.h"
 #include "rational/grouptabulato/StampaTabulatoGruppi.h"
@@ -27,25 +29,12 @@
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace rational::grouptabulato {
 
 using seguito::Famiglia;
 
 namespace {
-
-const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
-                              "91", "92", "93", "94", "95", "96", "97", "98", "99"};
-
-// The leading number of a text as a whole number, halves to even; 0 for no number.
-int Intero(const std::string& testo) {
-    try {
-        return vb::ValArrotondato(testo, 32767);
-    } catch (...) {
-        return 0;
-    }
-}
 
 bool TastoNumerico(int tasto) { return tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'); }
 
@@ -122,7 +111,7 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
       ProgressBar1(*this, {120, 8880, 12500, 255}) {
     SetCaption(sestine ? "Quintara - Tabulato decine/cadenze/figure/sestine Lumira" : "Quintara - Tabulato decine/cadenze/figure");
     SetClientSize(12800, 9240);
-    for (const char* s : Soglie) cboPercentuale.AddItem(s);
+    for (const char* s : seguito::SogliePercentuale) cboPercentuale.AddItem(s);
     ListView1.AddColumn("", 12000);
     ListView1.HideColumnHeaders = true;
     ListView1.SetFont({"Courier", 8});
@@ -219,7 +208,7 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
     // The tendency and sfaldamenti windows are one list, closed by either button.
     cmdCancellaElenco.Click = [this] { risultati_.ChiudiTutte(); };
     lblEtic.On(&ui::Control::Click, [this](int i) {
-        const int n = Intero(Etichette.Testo(i));
+        const int n = seguito::Intero(Etichette.Testo(i), 32767);
         if (n >= 1 && n <= 90) Sfaldamenti(n);
     });
     cmdRicercaSfaldamenti.Click = [this] { cmdRicercaSfaldamenti_Click(); };
@@ -247,9 +236,7 @@ Famiglia FinestraTabulatoRuota::Tipo() const {
 }
 
 int FinestraTabulatoRuota::LimiteColpi() const {
-    for (int i = 1; i <= 3; ++i)
-        if (optColpi[i].Value()) return i;
-    return 0;
+    return seguito::LimiteColpi(optColpi);
 }
 
 std::string FinestraTabulatoRuota::NomeRuota() const {
@@ -263,22 +250,17 @@ std::string FinestraTabulatoRuota::NomeRuotaMaiuscola() const {
 }
 
 const tabulatogruppi::SorgenteTabulato& FinestraTabulatoRuota::Sorgente() {
-    // Indexed once per archive: a draw added, corrected or removed makes the next run index afresh.
-    const auto a = common::ctx().Estrazioni.Tutti();
-    const bool uguali = sorgente_ && letti_.size() == a.size() &&
-                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
-    if (!uguali) {
-        sorgente_ = std::make_unique<tabulatogruppi::SorgenteTabulato>(
-            forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}));
-        letti_.assign(a.begin(), a.end());
-    }
+    // The shared table of the archive as it is now: a draw added, corrected or removed makes a
+    // new one, and the next run indexes that afresh.
+    auto stato = seguito::ArchivioLotto();
+    if (!sorgente_ || &sorgente_->Stato() != stato.get())
+        sorgente_ = std::make_unique<tabulatogruppi::SorgenteTabulato>(std::move(stato));
     return *sorgente_;
 }
 
 void FinestraTabulatoRuota::chkRuota_Click(int indice) {
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, indice);
-    RuotaScelta = static_cast<std::int16_t>(indice);
+    RuotaScelta = static_cast<std::int16_t>(common::CambiaModificaCancellaRuotaSingola(*this, indice));
     PulisciTabulato();
 }
 
@@ -315,7 +297,7 @@ void FinestraTabulatoRuota::cmdCalcola_Click() {
     tabulatogruppi::ParametriTabulato p;
     p.Ruote = {RuotaScelta};
     p.Fine = fine;
-    p.Volte = Intero(txtNumeroVolte.Text());
+    p.Volte = seguito::Intero(txtNumeroVolte.Text(), 32767);
     p.LimiteColpi = LimiteColpi();
     p.Tipo = Tipo();
     const auto& sorgente = Sorgente();
@@ -384,7 +366,7 @@ void FinestraTabulatoRuota::cmdTendenzaBreve_Click() {
     if (ListView1.Count() == 0) cmdCalcola_Click();
     if (ListView1.Count() == 0) return;
     seguito::OpzioniTendenza o;
-    o.Soglia = Intero(cboPercentuale.Text());
+    o.Soglia = seguito::Intero(cboPercentuale.Text(), 32767);
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.SoloDecina = true;
     const auto righe = seguito::TendenzaBreve(tabulato_.Conteggi, Tabella(), RuotaScelta, fine_, o,
@@ -420,7 +402,7 @@ void FinestraTabulatoRuota::cmdEvoluzione_Click() {
     p.Gruppo = gruppo_;
     p.Fine = trovata.EstrazioneTrovata;
     p.Ruota = RuotaScelta;
-    p.Volte = Intero(txtNumeroVolte.Text());
+    p.Volte = seguito::Intero(txtNumeroVolte.Text(), 32767);
     // Ownerless, each cascades from this window and stays on the screen.
     evoluzioni_.Aggiungi(*this, tabulatogruppi::frmEvoluzione::Apri(p));
 }
@@ -485,13 +467,13 @@ void FinestraTabulatoRuota::cmdTrovaSfaldamenti_Click() {
     p.Ruote = common::RuoteDellaSedeDi(RuotaScelta);
     p.Tipo = Tipo();
     p.Fine = fine;
-    p.Volte = Intero(txtNumeroVolte.Text());
+    p.Volte = seguito::Intero(txtNumeroVolte.Text(), 32767);
     p.LimiteColpi = LimiteColpi();
-    p.Spia = Intero(cboNumero->Text());
+    p.Spia = seguito::Intero(cboNumero->Text(), 32767);
     bool qualcuno = false;
     for (int i = 0; i < 6; ++i)
         if ((*chkSegnalato)[i].Value() == ui::vbChecked) {
-            p.Controllati[static_cast<std::size_t>(i)] = Intero(segnalati_[static_cast<std::size_t>(i)]);
+            p.Controllati[static_cast<std::size_t>(i)] = seguito::Intero(segnalati_[static_cast<std::size_t>(i)], 32767);
             qualcuno = true;
         }
     if (!qualcuno) {
@@ -519,7 +501,7 @@ void FinestraTabulatoRuota::Sfaldamenti(int soloNumero) {
     mouse.SetPointer(11);
     const std::int32_t fine = CercaFine();
     if (fine == 0 || RuotaScelta < 1 || RuotaScelta > 11) return;
-    const int volte = Intero(txtNumeroVolte.Text());
+    const int volte = seguito::Intero(txtNumeroVolte.Text(), 32767);
     // The button needs a group on display and calculates first; a heading reads the group shown.
     if (soloNumero == 0 && ListView1.Count() == 0) cmdCalcola_Click();
     const Famiglia f = Tipo();
@@ -536,7 +518,7 @@ void FinestraTabulatoRuota::Sfaldamenti(int soloNumero) {
 }
 
 void FinestraTabulatoRuota::cmdRicercaSfaldamenti_Click() {
-    const int colpi = Intero(txtColpi.Text()), sortite = Intero(txtSortite.Text());
+    const int colpi = seguito::Intero(txtColpi.Text(), 32767), sortite = seguito::Intero(txtSortite.Text(), 32767);
     if (colpi < 1 || sortite < 1) {
         ui::MsgBox("Devi inserire il n. di colpi ed il numero delle sortite!", ui::vbCritical);
         return;

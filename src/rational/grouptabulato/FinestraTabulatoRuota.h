@@ -104,12 +104,11 @@ private:
     // The end draw of txtDataFine, rewriting the box with the found draw's date; 0 on a refused date.
     std::int32_t CercaFine();
     const tabulatogruppi::SorgenteTabulato& Sorgente();
-    const forecast::spie::TabellaSpie& Tabella() { return Sorgente().Tabella(); }
+    const common::TabellaEstrazioni& Tabella() { return Sorgente().Tabella(); }
     std::string NomeRuota() const;
     std::string NomeRuotaMaiuscola() const; // the titles' W
 
     std::unique_ptr<tabulatogruppi::SorgenteTabulato> sorgente_;
-    std::vector<common::RecordEstrazione> letti_; // the draws sorgente_ was built from
     tabulatogruppi::TabulatoGruppi tabulato_;
     tabulatogruppi::GrigliaGruppo griglia_;
     int gruppo_ = -1;

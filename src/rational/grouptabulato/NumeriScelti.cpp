@@ -2,6 +2,7 @@
 #include "rational/grouptabulato/NumeriScelti.h"
 
 #include "rational/followup/Prodotti.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -82,11 +83,11 @@ std::vector<std::string> RigheScelti(const RisultatoScelti& r, const GrigliaScel
     std::vector<std::string> righe{descrizioneRuote + " - probabilità d'uscita dei numeri:", vuota};
     for (std::size_t i = 0; i < 10; ++i) {
         if (p.Numeri[i] == 0) continue;
-        std::string numeri = ADestra(std::to_string(p.Numeri[i]), 2) + ")  ", regola = "     ", valori = "    ";
+        std::string numeri = vb::ADestra(std::to_string(p.Numeri[i]), 2) + ")  ", regola = "     ", valori = "    ";
         for (std::size_t c : colonne) {
-            numeri += ADestra(std::to_string(p.Membri[c]), 2) + "  ";
+            numeri += vb::ADestra(std::to_string(p.Membri[c]), 2) + "  ";
             regola += "--  ";
-            valori += ADestra(g.Celle[i * 10 + c], 3) + " ";
+            valori += vb::ADestra(g.Celle[i * 10 + c], 3) + " ";
         }
         righe.push_back(numeri);
         righe.push_back(regola);

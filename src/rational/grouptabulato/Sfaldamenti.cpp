@@ -9,7 +9,7 @@ namespace rational::tabulatogruppi {
 
 namespace {
 
-int Volte(const forecast::spie::TabellaSpie& t, const std::vector<int>& ruote, std::int32_t d, int n) {
+int Volte(const common::TabellaEstrazioni& t, const std::vector<int>& ruote, std::int32_t d, int n) {
     int c = 0;
     for (int r : ruote)
         for (int p = 0; p < t.Posizioni; ++p) c += t.Ruota(d, r)[p] == n;
@@ -17,7 +17,7 @@ int Volte(const forecast::spie::TabellaSpie& t, const std::vector<int>& ruote, s
 }
 
 // The first draw after i, up to fine, bringing a member of group g on the wheels; 0 for none.
-std::int32_t Sfalda(const forecast::spie::TabellaSpie& t, const std::vector<int>& ruote, Famiglia f, int g,
+std::int32_t Sfalda(const common::TabellaEstrazioni& t, const std::vector<int>& ruote, Famiglia f, int g,
                     std::int32_t i, std::int32_t fine) {
     for (std::int32_t j = i + 1; j <= fine; ++j)
         for (int r : ruote)
@@ -26,14 +26,14 @@ std::int32_t Sfalda(const forecast::spie::TabellaSpie& t, const std::vector<int>
     return 0;
 }
 
-std::vector<int> Valide(const forecast::spie::TabellaSpie& t, std::vector<int> ruote) {
+std::vector<int> Valide(const common::TabellaEstrazioni& t, std::vector<int> ruote) {
     std::erase_if(ruote, [&](int r) { return r < 1 || r > t.Ruote; });
     return ruote;
 }
 
 } // namespace
 
-std::vector<RigaSfaldamento> SfaldamentoDelNumero(const forecast::spie::TabellaSpie& t, const std::vector<int>& scelte,
+std::vector<RigaSfaldamento> SfaldamentoDelNumero(const common::TabellaEstrazioni& t, const std::vector<int>& scelte,
                                                   Famiglia f, int n, std::int32_t fine, int volte) {
     std::vector<RigaSfaldamento> righe;
     const std::vector<int> ruote = Valide(t, scelte);
@@ -115,7 +115,7 @@ std::string RigaStampaSfaldamento(const std::array<std::string, 10>& campi) {
     return riga;
 }
 
-std::vector<int> NumeriSfaldati(const forecast::spie::TabellaSpie& t, const std::vector<int>& scelte, Famiglia f, int g,
+std::vector<int> NumeriSfaldati(const common::TabellaEstrazioni& t, const std::vector<int>& scelte, Famiglia f, int g,
                                 std::int32_t fine, int colpi, int sortite) {
     std::vector<int> trovati;
     const std::vector<int> ruote = Valide(t, scelte);
@@ -137,7 +137,7 @@ std::vector<int> NumeriSfaldati(const forecast::spie::TabellaSpie& t, const std:
     return trovati;
 }
 
-EsitoSede SfaldamentiInSede(const forecast::spie::TabellaSpie& t, const ParametriSede& p) {
+EsitoSede SfaldamentiInSede(const common::TabellaEstrazioni& t, const ParametriSede& p) {
     EsitoSede e;
     const int g = GruppoDi(p.Tipo, p.Spia);
     if (g < 0 || p.RuotaSpia < 1 || p.RuotaSpia > t.Ruote) return e;

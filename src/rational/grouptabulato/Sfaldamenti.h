@@ -3,7 +3,7 @@
 // to an end draw: the first later draw bringing any member of the group, the member itself
 // included. Walked over the draws as they stand; each search reads back from the end draw over
 // a member's last outings only.
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 
 #include <array>
@@ -25,7 +25,7 @@ struct RigaSfaldamento {
 
 // The lines of member n over its last `volte` counted outings (an open outing is listed but not
 // counted), oldest first; within a draw one line per wheel that brought the group.
-std::vector<RigaSfaldamento> SfaldamentoDelNumero(const forecast::spie::TabellaSpie& t, const std::vector<int>& ruote,
+std::vector<RigaSfaldamento> SfaldamentoDelNumero(const common::TabellaEstrazioni& t, const std::vector<int>& ruote,
                                                   Famiglia f, int n, std::int32_t fine, int volte);
 // The ten fields of the lines as the result window lists them: the outing's date and wheels once,
 // on its first line; the sfaldamento's date or "In corso", wheel code, "3' colpo", the positions.
@@ -39,7 +39,7 @@ inline constexpr const char* IntestazioneSfaldamento =
 
 // The members of group g whose last `sortite` outings (counted per wheel, open ones too) were each
 // followed by the group within `colpi` draws, at least one of them decided; ascending.
-std::vector<int> NumeriSfaldati(const forecast::spie::TabellaSpie& t, const std::vector<int>& ruote, Famiglia f, int g,
+std::vector<int> NumeriSfaldati(const common::TabellaEstrazioni& t, const std::vector<int>& ruote, Famiglia f, int g,
                                 std::int32_t fine, int colpi, int sortite);
 
 // The same-seat check: the outings of the spy number on its own wheel, each judged on every wheel
@@ -63,6 +63,6 @@ struct ParametriSede {
     int Volte = 27;
     int LimiteColpi = 0;
 };
-EsitoSede SfaldamentiInSede(const forecast::spie::TabellaSpie& t, const ParametriSede& p);
+EsitoSede SfaldamentiInSede(const common::TabellaEstrazioni& t, const ParametriSede& p);
 
 } // namespace rational::tabulatogruppi

@@ -12,7 +12,7 @@ std::string ConSegno(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 } // namespace
 
-std::vector<int> SfaldatiDellaRuota(const forecast::spie::TabellaSpie& t, int ruota, seguito::Famiglia f, int gruppo,
+std::vector<int> SfaldatiDellaRuota(const common::TabellaEstrazioni& t, int ruota, seguito::Famiglia f, int gruppo,
                                     std::int32_t fine, int colpi, int sortite) {
     std::vector<int> out;
     if (colpi < 1 || sortite < 1) return out;

@@ -2,7 +2,7 @@
 // What the single-wheel tabulato windows add to the sfaldamenti of the group tabulato: the
 // sfaldati numbers of one wheel, the signalled numbers of a grid row, and the texts of their
 // result windows.
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace rational::grouptabulato {
 // The sfaldati numbers of group `gruppo` on one wheel: those whose last `sortite` completed
 // outings (at least one) were each followed by the group within `colpi` draws, ascending. An
 // outing the group has not followed up to fine is passed over and does not count.
-std::vector<int> SfaldatiDellaRuota(const forecast::spie::TabellaSpie& t, int ruota, seguito::Famiglia f, int gruppo,
+std::vector<int> SfaldatiDellaRuota(const common::TabellaEstrazioni& t, int ruota, seguito::Famiglia f, int gruppo,
                                     std::int32_t fine, int colpi, int sortite);
 
 // The numbers heading the highlighted cells of a grid row, left to right, at most six: the

@@ -71,18 +71,20 @@ const char* ParolaGruppo(Famiglia f) {
 
 std::string DescrizioneGruppo(Famiglia f, int g) { return std::string(ParolaGruppo(f)) + "  " + std::to_string(g); }
 
-SorgenteTabulato::SorgenteTabulato(forecast::spie::TabellaSpie tabella)
-    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))) {}
+SorgenteTabulato::SorgenteTabulato(std::shared_ptr<const seguito::StatoArchivio> stato) : stato_(std::move(stato)) {}
+
+SorgenteTabulato::SorgenteTabulato(common::TabellaEstrazioni tabella)
+    : stato_(std::make_shared<const seguito::StatoArchivio>(std::move(tabella))) {}
 
 SorgenteTabulato::~SorgenteTabulato() = default;
 
 const seguito::Indici& SorgenteTabulato::Indici(std::vector<int> ruote, Famiglia f) const {
     std::sort(ruote.begin(), ruote.end());
     ruote.erase(std::unique(ruote.begin(), ruote.end()), ruote.end());
-    std::erase_if(ruote, [&](int r) { return r < 1 || r > tabella_->Ruote; });
+    std::erase_if(ruote, [&](int r) { return r < 1 || r > Tabella().Ruote; });
     if (!indici_ || ruote != ruote_ || f != famiglia_) {
         indici_.reset();
-        indici_ = std::make_unique<seguito::Indici>(*tabella_, ruote, GruppiFamiglia(f));
+        indici_ = std::make_unique<seguito::Indici>(Tabella(), ruote, GruppiFamiglia(f));
         ruote_ = std::move(ruote);
         famiglia_ = f;
     }
@@ -164,10 +166,6 @@ std::vector<std::string> RigheRapporto(const TabulatoGruppi& t, const std::strin
         righe.push_back(std::move(r));
     }
     return righe;
-}
-
-std::string ADestra(const std::string& s, std::size_t larghezza) {
-    return s.size() >= larghezza ? s : std::string(larghezza - s.size(), ' ') + s;
 }
 
 int ValoreCella(const std::string& caption) {

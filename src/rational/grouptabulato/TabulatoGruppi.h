@@ -3,9 +3,10 @@
 // over its last N outings on a pool of wheels, which members of its own group came out first
 // after each outing. The multi-wheel window passes its chosen wheels or seat, the single-wheel
 // forms one wheel; the family is a parameter of both. The counts come from the follow-up engine.
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Prodotti.h"
 #include "rational/followup/Seguito.h"
+#include "rational/followup/StatoArchivio.h"
 
 #include <array>
 #include <cstdint>
@@ -37,18 +38,23 @@ std::string DescrizioneGruppo(Famiglia f, int g);
 // family asked (built again only when either changes).
 class SorgenteTabulato {
 public:
-    explicit SorgenteTabulato(forecast::spie::TabellaSpie tabella);
+    // The table of one state of the archive, the one the windows built on the engine share
+    // (rational/followup/ArchiviAperti.h).
+    explicit SorgenteTabulato(std::shared_ptr<const seguito::StatoArchivio> stato);
+    // A table of its own.
+    explicit SorgenteTabulato(common::TabellaEstrazioni tabella);
     ~SorgenteTabulato();
     SorgenteTabulato(const SorgenteTabulato&) = delete;
     SorgenteTabulato& operator=(const SorgenteTabulato&) = delete;
 
-    const forecast::spie::TabellaSpie& Tabella() const { return *tabella_; }
-    std::int32_t Ultima() const { return tabella_->Fine; }
+    const seguito::StatoArchivio& Stato() const { return *stato_; }
+    const common::TabellaEstrazioni& Tabella() const { return stato_->Tabella(); }
+    std::int32_t Ultima() const { return Tabella().Fine; }
     // Wheels 1..11; duplicates and wheels outside the table are dropped.
     const seguito::Indici& Indici(std::vector<int> ruote, Famiglia f) const;
 
 private:
-    std::unique_ptr<forecast::spie::TabellaSpie> tabella_;
+    std::shared_ptr<const seguito::StatoArchivio> stato_;
     mutable std::vector<int> ruote_;
     mutable Famiglia famiglia_ = Famiglia::Decine;
     mutable std::unique_ptr<seguito::Indici> indici_;
@@ -88,9 +94,6 @@ std::string IntestazioneGruppo(Famiglia f, int g, const std::string& descrizione
 // with its cells against every member of its group.
 std::vector<std::string> RigheRapporto(const TabulatoGruppi& t, const std::string& descrizioneRuote,
                                        const std::string& dataFine);
-
-// The text right-aligned in a field of that many columns (never cut).
-std::string ADestra(const std::string& s, std::size_t larghezza);
 
 // The group grid: rows and columns are the members of the group shown (at most ten); cell
 // 10 r + c holds the percentage of (row member, column member), "" outside the family's block.

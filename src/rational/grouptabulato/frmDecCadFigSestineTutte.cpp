@@ -11,6 +11,8 @@
 #include "common/modSettaggi.h"
 #include "rational/books/FinestraLibro.h"
 #include "rational/books/Tabellina.h"
+#include "rational/followup/ArchiviAperti.h"
+#include "rational/followup/ValoriControlli.h"
 #include "rational/grouptabulato/StampaTabulatoGruppi.h"
 #include "rational/grouptabulato/frmEvoluzione.h"
 #include "rational/grouptabulato/frmSfaldamenti.h"
@@ -23,24 +25,12 @@
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace rational::tabulatogruppi {
 
 namespace {
 
-const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
-                              "91", "92", "93", "94", "95", "96", "97", "98", "99"};
 const char* const NomiSedi[] = {"Sede di Roma", "Sede di Milano", "Sede di Napoli"};
-
-// The leading number of a text as a whole number (half to even), 0 for a text beyond any number.
-int Intero(const std::string& testo, double limite = 1e9) {
-    try {
-        return vb::ValArrotondato(testo, limite);
-    } catch (...) {
-        return 0;
-    }
-}
 
 std::string Trim(const std::string& s) { return vb::Trim(s); }
 
@@ -165,7 +155,7 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
       ProgressBar1(*this, {120, 9480, 14900, 255}) {
     SetCaption("Quintara - Tabulato decine/cadenze/figure/sestine Lumira");
     SetClientSize(16800, 9840);
-    for (const char* s : Soglie) cboPercentuale.AddItem(s);
+    for (const char* s : seguito::SogliePercentuale) cboPercentuale.AddItem(s);
     ListView1.AddColumn("", 12000);
     ListView1.HideColumnHeaders = true;
     ListView1.SetFont({"Courier", 8});
@@ -342,21 +332,15 @@ Famiglia frmDecCadFigSestineTutte::FamigliaScelta() const {
 }
 
 int frmDecCadFigSestineTutte::LimiteColpi() const {
-    for (int i = 1; i <= 3; ++i)
-        if (optColpi[i].Value()) return i;
-    return 0;
+    return seguito::LimiteColpi(optColpi);
 }
 
 const SorgenteTabulato& frmDecCadFigSestineTutte::Sorgente() {
-    // The draws are indexed once; any change to the archive makes the next run index them afresh.
-    const auto a = common::ctx().Estrazioni.Tutti();
-    const bool uguali = sorgente_ && letti_.size() == a.size() &&
-                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
-    if (!uguali) {
-        sorgente_ = std::make_unique<SorgenteTabulato>(
-            forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}));
-        letti_.assign(a.begin(), a.end());
-    }
+    // The shared table of the archive as it is now: a draw added, corrected or removed makes a
+    // new one, and the next run indexes that afresh.
+    auto stato = seguito::ArchivioLotto();
+    if (!sorgente_ || &sorgente_->Stato() != stato.get())
+        sorgente_ = std::make_unique<SorgenteTabulato>(std::move(stato));
     return *sorgente_;
 }
 
@@ -370,7 +354,7 @@ void frmDecCadFigSestineTutte::cmdCalcola_Click() {
     txtDataFine.SetText(common::DataEstrazione(trovata.EstrazioneTrovata));
     ParametriTabulato p;
     p.Fine = trovata.EstrazioneTrovata;
-    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    p.Volte = seguito::Intero(txtNumeroVolte.Text(), 32767);
     if (NumeroRuote == 0) return;
     const auto scelte = common::RuoteSelezionate(*this);
     for (int r = 1; r <= 11; ++r)
@@ -460,18 +444,18 @@ void frmDecCadFigSestineTutte::CalcolaNumeriInput() {
     if (NumeroRuote == 0) return;
     ParametriScelti p;
     p.Fine = trovata.EstrazioneTrovata;
-    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    p.Volte = seguito::Intero(txtNumeroVolte.Text(), 32767);
     const auto scelte = common::RuoteSelezionate(*this);
     for (int r = 1; r <= 11; ++r)
         if (scelte[static_cast<std::size_t>(r)]) p.Ruote.push_back(r);
     p.LimiteColpi = LimiteColpi();
     bool membri = false;
     for (int c = 0; c < 10; ++c) {
-        p.Membri.push_back(Intero(Etichette.Testo(c), 90));
+        p.Membri.push_back(seguito::Intero(Etichette.Testo(c), 90));
         membri = membri || p.Membri.back() > 0;
     }
     if (!membri) return;
-    for (int c = 0; c < 10; ++c) p.Numeri[static_cast<std::size_t>(c)] = Intero(txtEtic[c].Text(), 999);
+    for (int c = 0; c < 10; ++c) p.Numeri[static_cast<std::size_t>(c)] = seguito::Intero(txtEtic[c].Text(), 999);
     const VerificaScelti v = Verifica(p.Numeri);
     if (v.NonValido >= 0 || v.Doppio >= 0) {
         ui::MsgBox(v.NonValido >= 0 ? "Numero non valido !" : "Non è possibile inserire numeri doppi !", ui::vbOKOnly, "Errore");
@@ -512,7 +496,7 @@ void frmDecCadFigSestineTutte::cmdTendenzaBreve_Click() {
     if (trovata.ErroreData) return;
     if (RuotaSingola < 1) return;
     seguito::OpzioniTendenza o;
-    o.Soglia = Intero(cboPercentuale.Text());
+    o.Soglia = seguito::Intero(cboPercentuale.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.SoloDecina = true;
     if (ListView1.Count() == 0) cmdCalcola_Click();
@@ -549,7 +533,7 @@ void frmDecCadFigSestineTutte::cmdEvoluzione_Click() {
     p.Gruppo = GruppoCorrente;
     p.Fine = trovata.EstrazioneTrovata;
     p.Ruota = RuotaSingola;
-    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    p.Volte = seguito::Intero(txtNumeroVolte.Text(), 32767);
     auto& e = frmEvoluzione::Apri(p);
     // Ownerless, they cascade from the tabulato window and stay on the screen.
     evoluzioni_.Aggiungi(*this, e);
@@ -574,7 +558,7 @@ void frmDecCadFigSestineTutte::cmdProbabilitaGenerali_Click() {
     const auto data = [](std::int32_t d) { return common::DataEstrazione(d); };
     for (int n : MembriDi(f, GruppoCorrente)) {
         const auto righe = SfaldamentoDelNumero(Sorgente().Tabella(), tabulato_->Ruote, f, n, tabulato_->Fine,
-                                                Intero(txtNumeroVolte.Text(), 32767));
+                                                seguito::Intero(txtNumeroVolte.Text(), 32767));
         std::string caption = "Sfaldamento " + parola + "  " + std::to_string(GruppoCorrente) + " - n.  " + std::to_string(n);
         if (f == Famiglia::Decine) caption += " su " + DescrizioneRuote;
         auto& w = frmProbabiliDecCadFigure::Apri(*this, caption, "Analisi n." + std::to_string(n) + " in " + parola,
@@ -584,7 +568,7 @@ void frmDecCadFigSestineTutte::cmdProbabilitaGenerali_Click() {
 }
 
 void frmDecCadFigSestineTutte::cmdRicercaSfaldamenti_Click() {
-    const int colpi = Intero(txtColpi.Text(), 32767), sortite = Intero(txtSortite.Text(), 32767);
+    const int colpi = seguito::Intero(txtColpi.Text(), 32767), sortite = seguito::Intero(txtSortite.Text(), 32767);
     if (colpi < 1 || sortite < 1) {
         ui::MsgBox("Devi inserire il n. di colpi ed il numero delle sortite!", ui::vbCritical);
         return;
@@ -650,13 +634,13 @@ void frmDecCadFigSestineTutte::cmdTrovaSfaldamenti_Click() {
     p.RuotaSpia = RuotaSingola;
     p.Ruote = ruoteSede_;
     p.Tipo = FamigliaScelta();
-    p.Spia = Intero(cboNumero.Text(), 90);
+    p.Spia = seguito::Intero(cboNumero.Text(), 90);
     p.Fine = trovata.EstrazioneTrovata;
-    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    p.Volte = seguito::Intero(txtNumeroVolte.Text(), 32767);
     p.LimiteColpi = LimiteColpi();
     bool qualcuno = false;
     for (int d = 0; d < 6; ++d) {
-        const int x = chkSegnalato[d].Value() == ui::vbChecked ? Intero(segnalati_[static_cast<std::size_t>(d)], 90) : 0;
+        const int x = chkSegnalato[d].Value() == ui::vbChecked ? seguito::Intero(segnalati_[static_cast<std::size_t>(d)], 90) : 0;
         p.Controllati[static_cast<std::size_t>(d)] = x;
         qualcuno = qualcuno || x >= 1;
     }

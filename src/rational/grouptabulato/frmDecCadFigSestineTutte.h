@@ -132,7 +132,6 @@ private:
     std::vector<std::string> righe_; // the text tabulato, as the list and the report show it
     GrigliaGruppo griglia_;
     std::unique_ptr<SorgenteTabulato> sorgente_;
-    std::vector<common::RecordEstrazione> letti_;
     seguito::FinestreRisultato finestre_, evoluzioni_;
     std::string descrizione_ = "Decina  1";   // the group's description shown over the grid
     std::array<std::string, 6> segnalati_;   // the same-seat panel's signalled numbers, as shown

@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "rational/followup/ArchiviAperti.h"
 #include "shell/ElencoRisultati.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -121,8 +122,7 @@ void frmEvoluzione::Calcola() {
     const std::string lettura = cboLettura.Text();
     p.Verticale = lettura.empty() || lettura[0] != '1';
     // The archive as it stands now: draws added since the opening are followed too.
-    const auto a = common::ctx().Estrazioni.Tutti();
-    const SorgenteTabulato s(forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}));
+    const SorgenteTabulato s(seguito::ArchivioLotto());
     evoluzione_ = CalcolaEvoluzione(s, p);
     Mostra();
 }

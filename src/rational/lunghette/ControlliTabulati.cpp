@@ -65,20 +65,20 @@ std::optional<FineEVolte> LeggiFineEVolte(ui::TextBox& txtDataFine, const ui::Te
     return f;
 }
 
-forecast::spie::TabellaSpie TabellaArchivio() {
+common::TabellaEstrazioni TabellaArchivio() {
     const auto a = common::ctx().Estrazioni.Tutti();
-    return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+    return common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
 }
 
 const rational::seguito::Indici&
 IndiciInMemoria::Di(const std::string& chiave,
-                    const std::function<rational::seguito::Indici(const forecast::spie::TabellaSpie&)>& costruisci) {
+                    const std::function<rational::seguito::Indici(const common::TabellaEstrazioni&)>& costruisci) {
     const auto a = common::ctx().Estrazioni.Tutti();
     const std::string_view draws(reinterpret_cast<const char*>(a.data()), a.size_bytes());
     if (!tabella_ || draws != archivio_) {
         indici_.reset();
         archivio_.assign(draws);
-        tabella_ = std::make_unique<forecast::spie::TabellaSpie>(TabellaArchivio());
+        tabella_ = std::make_unique<common::TabellaEstrazioni>(TabellaArchivio());
     }
     if (!indici_ || chiave != chiave_) {
         indici_.reset();

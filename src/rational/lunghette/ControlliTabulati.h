@@ -2,7 +2,7 @@
 // What the three windows of this folder share of their controls: the wheel boxes with their
 // drawing seats and description, and the end date with N of the free tabulato windows.
 #include "common/RecordEstrazione.h"
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -72,7 +72,7 @@ struct FineEVolte {
 std::optional<FineEVolte> LeggiFineEVolte(ui::TextBox& txtDataFine, const ui::TextBox& txtNumeroVolte);
 
 // The whole Lotto archive as the follow-up engine reads it (no restriction applies here).
-forecast::spie::TabellaSpie TabellaArchivio();
+common::TabellaEstrazioni TabellaArchivio();
 
 // The engine's indexes of a window's last choice, kept while the archive holds the same draws
 // and the choice (its key) is the same: a recalculation then costs only the count.
@@ -80,11 +80,11 @@ class IndiciInMemoria {
 public:
     const rational::seguito::Indici&
     Di(const std::string& chiave,
-       const std::function<rational::seguito::Indici(const forecast::spie::TabellaSpie&)>& costruisci);
+       const std::function<rational::seguito::Indici(const common::TabellaEstrazioni&)>& costruisci);
 
 private:
     std::string archivio_; // the draws the table was made of
-    std::unique_ptr<forecast::spie::TabellaSpie> tabella_;
+    std::unique_ptr<common::TabellaEstrazioni> tabella_;
     std::string chiave_;
     std::unique_ptr<rational::seguito::Indici> indici_;
 };

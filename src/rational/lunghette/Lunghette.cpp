@@ -24,7 +24,7 @@ int GruppoDi(int n, int ampiezza) {
     return (n - 1) / ampiezza + 1;
 }
 
-ContatoreTabulati::ContatoreTabulati(const forecast::spie::TabellaSpie& tabella, const OpzioniTabulato& o)
+ContatoreTabulati::ContatoreTabulati(const common::TabellaEstrazioni& tabella, const OpzioniTabulato& o)
     : opzioni_(o), indici_(tabella, {o.Ruota}, FamigliaDi(o)) {}
 
 ConteggiTabulato ContatoreTabulati::Conta(std::int32_t tabulato) const {
@@ -142,7 +142,7 @@ std::vector<std::int32_t> PassiLunghetta(std::int32_t da, int n, std::int32_t ul
 }
 
 Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio,
-                          const forecast::spie::TabellaSpie& tabella, const ParametriLunghetta& p,
+                          const common::TabellaEstrazioni& tabella, const ParametriLunghetta& p,
                           const std::function<void(double)>& progresso, const std::function<bool()>& stop,
                           const std::function<void(const PassoLunghetta&)>& passo) {
     Lunghetta l;

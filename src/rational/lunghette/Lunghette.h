@@ -6,7 +6,7 @@
 // numbers of the search draw: the follow-up engine).
 #include "common/RecordEstrazione.h"
 #include "forecast/pairingsearch/RicercaAbbinamenti.h"
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
 
 #include <array>
@@ -43,7 +43,7 @@ using ConteggiTabulato = std::vector<std::int32_t>;
 // The counting of the four variants over one table, its indexes built once for a run.
 class ContatoreTabulati {
 public:
-    ContatoreTabulati(const forecast::spie::TabellaSpie& tabella, const OpzioniTabulato& o);
+    ContatoreTabulati(const common::TabellaEstrazioni& tabella, const OpzioniTabulato& o);
     ConteggiTabulato Conta(std::int32_t tabulato) const;
 
 private:
@@ -119,7 +119,7 @@ struct PassoLunghetta {
 // of each tabulato once its Omnia step is done; stop is asked between tabulati and ends the run
 // with the tabulati done so far.
 Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio,
-                          const forecast::spie::TabellaSpie& tabella, const ParametriLunghetta& p,
+                          const common::TabellaEstrazioni& tabella, const ParametriLunghetta& p,
                           const std::function<void(double)>& progresso = {}, const std::function<bool()>& stop = {},
                           const std::function<void(const PassoLunghetta&)>& passo = {});
 

@@ -23,11 +23,6 @@ std::vector<int> RuoteScelte(const std::array<bool, 12>& ruote) {
     return v;
 }
 
-std::string ADestra(std::string s, std::size_t n) {
-    if (s.size() < n) s.insert(0, n - s.size(), ' ');
-    return s;
-}
-
 std::vector<int> Presenti(const std::array<int, 16>& posti) {
     std::vector<int> v;
     for (int i = 1; i <= 15; ++i)
@@ -122,7 +117,7 @@ LetturaGruppo LeggiGruppo(const std::array<std::string, 16>& testi) {
     return l;
 }
 
-seg::Indici IndiciTabulatoLibero(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote,
+seg::Indici IndiciTabulatoLibero(const common::TabellaEstrazioni& t, const std::array<bool, 12>& ruote,
                                  const std::array<int, 16>& orizzontali) {
     const auto colonne = Presenti(orizzontali);
     // An empty horizontal group stands as a group of no number the draws can hold.
@@ -131,7 +126,7 @@ seg::Indici IndiciTabulatoLibero(const forecast::spie::TabellaSpie& t, const std
         seg::GruppiLiberi(colonne.empty() ? std::vector<std::vector<int>>{} : std::vector<std::vector<int>>{colonne}));
 }
 
-TabulatoLiberoCalcolato CalcolaTabulatoLibero(const forecast::spie::TabellaSpie& t, const ParametriTabulatoLibero& p) {
+TabulatoLiberoCalcolato CalcolaTabulatoLibero(const common::TabellaEstrazioni& t, const ParametriTabulatoLibero& p) {
     return CalcolaTabulatoLibero(IndiciTabulatoLibero(t, p.Ruote, p.Orizzontali), p);
 }
 
@@ -205,10 +200,10 @@ std::vector<std::string> RigheTabulatoLibero(const ParametriTabulatoLibero& p, c
     for (int r = 1; r <= 15; ++r) {
         const int v = p.Verticali[static_cast<std::size_t>(r)];
         if (v <= 0) continue;
-        std::string numeri = ADestra(std::to_string(v), 2) + ")  ";
+        std::string numeri = vb::ADestra(std::to_string(v), 2) + ")  ";
         std::string valori = "    ";
         for (int k : colonne) {
-            numeri += ADestra(std::to_string(p.Orizzontali[static_cast<std::size_t>(k)]), 2) + "  ";
+            numeri += vb::ADestra(std::to_string(p.Orizzontali[static_cast<std::size_t>(k)]), 2) + "  ";
             valori += seg::CellaTabulato(c.Conteggi[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
         }
         std::string trattini = "     ";
@@ -235,7 +230,7 @@ std::string NomeRapportoTabulatoLibero(const std::string& descrizione, const std
     return descrizione + pezzo(0, 2) + pezzo(3, 2) + (data.size() >= 2 ? data.substr(data.size() - 2) : data);
 }
 
-seg::Indici IndiciAbbinamenti(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote) {
+seg::Indici IndiciAbbinamenti(const common::TabellaEstrazioni& t, const std::array<bool, 12>& ruote) {
     return seg::Indici(t, RuoteScelte(ruote), seg::GruppiDi(seg::Famiglia::Decine));
 }
 
@@ -248,7 +243,7 @@ std::vector<std::int32_t> ConteggiAbbinamenti(const seg::Indici& ix, std::int32_
     return seg::Tabella91(ix, seg::ContaSeguiti(ix, p));
 }
 
-std::vector<std::int32_t> ConteggiAbbinamenti(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote,
+std::vector<std::int32_t> ConteggiAbbinamenti(const common::TabellaEstrazioni& t, const std::array<bool, 12>& ruote,
                                               std::int32_t fine, int volte, int limiteColpi) {
     return ConteggiAbbinamenti(IndiciAbbinamenti(t, ruote), fine, volte, limiteColpi);
 }

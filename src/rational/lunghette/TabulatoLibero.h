@@ -3,7 +3,7 @@
 // chosen wheels up to an end draw, each followed to the first later draw bringing a number of
 // the horizontal group (the columns); every column number found there adds to its cell. And the
 // pairings by percentage: the same count of the 90 numbers against each of the nine decine.
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
 
 #include <array>
@@ -47,11 +47,11 @@ struct TabulatoLiberoCalcolato {
 
 // The engine's indexes the free tabulato reads: the chosen wheels, the horizontal group. They
 // hold the table by reference and serve every end draw, N and colpi limit.
-rational::seguito::Indici IndiciTabulatoLibero(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote,
+rational::seguito::Indici IndiciTabulatoLibero(const common::TabellaEstrazioni& t, const std::array<bool, 12>& ruote,
                                                const std::array<int, 16>& orizzontali);
 // The counts; ix must be the indexes of p's wheels and horizontal group.
 TabulatoLiberoCalcolato CalcolaTabulatoLibero(const rational::seguito::Indici& ix, const ParametriTabulatoLibero& p);
-TabulatoLiberoCalcolato CalcolaTabulatoLibero(const forecast::spie::TabellaSpie& t, const ParametriTabulatoLibero& p);
+TabulatoLiberoCalcolato CalcolaTabulatoLibero(const common::TabellaEstrazioni& t, const ParametriTabulatoLibero& p);
 
 // The grid's captions: "S" or the percentage for numbered rows and columns, else empty.
 std::array<std::array<std::string, 16>, 16> CaptionTabulato(const ParametriTabulatoLibero& p,
@@ -70,10 +70,10 @@ std::string NomeRapportoTabulatoLibero(const std::string& descrizione, const std
 
 // The pairings by percentage: [n * 91 + m], how often m came first in its decina after n; ix
 // holds the chosen wheels and the decine.
-rational::seguito::Indici IndiciAbbinamenti(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote);
+rational::seguito::Indici IndiciAbbinamenti(const common::TabellaEstrazioni& t, const std::array<bool, 12>& ruote);
 std::vector<std::int32_t> ConteggiAbbinamenti(const rational::seguito::Indici& ix, std::int32_t fine, int volte,
                                               int limiteColpi);
-std::vector<std::int32_t> ConteggiAbbinamenti(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote,
+std::vector<std::int32_t> ConteggiAbbinamenti(const common::TabellaEstrazioni& t, const std::array<bool, 12>& ruote,
                                               std::int32_t fine, int volte, int limiteColpi);
 // The numbers m with a count after n of at least the threshold's class (1..18), each followed by a blank.
 std::string ElencoAbbinamenti(const std::vector<std::int32_t>& conteggi, int n, int classe);

@@ -1,5 +1,6 @@
 #include "rational/lunghette/frmLunghette.h"
 
+#include "rational/followup/ValoriControlli.h"
 #include "rational/lunghette/ControlliTabulati.h"
 
 #include "common/ArchivioLotto.h"
@@ -201,9 +202,7 @@ void frmLunghette::Form_Unload() {
 }
 
 int frmLunghette::LimiteColpi() const {
-    for (int j = 1; j <= 3; ++j)
-        if (optColpi[j].Value()) return j;
-    return 0;
+    return seguito::LimiteColpi(optColpi);
 }
 
 void frmLunghette::MostraNumeriEstrazione(bool tabulato) {

@@ -1,5 +1,6 @@
 #include "rational/lunghette/frmQuindicineCompleteGaruzziSedi.h"
 
+#include "rational/followup/ValoriControlli.h"
 #include "rational/lunghette/ControlliTabulati.h"
 
 #include "common/CMouse.h"
@@ -118,9 +119,7 @@ void frmQuindicineCompleteGaruzziSedi::Form_Load() {
 }
 
 int frmQuindicineCompleteGaruzziSedi::LimiteColpi() const {
-    for (int j = 1; j <= 3; ++j)
-        if (optColpi[j].Value()) return j;
-    return 0;
+    return seguito::LimiteColpi(optColpi);
 }
 
 void frmQuindicineCompleteGaruzziSedi::chkRuota_Click(int i) {
@@ -226,7 +225,7 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
         std::string chiave;
         for (int w = 1; w <= 11; ++w) chiave += p.Ruote[static_cast<std::size_t>(w)] ? '1' : '0';
         for (int k = 1; k <= 15; ++k) chiave += "," + std::to_string(p.Orizzontali[static_cast<std::size_t>(k)]);
-        const auto& ix = Indici.Di(chiave, [&](const forecast::spie::TabellaSpie& t) {
+        const auto& ix = Indici.Di(chiave, [&](const common::TabellaEstrazioni& t) {
             return IndiciTabulatoLibero(t, p.Ruote, p.Orizzontali);
         });
         auto c = CalcolaTabulatoLibero(ix, p);

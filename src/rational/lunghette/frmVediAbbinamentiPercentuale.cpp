@@ -1,5 +1,6 @@
 #include "rational/lunghette/frmVediAbbinamentiPercentuale.h"
 
+#include "rational/followup/ValoriControlli.h"
 #include "rational/lunghette/ControlliTabulati.h"
 
 #include "common/CMouse.h"
@@ -96,9 +97,7 @@ void frmVediAbbinamentiPercentuale::cmdCalcola_Click() {
     if (NumeroRuote == 0) return;
     common::ctx().FormCorrente = this;
     const auto ruote = common::RuoteSelezionate(*this);
-    int limite = 0;
-    for (int j = 1; j <= 3; ++j)
-        if (optColpi[j].Value()) limite = j;
+    const int limite = seguito::LimiteColpi(optColpi);
     ProgressBar1.SetMax(9);
     ProgressBar1.SetValue(0);
     common::OpzioniEsecuzione o;
@@ -108,7 +107,7 @@ void frmVediAbbinamentiPercentuale::cmdCalcola_Click() {
         std::string chiave;
         for (int w = 1; w <= 11; ++w) chiave += ruote[static_cast<std::size_t>(w)] ? '1' : '0';
         const auto& ix =
-            Indici.Di(chiave, [&](const forecast::spie::TabellaSpie& t) { return IndiciAbbinamenti(t, ruote); });
+            Indici.Di(chiave, [&](const common::TabellaEstrazioni& t) { return IndiciAbbinamenti(t, ruote); });
         auto c = lunghette::ConteggiAbbinamenti(ix, EstrazioneFine, NumeroUscite, limite);
         e.Progresso(9);
         return c;

@@ -67,7 +67,7 @@ frmDirettriciSestine::frmDirettriciSestine() : FinestraDirettrici(FormName, Ragg
 }
 
 void FinestraDirettrici::Form_Load() {
-    RuotaScelta = PreparaFinestra(*this, chkRuota);
+    RuotaScelta = PreparaFinestra(*this);
     daCodice_ = true;
     dtpData.SetValue(DTPickerA.Value());
     daCodice_ = false;

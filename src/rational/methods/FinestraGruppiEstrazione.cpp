@@ -38,7 +38,7 @@ FinestraGruppiEstrazione::FinestraGruppiEstrazione(const char* nome, bool intera
 }
 
 void FinestraGruppiEstrazione::Form_Load() {
-    RuotaScelta = PreparaFinestra(*this, chkRuota);
+    RuotaScelta = PreparaFinestra(*this);
     if (const auto d = CercaData(txtDataFine.Text(), false)) MostraEstrazione(*d);
 }
 

@@ -14,12 +14,6 @@ namespace rational::metodi {
 
 Ruota RuotaLotto(int ruota) { return RuotaDi(seguito::ArchivioLotto(), ruota); }
 
-int RuotaSpuntata(const ui::ControlArray<ui::CheckBox>& chkRuota) {
-    for (int i = 1; i <= 11; ++i)
-        if (chkRuota[i].Value() == ui::vbChecked) return i;
-    return 1;
-}
-
 std::optional<std::int32_t> CercaData(const std::string& data, bool precedente) {
     const auto trovata = common::CercaEstrazione(data, precedente);
     if (trovata.ErroreData) return std::nullopt;
@@ -27,13 +21,13 @@ std::optional<std::int32_t> CercaData(const std::string& data, bool precedente) 
     return trovata.EstrazioneTrovata;
 }
 
-int PreparaFinestra(ui::Form& f, const ui::ControlArray<ui::CheckBox>& chkRuota, bool colori) {
+int PreparaFinestra(ui::Form& f, bool colori) {
     auto& c = common::ctx();
     c.FormCorrente = &f;
     common::PosizionaForm(f, c.PosizioneCentrata);
     common::CaricaSettaggiRicerca(true);
     if (colori) common::ImpostaColoriForm(f);
-    return RuotaSpuntata(chkRuota);
+    return std::max(1, common::RuotaSpuntata(f));
 }
 
 bool CambiaRuota(ui::Form& f, const ui::ControlArray<ui::CheckBox>& chkRuota, int indice, int& ruotaScelta) {
@@ -42,11 +36,8 @@ bool CambiaRuota(ui::Form& f, const ui::ControlArray<ui::CheckBox>& chkRuota, in
         if (chkRuota[indice].Value() == ui::vbChecked) ruotaScelta = indice;
         return false;
     }
-    ruotaScelta = indice;
     c.FormCorrente = &f;
-    common::CambiaModificaCancellaRuotaSingola(f, indice);
-    // The wheel chosen is the one left ticked, whatever the shared rule made of the click.
-    ruotaScelta = RuotaSpuntata(chkRuota);
+    ruotaScelta = common::CambiaModificaCancellaRuotaSingola(f, indice);
     return true;
 }
 

@@ -14,14 +14,13 @@ namespace rational::metodi {
 // The wheel of the archive open now (its indexes built at the first use after a change). Ask
 // again for each calculation: what it returns keeps the draws as they were when asked.
 Ruota RuotaLotto(int ruota);
-// The ticked wheel box (1..11); Bari when none is ticked.
-int RuotaSpuntata(const ui::ControlArray<ui::CheckBox>& chkRuota);
 // The draw of a date text (a date between two draws gives the earlier draw when precedente),
 // noted as the program's last draw found; nothing after the search's own message.
 std::optional<std::int32_t> CercaData(const std::string& data, bool precedente);
 // The set-up every window of the folder does on loading: placed, the saved period and wheel
-// pushed in, the colours (unless the window paints itself); answers the wheel ticked.
-int PreparaFinestra(ui::Form& f, const ui::ControlArray<ui::CheckBox>& chkRuota, bool colori = true);
+// pushed in, the colours (unless the window paints itself); answers the wheel ticked, Bari
+// when none is.
+int PreparaFinestra(ui::Form& f, bool colori = true);
 // A wheel box clicked: while the settings are pushed in only the wheel is noted; otherwise the
 // single-wheel rule ticks it alone and saves it. True when the window should go on with the click.
 bool CambiaRuota(ui::Form& f, const ui::ControlArray<ui::CheckBox>& chkRuota, int indice, int& ruotaScelta);

@@ -1,4 +1,5 @@
 #include "common/SoloCalcolo.h"
+#include "common/GruppiNumeri.h"
 #include "rational/methods/GruppiEstrazione.h"
 
 #include "vb/vb.h"
@@ -139,7 +140,7 @@ EsitoGruppiEstrazione CalcolaGruppiEstrazione(const Ruota& ruota, const Parametr
     Aggiungi(righe, RigheCifre(generali, "Totali", " "));
     righe.push_back(RigaVuota());
     std::array<long long, 9> somme{};
-    for (int m = 1; m <= 90; ++m) somme[static_cast<std::size_t>((m - 1) / 10)] += generali[static_cast<std::size_t>(m)];
+    for (int m = 1; m <= 90; ++m) somme[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, m))] += generali[static_cast<std::size_t>(m)];
     const long long massima = *std::max_element(somme.begin(), somme.end());
     RigaGriglia riga = RigaVuota();
     for (std::size_t d = 0; d < 9; ++d) {

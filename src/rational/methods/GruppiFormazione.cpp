@@ -14,7 +14,7 @@ namespace {
 std::int32_t UscitaPrecedente(const Ruota& ruota, int n, std::int32_t n0, int r) {
     const auto uscite = ruota.Decine->Uscite(n);
     const auto qui = std::lower_bound(uscite.begin(), uscite.end(), n0,
-                                      [](const forecast::spie::PresenzaPesata& u, std::int32_t d) { return u.Estrazione < d; });
+                                      [](const common::PresenzaPesata& u, std::int32_t d) { return u.Estrazione < d; });
     const auto prima = qui - uscite.begin();
     return prima >= r ? uscite[static_cast<std::size_t>(prima - r)].Estrazione : 0;
 }

@@ -4,7 +4,7 @@
 // number's outings, the next and previous draw holding a decina), built once per archive state and
 // wheel and kept with the state (rational/followup/StatoArchivio.h).
 #include "common/RecordEstrazione.h"
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
 #include "rational/followup/StatoArchivio.h"
 
@@ -21,7 +21,7 @@ namespace rational::metodi {
 // One wheel of the archive, with its indexes.
 struct Ruota {
     std::span<const common::RecordEstrazione> Archivio;
-    const forecast::spie::TabellaSpie* Tabella = nullptr;
+    const common::TabellaEstrazioni* Tabella = nullptr;
     const seguito::Indici* Decine = nullptr; // groups 0..8: decina 1..9
     int Numero = 1;                           // 1 Bari .. 11 Nazionale
     std::shared_ptr<const seguito::StatoArchivio> Stato; // keeps the draws and indexes above

@@ -9,7 +9,7 @@ namespace rational::metodi {
 
 namespace {
 
-using forecast::spie::PresenzaPesata;
+using common::PresenzaPesata;
 
 // n's outings at or before fine, oldest first.
 std::span<const PresenzaPesata> UsciteFinoA(const Ruota& ruota, int n, std::int32_t fine) {

@@ -44,7 +44,7 @@ frmAmbiPosizione::frmAmbiPosizione() : ui::Form(FormName) {
 
 void frmAmbiPosizione::Form_Load() {
     MSChart1.SetSize(0, 1);
-    RuotaScelta = PreparaFinestra(*this, chkRuota);
+    RuotaScelta = PreparaFinestra(*this);
     if (const auto d = CercaData(txtDataFine.Text(), false)) MostraEstrazione(*d);
     AzzeraRisultati();
 }

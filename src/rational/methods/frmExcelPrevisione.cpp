@@ -82,7 +82,7 @@ frmExcelPrevisione::frmExcelPrevisione() : ui::Form(FormName) {
 }
 
 void frmExcelPrevisione::Form_Load() {
-    RuotaScelta = PreparaFinestra(*this, chkRuota, false);
+    RuotaScelta = PreparaFinestra(*this, false);
     // Only the background takes the game's colour: the table keeps its own.
     SetBackColor(static_cast<ui::Color>(std::max(0.0, vb::Val(common::ctx().Colori.ColoreForm))));
     if (const auto d = CercaData(txtDataFine.Text(), false)) VisualizzaEstrazioni(*d);

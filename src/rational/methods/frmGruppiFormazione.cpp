@@ -65,7 +65,7 @@ frmGruppiFormazione::frmGruppiFormazione() : ui::Form(FormName) {
 }
 
 void frmGruppiFormazione::Form_Load() {
-    RuotaScelta = PreparaFinestra(*this, chkRuota);
+    RuotaScelta = PreparaFinestra(*this);
     caricata_ = true;
     std::int32_t fine = 0;
     if (vb::ParseData(txtDataFine.Text(), fine)) {

@@ -76,7 +76,7 @@ void frmGruppiFormazioneNew::Form_Load() {
     // A stored position out of the list falls back to the default entry "60".
     const int posto = ValoreIntero(common::LeggiIni("Quintara11", "Forms", "MinimoFormazioneNewTop", "3"));
     cboMinimo.SetListIndex(posto >= 0 && posto <= 6 ? posto : 3);
-    RuotaScelta = PreparaFinestra(*this, chkRuota);
+    RuotaScelta = PreparaFinestra(*this);
     MostraDescrizioneSpia();
     // The settings tick the wheel while they are being pushed in: the first calculation runs here.
     cmdCalcola_Click();

@@ -17,10 +17,9 @@ FinestraTabellaRuota::FinestraTabellaRuota(const char* nome, const char* titolo,
 }
 
 void FinestraTabellaRuota::chkRuota_Click(int indice) {
-    RuotaTabella = indice;
     const std::string da = txtDataInizio.Text(), a = txtDataFine.Text();
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, indice);
+    RuotaTabella = common::CambiaModificaCancellaRuotaSingola(*this, indice);
     // The click raised while the window loads keeps the period it loaded; any later one
     // keeps the period the user typed.
     if (primoClic_) {

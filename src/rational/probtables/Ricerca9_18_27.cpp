@@ -8,8 +8,8 @@
 
 namespace rational::probtables {
 
-using forecast::spie::PresenzaPesata;
-using forecast::spie::TabellaSpie;
+using common::PresenzaPesata;
+using common::TabellaEstrazioni;
 
 std::vector<int> ClassiInOrdine(Disposizione d) {
     if (d == Disposizione::Decine) return {1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -30,7 +30,7 @@ Fonte9_18_27::Fonte9_18_27(std::shared_ptr<const seguito::StatoArchivio> stato)
     // Only the outing lists are read: no group index is needed.
     : stato_(std::move(stato)), indici_(&stato_->UsciteTutteLeRuote()) {}
 
-Fonte9_18_27::Fonte9_18_27(TabellaSpie tabella)
+Fonte9_18_27::Fonte9_18_27(TabellaEstrazioni tabella)
     : Fonte9_18_27(std::make_shared<const seguito::StatoArchivio>(std::move(tabella))) {}
 
 namespace {
@@ -55,7 +55,7 @@ std::vector<int> ElencoRuote(const std::array<bool, 12>& ruote) {
 Blocchi ContaBlocchi(const Fonte9_18_27& fonte, std::span<const int> scelte, int n, std::int32_t fine, Disposizione d,
                      int salta) {
     Blocchi b;
-    const TabellaSpie& t = fonte.Tabella();
+    const TabellaEstrazioni& t = fonte.Tabella();
     const std::vector<int> ruote = Ruote(fonte, scelte);
     fine = std::min(fine, t.Fine);
     const auto uscite = fonte.Indici().Uscite(n);

@@ -7,7 +7,7 @@
 // The outings are read from the follow-up engine's per-number lists, so a number costs its 27
 // outings whatever the archive's length.
 #include "common/Periodo.h"
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
 #include "rational/followup/StatoArchivio.h"
 
@@ -50,8 +50,8 @@ class Fonte9_18_27 {
 public:
     explicit Fonte9_18_27(std::shared_ptr<const seguito::StatoArchivio> stato);
     // A state of its own, made of the table.
-    explicit Fonte9_18_27(forecast::spie::TabellaSpie tabella);
-    const forecast::spie::TabellaSpie& Tabella() const { return stato_->Tabella(); }
+    explicit Fonte9_18_27(common::TabellaEstrazioni tabella);
+    const common::TabellaEstrazioni& Tabella() const { return stato_->Tabella(); }
     const seguito::Indici& Indici() const { return *indici_; }
 
 private:

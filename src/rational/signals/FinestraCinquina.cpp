@@ -99,7 +99,7 @@ FinestraCinquina::FinestraCinquina(const char* nome, TipoCinquina tipo) : ui::Fo
 void FinestraCinquina::Form_Load() {
     txtPresenze.SetText(common::LeggiIni("Quintara11", "Settings", "MinVisto", "0"));
     if (Tipo == TipoCinquina::Decina) txtAvanzamento.SetText(common::LeggiIni("Quintara11", "Settings", "Verificate", "0"));
-    RuotaScelta = metodi::PreparaFinestra(*this, chkRuota);
+    RuotaScelta = metodi::PreparaFinestra(*this);
     caricata_ = true;
     if (const auto d = metodi::CercaData(txtDataFine.Text(), false)) MostraNumeriEstrazione(*d);
 }

@@ -12,7 +12,7 @@
 
 namespace rational::segnali {
 
-using forecast::spie::PresenzaPesata;
+using common::PresenzaPesata;
 
 namespace {
 

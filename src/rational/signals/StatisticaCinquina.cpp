@@ -1,5 +1,6 @@
 #include "common/SoloCalcolo.h"
 
+#include "common/GruppiNumeri.h"
 #include "rational/signals/StatisticaCinquina.h"
 
 #include "common/Lotto.h"
@@ -41,7 +42,7 @@ std::string AvvisoLimite(int numero, int volte) {
            std::to_string(volte) + "!";
 }
 
-ConteggiCinquina ContaCinquina(const forecast::spie::TabellaSpie& t, const ParametriCinquina& p) {
+ConteggiCinquina ContaCinquina(const common::TabellaEstrazioni& t, const ParametriCinquina& p) {
     if (!ControllaVolte(p.Volte).empty()) throw std::invalid_argument(ControllaVolte(p.Volte));
     if (p.Ruota < 1 || p.Ruota > t.Ruote) throw std::invalid_argument("ruota fuori tabella");
     ConteggiCinquina c;
@@ -97,7 +98,7 @@ RigaCinquina RigaNumero(int numero, int posizione, const std::array<std::int32_t
     r.Testo = EtichettaNumero(numero, posizione);
     for (int n = 1; n <= 90; ++n) {
         const std::int32_t v = conteggi[static_cast<std::size_t>(n)];
-        r.Decine[static_cast<std::size_t>((n - 1) / 10)] += v < soglia ? std::string(".") : CarattereConteggio(v);
+        r.Decine[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))] += v < soglia ? std::string(".") : CarattereConteggio(v);
     }
     r.Ultima = strato;
     return r;
@@ -108,7 +109,7 @@ RigaCinquina RigaTotali(const std::string& testo, const std::array<std::int32_t,
     RigaCinquina r;
     r.Testo = testo;
     std::array<std::int64_t, 9> tot{};
-    for (int n = 1; n <= 90; ++n) tot[static_cast<std::size_t>((n - 1) / 10)] += conteggi[static_cast<std::size_t>(n)];
+    for (int n = 1; n <= 90; ++n) tot[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))] += conteggi[static_cast<std::size_t>(n)];
     std::int64_t massimo = 0;
     for (auto v : tot) massimo = std::max(massimo, v);
     for (std::size_t d = 0; d < 9; ++d) {
@@ -183,7 +184,7 @@ std::vector<RigaCinquina> GrigliaDecina(const ParametriCinquina& p, const Conteg
         r.Testo = EtichettaNumero(numero, q + 1);
         for (int n = 1; n <= 90; ++n) {
             const std::int32_t x = v[static_cast<std::size_t>(n)];
-            r.Decine[static_cast<std::size_t>((n - 1) / 10)] +=
+            r.Decine[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))] +=
                 common::Decina(n) != common::Decina(numero) ? std::string("-")
                 : x < soglia                                 ? std::string(".")
                                                              : CarattereConteggio(x);

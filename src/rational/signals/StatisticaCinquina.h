@@ -4,7 +4,7 @@
 // the numbers drawn on that wheel at each asked offset from the outing are counted. The three
 // cinquina statistics are this one count with their own offsets (-1/0/+1, +1/+2/+3, 0..K) and
 // their own grid.
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/methods/GruppiEstrazione.h"
 
 #include <array>
@@ -37,7 +37,7 @@ struct ConteggiCinquina {
 // The message for a Volte outside 1..999, or empty.
 std::string ControllaVolte(int volte);
 // Throws std::invalid_argument on a Volte outside 1..999 or a wheel the table lacks.
-ConteggiCinquina ContaCinquina(const forecast::spie::TabellaSpie& t, const ParametriCinquina& p);
+ConteggiCinquina ContaCinquina(const common::TabellaEstrazioni& t, const ParametriCinquina& p);
 // The warning for a number of the cinquina that fell short of Volte.
 std::string AvvisoLimite(int numero, int volte);
 

@@ -8,6 +8,7 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "rational/followup/ArchiviAperti.h"
+#include "rational/followup/ValoriControlli.h"
 #include "rational/methods/FinestreMetodi.h"
 #include "rational/signals/RapportoInCalce.h"
 #include "rational/signals/frmRicapitoloTabulati.h"
@@ -128,7 +129,7 @@ frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
 }
 
 void frmRiepilogoPR::Form_Load() {
-    RuotaCorrente = metodi::PreparaFinestra(*this, chkRuota);
+    RuotaCorrente = metodi::PreparaFinestra(*this);
     cboFormazione.SetListIndex(0);
     caricata_ = true;
     // Each setting through its control, as a user change would; one that can't be applied
@@ -195,9 +196,7 @@ void frmRiepilogoPR::Form_Resize() {
 }
 
 int frmRiepilogoPR::LimiteColpi() const {
-    for (int k = 0; k <= 3; ++k)
-        if (optColpi[k].Value()) return k;
-    return 0;
+    return seguito::LimiteColpi(optColpi);
 }
 
 void frmRiepilogoPR::SvuotaListe() {
@@ -242,7 +241,7 @@ common::OpzioniEsecuzione frmRiepilogoPR::Opzioni() {
 }
 
 bool frmRiepilogoPR::FermaSeInCorso() {
-    if (!inCorso_) return false;
+    if (!common::Esecuzione::InCorso(*this)) return false;
     richiestaStop_ = true;
     return true;
 }
@@ -369,14 +368,12 @@ void frmRiepilogoPR::cmdCalcola_Click() {
 
     common::OpzioniEsecuzione o = Opzioni();
     o.Barra = &ProgressBar1;
-    inCorso_ = true;
     SetMousePointer(ui::vbHourglass);
     const auto archivio = seguito::ArchivioLotto();
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CalcolaRiepilogo(
             *archivio, p, [&] { return e.Stop(); }, [&](int k) { e.Progresso(k); });
     });
-    inCorso_ = false;
     SetMousePointer(ui::vbDefault);
     if (!esito.Avviata) return;
     if (esito.Righe.Fermato) ProgressBar1.SetValue(ProgressBar1.Max());
@@ -437,7 +434,6 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
     o.Richiesta = [this, &ric] { return richiestaStop_ || ric.ChiusuraRichiesta; };
     ric.Bloccata = true;
     ric.ChiusuraRichiesta = false;
-    inCorso_ = true;
     const auto archivio = seguito::ArchivioLotto();
     // Whatever happens to the run, the closing steps below give the window back.
     common::Esito<Ricapitolo> esito;
@@ -452,7 +448,6 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
                                Index == 1 ? "Ricapitolo tutte le ruote" : "Ricapitolo ruota " + metodi::SiglaRuota(w0));
     }
     ric.Bloccata = false;
-    inCorso_ = false;
     if (esito.Avviata) ric.Mostra(esito.Righe.Righe);
 
     // As after a complete run: the wheel started from, the kind's first group, empty lists.

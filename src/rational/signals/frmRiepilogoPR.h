@@ -162,7 +162,6 @@ private:
 
     Riepilogo risultato_;
     bool caricata_ = false;
-    bool inCorso_ = false;
     bool richiestaStop_ = false;
 };
 

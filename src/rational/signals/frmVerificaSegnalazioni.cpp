@@ -101,7 +101,7 @@ std::string frmVerificaSegnalazioni::Titolo() const {
 }
 
 void frmVerificaSegnalazioni::Form_Load() {
-    RuotaScelta = metodi::PreparaFinestra(*this, chkRuota);
+    RuotaScelta = metodi::PreparaFinestra(*this);
     PulisciTabella();
     txtEstrazioni.SetText(common::LeggiIni("Quintara11", "Settings", "ColpiVerificaSegnalazioni", "5"));
     caricata_ = true;

@@ -95,13 +95,14 @@ void frmTessardi::ColoraTesti() {
 }
 
 void frmTessardi::chkRuota_Click(int Index) {
-    RuotaScelta = Index;
     // While the settings tick the saved wheel the window is still loading: it charts once
     // its end date is in place.
-    if (common::ctx().CaricamentoImpostazioni) return;
+    if (common::ctx().CaricamentoImpostazioni) {
+        if (const int ruota = common::RuotaSpuntata(*this)) RuotaScelta = ruota;
+        return;
+    }
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = Index;
+    RuotaScelta = common::CambiaModificaCancellaRuotaSingola(*this, Index);
     PulisciBarre();
     cmdCalcola_Click();
 }

@@ -131,8 +131,7 @@ void frmRitardoSincrono::chkRuota_Click(int Index) {
 }
 
 int frmRitardoSincrono::RuotaScelta() {
-    for (int i = 1; i <= 11; ++i)
-        if (chkRuota[i].Value() == ui::vbChecked) return i;
+    if (const int ruota = common::RuotaSpuntata(*this)) return ruota;
     ui::MsgBox("E' necessario selezionare una ruota!", ui::vbCritical, "Errore");
     return 0;
 }

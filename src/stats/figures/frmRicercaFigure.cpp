@@ -54,7 +54,7 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
     Activate = [this] { Form_Activate(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     QueryUnload = [this](int& cancel, int) {
-        if (inCorso_) cancel = 1;
+        if (common::Esecuzione::InCorso(*this)) cancel = 1;
     };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
@@ -68,7 +68,7 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
     ListView1.ColumnClick = [this](int colonna) { OrdinaRisultati(ListView1, colonna); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     CollegaUscite({frameSceltaStampa, cmdStampaAnalitica, cmdStampaSintetica, cmdAnnulla, cmdStampa, cmdPrintToFile,
-                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return inCorso_; }});
+                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return common::Esecuzione::InCorso(*this); }});
 }
 
 DatiRicercaNumeri frmRicercaFigure::DatiStampa() {
@@ -116,7 +116,7 @@ void frmRicercaFigure::AzzeraRisultati() { AzzeraPannelloRicerca(frameSceltaStam
 void frmRicercaFigure::Libera(int k) { SegnaCella(lblTabella[k], false); }
 
 void frmRicercaFigure::lblTabella_Click(int k) {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
     ContaSelezionati();
 }
@@ -164,9 +164,8 @@ void frmRicercaFigure::cmdCalcola_Click() {
     // search has shown something to print.
     bool stampa = cmdStampa.Enabled();
     EseguiRicercaBloccata(
-        *this, inCorso_,
+        *this, common::Esecuzione::InCorso(*this),
         [this, &stampa](bool bloccato) {
-            inCorso_ = bloccato;
             if (bloccato) {
                 for (ui::Control* x : std::initializer_list<ui::Control*>{&cmdCalcola, &cboSorte, &cmdCancella,
                                                                          &cmdStampa, &cmdPrintToFile})

@@ -101,7 +101,6 @@ private:
     void AbilitaSceltaElaborazione(const char* colore);
     void Libera(int k);
 
-    bool inCorso_ = false;
 };
 
 } // namespace stats

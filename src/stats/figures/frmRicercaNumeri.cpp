@@ -41,7 +41,7 @@ frmRicercaNumeri::frmRicercaNumeri() : FinestraRicercaFormazioni(FormName, Aspet
         common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4130);
     };
     CollegaUscite({frameSceltaStampa, cmdStampaAnalitica, cmdStampaSintetica, cmdAnnulla, cmdStampa, cmdPrintToFile,
-                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return inCorso_; }});
+                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return common::Esecuzione::InCorso(*this); }});
 }
 
 void frmRicercaNumeri::Form_Load() {
@@ -56,7 +56,7 @@ void frmRicercaNumeri::Form_Load() {
 int frmRicercaNumeri::ContaNumeriSelezionati() {
     const int n = static_cast<int>(NumeriScelti().size());
     if (MostraSelezionati(n, vb::Str(n))) CaricaSorti();
-    cmdCalcola.SetEnabled(n > 0 && !inCorso_);
+    cmdCalcola.SetEnabled(n > 0 && !common::Esecuzione::InCorso(*this));
     return n;
 }
 
@@ -79,7 +79,7 @@ void frmRicercaNumeri::CaricaSorti() {
 }
 
 void frmRicercaNumeri::lblTabella_Click(int k) {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
     ContaNumeriSelezionati();
 }
@@ -87,7 +87,7 @@ void frmRicercaNumeri::lblTabella_Click(int k) {
 void frmRicercaNumeri::FormazioneScelta() { frameSceltaStampa.SetVisible(false); }
 
 void frmRicercaNumeri::cmdCancella_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    if (common::ctx().ElaborazioneInCorso != 0 || common::Esecuzione::InCorso(*this)) return;
     for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
     MostraSelezionati(0, "0");
     AzzeraRisultati();
@@ -98,7 +98,6 @@ void frmRicercaNumeri::cmdCancella_Click() {
 }
 
 void frmRicercaNumeri::BloccaInput(bool bloccato) {
-    inCorso_ = bloccato;
     BloccaInputRicerca(*this, bloccato, stampabile_);
     for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetEnabled(!bloccato);
     for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);

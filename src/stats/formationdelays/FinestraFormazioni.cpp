@@ -182,7 +182,7 @@ void FinestraFormazioni::RiempiDimensioni(int massima) {
     for (int k = PrimaDimensione(); k <= massima; ++k) cboFormazione.AddItem(NomeDimensione(k));
 }
 
-bool FinestraFormazioni::InCorso() const { return inCorso_ || common::ctx().ElaborazioneInCorso != 0; }
+bool FinestraFormazioni::InCorso() const { return common::Esecuzione::InCorso(*this) || common::ctx().ElaborazioneInCorso != 0; }
 
 void FinestraFormazioni::MostraAlgoritmi(bool mostra) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&fraAlgoritmoF, &fraAlgoritmoR, &Slider1, &Slider2})
@@ -270,7 +270,6 @@ void FinestraFormazioni::txtNumeroDefinito_LostFocus() {
 }
 
 void FinestraFormazioni::AbilitaInput(bool abilita) {
-    inCorso_ = !abilita;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame1, &fraAlgoritmoF, &fraAlgoritmoR, &Slider1,
                                                               &Slider2, &cboNumeroRisultati, &DTPickerDa, &DTPickerA,
                                                               &cmdCalcola[0], &cmdCalcola[1], &cmdStampa,

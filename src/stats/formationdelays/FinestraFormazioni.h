@@ -117,7 +117,6 @@ protected:
 
     int DimensioneFormazione = 3;
     std::chrono::system_clock::time_point OraInizioRicerca{};
-    bool inCorso_ = false;
 
 private:
     static constexpr const char* DescrizioneIniziale = " Tutti i 90 numeri";

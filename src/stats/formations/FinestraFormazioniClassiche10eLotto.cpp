@@ -107,7 +107,7 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4240); };
     cmdStampa.Click = [this] {
-        if (inCorso_) return;
+        if (common::Esecuzione::InCorso(*this)) return;
         const FormazioniMostrate m = Mostrate();
         common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFormazioni(p, copie, m); });
     };
@@ -169,7 +169,7 @@ void FinestraFormazioniClassiche10eLotto::AbilitaComandi(bool abilita) {
 
 void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
     // A click that comes while a search yields would start a second one inside it.
-    if (inCorso_ || common::Esecuzione::InCorso()) return;
+    if (common::Esecuzione::InCorso(*this) || common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     PreparaGruppiFormazione();
@@ -187,7 +187,6 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
     double esaminate = 0;
     common::OpzioniEsecuzione o;
     o.Abilita = [this](bool abilita) {
-        inCorso_ = !abilita;
         AbilitaComandi(abilita);
     };
     o.Barra = &ProgressBar1;
@@ -312,7 +311,7 @@ FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {
 
 void FinestraFormazioniClassiche10eLotto::cmdPrintToFile_Click() {
     // The list is still being filled: a report now would hold half of it.
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     const FormazioniMostrate m = Mostrate();
     const std::string nome = Super()                ? "Superenalotto_" + optOrdine[FormazioneScelta].Caption()
                              : FormazioneScelta == 0 ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()

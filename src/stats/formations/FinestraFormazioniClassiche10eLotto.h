@@ -118,7 +118,6 @@ private:
     // The groups of the chosen kind shown beside the list and enabled, in their order.
     std::vector<std::string> gruppiAttivi_;
     VarianteFormazioni10eLotto variante_;
-    bool inCorso_ = false; // a calculation is running (it yields while it searches)
     bool Super() const { return variante_.GiocoFinestra == Gioco::SuperEnalotto; }
     int Dimensione() const;
     void ContaNumeriScelti();

@@ -12,6 +12,7 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <array>
 
 namespace stats {
@@ -108,8 +109,7 @@ void frmRilieviGeometrici::lblTabella_Click(int Index) {
 
 void frmRilieviGeometrici::chkRuota_Click(int Index) {
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = static_cast<std::int16_t>(Index);
+    RuotaScelta = static_cast<std::int16_t>(common::CambiaModificaCancellaRuotaSingola(*this, Index));
 }
 
 void frmRilieviGeometrici::cmdCancella_Click() {
@@ -156,14 +156,9 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
     }
     lblSpacer.SetCaption(p.SorteMinima == 1 ? "-" : ".");
     ProgressBar1.SetMax(periodo.Fine - periodo.Inizio);
-    for (int w = 11; w >= 1; --w)
-        if (chkRuota[w].Value() == ui::vbChecked) {
-            RuotaScelta = static_cast<std::int16_t>(w);
-            break;
-        }
     // Before any wheel was ever chosen the window still needs one: Bari, the wheel the
     // saved setting falls back to.
-    if (RuotaScelta < 1 || RuotaScelta > 11) RuotaScelta = 1;
+    RuotaScelta = static_cast<std::int16_t>(std::max(1, common::RuotaSpuntata(*this)));
     p.Ruota = RuotaScelta;
 
     const auto& archivio = c.Estrazioni.Tutti();

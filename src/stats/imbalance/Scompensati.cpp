@@ -1,7 +1,6 @@
 #include "common/SoloCalcolo.h"
+#include "common/GruppiNumeri.h"
 #include "stats/imbalance/Scompensati.h"
-
-#include "common/Lotto.h"
 
 #include <array>
 
@@ -26,10 +25,10 @@ Gruppi GruppiDi(FormazioneScompenso f) {
 bool Membro(FormazioneScompenso f, int n, int g) {
     if (n < 1 || n > 90) return false;
     switch (f) {
-    case FormazioneScompenso::Decine: return common::DecinaIndice(n) == g;
-    case FormazioneScompenso::Cadenze: return common::Cadenza(n) == g;
-    case FormazioneScompenso::Figure: return (n - 1) % 9 + 1 == g; // digit sum taken to one digit
-    default: return n % 11 == 0 && n <= 88;
+    case FormazioneScompenso::Decine: return common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n) == g;
+    case FormazioneScompenso::Cadenze: return common::EtichettaDi(common::TipoGruppi::Cadenza, n) == g;
+    case FormazioneScompenso::Figure: return common::EtichettaDi(common::TipoGruppi::Figura, n) == g;
+    default: return common::EtichettaDi(common::TipoGruppi::Gemelli, n) == 1;
     }
 }
 

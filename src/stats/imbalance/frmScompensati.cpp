@@ -105,10 +105,7 @@ void frmScompensati::chkRuota_Click(int Index) {
         return;
     }
     c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    // The wheel chosen is the one left ticked, whatever the shared logic made of the click.
-    for (int i = 1; i <= 11; ++i)
-        if (chkRuota[i].Value() == ui::vbChecked) RuotaScelta = i;
+    RuotaScelta = common::CambiaModificaCancellaRuotaSingola(*this, Index);
     PulisciLista();
 }
 

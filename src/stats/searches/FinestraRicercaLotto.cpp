@@ -28,7 +28,7 @@ FinestraRicercaLotto::FinestraRicercaLotto(const char* nome, const AspettoRicerc
             AbilitaSceltaElaborazione(ColoreListe());
         };
     chkPosDet.Click = [this] {
-        SegnaPosizioneDeterminata(*this, inCorso_);
+        SegnaPosizioneDeterminata(*this, common::Esecuzione::InCorso(*this));
         CaricaSorti();
         AzzeraRisultati();
     };
@@ -52,7 +52,7 @@ FinestraRicercaLotto::FinestraRicercaLotto(const char* nome, const AspettoRicerc
     // A wheel-by-wheel search yields between wheels: closing the window then would pull
     // the controls from under it.
     QueryUnload = [this](int& cancel, int) {
-        if (inCorso_) cancel = 1;
+        if (common::Esecuzione::InCorso(*this)) cancel = 1;
     };
 }
 
@@ -60,19 +60,19 @@ void FinestraRicercaLotto::CambiaRuota(int i) { common::CambiaRuotaConNazionale(
 
 void FinestraRicercaLotto::cmdCalcola_Click() {
     EseguiRicercaBloccata(
-        *this, inCorso_, [this](bool bloccato) { BloccaInput(bloccato); },
+        *this, common::Esecuzione::InCorso(*this), [this](bool bloccato) { BloccaInput(bloccato); },
         [this](common::Esecuzione& e) { Calcola(e); });
 }
 
 void FinestraRicercaLotto::cmdStampa_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    if (common::ctx().ElaborazioneInCorso != 0 || common::Esecuzione::InCorso(*this)) return;
     ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
 }
 
 void FinestraRicercaLotto::AbilitaSceltaElaborazione(ui::Color fondo) {
     fondo_ = fondo;
     const bool tutte = chkRuota[0].Value() == ui::vbChecked;
-    cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
+    cboSceltaElaboraz.SetEnabled(tutte && !common::Esecuzione::InCorso(*this));
     cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
 }
 
@@ -140,7 +140,7 @@ std::optional<ParametriRicercaNumeri> FinestraRicercaFormazioni::LeggiRicercaNum
 }
 
 void FinestraRicercaFormazioni::cmdFormazione_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    if (common::ctx().ElaborazioneInCorso != 0 || common::Esecuzione::InCorso(*this)) return;
     FormazioneScelta();
     AbilitaCifreFormazione(cmdNumero, i);
     if (i == 3) {
@@ -153,7 +153,7 @@ void FinestraRicercaFormazioni::cmdFormazione_Click(int i) {
 }
 
 void FinestraRicercaFormazioni::cmdNumero_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    if (common::ctx().ElaborazioneInCorso != 0 || common::Esecuzione::InCorso(*this)) return;
     const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n)
         if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i)

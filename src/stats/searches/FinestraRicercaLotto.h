@@ -172,7 +172,7 @@ protected:
             common::StampaConDialogo([&](ui::Printer& p, int copie) { sintetica(p, d, copie); });
         };
         cmdPrintToFile.Click = [this, dati, rapporto] {
-            if (inCorso_) return;
+            if (common::Esecuzione::InCorso(*this)) return;
             const Dati d = dati();
             const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
             if (!file.empty()) common::ScriviRapporto(file, rapporto(d));
@@ -182,7 +182,6 @@ protected:
     // numbers and the period of the date pickers.
     DatiRicercaNumeri DatiSchermo();
 
-    bool inCorso_ = false;
     // The print buttons' state to come back once a search ends.
     bool stampabile_ = false;
 

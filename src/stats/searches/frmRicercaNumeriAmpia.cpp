@@ -101,7 +101,7 @@ int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
         for (int i = 0; i <= 4; ++i) n += vb::Val(txtNumero[i].Text()) > 0 ? 1 : 0;
     }
     if (MostraSelezionati(n, std::to_string(n))) CaricaSorti();
-    for (int i = 0; i <= 1; ++i) cmdCalcola[i].SetEnabled(n > 0 && !inCorso_);
+    for (int i = 0; i <= 1; ++i) cmdCalcola[i].SetEnabled(n > 0 && !common::Esecuzione::InCorso(*this));
     return n;
 }
 
@@ -124,7 +124,7 @@ void frmRicercaNumeriAmpia::CaricaSorti() {
 }
 
 void frmRicercaNumeriAmpia::lblTabella_Click(int k) {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
     ContaNumeriSelezionati();
 }
@@ -144,7 +144,6 @@ void frmRicercaNumeriAmpia::cmdCancella_Click() {
 }
 
 void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
-    inCorso_ = bloccato;
     BloccaInputRicerca(*this, bloccato, stampabile_);
     for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetEnabled(!bloccato);
     for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato && !fraOpzioni.Visible());

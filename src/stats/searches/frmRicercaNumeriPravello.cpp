@@ -222,7 +222,6 @@ void frmRicercaNumeriPravello::cmdSelezionaTutti_Click() {
 void frmRicercaNumeriPravello::CambiaRuota(int i) { common::CambiaModificaCancellaRuota(*this, i); }
 
 void frmRicercaNumeriPravello::BloccaInput(bool bloccato) {
-    inCorso_ = bloccato;
     BloccaInputRicerca(*this, bloccato, stampabile_);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&cmdCalcola, &cboTipoNumeri, &ListViewElementi, &cmdSelezionaTutti})

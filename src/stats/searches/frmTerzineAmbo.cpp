@@ -32,7 +32,7 @@ frmTerzineAmbo::frmTerzineAmbo() : ui::Form(FormName) {
     QueryUnload = [this](int& cancel, int) {
         // A running search is stopped from the stop window, never by closing this one:
         // a close asked for while it ran is refused when the search hands it on.
-        if (!RicercaInCorso && !chiusuraRifiutata_) return;
+        if (!RicercaInCorso() && !chiusuraRifiutata_) return;
         chiusuraRifiutata_ = false;
         cancel = 1;
     };
@@ -114,14 +114,12 @@ void frmTerzineAmbo::AbilitaOpzioni(bool abilita) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cboContemporanee, &cboAnalisi, &chkSommaMinima,
                                                               &txtSommaMinima, &cmdCalcola, &cmdStampa})
         c->SetEnabled(abilita);
-    RicercaInCorso = !abilita;
 }
 
 void frmTerzineAmbo::cmdCalcola_Click() {
     auto& c = common::ctx();
     // One calculation at a time in the whole program.
-    if (RicercaInCorso || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || common::Esecuzione::InCorso())
-        return;
+    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
     const int analisi = cboAnalisi.ListIndex();
     ParametriTerzineAmbo p;
     p.Analisi = static_cast<AnalisiTerzine>(std::clamp(analisi, 0, 3));
@@ -208,7 +206,7 @@ void frmTerzineAmbo::RifiutaChiusura() {
 }
 
 void frmTerzineAmbo::cmdStampa_Click() {
-    if (ListView.Count() == 0 || RicercaInCorso) return;
+    if (ListView.Count() == 0 || RicercaInCorso()) return;
     const int analisi = std::clamp(cboAnalisi.ListIndex(), 0, 3);
     DatiStampaTerzine d;
     d.Analisi = analisi;
@@ -229,5 +227,7 @@ void frmTerzineAmbo::cmdStampa_Click() {
         StampaTerzine(pr, d, copie);
     });
 }
+
+bool frmTerzineAmbo::RicercaInCorso() const { return common::Esecuzione::InCorso(*this); }
 
 } // namespace stats

@@ -55,7 +55,8 @@ public:
     ui::CommandButton cmdStampa{*this, "cmdStampa", {9300, 7320, 495, 375}};
     ui::CommandButton cmdHelp{*this, "cmdHelp", {9900, 7320, 495, 375}};
 
-    bool RicercaInCorso = false;
+    // A search of this window is running (the runner keeps the record).
+    bool RicercaInCorso() const;
 
 private:
     // The listed triples as the printout takes them, in the list's order.

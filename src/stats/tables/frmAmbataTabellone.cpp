@@ -204,8 +204,7 @@ void frmAmbataTabellone::ImpostaColonneTabellone(bool pulisci) {
 void frmAmbataTabellone::chkRuota_Click(int Index) {
     if (common::ctx().CaricamentoImpostazioni) return;
     common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = Index;
+    RuotaScelta = common::CambiaModificaCancellaRuotaSingola(*this, Index);
     ImpostaColonneTabellone(true);
 }
 

@@ -57,22 +57,22 @@ frmFormazioniAmbetto::frmFormazioniAmbetto() : ui::Form(FormName) {
     for (int i : {0, 1, 2, 3, 5, 6}) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
     for (int d = 0; d <= 9; ++d) cmdNumero[d].Click = [this, d] { cmdNumero_Click(d); };
     cboFormazione.Click = [this] {
-        if (!inCorso_) AzzeraRisultati();
+        if (!common::Esecuzione::InCorso(*this)) AzzeraRisultati();
     };
     chkCapo.Click = [this] { chkCapo_Click(); };
     txtNumeroDefinito.KeyPress = [this](int& tasto) {
-        if (!inCorso_) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
+        if (!common::Esecuzione::InCorso(*this)) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
     };
     txtNumeroDefinito.LostFocus = [this] { txtNumeroDefinito_LostFocus(); };
     for (int i = 0; i <= 11; ++i)
         chkRuota[i].Click = [this, i] {
             common::ctx().FormCorrente = this;
             common::CambiaModificaCancellaRuota(*this, i);
-            if (!inCorso_) ListView.Clear();
+            if (!common::Esecuzione::InCorso(*this)) ListView.Clear();
         };
     for (int i = 0; i <= 1; ++i) cmdCalcola[i].Click = [this, i] { cmdCalcola_Click(i); };
     ListView.ColumnClick = [this](int colonna) {
-        if (!inCorso_) OrdinaAlClic(ListView, colonna);
+        if (!common::Esecuzione::InCorso(*this)) OrdinaAlClic(ListView, colonna);
     };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
@@ -108,7 +108,7 @@ int frmFormazioniAmbetto::CifraScelta() const {
 }
 
 void frmFormazioniAmbetto::AzzeraRisultati() {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     ListView.Clear();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
@@ -116,7 +116,7 @@ void frmFormazioniAmbetto::AzzeraRisultati() {
 }
 
 void frmFormazioniAmbetto::cmdFormazione_Click(int i) {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     const int dimensione = cboFormazione.ListIndex();
     for (int d = 0; d <= 9; ++d) {
         cmdNumero[d].SetTag("");
@@ -142,7 +142,7 @@ void frmFormazioniAmbetto::Descrivi(std::string testo) {
 }
 
 void frmFormazioniAmbetto::cmdNumero_Click(int d) {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     for (int k = 0; k <= 9; ++k) cmdNumero[k].SetTag("");
     cmdNumero[d].SetTag("1");
     int tipo = 0;
@@ -161,7 +161,7 @@ void frmFormazioniAmbetto::chkCapo_Click() {
 }
 
 void frmFormazioniAmbetto::txtNumeroDefinito_LostFocus() {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     const double n = std::min(vb::Val(txtNumeroDefinito.Text()), 90.0);
     if (common::FiltroCorrente().NumeroConsentito(static_cast<std::int32_t>(n))) return;
     ui::MsgBox("Numero non compreso tra quelli selezionati per le statistiche !", ui::vbExclamation);
@@ -172,7 +172,7 @@ void frmFormazioniAmbetto::txtNumeroDefinito_LostFocus() {
 void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     auto& c = common::ctx();
     // One search at a time in the whole program.
-    if (inCorso_ || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || common::Esecuzione::InCorso()) return;
+    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
     const auto inizio = std::chrono::steady_clock::now();
     auto quanti = static_cast<std::size_t>(vb::Val(cboNumeroRisultati.Text().substr(0, 2)));
     lblTempo.SetCaption("");
@@ -238,7 +238,6 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     o.Stop = common::FinestraStop::Annulla;
     o.Descrizione = "Analisi estrazioni...";
     o.Barra = &ProgressBar1;
-    o.Abilita = [this](bool abilita) { inCorso_ = !abilita; };
     common::Esegui(*this, o, [&](common::Esecuzione& e) {
         ProgressBar1.SetValue(0);
         ProgressBar1.SetMax(std::max(s.Periodo.Fine - s.Periodo.Inizio, 1));
@@ -294,17 +293,19 @@ AmbettiMostrati frmFormazioniAmbetto::Mostrati() const {
 }
 
 void frmFormazioniAmbetto::cmdStampa_Click() {
-    if (inCorso_ || !cmdStampa.Enabled()) return;
+    if (common::Esecuzione::InCorso(*this) || !cmdStampa.Enabled()) return;
     const AmbettiMostrati m = Mostrati();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaAmbetti(p, copie, m); });
 }
 
 void frmFormazioniAmbetto::cmdPrintToFile_Click() {
-    if (inCorso_ || !cmdPrintToFile.Enabled()) return;
+    if (common::Esecuzione::InCorso(*this) || !cmdPrintToFile.Enabled()) return;
     const AmbettiMostrati m = Mostrati();
     const std::string file = common::ChiediFileRapporto(NomeRapportoAmbetti(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoAmbetti(m));
 }
+
+bool frmFormazioniAmbetto::InCorso() const { return common::Esecuzione::InCorso(*this); }
 
 } // namespace stats

@@ -68,7 +68,7 @@ public:
     // The marked kind (button index) and digit (-1 when none).
     int TipoScelto() const;
     int CifraScelta() const;
-    bool InCorso() const { return inCorso_; }
+    bool InCorso() const;
     AmbettiMostrati Mostrati() const;
 
 private:
@@ -88,7 +88,6 @@ private:
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
 
-    bool inCorso_ = false;
 };
 
 } // namespace stats

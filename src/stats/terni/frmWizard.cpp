@@ -37,11 +37,11 @@ FinestraMaggiorRitardo::FinestraMaggiorRitardo(const char* nome, Sorte sorte) : 
 
     FormLoad = [this] { Form_Load(); };
     cboFormazione.Click = [this] {
-        if (!inCorso_) AzzeraRisultati();
+        if (!common::Esecuzione::InCorso(*this)) AzzeraRisultati();
     };
     for (int i = 1; i <= 5; ++i)
         lblNruote[i].Click = [this, i] {
-            if (inCorso_) return;
+            if (common::Esecuzione::InCorso(*this)) return;
             ScegliRuote(i);
             AzzeraRisultati();
         };
@@ -52,7 +52,7 @@ FinestraMaggiorRitardo::FinestraMaggiorRitardo(const char* nome, Sorte sorte) : 
     };
     cmdElabora.Click = [this] { cmdElabora_Click(); };
     ListView1.ColumnClick = [this](int colonna) {
-        if (!inCorso_) OrdinaAlClic(ListView1, colonna);
+        if (!common::Esecuzione::InCorso(*this)) OrdinaAlClic(ListView1, colonna);
     };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
@@ -92,7 +92,7 @@ void FinestraMaggiorRitardo::AzzeraRisultati() {
 }
 
 void FinestraMaggiorRitardo::SpostaEstrazione(int passo) {
-    if (inCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     const auto r = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (r.ErroreData) return;
     const std::int32_t n = r.EstrazioneTrovata + passo;
@@ -103,7 +103,7 @@ void FinestraMaggiorRitardo::SpostaEstrazione(int passo) {
 void FinestraMaggiorRitardo::cmdElabora_Click() {
     auto& c = common::ctx();
     // One search at a time in the whole program.
-    if (inCorso_ || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || common::Esecuzione::InCorso()) return;
+    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
     ListView1.Clear();
     righe_.Svuota();
     ListView1.SetSortKey(4);
@@ -132,7 +132,6 @@ void FinestraMaggiorRitardo::cmdElabora_Click() {
     o.Stop = common::FinestraStop::Annulla;
     o.Descrizione = "Analisi estrazioni...";
     o.Barra = &ProgressBar1;
-    o.Abilita = [this](bool abilita) { inCorso_ = !abilita; };
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         e.Aggiorna();
         return maggiorritardo::CercaMaggiorRitardo(c.Estrazioni.Tutti(), p, [&](int fatti) {
@@ -170,13 +169,13 @@ MaggiorRitardoMostrato FinestraMaggiorRitardo::Mostrato() const {
 }
 
 void FinestraMaggiorRitardo::cmdStampa_Click() {
-    if (inCorso_ || ListView1.Count() == 0) return;
+    if (common::Esecuzione::InCorso(*this) || ListView1.Count() == 0) return;
     const MaggiorRitardoMostrato m = Mostrato();
     common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaMaggiorRitardo(pr, copie, m); });
 }
 
 void FinestraMaggiorRitardo::cmdPrintToFile_Click() {
-    if (inCorso_ || ListView1.Count() == 0) return;
+    if (common::Esecuzione::InCorso(*this) || ListView1.Count() == 0) return;
     const MaggiorRitardoMostrato m = Mostrato();
     const std::string file = common::ChiediFileRapporto(NomeRapportoMaggiorRitardo(m));
     if (file.empty()) return;

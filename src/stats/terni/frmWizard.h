@@ -58,7 +58,6 @@ private:
 
     maggiorritardo::Sorte sorte_;
     int ruote_ = 1;
-    bool inCorso_ = false;
 };
 
 class frmWizard : public FinestraMaggiorRitardo {

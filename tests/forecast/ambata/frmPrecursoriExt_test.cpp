@@ -91,7 +91,7 @@ TEST_F(PrecursoriExtFinestra, TheStopWindowAndTheCloseBoxStopThePass) {
     Apri();
     Esegui("during-yield click frmElaborazioni.cmdStop\nclick frmPrecursoriExt.cmdCalcola\n");
     EXPECT_EQ(f().ListView[0].Count(), 0);
-    EXPECT_FALSE(f().RicercaInCorso);
+    EXPECT_FALSE(f().RicercaInCorso());
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     EXPECT_EQ(ui::app().FindLoaded(common::frmElaborazioni::FormName), nullptr);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);

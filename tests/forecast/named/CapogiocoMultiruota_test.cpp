@@ -1,6 +1,6 @@
 // The capogioco multiruota worked by hand on seven draws, with its window: the warning for a
-// number seen fewer than N times, the shares over the appearances found, the count display,
-// stepping, printout and text report.
+// number seen fewer than N times, the shares over N however many appearances were found, the
+// count display, stepping, printout and text report.
 #include "ambata/FinestreProva.h"
 #include "ArchiviProva.h"
 #include "RigheStampate.h"
@@ -45,16 +45,22 @@ TEST(CapogiocoMultiruota, WorkedByHand) {
     EXPECT_EQ(righe[0].Sigla + righe[0].Percentuale + righe[0].Conteggio, "BA  66,7 %   2 / 3");
     EXPECT_EQ(righe[1].Sigla + righe[1].Percentuale, "CA  33,3 %");
     EXPECT_EQ(righe[2].Sigla + righe[2].Percentuale + righe[2].Conteggio, "FI  00,0 %   0 / 3") << "ties in wheel order";
-    // Only four appearances for N = 5: the shares divide by the four found.
+    // Only four appearances for N = 5: the shares still divide by N, the counts show the four.
     p.Cicli = 5;
     e = CalcolaCapogioco(a, p, 7);
     EXPECT_EQ(e.Apparizioni, 4);
     righe = RigheCapogioco(e);
-    EXPECT_EQ(righe[0].Percentuale + righe[0].Conteggio, "  75,0 %   3 / 4");
-    EXPECT_EQ(righe[1].Percentuale, "  50,0 %");
+    EXPECT_EQ(righe[0].Percentuale + righe[0].Conteggio, "  60,0 %   3 / 4");
+    EXPECT_EQ(righe[1].Percentuale, "  40,0 %");
+    // Hits after every appearance found, fewer than N of them: 4 of 4 with N 5 is 80 %.
+    EsitoCapogioco tutte{7, 5, 4, {}};
+    tutte.Sortite[3] = 4;
+    EXPECT_EQ(RigheCapogioco(tutte)[0].Sigla + RigheCapogioco(tutte)[0].Percentuale + RigheCapogioco(tutte)[0].Conteggio,
+              "FI  80,0 %   4 / 4");
     // Before draw 3 the one appearance, draw 1, is followed on Cagliari: a full share keeps its
     // three digits and heads the list.
     p = {3, 1, 1, 3};
+    EXPECT_EQ(CalcolaCapogioco(a, p, 7).Apparizioni, 1);
     righe = RigheCapogioco(CalcolaCapogioco(a, p, 7));
     EXPECT_EQ(righe[0].Sigla + righe[0].Percentuale, "CA 100,0 %");
     // Draw 1 has nothing before it.
@@ -83,8 +89,8 @@ TEST_F(CapogiocoFinestra, ListsWarningsAndCounts) {
     EXPECT_EQ(m[0], "Attenzione: il numero 7 non ha raggiunto il limite impostato di 5!");
     const auto righe = f().ListView[1].Dump();
     ASSERT_EQ(righe.size(), 12u);
-    EXPECT_EQ(righe[1], "BA\t  75,0 %");
-    EXPECT_EQ(righe[2], "CA\t  50,0 %");
+    EXPECT_EQ(righe[1], "BA\t  60,0 %");
+    EXPECT_EQ(righe[2], "CA\t  40,0 %");
     // The shown share written over: the switch shows the counts and shares the search wrote.
     f().ListView[1].Item(1).SetSubItem(1, "77");
     f().ListView[1].Item(1).Tag = "77";
@@ -92,7 +98,7 @@ TEST_F(CapogiocoFinestra, ListsWarningsAndCounts) {
     EXPECT_EQ(testsupport::Cella(f().ListView[1], 1, "Sortite"), "   3 / 4");
     EXPECT_EQ(testsupport::Cella(f().ListView[2], 1, "Sortite"), "   0 / 0");
     Esegui("column frmCapogiocoOrbelli.ListView(1) 2\n");
-    EXPECT_EQ(testsupport::Cella(f().ListView[1], 1, "Sortite"), "  75,0 %");
+    EXPECT_EQ(testsupport::Cella(f().ListView[1], 1, "Sortite"), "  60,0 %");
 
     // A number above 90 is refused and the lists stay.
     Esegui("set frmCapogiocoOrbelli.chkInserimentoManuale 1\nset frmCapogiocoOrbelli.txtEstrazione(2) 95\n"
@@ -120,8 +126,8 @@ TEST_F(CapogiocoFinestra, PrintoutAndReport) {
     EXPECT_EQ(vb::Trim(righe.at(4)), "Estrazione del 19/01/2021 ruota di Bari");
     EXPECT_EQ(vb::Trim(righe.at(6)), "Ricerca di ogni numero per 5 volte nelle 3 estrazioni successive");
     EXPECT_EQ(righe.at(9), " | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   |");
-    EXPECT_EQ(righe.at(12).substr(0, 40), "    7   BA  75,0 %     8   BA  00,0 %   ");
-    EXPECT_EQ(righe.at(13).substr(0, 40), "        CA  50,0 %         CA  00,0 %   ");
+    EXPECT_EQ(righe.at(12).substr(0, 40), "    7   BA  60,0 %     8   BA  00,0 %   ");
+    EXPECT_EQ(righe.at(13).substr(0, 40), "        CA  40,0 %         CA  00,0 %   ");
 
     const auto file = dir.path() / "capogioco.txt";
     Esegui("answer save " + file.string() + "\nclick frmCapogiocoOrbelli.cmdPrintToFile\n");
@@ -131,7 +137,7 @@ TEST_F(CapogiocoFinestra, PrintoutAndReport) {
     const std::string t = testo.str();
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 21);
     EXPECT_NE(t.find("\r\n" + std::string(28, ' ') + "Quintara - Ambata capogioco multiruota\r\n"), std::string::npos);
-    EXPECT_NE(t.find("\r\n    7   BA  75,0 %     8   BA  00,0 %"), std::string::npos);
+    EXPECT_NE(t.find("\r\n    7   BA  60,0 %     8   BA  00,0 %"), std::string::npos);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ ParametriSimpatici SuBari(std::vector<int> spie, std::int32_t successive) {
 
 TEST(SpieSimpaticiCalcolo, HandWorkedOnSixBariDraws) {
     const auto archivio = spieprova::Sei();
-    const TabellaSpie t = TabellaLotto(archivio, 1, 6, {});
+    const TabellaEstrazioni t = TabellaLotto(archivio, 1, 6, {});
 
     // Same draw: the spies themselves never counted; 7 twice at position 2.
     auto r = CercaSimpatici(t, SuBari({5, 12}, 0));
@@ -89,7 +89,7 @@ TEST(SpieSimpaticiCalcolo, HandWorkedOnSixBariDraws) {
 
 TEST(SpieSimpaticiCalcolo, StopDropsTheListsAndKeepsTheCount) {
     const auto archivio = spieprova::Sei();
-    const TabellaSpie t = TabellaLotto(archivio, 1, 6, {});
+    const TabellaEstrazioni t = TabellaLotto(archivio, 1, 6, {});
     int chieste = 0;
     const auto r = CercaSimpatici(t, SuBari({5, 12}, 0), [&] { return ++chieste == 4; });
     EXPECT_TRUE(r.Interrotta);

@@ -15,8 +15,8 @@ TEST(SpieSommeCalcolo, PairSumsAndOutingTexts) {
     const std::vector<common::RecordEstrazione> archivio{
         prova::Estrazione("05/01/2021", {{12, 33, 45, 60, 78}}), prova::Estrazione("07/01/2021", {{1, 8, 20, 40, 90}}),
         prova::Estrazione("09/01/2021", {{2, 5, 43, 70, 88}})};
-    const TabellaSpie numeri = TabellaLotto(archivio, 1, 3, {});
-    const TabellaSpie somme = TabellaSomme(numeri, 179), fuori90 = TabellaSomme(numeri, 90);
+    const TabellaEstrazioni numeri = TabellaLotto(archivio, 1, 3, {});
+    const TabellaEstrazioni somme = TabellaSomme(numeri, 179), fuori90 = TabellaSomme(numeri, 90);
     const std::uint8_t* s = somme.Ruota(1, 1);
     EXPECT_EQ(std::vector<int>(s, s + 10), (std::vector<int>{45, 57, 72, 90, 78, 93, 111, 105, 123, 138}));
     s = fuori90.Ruota(1, 1);

@@ -15,7 +15,7 @@ TEST(SpieIndicePresenze, PositionsNextOutingAndChosenValues) {
     filtro.Estrazioni.Attivo = true;
     for (char g = '1'; g <= '7'; ++g) filtro.Estrazioni.Giorno[static_cast<unsigned char>(g)] = g != '2';
     for (auto& mese : filtro.Estrazioni.GiornoMese) mese.fill(true);
-    const TabellaSpie t = TabellaLotto(archivio, 1, 6, filtro);
+    const TabellaEstrazioni t = TabellaLotto(archivio, 1, 6, filtro);
     const IndicePresenze indice(t);
     const auto sette = indice.Di(1, 7);
     ASSERT_EQ(sette.size(), 3u);
@@ -28,7 +28,7 @@ TEST(SpieIndicePresenze, PositionsNextOutingAndChosenValues) {
     EXPECT_TRUE(indice.Di(1, 0).empty());
 
     // 5 + 12 in d1; 7 + 10 and 8 + 9 in d3: one entry with both pairs.
-    const TabellaSpie somme = TabellaSomme(t, 179);
+    const TabellaEstrazioni somme = TabellaSomme(t, 179);
     const std::array<int, 1> solo{17};
     const IndicePresenze diciassette(somme, solo);
     const auto voci = diciassette.Di(1, 17);
@@ -70,9 +70,9 @@ TEST(SpieConteggiTutte, PackedListAndGroupsMatchThePublicCounts) {
         const int massimo = 10 + static_cast<int>(rng() % 12);
         const auto archivio = spieprova::Casuale(rng, 30, massimo);
         const common::Filtro filtro = rng() % 2 ? spieprova::FiltroCasuale(rng, massimo) : common::Filtro{};
-        const TabellaSpie numeri = TabellaLotto(archivio, 1, 30, filtro, rng() % 2 == 0);
+        const TabellaEstrazioni numeri = TabellaLotto(archivio, 1, 30, filtro, rng() % 2 == 0);
         const bool somme = rng() % 3 == 0;
-        const TabellaSpie spie = somme ? TabellaSomme(numeri, rng() % 2 ? 90 : 179) : numeri;
+        const TabellaEstrazioni spie = somme ? TabellaSomme(numeri, rng() % 2 ? 90 : 179) : numeri;
 
         CriteriSpie cs;
         for (int x = 1; x <= (somme ? 2 * massimo : massimo) && cs.Spie.size() < 12; ++x)

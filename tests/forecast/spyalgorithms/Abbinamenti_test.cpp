@@ -72,10 +72,10 @@ TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
                 for (int w = 1; w <= 11; ++w)
                     for (int p = 0; p < 5; ++p) {
                         const auto* n = archivio[static_cast<std::size_t>(k - 1)].Ruote[w - 1];
-                        if (!par.RuoteGioco[static_cast<std::size_t>(w)] || n[p] != v) continue;
+                        if (!par.RuoteGioco[static_cast<std::size_t>(w)] || n[p] != v || v == 0) continue;
                         ++uscite;
                         for (int q = 0; q < 5; ++q)
-                            if (q != p)
+                            if (q != p && n[q] != 0)
                                 for (std::size_t a = 0; a < tutti.size(); ++a)
                                     punti[a] += forecast::algoritmi::ValoreAlgoritmo(tutti[a], e.Ruote) == n[q];
                     }
@@ -95,6 +95,29 @@ TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
             EXPECT_EQ(r.Percentuale, static_cast<int>(std::nearbyint(punti[ordine[i]] * 100.0 / uscite)));
         }
     }
+}
+
+// A capogioco worth 0, a silent wheel's place plus 0: the silent game wheels' 0s are no outing
+// of it, and no number stands beside it.
+TEST(StrivonAbbinati, ACapogiocoOfAMissingNumberNeverComesOut) {
+    using prova::Estrazione;
+    std::vector<common::RecordEstrazione> archivio;
+    for (const char* data : {"05/01/2021", "07/01/2021", "09/01/2021", "12/01/2021"})
+        archivio.push_back(Estrazione(data, {{5, 12, 30, 40, 50}}));
+    ParametriRicercaSpia par;
+    par.Periodo.Inizio = 1;
+    par.Periodo.Fine = 4;
+    par.Colpi = 2;
+    par.RuoteRicerca[1] = true;
+    par.RuoteGioco[1] = par.RuoteGioco[11] = true;
+    Algoritmo capo;
+    capo.Ruota1 = 11, capo.Posizione1 = 1, capo.Operazione = '+', capo.Costante = 0;
+    capo.ValoreSpia = 5;
+    capo.MascheraPosizioni = {true, true, true, true, true};
+    EsitoAbbinati esito;
+    ASSERT_TRUE(CercaAlgoritmiAbbinati(archivio, common::Filtro{}, par, capo, 14, esito));
+    EXPECT_EQ(esito.UsciteCapogioco, 0);
+    EXPECT_TRUE(esito.Righe.empty());
 }
 
 TEST(StrivonAbbinati, CapogiocoCodeChecks) {
@@ -151,6 +174,12 @@ TEST(StrivonNumeriAbbinati, CountsEachNumberOncePerCaseAndListsByLevel) {
     EXPECT_EQ(RigaNumeroAbbinato(esito.Numeri[0], esito.Casi), "100,0%  n.    1");
     EXPECT_EQ(RigaNumeroAbbinato({7, 4}, 10), " 40,0%  n.    7");
     EXPECT_EQ(RigaNumeroAbbinato({23, 4}, 11), " 36,4%  n.   23");
+
+    // A capogioco worth 0 (a place of a silent wheel plus 0) never comes out: Nazionale, not yet
+    // drawn, gives no case with its 0s.
+    ruote[11] = true;
+    EXPECT_EQ(CercaNumeriAbbinati(archivio, common::Filtro{}, ruote, 1, 4, 0, 6).Casi, 0);
+    ruote[11] = false;
 
     // Ten cases end the scan after the draw that reaches them.
     std::vector<common::RecordEstrazione> lunga(8, Estrazione("05/01/2021", {{7, 1, 2, 3, 4}, {7, 5, 6, 8, 9}}));

@@ -39,6 +39,7 @@ inline std::vector<Algoritmo> TuttiGliAlgoritmi() {
 
 // Whether a draw is a case of the spy, tried literally: a number at one of its positions on a
 // search wheel, or two numbers of one wheel whose sum or difference (earlier minus later) it is.
+// A missing number (0) is none of them.
 inline bool CasoLetterale(const common::RecordEstrazione& e, const std::array<bool, 12>& ruoteRicerca,
                           forecast::algoritmi::TipoSpia tipo, const std::array<bool, 5>& posti, int valore) {
     using forecast::algoritmi::TipoSpia;
@@ -46,9 +47,10 @@ inline bool CasoLetterale(const common::RecordEstrazione& e, const std::array<bo
         if (!ruoteRicerca[static_cast<std::size_t>(g)]) continue;
         const auto* n = e.Ruote[g - 1];
         for (int i = 0; i < 5; ++i) {
+            if (n[i] == 0) continue;
             if (tipo == TipoSpia::Numero && n[i] == valore && posti[static_cast<std::size_t>(i)]) return true;
             for (int j = i + 1; j < 5; ++j)
-                if (tipo != TipoSpia::Numero && forecast::algoritmi::Applica(tipo == TipoSpia::Somma ? '+' : '-', n[i], n[j]) == valore)
+                if (tipo != TipoSpia::Numero && n[j] != 0 && forecast::algoritmi::Applica(tipo == TipoSpia::Somma ? '+' : '-', n[i], n[j]) == valore)
                     return true;
         }
     }

@@ -75,6 +75,19 @@ TEST(StrivonReplica, NoCaseShowsNoShareAndAnUnusableCodeStopsAtOnce) {
     EXPECT_TRUE(rifiutata.Righe.empty());
 }
 
+TEST(StrivonReplica, ACapogiocoOfAMissingNumberNeverWins) {
+    // Nazionale position 1 plus 0 on a silent Nazionale is worth 0, and the silent Nazionale it
+    // plays on brings out nothing: both cases stay negative.
+    auto par = BariCagliari();
+    par.RuoteGioco[11] = true;
+    const auto e = ReplicaTecnica(QuattroReplica(), common::Filtro{}, par, "111+0000000511111", {}, "");
+    ASSERT_TRUE(e.Rifiuto.empty()) << e.Rifiuto;
+    EXPECT_EQ(e.Casi, 2);
+    EXPECT_EQ(e.Ambate, 0);
+    EXPECT_EQ(e.Favorevoli, 0);
+    EXPECT_TRUE(e.Righe.empty());
+}
+
 TEST(StrivonReplica, Texts) {
     forecast::algoritmi::Algoritmo a;
     a.MascheraPosizioni = {true, false, true, false, false};

@@ -87,6 +87,45 @@ TEST(StrivonRicercaSpia, HandWorkedCasesAndWindows) {
     EXPECT_TRUE(esito.Righe.empty());
 }
 
+// Quattro's silent wheels stand for Nazionale before it was drawn: a missing number is no
+// outing, so an algorithm worth 0 (a silent wheel's place plus 0) is never a hit, and the date
+// mode's spies taken from a silent wheel (0, or 90 for a difference) find no case.
+TEST(StrivonRicercaSpia, AMissingNumberIsNoOutingAndNeverAHit) {
+    const auto archivio = Quattro();
+    const common::Filtro filtro;
+    auto par = SoloBari(4, 2);
+    par.RuoteGioco[11] = true;
+    EsitoValoreSpia esito;
+    ASSERT_TRUE(CercaAlgoritmiSpia(archivio, filtro, par, 5, esito));
+    EXPECT_EQ(esito.CasiTrovati, 3);
+    auto m = PerCodice(esito);
+    for (int w = 2; w <= 11; ++w)
+        for (int p = 1; p <= 5; ++p) {
+            const std::string codice = std::to_string(p) + (w < 10 ? "0" : "") + std::to_string(w) + "+00000" "00511111";
+            EXPECT_EQ(m.count(codice), 0u) << codice;
+        }
+    EXPECT_EQ(m["101+00002" "00511111"], std::make_pair(1, 1)) << "Bari's outings count as before";
+    EXPECT_EQ(m["102+00007" "00511111"], std::make_pair(2, 3)) << "a silent place plus 7 is worth 7";
+    ASSERT_FALSE(esito.Righe.empty());
+    EXPECT_EQ(esito.Righe.front().Presenze, 2);
+
+    auto silente = SoloBari(4, 2);
+    silente.RuoteRicerca = {};
+    silente.RuoteRicerca[2] = true;
+    for (TipoSpia tipo : {TipoSpia::Numero, TipoSpia::Somma, TipoSpia::Differenza}) {
+        silente.Tipo = tipo;
+        std::vector<SpiaCercata> voci;
+        for (int v : SpieDelGiorno(archivio[0], 2, tipo)) voci.push_back({v, silente.PosizioniSpia});
+        std::vector<EsitoValoreSpia> esiti;
+        ASSERT_TRUE(CercaAlgoritmiSpie(archivio, filtro, silente, voci, 3, true, esiti));
+        ASSERT_EQ(esiti.size(), voci.size());
+        for (const auto& e : esiti) {
+            EXPECT_EQ(e.CasiTrovati, 0) << static_cast<int>(tipo);
+            EXPECT_TRUE(e.Righe.empty());
+        }
+    }
+}
+
 TEST(StrivonRicercaSpia, SumAndDifferenceSpies) {
     using prova::Estrazione;
     // 60 + 50 = 20 fuori 90; 20 - 70 = 40 (earlier minus later), never 50.
@@ -166,7 +205,7 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
                     for (int r = 1; r <= 11; ++r)
                         for (int p = 1; p <= 5; ++p)
                             if (par.RuoteGioco[static_cast<std::size_t>(r)] && par.PosizioniValide[static_cast<std::size_t>(p)] &&
-                                archivio[static_cast<std::size_t>(s - 1)].Ruote[r - 1][p - 1] == v)
+                                archivio[static_cast<std::size_t>(s - 1)].Ruote[r - 1][p - 1] == v && v != 0)
                                 ++volte;
                 }
                 conti[a].first += volte > 0;

@@ -315,7 +315,7 @@ TEST_F(StrivonFinestra, AStopListsNothingAndLeavesTheWindowUsable) {
     EXPECT_EQ(out.find("True"), std::string::npos) << out;
     EXPECT_EQ(f().ListViewOrdin2.Count(), 0);
     EXPECT_TRUE(f().fraRuote.Enabled());
-    EXPECT_FALSE(f().RicercaInCorso);
+    EXPECT_FALSE(f().RicercaInCorso());
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
 
     // Esc stops the date mode the same way.

@@ -17,7 +17,7 @@ using prova::Estrazione;
 class SpyDetailsSei : public ::testing::Test {
 protected:
     std::vector<common::RecordEstrazione> arc = spieprova::Sei();
-    spie::TabellaSpie t = spie::TabellaLotto(arc, 1, 6, {});
+    spie::TabellaEstrazioni t = spie::TabellaLotto(arc, 1, 6, {});
     RigaDaAnalizzare Riga(int presenze, int su) {
         RigaDaAnalizzare r;
         r.Spia = 5, r.Spiato = 7;
@@ -119,7 +119,7 @@ std::vector<common::RecordEstrazione> Laterali() {
 
 TEST(SpyDetailsViste, EachViewWritesItsOwnOutcomes) {
     const auto arc = Laterali();
-    const spie::TabellaSpie t = spie::TabellaLotto(arc, 1, 7, {});
+    const spie::TabellaEstrazioni t = spie::TabellaLotto(arc, 1, 7, {});
     RigaDaAnalizzare r;
     r.Spia = 23, r.Spiato = 45, r.RuoteRicerca = {1, 2}, r.RuoteGioco = {1, 0, 0}, r.Presenze = 1, r.Su = 3;
     ParametriAnalisi p;

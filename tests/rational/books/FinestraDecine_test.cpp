@@ -45,7 +45,7 @@ protected:
         rational::RegisterRationalWindows();
     }
     Libro Atteso(const std::vector<int>& ruote, std::int32_t fine, int volte, int limite = 0, int differenza = -1) {
-        const SorgenteLibro s(forecast::spie::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
+        const SorgenteLibro s(common::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
                               ruote, FamigliaLibro::Decine);
         ParametriLibro p;
         p.Fine = fine;

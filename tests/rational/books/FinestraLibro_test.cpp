@@ -54,7 +54,7 @@ protected:
     // The book of the archive up to that draw, as the calculation makes it.
     Libro Atteso(FamigliaLibro f, std::int32_t fine, int volte) {
         const auto a = common::ctx().SuperEnalotto.Tutti();
-        const SorgenteLibro s(forecast::spie::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), {}), f);
+        const SorgenteLibro s(common::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), {}), f);
         return CalcolaLibro(s, {fine, volte, 0});
     }
     std::vector<std::string> Righe(const std::string& controllo) {

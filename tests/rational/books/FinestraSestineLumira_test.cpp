@@ -33,7 +33,7 @@ protected:
         rational::RegisterRationalWindows();
     }
     Libro Atteso(std::int32_t fine, int volte, int limite = 0) {
-        const SorgenteLibro s(forecast::spie::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
+        const SorgenteLibro s(common::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
                               2, FamigliaLibro::SestineLumira, RegolaLibro::Gruppo);
         return CalcolaLibro(s, {fine, volte, limite});
     }

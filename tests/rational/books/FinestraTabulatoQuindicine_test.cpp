@@ -34,7 +34,7 @@ protected:
         rational::RegisterRationalWindows();
     }
     Libro Atteso(RegolaLibro r, int ruota, std::int32_t fine, int volte, int limite = 0) {
-        const SorgenteLibro s(forecast::spie::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
+        const SorgenteLibro s(common::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
                               ruota, FamigliaLibro::Quindicine, r);
         return CalcolaTabulatoQuindicine(s, {fine, volte, limite});
     }
@@ -146,7 +146,7 @@ TEST_F(TabulatoFinestra, PairingsAndTendencyOfTheOneWheelWindows) {
     o.SoloDecina = true;
     o.GruppoProprio = o.GruppoLaterali = o.Sommario = common::TipoGruppi::Quindicina;
     o.PrimaDelSecondo = true;
-    const auto tab = forecast::spie::TabellaLotto(archivio, 1, 80, {});
+    const auto tab = common::TabellaLotto(archivio, 1, 80, {});
     const auto attese =
         rational::seguito::TendenzaBreve(Atteso(RegolaLibro::DecineDellaQuindicina, 2, 80, 5).Primi, tab, 2, 80, o,
                                          [](std::int32_t d) { return GiornoLotto(d - 1); });
@@ -221,7 +221,7 @@ TEST_F(TabulatoFinestra, NinetyNumberBooksOnALottoWheel) {
         EXPECT_EQ(f->chkInputNumeri == nullptr, c.regola == RegolaLibro::Gruppo);
         Esegui("click " + w + ".chkRuota(2)\nset " + w + ".txtNumeroVolte 4\nclick " + w + ".cmdCalcola\n");
         EXPECT_EQ(f->RuotaScelta, 2);
-        const SorgenteLibro s(forecast::spie::TabellaLotto(archivio, 1, 80, {}), 2, FamigliaLibro::Quindicine,
+        const SorgenteLibro s(common::TabellaLotto(archivio, 1, 80, {}), 2, FamigliaLibro::Quindicine,
                               c.regola);
         const Libro atteso = CalcolaLibro(s, {80, 4, 0});
         ASSERT_NE(f->LibroCorrente(), nullptr);

@@ -27,8 +27,8 @@ template <std::size_t R>
 using ArchivioRuote = std::vector<std::array<std::array<int, 5>, R>>;
 
 template <std::size_t R>
-forecast::spie::TabellaSpie TabellaRuote(const ArchivioRuote<R>& a) {
-    forecast::spie::TabellaSpie t;
+common::TabellaEstrazioni TabellaRuote(const ArchivioRuote<R>& a) {
+    common::TabellaEstrazioni t;
     t.Ruote = static_cast<int>(R);
     t.Posizioni = 5;
     t.Fine = static_cast<std::int32_t>(a.size());

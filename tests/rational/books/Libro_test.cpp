@@ -14,11 +14,11 @@
 namespace {
 
 using namespace rational::libri;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 namespace seguito = rational::seguito;
 
-TabellaSpie Tabella(const std::vector<std::array<int, 6>>& estrazioni) {
-    TabellaSpie t;
+TabellaEstrazioni Tabella(const std::vector<std::array<int, 6>>& estrazioni) {
+    TabellaEstrazioni t;
     t.Ruote = 1;
     t.Posizioni = 6;
     t.Inizio = 1;

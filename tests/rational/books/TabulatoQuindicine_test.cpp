@@ -14,11 +14,11 @@
 namespace {
 
 using namespace rational::libri;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 
 using Archivio = libroprova::ArchivioRuote<2>; // [draw - 1][wheel - 1]
 
-TabellaSpie TabellaDueRuote(const Archivio& a) { return libroprova::TabellaRuote<2>(a); }
+TabellaEstrazioni TabellaDueRuote(const Archivio& a) { return libroprova::TabellaRuote<2>(a); }
 
 // Wheel 2 is empty (zeros) in the first vuote draws.
 Archivio CasualeDueRuote(std::mt19937& rng, int quante, int vuote, int massimo) {

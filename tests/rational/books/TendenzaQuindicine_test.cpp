@@ -113,7 +113,7 @@ TEST(TendenzaQuindicineCasuale, AgreesWithTheLiteralSteps) {
     int conEvoluzioni = 0;
     for (int prova = 0; prova < 300; ++prova) {
         std::vector<std::array<int, 5>> a;
-        forecast::spie::TabellaSpie t;
+        common::TabellaEstrazioni t;
         t.Ruote = 1;
         t.Posizioni = 5;
         t.Fine = 25;

@@ -122,7 +122,7 @@ TEST(LibroTendenzaCasuale, AgreesWithTheLiteralSteps) {
     for (int prova = 0; prova < 300; ++prova) {
         // Few numbers, so that outings, hits and laterals are frequent.
         std::vector<std::array<int, 6>> a;
-        forecast::spie::TabellaSpie t;
+        common::TabellaEstrazioni t;
         t.Ruote = 1;
         t.Posizioni = 6;
         t.Fine = 25;

@@ -88,7 +88,7 @@ TEST(ProdottiProbabili, RowMaximaFloorsAndColumnMaxima) {
 }
 
 TEST(ProdottiTendenza, SignalsFollowedOverTheTwoEarlierOutings) {
-    forecast::spie::TabellaSpie t;
+    common::TabellaEstrazioni t;
     t.Ruote = 1;
     t.Posizioni = 5;
     t.Fine = 6;

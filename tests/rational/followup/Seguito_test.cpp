@@ -12,12 +12,12 @@
 namespace {
 
 using namespace rational::seguito;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 
 // A table of d draws of `ruote` wheels by `posti` positions, from the given rows (draw by draw,
 // wheel by wheel); missing rows are zeros.
-TabellaSpie Tabella(int ruote, int posti, std::int32_t d, const std::vector<std::vector<int>>& righe = {}) {
-    TabellaSpie t;
+TabellaEstrazioni Tabella(int ruote, int posti, std::int32_t d, const std::vector<std::vector<int>>& righe = {}) {
+    TabellaEstrazioni t;
     t.Ruote = ruote;
     t.Posizioni = posti;
     t.Inizio = 1;
@@ -30,8 +30,8 @@ TabellaSpie Tabella(int ruote, int posti, std::int32_t d, const std::vector<std:
     return t;
 }
 
-TabellaSpie Casuale(std::mt19937& rng, int ruote, int posti, std::int32_t d, int massimo) {
-    TabellaSpie t = Tabella(ruote, posti, d);
+TabellaEstrazioni Casuale(std::mt19937& rng, int ruote, int posti, std::int32_t d, int massimo) {
+    TabellaEstrazioni t = Tabella(ruote, posti, d);
     std::uniform_int_distribution<int> num(1, massimo), vuota(0, 30);
     for (std::int32_t e = 1; e <= d; ++e)
         for (int r = 1; r <= ruote; ++r) {
@@ -52,7 +52,7 @@ TabellaSpie Casuale(std::mt19937& rng, int ruote, int posti, std::int32_t d, int
 using Tab = std::map<std::pair<int, int>, std::int32_t>;
 using TabAmbi = std::map<std::tuple<int, int, int>, std::int32_t>;
 
-int Volte(const TabellaSpie& t, const std::vector<int>& ruote, std::int32_t d, int n) {
+int Volte(const TabellaEstrazioni& t, const std::vector<int>& ruote, std::int32_t d, int n) {
     int c = 0;
     for (int r : ruote)
         for (int p = 0; p < t.Posizioni; ++p) c += t.Ruota(d, r)[p] == n;
@@ -61,7 +61,7 @@ int Volte(const TabellaSpie& t, const std::vector<int>& ruote, std::int32_t d, i
 
 // Every x of group g (membro) in draw d on the chosen wheels, except salta; true when one stood there.
 template <typename F>
-bool Leggi(const TabellaSpie& t, const std::vector<int>& ruote, std::int32_t d, F&& membro, int salta,
+bool Leggi(const TabellaEstrazioni& t, const std::vector<int>& ruote, std::int32_t d, F&& membro, int salta,
            const std::function<void(int)>& aggiungi) {
     bool trovato = false;
     for (int r : ruote)
@@ -75,7 +75,7 @@ bool Leggi(const TabellaSpie& t, const std::vector<int>& ruote, std::int32_t d, 
 }
 
 // The group tabulato: own group, quota per number, draw zero and backward search as options.
-Tab GruppoLetterale(const TabellaSpie& t, const std::vector<int>& ruote, const std::function<int(int)>& gruppo,
+Tab GruppoLetterale(const TabellaEstrazioni& t, const std::vector<int>& ruote, const std::function<int(int)>& gruppo,
                     std::int32_t fine, int volte, int limite, bool zero) {
     Tab tab;
     for (int n = 1; n <= 90; ++n) {
@@ -122,7 +122,7 @@ struct Decine {
     Tab Tabulato, Confronto;
     TabAmbi Ambi;
 };
-Decine DecineLetterale(const TabellaSpie& t, const std::vector<int>& ruote, const std::vector<std::vector<int>>& gruppi,
+Decine DecineLetterale(const TabellaEstrazioni& t, const std::vector<int>& ruote, const std::vector<std::vector<int>>& gruppi,
                        std::int32_t fine, int volte, int limite, int differenza, bool ambi) {
     Decine r;
     for (std::size_t o = 0; o < gruppi.size(); ++o)
@@ -173,7 +173,7 @@ struct Libro {
     Tab Primi;
     TabAmbi Ambi;
 };
-Libro LibroLetterale(const TabellaSpie& t, std::int32_t fine, int volte, int limite) {
+Libro LibroLetterale(const TabellaEstrazioni& t, std::int32_t fine, int volte, int limite) {
     Libro l;
     const std::vector<int> ruote{1};
     for (int q = 1; q <= 6; ++q)
@@ -273,7 +273,7 @@ TEST(SeguitoCasuale, OwnGroupAgreesWithTheDrawByDrawWalk) {
     std::mt19937 rng(58);
     for (const Variante& v : varianti)
         for (int prova = 0; prova < 12; ++prova) {
-            const TabellaSpie t = Casuale(rng, 11, 5, 40, 90);
+            const TabellaEstrazioni t = Casuale(rng, 11, 5, 40, 90);
             const Indici ix(t, v.Ruote, GruppiDi(v.Tipo));
             for (std::int32_t fine : {1, 2, 5, 23, 40}) {
                 Parametri p;
@@ -295,7 +295,7 @@ TEST(SeguitoCasuale, EveryGroupWithComparisonAndAmbiAgrees) {
         const bool libere = prova % 3 == 2;
         const Gruppi fam = libere ? GruppiLiberi(liberi) : GruppiDi(prova % 3 ? Famiglia::Cadenze : Famiglia::Decine);
         const std::vector<int> ruote = prova % 2 ? std::vector<int>{1, 2, 11} : std::vector<int>{7};
-        const TabellaSpie t = Casuale(rng, 11, 5, 35, libere ? 40 : 90);
+        const TabellaEstrazioni t = Casuale(rng, 11, 5, 35, libere ? 40 : 90);
         const Indici ix(t, ruote, fam);
         for (std::int32_t fine : {1, 3, 20, 35}) {
             Parametri p;
@@ -317,7 +317,7 @@ TEST(SeguitoCasuale, EveryGroupWithComparisonAndAmbiAgrees) {
 TEST(SeguitoCasuale, SuperEnalottoBookAgrees) {
     std::mt19937 rng(42101);
     for (int prova = 0; prova < 30; ++prova) {
-        const TabellaSpie t = Casuale(rng, 1, 6, 60, 90);
+        const TabellaEstrazioni t = Casuale(rng, 1, 6, 60, 90);
         const Indici ix(t, {1}, GruppiDi(Famiglia::Decine));
         for (std::int32_t fine : {1, 2, 30, 60}) {
             Parametri p;
@@ -374,7 +374,7 @@ TEST(SeguitoCasi, EdgeCasesOfTheWalk) {
             righe.back().resize(static_cast<std::size_t>(ruote) * 5, 0);
         }
         // The rows here are whole draws: spread them over the wheels of the table.
-        TabellaSpie t = Tabella(ruote, 5, static_cast<std::int32_t>(righe.size()));
+        TabellaEstrazioni t = Tabella(ruote, 5, static_cast<std::int32_t>(righe.size()));
         for (std::size_t d = 0; d < righe.size(); ++d)
             for (std::size_t i = 0; i < righe[d].size(); ++i)
                 t.Valori[d * static_cast<std::size_t>(ruote) * 5 + i] = static_cast<std::uint8_t>(righe[d][i]);
@@ -390,7 +390,7 @@ TEST(SeguitoCasi, EdgeCasesOfTheWalk) {
             << c.Nome;
     }
     // Cadenza 0 with a missing number: the search for 10 passes over the empty draw.
-    TabellaSpie t = Tabella(1, 5, 3, {{10, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {20, 0, 0, 0, 0}});
+    TabellaEstrazioni t = Tabella(1, 5, 3, {{10, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {20, 0, 0, 0, 0}});
     const Indici ix(t, {1}, GruppiDi(Famiglia::Cadenze));
     Parametri p;
     p.Fine = 3;
@@ -399,7 +399,7 @@ TEST(SeguitoCasi, EdgeCasesOfTheWalk) {
 }
 
 TEST(SeguitoCasi, EndDrawOutsideTheArchiveReadsNothingBeyondIt) {
-    const TabellaSpie t = Tabella(1, 5, 2, {{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}});
+    const TabellaEstrazioni t = Tabella(1, 5, 2, {{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}});
     const Indici ix(t, {1}, GruppiDi(Famiglia::Decine));
     Parametri p;
     for (std::int32_t fine : {-5, 0, 1}) {

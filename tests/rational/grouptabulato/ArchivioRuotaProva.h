@@ -2,7 +2,7 @@
 // Hand-made Lotto tables, the folder's random ones and the families' group arithmetic, for the literal walks of the
 // single-wheel tabulato tests.
 #include "TabellaCasuale.h"
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
 
 #include <algorithm>
@@ -11,8 +11,8 @@
 
 namespace prova_ruota {
 
-inline forecast::spie::TabellaSpie Vuota(std::int32_t d) {
-    forecast::spie::TabellaSpie t;
+inline common::TabellaEstrazioni Vuota(std::int32_t d) {
+    common::TabellaEstrazioni t;
     t.Inizio = 1;
     t.Fine = d;
     t.Valori.assign(static_cast<std::size_t>(d) * 11 * 5, 0);
@@ -20,13 +20,13 @@ inline forecast::spie::TabellaSpie Vuota(std::int32_t d) {
     return t;
 }
 
-inline void Metti(forecast::spie::TabellaSpie& t, std::int32_t d, int r, std::array<int, 5> v) {
+inline void Metti(common::TabellaEstrazioni& t, std::int32_t d, int r, std::array<int, 5> v) {
     auto* p = const_cast<std::uint8_t*>(t.Ruota(d, r));
     for (std::size_t i = 0; i < 5; ++i) p[i] = static_cast<std::uint8_t>(v[i]);
 }
 
 // d draws of five distinct numbers 1..massimo on every wheel, now and then a wheel not drawn.
-inline forecast::spie::TabellaSpie Casuale(std::mt19937& rng, std::int32_t d, int massimo) {
+inline common::TabellaEstrazioni Casuale(std::mt19937& rng, std::int32_t d, int massimo) {
     return provagruppi::Casuale(rng, d, massimo, 25);
 }
 
@@ -42,7 +42,7 @@ inline int Gruppo(rational::seguito::Famiglia f, int x) {
     }
 }
 
-inline bool Tiene(const forecast::spie::TabellaSpie& t, std::int32_t d, int r, int n) {
+inline bool Tiene(const common::TabellaEstrazioni& t, std::int32_t d, int r, int n) {
     const auto* v = t.Ruota(d, r);
     return std::find(v, v + 5, n) != v + 5;
 }

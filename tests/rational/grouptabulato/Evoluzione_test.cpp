@@ -11,12 +11,12 @@
 namespace {
 
 using namespace rational::tabulatogruppi;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 using provagruppi::Casuale;
 
 
 // The rows as the window's loops walk them, draw by draw.
-std::vector<RigaEvoluzione> Letterale(const TabellaSpie& t, const ParametriEvoluzione& p) {
+std::vector<RigaEvoluzione> Letterale(const TabellaEstrazioni& t, const ParametriEvoluzione& p) {
     const auto membri = MembriDi(p.Tipo, p.Gruppo);
     const int n = static_cast<int>(membri.size());
     auto posto = [&](int x) {

@@ -39,9 +39,9 @@ protected:
         shell::RegisterShellWindows();
         rational::RegisterRationalWindows();
     }
-    forecast::spie::TabellaSpie Tabella() {
+    common::TabellaEstrazioni Tabella() {
         const auto a = common::ctx().Estrazioni.Tutti();
-        return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
+        return common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
     }
     std::vector<std::int32_t> Conta(int ruota, std::int32_t fine, int limite, Famiglia f) {
         const rational::tabulatogruppi::SorgenteTabulato s(Tabella());

@@ -10,7 +10,7 @@ namespace {
 
 using namespace rational::tabulatogruppi;
 
-std::array<std::array<std::int32_t, 10>, 10> Letterale(const forecast::spie::TabellaSpie& t, const ParametriScelti& p) {
+std::array<std::array<std::int32_t, 10>, 10> Letterale(const common::TabellaEstrazioni& t, const ParametriScelti& p) {
     std::array<std::array<std::int32_t, 10>, 10> conti{};
     auto quante = [&](std::int32_t d, int x) {
         int c = 0;

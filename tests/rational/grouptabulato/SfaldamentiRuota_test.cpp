@@ -17,7 +17,7 @@ using namespace rational::grouptabulato;
 namespace tg = rational::tabulatogruppi;
 using rational::seguito::Famiglia;
 using rational::seguito::GruppiDi;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 using namespace prova_ruota;
 
 // The drill-down as the window walks it: every outing up to the end, newest first, the first
@@ -29,13 +29,13 @@ struct UscitaSfaldata {
 };
 
 // The group tabulato's history of n on one wheel, newest first.
-std::vector<UscitaSfaldata> Storia(const TabellaSpie& t, int r, Famiglia f, int n, std::int32_t fine, int volte) {
+std::vector<UscitaSfaldata> Storia(const TabellaEstrazioni& t, int r, Famiglia f, int n, std::int32_t fine, int volte) {
     std::vector<UscitaSfaldata> out;
     for (const auto& riga : tg::SfaldamentoDelNumero(t, {r}, f, n, fine, volte)) out.insert(out.begin(), {riga.Uscita, riga.Sfaldamento, riga.Posti});
     return out;
 }
 
-std::vector<UscitaSfaldata> StoriaLetterale(const TabellaSpie& t, int r, Famiglia f, int n, std::int32_t fine,
+std::vector<UscitaSfaldata> StoriaLetterale(const TabellaEstrazioni& t, int r, Famiglia f, int n, std::int32_t fine,
                                             int volte) {
     std::vector<UscitaSfaldata> out;
     int completate = 0;
@@ -80,7 +80,7 @@ struct RisultatoSede {
 };
 
 // The group tabulato's same-seat check on the analysed wheel's seat.
-RisultatoSede Sede(const TabellaSpie& t, Famiglia f, const DatiSede& p) {
+RisultatoSede Sede(const TabellaEstrazioni& t, Famiglia f, const DatiSede& p) {
     tg::ParametriSede q;
     q.RuotaSpia = p.Ruota;
     q.Ruote = common::RuoteDellaSedeDi(p.Ruota);
@@ -99,7 +99,7 @@ RisultatoSede Sede(const TabellaSpie& t, Famiglia f, const DatiSede& p) {
 }
 
 // The same-seat check as the window walks it, colpo marks and all.
-RisultatoSede SedeLetterale(const TabellaSpie& t, Famiglia f, const DatiSede& p, const std::vector<int>& ruote) {
+RisultatoSede SedeLetterale(const TabellaEstrazioni& t, Famiglia f, const DatiSede& p, const std::vector<int>& ruote) {
     RisultatoSede out;
     out.Ruote = ruote;
     out.Totali.assign(ruote.size(), {});
@@ -148,7 +148,7 @@ TEST(SfaldamentiDelNumero, MatchesTheLiteralWalkOnRandomArchives) {
     std::mt19937 rng(6301);
     for (int prova = 0; prova < 30; ++prova) {
         const int massimo = prova % 2 ? 90 : 30; // small pools bring many outings and long colpi
-        const TabellaSpie t = Casuale(rng, 60 + prova * 3, massimo);
+        const TabellaEstrazioni t = Casuale(rng, 60 + prova * 3, massimo);
         for (Famiglia f : kFamiglie) {
             for (int n : {1, 7, 10, 13, 22, 30, 45, 90}) {
                 const int ruota = 1 + (n + prova) % 11;
@@ -164,7 +164,7 @@ TEST(SfaldamentiDelNumero, MatchesTheLiteralWalkOnRandomArchives) {
 
 TEST(SfaldamentiDelNumero, HandWorkedHistory) {
     // Decina 2 of number 13 on Bari.
-    TabellaSpie t = Vuota(40);
+    TabellaEstrazioni t = Vuota(40);
     Metti(t, 2, 1, {13, 14, 1, 2, 3});   // outing; 14 in the outing draw itself is not its sfaldamento
     Metti(t, 27, 1, {11, 40, 19, 5, 20}); // 25 draws later: 11 and 19 at positions 1 and 3
     Metti(t, 30, 1, {13, 1, 2, 3, 4});
@@ -206,7 +206,7 @@ TEST(SfaldamentiDelNumero, HandWorkedHistory) {
 
 // The sfaldamenti search as the window walks it: the verdict of each examined outing, the scan of
 // a number ending at its first outing followed too late.
-std::vector<int> SfaldatiLetterali(const TabellaSpie& t, int r, Famiglia f, int g, std::int32_t fine, int colpi,
+std::vector<int> SfaldatiLetterali(const TabellaEstrazioni& t, int r, Famiglia f, int g, std::int32_t fine, int colpi,
                                    int sortite) {
     std::vector<int> out;
     for (int n = 1; n <= 90; ++n) {
@@ -240,7 +240,7 @@ TEST(NumeriSfaldati, MatchesTheLiteralWalkOnRandomArchives) {
     std::mt19937 rng(6303);
     int elencati = 0;
     for (int prova = 0; prova < 40; ++prova) {
-        const TabellaSpie t = Casuale(rng, 40 + prova * 2, prova % 2 ? 90 : 30);
+        const TabellaEstrazioni t = Casuale(rng, 40 + prova * 2, prova % 2 ? 90 : 30);
         for (Famiglia f : kFamiglie) {
             for (int g = tg::PrimoGruppo(f); g <= tg::UltimoGruppo(f); ++g)
                 for (auto [colpi, sortite] : {std::pair{3, 2}, {1, 1}, {5, 4}}) {
@@ -254,7 +254,7 @@ TEST(NumeriSfaldati, MatchesTheLiteralWalkOnRandomArchives) {
     EXPECT_GT(elencati, 100); // the archives list numbers often enough to mean something
     // No colpi or sortite: nothing.
     std::mt19937 rng2(1);
-    const TabellaSpie t = Casuale(rng2, 30, 20);
+    const TabellaEstrazioni t = Casuale(rng2, 30, 20);
     EXPECT_TRUE(SfaldatiDellaRuota(t, 1, Famiglia::Decine, 1, 30, 0, 2).empty());
     EXPECT_TRUE(SfaldatiDellaRuota(t, 1, Famiglia::Decine, 0, 30, 3, 2).empty());
 }
@@ -262,7 +262,7 @@ TEST(NumeriSfaldati, MatchesTheLiteralWalkOnRandomArchives) {
 TEST(SfaldamentiInSede, MatchesTheLiteralWalkOnRandomArchives) {
     std::mt19937 rng(6302);
     for (int prova = 0; prova < 30; ++prova) {
-        const TabellaSpie t = Casuale(rng, 50 + prova * 2, prova % 2 ? 90 : 25);
+        const TabellaEstrazioni t = Casuale(rng, 50 + prova * 2, prova % 2 ? 90 : 25);
         for (Famiglia f : kFamiglie) {
             for (int ruota : {1, 4, 8, 11}) {
                 DatiSede p;
@@ -289,7 +289,7 @@ TEST(SfaldamentiInSede, MatchesTheLiteralWalkOnRandomArchives) {
 
 TEST(SfaldamentiInSede, HandWorkedSeat) {
     // Spia 21 on Bari (seat of Bari, Napoli, Palermo), decina 3.
-    TabellaSpie t = Vuota(20);
+    TabellaEstrazioni t = Vuota(20);
     Metti(t, 5, 1, {21, 1, 2, 3, 4});
     Metti(t, 6, 6, {22, 25, 40, 41, 42}); // two ticked numbers in one draw on Napoli
     Metti(t, 7, 7, {23, 1, 2, 3, 4});     // Palermo: second colpo
@@ -332,7 +332,7 @@ TEST(SfaldamentiInSede, HandWorkedSeat) {
 
 TEST(SfaldamentiInSede, AWheelNotDrawnIsNoSfaldamento) {
     // Cadenza 0 spia 10 on Roma: Nazionale has no numbers in draw 2, which must not end its scan.
-    TabellaSpie t = Vuota(6);
+    TabellaEstrazioni t = Vuota(6);
     Metti(t, 1, 8, {10, 1, 2, 3, 4});
     for (int r : {2, 3, 8}) Metti(t, 2, r, {1, 2, 3, 4, 5});
     Metti(t, 3, 11, {30, 1, 2, 3, 4});

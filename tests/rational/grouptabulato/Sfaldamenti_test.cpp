@@ -8,12 +8,12 @@ namespace {
 using namespace rational::tabulatogruppi;
 
 // Six draws on Bari and Cagliari.
-forecast::spie::TabellaSpie Piccola() {
+common::TabellaEstrazioni Piccola() {
     const std::vector<std::array<std::array<int, 5>, 2>> estrazioni = {
         {{{1, 20, 30, 40, 50}, {11, 21, 31, 41, 51}}}, {{{60, 61, 62, 63, 64}, {71, 72, 73, 74, 75}}},
         {{{3, 22, 32, 42, 52}, {1, 5, 33, 43, 53}}},   {{{81, 82, 83, 84, 85}, {86, 87, 88, 89, 90}}},
         {{{12, 23, 34, 45, 56}, {7, 13, 24, 35, 46}}}, {{{1, 2, 14, 25, 36}, {15, 16, 17, 18, 19}}}};
-    forecast::spie::TabellaSpie t;
+    common::TabellaEstrazioni t;
     t.Ruote = 11;
     t.Posizioni = 5;
     t.Fine = static_cast<std::int32_t>(estrazioni.size());

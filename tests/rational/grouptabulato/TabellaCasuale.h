@@ -2,15 +2,15 @@
 // A random Lotto table of d draws on 11 wheels for the tests of this folder: each wheel five
 // distinct numbers up to massimo (small ranges repeat numbers across wheels), a wheel left
 // empty about once in vuota + 1 draws (never with vuota 0).
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 
 #include <algorithm>
 #include <random>
 
 namespace provagruppi {
 
-inline forecast::spie::TabellaSpie Casuale(std::mt19937& rng, std::int32_t d, int massimo, int vuota = 0) {
-    forecast::spie::TabellaSpie t;
+inline common::TabellaEstrazioni Casuale(std::mt19937& rng, std::int32_t d, int massimo, int vuota = 0) {
+    common::TabellaEstrazioni t;
     t.Ruote = 11;
     t.Posizioni = 5;
     t.Fine = d;

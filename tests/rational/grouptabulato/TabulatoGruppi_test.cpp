@@ -11,12 +11,12 @@
 namespace {
 
 using namespace rational::tabulatogruppi;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 using provagruppi::Casuale;
 
 
 // The calculation as the window's loops walk it, draw by draw.
-std::vector<std::int32_t> Letterale(const TabellaSpie& t, const ParametriTabulato& p) {
+std::vector<std::int32_t> Letterale(const TabellaEstrazioni& t, const ParametriTabulato& p) {
     std::vector<std::int32_t> tab(91 * 91, 0);
     auto gruppo = [&](int x) { return GruppoDi(p.Tipo, x); };
     bool ammessi[4] = {true, p.LimiteColpi >= 1, p.LimiteColpi >= 2, p.LimiteColpi >= 3};

@@ -11,7 +11,7 @@
 namespace {
 
 using rational::seguito::Famiglia;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 using namespace prova_ruota;
 
 // The counting as the calculate button walks it: per number back from the end, per outing forward
@@ -22,7 +22,7 @@ struct Parametri {
     int Volte = 27, LimiteColpi = 0;
     Famiglia Tipo = Famiglia::Decine;
 };
-std::vector<std::int32_t> Letterale(const TabellaSpie& t, const Parametri& p) {
+std::vector<std::int32_t> Letterale(const TabellaEstrazioni& t, const Parametri& p) {
     std::vector<std::int32_t> tab(91 * 91, 0);
     const std::int32_t e = p.Fine;
     for (int r = 1; r <= 90; ++r) {
@@ -62,7 +62,7 @@ std::vector<std::int32_t> Letterale(const TabellaSpie& t, const Parametri& p) {
 }
 
 // The group tabulato on one wheel, as the single-wheel windows ask it.
-std::vector<std::int32_t> Conta(const TabellaSpie& t, int ruota, std::int32_t fine, int volte, int limite, Famiglia f) {
+std::vector<std::int32_t> Conta(const TabellaEstrazioni& t, int ruota, std::int32_t fine, int volte, int limite, Famiglia f) {
     const rational::tabulatogruppi::SorgenteTabulato s(t);
     return rational::tabulatogruppi::CalcolaTabulato(s, {{ruota}, f, fine, volte, limite, false}).Conteggi;
 }
@@ -70,7 +70,7 @@ std::vector<std::int32_t> Conta(const TabellaSpie& t, int ruota, std::int32_t fi
 TEST(TabulatoRuota, CountsMatchTheLiteralWalk) {
     std::mt19937 rng(6304);
     for (int prova = 0; prova < 24; ++prova) {
-        const TabellaSpie t = Casuale(rng, 40 + 4 * prova, prova % 2 ? 90 : 35);
+        const TabellaEstrazioni t = Casuale(rng, 40 + 4 * prova, prova % 2 ? 90 : 35);
         for (Famiglia f : {Famiglia::Decine, Famiglia::Cadenze, Famiglia::Figure, Famiglia::SestineLumira}) {
             Parametri p;
             p.Ruota = 1 + prova % 11;

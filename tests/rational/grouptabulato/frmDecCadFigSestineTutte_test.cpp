@@ -33,7 +33,7 @@ protected:
     TabulatoGruppi Atteso(std::vector<int> ruote, Famiglia f, std::int32_t fine, int volte, int limite = 0,
                           bool zero = false) {
         const auto a = common::ctx().Estrazioni.Tutti();
-        const SorgenteTabulato s(forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
+        const SorgenteTabulato s(common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
         return CalcolaTabulato(s, {std::move(ruote), f, fine, volte, limite, zero});
     }
     template <class F>
@@ -237,7 +237,7 @@ TEST_F(TabulatoFinestra, EvolutionWindowsRecountFollowAndCloseAll) {
     EXPECT_EQ(finestre[1]->lblDescrizioneElemento.Caption(), "Figura 3");
     EXPECT_EQ(e.lblDataEst[18].Caption(), common::DataEstrazione(fine));
     const auto a = common::ctx().Estrazioni.Tutti();
-    const SorgenteTabulato s(forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
+    const SorgenteTabulato s(common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
     const Evoluzione atteso = CalcolaEvoluzione(s, {Famiglia::Figure, 2, fine, 4, 9, false});
     for (int r = 1; r <= 18; ++r) {
         const auto& b = atteso.Righe[static_cast<std::size_t>(r - 1)].Blocchi[0];
@@ -287,7 +287,7 @@ TEST_F(TabulatoFinestra, SfaldamentiOfEachMemberAndSearch) {
            "click frmDecCadFigSestineTutte.cmdRicercaSfaldamenti\n");
     ASSERT_NE(f.Tabulato(), nullptr);
     const auto a = common::ctx().Estrazioni.Tutti();
-    const auto t = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
+    const auto t = common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
     const std::int32_t fine = common::ctx().NumeroEstrazioni;
     const auto attesi = NumeriSfaldati(t, {4, 5, 9, 10}, Famiglia::SestineLumira, 1, fine, 6, 3);
     auto& ns = ui::form<frmNumeriSfaldati>();
@@ -348,7 +348,7 @@ TEST_F(TabulatoFinestra, SameSeatFrameSignalsAndTotals) {
     f.lblNumeroSegnalato[0].SetCaption("77");
     Esegui("set frmDecCadFigSestineTutte.chkSegnalato(0) 1\nclick frmDecCadFigSestineTutte.cmdTrovaSfaldamenti\n");
     const auto a = common::ctx().Estrazioni.Tutti();
-    const auto t = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
+    const auto t = common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
     ParametriSede p;
     p.RuotaSpia = 7;
     p.Ruote = {1, 6, 7};
@@ -388,7 +388,7 @@ TEST_F(TabulatoFinestra, NumbersOfOnesChoice) {
     for (int i = 0; i < 10; ++i) f.lblEtic[i].SetCaption("77");
     Esegui("set frmDecCadFigSestineTutte.txtEtic(3) 40\nclick frmDecCadFigSestineTutte.cmdCalcola\n");
     const auto a = common::ctx().Estrazioni.Tutti();
-    const SorgenteTabulato s(forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
+    const SorgenteTabulato s(common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
     ParametriScelti p;
     p.Ruote = {2, 3, 8, 11};
     p.Membri = {10, 20, 30, 40, 50, 60, 70, 80, 90, 0};

@@ -237,7 +237,7 @@ TEST(Lunghetta, RunAgreesWithTheLiteralLoopsOnRandomArchives) {
     for (int caso = 0; caso < 60; ++caso) {
         const int massimo = caso % 3 == 0 ? 90 : (caso % 3 == 1 ? 30 : 15);
         const Archivio a = Casuale(rng, 40 + static_cast<int>(rng() % 30), massimo);
-        const auto tabella = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+        const auto tabella = common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
         ParametriLunghetta p;
         p.Opzioni.Ruota = 1 + static_cast<int>(rng() % 11);
         p.Opzioni.Volte = 1 + static_cast<int>(rng() % 6);
@@ -299,7 +299,7 @@ TEST(Lunghetta, RunAgreesWithTheLiteralLoopsOnRandomArchives) {
 TEST(Lunghetta, ProgressReachesItsMaximumAndAStopKeepsTheTabulatiDone) {
     std::mt19937 rng(7);
     const Archivio a = Casuale(rng, 50, 90);
-    const auto tabella = forecast::spie::TabellaLotto(a, 1, 50, common::Filtro{});
+    const auto tabella = common::TabellaLotto(a, 1, 50, common::Filtro{});
     ParametriLunghetta p;
     p.Ruote[1] = p.Ruote[2] = true;
     p.NumeroRuote = 2;

@@ -13,10 +13,10 @@
 namespace {
 
 using namespace rational::lunghette;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 
-TabellaSpie Tabella(const std::vector<common::RecordEstrazione>& a) {
-    return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+TabellaEstrazioni Tabella(const std::vector<common::RecordEstrazione>& a) {
+    return common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
 }
 
 // The row scan as written: outings weighed by the wheels holding the row number, the first

@@ -70,7 +70,7 @@ TEST_F(FinestreLunghette, RunShowsTheCalculatedLunghetta) {
     EXPECT_EQ(f.ListView1[0].Count(), 47);
 
     // The same run straight from the calculation.
-    const auto t = forecast::spie::TabellaLotto(archivio, 1, 120, common::Filtro{});
+    const auto t = common::TabellaLotto(archivio, 1, 120, common::Filtro{});
     ParametriLunghetta p;
     p.Opzioni.Ruota = 1;
     p.Opzioni.Volte = 27;
@@ -278,7 +278,7 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
     p.Verticali = NumeriDellaVoce(10);
     p.Ruote[1] = true;
     p.Fine = 110;
-    const auto t = forecast::spie::TabellaLotto(archivio, 1, 120, common::Filtro{});
+    const auto t = common::TabellaLotto(archivio, 1, 120, common::Filtro{});
     const auto cap = CaptionTabulato(p, CalcolaTabulatoLibero(t, p));
     for (int r = 1; r <= 15; ++r)
         for (int c = 1; c <= 10; ++c)
@@ -324,7 +324,7 @@ TEST_F(FinestreLunghette, PairingsByPercentage) {
     auto& f = Finestra<frmVediAbbinamentiPercentuale>();
     std::array<bool, 12> ruote{};
     ruote[1] = true;
-    const auto t = forecast::spie::TabellaLotto(archivio, 1, 120, common::Filtro{});
+    const auto t = common::TabellaLotto(archivio, 1, 120, common::Filtro{});
     const auto c = ConteggiAbbinamenti(t, ruote, 115, 27, 0);
     EXPECT_EQ(f.txtVediAbbinamenti.Text(), ElencoAbbinamenti(c, 12, 1));
     EXPECT_FALSE(f.txtVediAbbinamenti.Text().empty());
@@ -333,7 +333,7 @@ TEST_F(FinestreLunghette, PairingsByPercentage) {
     for (auto& r : altro) std::swap(r.Ruote[0], r.Ruote[1]);
     Lotto(altro);
     Esegui("click frmVediAbbinamentiPercentuale.cmdCalcola\n");
-    const auto t2 = forecast::spie::TabellaLotto(altro, 1, 120, common::Filtro{});
+    const auto t2 = common::TabellaLotto(altro, 1, 120, common::Filtro{});
     EXPECT_EQ(f.txtVediAbbinamenti.Text(), ElencoAbbinamenti(ConteggiAbbinamenti(t2, ruote, 115, 27, 0), 12, 1));
     EXPECT_NE(ElencoAbbinamenti(ConteggiAbbinamenti(t2, ruote, 115, 27, 0), 12, 1), ElencoAbbinamenti(c, 12, 1));
     // Another colpi option empties the result.

@@ -12,13 +12,13 @@
 namespace {
 
 using namespace rational::probtables;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 
 const std::vector<int> Bari{1};
 
 // d draws of 11 wheels of five; rows[w] gives wheel w's numbers in draw e, or none.
-TabellaSpie Tabella(std::int32_t d, const std::function<std::vector<int>(std::int32_t e, int w)>& ruota) {
-    TabellaSpie t;
+TabellaEstrazioni Tabella(std::int32_t d, const std::function<std::vector<int>(std::int32_t e, int w)>& ruota) {
+    TabellaEstrazioni t;
     t.Ruote = 11;
     t.Posizioni = 5;
     t.Inizio = 1;
@@ -35,7 +35,7 @@ TabellaSpie Tabella(std::int32_t d, const std::function<std::vector<int>(std::in
 }
 
 // Bari holds 1 with 2, 11, 21, 22 (decine 1, 2, 3; cadenze 1, 2) in the draws of s, else 3 to 7.
-TabellaSpie SoloBari(std::int32_t d, const std::set<std::int32_t>& s) {
+TabellaEstrazioni SoloBari(std::int32_t d, const std::set<std::int32_t>& s) {
     return Tabella(d, [&](std::int32_t e, int w) -> std::vector<int> {
         if (w != 1) return {};
         return s.count(e) ? std::vector<int>{1, 2, 11, 21, 22} : std::vector<int>{3, 4, 5, 6, 7};
@@ -241,7 +241,7 @@ TEST(Ricerca9_18_27, ComparisonMarks) {
 
 // ---- The search as the window walks the draws, one number at a time (kept here only, as the reference).
 
-Blocchi Letterale(const TabellaSpie& t, const std::vector<int>& ruote, int n, std::int32_t fine, Disposizione d,
+Blocchi Letterale(const TabellaEstrazioni& t, const std::vector<int>& ruote, int n, std::int32_t fine, Disposizione d,
                   int salta) {
     Blocchi b;
     int saltate = 0;

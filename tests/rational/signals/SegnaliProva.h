@@ -1,7 +1,7 @@
 #pragma once
 // Small Lotto tables for the signal tests: random ones with wheels left undrawn now and then,
 // and hand-written draws of wheel 1.
-#include "forecast/spies/UsciteSpia.h"
+#include "common/TabellaEstrazioni.h"
 
 #include <algorithm>
 #include <array>
@@ -10,15 +10,15 @@
 
 namespace segnali_prova {
 
-inline forecast::spie::TabellaSpie Vuota(std::int32_t d) {
-    forecast::spie::TabellaSpie t;
+inline common::TabellaEstrazioni Vuota(std::int32_t d) {
+    common::TabellaEstrazioni t;
     t.Fine = d;
     t.Valori.assign(static_cast<std::size_t>(d) * 55, 0);
     t.Valida.assign(static_cast<std::size_t>(d), 1);
     return t;
 }
 
-inline forecast::spie::TabellaSpie Casuale(std::mt19937& rng, std::int32_t d, int massimo) {
+inline common::TabellaEstrazioni Casuale(std::mt19937& rng, std::int32_t d, int massimo) {
     auto t = Vuota(d);
     std::uniform_int_distribution<int> num(1, massimo), vuota(0, 15);
     for (std::int32_t e = 1; e <= d; ++e)
@@ -35,7 +35,7 @@ inline forecast::spie::TabellaSpie Casuale(std::mt19937& rng, std::int32_t d, in
     return t;
 }
 
-inline forecast::spie::TabellaSpie Manuale(const std::vector<std::array<int, 5>>& righe) {
+inline common::TabellaEstrazioni Manuale(const std::vector<std::array<int, 5>>& righe) {
     auto t = Vuota(static_cast<std::int32_t>(righe.size()));
     for (std::size_t d = 0; d < righe.size(); ++d)
         for (std::size_t k = 0; k < 5; ++k)

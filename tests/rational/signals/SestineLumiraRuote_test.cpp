@@ -28,7 +28,7 @@
 namespace sestineruote {
 
 using namespace rational::libri;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 
 using Archivio = libroprova::ArchivioRuote<3>;
 
@@ -141,7 +141,7 @@ protected:
         rational::RegisterRationalWindows();
     }
     Libro Calcolato(const std::vector<int>& ruote, std::int32_t fine, int volte) {
-        const SorgenteLibro s(forecast::spie::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
+        const SorgenteLibro s(common::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
                               ruote, FamigliaLibro::SestineLumira);
         ParametriLibro p;
         p.Fine = fine;

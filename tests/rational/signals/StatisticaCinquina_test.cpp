@@ -14,10 +14,10 @@ namespace cinquina {
 using namespace segnali_prova;
 
 using namespace rational::segnali;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 
 
-bool Uscito(const TabellaSpie& t, std::int32_t d, int r, int n) {
+bool Uscito(const TabellaEstrazioni& t, std::int32_t d, int r, int n) {
     for (int k = 0; k < 5; ++k)
         if (t.Ruota(d, r)[k] == n) return true;
     return false;
@@ -31,7 +31,7 @@ struct Letterale {
 };
 
 // -1/0/+1: the -1 draw only past draw 1, the outing's draw without the number, the +1 draw.
-Letterale MenoUnoPiuUno(const TabellaSpie& t, int r, std::int32_t limite, std::array<int, 5> n, int volte) {
+Letterale MenoUnoPiuUno(const TabellaEstrazioni& t, int r, std::int32_t limite, std::array<int, 5> n, int volte) {
     Letterale l;
     l.Tabelle.resize(3);
     for (int p = 0; p < 5; ++p) {
@@ -51,7 +51,7 @@ Letterale MenoUnoPiuUno(const TabellaSpie& t, int r, std::int32_t limite, std::a
 }
 
 // +1/+2/+3, never past the chosen draw.
-Letterale PiuTre(const TabellaSpie& t, int r, std::int32_t limite, std::array<int, 5> n, int volte) {
+Letterale PiuTre(const TabellaEstrazioni& t, int r, std::int32_t limite, std::array<int, 5> n, int volte) {
     Letterale l;
     l.Tabelle.resize(3);
     for (int p = 0; p < 5; ++p) {
@@ -71,7 +71,7 @@ Letterale PiuTre(const TabellaSpie& t, int r, std::int32_t limite, std::array<in
 
 // The decina: from the outing's draw to the K-th after it, the same decina only, the number
 // itself skipped in its own draw.
-Letterale Decina(const TabellaSpie& t, int r, std::int32_t limite, std::array<int, 5> n, int volte, int K) {
+Letterale Decina(const TabellaEstrazioni& t, int r, std::int32_t limite, std::array<int, 5> n, int volte, int K) {
     Letterale l;
     l.Tabelle.resize(1);
     for (int p = 0; p < 5; ++p) {
@@ -91,7 +91,7 @@ Letterale Decina(const TabellaSpie& t, int r, std::int32_t limite, std::array<in
     return l;
 }
 
-std::array<int, 5> Cinquina(const TabellaSpie& t, int r, std::int32_t d) {
+std::array<int, 5> Cinquina(const TabellaEstrazioni& t, int r, std::int32_t d) {
     std::array<int, 5> n{};
     for (int k = 0; k < 5; ++k) n[static_cast<std::size_t>(k)] = t.Ruota(d, r)[k];
     return n;
@@ -101,7 +101,7 @@ TEST(StatisticaCinquina, AgreesWithTheLiteralWalksOnRandomArchives) {
     std::mt19937 rng(67);
     for (int prova = 0; prova < 40; ++prova) {
         const std::int32_t draws = 20 + prova * 3;
-        const TabellaSpie t = Casuale(rng, draws, prova % 2 ? 20 : 90);
+        const TabellaEstrazioni t = Casuale(rng, draws, prova % 2 ? 20 : 90);
         const int r = 1 + prova % 11;
         // chosen draws near the first one included
         for (std::int32_t limite : {2, 3, 5, draws / 2, draws}) {
@@ -156,7 +156,7 @@ TEST(StatisticaCinquina, AgreesWithTheLiteralWalksOnRandomArchives) {
 
 
 TEST(StatisticaCinquina, HandWorkedEdgesOfTheWalk) {
-    const TabellaSpie t = Manuale({
+    const TabellaEstrazioni t = Manuale({
         {5, 11, 22, 33, 44},  // 1: an outing of 5 at draw 1 adds nothing at -1
         {6, 12, 23, 34, 45},  // 2
         {5, 13, 24, 35, 46},  // 3
@@ -241,7 +241,7 @@ TEST(StatisticaCinquina, CountCharactersAndRows) {
 
 TEST(StatisticaCinquina, GridShapes) {
     std::mt19937 rng(3);
-    const TabellaSpie t = Casuale(rng, 60, 90);
+    const TabellaEstrazioni t = Casuale(rng, 60, 90);
     ParametriCinquina p{2, 60, Cinquina(t, 2, 60), 18, {-1, 0, 1}};
     auto g = GrigliaMenoUnoPiuUno(p, ContaCinquina(t, p), 0);
     ASSERT_EQ(g.size(), 38u);

@@ -15,7 +15,7 @@ namespace verifica {
 using namespace segnali_prova;
 
 using namespace rational::segnali;
-using forecast::spie::TabellaSpie;
+using common::TabellaEstrazioni;
 using rational::seguito::Famiglia;
 using rational::seguito::GruppiDi;
 using rational::seguito::Indici;
@@ -29,7 +29,7 @@ struct Letterale {
     std::map<int, int> Punteggi;
 };
 
-Letterale Cammina(const TabellaSpie& t, int r, std::int32_t fine, int volte, int decina, int K, int E) {
+Letterale Cammina(const TabellaEstrazioni& t, int r, std::int32_t fine, int volte, int decina, int K, int E) {
     Letterale l;
     auto ha = [&](std::int32_t d, int n) {
         for (int k = 0; k < 5; ++k)
@@ -109,7 +109,7 @@ TEST(VerificaSegnalazioni, AgreesWithTheWindowsWalkOnRandomArchives) {
     std::mt19937 rng(108);
     for (int prova = 0; prova < 30; ++prova) {
         const std::int32_t draws = 25 + prova * 4;
-        const TabellaSpie t = Casuale(rng, draws, prova % 3 ? 30 : 90);
+        const TabellaEstrazioni t = Casuale(rng, draws, prova % 3 ? 30 : 90);
         const int r = 1 + prova % 11;
         const Indici ix(t, {r}, GruppiDi(Famiglia::Decine));
         for (std::int32_t fine : {1, 3, draws - 2, draws / 2, draws}) {
@@ -152,7 +152,7 @@ TEST(VerificaSegnalazioni, ScaleHighlightsAndRanking) {
 
 TEST(VerificaSegnalazioni, HandWorkedScores) {
     // wheel 1 only; decina 0
-    const TabellaSpie t = Manuale({
+    const TabellaEstrazioni t = Manuale({
         {1, 50, 51, 52, 53}, // 1
         {2, 60, 61, 62, 63}, // 2: follows 1
         {1, 70, 71, 72, 73}, // 3

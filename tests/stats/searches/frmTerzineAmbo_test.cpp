@@ -32,7 +32,7 @@ TEST_F(TerzineFinestra, TheMostFrequentTriplesOfOneDrawAndThePrintout) {
     EXPECT_EQ(Cella(f().ListView, 1, "Frequenza massima"), "    3  (300,00 %)");
     EXPECT_EQ(Cella(f().ListView, 1, "Ruote"), "BA");
     EXPECT_EQ(f().lblElabRuote.Caption(), "BA");
-    EXPECT_FALSE(f().RicercaInCorso);
+    EXPECT_FALSE(f().RicercaInCorso());
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr) << "the stop window goes with the search";
 
@@ -77,7 +77,7 @@ TEST_F(TerzineFinestra, TheStopButtonKeepsTheFinishedGroupsAndClosingIsRefusedWh
     ASSERT_GT(tutte, 0);
     Esegui("during-yield click frmElaborazioni.cmdStop\nclick frmTerzineAmbo.cmdCalcola\n");
     EXPECT_LT(f().ListView.Count(), tutte);
-    EXPECT_FALSE(f().RicercaInCorso);
+    EXPECT_FALSE(f().RicercaInCorso());
     EXPECT_TRUE(f().cboAnalisi.Enabled());
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
     // Closing while it searches is refused: the search runs to its end and the window stays.
