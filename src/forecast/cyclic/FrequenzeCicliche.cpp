@@ -98,7 +98,14 @@ void AmbiDi(const std::uint8_t* r, const common::Filtro& filtro, F&& f) {
         const int n = r[q];
         v[q] = (n >= 1 && n <= 90 && filtro.NumeroConsentito(n)) ? n : 0;
     }
-    std::sort(v.begin(), v.end());
+    // Sorted by compare-and-swap passes, which need no branch: the order of a draw's
+    // numbers is as good as random.
+    for (std::size_t passo = 0; passo < K; ++passo)
+        for (std::size_t i = passo % 2; i + 1 < K; i += 2) {
+            const int a = v[i], b = v[i + 1];
+            v[i] = std::min(a, b);
+            v[i + 1] = std::max(a, b);
+        }
     for (std::size_t i = 0; i < K; ++i)
         for (std::size_t j = i + 1; j < K; ++j)
             if (v[i] != 0 && v[j] != 0 && v[i] != v[j]) f(v[i], v[j]);
@@ -261,15 +268,23 @@ void Conta(Tabelle& t, const Sorgente& a, const ParametriCicli& p, const Divisio
                 NumeriRuota(a, c.Estrazione, w, [&](int n) { ++colonna[static_cast<std::size_t>(n) * cicli]; });
         }
     }
+    // Totals and presence bits with no test per cell: about half the ambi's cells are 0.
     t.Bit.assign(t.Unita * t.Parole, 0);
     t.Totale.assign(t.Unita, 0);
-    for (std::size_t u = 0; u < t.Unita; ++u)
-        for (std::size_t k = 0; k < cicli; ++k) {
-            const std::int32_t f = conteggi[u * cicli + k];
-            if (f == 0) continue;
-            t.Totale[u] += f;
-            t.Bit[u * t.Parole + k / 64] |= std::uint64_t{1} << (k % 64);
+    for (std::size_t u = 0; u < t.Unita; ++u) {
+        const std::int32_t* f = conteggi.data() + u * cicli;
+        std::int64_t totale = 0;
+        for (std::size_t w = 0; w < t.Parole; ++w) {
+            const std::size_t fine = std::min(cicli, (w + 1) * 64);
+            std::uint64_t bit = 0;
+            for (std::size_t k = w * 64; k < fine; ++k) {
+                totale += f[k];
+                bit |= std::uint64_t{f[k] != 0} << (k % 64);
+            }
+            t.Bit[u * t.Parole + w] = bit;
         }
+        t.Totale[u] = totale;
+    }
 }
 
 bool Prossimo(Tabelle& t, const Sorgente& a, const ParametriCicli& p) {

@@ -322,6 +322,7 @@ PannelloStatistiche::PannelloStatistiche(ui::Form& finestra, const AspettoPannel
     for (std::size_t i = 0; i < titoli_.size(); ++i) titoli_[i] = aspetto.Titoli[i];
     if (!aspetto.Riepilogo) return;
     // The stripes show through the values.
+    lblNUmeroEstrazioni.BackStyleOpaque = false;
     for (int j = 1; j <= 5; ++j)
         for (int i = 0; i <= 3; ++i) Riga(j)[i].BackStyleOpaque = false;
 }
