@@ -1,5 +1,6 @@
 // The windows of this folder, registered with the form factory.
 #include "common/Context.h"
+#include "common/frmCercaArgomento.h"
 #include "common/frmDati.h"
 #include "common/frmElaborazioni.h"
 #include "common/frmFormazioniParticolari.h"
@@ -15,6 +16,7 @@ QUINTARA_FINESTRE {
     ui::RegisterForm<frmElaborazioni>(ui::Instancing::Single);
     ui::RegisterForm<frmFormazioniParticolari>(ui::Instancing::Single);
     ui::RegisterForm<frmFormazioniParticolariRitFre>(ui::Instancing::Single);
+    ui::RegisterForm<frmCercaArgomento>(ui::Instancing::Single);
     ctx().AggiornaPannelloDati = frmDati::SeguiUltimaEstrazione;
 }
 

@@ -24,7 +24,8 @@ public:
 
     // The topic of that context number.
     void DisplayContext(std::int32_t TopicNum) const;
-    // The contents. Search and index open on the contents too: the viewer carries them.
+    // The contents; the search of the help ("Cerca argomento"), a window that finds the
+    // sections of the pages holding a word. F1 in a window: common/GuidaArgomenti.h.
     void DisplayTOC() const;
     void DisplaySearch() const;
     // What a window's help button calls: the topic, in the named help window when

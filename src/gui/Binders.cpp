@@ -13,6 +13,7 @@
 #include "ui/ListView.h"
 #include "ui/OpsPainter.h"
 #include "ui/PictureBox.h"
+#include "ui/Tasti.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -401,6 +402,11 @@ bool Binder::KeyPressed(QKeyEvent* event) {
             if (form.KeyPreview()) form.Raise(form.KeyDown, key, shift);
             if (key && control_) c.Raise(c.KeyDown, key, shift);
             if (key == 0) eaten = true;
+            // F1 that no handler took opens the window's help.
+            if (key == ui::vbKeyF1) {
+                ui::HelpKey(form);
+                eaten = true;
+            }
         }
         if (eaten || !ascii) return;
         int key = ascii;

@@ -8,6 +8,7 @@
 #include "ui/Constants.h"
 #include "ui/Controls.h"
 #include "ui/Menu.h"
+#include "ui/Tasti.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -143,6 +144,15 @@ bool FormWindow::StepMenu(QAction* from, int step) {
     if (from->menu()) from->menu()->hide();
     row->setActiveAction(next);
     return true;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && Alive()) {
+        ui::UserKey(*form_, ui::vbKeyF1, VbShift(event->modifiers()));
+        AfterUserAction();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -350,21 +360,9 @@ void FormWindow::FocusLater(ui::Control* control) {
     });
 }
 
-bool FormWindow::PressDefault(ui::Control& focused) {
-    if (!form_) return false;
-    if (focused.kind() == ui::Kind::CommandButton) return focused.UserClick();
-    if (auto* text = dynamic_cast<ui::TextBox*>(&focused); text && text->MultiLine) return false;
-    for (ui::Control* c : form_->Controls())
-        if (c->kind() == ui::Kind::CommandButton && c->Default() && Accepts(*c)) return c->UserClick();
-    return false;
-}
+bool FormWindow::PressDefault(ui::Control& focused) { return form_ && ui::PressDefault(*form_, &focused); }
 
-bool FormWindow::PressCancel() {
-    if (!form_) return false;
-    for (ui::Control* c : form_->Controls())
-        if (c->kind() == ui::Kind::CommandButton && c->Cancel() && Accepts(*c)) return c->UserClick();
-    return false;
-}
+bool FormWindow::PressCancel() { return form_ && ui::PressCancel(*form_); }
 
 void FormWindow::DockBottom(QWidget& widget, int heightTwips) {
     int height = heightTwips > 0 ? ToPixels(heightTwips) : QFontMetrics(widget.font()).height() + 8;

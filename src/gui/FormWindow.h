@@ -55,6 +55,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    // F1 on the window itself, or on a widget that took no input, opens the window's help.
+    void keyPressEvent(QKeyEvent* event) override;
     // Right and Left in an open menu of the bar go on to the next or previous menu across
     // the rows of a wrapped bar, so every menu is reached from the keyboard.
     bool eventFilter(QObject* watched, QEvent* event) override;

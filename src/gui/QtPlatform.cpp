@@ -179,6 +179,11 @@ int QtPlatform::Run() {
 
 QWidget* QtPlatform::DialogParent() const {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
+    // The window the user works in asked: the dialog belongs to it, so that closing the dialog
+    // gives it the focus back. Right after another dialog closes the system may name no active
+    // window yet, and the first window shown (the main one) would come up over it.
+    if (ui::Form* f = ui::app().ActiveForm(); f && f->Visible())
+        if (FormWindow* w = renderer_.FindWindow(*f); w && w->isVisible()) return w;
     if (QWidget* w = QApplication::activeWindow()) return w;
     for (ui::Form* f : ui::app().Forms())
         if (FormWindow* w = renderer_.FindWindow(*f); w && w->isVisible()) return w;
@@ -400,10 +405,10 @@ void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::cl
 
 std::string QtPlatform::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }
 
-void QtPlatform::ShowHelp(const std::string& helpFile, int context) {
+void QtPlatform::ShowHelp(const std::string& helpFile, const std::string& topic) {
     // Help is a folder of pages beside the program; without it, help is silently absent
     // here (the help command tells the user).
-    std::string page = ui::HelpPage(helpFile, context);
+    std::string page = ui::HelpPage(helpFile, topic);
     if (page.empty()) return;
     if (!helpViewer_) helpViewer_ = new HelpViewer;
     helpViewer_->ShowPage(Q(page));

@@ -52,7 +52,7 @@ public:
     ui::Picture FormImage(ui::Form& form) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
-    void ShowHelp(const std::string& helpFile, int context) override;
+    void ShowHelp(const std::string& helpFile, const std::string& topic) override;
     // The help window, when help has been shown and the window is still open.
     HelpViewer* Help() const { return helpViewer_; }
     void SetScreenMousePointer(int pointer) override;

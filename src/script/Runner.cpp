@@ -8,6 +8,7 @@
 #include "ui/ListView.h"
 #include "ui/Menu.h"
 #include "ui/Printer.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <chrono>
@@ -114,6 +115,37 @@ ui::Font FontAnswer(const Args& w) {
         else throw ScriptError(usage);
     }
     return f;
+}
+
+// The key code of a key named in a script: F1 to F12, Esc, Enter and the keys that move.
+int KeyCode(const std::string& name) {
+    static const std::map<std::string, int> keys = {
+        {"esc", ui::vbKeyEscape}, {"enter", ui::vbKeyReturn}, {"pageup", 33}, {"pagedown", 34}, {"end", 35},
+        {"home", 36},           {"left", 37},              {"up", 38},     {"right", 39},    {"down", 40},
+        {"insert", 45},         {"delete", 46}};
+    std::string lower;
+    for (char c : name) lower += char(std::tolower((unsigned char)c));
+    if (auto it = keys.find(lower); it != keys.end()) return it->second;
+    if (lower.size() > 1 && lower[0] == 'f' && lower.find_first_not_of("0123456789", 1) == std::string::npos) {
+        const int n = std::stoi(lower.substr(1));
+        if (n >= 1 && n <= 12) return ui::vbKeyF1 + n - 1;
+    }
+    throw ScriptError("unknown key " + name + " (F1 to F12, Esc, Enter, Up, Down, Left, Right, PageUp, PageDown, "
+                      "Home, End, Insert, Delete)");
+}
+
+// shift, ctrl and alt after the key, as KeyDown's Shift takes them.
+int ShiftState(const Args& w, size_t from) {
+    int shift = 0;
+    for (size_t i = from; i < w.size(); ++i) {
+        std::string lower;
+        for (char c : w[i]) lower += char(std::tolower((unsigned char)c));
+        if (lower == "shift") shift |= 1;
+        else if (lower == "ctrl") shift |= 2;
+        else if (lower == "alt") shift |= 4;
+        else throw ScriptError("usage: key WINDOW KEY [shift] [ctrl] [alt]");
+    }
+    return shift;
 }
 
 // "dd/mm/yyyy" and "hh:mm[:ss]" as a point on the platform's clock (the time of day read as
@@ -263,6 +295,11 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
     } else if (cmd == "wheel") {
         Need(w, 3, "wheel WINDOW.CONTROL DELTA");
         refused(ResolveControl(w[1]).UserMouseWheel(int(vb::Val(w[2]))));
+    } else if (cmd == "key") {
+        Need(w, 3, "key WINDOW KEY [shift] [ctrl] [alt]");
+        const int code = KeyCode(w[2]);
+        const int shift = ShiftState(w, 3);
+        refused(ui::UserKey(ResolveForm(w[1]), code, shift));
     } else if (cmd == "column") {
         Need(w, 3, "column WINDOW.LISTVIEW N");
         auto* lv = dynamic_cast<ui::ListView*>(&ResolveControl(w[1]));

@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
+#include "common/GuidaArgomenti.h"
 #include "common/Giornale.h"
 #include "common/VerificaStop.h"
 #include "common/RapportoTesto.h"
@@ -18,6 +19,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <cmath>
@@ -240,6 +242,8 @@ void frmMain::Avvio() {
     Passo(6);
     c.Guida.hwnd = this;
     c.Guida.HelpFile = common::PercorsoFile("\\Quintara11.chm").string();
+    // F1 in any window opens its own topic.
+    ui::SetHelpKey(common::GuidaDellaFinestra);
     common::CaricaNomiRuote();
     Passo(7);
     c.ModalitaCompatibile = Intero(LeggiIni(App, "Options", "Compatibile", "0")) == 1;

@@ -155,9 +155,9 @@ void HeadlessPlatform::SetClipboardText(const std::string& text) {
     Record("Clipboard", {text}, "");
 }
 
-void HeadlessPlatform::ShowHelp(const std::string& helpFile, int context) {
+void HeadlessPlatform::ShowHelp(const std::string& helpFile, const std::string& topic) {
     // The page the viewer would show, "" for none.
-    Record("Help", {helpFile, std::to_string(context), HelpPage(helpFile, context)}, "");
+    Record("Help", {helpFile, topic, HelpPage(helpFile, topic)}, "");
 }
 
 bool HeadlessPlatform::EscPressed() {

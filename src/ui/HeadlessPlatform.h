@@ -74,7 +74,7 @@ public:
     Picture FormImage(Form& form) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override { return clipboard_; }
-    void ShowHelp(const std::string& helpFile, int context) override;
+    void ShowHelp(const std::string& helpFile, const std::string& topic) override;
     void SetScreenMousePointer(int pointer) override { mousePointer_ = pointer; }
     int ScreenMousePointer() const override { return mousePointer_; }
     bool EscPressed() override;

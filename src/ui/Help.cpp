@@ -2,8 +2,11 @@
 
 #include "vb/vb.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace ui {
@@ -13,42 +16,248 @@ namespace {
 namespace fs = std::filesystem;
 
 // The page the folder's map gives the topic, "" when it lists none.
-std::string MappedPage(const fs::path& folder, int context) {
+std::string MappedPage(const fs::path& folder, const std::string& topic) {
     std::ifstream map(folder / "argomenti.txt");
     std::string line;
     while (std::getline(map, line)) {
         std::istringstream words(line);
-        std::string topic, page;
-        if (!(words >> topic >> page) || topic[0] == '#') continue;
-        if (topic == std::to_string(context)) return page;
+        std::string key, page;
+        if (!(words >> key >> page) || key[0] == '#') continue;
+        if (key == topic) return page;
     }
     return "";
 }
 
+bool IsNumber(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The page of the topic in one folder, "" when the folder has neither it nor the contents.
-std::string PageIn(const fs::path& folder, int context) {
+std::string PageIn(const fs::path& folder, const std::string& topic) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return "";
-    if (context > 0) {
-        std::string page = MappedPage(folder, context);
-        if (page.empty()) page = std::to_string(context) + ".html";
+    if (!topic.empty() && topic != "0") {
+        std::string page = topic.find(".htm") != std::string::npos ? topic : MappedPage(folder, topic);
+        if (page.empty() && IsNumber(topic)) page = topic + ".html";
         const std::string file = page.substr(0, page.find('#'));
-        if (fs::is_regular_file(folder / file, ec)) return (folder / file).string() + page.substr(file.size());
+        if (!file.empty() && file.find("..") == std::string::npos && fs::is_regular_file(folder / file, ec))
+            return (folder / file).string() + page.substr(file.size());
     }
     return fs::is_regular_file(folder / "index.html", ec) ? (folder / "index.html").string() : "";
 }
 
-} // namespace
-
-std::string HelpPage(const std::string& helpFile, int context) {
+// The help folders in the order they are asked: beside the help file, then the one
+// installed with the program, which serves a program folder that has none of its own.
+std::vector<fs::path> HelpFolders(const std::string& helpFile) {
+    std::vector<fs::path> folders;
     std::string file = helpFile.substr(0, helpFile.find("::/"));
     file = vb::Trim(file.substr(0, file.find(" >")));
-    if (!file.empty())
-        if (std::string page = PageIn(fs::path(file).parent_path() / "Help", context); !page.empty()) return page;
-    // The help installed with the program serves a program folder that has none of its own.
+    if (!file.empty()) folders.push_back(fs::path(file).parent_path() / "Help");
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : PageIn(exe.parent_path() / "Help", context);
+    if (!ec) folders.push_back(exe.parent_path() / "Help");
+    return folders;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The text of a piece of a page: tags out, the entities the pages use turned into
+// their characters, runs of blanks made one.
+std::string PlainText(const std::string& html) {
+    std::string out;
+    bool inTag = false;
+    for (size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (inTag) {
+            if (c == '>') inTag = false;
+            continue;
+        }
+        if (c == '<') {
+            inTag = true;
+            out += ' ';
+            continue;
+        }
+        if (c == '&') {
+            static const std::pair<const char*, const char*> entities[] = {
+                {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", " "},
+                {"&#39;", "'"}, {"&rsaquo;", "\xE2\x80\xBA"}, {"&egrave;", "\xC3\xA8"}, {"&agrave;", "\xC3\xA0"}};
+            bool done = false;
+            for (const auto& [name, text] : entities)
+                if (html.compare(i, std::string_view(name).size(), name) == 0) {
+                    out += text;
+                    i += std::string_view(name).size() - 1;
+                    done = true;
+                    break;
+                }
+            if (done) continue;
+        }
+        out += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+    }
+    std::string squeezed;
+    for (char c : out)
+        if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed += c;
+    while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
+    return squeezed;
+}
+
+// Lower case without accents, every character that is not a letter or a digit a blank:
+// what the search compares.
+std::string Folded(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC3 && i + 1 < text.size()) {
+            const auto b = static_cast<unsigned char>(text[i + 1]) & 0xDF; // upper and lower case alike
+            char base = 0;
+            if (b >= 0x80 && b <= 0x85) base = 'a';
+            else if (b >= 0x88 && b <= 0x8B) base = 'e';
+            else if (b >= 0x8C && b <= 0x8F) base = 'i';
+            else if (b >= 0x92 && b <= 0x96) base = 'o';
+            else if (b >= 0x99 && b <= 0x9C) base = 'u';
+            if (base) {
+                out += base;
+                ++i;
+                continue;
+            }
+        }
+        if (std::isalnum(c)) out += char(std::tolower(c));
+        else if (c >= 0x80) out += char(c);
+        else out += ' ';
+    }
+    return " " + out + " ";
+}
+
+// The words searched for: a word longer than four letters loses its last vowel, so that
+// the singular finds the plural and back.
+std::vector<std::string> SearchWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(Folded(text));
+    std::string word;
+    while (in >> word) {
+        if (word.size() > 4 && std::string_view("aeiou").find(word.back()) != std::string_view::npos) word.pop_back();
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool HoldsAll(const std::string& folded, const std::vector<std::string>& words) {
+    return std::all_of(words.begin(), words.end(),
+                       [&](const std::string& w) { return folded.find(w) != std::string::npos; });
+}
+
+// How many times the words stand in the text.
+size_t Occurrences(const std::string& folded, const std::vector<std::string>& words) {
+    size_t n = 0;
+    for (const std::string& w : words)
+        for (size_t at = folded.find(w); at != std::string::npos; at = folded.find(w, at + w.size())) ++n;
+    return n;
+}
+
+struct Section {
+    std::string topic, title, text;
+};
+
+// A page cut at its headings that carry an id: the page's opening text (under its <h1>)
+// first, then one section per such heading.
+std::vector<Section> Sections(const std::string& page, const std::string& whole) {
+    const size_t body = whole.find("<body");
+    const std::string html = body == std::string::npos ? whole : whole.substr(body);
+    static const std::regex heading(R"re(<h([1-6])([^>]*)>([\s\S]*?)</h\1>)re", std::regex::icase);
+    static const std::regex idAttr(R"re(\bid\s*=\s*"([^"]*)")re", std::regex::icase);
+    std::vector<Section> out;
+    std::string pageTitle;
+    out.push_back({page, "", ""});
+    size_t from = 0;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), heading); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        const std::string title = PlainText(m[3].str());
+        std::smatch id;
+        const std::string attributes = m[2].str();
+        out.back().text += " " + html.substr(from, size_t(m.position(0)) - from);
+        from = size_t(m.position(0) + m.length(0));
+        if (m[1].str() == "1" && pageTitle.empty()) {
+            pageTitle = title;
+            continue;
+        }
+        if (std::regex_search(attributes, id, idAttr)) {
+            out.push_back({page + "#" + id[1].str(), title, ""});
+        } else {
+            out.back().text += " " + title;
+        }
+    }
+    out.back().text += " " + html.substr(from);
+    for (Section& s : out) {
+        s.text = PlainText(s.text);
+        s.title = s.title.empty() ? pageTitle : pageTitle + " \xE2\x80\xBA " + s.title;
+    }
+    return out;
+}
+
+// The pages of the folder in the order of the contents: the contents first, then the pages
+// it links to, then any other page by name.
+std::vector<std::string> PagesInOrder(const fs::path& folder) {
+    std::vector<std::string> pages{"index.html"};
+    static const std::regex link(R"re(href\s*=\s*"([^"#]+\.html)")re", std::regex::icase);
+    const std::string index = ReadText(folder / "index.html");
+    for (auto it = std::sregex_iterator(index.begin(), index.end(), link); it != std::sregex_iterator(); ++it)
+        if (std::find(pages.begin(), pages.end(), (*it)[1].str()) == pages.end()) pages.push_back((*it)[1].str());
+    std::vector<std::string> others;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".html") {
+            const std::string name = entry.path().filename().string();
+            if (std::find(pages.begin(), pages.end(), name) == pages.end()) others.push_back(name);
+        }
+    std::sort(others.begin(), others.end());
+    pages.insert(pages.end(), others.begin(), others.end());
+    return pages;
+}
+
+} // namespace
+
+std::string HelpPage(const std::string& helpFile, int context) { return HelpPage(helpFile, std::to_string(context)); }
+
+std::string HelpPage(const std::string& helpFile, const std::string& topic) {
+    for (const fs::path& folder : HelpFolders(helpFile))
+        if (std::string page = PageIn(folder, topic); !page.empty()) return page;
+    return "";
+}
+
+std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string& text) {
+    const std::vector<std::string> words = SearchWords(text);
+    if (words.empty()) return {};
+    std::error_code ec;
+    for (const fs::path& folder : HelpFolders(helpFile)) {
+        if (!fs::is_regular_file(folder / "index.html", ec)) continue;
+        struct Found {
+            HelpMatch match;
+            bool inTitle;
+            size_t occurrences;
+        };
+        std::vector<Found> found;
+        for (const std::string& page : PagesInOrder(folder)) {
+            const std::string html = ReadText(folder / page);
+            if (html.empty()) continue;
+            for (const Section& s : Sections(page, html)) {
+                const std::string all = Folded(s.title + " " + s.text);
+                if (HoldsAll(all, words))
+                    found.push_back({{s.topic, s.title}, HoldsAll(Folded(s.title), words), Occurrences(all, words)});
+            }
+        }
+        // The sections named after the words first, then those that speak of them most.
+        std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+            return a.inTitle != b.inTitle ? a.inTitle : a.occurrences > b.occurrences;
+        });
+        std::vector<HelpMatch> out;
+        for (const Found& f : found) out.push_back(f.match);
+        return out;
+    }
+    return {};
 }
 
 } // namespace ui

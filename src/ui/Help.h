@@ -1,16 +1,32 @@
 #pragma once
 // Where a help topic is shown. The help that goes with the program is a folder "Help" of
 // pages: "Help" beside the help file, or else the one installed beside the executable. The
-// folder's "argomenti.txt" maps topic numbers to pages, one "<topic> <page>[#section]" a
-// line (lines starting with '#' are comments); a topic it does not list opens
-// "<topic>.html" when the folder has it, otherwise the contents "index.html".
+// folder's "argomenti.txt" maps topics to pages, one "<topic> <page>[#section]" a line
+// (lines starting with '#' are comments). A topic is a context number, a window's name (what
+// F1 opens in a window without a help button of its own) or a page itself ("page.html#section",
+// as the help search offers them). A topic the map does not list opens "<topic>.html" when
+// the folder has it, otherwise the contents "index.html".
 #include <string>
+#include <vector>
 
 namespace ui {
 
-// The page to show for the topic (0 the contents), with its "#section" when the map names
-// one; "" when neither folder holds the page or the contents. helpFile may be followed by
-// "::/<topic>" or " ><window>", as help calls name them.
+// The page to show for the topic (0 or "" the contents), with its "#section" when the map
+// names one; "" when neither folder holds the page or the contents. helpFile may be followed
+// by "::/<topic>" or " ><window>", as help calls name them.
 std::string HelpPage(const std::string& helpFile, int context);
+std::string HelpPage(const std::string& helpFile, const std::string& topic);
+
+// A section of the help that holds every word searched for.
+struct HelpMatch {
+    std::string Topic; // "page.html#section", or "page.html" for the page's opening text
+    std::string Title; // "Page title › Section title"
+};
+
+// The sections of the help pages whose title or text hold every word of the text (case,
+// accents and the last vowel of a longer word left aside: "lunghetta" finds "lunghette"):
+// the sections whose titles hold the words first, each kind by how often the words stand in
+// it, then in the order of the contents. Empty for a text without words or without help.
+std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string& text);
 
 } // namespace ui

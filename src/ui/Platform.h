@@ -61,8 +61,9 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
 
-    // Opens the help file at a context number (0: its contents).
-    virtual void ShowHelp(const std::string& helpFile, int context) = 0;
+    // Opens the help file at a topic: a context number ("0" its contents), a window's name
+    // or a page with its section (ui/Help.h).
+    virtual void ShowHelp(const std::string& helpFile, const std::string& topic) = 0;
     virtual void SetScreenMousePointer(int pointer) = 0;
     virtual int ScreenMousePointer() const = 0;
     // True when Esc is down now (or was pressed since the last ask).

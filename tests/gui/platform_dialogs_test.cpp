@@ -3,6 +3,7 @@
 
 #include "support/testsupport.h"
 #include "ui/App.h"
+#include "ui/Controls.h"
 #include "ui/Menu.h"
 #include "ui/Platform.h"
 
@@ -66,6 +67,34 @@ TEST_F(PlatformDialogs, AMessageBoxShowsItsButtonsAndEnterGivesTheDefault) {
         box.buttons().at(0)->click();
     });
     EXPECT_EQ(ui::MsgBox("Cancellare?", vbYesNo | vbCritical), vbYes);
+}
+
+TEST_F(PlatformDialogs, AMessageBoxBelongsToTheWindowThatAskedAndGivesItTheFocusBack) {
+    struct frmChiede : Form {
+        frmChiede() : Form("frmChiede") { SetCaption("Lunghette"); }
+        CommandButton cmdSalva{*this, "cmdSalva", {120, 120, 1200, 400}, "Salva..."};
+    };
+    Form& principale = app().Adopt(std::make_unique<Form>("frmPrincipale"));
+    principale.SetCaption("Quintara");
+    principale.Show();
+    auto& chiede = static_cast<frmChiede&>(app().Adopt(std::make_unique<frmChiede>()));
+    chiede.cmdSalva.Click = [] { ui::MsgBox("Memorizzazione del file effettuata!", vbOKOnly); };
+    chiede.Show();
+    Settle();
+    ASSERT_EQ(app().ActiveForm(), &chiede);
+    // Right after the save dialog closes the system may name no active window yet: the message
+    // still belongs to the window that asked, not to the first one shown.
+    QApplication::setActiveWindow(nullptr);
+    QWidget* genitore = nullptr;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        genitore = box.parentWidget();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    ASSERT_TRUE(chiede.cmdSalva.UserClick());
+    ASSERT_NE(genitore, nullptr);
+    EXPECT_EQ(genitore->window(), Window(chiede));
+    EXPECT_NE(genitore->window(), Window(principale));
+    EXPECT_EQ(app().ActiveForm(), &chiede);
 }
 
 TEST_F(PlatformDialogs, AnInputBoxAnswersItsTextOrNothingWhenCancelled) {
@@ -168,14 +197,14 @@ TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
                            "<html><head><title>Guida - Pagina</title></head><body><h2 id=\"due\">Due</h2></body></html>");
     testsupport::WriteFile(dir / "Help/argomenti.txt", "4050 pagina.html#due\n");
     const std::string chm = (dir / "Quintara11.chm").string();
-    platform->ShowHelp(chm, 4050);
+    platform->ShowHelp(chm, "4050");
     Settle();
     gui::HelpViewer* help = platform->Help();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Guida - Pagina");
     EXPECT_EQ(help->Browser()->source().fragment(), "due");
-    platform->ShowHelp(chm, 0);
+    platform->ShowHelp(chm, "0");
     Settle();
     EXPECT_EQ(platform->Help(), help) << "one help window";
     EXPECT_EQ(help->windowTitle(), "Guida - Sommario");

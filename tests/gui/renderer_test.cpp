@@ -6,6 +6,7 @@
 
 #include "gui/Binder.h"
 #include "gui/Convert.h"
+#include "ui/Tasti.h"
 
 #include <QAction>
 #include <QApplication>
@@ -287,6 +288,23 @@ TEST_F(Renderer, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
     QTest::keyClick(WidgetOf(f->txtNumero), Qt::Key_Escape);
     EXPECT_EQ(f->log, (std::vector<std::string>{"cmdCalcola", "cmdAnnulla"}));
     cmdAnnulla.reset();
+}
+
+// F1 on a control, or on the window itself, opens the window's help once; a window whose key
+// handler takes F1 keeps it.
+TEST_F(Renderer, F1OpensTheWindowsHelpOnce) {
+    std::vector<std::string> aiuti;
+    SetHelpKey([&](Form& form) { aiuti.push_back(form.Name()); });
+    QTest::keyClick(WidgetOf(f->txtNumero), Qt::Key_F1);
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_EQ(aiuti, (std::vector<std::string>{"frmProva", "frmProva"}));
+    f->txtNumero.KeyDown = [](int& key, int) {
+        if (key == vbKeyF1) key = 0;
+    };
+    QTest::keyClick(WidgetOf(f->txtNumero), Qt::Key_F1);
+    EXPECT_EQ(aiuti.size(), 2u);
+    f->txtNumero.KeyDown = nullptr;
+    SetHelpKey(nullptr);
 }
 
 TEST_F(Renderer, TheCloseBoxAsksTheFormWhichMayRefuseOrDeferIt) {

@@ -8,6 +8,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 
 #include "vb/vb.h"
 
@@ -162,6 +163,44 @@ TEST_F(Runner, TheClockLine) {
 TEST_F(Runner, DumpsFilesOfTheProgramFolder) {
     testsupport::WriteFile(home / "Datiutente/Ritardi.dat", "12\n45\n");
     EXPECT_EQ(Run("dump file Datiutente/Ritardi.dat\n"), "12\n45\n");
+}
+
+// A key pressed on a window goes to the window's and the focused control's key events first;
+// what they leave goes on: Enter to the default button (the focused one when it is a button),
+// Esc to the cancel button, F1 to the window's help.
+TEST_F(Runner, KeysGoToTheWindowAsTheUserPressesThem) {
+    Run("open frmSomma\n");
+    auto& f = dynamic_cast<frmSomma&>(*app().FindLoaded("frmSomma"));
+    std::string eventi;
+    f.cmdCalcola.SetDefault(true);
+    f.cmdStop.SetCancel(true);
+    f.cmdCalcola.Click = [&] { eventi += "Calcola "; };
+    f.cmdStop.Click = [&] { eventi += "Stop "; };
+    f.txtQuanti.KeyDown = [&](int& key, int shift) { eventi += "KeyDown" + std::to_string(key) + "/" + std::to_string(shift) + " "; };
+    SetHelpKey([&](Form& form) { eventi += "Help:" + form.Name() + " "; });
+    f.SetActiveControl(&f.txtQuanti);
+    EXPECT_EQ(Run("key frmSomma Enter\nkey frmSomma esc\nkey frmSomma F1 shift\nkey frmSomma Down\n"), "");
+    EXPECT_EQ(eventi, "KeyDown13/0 Calcola KeyDown27/0 Stop KeyDown112/1 Help:frmSomma KeyDown40/0 ");
+
+    // A window that previews keys and takes F1 for itself keeps it from the help.
+    eventi.clear();
+    f.SetKeyPreview(true);
+    f.KeyDown = [&](int& key, int) {
+        if (key == vbKeyF1) key = 0;
+    };
+    EXPECT_EQ(Run("key frmSomma F1\n"), "");
+    EXPECT_EQ(eventi, "");
+
+    // Enter on a focused button presses that button, not the default one.
+    f.SetActiveControl(&f.cmdStop);
+    EXPECT_EQ(Run("key frmSomma Enter\n"), "");
+    EXPECT_EQ(eventi, "Stop ");
+    SetHelpKey(nullptr);
+
+    int failed = 0;
+    const std::string out = Run("key frmSomma F13\nkey frmSomma Enter meta\nkey frmSomma\n", &failed);
+    EXPECT_EQ(failed, 3) << out;
+    EXPECT_NE(out.find("unknown key F13"), std::string::npos) << out;
 }
 
 TEST(RunnerWords, QuotesKeepBlanks) {

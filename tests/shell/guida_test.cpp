@@ -1,33 +1,67 @@
-// The help that goes with the program: Aiuto › Sommario and the help buttons of analysis
-// windows open the program's own pages, each window its section.
+// The help that goes with the program: Aiuto › Sommario, the help buttons, F1 in every window
+// and the search of Aiuto › Cerca argomento... open the program's own pages, each window its
+// section.
 #include "Programma.h"
+
+#include "quintara-demo/demo_folder.h"
+#include "ui/App.h"
 
 #include <filesystem>
 #include <regex>
+#include <set>
+#include <sstream>
 
 using namespace prova;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The help call of a scenario's output: its topic and the page shown.
+struct ChiamataGuida {
+    std::string argomento, pagina;
+};
 
 class Guida : public Programma {
 protected:
     void SetUp() override {
         Programma::SetUp();
         // The program folder carries the pages shipped with the program.
-        std::filesystem::copy(std::filesystem::path(QUINTARA_SOURCE_DIR) / "src/app/Help", dir / "Help",
-                              std::filesystem::copy_options::recursive);
+        fs::copy(fs::path(QUINTARA_SOURCE_DIR) / "src/app/Help", dir / "Help", fs::copy_options::recursive);
+        Avvio();
+    }
+    virtual void Avvio() {
         ASSERT_EQ(Avvia(), 0);
         Esegui("close frmTip\ndump messages");
         Messaggi();
     }
-    // The page a help call showed: the last field of its line in "dump messages".
-    std::string Pagina(const std::string& righe) {
+    // The help calls the lines made, the page relative to the program folder.
+    std::vector<ChiamataGuida> Chiamate(const std::string& righe, std::string* uscita = nullptr) {
         const std::string out = Esegui(righe + "\ndump messages");
-        std::smatch m;
-        static const std::regex help(R"(Help "[^"]*" "\d+" "([^"]*)\")");
-        EXPECT_TRUE(std::regex_search(out, m, help)) << out;
+        if (uscita) *uscita = out;
+        std::vector<ChiamataGuida> chiamate;
+        static const std::regex help(R"re(Help "[^"]*" "([^"]*)" "([^"]*)")re");
+        for (auto it = std::sregex_iterator(out.begin(), out.end(), help); it != std::sregex_iterator(); ++it)
+            chiamate.push_back({(*it)[1].str(), (*it)[2].str().empty() ? "" : fs::relative((*it)[2].str(), dir.path()).string()});
+        return chiamate;
+    }
+    // The page one help call showed; "" when the lines made none or a message said no.
+    std::string Pagina(const std::string& righe) {
+        std::string out;
+        const auto chiamate = Chiamate(righe, &out);
+        EXPECT_EQ(chiamate.size(), 1u) << righe << "\n" << out;
         EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
-        return m.empty() ? "" : std::filesystem::relative(m[1].str(), dir.path()).string();
+        return chiamate.empty() ? "" : chiamate.back().pagina;
+    }
+    // Why a page with its section is not there, "" when it is.
+    std::string SezioneMancante(const std::string& pagina) {
+        const auto cancelletto = pagina.find('#');
+        if (cancelletto == std::string::npos) return pagina + " names no section";
+        const std::string html = testsupport::ReadFile(dir / pagina.substr(0, cancelletto));
+        if (html.find("<title>Guida di Quintara") == std::string::npos) return pagina + ": no page of the help";
+        if (html.find("id=\"" + pagina.substr(cancelletto + 1) + "\"") == std::string::npos)
+            return pagina + ": the page has no such section";
+        return "";
     }
 };
 
@@ -36,7 +70,6 @@ TEST_F(Guida, TheContentsAndEveryAnalysisWindowsTopicOpenAPageOfOurs) {
         std::string righe, pagina;
     } casi[] = {
         {"menu frmMain.mnuHelpContents", "Help/index.html"},
-        {"menu frmMain.mnuHelpSearchForHelpOn", "Help/index.html"},
         {"open frmRitardi\nclick frmRitardi.cmdHelp", "Help/statistiche.html#ritardi"},
         {"open frmFrequenze\nclick frmFrequenze.cmdHelp", "Help/statistiche.html#frequenze"},
         {"open frmPrevisioneAmbate\nclick frmPrevisioneAmbate.cmdHelp", "Help/previsioni.html#ambate"},
@@ -47,6 +80,133 @@ TEST_F(Guida, TheContentsAndEveryAnalysisWindowsTopicOpenAPageOfOurs) {
         const std::string html = testsupport::ReadFile(dir / c.pagina.substr(0, c.pagina.find('#')));
         EXPECT_NE(html.find("<title>Guida di Quintara"), std::string::npos) << c.pagina;
     }
+}
+
+// F1 opens the window's own section: a window with a help button opens the button's topic,
+// one without opens the section the help map gives its name.
+TEST_F(Guida, F1OpensTheWindowsOwnSection) {
+    struct Caso {
+        std::string finestra, argomento, pagina;
+    } casi[] = {
+        {"frmLibro", "frmLibro", "Help/razionale.html#libro"},
+        {"frmQuindicine", "frmQuindicine", "Help/razionale.html#libro"},
+        {"frmLibroCompleto", "frmLibroCompleto", "Help/razionale.html#libro90"},
+        {"frmLibroCompletoSuper", "frmLibroCompletoSuper", "Help/razionale.html#librisuper"},
+        {"frmSestineLumiraCompleteSuper", "frmSestineLumiraCompleteSuper", "Help/razionale.html#librisuper"},
+        {"frmLunghette", "frmLunghette", "Help/razionale.html#lunghette"},
+        {"frmRiepilogoPR", "frmRiepilogoPR", "Help/razionale.html#percentuali"},
+        {"frmGeneraTabella", "frmGeneraTabella", "Help/razionale.html#tabelle"},
+        {"frmDecCadFigSestineTutte", "frmDecCadFigSestineTutte", "Help/razionale.html#gruppitabulato"},
+        {"frmTendenza", "frmTendenza", "Help/razionale.html#tendenza"},
+        {"frmMain", "frmMain", "Help/index.html#principale"},
+        {"frmRitardi", "4050", "Help/statistiche.html#ritardi"},
+        {"frmAmbataRitardi", "2020", "Help/ambata.html#ritardi"},
+    };
+    for (const Caso& c : casi) {
+        std::string out;
+        const auto chiamate = Chiamate("open " + c.finestra + "\nkey " + c.finestra + " F1", &out);
+        ASSERT_EQ(chiamate.size(), 1u) << c.finestra << "\n" << out;
+        EXPECT_EQ(chiamate[0].argomento, c.argomento) << c.finestra;
+        EXPECT_EQ(chiamate[0].pagina, c.pagina) << c.finestra;
+    }
+    // F1 and the help button of one window agree.
+    EXPECT_EQ(Pagina("key frmRitardi F1"), Pagina("click frmRitardi.cmdHelp"));
+}
+
+// Aiuto › Cerca argomento... finds the sections of the help that hold a word and opens the one
+// chosen.
+TEST_F(Guida, TheSearchFindsATopicByAWord) {
+    std::string out = Esegui("menu frmMain.mnuHelpSearchForHelpOn\ndump forms\ndump messages");
+    EXPECT_NE(out.find("frmCercaArgomento shown \"Cerca argomento\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("Help \""), std::string::npos) << "the search opens no page by itself\n" << out;
+
+    struct Caso {
+        std::string parola, prima, argomento;
+    } casi[] = {
+        {"lunghetta", "Previsionistica razionale \xE2\x80\xBA Lunghette", "razionale.html#lunghette"},
+        {"Omnia", "Previsionistica razionale \xE2\x80\xBA Lunghette", "razionale.html#lunghette"},
+        {"percentuale tendenza", "Previsionistica razionale \xE2\x80\xBA Percentuali di tendenza", "razionale.html#percentuali"},
+        {"tendenza breve", "Previsionistica razionale \xE2\x80\xBA Tendenza a breve", "razionale.html#tendenza"},
+        {"PROBABILITÀ", "", ""},
+    };
+    for (const Caso& c : casi) {
+        out = Esegui("set frmCercaArgomento.txtParola \"" + c.parola +
+                     "\"\nkey frmCercaArgomento Enter\ndump frmCercaArgomento.lstArgomenti\n"
+                     "dump frmCercaArgomento.lblEsito caption");
+        EXPECT_NE(out.find("argoment"), std::string::npos) << c.parola << "\n" << out;
+        if (c.prima.empty()) continue;
+        EXPECT_EQ(out.substr(0, out.find('\n')), "> " + c.prima) << c.parola << ": the title that holds it first\n" << out;
+        const auto chiamate = Chiamate("dblclick frmCercaArgomento.lstArgomenti");
+        ASSERT_EQ(chiamate.size(), 1u) << c.parola;
+        EXPECT_EQ(chiamate[0].argomento, c.argomento);
+        EXPECT_EQ(chiamate[0].pagina, "Help/" + c.argomento);
+    }
+
+    out = Esegui("set frmCercaArgomento.txtParola xyzzy\nclick frmCercaArgomento.cmdCerca\n"
+                 "dump frmCercaArgomento.lstArgomenti\ndump frmCercaArgomento.lblEsito caption\n"
+                 "click frmCercaArgomento.cmdMostra\ndump messages");
+    EXPECT_EQ(out, "Nessun argomento contiene \"xyzzy\".\n") << "nothing listed, nothing opened";
+}
+
+// Every registered window, opened over the demo folder, answers F1 with a section of a page of
+// the help: a window added later is held to it the day it is registered.
+class GuidaDemo : public Guida {
+protected:
+    void Avvio() override {
+        demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+        Guida::Avvio();
+    }
+};
+
+TEST_F(GuidaDemo, F1InEveryRegisteredWindowOpensASectionOfTheHelp) {
+    std::vector<std::string> mancanti;
+    // The windows the help map names: each a registered window without a help button.
+    std::set<std::string> nellaMappa;
+    {
+        std::istringstream mappa(testsupport::ReadFile(dir / "Help/argomenti.txt"));
+        std::string riga, argomento;
+        while (std::getline(mappa, riga))
+            if (std::istringstream(riga) >> argomento && argomento[0] != '#' &&
+                argomento.find_first_not_of("0123456789") != std::string::npos) {
+                nellaMappa.insert(argomento);
+                if (!ui::app().HasForm(argomento)) mancanti.push_back(argomento + ": in the help map, no such window");
+            }
+    }
+    int provate = 0;
+    for (const std::string& finestra : ui::app().FormNames()) {
+        std::string out;
+        const auto chiamate = Chiamate("key " + finestra + " F1", &out);
+        if (out.find("window not loaded") != std::string::npos) {
+            mancanti.push_back(finestra + ": refuses to open over the demo folder\n" + out);
+            continue;
+        }
+        ++provate;
+        // The windows of the Aurelan pack answer with the pack's own help text, as their help
+        // buttons do.
+        ui::Form* testoAurelan = ui::app().FindLoaded("frmHelp");
+        if (chiamate.empty() && !(testoAurelan && testoAurelan->Visible()))
+            mancanti.push_back(finestra + ": F1 opened nothing\n" + out);
+        if (testoAurelan && finestra != "frmHelp") {
+            ui::HandlerFrame frame;
+            testoAurelan->Unload();
+        }
+        for (const ChiamataGuida& c : chiamate) {
+            if (const std::string perche = SezioneMancante(c.pagina); !perche.empty())
+                mancanti.push_back(finestra + " (topic " + c.argomento + "): " + perche);
+            if (c.argomento != finestra && nellaMappa.count(finestra))
+                mancanti.push_back(finestra + ": its help button answers F1, its line in the help map is never read");
+        }
+        if (finestra != "frmMain")
+            if (ui::Form* f = ui::app().FindLoaded(finestra)) {
+                ui::HandlerFrame frame;
+                f->Unload();
+            }
+        Esegui("dump messages");
+    }
+    EXPECT_GT(provate, 200);
+    std::string elenco;
+    for (const std::string& m : mancanti) elenco += m + "\n";
+    EXPECT_TRUE(mancanti.empty()) << elenco;
 }
 
 } // namespace

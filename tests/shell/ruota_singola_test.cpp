@@ -5,8 +5,8 @@
 #include "Programma.h"
 
 #include "common/RecordEstrazione.h"
-#include "vb/vb.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,32 +71,44 @@ TEST_F(RuotaSingola, TheWindowWorksOnTheWheelLeftTicked) {
         const std::string altro = ruota == Nazionale ? "MILANO" : "NAZIONALE";
         return mostrato.find(nome + " Probabilit") != std::string::npos && mostrato.find(altro) == std::string::npos;
     };
+    // The capogioco windows: the five boxes show the wheel's numbers of the picker's draw.
+    const std::string giorno = "set {w}.DTPickerA " + DataDi(d) + "\n";
+    std::string cinqueBox;
+    for (int k = 1; k <= 5; ++k) cinqueBox += "dump {w}.txtEstrazione(" + std::to_string(k) + ")\n";
+    const auto estratti = [&](const std::string& mostrato, int ruota) {
+        std::string attesi = Numeri(d, ruota).substr(1) + "\n";
+        std::replace(attesi.begin(), attesi.end(), '\t', '\n');
+        return mostrato == attesi;
+    };
     struct Finestra {
         const char* Nome;
-        std::string Calcola;
+        std::string Prima, Calcola; // before the wheel clicks, after them
         std::function<bool(const std::string&, int)> DellaRuota;
-        const char* Mostra;
+        std::string Mostra;
     };
     const std::string calcola = "click {w}.cmdCalcola\n";
+    const std::string lista1 = "dump {w}.ListView1\n", lista2 = "dump {w}.ListView2\n";
     const std::vector<Finestra> finestre = {
-        {"frmGeneraTabella", periodo, tabella, "ListView2"},
-        {"frmGeneraTabella15", periodo, tabella, "ListView2"},
-        {"frmGeneraTabellaSestine", periodo, tabella, "ListView2"},
-        {"frmLibro", calcola, listato, "ListView1"},
-        {"frmQuindicine", calcola, listato, "ListView1"},
-        {"frmDecCadFigRazionale", calcola, listato, "ListView1"},
-        {"frmLibroCompleto", calcola, listato, "ListView1"},
-        {"frmDecineComplete", calcola, listato, "ListView1"},
+        {"frmGeneraTabella", "", periodo, tabella, lista2},
+        {"frmGeneraTabella15", "", periodo, tabella, lista2},
+        {"frmGeneraTabellaSestine", "", periodo, tabella, lista2},
+        {"frmLibro", "", calcola, listato, lista1},
+        {"frmQuindicine", "", calcola, listato, lista1},
+        {"frmDecCadFigRazionale", "", calcola, listato, lista1},
+        {"frmLibroCompleto", "", calcola, listato, lista1},
+        {"frmDecineComplete", "", calcola, listato, lista1},
+        {"frmAmbataTempiAttesa", giorno, "", estratti, cinqueBox},
+        {"frmCapogiocoOrbelli", giorno, "", estratti, cinqueBox},
     };
     for (const Finestra& f : finestre) {
         const std::string w = f.Nome;
         for (const auto& [prima, poi] : {std::pair{Milano, Nazionale}, std::pair{Nazionale, Milano}}) {
-            Esegui(Sostituisci("open {w}\nset {w}.chkRuota(" + std::to_string(prima) + ") 1\nset {w}.chkRuota(" +
-                             std::to_string(poi) + ") 1\n" + f.Calcola,
-                         w));
+            Esegui(Sostituisci("open {w}\n" + f.Prima + "set {w}.chkRuota(" + std::to_string(prima) +
+                                   ") 1\nset {w}.chkRuota(" + std::to_string(poi) + ") 1\n" + f.Calcola,
+                               w));
             EXPECT_EQ(Esegui("dump " + w + ".chkRuota(" + std::to_string(poi) + ")"), "1\n") << w;
             EXPECT_EQ(Chiave("Settings", "Ruota"), poi == Nazionale ? "NNNNNNNNNNY" : "NNNNYNNNNNN") << w;
-            const std::string mostrato = Esegui("dump " + w + "." + f.Mostra);
+            const std::string mostrato = Esegui(Sostituisci(f.Mostra, w));
             EXPECT_TRUE(f.DellaRuota(mostrato, poi)) << w << " after wheel " << prima << " then " << poi;
             EXPECT_FALSE(f.DellaRuota(mostrato, prima)) << w << " after wheel " << prima << " then " << poi;
         }

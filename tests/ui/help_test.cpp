@@ -39,6 +39,63 @@ TEST(HelpPages, TheMapThenTheTopicsPageThenTheContents) {
     for (const Caso& c : casi) EXPECT_EQ(ui::HelpPage(c.file, c.topic), (help / c.page).string()) << c.file << " " << c.topic;
 }
 
+// F1 names the window, the help search a page and its section.
+TEST(HelpPages, AWindowsNameAndAPageAreTopicsToo) {
+    testsupport::TempDir home;
+    const std::string chm = (home / "Quintara11.chm").string();
+    const auto help = home / "Help";
+    testsupport::WriteFile(help / "index.html", "<html></html>");
+    testsupport::WriteFile(help / "razionale.html", "<html></html>");
+    testsupport::WriteFile(help / "argomenti.txt", "1050 razionale.html#tabelle\nfrmLibro razionale.html#libro\n");
+    struct Caso {
+        std::string topic, page;
+    } casi[] = {
+        {"frmLibro", "razionale.html#libro"},
+        {"frmNessuna", "index.html"},
+        {"razionale.html#lunghette", "razionale.html#lunghette"},
+        {"manca.html#x", "index.html"},
+        {"../razionale.html", "index.html"},
+        {"1050", "razionale.html#tabelle"},
+        {"0", "index.html"},
+        {"", "index.html"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(ui::HelpPage(chm, c.topic), (help / c.page).string()) << c.topic;
+}
+
+// The search finds the sections that hold every word, the titles first, then in the order
+// of the contents; case, accents and a last vowel make no difference.
+TEST(HelpPages, TheSearchFindsTheSectionsThatHoldTheWords) {
+    testsupport::TempDir home;
+    const std::string chm = (home / "Quintara11.chm").string();
+    const auto help = home / "Help";
+    testsupport::WriteFile(help / "index.html", "<html><head><title>Tutte le lunghette</title></head><body>"
+                                               "<h1>Guida</h1><p>Vedi <a href=\"zeta.html\">Zeta</a> e "
+                                               "<a href=\"alfa.html\">Alfa</a>.</p></body></html>");
+    testsupport::WriteFile(help / "alfa.html", "<html><body><h1>Alfa</h1><p>Apertura.</p>"
+                                              "<h2 id=\"uno\">Ritardi</h2><p>Il ritardo &amp; la "
+                                              "<b>probabilit\xC3\xA0</b> delle lunghette.</p>"
+                                              "<h3>Dettaglio</h3><p>omnia</p>"
+                                              "<h2 id=\"due\">Lunghette</h2><p>Segni S e Omnia.</p></body></html>");
+    testsupport::WriteFile(help / "zeta.html", "<html><body><h1>Zeta</h1><h2 id=\"tre\">Altro</h2>"
+                                              "<p>Una lunghetta.</p></body></html>");
+    using Trovati = std::vector<std::pair<std::string, std::string>>;
+    auto cerca = [&](const std::string& parole) {
+        Trovati out;
+        for (const ui::HelpMatch& m : ui::SearchHelp(chm, parole)) out.emplace_back(m.Topic, m.Title);
+        return out;
+    };
+    EXPECT_EQ(cerca("LUNGHETTA"), (Trovati{{"alfa.html#due", "Alfa \xE2\x80\xBA Lunghette"},
+                                           {"zeta.html#tre", "Zeta \xE2\x80\xBA Altro"},
+                                           {"alfa.html#uno", "Alfa \xE2\x80\xBA Ritardi"}}))
+        << "the title first, then the contents' order; the page's <head> is no section";
+    EXPECT_EQ(cerca("probabilita ritardo"), (Trovati{{"alfa.html#uno", "Alfa \xE2\x80\xBA Ritardi"}}));
+    EXPECT_EQ(cerca("omnia"), (Trovati{{"alfa.html#uno", "Alfa \xE2\x80\xBA Ritardi"}, {"alfa.html#due", "Alfa \xE2\x80\xBA Lunghette"}}))
+        << "a heading without an id belongs to the section above it";
+    EXPECT_EQ(cerca("apertura"), (Trovati{{"alfa.html", "Alfa"}}));
+    EXPECT_TRUE(cerca("xyzzy").empty());
+    EXPECT_TRUE(cerca("  ").empty());
+}
+
 TEST(HelpPages, EveryTopicOfTheShippedMapOpensASectionOfItsPage) {
     const auto help = std::filesystem::path(QUINTARA_SOURCE_DIR) / "src/app/Help";
     std::ifstream map(help / "argomenti.txt");
@@ -56,7 +113,8 @@ TEST(HelpPages, EveryTopicOfTheShippedMapOpensASectionOfItsPage) {
         if (file.size() < page.size()) {
             EXPECT_NE(html.find("id=\"" + page.substr(file.size() + 1) + "\""), std::string::npos) << topic << " " << page;
         }
-        EXPECT_NE(html.find("href=\"index.html\""), std::string::npos) << file << " leads back to the contents";
+        if (file != "index.html")
+            EXPECT_NE(html.find("href=\"index.html\""), std::string::npos) << file << " leads back to the contents";
     }
     EXPECT_GT(topics, 0);
     // The contents reaches every page of the folder.

@@ -11,6 +11,8 @@
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
+#include <array>
+
 namespace rational::tabulatogruppi {
 
 namespace {
@@ -63,6 +65,21 @@ frmEvoluzione::frmEvoluzione()
       lblEsiti(ui::Range(1, 54), [this](int i) {
           auto l = Etichetta(*this, "lblEsiti", Cella(9050 + 2900 * ((i - 1) / 18), (i - 1) % 18 + 1), i);
           l->Move(l->Left(), l->Top(), 700, 240);
+          return l;
+      }),
+      lblTitoloBlocco(ui::Range(1, 3), [this](int b) {
+          auto l = std::make_unique<ui::Label>(*this, "lblTitoloBlocco", ui::Rect{6900 + 2900 * (b - 1), Alto + 300, 2850, 255},
+                                               std::to_string(b) + "' Numero", b);
+          l->Alignment = 2;
+          return l;
+      }),
+      lblTitoloColonna(ui::Range(1, 12), [this](int i) {
+          // Each heading stands over its column of the block: N., n. previsti, %, esito.
+          static constexpr std::array<const char*, 4> Titoli{"N.", "n. previsti", "%", "esito"};
+          static constexpr std::array<int, 4> X{6900, 7300, 8650, 9050}, Larghezza{360, 1300, 360, 700};
+          const auto c = static_cast<std::size_t>((i - 1) % 4);
+          auto l = Etichetta(*this, "lblTitoloColonna", {X[c] + 2900 * ((i - 1) / 4), Alto + 600, Larghezza[c], 240}, i);
+          l->SetCaption(Titoli[c]);
           return l;
       }),
       cboLettura(*this, "cboLettura", {4800, 120, 2400, 315}),

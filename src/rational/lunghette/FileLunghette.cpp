@@ -221,11 +221,21 @@ bool FilePrecedenteDi(std::string_view primaRiga, std::string_view sigla, std::i
 }
 
 std::string NomeLunghetta(std::string_view sigla, std::string_view d, bool tutti90, std::string_view tabulati) {
-    const auto pezzo = [&](std::size_t da, std::size_t quanti) {
-        return da < d.size() ? std::string(d.substr(da, quanti)) : std::string();
+    // Only the digits of the date and of the count: no separator or ".." may carry the proposed
+    // name out of the folder.
+    const auto cifre = [](std::string_view t) {
+        std::string c;
+        for (const char x : t)
+            if (x >= '0' && x <= '9') c += x;
+        return c;
     };
-    return std::string(sigla) + "_" + pezzo(6, 4) + "_" + pezzo(3, 2) + "_" + pezzo(0, 2) + (tutti90 ? "_90_" : "_") +
-           std::string(tabulati);
+    const auto pezzo = [&](std::size_t da, std::size_t quanti) {
+        return da < d.size() ? cifre(d.substr(da, quanti)) : std::string();
+    };
+    std::string s;
+    for (const char x : sigla)
+        if ((x >= 'A' && x <= 'Z') || (x >= 'a' && x <= 'z')) s += x;
+    return s + "_" + pezzo(6, 4) + "_" + pezzo(3, 2) + "_" + pezzo(0, 2) + (tutti90 ? "_90_" : "_") + cifre(tabulati);
 }
 
 } // namespace rational::lunghette

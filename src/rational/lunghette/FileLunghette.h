@@ -61,7 +61,8 @@ DatiLunghetta DatiDelFile(const FileLunghetta& f, ModoLettura modo);
 bool FilePrecedenteDi(std::string_view primaRiga, std::string_view sigla, std::int32_t indice, std::int32_t tabulati);
 
 // "BA_2007_05_12_5", "_90_" before the tabulati with all 90 numbers: the default name of the
-// saved file and, with ".txt", of the report.
+// saved file and, with ".txt", of the report. Only the letters of the code and the digits of the
+// date and the count are kept.
 std::string NomeLunghetta(std::string_view sigla, std::string_view dataRicerca, bool tutti90,
                           std::string_view tabulati);
 

@@ -157,13 +157,21 @@ Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio,
     ConteggiTabulato conteggi;
     double valore = 0;
     for (int t = 1; t <= n; ++t) {
+        const std::int32_t ricerca = ricerche[static_cast<std::size_t>(t - 1)];
+        l.Ricerca = ricerca;
+        if (!p.Unica) l.Tabulato = tabulati[static_cast<std::size_t>(t - 1)];
+        // The tabulato under way is told before anything of it is done, the period check included.
+        if (passo) {
+            PassoLunghetta s{t, ricerca, tabulati[static_cast<std::size_t>(t - 1)], {}};
+            if (ricerca >= 1 && ricerca <= ultima && p.Opzioni.Ruota >= 1 && p.Opzioni.Ruota <= 11)
+                for (std::size_t k = 0; k < 5; ++k)
+                    s.Numeri[k] = archivio[static_cast<std::size_t>(ricerca - 1)].Ruote[p.Opzioni.Ruota - 1][k];
+            passo(s);
+        }
         if (stop && stop()) {
             l.Fermata = true;
             break;
         }
-        const std::int32_t ricerca = ricerche[static_cast<std::size_t>(t - 1)];
-        l.Ricerca = ricerca;
-        if (!p.Unica) l.Tabulato = tabulati[static_cast<std::size_t>(t - 1)];
         // The period check of each step: a search draw before the period's start ends the run.
         if (ricerca < p.Inizio || ricerca < 1) {
             l.ErroreData = true;
@@ -178,7 +186,6 @@ Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio,
             if (progresso) progresso(++valore);
         });
         const auto numeri = ElaboraEstrattiOmnia(abbinamenti, p.Opzioni.Ruota, p.Totale, t, l.Testi);
-        if (passo) passo({t, ricerca, tabulati[static_cast<std::size_t>(t - 1)], numeri});
         if (!p.Unica || t == 1) {
             if (!contatore) contatore = std::make_unique<ContatoreTabulati>(tabella, p.Opzioni);
             conteggi = contatore->Conta(tabulati[static_cast<std::size_t>(t - 1)]);

@@ -116,7 +116,7 @@ struct PassoLunghetta {
 };
 
 // The run. progresso gets the progress value (the maximum is N x NumeroRuote x 2); passo is told
-// of each tabulato once its Omnia step is done; stop is asked between tabulati and ends the run
+// of each tabulato as it starts, before its period check; stop is asked then and ends the run
 // with the tabulati done so far.
 Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio,
                           const common::TabellaEstrazioni& tabella, const ParametriLunghetta& p,

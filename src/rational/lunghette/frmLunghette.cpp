@@ -392,7 +392,9 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
                    "Errore");
         return;
     }
-    const int numero = Intero(txtTabulati.Text());
+    // The box shows the counter while the run goes on; a run stopped or refused gives it back as typed.
+    const std::string tabulatiDigitati = txtTabulati.Text();
+    const int numero = Intero(tabulatiDigitati);
     if (numero < 1 || numero > 32767) {
         Errore("Inserire il n. di tabulati da valutare!", ui::vbExclamation);
         ui::Fuoco(txtTabulati);
@@ -496,12 +498,13 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     MostraNumeriEstrazione(true);
     chkSincronizza.SetValue(sincronizza);
     if (l.ErroreData || l.Fermata || l.Fatti < numero) {
-        // The tabulati done so far stay in the window's state; the box gets its count back.
-        txtTabulati.SetText(std::to_string(numero));
+        // The tabulati done so far stay in the window's state. The refusal is told while the box
+        // shows the tabulato refused; then the box gets back what was typed.
         if (l.ErroreData) {
             ui::MsgBox("Data fine minore della data inizio", ui::vbCritical, "Errore data");
             Errore("Errore nel calcolo della data!", ui::vbCritical);
         }
+        txtTabulati.SetText(tabulatiDigitati);
         return;
     }
     Corrente.DataRicerca = Data(DTPickerA);
@@ -522,7 +525,8 @@ std::string frmLunghette::CercaFilePrecedente(std::int32_t indice) {
     FilePrecedente.clear();
     if (indice <= 0 || RuotaTabulato < 1 || RuotaTabulato > 11) return {};
     const auto sigla = common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)];
-    const int tabulati = Intero(txtTabulati.Text());
+    // The previous draw's lunghetta of as many tabulati as the one on screen, whatever the box holds now.
+    const int tabulati = Intero(Corrente.NumeroTabulati);
     for (const auto& f : FileLunghette()) {
         std::ifstream in(f, std::ios::binary);
         std::string riga;
@@ -558,7 +562,8 @@ void frmLunghette::cmdSalva_Click() {
     if ((ListView1[0].Count() == 0 && ListView1[1].Count() == 0) || RuotaTabulato == 0) return;
     Corrente.PercMinima = cboPercMinima.Text();
     Corrente.NumeroRuoteTesto = std::to_string(NumeroRuote);
-    const std::string tabulati = txtTabulati.Text().empty() ? "0" : txtTabulati.Text();
+    // The counts of the run the file holds, not what the boxes were given since.
+    const std::string tabulati = Corrente.NumeroTabulati.empty() ? "0" : Corrente.NumeroTabulati;
     const auto sigla = common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)];
     const std::string proposto =
         (Cartella() / NomeLunghetta(sigla, Data(DTPickerA), cboTutti90.ListIndex() == 1, tabulati)).string();
@@ -568,8 +573,8 @@ void frmLunghette::cmdSalva_Click() {
     f.Sigla = std::string(sigla);
     f.Segnalazioni = Corrente.Testi.Segnalazioni;
     f.DataRicerca = Data(DTPickerA);
-    f.Tabulati = txtTabulati.Text();
-    f.Volte = txtNumeroVolte.Text();
+    f.Tabulati = tabulati;
+    f.Volte = Corrente.NumeroVolte;
     f.PercMinima = cboPercMinima.Text();
     f.NumeroRuote = std::to_string(NumeroRuote);
     f.Tutti90 = std::max(cboTutti90.ListIndex(), 0);
@@ -618,6 +623,17 @@ void frmLunghette::cmdApri_Click() {
         Errore(lettura.Errore, ui::vbExclamation);
         return;
     }
+    // A calendar date the pickers can't show (a year before 1601) is refused as the other values
+    // the boxes would refuse, before anything of the window changes.
+    const DatiLunghetta dati = DatiDelFile(lettura.File, ModoLettura::Apri);
+    const auto accetta = [](const ui::DatePicker& p, const std::string& data) {
+        std::int32_t seriale = 0;
+        return vb::ParseData(data, seriale) && seriale >= p.MinDate && seriale <= p.MaxDate;
+    };
+    if (!accetta(DTPickerA, lettura.File.DataRicerca) || !accetta(DTPickerTab, dati.DataTabulato)) {
+        Errore("File incongruente! Caricamento impossibile (N. records)", ui::vbExclamation);
+        return;
+    }
     if (ListViewRiepiloghi.Count() > 3 &&
         ui::MsgBox("Sostituire il risultato presente con quello caricato?",
                    ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
@@ -631,7 +647,7 @@ void frmLunghette::cmdApri_Click() {
     for (int i = 0; i < cboPercMinima.ListCount(); ++i)
         if (cboPercMinima.List(i) == f.PercMinima) cboPercMinima.SetListIndex(i);
     ApplicaMaschera(f.Maschera);
-    Corrente = DatiDelFile(f, ModoLettura::Apri);
+    Corrente = dati;
     DTPickerTab.SetValue(vb::DateSerial(std::stoi(Corrente.DataTabulato.substr(6, 4)),
                                         std::stoi(Corrente.DataTabulato.substr(3, 2)),
                                         std::stoi(Corrente.DataTabulato.substr(0, 2))));

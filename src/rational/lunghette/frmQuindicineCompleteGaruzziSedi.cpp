@@ -78,7 +78,7 @@ frmQuindicineCompleteGaruzziSedi::frmQuindicineCompleteGaruzziSedi() : ui::Form(
     cmdDataSucc.Click = [this] { Naviga(1); };
     cmdTabella.Click = [this] {
         VistaTabulato = false;
-        cmdCalcola_Click();
+        cmdCalcola_Click(!ricalcolo_);
         fraTabella.SetVisible(true);
         lblTabella.SetVisible(true);
         optEvidenzia[0].SetVisible(true);
@@ -87,7 +87,7 @@ frmQuindicineCompleteGaruzziSedi::frmQuindicineCompleteGaruzziSedi() : ui::Form(
     };
     cmdTabulato.Click = [this] {
         VistaTabulato = true;
-        cmdCalcola_Click();
+        cmdCalcola_Click(!ricalcolo_);
         fraTabella.SetVisible(false);
         lblTabella.SetVisible(false);
         optEvidenzia[0].SetVisible(false);
@@ -143,8 +143,12 @@ void frmQuindicineCompleteGaruzziSedi::cmdSede_Click(int i) {
 }
 
 void frmQuindicineCompleteGaruzziSedi::PremiVista() {
+    // A recalculation the window makes itself (a wheel, a seat, a date step) says nothing of
+    // groups not chosen yet: only a press of the user's does.
+    ricalcolo_ = true;
     if (VistaTabulato) cmdTabulato.Click();
     else cmdTabella.Click();
+    ricalcolo_ = false;
 }
 
 void frmQuindicineCompleteGaruzziSedi::ImpostaGruppo(bool orizzontale) {
@@ -181,7 +185,7 @@ void frmQuindicineCompleteGaruzziSedi::Naviga(int verso) {
     if (PassoDataFine(txtDataFine, verso)) PremiVista();
 }
 
-void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
+void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click(bool chiesto) {
     if (InCaricamento) return;
     common::CMouse clessidra;
     clessidra.SetPointer(ui::vbHourglass);
@@ -206,7 +210,15 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
             ui::Fuoco(caselle[l.Posto]);
             return;
         }
-        if (l.Errore == 3) return;
+        if (l.Errore == 3) {
+            if (chiesto) {
+                ui::MsgBox(std::string("Scegliere l'intestazione ") + (orizzontale ? "orizzontale" : "verticale") +
+                               " o inserire almeno un numero nelle sue caselle !",
+                           ui::vbExclamation, "Errore");
+                ui::Fuoco(caselle[1]);
+            }
+            return;
+        }
         (orizzontale ? NumeriOrizzontali : NumeriVerticali) = l.Numeri;
     }
     ParametriTabulatoLibero p;

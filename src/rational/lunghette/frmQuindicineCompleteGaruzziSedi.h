@@ -98,11 +98,14 @@ private:
     void ImpostaGruppo(bool orizzontale);
     void PremiVista();
     void Naviga(int verso);
-    void cmdCalcola_Click();
+    // chiesto: pressed by the user, who is told when a group has no number.
+    void cmdCalcola_Click(bool chiesto = true);
     void EvidenziaMassimi();
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
     int LimiteColpi() const;
+
+    bool ricalcolo_ = false; // a view button pressed by the window itself
 };
 
 } // namespace rational::lunghette

@@ -63,6 +63,9 @@ Blocchi ContaBlocchi(const Fonte9_18_27& fonte, std::span<const int> scelte, int
     auto u = std::upper_bound(uscite.begin(), uscite.end(), fine,
                               [](std::int32_t e, const PresenzaPesata& p) { return e < p.Estrazione; });
     int saltate = 0;
+    // The counts of the block being gathered: they reach the table only when its ninth outing
+    // is found, so a block left incomplete at the first draw leaves nothing.
+    std::array<std::int32_t, 10> blocco{};
     while (u != uscite.begin() && b.Uscite < UsciteCercate) {
         --u;
         const std::int32_t e = u->Estrazione;
@@ -73,7 +76,6 @@ Blocchi ContaBlocchi(const Fonte9_18_27& fonte, std::span<const int> scelte, int
                 ++saltate;
                 continue;
             }
-            auto& blocco = b.Conteggi[static_cast<std::size_t>(2 - b.Uscite / UsciteBlocco)];
             ++b.Uscite;
             if (e < fine) {
                 std::array<bool, 10> presenti{};
@@ -81,6 +83,10 @@ Blocchi ContaBlocchi(const Fonte9_18_27& fonte, std::span<const int> scelte, int
                 for (int p = 0; p < t.Posizioni; ++p)
                     if (dopo[p] > 0) presenti[static_cast<std::size_t>(ClasseDi(dopo[p], d))] = true;
                 for (std::size_t k = 0; k < 10; ++k) blocco[k] += presenti[k];
+            }
+            if (b.Uscite % UsciteBlocco == 0) {
+                b.Conteggi[static_cast<std::size_t>(3 - b.Uscite / UsciteBlocco)] = blocco;
+                blocco = {};
             }
             if (b.Uscite == UsciteCercate) break;
         }

@@ -33,11 +33,11 @@ std::vector<int> ClassiInOrdine(Disposizione d);
 int ClasseDi(int numero, Disposizione d);
 
 // One number's counts. Block 2 holds its most recent nine outings, block 1 the 10th to 18th,
-// block 0 the 19th to 27th. With fewer than 27 outings every one found is counted: the blocks
-// fill from the most recent, so the total holds them all.
+// block 0 the 19th to 27th. With fewer than 27 outings the blocks fill from the most recent;
+// the outings of a block left incomplete count nowhere, neither in a block nor in the total.
 struct Blocchi {
     std::array<std::array<std::int32_t, 10>, 3> Conteggi{}; // [block][class]
-    std::int32_t Uscite = 0;                                 // outings counted, at most 27
+    std::int32_t Uscite = 0;                                 // outings found, at most 27
 
     std::int32_t Totale(int classe) const;
 };

@@ -69,7 +69,11 @@ Verifica VerificaSegnali(const seguito::Indici& ix, const ParametriVerifica& p) 
     for (int a = 0; a < 10; ++a) {
         const int m = primo + a;
         const int u = uscite[static_cast<std::size_t>(a)];
-        if (u == 0 || esclusi[static_cast<std::size_t>(m)]) continue;
+        if (u == 0) continue;
+        if (esclusi[static_cast<std::size_t>(m)]) {
+            v.Esclusi.push_back(m);
+            continue;
+        }
         Segnale s;
         s.Numero = m;
         s.Uscite = u;
@@ -101,6 +105,18 @@ std::vector<std::string> RigheClassifica(const Verifica& v) {
     std::vector<std::string> r{" N.  Valore", " "};
     for (const auto& [n, s] : v.Classifica) r.push_back(vb::FormatText(std::to_string(n), "@@") + ": " + vb::FormatText(std::to_string(s), "@@@@"));
     return r;
+}
+
+std::string AvvisoNessunSegnale(const Verifica& v, int esclusione, const std::string& dopoEsclusione,
+                                const std::string& data) {
+    if (!v.Segnali.empty()) return {};
+    const std::string decina = "decina " + std::to_string(v.Decina);
+    if (v.Esclusi.empty()) return "Nessun numero sortito in " + decina + " fino al " + data + ".";
+    std::string numeri;
+    for (int n : v.Esclusi) numeri += (numeri.empty() ? "" : ", ") + std::to_string(n);
+    return "Nessun numero segnalato: gli ultimi numeri sortiti in " + decina + " (" + numeri +
+           ") sono usciti nelle " + std::to_string(esclusione) + dopoEsclusione +
+           ".\r\nPer vederli segnalati togliere la spunta a \"Non segnalare numeri usciti nelle\".";
 }
 
 std::string TitoloVerifica(const std::string& segnali, const std::string& decina, const std::string& data) {

@@ -35,6 +35,7 @@ struct Verifica {
     // [a][b]: the follow-up count of the decina's a-th number by its b-th, on the percentage scale.
     std::array<std::array<std::int32_t, 10>, 10> Valori{};
     std::vector<Segnale> Segnali;          // signalled numbers, ascending
+    std::vector<int> Esclusi;              // numbers of the signals left out by the exclusion, ascending
     std::array<std::int32_t, 91> Punteggi{};
     std::vector<std::pair<int, std::int32_t>> Classifica; // (number, score): score, then number, descending
 };
@@ -48,6 +49,11 @@ Verifica VerificaSegnali(const seguito::Indici& ix, const ParametriVerifica& p);
 
 // The ranking list: its heading, a blank line, then " n: score" lines.
 std::vector<std::string> RigheClassifica(const Verifica& v);
+// What to tell the user when no number is signalled, or nothing when some are: the signals all
+// came out in the excluded draws (`dopoEsclusione` is the caption after the count of draws), or
+// the decina never came out up to the end date.
+std::string AvvisoNessunSegnale(const Verifica& v, int esclusione, const std::string& dopoEsclusione,
+                                const std::string& data);
 // "Quintara - Verifica degli ultimi K numeri sortiti in decina d al date", from the boxes' texts.
 std::string TitoloVerifica(const std::string& segnali, const std::string& decina, const std::string& data);
 // The report's lines: the title, the results and the ranking, each after ten blanks.

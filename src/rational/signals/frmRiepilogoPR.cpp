@@ -96,7 +96,7 @@ frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
     for (ui::ListView* l : {&ListView1, &ListViewRiepiloghi}) {
         l->SetFont(ui::Font{"Courier New", 9});
         l->AddColumn(" Data", 1300);
-        l->AddColumn(l == &ListView1 ? "Numeri" : "", 1100);
+        l->AddColumn("Numeri", 1100);
         for (int i = 0; i < ColonneMembri; ++i) l->AddColumn("", 0);
     }
 

@@ -195,6 +195,11 @@ void frmVerificaSegnalazioni::cmdCalcola_Click() {
     for (const auto& s : verifica_.Segnali) lstRisultati.AddItem(s.Riga);
     lstClassifica.Clear();
     for (const auto& r : RigheClassifica(verifica_)) lstClassifica.AddItem(r);
+    // Empty lists are no failure: the signals all came out in the draws excluded (at the last
+    // draw, the archive's last E draws hold the latest outings themselves). Say so.
+    AggiornaEtichettaEstrazioni();
+    const std::string avviso = AvvisoNessunSegnale(verifica_, p.Esclusione, Label3.Caption(), txtDataFine.Text());
+    if (!avviso.empty()) ui::MsgBox(avviso, ui::vbInformation, "Verifica segnalazioni");
 }
 
 } // namespace rational::segnali

@@ -20,9 +20,19 @@ public:
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(1, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(&Frame1, "chkRuota", ui::Rect{120 + 480 * (i - 1), 240, 460, 440}, "", i);
     }};
-    ui::TextBox txtNumeroNumeri{&Frame1, "txtNumeroNumeri", {1700, 800, 300, 315}, "3"};
-    ui::TextBox txtDecina{&Frame1, "txtDecina", {4100, 800, 300, 315}, "0"};
-    ui::TextBox txtNumeroVolte{&Frame1, "txtNumeroVolte", {4600, 800, 400, 315}, "27"};
+    // "Verifica degli ultimi" [K] "numeri sortiti in decina" [d] "(" [N] "volte)"; "al" before the end date.
+    ui::ControlArray<ui::Label> Label1{ui::Range(0, 4), [this](int i) {
+        static constexpr ui::Rect posti[] = {
+            {120, 830, 1800, 255}, {7150, 270, 300, 255}, {2340, 830, 2050, 255}, {5390, 830, 650, 255}, {4790, 830, 120, 255}};
+        static constexpr const char* testi[] = {"Verifica degli ultimi", "al", "numeri sortiti in decina", "volte)", "("};
+        return std::make_unique<ui::Label>(&Frame1, "Label1", posti[i], testi[i], i);
+    }};
+    ui::ControlArray<ui::Label> Label2{ui::Range(6, 6), [this](int i) {
+        return std::make_unique<ui::Label>(&Frame1, "Label2", ui::Rect{5560, 270, 400, 255}, "dal", i);
+    }};
+    ui::TextBox txtNumeroNumeri{&Frame1, "txtNumeroNumeri", {1980, 800, 300, 315}, "3"};
+    ui::TextBox txtDecina{&Frame1, "txtDecina", {4440, 800, 300, 315}, "0"};
+    ui::TextBox txtNumeroVolte{&Frame1, "txtNumeroVolte", {4940, 800, 400, 315}, "27"};
     ui::CheckBox chkNonSegnalare{&Frame1, "chkNonSegnalare", {120, 1300, 3000, 255}, "Non segnalare numeri usciti nelle"};
     ui::TextBox txtEstrazioni{&Frame1, "txtEstrazioni", {3200, 1270, 400, 315}};
     ui::Label Label3{&Frame1, "Label3", {3650, 1300, 3600, 255}};

@@ -70,7 +70,7 @@ public:
     bool ShowFont(ui::Font&, const std::string&) override { return false; }
     bool ShowPrinter(ui::PrinterDialogRequest&) override { return false; }
     void Print(const ui::PrintDocument&) override {}
-    void ShowHelp(const std::string&, int) override {}
+    void ShowHelp(const std::string&, const std::string&) override {}
     bool OpenUrl(const std::string&) override { return false; }
     bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
     bool Connected() override { return false; }

@@ -236,6 +236,24 @@ TEST_F(TabulatoFinestra, EvolutionWindowsRecountFollowAndCloseAll) {
     EXPECT_EQ(e.lblDescrizioneElemento.Caption(), "Figura 2");
     EXPECT_EQ(finestre[1]->lblDescrizioneElemento.Caption(), "Figura 3");
     EXPECT_EQ(e.lblDataEst[18].Caption(), common::DataEstrazione(fine));
+    // Each block under its heading, each column under its own, as the printout has them.
+    const char* colonne[] = {"N.", "n. previsti", "%", "esito"};
+    for (int b = 1; b <= 3; ++b) {
+        const ui::Label& titolo = e.lblTitoloBlocco[b];
+        EXPECT_EQ(titolo.Caption(), std::to_string(b) + "' Numero");
+        const ui::Label* celle[] = {&e.lblNumeroUscito[18 * (b - 1) + 1], &e.lblNumeriPrevisti[18 * (b - 1) + 1],
+                                    &e.lblPercentuale[18 * (b - 1) + 1], &e.lblEsiti[18 * (b - 1) + 1]};
+        EXPECT_LE(titolo.Left(), celle[0]->Left());
+        EXPECT_GE(titolo.Left() + titolo.Width(), celle[3]->Left() + celle[3]->Width());
+        for (int c = 0; c < 4; ++c) {
+            const ui::Label& t = e.lblTitoloColonna[4 * (b - 1) + c + 1];
+            EXPECT_EQ(t.Caption(), colonne[c]);
+            EXPECT_EQ(t.Left(), celle[c]->Left());
+            EXPECT_GT(t.Top(), titolo.Top());
+            EXPECT_LT(t.Top() + t.Height(), celle[c]->Top() + 1);
+            EXPECT_TRUE(t.Visible());
+        }
+    }
     const auto a = common::ctx().Estrazioni.Tutti();
     const SorgenteTabulato s(common::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
     const Evoluzione atteso = CalcolaEvoluzione(s, {Famiglia::Figure, 2, fine, 4, 9, false});

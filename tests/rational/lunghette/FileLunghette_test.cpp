@@ -184,6 +184,9 @@ TEST(FileLunghette, PreviousDrawFileAndDefaultName) {
     EXPECT_FALSE(FilePrecedenteDi(riga + ";x", "BA", 41, 5));
     EXPECT_EQ(NomeLunghetta("BA", "12/05/2007", false, "5"), "BA_2007_05_12_5");
     EXPECT_EQ(NomeLunghetta("BA", "15/01/2024", true, "5"), "BA_2024_01_15_90_5");
+    // Nothing but the code's letters and digits: no separator or ".." leaves the folder.
+    EXPECT_EQ(NomeLunghetta("BA", "12/05/2007", false, "../..\\x/7"), "BA_2007_05_12_7");
+    EXPECT_EQ(NomeLunghetta("B/", "1./../..07", false, ""), "B_07__1_");
 }
 
 DatiLunghetta Dati() {

@@ -102,14 +102,52 @@ TEST_F(FinestreLunghette, RunShowsTheCalculatedLunghetta) {
 }
 
 TEST_F(FinestreLunghette, AStopKeepsTheTabulatiDoneAndShowsNothing) {
+    // The box shows the tabulato under way from the first pause on; a stop gives it back as typed.
     Esegui("open frmLunghette\nset frmLunghette.DTPickerA " + Data(100) +
-           "\nset frmLunghette.txtTabulati 4\n"
-           "during-yield click frmStoppaElaborazioni.cmdStop\nclick frmLunghette.cmdGeneraLunghetta\n");
+           "\nset frmLunghette.txtTabulati 04\n");
+    const std::string visto = Esegui("during-yield dump frmLunghette.txtTabulati\n"
+                                     "during-yield click frmStoppaElaborazioni.cmdStop\n"
+                                     "click frmLunghette.cmdGeneraLunghetta\n");
+    EXPECT_EQ(visto, "1\n");
     auto& f = Finestra<frmLunghette>();
     EXPECT_EQ(f.ListView1[0].Count(), 0);
     EXPECT_FALSE(f.cmdSalva.Enabled());
-    EXPECT_EQ(f.txtTabulati.Text(), "4");
+    EXPECT_EQ(f.txtTabulati.Text(), "04");
     EXPECT_TRUE(f.cmdGeneraLunghetta.Enabled());
+}
+
+TEST_F(FinestreLunghette, TheBoxCountsTheTabulatiAndARefusedRunGivesBackWhatWasTyped) {
+    Esegui("open frmLunghette\nset frmLunghette.DTPickerDa " + Data(1) + "\nset frmLunghette.DTPickerA " + Data(100) +
+           "\nset frmLunghette.txtTabulati 3\n");
+    auto& f = Finestra<frmLunghette>();
+    // Every pause of a whole run of three shows the tabulato under way, in order.
+    std::vector<std::string> visti;
+    bool guardando = true;
+    std::function<void()> guarda = [&] {
+        if (!guardando) return;
+        visti.push_back(f.txtTabulati.Text());
+        platform.DuringYield(guarda);
+    };
+    platform.DuringYield(guarda);
+    Esegui("click frmLunghette.cmdGeneraLunghetta\n");
+    guardando = false;
+    ASSERT_FALSE(visti.empty());
+    EXPECT_EQ(visti.front(), "1");
+    EXPECT_EQ(visti.back(), "3");
+    EXPECT_TRUE(std::is_sorted(visti.begin(), visti.end())) << ::testing::PrintToString(visti);
+    EXPECT_EQ(f.txtTabulati.Text(), "3");
+    EXPECT_EQ(f.ListView1[0].Count(), 47);
+
+    // The period starts after the first search draw of the run: the first tabulato, shown in the
+    // box, is refused; then the box gets back what was typed.
+    platform.ClearEvents();
+    const std::string visto = Esegui("set frmLunghette.DTPickerDa " + Data(98) +
+                                     "\nset frmLunghette.txtTabulati 05\nduring-yield dump frmLunghette.txtTabulati\n"
+                                     "click frmLunghette.cmdGeneraLunghetta\n");
+    EXPECT_EQ(visto, "1\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Data fine minore della data inizio", "Errore nel calcolo della data!"}));
+    EXPECT_EQ(f.txtTabulati.Text(), "05");
+    EXPECT_EQ(f.ListView1[0].Count(), 0);
 }
 
 TEST_F(FinestreLunghette, CloseBoxStopsTheRunAndResetGivesTheDefaults) {
@@ -168,6 +206,98 @@ TEST_F(FinestreLunghette, SaveOpenCompareAndThePreviousDrawsFile) {
     Esegui("answer open " + primo + "\nclick frmLunghette.cmdConfronta\n");
     EXPECT_EQ(f.ListViewRiepiloghi.Count(), 8);
     EXPECT_EQ(f.ListViewRiepiloghi.Item(7).Text(), Data(99));
+}
+
+TEST_F(FinestreLunghette, SaveStoresTheCountsOfTheRunAndProposesAPlainName) {
+    // The lunghetta of the draw before, saved; then a run of three tabulati over 27 outings, whose
+    // boxes are given other values before the save.
+    Genera(99);
+    Esegui("answer save " + (Lunghette() / "prima.LZQ").string() + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    Genera(100);
+    const auto file = (Lunghette() / "tre.LZQ").string();
+    Esegui("set frmLunghette.txtTabulati 7\nset frmLunghette.txtNumeroVolte \"\"\nanswer save " + file +
+           "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args.at(2),
+              (Lunghette() / ("BA_" + Data(100).substr(6, 4) + "_" + Data(100).substr(3, 2) + "_" + Data(100).substr(0, 2) +
+                              "_3"))
+                  .string());
+    const std::string testo = testsupport::ReadFile(file);
+    const std::string testa = testo.substr(0, testo.find('\r'));
+    std::vector<std::string> campi;
+    for (std::size_t i = 0, j; i <= testa.size(); i = j + 1) {
+        j = std::min(testa.find(';', i), testa.size());
+        campi.push_back(testa.substr(i, j - i));
+    }
+    ASSERT_EQ(campi.size(), 101u);
+    EXPECT_EQ(campi[94], "3");
+    EXPECT_EQ(campi[95], "27");
+    // The previous draw's file is the one of as many tabulati as the run.
+    EXPECT_TRUE(Finestra<frmLunghette>().cmdConfrontaEstrazionePrecedente.Visible());
+    // The file loads back as the lunghetta it holds.
+    platform.ClearEvents();
+    Esegui("answer open " + file + "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Sostituire il risultato presente con quello caricato?"});
+    auto& f = Finestra<frmLunghette>();
+    EXPECT_EQ(f.txtTabulati.Text(), "3");
+    EXPECT_EQ(testsupport::Cella(f.ListViewRiepiloghi, 4, "N.tab./%"), "3/50%");
+
+    // The report's proposed name keeps only the digits of what the box holds.
+    Esegui("set frmLunghette.txtTabulati ../..\\x/7\nanswer save cancel\nclick frmLunghette.cmdPrintToFile\n");
+    const std::string proposto = platform.EventsOf("ShowSave").back().args.at(2);
+    EXPECT_EQ(proposto.substr(proposto.size() - 6), "_7.txt") << proposto;
+    EXPECT_EQ(proposto.find(".."), std::string::npos) << proposto;
+    EXPECT_EQ(proposto.find('\\'), std::string::npos) << proposto;
+}
+
+TEST_F(FinestreLunghette, AFileWithADateThePickersRefuseChangesNothing) {
+    Genera(100);
+    const auto buono = (Lunghette() / "buono.LZQ").string();
+    Esegui("answer save " + buono + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    Genera(99);
+    auto& f = Finestra<frmLunghette>();
+    const std::string prima = Riga(f, 7);
+    const std::string testo = testsupport::ReadFile(buono);
+    const std::string data = Data(100);
+    const auto conData = [&](const std::string& nuova, bool anche) {
+        std::string t = testo;
+        // The search date (header fields and lines 2 and 4) and, with anche, the tabulato date of line 3.
+        const std::string campi = ";" + data.substr(0, 2) + ";" + data.substr(3, 2) + ";" + data.substr(6, 4) + ";";
+        t.replace(t.find(campi), campi.size(),
+                  ";" + nuova.substr(0, 2) + ";" + nuova.substr(3, 2) + ";" + nuova.substr(6, 4) + ";");
+        const std::size_t riga3 = t.find("\r\nT2;");
+        for (std::size_t p = t.find(data); p != std::string::npos; p = t.find(data, p + 1)) {
+            const std::size_t fine3 = t.find("\r\n", riga3 + 2);
+            if (!anche && p > riga3 && p < fine3) continue;
+            t.replace(p, data.size(), nuova);
+        }
+        return t;
+    };
+    testsupport::WriteFile(Lunghette() / "anno1500.LZQ", conData("01/01/1500", true));
+    testsupport::WriteFile(Lunghette() / "anno0100.LZQ", conData("28/02/0100", true));
+    // Only the tabulato date refused: the search date the pickers would take is a good one.
+    std::string soloTabulato = testo;
+    const std::size_t riga3 = soloTabulato.find("\r\nT2;");
+    const std::size_t data3 = soloTabulato.find(data, riga3);
+    soloTabulato.replace(data3, data.size(), "31/12/1600");
+    testsupport::WriteFile(Lunghette() / "tabulato1600.LZQ", soloTabulato);
+    for (const char* nome : {"anno1500.LZQ", "anno0100.LZQ", "tabulato1600.LZQ"}) {
+        platform.ClearEvents();
+        const std::string out =
+            Esegui("answer open " + (Lunghette() / nome).string() + "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{"File incongruente! Caricamento impossibile (N. records)"}) << nome;
+        EXPECT_EQ(out.find("error"), std::string::npos) << out;
+        // Nothing of the window changed: the run on screen, its boxes and its save.
+        EXPECT_EQ(Riga(f, 7), prima) << nome;
+        EXPECT_EQ(f.txtTabulati.Text(), "3") << nome;
+        EXPECT_TRUE(f.cmdSalva.Enabled()) << nome;
+        EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(99)) << nome;
+        EXPECT_EQ(vb::FormatData(f.DTPickerTab.Value()), Data(99)) << nome;
+        EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5) << nome;
+    }
+    // The sound file still loads.
+    platform.ClearEvents();
+    Esegui("answer open " + buono + "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(100));
 }
 
 TEST_F(FinestreLunghette, AFailedSaveIsToldAndWritesNothing) {
@@ -311,6 +441,31 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
     Esegui("set frmQuindicineCompleteGaruzziSedi.cboOrizz #0\nset frmQuindicineCompleteGaruzziSedi.txtOrizz(1) 7\n"
            "set frmQuindicineCompleteGaruzziSedi.txtOrizz(4) 7\nclick frmQuindicineCompleteGaruzziSedi.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Non \xC3\xA8 possibile inserire numeri doppi !");
+}
+
+TEST_F(FinestreLunghette, FreeTabulatoTellsAGroupWithNoNumberWhenTheUserAsks) {
+    Esegui("open frmQuindicineCompleteGaruzziSedi\n");
+    platform.ClearEvents();
+    // Nothing chosen, nothing typed: each press of the user's names the heading missing.
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{
+                              "Scegliere l'intestazione orizzontale o inserire almeno un numero nelle sue caselle !"});
+    Esegui("set frmQuindicineCompleteGaruzziSedi.cboOrizz #1\nclick frmQuindicineCompleteGaruzziSedi.cmdTabulato\n");
+    ASSERT_EQ(Messaggi().size(), 2u);
+    EXPECT_EQ(Messaggi().back(),
+              "Scegliere l'intestazione verticale o inserire almeno un numero nelle sue caselle !");
+    EXPECT_EQ(platform.EventsOf("MsgBox").back().args.at(2), "Errore");
+    auto& f = Finestra<frmQuindicineCompleteGaruzziSedi>();
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabella\n");
+    EXPECT_EQ(Messaggi().size(), 3u);
+    // The window's own recalculations (a wheel, a date step) stay quiet.
+    Esegui("set frmQuindicineCompleteGaruzziSedi.chkRuota(2) 1\nclick frmQuindicineCompleteGaruzziSedi.cmdDataPrec\n");
+    EXPECT_EQ(Messaggi().size(), 3u) << ::testing::PrintToString(Messaggi());
+    // A typed number is a group.
+    Esegui("set frmQuindicineCompleteGaruzziSedi.txtVert(3) 7\nclick frmQuindicineCompleteGaruzziSedi.cmdTabella\n");
+    EXPECT_EQ(Messaggi().size(), 3u) << ::testing::PrintToString(Messaggi());
+    EXPECT_FALSE(f.lblTabella.Cell(2 * 15).Caption.empty());
 }
 
 TEST_F(FinestreLunghette, PairingsByPercentage) {

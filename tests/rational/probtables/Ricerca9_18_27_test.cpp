@@ -1,5 +1,5 @@
-// The decade follow-up search: hand-worked blocks (27, 20 and 5 outings, blocks ending inside a
-// draw, the end draw), the grid and its row images, the comparison's marks, and the whole search
+// The decade follow-up search: hand-worked blocks (27, 20 and 5 outings, the incomplete block
+// dropped, blocks ending inside a draw, the end draw), the grid and its row images, the comparison's marks, and the whole search
 // against a literal walk of the draws on small random archives.
 #include "rational/probtables/Ricerca9_18_27.h"
 #include "rational/probtables/StampaRicerca9_18_27.h"
@@ -59,7 +59,7 @@ Righe Decine(std::array<std::int32_t, 3> d1, std::array<std::int32_t, 3> d2, std
     return r;
 }
 
-TEST(Ricerca9_18_27, BlocksOf27_20And5OutingsFillFromTheMostRecent) {
+TEST(Ricerca9_18_27, BlocksOf27_20And5OutingsFillFromTheMostRecentAndDropTheIncompleteOne) {
     struct Caso {
         const char* nome;
         std::set<std::int32_t> uscite;
@@ -69,10 +69,13 @@ TEST(Ricerca9_18_27, BlocksOf27_20And5OutingsFillFromTheMostRecent) {
     const Caso casi[] = {
         // 40 outings: the 27 from the end draw back (40..14); the end draw's own marks nothing.
         {"27", Da(1, 40), 27, Decine({9, 9, 8}, {9, 9, 8}, {9, 9, 8})},
-        // 20 outings: the 20th (draw 20) has 3 to 7 after it; the oldest two fill block 0 and count.
-        {"20", Da(1, 20), 20, Decine({2, 9, 9}, {2, 9, 8}, {2, 9, 8})},
-        // 5 outings, the newest in the end draw.
-        {"5", Da(36, 40), 5, Decine({0, 0, 4}, {0, 0, 4}, {0, 0, 4})},
+        // 20 outings: the newest (draw 20) has 3 to 7 after it; the oldest two, in a block never
+        // completed, count nowhere.
+        {"20", Da(1, 20), 20, Decine({0, 9, 9}, {0, 9, 8}, {0, 9, 8})},
+        // 5 outings, the newest in the end draw: no block completed.
+        {"5", Da(36, 40), 5, Decine({0, 0, 0}, {0, 0, 0}, {0, 0, 0})},
+        // 9 outings complete block 2 alone.
+        {"9", Da(32, 40), 9, Decine({0, 0, 8}, {0, 0, 8}, {0, 0, 8})},
     };
     for (const Caso& c : casi) {
         const Fonte9_18_27 fonte(SoloBari(40, c.uscite));
@@ -80,28 +83,28 @@ TEST(Ricerca9_18_27, BlocksOf27_20And5OutingsFillFromTheMostRecent) {
         EXPECT_EQ(b.Uscite, c.uscitePrese) << c.nome;
         EXPECT_EQ(b.Conteggi, c.attese) << c.nome;
     }
-    // The total holds every outing found: 20 followed by decina 1, 19 by decine 2 and 3.
+    // The total holds the two complete blocks only: 18 outings followed by decina 1, 17 by decine 2 and 3.
     const Fonte9_18_27 venti(SoloBari(40, Da(1, 20)));
     const Blocchi b = ContaBlocchi(venti, Bari, 1, 40, Disposizione::Decine);
-    EXPECT_EQ(b.Totale(1), 20);
-    EXPECT_EQ(b.Totale(2), 19);
+    EXPECT_EQ(b.Totale(1), 18);
+    EXPECT_EQ(b.Totale(2), 17);
     EXPECT_EQ(b.Totale(4), 0);
     // Cadenze: 1, 2, 11, 21, 22 give the cadenze 1 and 2 once each; 3 to 7 their own.
     const Blocchi cad = ContaBlocchi(venti, Bari, 1, 40, Disposizione::Cadenze);
-    EXPECT_EQ(cad.Totale(1), 19);
+    EXPECT_EQ(cad.Totale(1), 17);
     EXPECT_EQ(cad.Totale(3), 1);
     EXPECT_EQ(cad.Totale(0), 0);
-    // An end draw earlier than the archive's last: the draws after it are never read.
-    EXPECT_EQ(ContaBlocchi(venti, Bari, 1, 19, Disposizione::Decine).Conteggi, Decine({1, 9, 8}, {1, 9, 8}, {1, 9, 8}));
+    // An end draw earlier than the archive's last: the draws after it are never read; of the 19
+    // outings up to draw 19 the oldest is dropped.
+    EXPECT_EQ(ContaBlocchi(venti, Bari, 1, 19, Disposizione::Decine).Conteggi, Decine({0, 9, 8}, {0, 9, 8}, {0, 9, 8}));
     // A number that never came out, and one out of range.
     EXPECT_EQ(ContaBlocchi(venti, Bari, 90, 40, Disposizione::Decine).Uscite, 0);
     EXPECT_EQ(ContaBlocchi(venti, Bari, 0, 40, Disposizione::Decine).Uscite, 0);
 }
 
 TEST(Ricerca9_18_27, WheelsOfOneDrawAreOutingsInWheelOrderEachFollowedOnItsOwnWheel) {
-    // Draws 6 to 10: 1 on Bari (with 3 4 5 6: decina 1) and on Cagliari (with 81..84: decine 1, 9).
-    const auto t = Tabella(10, [](std::int32_t e, int w) -> std::vector<int> {
-        if (e < 6) return {};
+    // Draws 1 to 10: 1 on Bari (with 3 4 5 6: decina 1) and on Cagliari (with 81..84: decine 1, 9).
+    const auto t = Tabella(10, [](std::int32_t, int w) -> std::vector<int> {
         if (w == 1) return {1, 3, 4, 5, 6};
         if (w == 2) return {1, 81, 82, 83, 84};
         return {};
@@ -109,17 +112,20 @@ TEST(Ricerca9_18_27, WheelsOfOneDrawAreOutingsInWheelOrderEachFollowedOnItsOwnWh
     const Fonte9_18_27 fonte(t);
     const std::vector<int> dueRuote{2, 1};
     const Blocchi b = ContaBlocchi(fonte, dueRuote, 1, 10, Disposizione::Decine);
-    EXPECT_EQ(b.Uscite, 10);
-    // Outings 10B 10C 9B 9C 8B 8C 7B 7C 6B, then 6C alone in block 1: the block ends inside draw 6.
+    EXPECT_EQ(b.Uscite, 20);
+    // Outings 10B 10C 9B 9C 8B 8C 7B 7C 6B, then 6C 5B 5C ... 2C in block 1: the blocks end
+    // inside draws 6 and 2; 1B and 1C, left over, count nowhere.
     EXPECT_EQ(b.Conteggi[2][1], 7);
     EXPECT_EQ(b.Conteggi[2][9], 3);
-    EXPECT_EQ(b.Conteggi[1][1], 1);
-    EXPECT_EQ(b.Conteggi[1][9], 1);
-    // Skipping the first three outings met starts at 9C.
+    EXPECT_EQ(b.Conteggi[1][1], 9);
+    EXPECT_EQ(b.Conteggi[1][9], 5);
+    EXPECT_EQ(b.Conteggi[0], (std::array<std::int32_t, 10>{}));
+    // Skipping the first three outings met starts at 9C: block 2 ends at 5C, the eight after it are dropped.
     const Blocchi s = ContaBlocchi(fonte, dueRuote, 1, 10, Disposizione::Decine, 3);
-    EXPECT_EQ(s.Uscite, 7);
-    EXPECT_EQ(s.Conteggi[2][1], 7);
-    EXPECT_EQ(s.Conteggi[2][9], 4);
+    EXPECT_EQ(s.Uscite, 17);
+    EXPECT_EQ(s.Conteggi[2][1], 9);
+    EXPECT_EQ(s.Conteggi[2][9], 5);
+    EXPECT_EQ(s.Conteggi[1], (std::array<std::int32_t, 10>{}));
 }
 
 TEST(Ricerca9_18_27, GridRowsCountStringsAndTheMinimum) {
@@ -245,6 +251,7 @@ Blocchi Letterale(const TabellaEstrazioni& t, const std::vector<int>& ruote, int
                   int salta) {
     Blocchi b;
     int saltate = 0;
+    std::array<std::int32_t, 10> blocco{};
     for (std::int32_t e = fine; e >= 1 && b.Uscite < 27; --e)
         for (int w = 1; w <= 11 && b.Uscite < 27; ++w) {
             if (std::find(ruote.begin(), ruote.end(), w) == ruote.end()) continue;
@@ -252,7 +259,6 @@ Blocchi Letterale(const TabellaEstrazioni& t, const std::vector<int>& ruote, int
             for (int p = 0; p < 5; ++p) uscito |= t.Ruota(e, w)[p] == n;
             if (!uscito) continue;
             if (saltate++ < salta) continue;
-            const int blocco = 2 - b.Uscite / 9;
             ++b.Uscite;
             bool presenti[10] = {};
             if (e < fine)
@@ -260,7 +266,12 @@ Blocchi Letterale(const TabellaEstrazioni& t, const std::vector<int>& ruote, int
                     const int m = t.Ruota(e + 1, w)[p];
                     if (m > 0) presenti[d == Disposizione::Decine ? (m - 1) / 10 + 1 : m % 10] = true;
                 }
-            for (int k = 0; k < 10; ++k) b.Conteggi[static_cast<std::size_t>(blocco)][static_cast<std::size_t>(k)] += presenti[k];
+            for (int k = 0; k < 10; ++k) blocco[static_cast<std::size_t>(k)] += presenti[k];
+            // At the 9th, 18th and 27th outing the block goes into the table (2, 1, 0).
+            if (b.Uscite % 9 == 0) {
+                b.Conteggi[static_cast<std::size_t>(3 - b.Uscite / 9)] = blocco;
+                blocco = {};
+            }
         }
     return b;
 }

@@ -104,8 +104,16 @@ TEST_F(Finestre9_18_27, SearchesTheSeatFillsTheGridAndAddsUpTheMarkedNumbers) {
     EXPECT_EQ(Cella(3, 2), "11");
     EXPECT_EQ(Cella(4, 2), "");
     EXPECT_EQ(Cella(8, 0), "02");
+    // Number 3: 20 outings on Bari (draws 40..21), the newest in the end draw, each other followed
+    // by decina 1. Blocks 2 and 1 hold 8 and 9; the two outings of the block never completed
+    // count neither in block 0 nor in the total.
+    EXPECT_EQ(Cella(13, 0), "03");
+    EXPECT_EQ(Cella(13, 1), "000000000");
+    EXPECT_EQ(Cella(14, 1), "900000000");
+    EXPECT_EQ(Cella(15, 1), "800000000");
+    EXPECT_EQ(Cella(16, 1), "H........");
 
-    // The sums panel: number 1 marked, then 3 (19 outings on Bari, each followed by decina 1).
+    // The sums panel: number 1 marked, then 3 (17 outings counted, each followed by decina 1).
     Esegui("click frmRicerca9_18_27.cmdSomma\nclick frmRicerca9_18_27.lblTabella(0)\n");
     EXPECT_TRUE(f().fraSomme.Visible());
     EXPECT_EQ(f().lblTabella[0].BackColor(), ui::RGB(255, 255, 0));
@@ -113,14 +121,14 @@ TEST_F(Finestre9_18_27, SearchesTheSeatFillsTheGridAndAddsUpTheMarkedNumbers) {
     EXPECT_FALSE(f().Label[9].Visible());
     EXPECT_EQ(f().lblSomma[0].Caption(), "26");
     Esegui("click frmRicerca9_18_27.lblTabella(2)\n");
-    EXPECT_EQ(f().lblSomma[0].Caption(), "45");
+    EXPECT_EQ(f().lblSomma[0].Caption(), "43");
     Esegui("click frmRicerca9_18_27.cmdSinistra\n");
     EXPECT_EQ(f().fraSomme.Left(), 120);
     // The layout changed without a new search: the panel's labels follow the list, the sums
     // still come from the counts of the last search (there by decina, none in class 0).
     Esegui("set frmRicerca9_18_27.cboDecineCadenze Cadenze\nclick frmRicerca9_18_27.lblTabella(89)\n");
     EXPECT_EQ(f().Label[0].Caption(), "C 1");
-    EXPECT_EQ(f().lblSomma[0].Caption(), "45");
+    EXPECT_EQ(f().lblSomma[0].Caption(), "43");
     EXPECT_EQ(f().lblSomma[9].Caption(), "0");
     EXPECT_EQ(f().ListView1.Count(), 52);
     // Cadenze searched: the marks stay, the labels follow the layout, the sums the new counts.
@@ -181,7 +189,7 @@ TEST_F(Finestre9_18_27, PrintsAndWritesTheGrid) {
     EXPECT_EQ(testa->Font.Name, "Arial Narrow");
     const auto immagini = ImmaginiStampate(pagina);
     ASSERT_EQ(immagini.size(), 52u);
-    EXPECT_EQ(std::next(immagini.begin(), 2)->second.substr(0, 25), "01 955000004 11 222000000");
+    EXPECT_EQ(std::next(immagini.begin(), 2)->second.substr(0, 25), "01 955000004 11 000000000");
     EXPECT_EQ(std::next(immagini.begin(), 2)->second.size(), 117u);
 
     // The report: proposed name, header, a line of ten blanks, the 52 images.
@@ -212,10 +220,11 @@ TEST_F(Finestre9_18_27, SuperEnalottoCountsTheSixNumbersOnly) {
            "\nclick frmRicerca9_18_27Super.cmdCalcola\n");
     ASSERT_EQ(s.ListView1.Count(), 52);
     // 12 outings of 1 (the jolly is none): the newest followed by 3..8, the others by decine 1 to 4.
+    // The nine newest make block 2; the three left over, in a block never completed, count nowhere.
     EXPECT_EQ(testsupport::Cella(s.ListView1, 5, "Decina 0"), "988800000");
-    EXPECT_EQ(testsupport::Cella(s.ListView1, 4, "Decina 0"), "333300000");
+    EXPECT_EQ(testsupport::Cella(s.ListView1, 4, "Decina 0"), "000000000");
     EXPECT_EQ(testsupport::Cella(s.ListView1, 3, "Decina 0"), "000000000");
-    EXPECT_EQ(testsupport::Cella(s.ListView1, 6, "Decina 0"), "CBBB.....");
+    EXPECT_EQ(testsupport::Cella(s.ListView1, 6, "Decina 0"), "9........");
     Esegui("click frmRicerca9_18_27Super.cmdDataSucc\n");
     EXPECT_EQ(s.txtDataFine.Text(), ultima);
     const auto file = dir / "s.txt";
@@ -251,24 +260,26 @@ TEST_F(Finestre9_18_27, ComparisonRecalculatesOnEveryChange) {
     EXPECT_EQ(box(31), "Q");
     EXPECT_EQ(c.txtRisult[31].ForeColor(), ui::RGB(0, 0, 0));
     Esegui("set frmRicerca9_18_27_Comparativa.CboQuale #0\nset frmRicerca9_18_27_Comparativa.cboDifferenza 10\n");
-    // The previous state holds the 20 outings left, the last two in block 0: decina 9 totals 7 and 9.
-    EXPECT_EQ(box(39), "-2");
+    // The previous state holds the 20 outings left, the last two dropped with their block: decina 9
+    // totals 7 and 8.
+    EXPECT_EQ(box(39), "-1");
     Esegui("set frmRicerca9_18_27_Comparativa.cboDecineCadenze Cadenze\n");
     EXPECT_TRUE(c.txtRisult[10].Visible());
     EXPECT_EQ(c.lblEtichetta[9].Caption(), "0");
-    // Number 3 on Bari's draws 21..40, each followed by cadenze 3 to 7: now 2/9/8 by block, 19 in
-    // all; 10 outings further back 0/1/9, 10 in all.
+    // Number 3 on Bari's draws 21..40, each followed by cadenze 3 to 7: now 0/9/8 by block, 17 in
+    // all (the two oldest dropped); 10 outings further back 0/0/9, 9 in all (the oldest dropped).
     Esegui("set frmRicerca9_18_27_Comparativa.cboNumero 3\n");
-    EXPECT_EQ(box(3), "+2");
-    EXPECT_EQ(box(13), "+8");
+    EXPECT_EQ(box(3), "-");
+    EXPECT_EQ(box(13), "+9");
     EXPECT_EQ(box(23), "-1");
-    EXPECT_EQ(box(33), "+9");
+    EXPECT_EQ(box(33), "+8");
     EXPECT_EQ(c.txtRisult[33].ForeColor(), ui::RGB(0, 128, 0));
     // Bari alone (wheel click): the comparison follows.
     Esegui("set frmRicerca9_18_27_Comparativa.chkRuota(6) 0\nset frmRicerca9_18_27_Comparativa.chkRuota(7) 0\n");
     EXPECT_EQ(c.NumeroRuote, 1);
+    // Number 1 on Bari: 20 outings now (17 counted), 10 further back (9 counted).
     Esegui("set frmRicerca9_18_27_Comparativa.cboNumero 1\n");
-    EXPECT_EQ(box(31), "+9");
+    EXPECT_EQ(box(31), "+8");
     EXPECT_EQ(box(40), "-");
     Esegui("close frmRicerca9_18_27_Comparativa\n");
 }

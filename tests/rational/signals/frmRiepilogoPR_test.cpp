@@ -76,7 +76,10 @@ TEST_F(FinestraRiepilogo, CalculatesStepsStopsOnEscPrintsAndReports) {
             EXPECT_EQ(voce.SubItem(static_cast<int>(m) + 2), atteso.Tabulato[i].Membri[m].Testo);
     }
     ASSERT_EQ(f.ListViewRiepiloghi.Count(), 4);
-    EXPECT_EQ(f.ListViewRiepiloghi.Item(4).SubItem(1), atteso.Sommario[RigaScompenso].Numero.Testo);
+    EXPECT_EQ(testsupport::Cella(f.ListViewRiepiloghi, 4, "Numeri"), atteso.Sommario[RigaScompenso].Numero.Testo);
+    // The summary is headed as the tabulato: its totals stand under "Numeri".
+    const std::string riepilogo = Esegui("dump frmRiepilogoPR.ListViewRiepiloghi\n");
+    EXPECT_EQ(riepilogo.substr(0, riepilogo.find('\n')).substr(0, 13), " Data\tNumeri\t") << riepilogo;
     // The group of the decine stays for the cadenze: cadenza 1 is 1, 11, ..., 81.
     EXPECT_EQ(f.ListView1.ColumnHeaders()[2].Text, " 1");
     EXPECT_EQ(f.ListView1.ColumnHeaders()[11].Width, 0);

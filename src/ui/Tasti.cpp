@@ -1,0 +1,71 @@
+#include "ui/Tasti.h"
+
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+namespace {
+
+std::function<void(Form&)>& HelpHandler() {
+    static std::function<void(Form&)> handler;
+    return handler;
+}
+
+// The focused control hears the key only while it would take a click.
+bool Listens(const Control& c) {
+    if (!c.Enabled() || !c.Visible() || c.Busy()) return false;
+    for (const Control* k = c.Container(); k; k = k->Container())
+        if (!k->Enabled() || !k->Visible()) return false;
+    return true;
+}
+
+} // namespace
+
+bool UserKey(Form& form, int keyCode, int shift) {
+    if (!form.Loaded() || !form.Enabled()) return false;
+    HandlerFrame frame;
+    Control* active = form.ActiveControl();
+    Control* focused = active && Listens(*active) ? active : nullptr;
+    int key = keyCode;
+    if (form.KeyPreview()) form.Raise(form.KeyDown, key, shift);
+    // A handler may have closed the window: nothing more reaches it then.
+    if (key && focused && form.Loaded()) focused->Raise(focused->KeyDown, key, shift);
+    if (!key || !form.Loaded()) return true;
+    if (key == vbKeyReturn || key == vbKeyEscape) {
+        int ascii = key;
+        if (form.KeyPreview()) form.Raise(form.KeyPress, ascii);
+        if (ascii && focused && form.Loaded()) focused->Raise(focused->KeyPress, ascii);
+        if (!form.Loaded()) return true;
+        if (ascii == vbKeyReturn) PressDefault(form, focused);
+        else if (ascii == vbKeyEscape) PressCancel(form);
+    } else if (key == vbKeyF1) {
+        HelpKey(form);
+    }
+    return true;
+}
+
+bool PressDefault(Form& form, Control* focused) {
+    if (focused && focused->kind() == Kind::CommandButton) return focused->UserClick();
+    if (auto* text = dynamic_cast<TextBox*>(focused); text && text->MultiLine) return false;
+    // A default button that takes no input (disabled, hidden) leaves the key to the next one.
+    for (Control* c : form.Controls())
+        if (c->kind() == Kind::CommandButton && c->Default() && c->UserClick()) return true;
+    return false;
+}
+
+bool PressCancel(Form& form) {
+    for (Control* c : form.Controls())
+        if (c->kind() == Kind::CommandButton && c->Cancel() && c->UserClick()) return true;
+    return false;
+}
+
+void SetHelpKey(std::function<void(Form&)> handler) { HelpHandler() = std::move(handler); }
+
+void HelpKey(Form& form) {
+    if (HelpHandler()) HelpHandler()(form);
+}
+
+} // namespace ui

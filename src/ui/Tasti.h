@@ -1,0 +1,33 @@
+#pragma once
+#include "ui/SoloFinestre.h"
+// The keys a user presses in a window, as the Qt backend and the scenario runner deliver
+// them: the window's and the focused control's key events first, then what the window does
+// with a key they leave alone (Enter, Esc, F1).
+#include <functional>
+
+namespace ui {
+
+class Form;
+class Control;
+
+constexpr int vbKeyF1 = 112; // F2 to F12 follow: vbKeyF1 + 1 to vbKeyF1 + 11
+
+// A key pressed while the window has the focus, as its key code (vbKeyF1, vbKeyReturn,
+// vbKeyEscape, the arrows ...) and the shift state KeyDown takes: the form's KeyDown when it
+// previews keys, then the focused control's. A key they leave alone goes on: Enter and Esc as
+// the character they type to KeyPress, then Enter presses the focused or the default button
+// and Esc the cancel button; F1 opens the window's help (HelpKey). Typing text is
+// TextBox::UserType. False when the window takes no input.
+bool UserKey(Form& form, int keyCode, int shift = 0);
+
+// Enter and Esc once no handler took them: the focused button or the window's default
+// button (a multi-line text box keeps its Enter), the cancel button. False when none took it.
+bool PressDefault(Form& form, Control* focused);
+bool PressCancel(Form& form);
+
+// What F1 does in a window when no handler of it took the key: the program sets it to open
+// the window's help. Without it F1 does nothing.
+void SetHelpKey(std::function<void(Form&)> handler);
+void HelpKey(Form& form);
+
+} // namespace ui
