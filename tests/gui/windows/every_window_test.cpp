@@ -132,6 +132,10 @@ const std::map<std::string, std::string>& Overlays() {
         {"frmTessardi.lblEtichetta frmTessardi.lblLivello", "level marks at the chart's edge"},
         // The +1/+2/+3 summary comes up over the grid after a calculation and goes with "Ok".
         {"frmStatisticaCinquinaBis.ListView2 frmStatisticaCinquinaBis.fraRiepilogo", "summary over the grid"},
+        // The figure search's statistics: a bordered box around the rows, a stripe behind each.
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblSfondo", "the stripes inside the summary box"},
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.Label8", "the row titles inside the summary box"},
+        {"frmRicercaFigure.lblSfondo frmRicercaFigure.Label8", "each row title on its stripe"},
     };
     return overlays;
 }
