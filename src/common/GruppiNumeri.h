@@ -36,6 +36,10 @@ enum class TipoGruppi {
 
 inline constexpr int NumeroTipiClassici = 9;
 
+// The kinds of group a group chooser offers, valued as the indexes of its list: one cadenza,
+// decina, figura or quindicina, the gemelli, all 90 numbers.
+enum class TipoGruppoScelto { Cadenza = 0, Decina = 1, Figura = 2, Quindicina = 3, Gemelli = 4, Tutti = 5 };
+
 using Gruppo = std::vector<int>;
 // The groups of the eleven group labels of a window, by label 0 to 10.
 using GruppiEtichette = std::array<Gruppo, 11>;

@@ -11,6 +11,9 @@
 
 namespace common {
 
+// What a print button says when the window holds nothing to print.
+inline constexpr const char* NullaDaStampare = "Non c'è nulla da stampare!";
+
 // What the "Errore" box of a failed print says.
 enum class AvvisoStampa {
     NumeroETesto, // "Errore 482 Errore della stampante"; other errors their text alone

@@ -20,6 +20,10 @@
 
 namespace common {
 
+// The captions of the colpi limit's options, the same in every window that offers it: the
+// ordinal with its degree sign, as a user reads it ("1° colpo").
+inline constexpr const char* TestiLimiteColpi[] = {"nessun limite", "1° colpo", "2° colpo", "3° colpo"};
+
 using ArchivioEstrazioni = std::span<const RecordEstrazione>;
 using ArchivioSuper = std::span<const RecordSuperEnalotto>;
 

@@ -316,7 +316,10 @@ void FormWindow::ShowForm(bool modal) {
     if (isVisible() && (windowModality() != Qt::NonModal) != modal) hide();
     setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     if (ui::Form* owner = form_->Owner()) {
-        if (FormWindow* w = renderer_.FindWindow(*owner)) {
+        // The owner's window is made now if it is still loading (the first start's tip opens
+        // before the main window shows): a window belongs to its owner from its first
+        // showing, and the window manager keeps it in front of the owner whenever that shows.
+        if (FormWindow* w = owner->Loaded() ? &renderer_.WindowFor(*owner) : renderer_.FindWindow(*owner)) {
             winId();
             w->winId();
             if (windowHandle() && w->windowHandle()) windowHandle()->setTransientParent(w->windowHandle());

@@ -121,6 +121,14 @@ ButtonFace FaceOfButton(const std::string& name, const std::string& toolTip) {
     return {QIcon(), text};
 }
 
+QString WheelBadgeText(int wheel, QSize size) {
+    if (wheel < 0 || wheel > 11) return {};
+    // "Tutte" has no code a user reads as such ("Tu" reads as a cut word): it is written whole,
+    // in a smaller font when the disc is small.
+    const bool plate = size.width() - 2 > 2 * (size.height() - 2);
+    return QString::fromLatin1(plate || wheel == 0 ? NomiRuote[wheel] : CodiciRuote[wheel]);
+}
+
 QImage WheelBadge(int wheel, QSize size, bool yellow) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -132,7 +140,7 @@ QImage WheelBadge(int wheel, QSize size, bool yellow) {
     p.setBrush(back);
     p.setPen(QPen(back.darker(150), 1));
     const bool plate = r.width() > 2 * r.height();
-    QString text = QString::fromLatin1(plate ? NomiRuote[wheel] : CodiciRuote[wheel]);
+    const QString text = WheelBadgeText(wheel, size);
     if (plate) p.drawRoundedRect(r, r.height() / 4, r.height() / 4);
     else p.drawEllipse(r);
     QFont font = QApplication::font();

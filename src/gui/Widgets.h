@@ -42,6 +42,8 @@ bool IsDrawnPicture(const std::string& key);
 // The badge of wheel 0..11 on the wheel's colour: its code ("Tu", "BA" ... "NZ") in a
 // disc, or its name ("Bari") on a plate when the box is more than twice as wide as high.
 QImage WheelBadge(int wheel, QSize size, bool yellow = false);
+// The text of that badge: the code, the name on a plate, and "Tutte" always whole.
+QString WheelBadgeText(int wheel, QSize size);
 // "Tutte", "Bari" ... "Nazionale"; "" for any other number.
 QString WheelName(int wheel);
 

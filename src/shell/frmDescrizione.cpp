@@ -4,7 +4,7 @@ namespace shell {
 
 frmDescrizione::frmDescrizione() : ui::Form(FormName) {
     SetBorderStyle(0);
-    Move(0, 0, 4320, 1020);
+    SetClientSize(4320, 1020); // the label whole inside the popup
     Deactivate = [this] { Hide(); };
 }
 

@@ -1,9 +1,10 @@
 #include "ui/ChartPainter.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace ui {
@@ -52,10 +53,10 @@ Color SeriesColor(const Chart& chart, int series) {
 
 std::string AxisLabel(double value, double step) {
     int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    if (text.find_first_not_of("-0.") == std::string::npos) text = decimals ? "0." + std::string(size_t(decimals), '0') : "0";
+    // The program's numbers have the Italian decimal comma, the axis's too ("2,5").
+    const std::string pattern = decimals ? "0." + std::string(size_t(decimals), '0') : "0";
+    std::string text = vb::Format(value, pattern, true);
+    if (text.find_first_not_of("-0,") == std::string::npos) text = vb::Format(0.0, pattern, true);
     return text;
 }
 

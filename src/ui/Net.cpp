@@ -20,6 +20,8 @@ struct Trasferimento {
     bool scaduto = false;
     Orologio::time_point ultimoByte;
     std::size_t visti = 0;
+    Stato stato = Stato::RicercaServer;
+    bool annunciato = false; // the callback has heard the first state
     // An exception of the progress callback (the message loop runs inside it) must not
     // cross the library's C frames: it stops the transfer and is thrown again after it.
     std::exception_ptr eccezione;
@@ -36,6 +38,46 @@ size_t Scrivi(char* dati, size_t size, size_t n, void* userp) {
     return quanti;
 }
 
+// The transfer has reached stato: the callback hears it when it is new. False cancels.
+bool Passa(Trasferimento* t, Stato stato) {
+    if (t->annunciato && stato <= t->stato) return true;
+    t->annunciato = true;
+    t->stato = std::max(t->stato, stato);
+    const auto& cb = t->richiesta->avanzamento;
+    if (cb && !cb(t->stato, t->corpo.size())) {
+        t->annullato = true;
+        return false;
+    }
+    return true;
+}
+
+// The library's callbacks run inside its C frames: an exception of the progress callback
+// is kept and thrown again after the transfer, and the transfer stops.
+template <class F>
+bool Protetto(Trasferimento* t, F&& f) {
+    try {
+        return f();
+    } catch (...) {
+        t->eccezione = std::current_exception();
+        return false;
+    }
+}
+
+// Called once the socket to the resolved address exists, before it connects.
+int Presa(void* userp, curl_socket_t, curlsocktype tipo) {
+    auto* t = static_cast<Trasferimento*>(userp);
+    if (tipo != CURLSOCKTYPE_IPCXN) return CURL_SOCKOPT_OK;
+    const bool avanti =
+        Protetto(t, [t] { return Passa(t, Stato::ServerTrovato) && Passa(t, Stato::Connessione); });
+    return avanti ? CURL_SOCKOPT_OK : CURL_SOCKOPT_ERROR;
+}
+
+// Called once connected, before the request is sent.
+int Collegato(void* userp, char*, char*, int, int) {
+    auto* t = static_cast<Trasferimento*>(userp);
+    return Protetto(t, [t] { return Passa(t, Stato::Connesso); }) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+}
+
 int Controlla(Trasferimento* t) {
     auto adesso = Orologio::now();
     if (t->corpo.size() != t->visti) {
@@ -49,8 +91,9 @@ int Controlla(Trasferimento* t) {
         t->scaduto = true;
         return 1;
     }
+    if (!t->corpo.empty() && t->stato < Stato::Ricezione) return Passa(t, Stato::Ricezione) ? 0 : 1;
     const auto& cb = t->richiesta->avanzamento;
-    if (cb && !cb(t->corpo.empty() ? Stato::Connessione : Stato::Ricezione, t->corpo.size())) {
+    if (cb && !cb(t->stato, t->corpo.size())) {
         t->annullato = true;
         return 1;
     }
@@ -122,9 +165,15 @@ Risposta Scarica(const Richiesta& richiesta) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Avanzamento);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, Presa);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, Collegato);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &t);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errore);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Quintara/11");
-    CURLcode rc = curl_easy_perform(curl);
+    // The name's look-up comes first: told before the library starts it.
+    const bool via = Protetto(&t, [&t] { return Passa(&t, Stato::RicercaServer); });
+    CURLcode rc = via ? curl_easy_perform(curl) : CURLE_ABORTED_BY_CALLBACK;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     curl_easy_cleanup(curl);
     if (t.eccezione) std::rethrow_exception(t.eccezione);

@@ -10,10 +10,14 @@
 
 namespace ui::net {
 
-// What the transfer is doing, as the progress callback is told.
+// What the transfer is doing, as the progress callback is told, in the order they come:
+// the callback hears each new one at once, then the current one again while it lasts.
 enum class Stato {
-    Connessione, // resolving the host and connecting
-    Ricezione,   // bytes of the response are arriving
+    RicercaServer, // resolving the host's name
+    ServerTrovato, // the name gave an address
+    Connessione,   // connecting to it
+    Connesso,      // connected: the request goes out
+    Ricezione,     // bytes of the response are arriving
 };
 
 struct Richiesta {

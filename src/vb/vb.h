@@ -91,6 +91,9 @@ std::string Centrato(std::string_view text);
 std::string ConArticolo(std::string_view articolo, long long numero);
 // A count with its noun agreeing: Quanti(1, "ciclo", "cicli") is "1 ciclo", Quanti(3, ...) "3 cicli".
 std::string Quanti(long long numero, std::string_view singolare, std::string_view plurale);
+// An ordinal as a window shows it: Ordinale(44) is "44°". (Text files laid out in fixed
+// single-byte columns keep their "44'".)
+std::string Ordinale(long long numero);
 
 // Dates: serial day numbers as the runtime's (0 = 30/12/1899), years 100..9999.
 // DateSerial normalises month/day overflow like the runtime (month 13 -> January of the next

@@ -275,6 +275,8 @@ std::string ADestra(std::string_view text, std::size_t width) {
 
 std::string ADestra(long long value, std::size_t width) { return ADestra(std::to_string(value), width); }
 
+std::string Ordinale(long long numero) { return std::to_string(numero) + "°"; }
+
 std::string Quanti(long long numero, std::string_view singolare, std::string_view plurale) {
     return std::to_string(numero) + " " + std::string(numero == 1 ? singolare : plurale);
 }

@@ -146,8 +146,8 @@ TEST(ChartAxisLabel, WritesTheDecimalsTheStepNeeds) {
         double value, step;
         const char* text;
     };
-    for (const Case& c : {Case{0, 1, "0"}, Case{10, 5, "10"}, Case{2.5, 0.5, "2.5"}, Case{0.25, 0.05, "0.25"},
-                          Case{-1e-12, 0.2, "0.0"}, Case{-4, 2, "-4"}, Case{1000000, 200000, "1000000"}})
+    for (const Case& c : {Case{0, 1, "0"}, Case{10, 5, "10"}, Case{2.5, 0.5, "2,5"}, Case{0.25, 0.05, "0,25"},
+                          Case{-1e-12, 0.2, "0,0"}, Case{-4, 2, "-4"}, Case{1000000, 200000, "1000000"}})
         EXPECT_EQ(AxisLabel(c.value, c.step), c.text) << c.value << " step " << c.step;
 }
 

@@ -6,6 +6,7 @@
 
 #include "gui/Binder.h"
 #include "gui/Convert.h"
+#include "gui/Widgets.h"
 #include "ui/Tasti.h"
 
 #include <QAction>
@@ -358,6 +359,22 @@ TEST_F(Renderer, AModalFormHoldsItsCallerUntilItHides) {
     EXPECT_EQ(app().FindLoaded("frmDialogo"), nullptr) << "unloading ends the modal loop too";
 }
 
+// A window shown for its owner while the owner is still loading (the tip of the first start,
+// shown before the main window): it belongs to the owner from its first showing, so the
+// window manager keeps it in front of the owner when the owner shows.
+TEST_F(Renderer, AWindowShownForAnOwnerNotYetShownStaysInFrontOfIt) {
+    Form& principale = app().Adopt(std::make_unique<Form>("frmPrincipale"));
+    Form& suggerimento = app().Adopt(std::make_unique<Form>("frmSuggerimento"));
+    principale.Load();
+    suggerimento.Show(vbModeless, &principale);
+    ASSERT_NE(Window(suggerimento), nullptr);
+    ASSERT_NE(Window(principale), nullptr) << "the owner has its window from the first showing of the owned one";
+    EXPECT_EQ(Window(suggerimento)->windowHandle()->transientParent(), Window(principale)->windowHandle());
+    EXPECT_FALSE(Window(principale)->isVisible());
+    principale.Show();
+    EXPECT_EQ(Window(suggerimento)->windowHandle()->transientParent(), Window(principale)->windowHandle());
+}
+
 TEST_F(Renderer, AVeryLongVirtualListViewAsksOnlyForTheRowsInSight) {
     constexpr int rows = 117480;
     int asked = 0, highest = 0;
@@ -451,6 +468,19 @@ TEST_F(Platform, TheScreenAndThePointer) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(platform->OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(platform->OpenUrl("javascript:alert(1)"));
+}
+
+// The wheels' badges: a code in a disc, the name on a wide plate, and "Tutte" whole in both
+// (its code "Tu" reads as a word cut short).
+TEST(WheelBadges, SayTutteWholeAndTheOtherWheelsByCodeOrName) {
+    struct Caso {
+        int wheel;
+        QSize size;
+        const char* text;
+    };
+    for (const Caso& c : {Caso{0, {22, 22}, "Tutte"}, Caso{0, {90, 20}, "Tutte"}, Caso{1, {22, 22}, "BA"},
+                          Caso{1, {90, 20}, "Bari"}, Caso{11, {22, 22}, "NZ"}, Caso{12, {22, 22}, ""}})
+        EXPECT_EQ(gui::WheelBadgeText(c.wheel, c.size).toStdString(), c.text) << c.wheel << " in " << c.size.width();
 }
 
 } // namespace

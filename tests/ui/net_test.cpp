@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 namespace {
 
 using testsupport::HttpServer;
@@ -45,6 +49,35 @@ TEST(Net, StatusBodyAndFailures) {
 
     EXPECT_EQ(Scarica(server.Base() + "grande", 2000, 1000).esito, Esito::TroppoGrande);
     EXPECT_EQ(Scarica("file:///etc/passwd").esito, Esito::Errore);
+}
+
+TEST(Net, TheCallbackHearsEachStateOfTheTransferInOrder) {
+    HttpServer server;
+    server.Servi("dati.bin", std::string(4000, 'd'));
+    ui::net::Richiesta r;
+    r.url = server.Base() + "dati.bin";
+    std::vector<ui::net::Stato> stati;
+    r.avanzamento = [&](ui::net::Stato stato, std::size_t) {
+        if (stati.empty() || stati.back() != stato) stati.push_back(stato);
+        return true;
+    };
+    ASSERT_TRUE(ui::net::Scarica(r).Riuscita());
+    using S = ui::net::Stato;
+    ASSERT_GE(stati.size(), 4u);
+    EXPECT_EQ(std::vector<S>(stati.begin(), stati.begin() + 4),
+              (std::vector<S>{S::RicercaServer, S::ServerTrovato, S::Connessione, S::Connesso}));
+    EXPECT_TRUE(std::is_sorted(stati.begin(), stati.end())) << "no state comes back";
+
+    // A no from the callback in any of them stops the transfer there.
+    for (S fermo : {S::RicercaServer, S::ServerTrovato, S::Connessione, S::Connesso}) {
+        r.avanzamento = [fermo](S stato, std::size_t) { return stato != fermo; };
+        EXPECT_EQ(ui::net::Scarica(r).esito, Esito::Annullato) << static_cast<int>(fermo);
+    }
+    r.avanzamento = [](S stato, std::size_t) -> bool {
+        if (stato == S::Connesso) throw std::runtime_error("dal ciclo dei messaggi");
+        return true;
+    };
+    EXPECT_THROW(ui::net::Scarica(r), std::runtime_error);
 }
 
 TEST(Net, StalledServerTimesOutAndProgressCancels) {

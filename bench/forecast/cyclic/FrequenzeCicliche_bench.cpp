@@ -51,7 +51,7 @@ void Copertura(benchmark::State& state, const Archivio& archivio) {
     p.Periodo.Inizio = p.Periodo.Fine - 1800 + 1;
     const auto r = CalcolaFrequenzeCicliche(archivio, p);
     std::vector<std::vector<std::int32_t>> cicli;
-    for (const auto& riga : r.Righe) cicli.push_back(riga.Cicli);
+    for (const auto& riga : r.Righe) cicli.push_back(riga.Cicli.Vettore());
     for (auto _ : state) benchmark::DoNotOptimize(CoperturaTotale(cicli));
 }
 

@@ -50,7 +50,8 @@ void ScriviMese(std::vector<std::string>& out, const Mese& m, const std::array<s
 }
 
 std::string Percentuale(long long parte, long long totale, const char* modello) {
-    if (totale == 0) return " 0.00";
+    // Nothing won: the blank before "0,00" keeps the width of a two-digit percentage.
+    if (totale == 0) return " " + vb::Format(0.0, modello, true);
     return vb::Format(static_cast<double>(parte) * 100.0 / static_cast<double>(totale), modello, true);
 }
 

@@ -75,6 +75,18 @@ frmConsultaEstrazioni& frmConsultaEstrazioni::Condivisa() {
 frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
     SetCaption(Titolo);
     SetClientSize(15696, 8064);
+    ValoriIniziali();
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    Resize = [this] { Form_Resize(); };
+    CollegaNavigazione();
+    CollegaVisualizzazione();
+    CollegaAnalisi();
+    CollegaConsegne();
+    CollegaRicerche();
+}
+
+void frmConsultaEstrazioni::ValoriIniziali() {
     // Start values set before the handlers, so that they run nothing.
     for (int s = 10; s <= 100; s += 10) cboSalto.AddItem(std::to_string(s));
     optTipoVis[0].SetValue(true);
@@ -110,12 +122,9 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
     cboSalto.SetToolTipText("Salto estrazioni");
     chkOrdin.SetToolTipText("Se spuntata ordina le estrazioni per numero crescente");
     for (int i = 1; i <= 55; ++i) txtEstratto[i].Locked = true;
+}
 
-    FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) { Form_Unload(); };
-    Resize = [this] { Form_Resize(); };
-
-    // Navigation
+void frmConsultaEstrazioni::CollegaNavigazione() {
     cmdFastPrec.Click = [this] { Sposta(std::max(1, EstrazioneCorrente - SaltoEstrazioni), true); };
     cmdPrecedente.Click = [this] { Sposta(std::max(1, EstrazioneCorrente - 1), true); };
     cmdSuccessiva.Click = [this] { cmdSuccessiva_Click(true); };
@@ -155,8 +164,9 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
         ScaricaAnalisi();
         ConsultaEstrazioni_Visualizza();
     };
+}
 
-    // Display type and period
+void frmConsultaEstrazioni::CollegaVisualizzazione() {
     for (int t = 0; t <= 2; ++t)
         optTipoVis[t].Click = [this, t] {
             ImpostaTipoVisualizzazione(t);
@@ -177,8 +187,9 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
     auto soloCifre = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
     for (ui::TextBox* t : {&txtNumeroEstrazioni, &txtCicli, &txtSomma, &txtDistanza, &txtRitardo}) t->KeyPress = soloCifre;
     for (int i = 0; i <= 5; ++i) txtSommaTot[i].KeyPress = soloCifre;
+}
 
-    // Analyses
+void frmConsultaEstrazioni::CollegaAnalisi() {
     cmdDecine.Click = [this] { Classe_Click(AnalisiDecina, "Decina", 0, 8); };
     cmdCadenze.Click = [this] { Classe_Click(AnalisiCadenza, "Cadenza", 0, 9); };
     cmdFigure.Click = [this] { Classe_Click(AnalisiFigura, "Figura", 1, 9); };
@@ -246,8 +257,9 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
             t->SelStart = 0;
             t->SelLength = 5;
         };
+}
 
-    // Hand-over
+void frmConsultaEstrazioni::CollegaConsegne() {
     cmdSommeDistanze.Click = [this] {
         common::ctx().SommeDistanzeAttivo = true;
         AggiornaSommeDistanze();
@@ -258,8 +270,9 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
         SommeDistanze30Attivo = true;
         AggiornaSommeDistanze30(this, EstrazioneCorrente, RuotaSelezionata);
     };
+}
 
-    // Finds and row sums
+void frmConsultaEstrazioni::CollegaRicerche() {
     mnuTrovaNumeri.Click = [this] { MostraPannello(1); };
     mnuTrovaSomme.Click = [this] { MostraPannello(2); };
     mnuTrovaDistanze.Click = [this] { MostraPannello(3); };

@@ -115,7 +115,8 @@ public:
     ui::Label lblSorMedia{&fraTipo, "lblSorMedia", {120, 3300, 3000, 285}, "Sortita media: "};
 
     // ---- Highlight analyses
-    ui::Frame fraAnalisi{*this, "fraAnalisi", {11800, 120, 3800, 5600}};
+    // The right column fits the width the window opens with (15585 twips outside).
+    ui::Frame fraAnalisi{*this, "fraAnalisi", {11720, 120, 3740, 5600}};
     ui::CommandButton cmdDecine{&fraAnalisi, "cmdDecine", {60, 200, 850, 375}, "Dec."};
     ui::CommandButton cmdCadenze{&fraAnalisi, "cmdCadenze", {960, 200, 850, 375}, "Cad."};
     ui::CommandButton cmdFigure{&fraAnalisi, "cmdFigure", {1860, 200, 850, 375}, "Fig."};
@@ -131,7 +132,7 @@ public:
     ui::CommandButton cmdTerzine{&fraAnalisi, "cmdTerzine", {1900, 1740, 1800, 340}, "Terzine simm."};
     ui::CommandButton cmdNumeriRipetuti{&fraAnalisi, "cmdNumeriRipetuti", {60, 2100, 1800, 340}, "Numeri ripetuti"};
     ui::CommandButton cmdAmbiRipetuti{&fraAnalisi, "cmdAmbiRipetuti", {1900, 2100, 1300, 340}, "Ambi ripetuti"};
-    ui::CheckBox chkNumeriAmbiIsotopi{&fraAnalisi, "chkNumeriAmbiIsotopi", {3220, 2100, 560, 340}, "isotopi"};
+    ui::CheckBox chkNumeriAmbiIsotopi{&fraAnalisi, "chkNumeriAmbiIsotopi", {3220, 2100, 500, 340}, "isotopi"};
     ui::CommandButton cmdUsciti{&fraAnalisi, "cmdUsciti", {60, 2460, 1800, 340}, "Usciti su 90"};
     ui::CommandButton cmdNonUsciti{&fraAnalisi, "cmdNonUsciti", {1900, 2460, 1800, 340}, "Non usciti su 90"};
     ui::CommandButton cmdUscitiScorsa{&fraAnalisi, "cmdUscitiScorsa", {60, 2820, 1800, 340}, "Usciti scorsa estr."};
@@ -141,7 +142,7 @@ public:
     ui::CommandButton cmdSomma{&fraAnalisi, "cmdSomma", {60, 3540, 1200, 340}, "Somma --->"};
     ui::TextBox txtSomma{&fraAnalisi, "txtSomma", {1300, 3540, 450, 340}, "90"};
     ui::CheckBox chkF90{&fraAnalisi, "chkF90", {1800, 3540, 1000, 340}, "Fuori 90"};
-    ui::CheckBox chkIsotopi{&fraAnalisi, "chkIsotopi", {2850, 3540, 900, 340}, "Isotopi"};
+    ui::CheckBox chkIsotopi{&fraAnalisi, "chkIsotopi", {2850, 3540, 850, 340}, "Isotopi"};
     ui::CommandButton cmdDistanza{&fraAnalisi, "cmdDistanza", {60, 3900, 1200, 340}, "Distanza -->"};
     ui::TextBox txtDistanza{&fraAnalisi, "txtDistanza", {1300, 3900, 450, 340}, "45"};
     ui::CheckBox chlIsotopiDistanza{&fraAnalisi, "chlIsotopiDistanza", {1800, 3900, 900, 340}, "Isotopi"};
@@ -176,7 +177,7 @@ public:
     }};
     ui::CommandButton cmdOk{&fraTrovaNumeri, "cmdOk", {5800, 600, 975, 375}, "Ok"};
     ui::CommandButton cmdElimina{&fraTrovaNumeri, "cmdElimina", {5800, 1100, 975, 375}, "Elimina"};
-    ui::Frame fraRiepilogoNumeri{*this, "fraRiepilogoNumeri", {11800, 5800, 3800, 2200}, "Riepilogo numeri rintracciati"};
+    ui::Frame fraRiepilogoNumeri{*this, "fraRiepilogoNumeri", {11720, 5800, 3740, 2200}, "Riepilogo numeri rintracciati"};
     ui::ListView ListViewNumeri{*this, "ListViewNumeri", {11860, 6040, 2400, 1800}};
     ui::CommandButton cmdEliminaNumeri{&fraRiepilogoNumeri, "cmdEliminaNumeri", {2600, 1500, 975, 375}, "Elimina"};
 
@@ -263,6 +264,13 @@ public:
     GrigliaConsulta Griglia() const;
 
 private:
+    // The constructor's steps: the start values, then the handlers of each part of the window.
+    void ValoriIniziali();
+    void CollegaNavigazione();
+    void CollegaVisualizzazione();
+    void CollegaAnalisi();
+    void CollegaConsegne();
+    void CollegaRicerche();
     static int Y(int riga) { return 480 + 400 * riga; }
     static std::vector<int> Modelli();
 

@@ -17,7 +17,7 @@ const DisposizioneGriglia DisposizioneSuper{
 } // namespace
 
 frmElencoSuper::frmElencoSuper() : GrigliaEstrazioni(FormName, DisposizioneSuper) {
-    SetCaption("Elenco estrazioni Superenalotto");
+    SetCaption("Elenco estrazioni SuperEnalotto");
     SetClientSize(6048, 10068);
     lblRuota[0].SetVisible(false);
     FuocoDopoPagina = true;

@@ -31,7 +31,7 @@ protected:
     bool TabelleDaAggiornare() const override;
     void EvidenziaElenco() override;
     SceltaEvidenziazione& Scelta() const override { return SceltaSuper(); }
-    const char* FraseErrore() const override { return "Errore nella visualizzazione elenco estrazioni del Superenalotto!"; }
+    const char* FraseErrore() const override { return "Errore nella visualizzazione elenco estrazioni del SuperEnalotto!"; }
     const char* FinestraEvidenzia() const override { return "frmEvidenziaElencoSuper"; }
     int ContestoGuida() const override { return 21030; }
     const FormatoTesto& Formato() const override;

@@ -8,7 +8,7 @@ namespace archive {
 frmEvidenziaElencoSuper::frmEvidenziaElencoSuper()
     : DialogoEvidenziaElenco(FormName, SceltaSuper(), frmElencoSuper::FormName,
                              {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei"}) {
-    SetCaption("Evidenzia in elenco estrazioni Superenalotto");
+    SetCaption("Evidenzia in elenco estrazioni SuperEnalotto");
     Frame3.SetCaption("Sorte minima da rilevare (nella sestina)");
     chkEscludiJolly.Click = [this] {
         scelta_.IncludiJolly = chkEscludiJolly.Value() != ui::vbChecked;

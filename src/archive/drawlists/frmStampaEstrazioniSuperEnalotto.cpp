@@ -5,7 +5,7 @@
 namespace archive {
 
 frmStampaEstrazioniSuperEnalotto::frmStampaEstrazioniSuperEnalotto()
-    : StampaPeriodo(FormName, "Quintara - Stampa estrazioni Superenalotto") {
+    : StampaPeriodo(FormName, "Quintara - Stampa estrazioni SuperEnalotto") {
     cmdStampa.Move(1790, 3180);
     cmdPrintToFile.Move(3290, 3180);
 }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace archive {
 
@@ -33,10 +34,22 @@ long PrimoNumero(std::string_view testo) {
     return v;
 }
 
+// The status line of each state of a transfer.
+const char* TestoStato(ui::net::Stato stato) {
+    switch (stato) {
+    case ui::net::Stato::RicercaServer: return "Ricerca IP...";
+    case ui::net::Stato::ServerTrovato: return "IP trovato...";
+    case ui::net::Stato::Connessione: return "Connessione...";
+    case ui::net::Stato::Connesso: return "Connesso...";
+    case ui::net::Stato::Ricezione: return "Scarico il file...";
+    }
+    return "";
+}
+
 } // namespace
 
 AggiornaInternet::AggiornaInternet(const char* nome, bool super) : ui::Form(nome), file_(super) {
-    SetCaption(super ? "Aggiornamento Superenalotto da Internet" : "Aggiornamento estrazioni lotto da Internet");
+    SetCaption(super ? "Aggiornamento SuperEnalotto da Internet" : "Aggiornamento estrazioni lotto da Internet");
     SetClientSize(5100, 2400);
     cmdApri.SetVisible(false);
     cmdAggiorna.SetVisible(false);
@@ -103,12 +116,13 @@ ui::net::Risposta AggiornaInternet::Trasferisci(const std::string& url) {
     r.totaleMs = std::max<long>(1, static_cast<long>(resto));
     r.massimo = MassimoFileAggiornamento;
     auto ultimaPausa = std::chrono::steady_clock::time_point{};
-    bool ricezione = false;
-    lblStatus.SetCaption("Connessione...");
+    std::optional<ui::net::Stato> ultimo;
     r.avanzamento = [&](ui::net::Stato stato, std::size_t) {
-        if (stato == ui::net::Stato::Ricezione && !ricezione) {
-            ricezione = true;
-            lblStatus.SetCaption("Scarico il file...");
+        if (stato != ultimo) {
+            ultimo = stato;
+            lblStatus.SetCaption(TestoStato(stato));
+            // Each new state gets its turn of the message loop, so that it is seen.
+            ultimaPausa = {};
         }
         // The message loop runs now and then, so Annulla and the other buttons work.
         auto adesso = std::chrono::steady_clock::now();
@@ -254,10 +268,7 @@ bool AggiornaInternet::SalvaCopia() {
     Passaggio = file_.Super() ? 9 : 18;
     salvato_ = percorso;
     Passaggio = file_.Super() ? 10 : 19;
-    if (common::ScriviFileAtomico(percorso, datiScaricati_)) return true;
-    file_.Chiudi();
-    MessaggioErrore("Errore n. 75", "Errore di accesso al percorso/file", datiScaricati_.size());
-    return false;
+    return common::ScriviFileAtomico(percorso, datiScaricati_);
 }
 
 void AggiornaInternet::cmdApri_Click() {
@@ -267,42 +278,67 @@ void AggiornaInternet::cmdApri_Click() {
         return;
     }
     lblStatus.SetCaption("Fine connessione");
+    // The download is checked and kept in \Archivi here: when either fails, the step ends
+    // with the file's error and nothing is appended.
+    bool aperto = false;
+    try {
+        aperto = ApriScaricato();
+    } catch (const std::exception&) {
+        ErroreApertura();
+        return;
+    }
+    if (!aperto) return;
+    lblStatus.SetCaption("Fine connessione");
+    cmdAggiorna.SetEnabled(true);
+    cmdAggiorna_Click();
+}
+
+void AggiornaInternet::ErroreApertura() {
+    file_.Chiudi();
+    lblStatus.SetCaption("Errore di apertura file !");
+    ui::MsgBox("Errore di apertura file. Se il file è stato scaricato da internet, provare a scaricarlo di nuovo", 0, "");
+}
+
+// The download checked against the archive and kept as the saved copy; false when the
+// step ends here (after its message).
+bool AggiornaInternet::ApriScaricato() {
     EsitoFile esito = file_.Controlla(datiScaricati_);
     if (esito == EsitoFile::Corrotto) {
         // Named as it came: a damaged download is never saved.
         ui::MsgBox(file_.MessaggioCorrotto(indirizzo_.empty() ? PercorsoSalvato() : indirizzo_), ui::vbCritical,
                    "Errore");
         file_.Chiudi();
-        return;
+        return false;
     }
     if (esito == EsitoFile::NonValido) {
         ui::MsgBox(file_.MessaggioNonValido(), ui::vbCritical, Titolo);
         file_.Chiudi();
-        return;
+        return false;
     }
     if (esito == EsitoFile::Discontinuo) {
         file_.Chiudi();
         ui::MsgBox("Discontinuità di memorizzazione - Aggiornamento impossibile", ui::vbCritical, Titolo);
-        return;
+        return false;
     }
-    if (!SalvaCopia()) return;
+    if (!SalvaCopia()) {
+        ErroreApertura();
+        return false;
+    }
     if (file_.Nuovi() == 0) {
         file_.Chiudi();
         ui::MsgBox("Per il momento non ci sono aggiornamenti utili", 0, "");
-        return;
+        return false;
     }
     if (file_.Super()) {
-        int risposta = ui::MsgBox("E' disponibile l'aggiornamento estrazioni Superenalotto al " +
+        int risposta = ui::MsgBox("E' disponibile l'aggiornamento estrazioni SuperEnalotto al " +
                                       vb::FormatData(file_.DataFile()) + ". " + "Confermi allineamento archivio locale ?",
                                   ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, "Aggiornamento estrazioni");
         if (risposta != ui::vbYes) {
             file_.Chiudi();
-            return;
+            return false;
         }
     }
-    lblStatus.SetCaption("Fine connessione");
-    cmdAggiorna.SetEnabled(true);
-    cmdAggiorna_Click();
+    return true;
 }
 
 void AggiornaInternet::cmdAggiorna_Click() {
@@ -322,7 +358,7 @@ void AggiornaInternet::cmdAggiorna_Click() {
     }
     std::int32_t quante = (file_.Super() ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni) - prima;
     MostraUltima();
-    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi Superenalotto al " : "Aggiornamento archivi al ") +
+    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi SuperEnalotto al " : "Aggiornamento archivi al ") +
                    vb::FormatData(dataFile) + " effettuato (" + std::to_string(quante) +
                    (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)"),
                ui::vbInformation, Titolo);

@@ -62,6 +62,9 @@ private:
     void MessaggioErrore(const std::string& errore, const std::string& descrizione, std::size_t ricevuti);
     std::string PercorsoSalvato() const;
     bool SalvaCopia();
+    bool ApriScaricato();
+    // "Errore di apertura file !": the download could not be checked or kept.
+    void ErroreApertura();
     void MostraUltima();
 
     Aggiornamento file_;

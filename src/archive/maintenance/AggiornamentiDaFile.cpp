@@ -13,8 +13,9 @@
 namespace archive {
 
 AggiornamentiDaFile::AggiornamentiDaFile(const char* nome, bool super) : ui::Form(nome), file_(super) {
-    SetCaption(super ? "Agg. estrazioni Superenalotto da file" : "Aggiornamento estrazioni da file");
-    SetClientSize(3600, 2300);
+    SetCaption(super ? "Agg. estrazioni SuperEnalotto da file" : "Aggiornamento estrazioni da file");
+    // Wide enough for its title and for the four buttons with their words.
+    SetClientSize(4770, 2200);
     cmdAggiorna.SetEnabled(false);
     FormLoad = [this] { Form_Load(); };
     QueryUnload = [this](int& Cancel, int) { Form_QueryUnload(Cancel); };
@@ -98,7 +99,7 @@ void AggiornamentiDaFile::cmdAggiorna_Click() {
     Aggiornamento::Ultima u = file_.UltimaArchivio();
     lblNumero.SetCaption(u.numero);
     lblAnno.SetCaption(u.anno);
-    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi Superenalotto al " : "Aggiornamento archivi al ") +
+    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi SuperEnalotto al " : "Aggiornamento archivi al ") +
                    vb::FormatData(dataFile) + " effettuato (" + std::to_string(quante) +
                    (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)"),
                ui::vbInformation, "Aggiornamento archivi");

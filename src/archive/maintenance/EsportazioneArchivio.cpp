@@ -14,7 +14,7 @@
 namespace archive {
 
 EsportazioneArchivio::EsportazioneArchivio(const char* nome, bool super) : ui::Form(nome), super_(super) {
-    SetCaption(super ? "Esportazione archivio Superenalotto" : "Esportazione archivio lotto");
+    SetCaption(super ? "Esportazione archivio SuperEnalotto" : "Esportazione archivio lotto");
     SetClientSize(3700, 1700);
     lblNumero.SetToolTipText("Numero estrazione");
     lblAnno.SetToolTipText("Anno estrazione");
@@ -89,7 +89,7 @@ void EsportazioneArchivio::cmdEsporta_Click() {
         return;
     }
     if (super_)
-        ui::MsgBox("Esportazione archivio superenalotto " + destinazione.string() + " al " + e.dataUltima + " effettuata",
+        ui::MsgBox("Esportazione archivio SuperEnalotto " + destinazione.string() + " al " + e.dataUltima + " effettuata",
                    ui::vbInformation, "Esportazione archivio");
     else
         ui::MsgBox("Esportazione archivio  al " + e.dataUltima + " effettuata\r\nDestinazione : " + destinazione.string(),

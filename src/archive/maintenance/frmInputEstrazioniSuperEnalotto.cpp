@@ -24,7 +24,7 @@ frmInputEstrazioniSuperEnalotto::Memoria& frmInputEstrazioniSuperEnalotto::Ricor
 }
 
 frmInputEstrazioniSuperEnalotto::frmInputEstrazioniSuperEnalotto() : ui::Form(FormName) {
-    SetCaption("Inserimento estrazioni Superenalotto");
+    SetCaption("Inserimento estrazioni SuperEnalotto");
     SetClientSize(4700, 5300);
     ImpostaControlli(*this, 1);
     Comune::Collega(*this);

@@ -25,7 +25,7 @@ public:
     ui::ControlArray<ui::Label> Label1{ui::Range(1, 3), [this](int i) {
         static const char* testi[] = {"", "Sestina vincente", "Jolly", "SuperStar"};
         static const int x[] = {0, 120, 2800, 3700};
-        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{x[i], 200, i == 2 ? 880 : 1600, 255}, testi[i], i);
+        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{x[i], 200, i == 1 ? 1600 : 880, 255}, testi[i], i);
     }};
     ui::TextBox txtGiorno{*this, "txtGiorno", {120, 1000, 400, 315}};
     ui::TextBox txtMese{*this, "txtMese", {570, 1000, 400, 315}};

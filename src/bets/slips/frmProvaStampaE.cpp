@@ -5,7 +5,7 @@
 namespace bets {
 
 frmProvaStampaE::frmProvaStampaE() : CalibrazioneSchedina(FormName, Schedina::E, 27010) {
-    SetCaption("Calibrazione stampa schedina Superenalotto (1)");
+    SetCaption("Calibrazione stampa schedina SuperEnalotto (1)");
     SetClientSize(9240, 7908);
     Image1.Stretch = true;
     Spinner(Misura::MargineSup, UpDownMargineSuperiore, lblMargineSup, 1000, 3000, 1672);

@@ -5,7 +5,7 @@
 namespace bets {
 
 frmProvaStampaF::frmProvaStampaF() : CalibrazioneSchedina(FormName, Schedina::F, 27010) {
-    SetCaption("Calibrazione stampa schedina Superenalotto (2)");
+    SetCaption("Calibrazione stampa schedina SuperEnalotto (2)");
     SetClientSize(9780, 6708);
     Image1.Stretch = true;
     Spinner(Misura::MargineSup, UpDownMargineSuperiore, lblMargineSup, 200, 1500, 1500);

@@ -36,7 +36,7 @@ const AspettoVerifica AspettoLotto{"Verifica vincite",
                                    "File giocate Quintara (*.Gio)|*.Gio",
                                    7050};
 
-const AspettoVerifica AspettoSuper{"Verifica vincite Superenalotto",
+const AspettoVerifica AspettoSuper{"Verifica vincite SuperEnalotto",
                                    8640,
                                    8040,
                                    8400,
@@ -49,7 +49,7 @@ const AspettoVerifica AspettoSuper{"Verifica vincite Superenalotto",
                                    "File_BolletteSuper",
                                    "File_VerificaSuper",
                                    "\\Giocate\\Default.gis",
-                                   "File giocate Superenalotto (*.Gis)|*.Gis",
+                                   "File giocate SuperEnalotto (*.Gis)|*.Gis",
                                    27040};
 
 const AspettoVerifica Aspetto10eLotto{"Verifica vincite 10eLotto",

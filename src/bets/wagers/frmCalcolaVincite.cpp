@@ -34,7 +34,7 @@ int frmCalcolaVincite::Riga(int sorte) {
 
 frmCalcolaVincite::frmCalcolaVincite() : ui::Form(FormName) {
     SetCaption("Calcolo vincite");
-    SetClientSize(7320, 4920);
+    SetClientSize(7640, 4920); // the tax lines whole beside the amounts
     for (ui::ComboBox* c : {&cboNumeroNumeri, &cboRuote, &cboSortiti}) c->Style = 2;
     for (int i = 1; i <= 10; ++i) {
         cboNumeroNumeri.AddItem(std::to_string(i));

@@ -19,7 +19,7 @@ namespace bets {
 
 namespace {
 
-constexpr const char* kFiltro = "File giocate Superenalotto (*.Gis)|*.Gis";
+constexpr const char* kFiltro = "File giocate SuperEnalotto (*.Gis)|*.Gis";
 
 bool Conferma(const std::string& domanda) {
     return ui::MsgBox(domanda, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
@@ -47,7 +47,7 @@ std::string NomeArchivioSuper(const std::string& path) {
 } // namespace
 
 frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
-    SetCaption("Giocate Superenalotto");
+    SetCaption("Giocate SuperEnalotto");
     SetClientSize(8760, 6285);
     for (auto* caselle : {&txtEstratto, &txtSuper}) {
         ImpostaCaselleNumeri(*caselle);

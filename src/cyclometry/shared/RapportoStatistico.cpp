@@ -56,7 +56,7 @@ std::vector<std::string> RigheChiusura(const ChiusuraStatistica& c) {
                (vincite > 0 ? " (" +
                                   Percento(static_cast<double>(valore) * 100.0 / static_cast<double>(vincite), "#0.00") +
                                   "%)"
-                            : std::string(" ( 0.00%)"));
+                            : " ( " + Percento(0.0, "#0.00") + "%)");
     };
     r.push_back(RigaLarga(""));
     r.push_back("Previsioni vincenti AL:");

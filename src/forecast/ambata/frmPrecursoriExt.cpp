@@ -28,7 +28,7 @@ constexpr ui::Color GialloChiaro = 0xC0FFFF; // red 255, green 255, blue 192
 } // namespace
 
 FinestraPrecursoriExt::FinestraPrecursoriExt(const char* nome, bool super) : ui::Form(nome), Super(super) {
-    SetCaption(super ? "Precursori Superenalotto (Extended)" : "Precursori (Extended)");
+    SetCaption(super ? "Precursori SuperEnalotto (Extended)" : "Precursori (Extended)");
     SetClientSize(12240, 8340);
     if (!super) {
         chkRuota = std::make_unique<ui::ControlArray<ui::CheckBox>>(ui::Range(0, 11), [this](int i) {

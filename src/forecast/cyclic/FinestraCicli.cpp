@@ -58,7 +58,7 @@ std::string DataPicker(const ui::DatePicker& p) { return vb::FormatData(p.Value(
 } // namespace
 
 FinestraCicli::FinestraCicli(const char* nome, std::int16_t gioco) : ui::Form(nome), gioco_(gioco) {
-    SetCaption(Super() ? "Quintara - Frequenze cicliche Superenalotto" : "Quintara - Frequenze cicliche");
+    SetCaption(Super() ? "Quintara - Frequenze cicliche SuperEnalotto" : "Quintara - Frequenze cicliche");
     SetClientSize(13500, 10440);
     cboSorteRicerca.Style = 2;
     for (const char* s : {"Estratti", "Coppie per estratto", "Terzine per estratto", "Quartine per estratto", "Ambi",
@@ -530,7 +530,7 @@ void FinestraCicli::ImpostaColonne(Sorte s) {
     if (s == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1) colonna(cboTipoNumeri.Text().substr(0, 12), 1500);
     else colonna(prima[k].first, prima[k].second);
     colonna("Ritardo att.", 1140, 2);
-    colonna("Sortite tot.", 1100, 2);
+    colonna("Sortite tot.", 1250, 2);
     colonna("Media ciclo", 1200, 2);
     colonna("Cicli pres.", 1070, 2);
     colonna("Prox ciclo", 1070, 2);
@@ -919,11 +919,11 @@ void FinestraCicli::cmdCalcola_Click() {
     lstInfo.Clear();
     const bool mesi = optSuddivisione[1].Value();
     const std::string v = vb::Quanti(Risultato.EstrazioniValide, "estrazione", "estrazioni"),
-                      cicli = vb::Quanti(NumeroCicli, "ciclo", "cicli"), cc = std::to_string(NumeroCicli);
+                      cicli = vb::Quanti(NumeroCicli, "ciclo", "cicli"), cc = vb::Ordinale(NumeroCicli);
     if (mesi)
         lstInfo.AddItem(v);
     else if (EstrazioniCicloInCorso > 0)
-        lstInfo.AddItem(v + " - " + cicli + "  (" + cc + "' in corso da " +
+        lstInfo.AddItem(v + " - " + cicli + "  (" + cc + " in corso da " +
                         vb::Quanti(EstrazioniCicloInCorso, "estrazione", "estrazioni") + ")");
     else if (Spuntata(chkPilota))
         lstInfo.AddItem(v + " - " + cicli + " dopo la sortita della spia pilota");

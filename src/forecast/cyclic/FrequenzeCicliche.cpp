@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <string_view>
 
@@ -97,7 +98,14 @@ void AmbiDi(const std::uint8_t* r, const common::Filtro& filtro, F&& f) {
         const int n = r[q];
         v[q] = (n >= 1 && n <= 90 && filtro.NumeroConsentito(n)) ? n : 0;
     }
-    std::sort(v.begin(), v.end());
+    // Sorted by compare-and-swap passes, which need no branch: the order of a draw's
+    // numbers is as good as random.
+    for (std::size_t passo = 0; passo < K; ++passo)
+        for (std::size_t i = passo % 2; i + 1 < K; i += 2) {
+            const int a = v[i], b = v[i + 1];
+            v[i] = std::min(a, b);
+            v[i + 1] = std::max(a, b);
+        }
     for (std::size_t i = 0; i < K; ++i)
         for (std::size_t j = i + 1; j < K; ++j)
             if (v[i] != 0 && v[j] != 0 && v[i] != v[j]) f(v[i], v[j]);
@@ -199,26 +207,60 @@ struct Tabelle {
     std::size_t Unita = 0;     // 91 numbers or 4005 ambi
     std::size_t Parole = 0;    // words of a cycle bitset
     std::int32_t Cicli = 0;
-    // [unit][cycle-1]: a row reads its units' cycles in a run, not 4005 cells apart.
-    std::vector<std::int32_t> Frequenze;
+    // [unit][cycle-1]: a row reads its units' cycles in a run, not 4005 cells apart; the
+    // result's rows read them here, where they were counted.
+    std::shared_ptr<std::vector<std::int32_t>> Conteggi;
     std::vector<std::uint64_t> Bit;      // [unit][word]
     std::vector<std::int64_t> Totale, Prossimo;
     std::vector<std::int32_t> Ritardo;
 
-    std::int32_t F(std::size_t u, std::int32_t c) const {
-        return Frequenze[u * static_cast<std::size_t>(Cicli) + static_cast<std::size_t>(c - 1)];
-    }
+    const std::int32_t* Corsa(std::size_t u) const { return Conteggi->data() + u * static_cast<std::size_t>(Cicli); }
+    std::int32_t F(std::size_t u, std::int32_t c) const { return Corsa(u)[c - 1]; }
 };
+
+// A buffer that no row of an earlier run reads any longer is filled again; one that is
+// still read stays with its rows and a new one takes its place.
+std::vector<std::int32_t>& Libero(std::shared_ptr<std::vector<std::int32_t>>& b) {
+    if (!b || b.use_count() > 1) b = std::make_shared<std::vector<std::int32_t>>();
+    return *b;
+}
+
+// The tables of a run are counted into buffers that stay with the thread from one run to
+// the next: the ambi's table is 4005 units by every cycle (about 10 MB over the Lotto
+// archive), and a fresh one each run would cost more than counting into it. A run that
+// starts while another holds them (a stop check that lets the message loop run) counts
+// into tables of its own.
+class TabelleInPrestito {
+public:
+    TabelleInPrestito() : proprie_(!occupate_) {
+        if (proprie_) occupate_ = true;
+    }
+    ~TabelleInPrestito() {
+        if (proprie_) occupate_ = false;
+    }
+    TabelleInPrestito(const TabelleInPrestito&) = delete;
+    TabelleInPrestito& operator=(const TabelleInPrestito&) = delete;
+    Tabelle& operator*() { return proprie_ ? comuni_ : locali_; }
+
+private:
+    static thread_local bool occupate_;
+    static thread_local Tabelle comuni_;
+    bool proprie_;
+    Tabelle locali_;
+};
+thread_local bool TabelleInPrestito::occupate_ = false;
+thread_local Tabelle TabelleInPrestito::comuni_;
 
 void Conta(Tabelle& t, const Sorgente& a, const ParametriCicli& p, const Divisione& d) {
     const bool perAmbo = PerAmbo(p.Tipo);
     t.Unita = perAmbo ? kAmbi : 91;
     t.Cicli = d.Cicli;
     t.Parole = (static_cast<std::size_t>(d.Cicli) + 63) / 64;
-    t.Frequenze.assign(static_cast<std::size_t>(d.Cicli) * t.Unita, 0);
+    std::vector<std::int32_t>& conteggi = Libero(t.Conteggi);
+    conteggi.assign(static_cast<std::size_t>(d.Cicli) * t.Unita, 0);
     const auto cicli = static_cast<std::size_t>(d.Cicli);
     for (const auto& c : d.Conteggi) {
-        std::int32_t* colonna = t.Frequenze.data() + static_cast<std::size_t>(c.Ciclo - 1);
+        std::int32_t* colonna = conteggi.data() + static_cast<std::size_t>(c.Ciclo - 1);
         for (const int w : a.Ruote()) {
             if (perAmbo)
                 AmbiRuota(a, c.Estrazione, w, p.Filtro, [&](int x, int y) { ++colonna[IndiceAmbo(x, y) * cicli]; });
@@ -226,15 +268,23 @@ void Conta(Tabelle& t, const Sorgente& a, const ParametriCicli& p, const Divisio
                 NumeriRuota(a, c.Estrazione, w, [&](int n) { ++colonna[static_cast<std::size_t>(n) * cicli]; });
         }
     }
+    // Totals and presence bits with no test per cell: about half the ambi's cells are 0.
     t.Bit.assign(t.Unita * t.Parole, 0);
     t.Totale.assign(t.Unita, 0);
-    for (std::size_t u = 0; u < t.Unita; ++u)
-        for (std::size_t k = 0; k < cicli; ++k) {
-            const std::int32_t f = t.Frequenze[u * cicli + k];
-            if (f == 0) continue;
-            t.Totale[u] += f;
-            t.Bit[u * t.Parole + k / 64] |= std::uint64_t{1} << (k % 64);
+    for (std::size_t u = 0; u < t.Unita; ++u) {
+        const std::int32_t* f = conteggi.data() + u * cicli;
+        std::int64_t totale = 0;
+        for (std::size_t w = 0; w < t.Parole; ++w) {
+            const std::size_t fine = std::min(cicli, (w + 1) * 64);
+            std::uint64_t bit = 0;
+            for (std::size_t k = w * 64; k < fine; ++k) {
+                totale += f[k];
+                bit |= std::uint64_t{f[k] != 0} << (k % 64);
+            }
+            t.Bit[u * t.Parole + w] = bit;
         }
+        t.Totale[u] = totale;
+    }
 }
 
 bool Prossimo(Tabelle& t, const Sorgente& a, const ParametriCicli& p) {
@@ -283,12 +333,17 @@ std::vector<std::int32_t> RitardiNumeri(const Sorgente& a, const ParametriCicli&
 }
 
 // The same for the ambi, within the period only and with no restriction on the draws.
+// Only the ambi of the numbers the restriction allows are ever read: once each of them was
+// seen the rest of the walk changes none of their delays.
 std::vector<std::int32_t> RitardiAmbi(const Sorgente& a, const ParametriCicli& p) {
     std::vector<std::int32_t> r(kAmbi, 0);
     std::vector<bool> visto(kAmbi, false);
     std::int32_t conteggio = 0;
     const auto ruote = static_cast<int>(a.Ruote().size());
-    for (std::int32_t d = p.Periodo.Fine; d >= p.Periodo.Inizio; --d) {
+    std::int64_t consentiti = 0;
+    for (int n = 1; n <= 90; ++n) consentiti += p.Filtro.NumeroConsentito(n) ? 1 : 0;
+    std::int64_t mancanti = consentiti * (consentiti - 1) / 2;
+    for (std::int32_t d = p.Periodo.Fine; d >= p.Periodo.Inizio && mancanti > 0; --d) {
         int assenti = 0;
         for (const int w : a.Ruote()) {
             if (a.Numeri(d, w)[0] == 0) {
@@ -297,8 +352,10 @@ std::vector<std::int32_t> RitardiAmbi(const Sorgente& a, const ParametriCicli& p
             }
             AmbiRuota(a, d, w, p.Filtro, [&](int x, int y) {
                 const auto i = IndiceAmbo(x, y);
-                if (!visto[i]) r[i] = conteggio;
+                if (visto[i]) return;
+                r[i] = conteggio;
                 visto[i] = true;
+                --mancanti;
             });
         }
         if (assenti < ruote) ++conteggio;
@@ -474,8 +531,8 @@ void RigheRecord(RisultatoCicli& r, const Tabelle& t, const ParametriCicli& p, c
                 if (f < massimo) continue;
                 if (f > massimo) r.RigheMassimo.clear();
                 massimo = f;
-                r.RigheMassimo.push_back(vb::ADestra(f, 4) + " presenze: " + elemento(a) + " nel " + vb::ADestra(c, 5) +
-                                         "'" + singolare);
+                r.RigheMassimo.push_back(vb::ADestra(f, 4) + " presenze: " + elemento(a) + " nel " + vb::ADestra(vb::Ordinale(c), 6) +
+                                         singolare);
             } else if (assenze) {
                 ++assenza;
                 if (assenza <= 1 || assenza < massimaAssenza) continue;
@@ -542,7 +599,8 @@ RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param
     }
     const Divisione d = Dividi(archivio, p);
     RisultatoCicli r = Intestazione(d);
-    Tabelle t;
+    TabelleInPrestito prestito;
+    Tabelle& t = *prestito;
     Conta(t, archivio, p, d);
     r.ProssimoDisponibile = Prossimo(t, archivio, p);
     t.Ritardo = perAmbo ? RitardiAmbi(archivio, p) : RitardiNumeri(archivio, p);
@@ -550,7 +608,10 @@ RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param
     Classifica classifica(t, t.Ritardo, p);
     r.Interrotto = !classifica.Percorri();
     const int k = NumeriPerSorte(p.Tipo);
-    for (const auto& c : classifica.Migliori()) {
+    const std::vector<Candidato> migliori = classifica.Migliori();
+    r.Righe.reserve(migliori.size());
+    const auto cicli = static_cast<std::size_t>(t.Cicli);
+    for (const auto& c : migliori) {
         RigaCiclica riga;
         riga.Numeri = c.Numeri;
         riga.Quanti = k;
@@ -564,18 +625,20 @@ RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param
             riga.Ritardo = std::min(riga.Ritardo, t.Ritardo[x]);
             if (r.ProssimoDisponibile) riga.Prossimo += t.Prossimo[x];
         }
-        // Unit by unit over its run of cycles, then the row's totals.
-        const auto cicli = static_cast<std::size_t>(t.Cicli);
-        riga.Cicli.assign(cicli, 0);
-        std::int32_t* o = riga.Cicli.data();
-        for (int i = 0; i < nu; ++i) {
-            const std::int32_t* q = t.Frequenze.data() + u[static_cast<std::size_t>(i)] * cicli;
-            for (std::size_t j = 0; j < cicli; ++j) o[j] += q[j];
-        }
+        // The row reads its units' runs of cycles where they were counted.
+        std::array<std::size_t, CicliRiga::kParti> inizi{};
+        for (int i = 0; i < nu; ++i) inizi[static_cast<std::size_t>(i)] = u[static_cast<std::size_t>(i)] * cicli;
+        riga.Cicli = CicliRiga(t.Conteggi, inizi, static_cast<std::size_t>(nu), cicli);
+        std::int64_t totale = 0;
+        std::int32_t presenze = 0;
         for (std::size_t j = 0; j < cicli; ++j) {
-            riga.Totale += o[j];
-            riga.Presenze += o[j] > 0 ? 1 : 0;
+            std::int32_t f = 0;
+            for (int i = 0; i < nu; ++i) f += t.Corsa(u[static_cast<std::size_t>(i)])[j];
+            totale += f;
+            presenze += f > 0 ? 1 : 0;
         }
+        riga.Totale = totale;
+        riga.Presenze = presenze;
         r.Righe.push_back(std::move(riga));
     }
     if (p.Tipo == Sorte::Estratti) {
@@ -617,9 +680,13 @@ RisultatoCicli FormazioniDa(const Sorgente& archivio, const ParametriCicli& para
     p.Tipo = Sorte::Estratti;
     const Divisione d = Dividi(archivio, p);
     RisultatoCicli r = Intestazione(d);
-    Tabelle t;
+    TabelleInPrestito prestito;
+    Tabelle& t = *prestito;
     Conta(t, archivio, p, d);
     const auto ritardi = RitardiNumeri(archivio, p);
+    const auto cicli = static_cast<std::size_t>(t.Cicli);
+    // A formation may hold any numbers: its sums are kept, one run a row.
+    auto somme = std::make_shared<std::vector<std::int32_t>>(formazioni.size() * cicli);
     for (const auto& f : formazioni) {
         if (p.Stop && p.Stop()) {
             r.Interrotto = true;
@@ -628,17 +695,18 @@ RisultatoCicli FormazioniDa(const Sorgente& archivio, const ParametriCicli& para
         RigaCiclica riga;
         riga.Testo = f.Testo;
         riga.Ritardo = 50000;
-        riga.Cicli.assign(static_cast<std::size_t>(t.Cicli), 0);
+        const std::size_t inizio = r.Righe.size() * cicli;
         for (const std::int32_t x : f.Numeri)
             if (x >= 1 && x <= 90) riga.Ritardo = std::min(riga.Ritardo, ritardi[static_cast<std::size_t>(x)]);
         for (std::int32_t c = 1; c <= t.Cicli; ++c) {
             std::int32_t s = 0;
             for (const std::int32_t x : f.Numeri)
                 if (x >= 1 && x <= 90) s += t.F(static_cast<std::size_t>(x), c);
-            riga.Cicli[static_cast<std::size_t>(c - 1)] = s;
+            (*somme)[inizio + static_cast<std::size_t>(c - 1)] = s;
             riga.Totale += s;
             riga.Presenze += s > 0 ? 1 : 0;
         }
+        riga.Cicli = CicliRiga(somme, {inizio}, 1, cicli);
         r.Righe.push_back(std::move(riga));
     }
     // The visible list sorts itself by the ordering's column; equal keys keep their order.

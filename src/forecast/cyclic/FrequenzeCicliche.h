@@ -10,11 +10,16 @@
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace forecast::cicliche {
@@ -54,6 +59,68 @@ struct ParametriCicli {
     std::function<void(int)> Avanzamento;
 };
 
+// The outings of one row in cycles 1..NumeroCicli. A row reads them from the count table of
+// its run, which its rows share, adding the runs of its units (a pair's two numbers, a
+// quartina's six ambi) as it is read: 4005 rows of 600 cycles hold no copy of their own.
+// The table lives as long as a row that reads it.
+class CicliRiga {
+public:
+    static constexpr std::size_t kParti = 6;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::int32_t;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::int32_t*;
+        using reference = std::int32_t;
+        const_iterator() = default;
+        const_iterator(const CicliRiga* riga, std::size_t i) : riga_(riga), i_(i) {}
+        std::int32_t operator*() const { return (*riga_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator prima = *this;
+            ++i_;
+            return prima;
+        }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+    private:
+        const CicliRiga* riga_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = std::int32_t;
+
+    CicliRiga() = default;
+    // The sum of the runs of `quanti` counts that start at inizi[0..parti-1] in tabella.
+    CicliRiga(std::shared_ptr<const std::vector<std::int32_t>> tabella, const std::array<std::size_t, kParti>& inizi,
+              std::size_t parti, std::size_t quanti)
+        : tabella_(std::move(tabella)), inizi_(inizi), parti_(parti), quanti_(quanti) {}
+
+    std::size_t size() const { return quanti_; }
+    bool empty() const { return quanti_ == 0; }
+    std::int32_t operator[](std::size_t i) const {
+        std::int32_t s = 0;
+        for (std::size_t k = 0; k < parti_; ++k) s += (*tabella_)[inizi_[k] + i];
+        return s;
+    }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, quanti_}; }
+    std::vector<std::int32_t> Vettore() const { return {begin(), end()}; }
+
+    friend bool operator==(const CicliRiga& a, const std::vector<std::int32_t>& b) { return a.Vettore() == b; }
+    friend bool operator==(const CicliRiga& a, const CicliRiga& b) { return a.Vettore() == b.Vettore(); }
+
+private:
+    std::shared_ptr<const std::vector<std::int32_t>> tabella_;
+    std::array<std::size_t, kParti> inizi_{};
+    std::size_t parti_ = 0, quanti_ = 0;
+};
+
 // One result row. Prossimo is -1 when the archive does not hold the whole next cycle.
 struct RigaCiclica {
     std::array<std::uint8_t, 4> Numeri{};
@@ -63,7 +130,7 @@ struct RigaCiclica {
     std::int64_t Totale = 0;
     std::int32_t Presenze = 0;
     std::int64_t Prossimo = -1;
-    std::vector<std::int32_t> Cicli; // outings in cycles 1..NumeroCicli
+    CicliRiga Cicli; // outings in cycles 1..NumeroCicli
 };
 
 struct RisultatoCicli {

@@ -249,7 +249,7 @@ DatiStampaVantesi frmVantesi3::Mostrati() const {
 void frmVantesi3::cmdStampa_Click() {
     const DatiStampaVantesi d = Mostrati();
     if (!StampabileVantesi(d)) {
-        ui::MsgBox("Non c'è nulla da stampare!", ui::vbExclamation);
+        ui::MsgBox(common::NullaDaStampare, ui::vbExclamation);
         return;
     }
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaVantesi(p, copie, d); });

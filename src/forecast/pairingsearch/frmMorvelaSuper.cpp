@@ -30,7 +30,7 @@ std::string DataSuper(std::int32_t n) { return RigaEstrazione(ArchivioSuper(), n
 } // namespace
 
 frmMorvelaSuper::frmMorvelaSuper() : ui::Form(FormName) {
-    SetCaption("Morvela Superenalotto");
+    SetCaption("Morvela SuperEnalotto");
     SetClientSize(14136, 10752);
     PreparaMorvela(*this, [this](int l, int riga) { ListView1_ItemClick(l, riga); });
 

@@ -43,7 +43,7 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
     const bool lotto = gioco == GiocoSimpatici::Lotto;
     SetCaption(gioco == GiocoSimpatici::Lotto          ? "Quintara - Numeri Simpatici o numeri Spia"
                : gioco == GiocoSimpatici::DieciELotto ? "Quintara - Numeri Simpatici o numeri Spia 10eLotto"
-                                                       : "Quintara - Numeri Simpatici o numeri Spia Superenalotto");
+                                                       : "Quintara - Numeri Simpatici o numeri Spia SuperEnalotto");
     SetClientSize(12000, 8175);
     for (int k = 0; k <= 89; ++k) {
         lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
@@ -538,7 +538,7 @@ std::string FinestraSimpatici::TestoPosizioni() const {
 void FinestraSimpatici::StampaLista(bool spiati) {
     const ui::ListView& lista = spiati ? ListView1 : ListView2;
     if (lista.Count() == 0) {
-        ui::MsgBox("Non c'è nulla da stampare!", ui::vbOKOnly, ui::app().Title);
+        ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly, ui::app().Title);
         return;
     }
     const bool lotto = gioco_ == GiocoSimpatici::Lotto, super = gioco_ == GiocoSimpatici::SuperEnalotto;

@@ -3,6 +3,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -239,7 +240,7 @@ std::string frmSommeSpia::TestoIntervallo() const {
 void frmSommeSpia::StampaLista(bool spiati) {
     const ui::ListView& lista = spiati ? ListView1 : ListView2;
     if (lista.Count() == 0) {
-        ui::MsgBox("Non c'è nulla da stampare!", ui::vbOKOnly, ui::app().Title);
+        ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly, ui::app().Title);
         return;
     }
     const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());

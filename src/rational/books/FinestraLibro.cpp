@@ -1,5 +1,6 @@
 #include "rational/books/FinestraLibro.h"
 
+#include "common/modRazionale.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
@@ -46,15 +47,16 @@ const char* ParolaGruppo(FamigliaLibro f) {
     return f == FamigliaLibro::Quindicine ? "Quindicina" : f == FamigliaLibro::Decine ? "Decina" : "Sestina";
 }
 
+// The titles name the numbers as the menu entries that open the windows do ("Tutti i 90 n.").
 std::string Titolo(FamigliaLibro f, RegolaLibro regola, bool lotto, bool piuRuote) {
     if (!lotto)
-        return Quindicine(f) ? "Libro (con i 90 n.) - SuperEnalotto"
-                             : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto";
+        return Quindicine(f) ? "Libro (Tutti i 90 n.) - SuperEnalotto"
+                             : "Quintara - Tabulato sestine Lumira (Tutti i 90 n.) SuperEnalotto";
     if (f == FamigliaLibro::Decine)
-        return piuRuote ? "Quintara - Tabulato decine (con i 90 n.) " : "Quintara - Tabulato decine (con i 90 n.)";
-    if (f == FamigliaLibro::SestineLumira) return "Quintara - Tabulato sestine lumira (con i 90 n.)";
-    return regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
-                                                        : "Quintara - Tabulato quindicine (con i 90 n.)";
+        return piuRuote ? "Quintara - Tabulato decine (Tutti i 90 n.) multi ruota" : "Quintara - Tabulato decine (Tutti i 90 n.)";
+    if (f == FamigliaLibro::SestineLumira) return "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)";
+    return regola == RegolaLibro::DecineDellaQuindicina ? "Libro (Tutti i 90 n.)"
+                                                        : "Quintara - Tabulato quindicine (Tutti i 90 n.)";
 }
 
 } // namespace
@@ -146,9 +148,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
       optColpi(ui::Range(0, 3),
                [this](int i) {
-                   static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
                    return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
-                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
+                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, common::TestiLimiteColpi[i], i);
                }),
       cboPercentuale(*this, "cboPercentuale", {6100, 585, 800, 315}),
       cmdCalcola(*this, "cmdCalcola", {8240, 60, 900, 420}, "Calcola"),
@@ -211,9 +212,12 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255},
                   "Cerca anche i laterali dei numeri segnalati nel tabulato"),
       Label1(ui::Range(0, 2),
-             [this](int i) {
-                 static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
-                                                     "Percentuale min. di segnalazione --->"};
+             [this, famiglia](int i) {
+                 // The group the search follows is the window's own: a decina, or a sestina Lumira.
+                 const char* const testi[] = {famiglia == FamigliaLibro::SestineLumira
+                                                  ? "Ricerca del primo sortito in sestina per "
+                                                  : "Ricerca del primo sortito in decina per ",
+                                              "volte fino al", "Percentuale min. di segnalazione --->"};
                  if (i == 2)
                      return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
                  // In the parameters' frame, beside the boxes on the window that they describe.
@@ -230,9 +234,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
     SetCaption(Titolo(famiglia, regola, lotto, piuRuote));
     if (lotto && regola == RegolaLibro::Gruppo && Quindicine(famiglia))
         Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
-    // The Lotto books print every quindicina until the user unticks some.
-    if (lotto)
-        for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
+    // Every book prints every group until the user unticks some.
+    for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
     for (auto& [i, c] : chkRuota) {
         c->SetCaption(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
         c->Click = [this, i = i] { chkRuota_Click(i); };
@@ -337,15 +340,31 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
             t->SetVisible(false);
             return t;
         });
-        lblTotale = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(1, 15), [this](int i) {
-            auto l = std::make_unique<ui::Label>(*this, "lblTotale", ui::Rect{8615 + 390 * (i - 1), 1800 + 345 * 15, 390, 255}, "", i);
+        // The columns' totals under the grid; the Lotto book's rows' totals at its right.
+        lblTotale = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(1, lotto ? 30 : 15), [this](int i) {
+            const ui::Rect r = i <= 15 ? ui::Rect{8615 + 390 * (i - 1), 1800 + 345 * 15, 390, 255}
+                                       : ui::Rect{8615 + 390 * 15 + 45, 1800 + 345 * (i - 16) + DiscesaIntestazioneRiga,
+                                                  480, 345 - DiscesaIntestazioneRiga};
+            auto l = std::make_unique<ui::Label>(*this, "lblTotale", r, "", i);
+            l->Alignment = 2;
+            l->SetFontBold(Lotto);
             l->SetVisible(false);
             return l;
         });
+        if (lotto) {
+            // In the considered quindicina's place, which the typed numbers hide.
+            chkSommaOrVert = std::make_unique<ui::CheckBox>(*this, "chkSommaOrVert", ui::Rect{8240, Sotto(famiglia), 2500, 255},
+                                                            "Somma orizz. + vert");
+            chkSommaOrVert->SetVisible(false);
+            chkSommaOrVert->Click = [this] {
+                if (NumeriScelti()) VisualizzaNumeriScelti();
+            };
+        }
         chkInputNumeri->Click = [this] {
             const bool scelti = NumeriScelti();
             for (auto& [i, t] : *txtEtic) t->SetVisible(scelti);
             for (auto& [i, l] : *lblTotale) l->SetVisible(scelti);
+            if (chkSommaOrVert) chkSommaOrVert->SetVisible(scelti);
             lblDescrizioneConsiderata.SetVisible(!scelti);
             if (scelti) {
                 ui::Fuoco((*txtEtic)[0]);
@@ -543,6 +562,11 @@ void FinestraLibro::LeggiRuote() {
     }
 }
 
+std::string TitoloRapporto(const std::string& caption) {
+    const std::string programma = "Quintara - ";
+    return caption.rfind(programma, 0) == 0 ? caption.substr(programma.size()) : caption;
+}
+
 void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco) {
     blocco = true;
     for (auto& [i, c] : chkRuota) c->SetValue(ui::vbUnchecked);
@@ -594,22 +618,8 @@ void FinestraLibro::cmdCalcola_Click() {
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
     p.LimiteColpi = LimiteColpi();
-    // N and the comparison's distance are counted in 16 bits: anything outside them is refused
-    // before counting; a negative N counts no outing, as 0 does.
-    auto conteggio = [](ui::TextBox& casella, int& valore, double minimo) {
-        double v = 0;
-        try {
-            v = vb::Round(vb::Val(casella.Text()));
-        } catch (...) {
-            v = -1e9;
-        }
-        if (v >= minimo && v <= 32767) return valore = std::max(static_cast<int>(v), 0), true;
-        ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
-        ui::Fuoco(casella);
-        return false;
-    };
-    if (!conteggio(txtNumeroVolte, p.Volte, -32768)) return;
-    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza, 0)) return;
+    if (!seguito::LeggiConteggio(txtNumeroVolte, p.Volte, true)) return;
+    if (txtNumeroDifferenza && !seguito::LeggiConteggio(*txtNumeroDifferenza, p.Differenza, false)) return;
     p.AmbiDelPrimoGruppo = SestineSuRuote();
     // With no wheel ticked there is nothing to count. A refused count above, or a run that does
     // not start, leaves the book with the lists it made.
@@ -627,7 +637,9 @@ void FinestraLibro::cmdCalcola_Click() {
     });
     if (!esito.Avviata) return;
     libro_ = std::move(esito.Righe);
+    parametri_ = p;
     const std::string data = txtDataFine.Text();
+    dataFine_ = data;
     tabulato_ = RigheTabulato(*libro_, IntestazioneRuote());
     if (ListView5) {
         confronto_ = RigheConfronto(*libro_, DescrizioneRuote);
@@ -681,14 +693,19 @@ void FinestraLibro::MostraGriglia(const GrigliaLibro& g, bool scelti) {
     if (!scelti)
         for (std::size_t r = 0; r < g.Righe.size(); ++r) Etichette.Scrivi(Lato + static_cast<int>(r), std::to_string(g.Righe[r]));
     DipingiGriglia(lblTabella, g);
-    if (lblTotale)
-        for (std::size_t c = 0; c < g.Totali.size(); ++c) {
-            ui::Label& t = (*lblTotale)[static_cast<int>(c) + 1];
-            t.SetCaption(std::to_string(g.Totali[c]));
-            t.SetFontBold(g.TotaliEvidenziati[c]);
-            t.SetForeColor(g.TotaliEvidenziati[c] ? EvidenziataTesto : CellaTesto);
-            t.SetBackColor(g.TotaliEvidenziati[c] ? EvidenziataFondo : liste);
-        }
+    if (!lblTotale) return;
+    // The Lotto book's totals stay bold; the SuperEnalotto book's are bold when highlighted.
+    auto totale = [&](int i, std::int32_t valore, bool evidenziato) {
+        if (!lblTotale->Has(i)) return;
+        ui::Label& t = (*lblTotale)[i];
+        t.SetCaption(std::to_string(valore));
+        t.SetFontBold(Lotto || evidenziato);
+        t.SetForeColor(evidenziato ? EvidenziataTesto : CellaTesto);
+        t.SetBackColor(evidenziato ? EvidenziataFondo : liste);
+    };
+    for (std::size_t c = 0; c < g.Totali.size(); ++c) totale(static_cast<int>(c) + 1, g.Totali[c], g.TotaliEvidenziati[c]);
+    for (std::size_t r = 0; r < g.TotaliRighe.size(); ++r)
+        totale(static_cast<int>(r) + 16, g.TotaliRighe[r], g.TotaliRigheEvidenziati[r]);
 }
 
 void FinestraLibro::VisualizzaTabella(int considerata, int confrontata) {
@@ -706,7 +723,8 @@ void FinestraLibro::VisualizzaTabella(int considerata, int confrontata) {
         std::vector<int> scelti;
         if (txtEtic)
             for (auto& [i, t] : *txtEtic) scelti.push_back(seguito::Intero(t->Text()));
-        MostraGriglia(GrigliaNumeriScelti(LibroCorrente(), Famiglia, scelti, confrontata, verticale), true);
+        const bool somma = chkSommaOrVert && chkSommaOrVert->Value() == ui::vbChecked;
+        MostraGriglia(GrigliaNumeriScelti(LibroCorrente(), Famiglia, scelti, confrontata, verticale, somma), true);
     }
 }
 
@@ -764,24 +782,21 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         for (auto& [i, t] : *txtEtic) g.Righe.push_back(seguito::Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
-    if (SestineSuRuote()) {
-        // The Lumira tabulato of a set of wheels names the one wheel ticked ("Tutte" for several)
-        // and reads a row of zeros as any row: it pairs every number.
-        seguito::OpzioniProbabili o;
-        o.ProprioNumero = o.ZeriContano = true;
+    // The Lumira tabulato of a set of wheels names the one wheel ticked ("Tutte" for several).
+    if (SestineSuRuote())
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuotaSingola(),
                                                              " " + std::to_string(RuotaSingola),
-                                                             RigheProbabiliAbbinamenti(g, o)));
-    }
+                                                             RigheProbabiliAbbinamenti(g)));
     if (Lotto && PiuRuote)
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + DescrizioneRuote,
-                                                             DescrizioneRuote, RigheProbabiliAbbinamenti(g, false)));
+                                                             DescrizioneRuote, RigheProbabiliAbbinamenti(g)));
     if (Lotto)
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
                                                              " " + std::to_string(RuotaScelta),
-                                                             RigheProbabiliAbbinamenti(g, Quindicine(Famiglia))));
+                                                             RigheProbabiliAbbinamenti(g)));
     const bool q = Quindicine(Famiglia);
-    shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
+    // The second text names the saved list's file, "ProbabiliAbbinamenti_Superenalotto", as before.
+    shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti SuperEnalotto",
                                              q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
                                              RigheProbabiliAbbinamenti(g));
 }
@@ -834,26 +849,12 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
 }
 
 void FinestraLibro::cmdPrintToFile_Click() {
-    // Before a calculation there is nothing to report: no empty file is written as a result.
-    if (Lotto && !Quindicine(Famiglia) && ListView1.Count() == 0) return;
-    // The name takes the end date's day, month and two-digit year, whatever form the box holds
-    // them in ("5/1/2026" gives 050126); a text that is no date takes the last end draw's.
-    std::string cifre;
-    const std::string testo = vb::Trim(txtDataFine.Text());
-    const auto barra1 = testo.find('/'), barra2 = testo.rfind('/');
-    if (barra1 != std::string::npos && barra2 != barra1) {
-        const std::string parti[] = {testo.substr(0, barra1), testo.substr(barra1 + 1, barra2 - barra1 - 1), testo.substr(barra2 + 1)};
-        if (std::all_of(std::begin(parti), std::end(parti), [](const std::string& p) {
-                return !p.empty() && p.size() <= 4 && std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; });
-            })) {
-            auto due = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
-            cifre = due(std::stoi(parti[0])) + due(std::stoi(parti[1])) + due(std::stoi(parti[2]) % 100);
-        }
-    }
-    if (cifre.empty() && estrazioneFinale_ >= 1 && estrazioneFinale_ <= Ultima()) {
-        const std::string d = DataDi(estrazioneFinale_);
-        cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
-    }
+    // Before a calculation there is nothing to report: no empty table is written as a result.
+    if (ListView1.Count() == 0 || !libro_) return;
+    // The name takes the end date's day, month and two-digit year: the calculation wrote the date
+    // the report shows, and any later change of it cleared the results.
+    const std::string cifre =
+        dataFine_.size() == 10 ? dataFine_.substr(0, 2) + dataFine_.substr(3, 2) + dataFine_.substr(8, 2) : "";
     const std::string file =
         common::ChiediFileRapporto((SestineSuRuote() ? DescrizioneRuote + "_"
                                     : PiuRuote       ? DescrizioneRuote
@@ -869,7 +870,19 @@ void FinestraLibro::cmdPrintToFile_Click() {
                                             : ListView4.Visible()               ? ambo_
                                             : ListView5 && ListView5->Visible() ? confronto_
                                                                                 : tabulato_;
+    // The books by quindicina, and the SuperEnalotto's by sestina, open with the heading of the
+    // other reports; the tabulati by decina or sestina of the Lotto keep their line of blanks.
     std::vector<std::string> righe{std::string(10, ' ')};
+    if (Quindicine(Famiglia) || !Lotto) {
+        TestataLibro t;
+        t.Titolo = TitoloRapporto(Caption());
+        t.Gioco = Lotto ? "Lotto" : "SuperEnalotto";
+        if (Lotto) t.Ruote = "Ruota : " + NomeRuota();
+        t.DataFine = dataFine_;
+        t.Parametri = parametri_;
+        t.Adesso = common::DataOraTitolo();
+        righe = RigheTestataLibro(t);
+    }
     righe.insert(righe.end(), lista.begin(), lista.end());
     common::ScriviRapporto(file, righe);
 }
@@ -890,6 +903,15 @@ void FinestraLibro::cmdStampa_Click() {
     std::vector<int> gruppi;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) gruppi.push_back(i);
+    // The drawn pages with no group ticked would be an empty document: the user is told instead.
+    if (!lista && gruppi.empty()) {
+        ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly);
+        if (ambata_.size() < 3) {
+            ambata_.emplace_back(NessunRisultato);
+            ListView2.Add(NessunRisultato);
+        }
+        return;
+    }
     const bool stampato = common::StampaConDialogo([&](ui::Printer& p, int) {
         p.Font.Name = "Arial";
         p.Font.Size = 11;

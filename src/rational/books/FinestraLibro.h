@@ -53,6 +53,9 @@ enum class SceltaRuote { Una, Insieme };
 // last tick, which saves the choice and recognises the seat.
 void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco);
 
+// A window's title as a report's heading names it, without the program's name before it.
+std::string TitoloRapporto(const std::string& caption);
+
 class FinestraLibro : public ui::Form {
 public:
     // A SuperEnalotto book.
@@ -110,7 +113,9 @@ public:
     // The book by quindicina's typed numbers and their totals.
     std::unique_ptr<ui::CheckBox> chkInputNumeri;
     std::unique_ptr<ui::ControlArray<ui::TextBox>> txtEtic;
-    std::unique_ptr<ui::ControlArray<ui::Label>> lblTotale;
+    std::unique_ptr<ui::ControlArray<ui::Label>> lblTotale; // 1..15 the columns; the Lotto book 16..30 the rows too
+    // The Lotto book's typed numbers: each cell adds the other direction.
+    std::unique_ptr<ui::CheckBox> chkSommaOrVert;
     // The Lotto books by decina or Lumira sestina: the words around the start date ("dal"), the
     // threshold ("Min.", "%", "evidenziato") and the forecast printout ("a partire dal", "per",
     // "estrazioni").
@@ -178,6 +183,9 @@ private:
     void chkRuota_Click(int indice);
 
     std::optional<Libro> libro_;
+    // What the last calculation read: the report's heading names them.
+    ParametriLibro parametri_;
+    std::string dataFine_;
     std::unique_ptr<SorgenteLibro> sorgente_;
     bool bloccoRuote_ = false; // the seat buttons tick their wheels with the wheel logic held off
     // The groups shown, window state (0 before the first drawing).

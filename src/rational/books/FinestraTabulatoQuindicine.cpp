@@ -2,6 +2,7 @@
 
 #include "rational/books/FinestraLibro.h"
 
+#include "common/modRazionale.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
@@ -57,9 +58,8 @@ FinestraTabulatoQuindicine::FinestraTabulatoQuindicine(const char* nome, RegolaL
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
       optColpi(ui::Range(0, 3),
                [this](int i) {
-                   static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
                    return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
-                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
+                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, common::TestiLimiteColpi[i], i);
                }),
       chkDecina(ui::Range(1, 6),
                 [this](int i) {
@@ -181,20 +181,9 @@ void FinestraTabulatoQuindicine::cmdCalcola_Click() {
     txtDataFine.SetText(common::DataEstrazione(estrazioneFinale_));
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
-    for (int i = 1; i <= 3; ++i)
-        if (optColpi[i].Value()) p.LimiteColpi = i;
-    double volte = 0;
-    try {
-        volte = vb::Round(vb::Val(txtNumeroVolte.Text()));
-    } catch (...) {
-        volte = 0;
-    }
-    // N is counted in 16 bits: anything outside 0..32767 is refused before counting.
-    if (volte < 0 || volte > 32767) {
-        ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
-        return;
-    }
-    p.Volte = static_cast<int>(volte);
+    p.LimiteColpi = seguito::LimiteColpi(optColpi);
+    // An N that is no number, or a negative one, examines no outing: the listing shows S everywhere.
+    if (!seguito::LeggiConteggio(txtNumeroVolte, p.Volte, true)) return;
     ListView1.Clear();
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola,     &cmdStampa,   &cmdPrintToFile, &cmdTendenzaBreve, &cmdProbabiliAbbinamenti,
@@ -209,6 +198,8 @@ void FinestraTabulatoQuindicine::cmdCalcola_Click() {
     });
     if (!esito.Avviata) return;
     primi_ = std::move(esito.Righe);
+    parametri_ = p;
+    dataFine_ = txtDataFine.Text();
     tabulato_ = RigheTabulatoRuota(*primi_, common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
     for (const auto& r : tabulato_) ListView1.Add(r);
     VisualizzaQuindicina(std::max(quindicina_, 1));
@@ -267,12 +258,11 @@ void FinestraTabulatoQuindicine::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraTabulatoQuindicine::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !primi_) return;
-    int limite = 0;
-    for (int i = 1; i <= 3; ++i)
-        if (optColpi[i].Value()) limite = i;
+    const int limite = seguito::LimiteColpi(optColpi);
     std::vector<int> quindicine;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) quindicine.push_back(i);
+    if (quindicine.empty()) return void(ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly));
     common::StampaConDialogo([&](ui::Printer& p, int) {
         p.Font.Name = "Arial";
         p.Font.Size = 11;
@@ -282,20 +272,29 @@ void FinestraTabulatoQuindicine::cmdStampa_Click() {
 }
 
 void FinestraTabulatoQuindicine::cmdPrintToFile_Click() {
-    const std::string data = txtDataFine.Text();
+    // Before a calculation there is nothing to report: no empty table is written as a result.
+    if (ListView1.Count() == 0 || !primi_) return;
+    // The end date the calculation wrote: any later change of it cleared the results.
+    const std::string& data = dataFine_;
     auto parte = [&](std::size_t da) { return data.size() >= da + 2 ? data.substr(da, 2) : std::string(); };
     const std::string file = common::ChiediFileRapporto(
         common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)] + parte(0) + parte(3) + parte(8));
     if (file.empty()) return;
+    TestataLibro t;
+    t.Titolo = TitoloRapporto(Caption());
+    t.Gioco = "Lotto";
+    t.Ruote = "Ruota : " + NomeRuota();
+    t.DataFine = dataFine_;
+    t.Parametri = parametri_;
+    t.Adesso = common::DataOraTitolo();
+    std::vector<std::string> righe = RigheTestataLibro(t);
     // The Libro copies its listing; the Quindicine tabulato writes its table of the 90 numbers.
-    std::vector<std::string> righe;
-    if (Regola == RegolaLibro::DecineDellaQuindicina) {
-        righe.assign(1, std::string(10, ' '));
-        righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
-    } else {
-        righe = RigheRapportoQuindicine(PrimiSortiti(), common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)],
-                                        data);
-    }
+    const std::vector<std::string> corpo =
+        Regola == RegolaLibro::DecineDellaQuindicina
+            ? tabulato_
+            : RigheRapportoQuindicine(PrimiSortiti(), common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)],
+                                      dataFine_);
+    righe.insert(righe.end(), corpo.begin(), corpo.end());
     common::ScriviRapporto(file, righe);
 }
 

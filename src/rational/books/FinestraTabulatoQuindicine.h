@@ -75,6 +75,9 @@ private:
     const SorgenteLibro& Sorgente();
 
     std::optional<Libro> primi_;
+    // What the last calculation read: the report's heading names them.
+    ParametriLibro parametri_;
+    std::string dataFine_;
     std::unique_ptr<SorgenteLibro> sorgente_;
     int quindicina_ = 0;
     std::int32_t estrazioneFinale_ = 0;

@@ -254,31 +254,52 @@ GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confr
     return g;
 }
 
+namespace {
+
+// The highest of the totals marked, every tie, when it is at least 1.
+std::vector<bool> TotaliMassimi(const std::vector<std::int32_t>& totali) {
+    const std::int32_t alto = totali.empty() ? 0 : *std::max_element(totali.begin(), totali.end());
+    std::vector<bool> marcati;
+    for (std::int32_t t : totali) marcati.push_back(alto >= 1 && t == alto);
+    return marcati;
+}
+
+} // namespace
+
 GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
-                                 bool verticale) {
+                                 bool verticale, bool somma) {
     GrigliaLibro g;
     g.Righe = scelti;
     g.Colonne = MembriDi(f, confrontata);
     for (int n : g.Righe)
-        for (int x : g.Colonne) g.Celle.push_back(n >= 1 && n <= 90 ? Mostrata(l, n, x) : std::string());
+        for (int x : g.Colonne) {
+            if (n < 1 || n > 90) {
+                g.Celle.emplace_back();
+                continue;
+            }
+            std::int32_t v = seguito::PercentualeTabulato(l ? l->Conteggio(n, x) : 0);
+            if (somma) v += seguito::PercentualeTabulato(l ? l->Conteggio(x, n) : 0);
+            g.Celle.push_back(std::to_string(v));
+        }
     Evidenzia(g, verticale);
-    g.Totali.assign(g.Colonne.size(), 0);
-    for (std::size_t c = 0; c < g.Colonne.size(); ++c)
-        for (std::size_t r = 0; r < g.Righe.size(); ++r) g.Totali[c] += Valore(g.Celle[r * g.Colonne.size() + c]);
-    const std::int32_t alto = g.Totali.empty() ? 0 : *std::max_element(g.Totali.begin(), g.Totali.end());
-    for (std::int32_t t : g.Totali) g.TotaliEvidenziati.push_back(alto >= 1 && t == alto);
+    const std::size_t colonne = g.Colonne.size();
+    g.Totali.assign(colonne, 0);
+    g.TotaliRighe.assign(g.Righe.size(), 0);
+    for (std::size_t r = 0; r < g.Righe.size(); ++r)
+        for (std::size_t c = 0; c < colonne; ++c) {
+            const std::int32_t v = Valore(g.Celle[r * colonne + c]);
+            g.Totali[c] += v;
+            g.TotaliRighe[r] += v;
+        }
+    g.TotaliEvidenziati = TotaliMassimi(g.Totali);
+    g.TotaliRigheEvidenziati = TotaliMassimi(g.TotaliRighe);
     return g;
 }
 
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna) {
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g) {
     seguito::OpzioniProbabili o;
     o.ProprioNumero = true;
     o.ZeriContano = true;
-    o.ColonneSempre = ogniColonna;
-    return RigheProbabiliAbbinamenti(g, o);
-}
-
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, const seguito::OpzioniProbabili& o) {
     std::vector<std::string> righe;
     for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
     return righe;

@@ -52,24 +52,27 @@ struct GrigliaLibro {
     std::vector<int> Righe, Colonne;
     std::vector<std::string> Celle;  // [r * columns + c]; empty for a row without a number
     std::vector<bool> Evidenziate;   // the highest of each row (or column) when at least 1
-    std::vector<std::int32_t> Totali; // typed numbers only: the sum of each column's shown values
+    // Typed numbers only: the sum of each column's and of each row's shown values, the highest of
+    // each kind marked (every tie) when it is at least 1.
+    std::vector<std::int32_t> Totali;
     std::vector<bool> TotaliEvidenziati;
+    std::vector<std::int32_t> TotaliRighe;
+    std::vector<bool> TotaliRigheEvidenziati;
     // The cells as the probable pairings read them.
     seguito::Griglia Valori() const;
 };
 // The book may be empty (no calculation): every count then reads 0.
 GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confrontata, bool verticale);
-// Typed numbers against a compared group, with the column totals; a number outside 1..90 has an
-// empty row (the counts exist only for the numbers 1 to 90).
+// Typed numbers against a compared group, with the column and row totals; a number outside 1..90
+// has an empty row (the counts exist only for the numbers 1 to 90). With somma each cell adds the
+// other direction: how often the row's number came first after the column's.
 GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
-                                 bool verticale);
+                                 bool verticale, bool somma = false);
 
-// The probable pairings of a grid, one line per row as the shared window lists them. Every book
-// reads 0 as any value (a row of zeros pairs every column at its highest value 0). The Lotto books
-// by decina or Lumira sestina look for a column's highest value only in the columns the row
-// paired; the other books scan every column.
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna = true);
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, const seguito::OpzioniProbabili& o);
+// The probable pairings of a grid, one line per row as the shared window lists them, the same
+// rule for every book: 0 reads as any value (a row of zeros pairs every column at its highest
+// value 0), and a column's highest value is looked for only in the columns the row paired.
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g);
 
 // The forecast map of number n: for each map position (the numbers in the family's order) the
 // digit of its count or the letter of its percentage when that reaches the minimum, else ".".

@@ -1,6 +1,7 @@
 #include "rational/books/StampaLibro.h"
 
 #include "common/Lotto.h"
+#include "common/TestataRapporto.h"
 #include "rational/books/ListeLibro.h"
 #include "vb/vb.h"
 
@@ -100,6 +101,16 @@ void RigaPagina(ui::Printer& p, const Libro& l, int n, double y, const std::vect
 
 std::string SuffissoColpi(int limiteColpi) {
     return limiteColpi >= 1 && limiteColpi <= 3 ? " (entro il " + std::to_string(limiteColpi) + "' colpo)" : "";
+}
+
+std::vector<std::string> RigheTestataLibro(const TestataLibro& t) {
+    const ParametriLibro& p = t.Parametri;
+    const std::string parametri = "Primo sortito per " + std::to_string(p.Volte) + " volte - " +
+                                  (p.LimiteColpi > 0 ? "entro il " + std::to_string(p.LimiteColpi) + "' colpo"
+                                                     : std::string("nessun limite di colpi"));
+    return common::TestataRapporto({{"Quintara - " + t.Titolo + " - " + t.Adesso},
+                                    {t.Ruote.empty() ? t.Gioco : t.Gioco + " - " + t.Ruote, "Al " + t.DataFine,
+                                     parametri}});
 }
 
 void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe) {

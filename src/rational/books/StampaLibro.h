@@ -14,6 +14,19 @@ namespace rational::libri {
 // " (entro il 2' colpo)" for a limit of 2; empty without a limit.
 std::string SuffissoColpi(int limiteColpi);
 
+// The heading of a book's text report, as the other reports open: the window's title with the
+// time of the report, then the game and its wheels, the end date and the parameters of the
+// calculation the report shows (the outings examined and the colpi limit).
+struct TestataLibro {
+    std::string Titolo;  // the window's title, without the program's name
+    std::string Gioco;   // "Lotto" or "SuperEnalotto"
+    std::string Ruote;   // "Ruota : Bari"; empty for the SuperEnalotto
+    std::string DataFine;
+    ParametriLibro Parametri;
+    std::string Adesso;  // "dd/mm/yyyy - hh:mm:ss"
+};
+std::vector<std::string> RigheTestataLibro(const TestataLibro& t);
+
 // A list of the lower frame: the title block, then the lines, the title again on line 63.
 void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe);
 // The drawn pages of the numbers of the chosen groups (ascending). A Lotto book by quindicina

@@ -101,7 +101,7 @@ std::vector<AbbinamentoProbabile> AbbinamentiProbabili(const Griglia& g, const O
             // An empty row pairs nothing (the books excepted): its highest value 0 is no pairing.
             const bool abbinata = k > 0 && !presente(k) && (o.ZeriContano || d > 0) && (d == massimo || d == secondo);
             if (abbinata) a.Con.push_back(k);
-            if (o.SenzaColonne || (!abbinata && !o.ColonneSempre)) continue;
+            if (o.SenzaColonne || !abbinata) continue;
             std::int32_t alto = 0;
             for (std::size_t r2 = 0; r2 < g.Righe.size(); ++r2) alto = std::max(alto, cella(r2, c));
             for (std::size_t r2 = 0; r2 < g.Righe.size(); ++r2)

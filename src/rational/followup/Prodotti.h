@@ -43,11 +43,10 @@ struct Griglia {
 struct OpzioniProbabili {
     bool SecondoFisso = false;   // the second value stays at its floor (sestine)
     bool SenzaColonne = false;   // no column maxima (sestine)
-    // The SuperEnalotto books read 0 as a value like any other (an empty row pairs every column
-    // at its highest value 0, an empty column's highest value is 0), scan the highest value of
-    // every column whether or not the row paired it, and may list the row's own number as a column.
+    // The books read 0 as a value like any other (an empty row pairs every column at its highest
+    // value 0, an empty column's highest value is 0) and may list the row's own number as a
+    // column. A column's highest value is looked for only in the columns the row paired.
     bool ZeriContano = false;
-    bool ColonneSempre = false;
     bool ProprioNumero = false;
 };
 struct AbbinamentoProbabile {

@@ -1,6 +1,10 @@
 #include "rational/followup/ValoriControlli.h"
 
+#include "ui/Constants.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
+
+#include <algorithm>
 
 namespace rational::seguito {
 
@@ -19,6 +23,22 @@ int Intero(const std::string& testo, double limite) {
     } catch (...) {
         return 0;
     }
+}
+
+bool LeggiConteggio(ui::TextBox& casella, int& valore, bool negativoNessuno) {
+    double v = 0;
+    try {
+        v = vb::Round(vb::Val(casella.Text()));
+    } catch (...) {
+        v = -1e9; // beyond any number: refused below
+    }
+    if (v >= (negativoNessuno ? -32768 : 0) && v <= 32767) {
+        valore = std::max(static_cast<int>(v), 0);
+        return true;
+    }
+    ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
+    ui::Fuoco(casella);
+    return false;
 }
 
 } // namespace rational::seguito

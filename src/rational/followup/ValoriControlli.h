@@ -20,4 +20,10 @@ int LimiteColpi(const ui::ControlArray<ui::OptionButton>& optColpi);
 // 0 for a text beyond any number.
 int Intero(const std::string& testo, double limite = 1e9);
 
+// A count of the books' boxes (the outings to examine, the comparison's distance), read as the
+// box's leading number: a text that is no number counts 0, and with negativoNessuno so does a
+// negative one (no outing is examined). A count beyond 16 bits, or a negative one otherwise, is
+// refused with the program's message and the focus back in the box: false then.
+bool LeggiConteggio(ui::TextBox& casella, int& valore, bool negativoNessuno);
+
 } // namespace rational::seguito

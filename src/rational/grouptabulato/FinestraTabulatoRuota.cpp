@@ -1,5 +1,6 @@
 #include "rational/grouptabulato/FinestraTabulatoRuota.h"
 
+#include "common/modRazionale.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
@@ -62,8 +63,7 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
       }),
       fraColpi(*this, "fraColpi", {120, 1380, 7000, 540}, "Limite colpi"),
       optColpi(ui::Range(0, 3), [this](int i) {
-          static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{900 + 1500 * i, 200, 1400, 255}, testi[i], i);
+          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{900 + 1500 * i, 200, 1400, 255}, common::TestiLimiteColpi[i], i);
       }),
       chkDecina(ui::Range(0, sestine ? 15 : 9), [this](int i) {
           return std::make_unique<ui::CheckBox>(*this, "chkDecina", ui::Rect{7300 + 480 * (i % 8), 980 + 280 * (i / 8), 470, 255},

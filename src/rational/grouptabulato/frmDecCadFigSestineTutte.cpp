@@ -1,5 +1,6 @@
 #include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
 
+#include "common/modRazionale.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
@@ -63,8 +64,7 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
       fraColpi(&Frame1[1], "fraColpi", {120, 1500, 6300, 540}, "Limite colpi"),
       Label6(&fraColpi, "Label6", {120, 220, 600, 255}, "Entro il:"),
       optColpi(ui::Range(0, 3), [this](int i) {
-          static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 1350 * i, 200, 1300, 255}, testi[i], i);
+          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 1350 * i, 200, 1300, 255}, common::TestiLimiteColpi[i], i);
       }),
       chkDecina(ui::Range(0, 15), [this](int i) {
           return std::make_unique<ui::CheckBox>(&Frame1[1], "chkDecina", ui::Rect{120 + 540 * (i % 16), 2160, 520, 255},
@@ -680,6 +680,7 @@ void frmDecCadFigSestineTutte::cmdStampa_Click() {
     std::vector<int> gruppi;
     for (auto& [i, c] : chkDecina)
         if (c->Enabled() && c->Value() == ui::vbChecked) gruppi.push_back(i);
+    if (gruppi.empty()) return void(ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly));
     common::StampaConDialogo([&](ui::Printer& p, int) { StampaTabulato(p, *tabulato_, gruppi, DescrizioneRuote, LimiteColpi()); });
 }
 

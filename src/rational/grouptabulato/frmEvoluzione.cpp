@@ -166,7 +166,8 @@ void frmEvoluzione::Mostra() {
             std::string previsti, esiti;
             for (std::size_t k = 0; k < p.Previsti.size(); ++k) {
                 previsti += std::to_string(p.Previsti[k]) + " ";
-                esiti += EsitoColpo(p.Colpi[k]);
+                // On screen the colpo has its degree sign ("9°"); the text file keeps its columns.
+                esiti += p.Colpi[k] > 0 ? vb::Ordinale(p.Colpi[k]) + " " : EsitoColpo(p.Colpi[k]);
             }
             lblNumeroUscito[i].SetCaption(p.Uscito ? std::to_string(p.Uscito) : "-");
             lblNumeriPrevisti[i].SetCaption(p.Uscito ? previsti : "-");

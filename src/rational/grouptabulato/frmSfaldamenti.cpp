@@ -7,6 +7,8 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 
+#include <string_view>
+
 namespace rational::tabulatogruppi {
 
 frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
@@ -16,7 +18,8 @@ frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
     SetCaption("  Probabità");
     SetClientSize(9840, 4720);
     static const char* const colonne[] = {"Data spia", "Ruota/e", "Data sfaldam.", "Ruota", "Colpo", "1°", "2°", "3°", "4°", "5°"};
-    for (const char* c : colonne) ListView2.AddColumn(c, 900);
+    // "Data sfaldam." takes a little more than the others: its heading whole over its dates.
+    for (const char* c : colonne) ListView2.AddColumn(c, std::string_view(c) == "Data sfaldam." ? 1150 : 900);
     ListView2.SetToolTipText("Lista risultati");
     FormLoad = [this] { common::ImpostaColoriForm(*this); };
     cmdOk.Click = [this] { Unload(); };

@@ -1,6 +1,7 @@
 #pragma once
 // What the three windows of this folder share of their controls: the wheel boxes with their
 // drawing seats and description, and the end date with N of the free tabulato windows.
+#include "common/modRazionale.h"
 #include "common/RecordEstrazione.h"
 #include "common/TabellaEstrazioni.h"
 #include "rational/followup/Seguito.h"
@@ -46,10 +47,9 @@ auto PulsantiSede(Contenitore& c, int y) {
 }
 inline auto OpzioniColpi(ui::Frame& fraColpi, int xNessuno, int xPrimo, int passo) {
     return [&fraColpi, xNessuno, xPrimo, passo](int i) {
-        static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
         const int x = i == 0 ? xNessuno : xPrimo + passo * (i - 1);
         return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
-                                                  ui::Rect{x, 220, i == 0 ? 1300 : passo - 50, 255}, testi[i], i);
+                                                  ui::Rect{x, 220, i == 0 ? 1300 : passo - 50, 255}, common::TestiLimiteColpi[i], i);
     };
 }
 

@@ -27,6 +27,10 @@
 namespace rational::lunghette {
 
 namespace {
+// The compared columns are headed by the compared file's dates; with no comparison on
+// screen they say what they are for (the printout and report keep their blank headings).
+constexpr const char* OmniaConfronto = "Omnia confr.";
+constexpr const char* TabulatiConfronto = "Tabulati confr.";
 
 constexpr ui::Color Grigio = 0xE0E0E0, Bianco = 0xFFFFFF;
 constexpr const char* Ini = "Quintara11";
@@ -53,7 +57,7 @@ void Errore(const std::string& testo, int icona) { ui::MsgBox(testo, icona, "Err
 
 frmLunghette::frmLunghette() : ui::Form(FormName) {
     SetCaption("Lunghette");
-    SetClientSize(15100, 12600);
+    SetClientSize(15420, 12600); // room for the synchronise box beside the date buttons
     for (const char* nome : {"BARI", "CAGLIARI", "FIRENZE", "GENOVA", "MILANO", "NAPOLI", "PALERMO", "ROMA", "TORINO",
                              "VENEZIA", "NAZIONALE"})
         cboRuota.AddItem(nome);
@@ -95,9 +99,9 @@ frmLunghette::frmLunghette() : ui::Form(FormName) {
     for (int l = 0; l <= 1; ++l) {
         ListView1[l].AddColumn("N.", 500);
         ListView1[l].AddColumn("Omnia", 1500);
-        ListView1[l].AddColumn("", 1500);
+        ListView1[l].AddColumn(OmniaConfronto, 1500);
         ListView1[l].AddColumn("Tabulati", 1500);
-        ListView1[l].AddColumn("", 1500);
+        ListView1[l].AddColumn(TabulatiConfronto, 1500);
         ListView1[l].AddColumn("Tab.Sort.", 800);
     }
 
@@ -315,8 +319,8 @@ void frmLunghette::IntestaRiepiloghi() {
 void frmLunghette::PulisciRisultati() {
     for (int l = 0; l <= 1; ++l) {
         ListView1[l].Clear();
-        ListView1[l].ColumnHeaders()[2].Text.clear();
-        ListView1[l].ColumnHeaders()[4].Text.clear();
+        ListView1[l].ColumnHeaders()[2].Text = OmniaConfronto;
+        ListView1[l].ColumnHeaders()[4].Text = TabulatiConfronto;
     }
     Vista.reset();
     IntestaRiepiloghi();
@@ -331,8 +335,8 @@ void frmLunghette::VisualizzaRisultati(bool confronto, const DatiLunghetta* conf
     for (int l = 0; l <= 1; ++l) {
         auto& lv = ListView1[l];
         lv.Clear();
-        lv.ColumnHeaders()[2].Text = Vista->Intestazioni[2];
-        lv.ColumnHeaders()[4].Text = Vista->Intestazioni[4];
+        lv.ColumnHeaders()[2].Text = Vista->Intestazioni[2].empty() ? OmniaConfronto : Vista->Intestazioni[2];
+        lv.ColumnHeaders()[4].Text = Vista->Intestazioni[4].empty() ? TabulatiConfronto : Vista->Intestazioni[4];
         for (const auto& r : Vista->Liste[static_cast<std::size_t>(l)]) {
             if (r.Separatore) {
                 lv.Add(" ");

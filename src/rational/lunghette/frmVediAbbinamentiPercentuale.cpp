@@ -26,6 +26,8 @@ frmVediAbbinamentiPercentuale::frmVediAbbinamentiPercentuale() : ui::Form(FormNa
     arial.Name = "Arial";
     txtVediAbbinamenti.SetFont(arial);
     txtVediAbbinamenti.Locked = true;
+    // The pairings of a number run longer than a line: the box wraps them and scrolls.
+    txtVediAbbinamenti.MultiLine = true;
     cmdCalcola.SetToolTipText("Calcola");
 
     FormLoad = [this] { Form_Load(); };

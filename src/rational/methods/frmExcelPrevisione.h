@@ -73,8 +73,10 @@ public:
     ui::Label Label5{*this, "Label5", {12000, 6000, 4000, 255}, "Verifica esito nei              colpi successivi"};
     ui::TextBox txtNumeroColpi{*this, "txtNumeroColpi", {13260, 5970, 400, 315}, "5"};
     ui::CommandButton cmdVerifica{*this, "cmdVerifica", {16100, 5920, 820, 415}, "Verifica"};
+    // Each print button names what it prints: the decine grid, the quindicine grid, the forecasts.
     ui::ControlArray<ui::CommandButton> cmdStampa{ui::Range(0, 2), [this](int i) {
-        return std::make_unique<ui::CommandButton>(*this, "cmdStampa", ui::Rect{12000 + 900 * i, 6500, 820, 415}, "Stampa", i);
+        static const char* const testi[] = {"Stampa decine", "Stampa quindicine", "Stampa previsioni"};
+        return std::make_unique<ui::CommandButton>(*this, "cmdStampa", ui::Rect{12000 + 1650 * i, 6500, 1570, 415}, testi[i], i);
     }};
 
     int RuotaScelta = 1;

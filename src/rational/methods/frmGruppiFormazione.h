@@ -33,18 +33,20 @@ public:
     ui::CommandButton cmdStampa{&fraContenitore, "cmdStampa", {12250, 160, 820, 415}, "Stampa"};
     ui::CheckBox chkEvidenzia{&fraContenitore, "chkEvidenzia", {120, 800, 2600, 255}, "Evidenzia numeri ripetuti"};
     ui::CheckBox chkEvidenziaSortiti{&fraContenitore, "chkEvidenziaSortiti", {2900, 800, 3700, 255},
-                                     "Evidenzia numer già sortiti nelle ultime"};
+                                     "Evidenzia numeri già sortiti nelle ultime"};
     ui::TextBox txtNumeroEstrazioni{&fraContenitore, "txtNumeroEstrazioni", {6650, 770, 400, 315}, "5"};
     ui::Label Label1{&fraContenitore, "Label1", {7100, 800, 900, 255}, "estrazioni", 2};
     ui::CommandButton cmdRiepilogo{&fraContenitore, "cmdRiepilogo", {8050, 740, 1100, 375}, "Riepilogo"};
     ui::Label Label5{&fraContenitore, "Label5", {9250, 800, 3900, 255}, "ultime 27 con evidenziazione minima di --->"};
     ui::ComboBox cboMinimo{&fraContenitore, "cboMinimo", {13200, 770, 700, 315}};
     ui::ListView ListView2{*this, "ListView2", {60, 1650, 14700, 6600}};
-    ui::Frame fraRiepilogo{*this, "fraRiepilogo", {300, 1800, 14200, 6200}, "Riepilogo Gruppi ultime 27 estrazioni"};
-    ui::ListView ListView3{&fraRiepilogo, "ListView3", {120, 300, 13950, 4900}};
-    ui::TextBox txtRisultato{&fraRiepilogo, "txtRisultato", {120, 5300, 11500, 315}};
-    ui::CommandButton cmdOk{&fraRiepilogo, "cmdOk", {11800, 5260, 900, 375}, "Ok"};
-    ui::CommandButton cmdStampaRiepilogo{&fraRiepilogo, "cmdStampaRiepilogo", {12800, 5260, 900, 375}, "Stampa"};
+    // The summary comes up in the list's place and covers it whole: no row of the list shows
+    // at its edges.
+    ui::Frame fraRiepilogo{*this, "fraRiepilogo", {60, 1650, 14700, 6600}, "Riepilogo Gruppi ultime 27 estrazioni"};
+    ui::ListView ListView3{&fraRiepilogo, "ListView3", {120, 300, 14460, 5450}};
+    ui::TextBox txtRisultato{&fraRiepilogo, "txtRisultato", {120, 5910, 11700, 315}};
+    ui::CommandButton cmdOk{&fraRiepilogo, "cmdOk", {11940, 5880, 1100, 375}, "Ok"};
+    ui::CommandButton cmdStampaRiepilogo{&fraRiepilogo, "cmdStampaRiepilogo", {13180, 5880, 1400, 375}, "Stampa"};
     common::BarraAvanzamento ProgressBar1{*this, {60, 8350, 14700, 255}};
 
     int RuotaScelta = 1;

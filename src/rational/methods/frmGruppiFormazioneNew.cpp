@@ -24,7 +24,7 @@ constexpr ui::Color BluNotte = 0x800000, Giallo = 0x00FFFF, VerdeScuro = 0x00800
 } // namespace
 
 frmGruppiFormazioneNew::frmGruppiFormazioneNew() : ui::Form(FormName) {
-    SetCaption("Gruppi di formazione new");
+    SetCaption("Nuovi gruppi di formazione");
     SetClientSize(9650, 6200);
     txtNumeroVolte.MaxLength = 2;
     txtDataFine.MaxLength = 10;

@@ -36,7 +36,7 @@ std::string DateGioco::Data(std::int32_t e) const {
 }
 
 FinestraRicerca9_18_27::FinestraRicerca9_18_27(const char* nome, bool super) : ui::Form(nome), Super(super) {
-    SetCaption("Quintara - Ricerca decine alla  +1 per 9 - 18 - 27 volte");
+    SetCaption("Quintara - Ricerca decine alla +1 per 9 - 18 - 27 volte");
     SetClientSize(17316, 8484);
     txtDataFine.MaxLength = 10;
     cboDecineCadenze.Style = 2;

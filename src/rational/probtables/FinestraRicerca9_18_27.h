@@ -41,7 +41,7 @@ public:
     ui::CommandButton cmdDataPrec{&Frame1[1], "cmdDataPrec", {15000, 790, 380, 360}, "<"};
     ui::TextBox txtDataFine{&Frame1[1], "txtDataFine", {15390, 790, 1100, 360}};
     ui::CommandButton cmdDataSucc{&Frame1[1], "cmdDataSucc", {16485, 790, 380, 360}, ">"};
-    ui::Label LabelValore{&Frame1[1], Super ? "Label" : "LabelValore", {13185, 360, 2820, 255},
+    ui::Label LabelValore{&Frame1[1], Super ? "Label" : "LabelValore", {12700, 360, 3300, 255},
                           "Valore minimo da visualizzare sul totale"};
     ui::ComboBox cboMinimo{&Frame1[1], "cboMinimo", {16035, 285, 855, 360}};
     ui::ListView ListView1{&Frame1[0], "ListView1", {120, 240, 16785, 6480}};

@@ -25,7 +25,7 @@ FinestraTabella::FinestraTabella(const char* nome, const char* titolo, Variante 
     SetClientSize(15216, 9048);
     cboMinimo.Style = 2;
     cboVisualizza.Style = 2;
-    cboVisualizza.AddItem("Visualizza estrazoni intere");
+    cboVisualizza.AddItem("Visualizza estrazioni intere");
     cboVisualizza.AddItem("Visualizza singole posizioni");
     ui::Font courier = ListView2.Font();
     courier.Name = "Courier New";

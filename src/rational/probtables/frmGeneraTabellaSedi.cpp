@@ -15,7 +15,7 @@ constexpr ui::Color Normale = 0xE0E0E0;
 } // namespace
 
 frmGeneraTabellaSedi::frmGeneraTabellaSedi()
-    : FinestraTabella(FormName, "Tabella probabilistica (decine)", Variante::Sedi) {
+    : FinestraTabella(FormName, "Tabella probabilistica per sedi estrazionali (decine)", Variante::Sedi) {
     orizzontale_ = &chkStampaOrizzontale;
     excel_ = &cmdExcel;
     lblSede.SetFontBold(true);

@@ -5,7 +5,7 @@
 namespace rational::probtables {
 
 frmGeneraTabellaSuper::frmGeneraTabellaSuper()
-    : FinestraTabella(FormName, "Tabella probabilistica decine superenalotto", Variante::Super) {}
+    : FinestraTabella(FormName, "Tabella probabilistica decine SuperEnalotto", Variante::Super) {}
 
 void frmGeneraTabellaSuper::TitoloStampa(stats::DatiStampaTabellaRicerca& d) const {
     d.Titolo = "Tabella probabilistica decine ";

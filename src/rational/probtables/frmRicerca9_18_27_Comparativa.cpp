@@ -25,7 +25,7 @@ int frmRicerca9_18_27_Comparativa::ColonnaX(int c) {
 }
 
 frmRicerca9_18_27_Comparativa::frmRicerca9_18_27_Comparativa() : ui::Form(FormName) {
-    SetCaption("Quintara -Visualizza comparativa alla  +1 per 9 - 18 - 27 volte");
+    SetCaption("Quintara - Visualizza comparativa alla +1 per 9 - 18 - 27 volte");
     SetClientSize(8676, 5748);
     txtDataFine.MaxLength = 10;
     cboDecineCadenze.Style = 2;

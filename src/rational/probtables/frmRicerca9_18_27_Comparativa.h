@@ -64,7 +64,7 @@ public:
         return std::make_unique<ui::TextBox>(&Frame1[1], "txtRisult", ui::Rect{ColonnaX(c), 3660 + 480 * r, 375, 375},
                                              "--", k);
     }};
-    ui::CommandButton cmdCalcola{&Frame1[1], "cmdCalcola", {7320, 5040, 1250, 450}};
+    ui::CommandButton cmdCalcola{&Frame1[1], "cmdCalcola", {7200, 5040, 1250, 450}};
 
     std::int32_t EstrazioneFine = 0;
     std::int16_t NumeroRuote = 0;

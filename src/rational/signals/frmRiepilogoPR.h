@@ -3,6 +3,7 @@
 // date, the listed numbers of one group with their members' percentages, marks and the four
 // summary rows; the recapitulation over every group of the kind on the wheel or on all eleven
 // into frmRicapitoloTabulati; print and text report.
+#include "common/modRazionale.h"
 #include "common/BarraAvanzamento.h"
 #include "common/Esecuzione.h"
 #include "rational/signals/StampaRiepilogoPR.h"
@@ -50,10 +51,9 @@ public:
     ui::Label Label6{&fraColpi, "Label6", {120, 180, 700, 255}, "Entro il:"};
     ui::ControlArray<ui::OptionButton> optColpi{
         ui::Range(0, 3), [this](int i) {
-            static constexpr const char* testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
             return std::make_unique<ui::OptionButton>(
                 &fraColpi, "optColpi",
-                ui::Rect{900 + (i == 0 ? 0 : 1500 + 1300 * (i - 1)), 160, i == 0 ? 1450 : 1250, 255}, testi[i], i);
+                ui::Rect{900 + (i == 0 ? 0 : 1500 + 1300 * (i - 1)), 160, i == 0 ? 1450 : 1250, 255}, common::TestiLimiteColpi[i], i);
         }};
     ui::CheckBox chkTipoAnalisi{
         &Frame1, "chkTipoAnalisi", {120, 1200, 4200, 255}, "Analisi anche dell'estraz. zero e precedenti"};

@@ -34,7 +34,7 @@ std::vector<std::string> VociSorte(GiocoGrafico gioco) {
 const char* Titolo(GiocoGrafico gioco) {
     switch (gioco) {
     case GiocoGrafico::Lotto: return "Grafico";
-    case GiocoGrafico::SuperEnalotto: return "Grafico Superenalotto";
+    case GiocoGrafico::SuperEnalotto: return "Grafico SuperEnalotto";
     case GiocoGrafico::DieciELotto: break;
     }
     return "Grafico 10eLotto";
@@ -428,7 +428,7 @@ void FinestraGrafico::cmdStampaGrafico_Click() {
 void FinestraGrafico::cmdStampaListato_Click() {
     ListatoGrafico l;
     l.Titolo = gioco_ == GiocoGrafico::Lotto           ? "Quintara - Grafici"
-               : gioco_ == GiocoGrafico::SuperEnalotto ? "Quintara - Grafici Superenalotto"
+               : gioco_ == GiocoGrafico::SuperEnalotto ? "Quintara - Grafici SuperEnalotto"
                                                        : "Quintara - Grafici 10eLotto";
     l.Numeri = "Numeri :";
     for (int i = 1; i <= 20; ++i) {

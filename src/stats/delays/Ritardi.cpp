@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,62 @@ std::vector<int> Discendenti(const common::Filtro& filtro, Chiave chiave) {
     return numeri;
 }
 
+
+// The historical delays of every number in one pass over the period, all wheels and
+// positions at once. A draw first marks the numbers read in it, then every number moves
+// on together, with no branch: one read keeps its longest run so far and starts a new one
+// (from 0 after a counted draw; from -1 after a draw that is not counted, so that the next
+// counted draw, which CorseStoriche would give the same count, adds nothing), one not read
+// lengthens its run by the draw when it is counted. The run before a number's first outing
+// thus counts whole, and a number read twice in a draw counts once. A byte past 90, and
+// what follows a 0 that ended a wheel's reading, mark slot 0, which is never read back.
+// Tutte = 5 reads the five positions of a wheel as a fixed loop; 0 reads the chosen ones.
+// Corsa is wide enough for the period's draws: 16 bits move twice the numbers at a time.
+template <class Corsa, std::size_t Tutte>
+void StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
+                      const Scelta& s, const std::function<void(std::int32_t)>& avanzamento,
+                      std::array<std::int32_t, 91>& storico) {
+    constexpr std::size_t kSlot = 96; // 0..90 and a whole number of vector lanes
+    alignas(64) std::array<Corsa, kSlot> corsa{}, massimo{}, letto{};
+    std::array<std::uint8_t, 5> posizioni{};
+    const std::size_t quante = s.posizioni.size();
+    for (std::size_t i = 0; i < quante; ++i) posizioni[i] = static_cast<std::uint8_t>(s.posizioni[i]);
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
+        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
+        if (!s.filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        unsigned contata = 0;
+        for (const int w : s.ruote) {
+            const std::uint8_t* v = rec.Ruote[w];
+            // A wheel not drawn that day (a long run of them before Nazionale began) is
+            // passed over whole.
+            if (quante > 0 && v[posizioni[0]] == 0) continue;
+            unsigned vivo = 0xFF;
+            const auto leggi = [&](std::size_t q) {
+                const unsigned n = v[q];
+                vivo = n == 0 ? 0u : vivo;
+                const unsigned i = n & vivo;
+                letto[i <= 90 ? i : 0] = -1;
+            };
+            if constexpr (Tutte == 5) {
+                for (std::size_t q = 0; q < 5; ++q) leggi(q);
+            } else {
+                for (std::size_t k = 0; k < quante; ++k) leggi(posizioni[k]);
+            }
+            contata |= vivo;
+        }
+        const auto passo = static_cast<Corsa>(contata != 0 ? 1 : 0);
+        const auto nuova = static_cast<Corsa>(passo - 1);
+        for (std::size_t n = 0; n < kSlot; ++n) {
+            const Corsa m = letto[n];
+            massimo[n] = std::max(massimo[n], static_cast<Corsa>(corsa[n] & m));
+            corsa[n] = static_cast<Corsa>((nuova & m) | ((corsa[n] + passo) & ~m));
+            letto[n] = 0;
+        }
+    }
+    std::copy_n(massimo.begin() + 1, 90, storico.begin() + 1);
+}
+
 } // namespace
 
 std::int32_t CentesimiDi(std::int32_t attuale, std::int32_t storico) {
@@ -99,18 +156,18 @@ RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archiv
     RisultatoRitardi r;
     r.Attuale = Attuali(archivio, p.Periodo.Fine, s, 30);
 
-    CorseStoriche corse;
-    std::int32_t c = 0;
     const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
-        const bool contata = Esamina(archivio[static_cast<std::size_t>(d - 1)], s, [&](int n) {
-            const auto i = static_cast<std::size_t>(n);
-            corse.Uscita(i, c, r.Storico[i]);
-        });
-        if (contata) ++c;
-    }
+    const bool corte = static_cast<std::int64_t>(fine) - inizio < std::numeric_limits<std::int16_t>::max();
+    const bool tutte = s.posizioni.size() == 5;
+    if (corte && tutte)
+        StoriciInUnPasso<std::int16_t, 5>(archivio, inizio, fine, s, avanzamento, r.Storico);
+    else if (corte)
+        StoriciInUnPasso<std::int16_t, 0>(archivio, inizio, fine, s, avanzamento, r.Storico);
+    else if (tutte)
+        StoriciInUnPasso<std::int32_t, 5>(archivio, inizio, fine, s, avanzamento, r.Storico);
+    else
+        StoriciInUnPasso<std::int32_t, 0>(archivio, inizio, fine, s, avanzamento, r.Storico);
 
     for (std::size_t n = 1; n <= 90; ++n) {
         if (r.Storico[n] <= 0) continue;

@@ -200,7 +200,7 @@ TabellaCicli TabellaFrequenzeCicliche(const ConteggiCicli& c, const ParametriCic
         std::string prima = vb::Quanti(c.EstrazioniValide, "estrazione", "estrazioni") + " - " +
                             vb::Quanti(c.NumeroCicli, "ciclo", "cicli");
         if (c.InCorso > 0)
-            prima += "  (" + std::to_string(c.NumeroCicli) + "' in corso da " +
+            prima += "  (" + vb::Ordinale(c.NumeroCicli) + " in corso da " +
                      vb::Quanti(c.InCorso, "estrazione", "estrazioni") + ")";
         t.Info.push_back(prima);
     }
@@ -240,7 +240,7 @@ TabellaCicli TabellaFrequenzeCicliche(const ConteggiCicli& c, const ParametriCic
                     presenze.clear();
                 }
                 if (s == massimaPresenza)
-                    presenze.push_back(vb::ADestra(s, 4) + " presenze: " + g.Nome + " nel " + vb::ADestra(k, 5) + "'" +
+                    presenze.push_back(vb::ADestra(s, 4) + " presenze: " + g.Nome + " nel " + vb::ADestra(vb::Ordinale(k), 6) +
                                        unita);
             } else if (contaAssenze) {
                 ++assenza;

@@ -43,12 +43,14 @@ public:
         ui::Range(0, 11), [this](int i) {
             return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{5300 + 360 * i, 120, 345, 435}, "", i);
         }};
-    ui::CheckBox chkPosDet{*this, "chkPosDet", {5300, 700, 255, 255}};
+    ui::Label Label2{*this, "Label2", {5300, 640, 1650, 240}, "Posizione deter. --->"};
+    ui::CheckBox chkPosDet{*this, "chkPosDet", {7000, 700, 255, 255}};
     ui::ControlArray<ui::CheckBox> chkPosizione{
         ui::Range(1, 5), [this](int i) {
-            return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7800 + 360 * (i - 1), 700, 345, 345},
+            return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7400 + 360 * (i - 1), 700, 345, 345},
                                                   std::to_string(i), i);
         }};
+    ui::Label Label3{*this, "Label3", {5300, 880, 1650, 240}, "  (solo per estratti)"};
     ui::ComboBox cboSorte{*this, "cboSorte", {5300, 1150, 1900, 315}};
     ui::ComboBox cboSceltaElaboraz{*this, "cboSceltaElaboraz", {7400, 1150, 2000, 315}};
     ui::TextBox txtDataInizio{*this, "txtDataInizio", {9600, 700, 1200, 285}};
@@ -60,7 +62,8 @@ public:
     static constexpr AspettoPannello AspettoStatistiche{
         {120, 2040, 11400, 1860},
         2200,
-        {"Estrazioni analizzate : ", "Estratti :  ", "Ambi :  ", "Terni :  ", "Quaterne :  ", "Cinquine :  "}};
+        {"Estrazioni analizzate : ", "Estratti :  ", "Ambi :  ", "Terni :  ", "Quaterne :  ", "Cinquine :  "},
+        true};
     PannelloStatistiche Pannello{*this, AspettoStatistiche};
 
     ui::ListView ListView1{*this, "ListView1", {120, 4000, 11400, 3000}};

@@ -29,9 +29,11 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
                                                                          const VarianteFormazioni10eLotto& variante)
     : ui::Form(nome), variante_(variante) {
     const bool super = Super();
-    SetCaption(super ? "Quintara - Ricerca Formazioni classiche superenalotto"
+    SetCaption(super ? "Quintara - Ricerca Formazioni classiche SuperEnalotto"
                      : "Quintara - Ricerca Formazioni classiche 10eLotto");
     SetClientSize(super ? 12000 : variante_.GruppiVisibili ? 16500 : 13500, 7164);
+    // The progress bar spans the window it is in, the narrower SuperEnalotto one too.
+    if (super) ProgressBar1.Controllo().Move(60, 6780, 11880, 300);
     fraGruppi.SetVisible(variante_.GruppiVisibili);
     if (super) {
         // The fixed groups alone: no numbers to tick, no size of formation.

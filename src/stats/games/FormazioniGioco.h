@@ -3,13 +3,14 @@
 // cadenze, decine by tens digit (decina 0 is 90 and 1 to 9), figure, quindicine, the
 // twins and all 90 numbers.
 #include "common/Filtro.h"
+#include "common/GruppiNumeri.h"
 
 #include <string>
 #include <vector>
 
 namespace stats {
 
-enum class TipoFormazione { Cadenza = 0, Decina = 1, Figura = 2, Quindicina = 3, Gemelli = 4, Tutti = 5 };
+using TipoFormazione = common::TipoGruppoScelto;
 
 // The class numbers a type offers (none for the twins and all 90 numbers).
 std::vector<int> ClassiDelTipo(TipoFormazione tipo);

@@ -30,7 +30,7 @@ std::string CodiceCoppia(const RigaCoppia& c) { return " " + vb::ADestra(c.Primo
 frmAmbiSuperenalotto::frmAmbiSuperenalotto()
     : FinestraFormazioniSuper(FormName, {"Cadenza", "Decina", "Figura", "Quindicina", "Vertibili", "Complementari",
                                          "Simmetrici", "Gemelli", "Tutti i 90 num."}) {
-    SetCaption("Quintara - Ritardi e frequenze delle coppie Superenalotto");
+    SetCaption("Quintara - Ritardi e frequenze delle coppie SuperEnalotto");
     SetClientSize(LarghezzaFinestra(), 9120);
     static const char* descrizioni[] = {" Numeri in Cadenza (tutte)",    " Numeri in Decina (tutte)",
                                         " Numeri in Figura (tutte)",     " Numeri in Quindicina (tutte)",

@@ -1,5 +1,5 @@
 #pragma once
-// "Ritardi e frequenze delle coppie Superenalotto": the pairs of a chosen formation (the
+// "Ritardi e frequenze delle coppie SuperEnalotto": the pairs of a chosen formation (the
 // ambi table's vertibili, complementari and simmetrici included) with their current,
 // longest and mean delays and their frequency, in a delays list up to an end date and a
 // frequencies list over a date range; the printout and the text report of both.

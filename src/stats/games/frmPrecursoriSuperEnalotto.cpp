@@ -15,7 +15,7 @@
 namespace stats {
 
 frmPrecursoriSuperEnalotto::frmPrecursoriSuperEnalotto() : ui::Form(FormName) {
-    SetCaption("Quintara - Precursori Superenalotto");
+    SetCaption("Quintara - Precursori SuperEnalotto");
     SetClientSize(9240, 8400);
     cboNumeroEstrazioni.SetToolTipText("Estrazioni precedenti nelle quali cercare i precursori");
     for (int i = 1; i <= 15; ++i) cboNumeroEstrazioni.AddItem(std::to_string(i));

@@ -18,6 +18,8 @@ frmRitMultiGioco::frmRitMultiGioco(const char* nome, Gioco gioco) : ui::Form(nom
                        : "Quintara - Ritardi multilivello 10eLotto (consecutivi)");
     SetClientSize(9240, 6780);
     txtDataFine.SetToolTipText("Data fine ricerca");
+    // It only keeps the end date for the period routines: the picker beside it shows the date.
+    txtDataFine.SetVisible(false);
     for (int k = 0; k <= 4; ++k) {
         auto& c = cboLivello[k];
         c.Style = 2;

@@ -22,7 +22,7 @@ namespace stats {
 frmRitardiGioco::frmRitardiGioco(const char* nome, Gioco gioco)
     : ui::Form(nome), GiocoFinestra(gioco),
       Frame2(*this, "Frame2", {120, 60, 3000, 1440}, gioco == Gioco::SuperEnalotto ? "Opzioni" : "Ordinamento") {
-    SetCaption(Super() ? "Quintara - Ritardi Superenalotto" : "Quintara - Ritardi 10eLotto");
+    SetCaption(Super() ? "Quintara - Ritardi SuperEnalotto" : "Quintara - Ritardi 10eLotto");
     SetClientSize(9300, 8040);
     if (Super()) {
         cboTipo = std::make_unique<ui::ComboBox>(&Frame2, "cboTipo", ui::Rect{120, 270, 2760, 315});

@@ -29,7 +29,7 @@ std::string SetteDecimali(double v) { return vb::Format(v, "0.0000000", true); }
 } // namespace
 
 frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(FormName) {
-    SetCaption("Ritardi sincroni di livello Superenalotto");
+    SetCaption("Ritardi sincroni di livello SuperEnalotto");
     SetClientSize(10200, 8760);
     FrameSincroni[1].SetVisible(false);
     // The lists stand on the window over their pages, so they follow them: the second

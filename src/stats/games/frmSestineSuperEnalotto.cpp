@@ -39,7 +39,7 @@ std::int32_t SerialeDi(const common::RecordSuperEnalotto& r) {
 } // namespace
 
 frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
-    SetCaption("Quintara - Visualizzazione sestine Superenalotto");
+    SetCaption("Quintara - Visualizzazione sestine SuperEnalotto");
     SetClientSize(9120, 8040);
     DTPickerDa.SetToolTipText("Data di inizio ricerca");
     DTPickerA.SetToolTipText("Data di fine ricerca");

@@ -17,7 +17,7 @@ namespace stats {
 
 frmTerniSuperEnalotto::frmTerniSuperEnalotto()
     : FinestraFormazioniSuper(FormName, {"Cadenza", "Decina", "Figura", "Quindicina", "Gemelli", "Tutti i 90 num."}) {
-    SetCaption("Quintara - Ritardi e frequenze delle terzine Superenalotto");
+    SetCaption("Quintara - Ritardi e frequenze delle terzine SuperEnalotto");
     SetClientSize(LarghezzaFinestra(), 9120);
     static const char* descrizioni[] = {" Numeri in Cadenza (tutte)", " Numeri in Decina (tutte)",
                                         " Numeri in Figura (tutte)",  " Numeri in Quindicina (tutte)",

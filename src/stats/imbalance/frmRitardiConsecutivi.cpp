@@ -17,15 +17,6 @@
 
 namespace stats {
 
-namespace {
-
-// A whole number right-aligned in its width, longer ones kept whole.
-std::string ADestraConsecutivi(const std::string& s, std::size_t larghezza) {
-    return s.size() >= larghezza ? s : std::string(larghezza - s.size(), ' ') + s;
-}
-
-} // namespace
-
 frmRitardiConsecutivi::frmRitardiConsecutivi()
     : FinestraMetodoNumeri(FormName, MetodoLista::RitardiConsecutivi, vb::DateSerial(1871, 1, 1)) {
     SetCaption("Quintara - Ritardi consecutivi");
@@ -124,8 +115,8 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     for (const RigaRitardiConsecutivi& r : righe) {
         std::vector<std::string> celle{"  " + c.SigleRuote[static_cast<std::size_t>(r.Ruota)]};
         if (storico) celle.push_back(r.Data);
-        celle.push_back(ADestraConsecutivi(vb::Format(static_cast<double>(r.Globale) / p.Consecutivi, "##0.00", true), 6));
-        celle.push_back(ADestraConsecutivi(std::to_string(r.Globale), 4));
+        celle.push_back(vb::ADestra(vb::Format(static_cast<double>(r.Globale) / p.Consecutivi, "##0.00", true), 6));
+        celle.push_back(vb::ADestra(std::to_string(r.Globale), 4));
         for (std::size_t j = 0; j < static_cast<std::size_t>(p.Consecutivi); ++j) {
             if (j >= r.Ritardi.size()) {
                 celle.emplace_back();
@@ -134,7 +125,7 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
             // The current delay counts whatever the minimum; every other delay must reach it.
             const bool attuale = !storico && j == 0;
             celle.push_back(!attuale && r.Ritardi[j] < p.Minimo ? "---"
-                                                                  : ADestraConsecutivi(std::to_string(r.Ritardi[j]), 3));
+                                                                  : vb::ADestra(std::to_string(r.Ritardi[j]), 3));
         }
         auto& voce = AggiungiRiga("  " + TestoGruppoConsecutivi(r), celle);
         voce.SetBold(true);

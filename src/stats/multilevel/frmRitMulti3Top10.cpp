@@ -25,7 +25,7 @@ constexpr Larghezze PerQuanti[] = {{3840, 4185}, {4200, 4550}, {4800, 5150}};
 
 frmRitMulti3Top10::frmRitMulti3Top10() : ui::Form(FormName) {
     SetCaption("Quintara - Ritardi multilivello  TOP 20");
-    SetClientSize(4068, 5748);
+    SetClientSize(5400, 5748); // the date of the summary whole beside the list
     txtDataElaborazione.SetEnabled(false);
 
     FormLoad = [this] { Form_Load(); };

@@ -9,7 +9,7 @@ namespace stats {
 
 frmRicercaNumeriSuperEnalotto::frmRicercaNumeriSuperEnalotto()
     : FinestraRicercaNumeri(FormName, Gioco::SuperEnalotto) {
-    SetCaption("Quintara - Ricerca numeri Superenalotto");
+    SetCaption("Quintara - Ricerca numeri SuperEnalotto");
     // No number selected yet: all six categories, "Tre" chosen.
     RicostruisciSorte();
     ListView1.AddColumn("Data", 2028);

@@ -7,7 +7,7 @@
 
 namespace stats {
 
-// "Quintara - Ricerca numeri Superenalotto": the draws with at least a minimum category of
+// "Quintara - Ricerca numeri SuperEnalotto": the draws with at least a minimum category of
 // the chosen numbers among their six, the jolly for "Cinque + 1", and per category its
 // count, longest and current delay.
 class frmRicercaNumeriSuperEnalotto : public FinestraRicercaNumeri {

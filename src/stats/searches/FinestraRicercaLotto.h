@@ -40,7 +40,8 @@ inline constexpr GrigliaRicercaLotto GrigliaAlta{345, 345, 3840, 3480, 3420, 258
 inline constexpr AspettoPannello PannelloLotto{
     {120, 4320, 9480, 1860},
     1800,
-    {"Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "}};
+    {"Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "},
+    false};
 
 // Where each window places what they share.
 struct AspettoRicercaLotto {

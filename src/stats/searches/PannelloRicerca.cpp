@@ -277,8 +277,37 @@ void ElencaRigheAvanzate(ui::ListView& lista, RigheRicerca& righe, const Risulta
     }
 }
 
+namespace {
+
+// The summary box around the panel's six rows, bordered.
+std::unique_ptr<ui::Label> Contenitore(ui::Frame& pannello, const AspettoPannello& aspetto) {
+    if (!aspetto.Riepilogo) return nullptr;
+    auto l = std::make_unique<ui::Label>(&pannello, "LabelContenitore",
+                                         ui::Rect{60, 210, aspetto.Cornice.Width - 120, 255 * 6 + 120});
+    l->BorderStyle = 1;
+    l->SetToolTipText("Riepilogo risultati dell'elaborazione");
+    return l;
+}
+
+// The stripes behind the rows in their designed colours: stripe 5 behind the draws
+// analysed (row 0), stripes 0 to 4 behind the estratti to the cinquine (rows 1 to 5).
+std::unique_ptr<ui::ControlArray<ui::Label>> Sfondi(ui::Frame& pannello, const AspettoPannello& aspetto) {
+    if (!aspetto.Riepilogo) return nullptr;
+    static constexpr std::array<ui::Color, 6> colori{0xFFFFFF, 0xC0FFC0, 0xFFFFC0, 0xC0C0FF, 0xC0E0FF, 0xC0FFFF};
+    return std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(0, 5), [&](int i) {
+        const int riga = i == 5 ? 0 : i + 1;
+        auto l = std::make_unique<ui::Label>(&pannello, "lblSfondo",
+                                             ui::Rect{90, 270 + 255 * riga, aspetto.Cornice.Width - 180, 255}, "", i);
+        l->SetBackColor(colori[static_cast<std::size_t>(i)]);
+        return l;
+    });
+}
+
+} // namespace
+
 PannelloStatistiche::PannelloStatistiche(ui::Form& finestra, const AspettoPannello& aspetto)
-    : Frame6(finestra, "Frame6", aspetto.Cornice, "Statistiche"),
+    : Frame6(finestra, "Frame6", aspetto.Cornice, "Statistiche"), LabelContenitore(Contenitore(Frame6, aspetto)),
+      lblSfondo(Sfondi(Frame6, aspetto)),
       Label8(ui::Range(0, 5),
              [this, &aspetto](int i) {
                  return std::make_unique<ui::Label>(&Frame6, "Label8", ui::Rect{120, 270 + 255 * i, 2000, 255},
@@ -291,6 +320,11 @@ PannelloStatistiche::PannelloStatistiche(ui::Form& finestra, const AspettoPannel
       lblQuaterne(RigaStatistica(Frame6, "lblQuaterne", 4, aspetto.Passo)),
       lblCinquine(RigaStatistica(Frame6, "lblCinquine", 5, aspetto.Passo)) {
     for (std::size_t i = 0; i < titoli_.size(); ++i) titoli_[i] = aspetto.Titoli[i];
+    if (!aspetto.Riepilogo) return;
+    // The stripes show through the values.
+    lblNUmeroEstrazioni.BackStyleOpaque = false;
+    for (int j = 1; j <= 5; ++j)
+        for (int i = 0; i <= 3; ++i) Riga(j)[i].BackStyleOpaque = false;
 }
 
 ui::ControlArray<ui::Label>& PannelloStatistiche::Riga(int sorte) {

@@ -143,6 +143,9 @@ struct AspettoPannello {
     ui::Rect Cornice;
     int Passo;
     std::array<const char*, 6> Titoli;
+    // The rows drawn on stripes of colour inside a bordered summary box, the values
+    // transparent over them (the figure search's panel).
+    bool Riepilogo;
 };
 
 // The statistics panel of a search window: the draws analysed and, by sorte 1 (estratti)
@@ -156,6 +159,10 @@ public:
     PannelloStatistiche(ui::Form& finestra, const AspettoPannello& aspetto);
 
     ui::Frame Frame6;
+    // With Riepilogo only: made before the titles and values, so that they lie under them.
+    std::unique_ptr<ui::Label> LabelContenitore;
+    // The stripe behind each row: 5 behind the draws analysed, 0 (estratti) to 4 (cinquine).
+    std::unique_ptr<ui::ControlArray<ui::Label>> lblSfondo;
     ui::ControlArray<ui::Label> Label8; // the titles, 0 the draws analysed
     ui::Label lblNUmeroEstrazioni;
     ui::ControlArray<ui::Label> lblestratti, lblAmbi, lblTerni, lblQuaterne, lblCinquine;

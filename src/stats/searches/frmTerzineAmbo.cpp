@@ -14,6 +14,8 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <string_view>
+
 namespace stats {
 
 frmTerzineAmbo::frmTerzineAmbo() : ui::Form(FormName) {
@@ -25,7 +27,7 @@ frmTerzineAmbo::frmTerzineAmbo() : ui::Form(FormName) {
     cboContemporanee.Style = 2;
     for (const char* t : {"1 Ruota", "2 Ruote", "3 Ruote"}) cboContemporanee.AddItem(t);
     for (const char* t : {"Terzina", "Ritardo max storico", "Ruote", "Dal", "Al", "Max attuale e terzina"})
-        ListView.AddColumn(t, 1350);
+        ListView.AddColumn(t, std::string_view(t) == "Max attuale e terzina" ? 1700 : 1350);
     lblElabRuote.SetFontBold(true);
 
     FormLoad = [this] { Form_Load(); };

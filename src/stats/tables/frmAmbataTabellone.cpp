@@ -33,7 +33,7 @@ OrdineTabellone OrdineDa(int indice) {
 
 frmAmbataTabellone::frmAmbataTabellone(const char* nome, bool superEnalotto)
     : ui::Form(nome), super_(superEnalotto), posti_(superEnalotto ? 6 : 5) {
-    SetCaption(super_ ? "Tabellone analitico Superenalotto" : "Tabellone analitico");
+    SetCaption(super_ ? "Tabellone analitico SuperEnalotto" : "Tabellone analitico");
     SetClientSize(10680, 8820);
     chkRuota[0].SetVisible(false);
     // The SuperEnalotto has no wheels.
@@ -215,9 +215,7 @@ void frmAmbataTabellone::cmdCalcola_Click() {
     common::CaricaNomiRuote();
     const std::int32_t fine = fine_;
     if (fine < FineMinimaTabellone) {
-        ui::MsgBox(super_ ? "Funzione attiva solamante con archivi di almeno 500 estrazioni !"
-                          : "Funzione attiva solamente con archivi di almeno 500 estrazioni !",
-                   ui::vbOKOnly);
+        ui::MsgBox("Funzione attiva solamente con archivi di almeno 500 estrazioni !", ui::vbOKOnly);
         return;
     }
     int ruota = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// "Tabellone analitico Superenalotto": the analytic board of frmAmbataTabellone with the
+// "Tabellone analitico SuperEnalotto": the analytic board of frmAmbataTabellone with the
 // SuperEnalotto as its game (six numbers a row, no wheel, the table files
 // "Superenalotto_Tab.ind" and "Superenalotto_Liv.ind", its own maxima window).
 #include "stats/tables/frmAmbataTabellone.h"

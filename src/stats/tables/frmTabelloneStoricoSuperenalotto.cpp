@@ -22,7 +22,7 @@
 namespace stats {
 
 frmTabelloneStoricoSuperenalotto::frmTabelloneStoricoSuperenalotto() : ui::Form(FormName) {
-    SetCaption(" Tabellone analitico Superenalotto - Max storici");
+    SetCaption(" Tabellone analitico SuperEnalotto - Max storici");
     SetClientSize(8160, 6180);
     for (int i = 0; i <= 2; ++i) lblElaborazioneParziale[i].SetVisible(false);
     fraInfo.SetVisible(false);

@@ -1,5 +1,5 @@
 #pragma once
-// " Tabellone analitico Superenalotto - Max storici": brings the SuperEnalotto table files up
+// " Tabellone analitico SuperEnalotto - Max storici": brings the SuperEnalotto table files up
 // to date (rebuilding them after a confirmation when they are out of line), then lists the
 // twenty row states of one level with the highest RC, RLS or RLS/RC over the board's period;
 // printed and written to a text report. Each click of the board's "Massimi Storici" opens a

@@ -3,6 +3,7 @@
 // quindicina of a digit, the gemelli, all 90 numbers, or every group of a kind at once,
 // taken from the tables of common/GruppiNumeri.h.
 #include "common/Filtro.h"
+#include "common/GruppiNumeri.h"
 #include "common/RecordEstrazione.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 
 namespace stats {
 
-enum class TipoGruppo { Cadenza = 0, Decina = 1, Figura = 2, Quindicina = 3, Gemelli = 4, Tutti = 5 };
+using TipoGruppo = common::TipoGruppoScelto;
 
 // The first and last digit the group chooser offers for the kinds with members:
 // cadenze 0-9, decine 0-8, figure 1-9, quindicine 1-6.

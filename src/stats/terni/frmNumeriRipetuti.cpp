@@ -32,7 +32,7 @@ std::string TestoFormazione(const FormazioneRipetuta& f) {
 } // namespace
 
 FinestraNumeriRipetuti::FinestraNumeriRipetuti(const char* nome, bool super) : ui::Form(nome), Super(super) {
-    SetCaption(Super ? "Quintara - Numeri/Coppie/Terzine ripetute Superenalotto"
+    SetCaption(Super ? "Quintara - Numeri/Coppie/Terzine ripetute SuperEnalotto"
                      : "Quintara - Ricerca Numeri/Coppie/Terzine ripetute");
     SetClientSize(11640, 7680);
     txtNumeroEstrazioni.MaxLength = 4;

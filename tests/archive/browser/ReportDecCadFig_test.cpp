@@ -92,12 +92,12 @@ TEST(ReportDecCadFig, PeriodWithoutUsefulCases) {
         RigaReport(""),
         RigaReport(""),
         RigaReport("Previsioni vincenti AL:"),
-        "1' colpo 0 ( 0.00%)",
-        "2' colpo 0 ( 0.00%)",
+        "1' colpo 0 ( 0,00%)",
+        "2' colpo 0 ( 0,00%)",
         RigaReport(""),
         RigaReport("Previsioni vincenti ENTRO IL:"),
-        "1' colpo 0 ( 0.00%)",
-        "2' colpo 0 ( 0.00%)",
+        "1' colpo 0 ( 0,00%)",
+        "2' colpo 0 ( 0,00%)",
         std::string(85, '='),
     };
     ASSERT_EQ(r.size(), 4 + coda.size());
@@ -118,7 +118,7 @@ TEST(ReportDecCadFig, DatesOfAMonthWrapAfterSixAndColpiStayWithinRange) {
     EXPECT_EQ(r[6], "07/03/2021 - 08/03/2021 - 09/03/2021 - 10/03/2021 - 11/03/2021 - 12/03/2021");
     EXPECT_EQ(r[7], "13/03/2021");
     EXPECT_EQ(r[8], std::string(85, '-'));
-    EXPECT_EQ(r[r.size() - 2], "36' colpo 0 ( 0.00%)");
+    EXPECT_EQ(r[r.size() - 2], "36' colpo 0 ( 0,00%)");
 }
 
 TEST(ReportDecCadFig, MonthAbbreviations) {

@@ -197,7 +197,7 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     ArchivioSuper(60);
     auto& f = ui::form<archive::frmStampaEstrazioniSuperEnalotto>();
     f.Show();
-    EXPECT_EQ(f.Caption(), "Quintara - Stampa estrazioni Superenalotto");
+    EXPECT_EQ(f.Caption(), "Quintara - Stampa estrazioni SuperEnalotto");
     EXPECT_EQ(f.cmdStampa.Left(), 1790);
     EXPECT_EQ(vb::FormatData(f.DTPickerDa.Value()), "07/01/1947");
     platform.AnswerPrinter(1);

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ElencoSuper, OpensOnTheLatestDrawsAndPagesFromThe1947Page) {
     frmElencoSuper& f = Apri(40); // draws 3966..4005
-    EXPECT_EQ(f.Caption(), "Elenco estrazioni Superenalotto");
+    EXPECT_EQ(f.Caption(), "Elenco estrazioni SuperEnalotto");
     EXPECT_EQ(f.lblNEstraz[36].Caption(), "4.005");
     EXPECT_EQ(f.lblNEstraz[1].Caption(), "3.970");
     EXPECT_EQ(f.VScroll1.Min(), 4001);

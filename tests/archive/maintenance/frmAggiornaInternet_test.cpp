@@ -11,7 +11,11 @@
 #include "shell/Windows.h"
 #include "support/HttpServer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 using testsupport::HttpServer;
@@ -150,6 +154,55 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
     EXPECT_NE(out.find("effettuato (2 estrazioni aggiunte)"), std::string::npos) << out;
 }
 
+// The status line follows each transfer: looking up the server, its address found,
+// connecting, connected, then the file arriving.
+TEST_F(AggiornaInternet, TheStatusLineShowsEachStateOfTheTransfer) {
+    server.Servi("AggiornamentoQnt.bin", HttpServer::Risposta{200, aggiornamento, 3 * 66 - 1, 0, 1});
+    struct Registro {
+        bool attivo = true;
+        std::vector<std::string> stati;
+    };
+    auto registro = std::make_shared<Registro>();
+    // At every yield: the status line read, and the reading queued for the next one.
+    auto ascolta = std::make_shared<std::function<void()>>();
+    *ascolta = [this, registro, stesso = std::weak_ptr(ascolta)] {
+        if (!registro->attivo) return;
+        const std::string testo = ui::form<archive::frmAggiornaInternet>().lblStatus.Caption();
+        if (registro->stati.empty() || registro->stati.back() != testo) registro->stati.push_back(testo);
+        platform.DuringYield([ascolta = stesso.lock()] { (*ascolta)(); });
+    };
+    platform.DuringYield([ascolta] { (*ascolta)(); });
+    Esegui("open frmAggiornaInternet\nclick frmAggiornaInternet.cmdScarica\n");
+    registro->attivo = false;
+    const auto& v = registro->stati;
+    // The last transfer, the update file's, from its first state.
+    const auto inizio = std::find(v.rbegin(), v.rend(), "Ricerca IP...");
+    ASSERT_NE(inizio, v.rend()) << testing::PrintToString(v);
+    EXPECT_EQ(std::vector<std::string>(inizio.base() - 1, v.end()),
+              (std::vector<std::string>{"Ricerca IP...", "IP trovato...", "Connessione...", "Connesso...",
+                                        "Scarico il file..."}))
+        << testing::PrintToString(v);
+    EXPECT_EQ(common::ctx().NumeroEstrazioni, 4);
+}
+
+// The download checked but not kept in \Archivi (the file's place is taken by a folder):
+// the open step's error, and nothing appended.
+TEST_F(AggiornaInternet, ADownloadThatCannotBeKeptIsTheOpenStepsError) {
+    std::filesystem::create_directories(dir / "Archivi/AggiornamentoQnt.bin/cartella");
+    const std::string archivio = Archivio();
+    server.Servi("AggiornamentoQnt.bin", aggiornamento);
+    std::string out = Esegui("open frmAggiornaInternet\nclick frmAggiornaInternet.cmdScarica\ndump messages\n"
+                             "dump frmAggiornaInternet.lblStatus caption\n");
+    EXPECT_EQ(out, "MsgBox \"Errore di apertura file. Se il file è stato scaricato da internet, provare a scaricarlo di "
+                   "nuovo\" \"0\" \"Quintara11\" -> 1\nErrore di apertura file !\n");
+    EXPECT_EQ(Archivio(), archivio);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Archivi/AggiornamentoQnt.bin"));
+    // The next run, with the place free, updates.
+    std::filesystem::remove_all(dir / "Archivi/AggiornamentoQnt.bin");
+    out = Esegui("click frmAggiornaInternet.cmdScarica\ndump messages\n");
+    EXPECT_NE(out.find("effettuato (2 estrazioni aggiunte)"), std::string::npos) << out;
+}
+
 // The notices, the version and the file share one deadline: three transfers each well
 // within it, slow enough together to pass it, end the update at the third.
 TEST_F(AggiornaInternet, OneDeadlineCoversTheWholeUpdate) {
@@ -217,13 +270,13 @@ dump messages
     // The whole file: the question first; No writes nothing, Yes appends.
     server.Servi("AggiornamentoSuperEnalotto.bin", nuovi);
     out = Esegui("answer msgbox no\nclick frmAggiornaSuperInternet.cmdScarica\ndump messages\n");
-    EXPECT_NE(out.find("E' disponibile l'aggiornamento estrazioni Superenalotto al 04/04/2024. Confermi "
+    EXPECT_NE(out.find("E' disponibile l'aggiornamento estrazioni SuperEnalotto al 04/04/2024. Confermi "
                        "allineamento archivio locale ?\" \"324\" \"Aggiornamento estrazioni\" -> 7"),
               std::string::npos)
         << out;
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), super);
     out = Esegui("answer msgbox yes\nclick frmAggiornaSuperInternet.cmdScarica\ndump messages\n");
-    EXPECT_NE(out.find("Aggiornamento archivi Superenalotto al 04/04/2024 effettuato (1 estrazione aggiunta)"),
+    EXPECT_NE(out.find("Aggiornamento archivi SuperEnalotto al 04/04/2024 effettuato (1 estrazione aggiunta)"),
               std::string::npos)
         << out;
     EXPECT_EQ(common::ctx().NumeroEstrazioniSuper, 2);

@@ -112,7 +112,7 @@ TEST_F(Aggiornamenti, SuperEnalottoFileAppendsItsNewDraws) {
     EXPECT_EQ(SenzaDialoghi(out),
               "MsgBox \"" + (dir / "corto.bin").string() +
                   " corrotto o mancante !\r\n(record 2: record incompleto (1 byte su 20))\" \"16\" \"Errore\" -> 1\n"
-                  "MsgBox \"Aggiornamento archivi Superenalotto al 04/04/2024 effettuato (1 estrazione aggiunta)\" "
+                  "MsgBox \"Aggiornamento archivi SuperEnalotto al 04/04/2024 effettuato (1 estrazione aggiunta)\" "
               "\"64\" \"Aggiornamento archivi\" -> 1\n");
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), bytes);
 }

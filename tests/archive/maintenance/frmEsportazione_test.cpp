@@ -92,7 +92,7 @@ TEST_F(Esportazione, SuperExportToAChosenFileNeverOverAnArchive) {
 
     out = Esegui("answer save " + (dir / "super.bin").string() + "\nclick frmEsportazioneSuper.cmdEsporta\ndump messages\n");
     std::string d(draws.back().Data, 8);
-    EXPECT_NE(out.find("\"Esportazione archivio superenalotto " + (dir / "super.bin").string() + " al " +
+    EXPECT_NE(out.find("\"Esportazione archivio SuperEnalotto " + (dir / "super.bin").string() + " al " +
                        d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4) +
                        " effettuata\" \"64\" \"Esportazione archivio\""),
               std::string::npos)

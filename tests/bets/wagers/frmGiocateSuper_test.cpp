@@ -182,10 +182,10 @@ dump frmGiocateSuper.ListView1
                    "\n"
                    "ignored: close frmGiocateSuper\n"
                    "MsgBox \"Il file  è variato. Vuoi salvarlo ?\" \"51\" \"Conferma\" -> 6\n"
-                   "ShowSave \"Scegli il nome del File\" \"File giocate Superenalotto (*.Gis)|*.Gis\" "
+                   "ShowSave \"Scegli il nome del File\" \"File giocate SuperEnalotto (*.Gis)|*.Gis\" "
                    "\"Archivio_12122026\" -> Giocate/Elenco.txt\n"
                    "MsgBox \"Scegliere un nome di file valido!\" \"0\" \"Errore\" -> 1\n"
-                   "frmGiocateSuper shown \"Giocate Superenalotto\"\n"
+                   "frmGiocateSuper shown \"Giocate SuperEnalotto\"\n"
                    "N.\tPannello A\tPannello B\tSup A\tSup B\n1\t10.20.30.40.50.60\t\t\t\n"
                    "N.\tPannello A\tPannello B\tSup A\tSup B\n1\t10.20.30.40.50.60\t\t\t\n");
     EXPECT_EQ(File("Giocate/Default.gis"), std::string(23, '\x05'));
@@ -230,9 +230,9 @@ dump messages
                    "Default\n"
                    "N.\tPannello A\tPannello B\tSup A\tSup B\n"
                    "MsgBox \"Sei sicuro di cancellare la giocata 2?\" \"308\" \"Conferma\" -> 6\n"
-                   "ShowSave \"Scegli il nome del File\" \"File giocate Superenalotto (*.Gis)|*.Gis\" "
+                   "ShowSave \"Scegli il nome del File\" \"File giocate SuperEnalotto (*.Gis)|*.Gis\" "
                    "\"Archivio_12122026\" -> " + file + "\n"
-                   "ShowOpen \"Apri file\" \"File giocate Superenalotto (*.Gis)|*.Gis\" \"\" -> " + file + "\n"
+                   "ShowOpen \"Apri file\" \"File giocate SuperEnalotto (*.Gis)|*.Gis\" \"\" -> " + file + "\n"
                    "MsgBox \"Confermi l'azzeramento dell'elenco del file " + file + "?\" \"308\" \"Conferma\" -> 6\n");
     EXPECT_EQ(File("Giocate/Default.gis"), "");
 
@@ -281,7 +281,7 @@ click frmGiocateSuper.cmdSalva
 dump messages
 dump frmGiocateSuper.lblNomeArchivio caption
 )");
-    const std::string dialogo = "ShowSave \"Scegli il nome del File\" \"File giocate Superenalotto (*.Gis)|*.Gis\" "
+    const std::string dialogo = "ShowSave \"Scegli il nome del File\" \"File giocate SuperEnalotto (*.Gis)|*.Gis\" "
                                 "\"Archivio_12122026\" -> ";
     EXPECT_EQ(out, dialogo + vecchio + "\n" +
                        "MsgBox \"Il file " + vecchio + " è già esistente. Sovrascrivi ?\" \"308\" \"Conferma\" -> 7\n" +

@@ -209,7 +209,7 @@ TEST(ReportDD45, EmptyPeriodAndUsefulCasesAgainstTheWindowsFinder) {
     const auto vuoto = cyclometry::distances::CalcolaReportDD45(ArchivioDD45(), p);
     EXPECT_EQ(vuoto.Righe[4], std::string(85, '='));
     EXPECT_EQ(vuoto.Righe[5], prova::Larga("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
-    EXPECT_EQ(vuoto.Righe[9], "1' colpo 0 ( 0.00%)");
+    EXPECT_EQ(vuoto.Righe[9], "1' colpo 0 ( 0,00%)");
 
     const auto a = prova::ArchivioCasuale(300, "02/01/2020", 8);
     p.Periodo.Inizio = 1;

@@ -77,13 +77,13 @@ TEST(ReportDistanzeMetriche, HandWorkedArchive) {
     const auto oltre = cyclometry::distances::CalcolaReportMetriche(a, Parametri(1, 1, 4, 9));
     EXPECT_EQ(oltre.Casi, 1);
     EXPECT_EQ(oltre.Positivi, 0);
-    EXPECT_EQ(oltre.Righe[oltre.Righe.size() - 10], "9' colpo 0 ( 0.00%)");
+    EXPECT_EQ(oltre.Righe[oltre.Righe.size() - 10], "9' colpo 0 ( 0,00%)");
 
     // A reversed period: no month, totals at zero.
     const auto vuoto = cyclometry::distances::CalcolaReportMetriche(a, Parametri(4, 1, 1, 2));
     EXPECT_EQ(vuoto.Righe[4], std::string(85, '='));
     EXPECT_EQ(vuoto.Righe[5], prova::Larga("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
-    EXPECT_EQ(vuoto.Righe[9], "1' colpo 0 ( 0.00%)");
+    EXPECT_EQ(vuoto.Righe[9], "1' colpo 0 ( 0,00%)");
 }
 
 TEST(ReportDistanzeMetriche, UsefulCasesAreTheWindowFiguresOfEveryDraw) {

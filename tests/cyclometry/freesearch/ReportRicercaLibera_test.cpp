@@ -93,12 +93,12 @@ TEST(CyclometryReportRicercaLibera, ChosenWheelsColpiFromDaAndNoCase) {
         Larga(""),
         Larga(""),
         "Previsioni vincenti AL:",
-        "1' colpo 0 ( 0.00%)",
-        "2' colpo 0 ( 0.00%)",
+        "1' colpo 0 ( 0,00%)",
+        "2' colpo 0 ( 0,00%)",
         Larga(""),
         "Previsioni vincenti ENTRO IL:",
-        "1' colpo 0 ( 0.00%)",
-        "2' colpo 0 ( 0.00%)",
+        "1' colpo 0 ( 0,00%)",
+        "2' colpo 0 ( 0,00%)",
         std::string(85, '='),
     };
     EXPECT_EQ(vuoto.Righe, attese);

@@ -169,6 +169,8 @@ TEST_F(RicercaLiberaUnoTre, ThreeWheelStepPickSharedListAndReport) {
     EXPECT_EQ(r.txtNumeroDaCercare[3].Text(), "80");
     Esegui("set frmReportRicercaLiberaTre.DTPickerDa 30/01/2021\nclick frmReportRicercaLiberaTre.cmdCalcola\n");
     EXPECT_TRUE(HaRiga(r.lstReport, " Totale periodo :     1 casi utili e     0 casi positivi (0,00 %)"));
+    // A forecast that never won: its share written with the decimal comma, as every other number.
+    EXPECT_TRUE(HaRiga(r.lstReport, "1' colpo 0 ( 0,00%)"));
     // A stop leaves no report, and the inputs come back.
     Esegui("during-yield click frmStoppaElaborazioni.cmdStop\nclick frmReportRicercaLiberaTre.cmdCalcola\n");
     EXPECT_EQ(r.lstReport.Count(), 0);

@@ -93,7 +93,7 @@ TEST(SommeReportSommativo, PeriodEdges) {
     // A start after the end: no month block, nothing won.
     const auto rovescio = ReportSommativo(a, Parametri(4, 3, 3, 3));
     EXPECT_EQ(rovescio.Righe[1], LargaSomme("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
-    EXPECT_EQ(rovescio.Righe[5], "3' colpo 0 ( 0.00%)");
+    EXPECT_EQ(rovescio.Righe[5], "3' colpo 0 ( 0,00%)");
 }
 
 TEST(SommeReportSommativo, BothMarksOnOneWheelCountItOnce) {

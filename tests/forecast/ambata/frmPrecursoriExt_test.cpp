@@ -39,7 +39,7 @@ TEST_F(PrecursoriExtFinestra, DefaultsAfterOpening) {
     Apri();
     Esegui("open frmPrecursoriExtSuper\n");
     auto& s = ui::form<forecast::frmPrecursoriExtSuper>();
-    EXPECT_EQ(s.Caption(), "Precursori Superenalotto (Extended)");
+    EXPECT_EQ(s.Caption(), "Precursori SuperEnalotto (Extended)");
     EXPECT_EQ(s.cboNumero.Text(), "1");
     EXPECT_EQ(s.cboNumeroEstrazioni.Text(), "9");
     EXPECT_EQ(s.cboUscite.Text(), "1");

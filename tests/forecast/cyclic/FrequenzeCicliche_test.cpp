@@ -271,7 +271,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> RecordLetterali(st
             if (u > 0) {
                 run = 0;
                 presenze.push_back(vb::ADestra(u, 4) + " presenze: n. " + vb::ADestra(f[0], 2) + " nel " +
-                                   vb::ADestra(static_cast<std::int32_t>(c), 5) + "'" + (mesi ? " mese" : " ciclo"));
+                                   vb::ADestra(vb::Ordinale(c), 6) + (mesi ? " mese" : " ciclo"));
             } else if (consecutivi && ++run > 1 && run >= massima) {
                 massima = run;
                 assenze.push_back("Assente per " + vb::ADestra(run, 4) + (mesi ? " mesi" : " cicli") + " consecutivi: n. " +
@@ -424,6 +424,38 @@ TEST(CicliFrequenzeCalcolo, PilotCyclesOverlapAndStopAtTheEnd) {
     EXPECT_TRUE(vuoto.Righe[0].Cicli.empty());
 }
 
+// The rows read their cycles from buffers that later runs count into again: a result kept
+// by its window keeps its own, whatever runs after it.
+TEST(CicliFrequenzeCalcolo, AKeptResultsRowsOutliveLaterRuns) {
+    const auto archivio = ArchivioStretto(60, 12, 5);
+    ParametriCicli p;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 60;
+    p.EstrazioniPerCiclo = 4;
+    p.QuantiRisultati = 500;
+    for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = true;
+    std::vector<RisultatoCicli> tenuti;
+    std::vector<std::vector<std::vector<std::int32_t>>> copie;
+    for (const Sorte s : {Sorte::Estratti, Sorte::Ambi, Sorte::Coppie, Sorte::TerzinePerAmbo}) {
+        p.Tipo = s;
+        tenuti.push_back(CalcolaFrequenzeCicliche(archivio, p));
+        copie.emplace_back();
+        for (const auto& riga : tenuti.back().Righe) copie.back().push_back(riga.Cicli.Vettore());
+        // Runs of every kind over another period, their results dropped at once.
+        for (const Sorte altra : {Sorte::Estratti, Sorte::Ambi, Sorte::Coppie, Sorte::TerzinePerAmbo}) {
+            ParametriCicli q = p;
+            q.Tipo = altra;
+            q.Periodo.Inizio = 9;
+            CalcolaFrequenzeCicliche(archivio, q);
+        }
+    }
+    for (std::size_t k = 0; k < tenuti.size(); ++k) {
+        ASSERT_FALSE(tenuti[k].Righe.empty());
+        for (std::size_t i = 0; i < tenuti[k].Righe.size(); ++i)
+            ASSERT_EQ(tenuti[k].Righe[i].Cicli, copie[k][i]) << "kind " << k << " row " << i;
+    }
+}
+
 TEST(CicliFrequenzeCalcolo, MonthsGroupedAndInDateOrder) {
     std::vector<RecordEstrazione> a;
     const std::pair<const char*, int> draws[] = {{"28/01/2006", 5}, {"02/02/2006", 5}, {"04/02/2006", 6},
@@ -474,7 +506,7 @@ TEST(CicliFrequenzeCalcolo, RecordLinesOfNumbers) {
     p.Filtro.Numeri.fill(false);
     p.Filtro.Numeri[3] = p.Filtro.Numeri[4] = true;
     const auto r = CalcolaFrequenzeCicliche(a, p);
-    EXPECT_EQ(r.RigheMassimo, (std::vector<std::string>{"   2 presenze: n.  3 nel     4' ciclo"}));
+    EXPECT_EQ(r.RigheMassimo, (std::vector<std::string>{"   2 presenze: n.  3 nel     4° ciclo"}));
     EXPECT_EQ(r.RigheAssenza, (std::vector<std::string>{"Assente per    4 cicli consecutivi: n.  4"}));
 }
 

@@ -88,7 +88,7 @@ protected:
 
 TEST_F(CicliSuperFinestra, NumbersInCyclesOfThreeDraws) {
     Apri();
-    EXPECT_EQ(f().Caption(), "Quintara - Frequenze cicliche Superenalotto");
+    EXPECT_EQ(f().Caption(), "Quintara - Frequenze cicliche SuperEnalotto");
     EXPECT_FALSE(f().chkRuota[1].Visible());
     EXPECT_EQ(f().cboQuantiRisultati.Text(), "100");
     Periodo();
@@ -101,7 +101,7 @@ TEST_F(CicliSuperFinestra, NumbersInCyclesOfThreeDraws) {
     EXPECT_EQ(info[1], "Media teorica per ciclo : 0,2");
     EXPECT_EQ(info[2], "Sortite teoriche totali : 0,8");
     EXPECT_EQ(info[3], "Assente per    4 cicli consecutivi: n. 90");
-    EXPECT_EQ(info.back(), "Max   3 presenze: n. 60 nel     4' ciclo");
+    EXPECT_EQ(info.back(), "Max   3 presenze: n. 60 nel     4° ciclo");
     ASSERT_EQ(f().ListView.ColumnHeaders().size(), 10u);
     EXPECT_EQ(f().ListView.ColumnHeaders()[0].Text, "n.");
     EXPECT_EQ(f().ListView.Count(), 10);

@@ -79,7 +79,7 @@ TEST_F(CicliFinestra, NumbersInCyclesOfThreeDraws) {
     // Every number never drawn is absent for the four cycles; 70 to 73 and 60 came out three
     // times in one cycle.
     EXPECT_EQ(info[3], "Assente per    4 cicli consecutivi: n. 90");
-    EXPECT_EQ(info.back(), "Max   3 presenze: n. 60 nel     4' ciclo");
+    EXPECT_EQ(info.back(), "Max   3 presenze: n. 60 nel     4° ciclo");
     ASSERT_EQ(f().ListView.ColumnHeaders().size(), 10u);
     EXPECT_EQ(f().ListView.ColumnHeaders()[6].Text, "1' C");
     EXPECT_EQ(f().ListView.Count(), 10);
@@ -208,7 +208,7 @@ TEST_F(CicliFinestra, TheoreticalLinesRoundTheExactQuotient) {
            "click frmAmbataSortiECicli.cmdCalcola\n");
     const auto info = Info();
     ASSERT_GE(info.size(), 3u);
-    EXPECT_EQ(info[0], "12 estrazioni - 1 ciclo  (1' in corso da 12 estrazioni)");
+    EXPECT_EQ(info[0], "12 estrazioni - 1 ciclo  (1° in corso da 12 estrazioni)");
     EXPECT_EQ(info[1], "Media teorica per ciclo : 0,4");
     EXPECT_EQ(info[2], "Sortite teoriche totali : 0,0");
 }

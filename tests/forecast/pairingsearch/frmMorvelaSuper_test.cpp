@@ -176,7 +176,7 @@ TEST_F(MorvelaSuper, TwoInstancesSearchWithTheirOwnFlagsViewPrintAndReport) {
            "set frmMorvelaSuper.chkEstraMeno(3) 0\nclick frmMorvelaSuper.cmdOk\nclick frmMorvelaSuper.cmdCalcola\n");
     ASSERT_EQ(Istanze().size(), 1u);
     auto& a = *Istanze()[0];
-    EXPECT_EQ(a.Caption(), "Morvela Superenalotto");
+    EXPECT_EQ(a.Caption(), "Morvela SuperEnalotto");
     EXPECT_EQ(Riga(a, 10), "10\t11-12\t2\t[2] ");
     EXPECT_EQ(Riga(a, 20), "20\t21\t1\t[1] ");
     EXPECT_EQ(Riga(a, 1), "1\t\t\t[0] ");

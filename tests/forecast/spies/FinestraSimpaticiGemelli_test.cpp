@@ -35,7 +35,7 @@ protected:
 
 TEST_F(SimpaticiGemelli, SuperEnalottoSearchesTheSixNumbers) {
     ApriSuper();
-    EXPECT_EQ(s().Caption(), "Quintara - Numeri Simpatici o numeri Spia Superenalotto");
+    EXPECT_EQ(s().Caption(), "Quintara - Numeri Simpatici o numeri Spia SuperEnalotto");
     EXPECT_TRUE(s().optStessaEstrazione.Value());
     EXPECT_FALSE(s().txtNumeroEstrazioni.Enabled());
     EXPECT_EQ(s().ListView1.ColumnHeaders()[0].Text, "Numeri");

@@ -1,6 +1,8 @@
 // Every registered window of the program, opened on the offscreen screen over the demo
-// folder: no caption or cell text wider than its box, the cells of a label grid's row on
-// one common row, a picture or a text on every button. A window added later is checked
+// folder and calculated with the settings it opens with: no caption, heading or cell text
+// wider than its box, no one-line box whose text runs past its edge, no control past the
+// edge of its window or frame, no two controls laid over one another, the cells of a label
+// grid's row on one common row, a picture or a text on every button. A window added later is checked
 // the day it is registered. The windows the issue names are also written as pictures
 // (screenshots/ under the build folder) for a person to look at.
 #include "app/Program.h"
@@ -28,6 +30,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -129,8 +132,23 @@ const std::map<std::string, std::string>& Overlays() {
         {"frmTessardi.lblEtichetta frmTessardi.lblLivello", "level marks at the chart's edge"},
         // The +1/+2/+3 summary comes up over the grid after a calculation and goes with "Ok".
         {"frmStatisticaCinquinaBis.ListView2 frmStatisticaCinquinaBis.fraRiepilogo", "summary over the grid"},
+        // The figure search's statistics: a bordered box around the rows, a stripe behind each.
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblSfondo", "the stripes inside the summary box"},
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.Label8", "the row titles inside the summary box"},
+        {"frmRicercaFigure.lblSfondo frmRicercaFigure.Label8", "each row title on its stripe"},
     };
     return overlays;
+}
+
+// Controls that reach past the edge of what holds them on purpose, each with the reason;
+// an entry names the window and the control ("frmX.ctlY", a control array as a whole).
+const std::map<std::string, std::string>& Edges() {
+    static const std::map<std::string, std::string> edges = {
+        // Placed at the window's outer width less 4760 twips on every resize, as its layout
+        // has it: the frame's right border stands under the window's border.
+        {"frmTessardi.Frame1", "placed from the outer width"},
+    };
+    return edges;
 }
 
 // The known entries that still fail: one that no longer does leaves the list.
@@ -159,6 +177,7 @@ public:
         if (auto* table = qobject_cast<QTableView*>(w)) return CheckTable(*table);
         if (auto* list = qobject_cast<QListView*>(w)) return CheckList(*list);
         if (auto* combo = qobject_cast<QComboBox*>(w)) return CheckCombo(*combo);
+        if (auto* line = qobject_cast<QLineEdit*>(w)) return CheckLine(*line);
         if (control.kind() == ui::Kind::LabelGrid) return CheckGrid(static_cast<const ui::LabelGrid&>(control), *w);
     }
 
@@ -252,6 +271,16 @@ private:
         const QAbstractItemModel* model = table.model();
         const QHeaderView* header = table.horizontalHeader();
         const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+        // Each heading whole over its column ("Sortite tot.", not "ortite tot").
+        if (header->isVisible()) {
+            const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (table.isColumnHidden(c) || table.columnWidth(c) <= 0) continue;
+                const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+                if (title.isEmpty()) continue;
+                Wider(title, QFontMetrics(header->font()).horizontalAdvance(title) + 2 * headerMargin, table.columnWidth(c));
+            }
+        }
         int right = 0;
         for (int c = 0; c < model->columnCount(); ++c) {
             if (table.isColumnHidden(c)) continue;
@@ -318,6 +347,16 @@ private:
         Wider(text, QFontMetrics(combo.font()).horizontalAdvance(text), room.width());
     }
 
+    // A one-line box shows its whole text: a result written there does not run on past its
+    // right edge, where no scroll bar shows the rest.
+    void CheckLine(const QLineEdit& line) {
+        const QString text = line.text();
+        if (text.trimmed().isEmpty()) return;
+        const QMargins m = line.textMargins();
+        const int room = line.contentsRect().width() - m.left() - m.right() - 4;
+        Wider(text, QFontMetrics(line.font()).horizontalAdvance(text), room);
+    }
+
     void CheckGrid(const ui::LabelGrid& grid, const QWidget& w) {
         QFont base = gui::ToQFont(grid.Font());
         for (int r = 0; r < grid.Rows(); ++r) {
@@ -365,6 +404,12 @@ std::vector<std::pair<std::string, int>> BeforePicture(const std::string& window
     // The spy windows search the numbers picked in their table: 1, 2 and 3.
     if (window.rfind("frmNumeriSimpatici", 0) == 0)
         return {{"lblTabella", 0}, {"lblTabella", 1}, {"lblTabella", 2}, {"cmdCalcola", -1}};
+    return {};
+}
+
+// The panels a window shows over its results once calculated, opened as a user does.
+std::vector<std::string> AfterCalculation(const std::string& window) {
+    if (window == "frmGruppiFormazione") return {"cmdRiepilogo"};
     return {};
 }
 
@@ -418,6 +463,7 @@ protected:
         CheckRowsBesideDates(form, window, checker.faults);
         ScrollDrawGrid(form, checker.faults);
         CheckOverlaps(form, window, checker.faults);
+        CheckEdges(form, window, checker.faults);
         return checker.faults;
     }
     // The draw grids turned by the mouse wheel over their numbers, as a user does: after each
@@ -481,6 +527,17 @@ protected:
         if (static_cast<ui::Label*>(form.FindControl("lblNEstraz", grid->Rows()))->Caption() == ultimaPrima)
             faults.push_back(form.Name() + ": the mouse wheel over the numbers does not move the list");
     }
+    // The widget of a control the user sees as a box on the window, or null: lines, shapes,
+    // timers and menus are none, nor a transparent label with no caption, which draws nothing
+    // (a slot filled later).
+    QWidget* Shown(const ui::Control& c, gui::FormWindow* window) const {
+        if (c.kind() == ui::Kind::Line || c.kind() == ui::Kind::Shape || c.kind() == ui::Kind::Timer || c.kind() == ui::Kind::Menu)
+            return nullptr;
+        if (auto* l = dynamic_cast<const ui::Label*>(&c); l && l->Caption().empty() && !l->BackStyleOpaque && l->BorderStyle == 0)
+            return nullptr;
+        QWidget* w = platform->Windows().WidgetOf(c);
+        return w && w->isVisibleTo(window) && w->width() > 0 && w->height() > 0 ? w : nullptr;
+    }
     // No visible control covers part of a sibling: two controls of one container overlap
     // only where one is a frame or picture box holding the other, or an overlay listed above.
     void CheckOverlaps(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
@@ -489,17 +546,8 @@ protected:
             QWidget* widget;
         };
         std::map<QWidget*, std::vector<Placed>> byParent;
-        for (ui::Control* c : form.Controls()) {
-            if (c->kind() == ui::Kind::Line || c->kind() == ui::Kind::Shape || c->kind() == ui::Kind::Timer ||
-                c->kind() == ui::Kind::Menu)
-                continue;
-            // A transparent label with no caption draws nothing (a slot filled later).
-            if (auto* l = dynamic_cast<const ui::Label*>(c); l && l->Caption().empty() && !l->BackStyleOpaque && l->BorderStyle == 0)
-                continue;
-            QWidget* w = platform->Windows().WidgetOf(*c);
-            if (!w || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
-            byParent[w->parentWidget()].push_back({c, w});
-        }
+        for (ui::Control* c : form.Controls())
+            if (QWidget* w = Shown(*c, window)) byParent[w->parentWidget()].push_back({c, w});
         auto holds = [](const Placed& outer, const Placed& inner) {
             const ui::Kind k = outer.control->kind();
             return (k == ui::Kind::Frame || k == ui::Kind::PictureBox) &&
@@ -527,6 +575,34 @@ protected:
                 }
             }
         }
+    }
+    // Every visible control lies whole inside what holds it: the window, or its frame or
+    // picture box. A control past that edge is cut there (a button half shown).
+    void CheckEdges(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
+        for (ui::Control* c : form.Controls()) {
+            QWidget* w = Shown(*c, window);
+            if (!w || !w->parentWidget()) continue;
+            const QRect inside = w->parentWidget()->rect();
+            const QRect g = w->geometry();
+            // A work control the window parks wholly out of sight (a list it only sorts in,
+            // panels waiting below the window) is not shown, so not cut either.
+            if (!inside.intersects(g)) continue;
+            const int oltre = std::max({g.right() - inside.right(), inside.left() - g.left(), g.bottom() - inside.bottom(),
+                                        inside.top() - g.top()});
+            if (oltre <= Slack) continue;
+            const std::string chiave = form.Name() + "." + c->Name();
+            if (Edges().count(chiave)) {
+                EdgesSeen().insert(chiave);
+                continue;
+            }
+            faults.push_back(Describe(*c, w) + " lies " + std::to_string(oltre) + " px past the edge of " +
+                             (c->Container() ? form.Name() + "." + c->Container()->Name() : form.Name()) + " [" +
+                             std::to_string(inside.width()) + "x" + std::to_string(inside.height()) + "]");
+        }
+    }
+    static std::set<std::string>& EdgesSeen() {
+        static std::set<std::string> seen;
+        return seen;
     }
     // A caption that leaves a run of blanks for a box placed over them ("Ultimi [30]
     // ritardi"): the box within the blanks hides no letter of it.
@@ -675,6 +751,13 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
                 if (clock.elapsed() > 2000) std::cout << name << " calculates in " << clock.elapsed() << " ms\n";
             }
         if (!ui::app().FindLoaded(name)) continue; // its calculation closed it
+        for (const std::string& control : AfterCalculation(name)) {
+            ui::Control* c = form->FindControl(control);
+            ASSERT_NE(c, nullptr) << name << "." << control;
+            ui::HandlerFrame frame;
+            c->UserClick();
+            Settle();
+        }
         auto found = CheckWindow(*form);
         faults.insert(faults.end(), found.begin(), found.end());
         if (pictures.count(name))
@@ -697,6 +780,8 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         EXPECT_TRUE(KnownSeen().count(key)) << key << " shows what it holds now: take it off the known list";
     for (const auto& [pair, why] : Overlays())
         EXPECT_TRUE(OverlaysSeen().count(pair)) << pair << " no longer overlap: take them off the overlay list";
+    for (const auto& [control, why] : Edges())
+        EXPECT_TRUE(EdgesSeen().count(control)) << control << " lies inside its window now: take it off the edge list";
 }
 
 } // namespace

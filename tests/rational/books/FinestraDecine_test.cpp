@@ -63,7 +63,7 @@ TEST_F(DecineFinestra, OneWheelCalculatesListsAndHandsOver) {
     Esegui("open frmDecineComplete\nclick frmDecineComplete.cmdPrintToFile\n");
     EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
     auto& f = ui::form<frmDecineComplete>();
-    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (con i 90 n.)");
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (Tutti i 90 n.)");
     EXPECT_EQ(f.cboPercentuale.Text(), "70");
     EXPECT_EQ(f.cboPercTendenza.Text(), "80");
     EXPECT_EQ(f.Label1[0].Caption(), "Ricerca del primo sortito in decina per ");
@@ -86,7 +86,7 @@ TEST_F(DecineFinestra, OneWheelCalculatesListsAndHandsOver) {
     Esegui("click frmDecineComplete.cmdProbabiliAbbinamenti\n");
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti su Cagliari");
-    const auto righe = RigheProbabiliAbbinamenti(Griglia(&atteso, FamigliaLibro::Decine, 1, 2, false), false);
+    const auto righe = RigheProbabiliAbbinamenti(Griglia(&atteso, FamigliaLibro::Decine, 1, 2, false));
     ASSERT_EQ(pa.lstPronostico.ListCount(), static_cast<int>(righe.empty() ? 2 : righe.size()));
     if (!righe.empty()) {
         EXPECT_EQ(pa.lstPronostico.List(0), righe[0]);
@@ -220,7 +220,7 @@ TEST_F(DecineFinestra, SeatsAndWheelsCalculateAndShowTheGridOfTwoDecine) {
     Apri(11, 60);
     Esegui("open frmDecineCompleteTutte\n");
     auto& f = ui::form<frmDecineCompleteTutte>();
-    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (con i 90 n.) ");
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (Tutti i 90 n.) multi ruota");
     EXPECT_EQ(f.Lato, 10);
     EXPECT_EQ(f.cmdRichiami.Caption(), "Richiami (in dec.)");
 
@@ -326,7 +326,7 @@ TEST(DecineConfronto, ChangesOnTheScale) {
 // column's highest.
 TEST(DecineAbbinamenti, PairedColumnsOnlyAndRowsOfZeros) {
     const Libro l = libroprova::Fatto(FamigliaLibro::Decine, {{1, 12, 7}, {1, 15, 7}, {3, 12, 9}});
-    const auto righe = RigheProbabiliAbbinamenti(Griglia(&l, FamigliaLibro::Decine, 1, 2, false), false);
+    const auto righe = RigheProbabiliAbbinamenti(Griglia(&l, FamigliaLibro::Decine, 1, 2, false));
     ASSERT_EQ(righe.size(), 10u);
     EXPECT_EQ(righe[0], "1: 12,3,15");
     EXPECT_EQ(righe[1], "2: 11,1,3,4,5,6,7,8,9,10,12,13,14,15,16,17,18,19,20");

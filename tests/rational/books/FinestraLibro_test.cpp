@@ -5,6 +5,7 @@
 #include "RigheStampate.h"
 
 #include "common/FileAtomico.h"
+#include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/Selezione.h"
 #include "common/Periodo.h"
@@ -70,7 +71,7 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     Apri();
     Esegui("open frmLibroCompletoSuper\n");
     auto& f = ui::form<frmLibroCompletoSuper>();
-    EXPECT_EQ(f.Caption(), "Libro (con i 90 n.) - SuperEnalotto");
+    EXPECT_EQ(f.Caption(), "Libro (Tutti i 90 n.) - SuperEnalotto");
     EXPECT_EQ(f.txtDataFine.Text(), Data(59));
     EXPECT_EQ(f.cboPercentuale.Text(), "70");
     EXPECT_EQ(f.cboPercTendenza.Text(), "80");
@@ -131,14 +132,20 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     EXPECT_EQ(t->lblDescrizione.Caption(), "Tendenza a breve SuiperEnalotto dopo il " + Data(59));
     EXPECT_EQ(t->lstPronostico.List(0), " ");
 
-    // The text file: ten blanks, then the tabulato; its name from the end draw's date.
+    // The text file: the heading of the other reports (the window, the game, the end date and the
+    // parameters), then the tabulato; its name from the end draw's date.
     const auto file = dir.path() / "libro.txt";
     Esegui("answer save " + file.string() + "\nclick frmLibroCompletoSuper.cmdPrintToFile\n");
     const std::string d = Data(59);
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "LibroSuperEnalotto" + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
     std::string byte;
     ASSERT_TRUE(common::LeggiFileIntero(file, byte));
-    EXPECT_EQ(byte.substr(0, 12 + 46), std::string(10, ' ') + "\r\nProbabilità d'uscita dei numeri da  1 a 15 \r\n");
+    const std::string dieci(10, ' ');
+    const std::string inizio = dieci + "\r\n" + vb::Centrato("Quintara - Libro (con i 90 n.) - SuperEnalotto - " + common::DataOraTitolo()) +
+                               "\r\n" + dieci + "\r\n" + vb::Centrato("SuperEnalotto") + "\r\n" + vb::Centrato("Al " + d) + "\r\n" +
+                               vb::Centrato("Primo sortito per 3 volte - nessun limite di colpi") + "\r\n" + dieci +
+                               "\r\nProbabilità d'uscita dei numeri da  1 a 15 \r\n";
+    EXPECT_EQ(byte.substr(0, inizio.size()), inizio);
 
     // Printouts: the ambo list under its title, then the drawn pages of quindicina 1 (15 blocks on 8 pages).
     Esegui("click frmLibroCompletoSuper.cmdAbbinamentiAmbo\nanswer printer 1\nclick frmLibroCompletoSuper.cmdStampa\n");
@@ -146,8 +153,11 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     const auto lista = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
     EXPECT_NE(std::find_if(lista.begin(), lista.end(), [](const std::string& r) { return r.find("Libro Superenalotto") != std::string::npos; }),
               lista.end());
-    Esegui("click frmLibroCompletoSuper.cmdTabulato\nset frmLibroCompletoSuper.chkDecina(1) 1\nanswer printer 1\n"
-           "click frmLibroCompletoSuper.cmdStampa\n");
+    // The group boxes start ticked, as the Lotto books' do.
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.chkDecina[i].Value(), ui::vbChecked) << i;
+    Esegui("click frmLibroCompletoSuper.cmdTabulato\n");
+    for (int i = 2; i <= 6; ++i) Esegui("set frmLibroCompletoSuper.chkDecina(" + std::to_string(i) + ") 0\n");
+    Esegui("answer printer 1\nclick frmLibroCompletoSuper.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 2u);
     EXPECT_EQ(platform.Documents()[1].Pages.size(), 8u);
 
@@ -206,15 +216,20 @@ TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {
     EXPECT_EQ(f.txtDataFine.Text(), Data(57));
     Esegui("click frmLibroCompletoSuper.cmdDataSucc\nclick frmLibroCompletoSuper.cmdDataSucc\nclick frmLibroCompletoSuper.cmdDataSucc\n");
     EXPECT_EQ(f.txtDataFine.Text(), Data(59));
-    // The file's default name reads the date's parts, whatever their width; an empty list writes
-    // the line of ten blanks alone.
-    const auto file = dir.path() / "vuoto.txt";
-    Esegui("set frmLibroCompletoSuper.txtDataFine 5/1/2005\nanswer save " + file.string() +
-           "\nclick frmSestineLumiraCompleteSuper.cmdPrintToFile\nanswer save cancel\nclick frmLibroCompletoSuper.cmdPrintToFile\n");
-    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "LibroSuperEnalotto050105");
-    std::string byte;
-    ASSERT_TRUE(common::LeggiFileIntero(file, byte));
-    EXPECT_EQ(byte, std::string(10, ' ') + "\r\n");
+    // Before a calculation, or once its results were cleared, there is no report: no save dialog,
+    // no file, as the decine and sestine tabulati do.
+    const std::size_t salvataggi = platform.EventsOf("ShowSave").size();
+    Esegui("click frmSestineLumiraCompleteSuper.cmdPrintToFile\nclick frmLibroCompletoSuper.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").size(), salvataggi);
+}
+
+// The drawn pages of both books start with every group ticked; with none, the user is told there
+// is nothing to print.
+TEST_F(LibroFinestra, APrintWithNoGroupTickedSaysSo) {
+    Apri();
+    libroprova::StampaSenzaGruppi([this](const std::string& t) { return Esegui(t); }, platform, "frmLibroCompletoSuper", 6);
+    libroprova::StampaSenzaGruppi([this](const std::string& t) { return Esegui(t); }, platform,
+                                  "frmSestineLumiraCompleteSuper", 15);
 }
 
 TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
@@ -249,7 +264,7 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     EXPECT_EQ(tendenza->lblDescrizione.Caption(), "Tendenza a breve dopo il " + Data(59));
     EXPECT_EQ(tendenza->Tag(), "SuperEnalotto");
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
-    EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti superenalotto");
+    EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti SuperEnalotto");
     EXPECT_EQ(pa.Tag(), "Superenalotto");
     // The plain forecast printout of three draws from draw 50, under the sestina ruler.
     Esegui("set frmSestineLumiraCompleteSuper.txtDataEstra " + Data(50) +
@@ -274,7 +289,9 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     EXPECT_NE(std::find_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find("Freq.tot") != std::string::npos; }),
               righe.end());
     // The drawn pages of sestina 4: one number a page.
-    Esegui("set frmSestineLumiraCompleteSuper.chkDecina(4) 1\nanswer printer 1\nclick frmSestineLumiraCompleteSuper.cmdStampa\n");
+    for (int i = 1; i <= 15; ++i)
+        if (i != 4) Esegui("set frmSestineLumiraCompleteSuper.chkDecina(" + std::to_string(i) + ") 0\n");
+    Esegui("answer printer 1\nclick frmSestineLumiraCompleteSuper.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 3u);
     EXPECT_EQ(platform.Documents()[2].Pages.size(), 6u);
 }

@@ -45,8 +45,8 @@ TEST_F(SestineLumiraFinestra, CalculatesListsAndClearsOnItsOptions) {
     Esegui("open frmSestineLumiraComplete\nclick frmSestineLumiraComplete.chkRuota(2)\n"
            "set frmSestineLumiraComplete.txtNumeroVolte 4\nclick frmSestineLumiraComplete.cmdCalcola\n");
     auto& f = ui::form<frmSestineLumiraComplete>();
-    EXPECT_EQ(f.Caption(), "Quintara - Tabulato sestine lumira (con i 90 n.)");
-    EXPECT_EQ(f.Label1[0].Caption(), "Ricerca del primo sortito in decina per ");
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)");
+    EXPECT_EQ(f.Label1[0].Caption(), "Ricerca del primo sortito in sestina per ");
     const Libro atteso = Atteso(80, 4);
     ASSERT_NE(f.LibroCorrente(), nullptr);
     EXPECT_EQ(f.LibroCorrente()->Primi, atteso.Primi);
@@ -108,12 +108,12 @@ TEST_F(SestineLumiraFinestra, HandOversPrintoutsAndReport) {
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti su Cagliari");
     EXPECT_EQ(pa.Tag(), " 2");
-    const auto attese = RigheProbabiliAbbinamenti(g, false);
+    const auto attese = RigheProbabiliAbbinamenti(g);
     ASSERT_FALSE(attese.empty());
     ASSERT_EQ(pa.lstPronostico.ListCount(), static_cast<int>(attese.size()));
     for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(pa.lstPronostico.List(static_cast<int>(i)), attese[i]);
     GrigliaLibro vuota = Griglia(nullptr, FamigliaLibro::SestineLumira, 1, 1, false);
-    const auto zeri = RigheProbabiliAbbinamenti(vuota, false);
+    const auto zeri = RigheProbabiliAbbinamenti(vuota);
     ASSERT_EQ(zeri.size(), 6u);
     EXPECT_EQ(zeri[0], "1: 1,16,31,46,61,76");
 

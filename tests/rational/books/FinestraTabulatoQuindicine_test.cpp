@@ -2,6 +2,7 @@
 // wheel, calculate, listing, grid with its stepping and highlight, end-date arrows and clearing.
 #include "ArchiviProva.h"
 #include "RuoteProva.h"
+#include "LibroProva.h"
 
 #include "RigheStampate.h"
 #include "common/FileAtomico.h"
@@ -17,12 +18,35 @@
 #include "shell/frmTendenza.h"
 #include "vb/vb.h"
 
+#include <map>
+
 
 namespace {
 
 using namespace rational::libri;
 
 const auto GiornoLotto = ruoteprova::Giorno;
+
+// A book's report opens with the heading of the other reports: ten blanks, the window's title
+// with the time, ten blanks, the game and wheel, the end date, the parameters, ten blanks.
+// Answers the lines after it.
+std::vector<std::string> Testata(const std::string& byte, const std::string& titolo, const std::string& ruota,
+                                 const std::string& data, const std::string& parametri) {
+    const auto righe = prova::RigheCrLf(byte);
+    const std::string dieci(10, ' ');
+    if (righe.size() < 7) {
+        ADD_FAILURE() << "no heading: " << righe.size() << " lines";
+        return {};
+    }
+    EXPECT_EQ(righe[0], dieci);
+    EXPECT_EQ(vb::Trim(righe[1]).rfind("Quintara - " + titolo + " - ", 0), 0u) << righe[1];
+    EXPECT_EQ(righe[2], dieci);
+    EXPECT_EQ(vb::Trim(righe[3]), ruota);
+    EXPECT_EQ(vb::Trim(righe[4]), "Al " + data);
+    EXPECT_EQ(vb::Trim(righe[5]), parametri);
+    EXPECT_EQ(righe[6], dieci);
+    return {righe.begin() + 7, righe.end()};
+}
 
 class TabulatoFinestra : public prova::Cartella {
 protected:
@@ -185,14 +209,14 @@ TEST_F(TabulatoFinestra, OneWheelPrintoutAndReports) {
         std::string byte;
         ASSERT_TRUE(common::LeggiFileIntero(file, byte));
         const Libro atteso = Atteso(libro ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo, 2, 80, 4, 2);
+        const auto letto = Testata(byte, libro ? "Libro" : "Tabulato quindicine", "Lotto - Ruota : Cagliari", d,
+                                   "Primo sortito per 4 volte - entro il 2' colpo");
         if (libro) {
-            EXPECT_EQ(byte.substr(0, 12 + 9), std::string(10, ' ') + "\r\nCAGLIARI ");
+            EXPECT_EQ(letto, RigheTabulatoRuota(atteso, "Cagliari  "));
         } else {
             const auto attese = RigheRapportoQuindicine(&atteso, "Cagliari  ", d);
             EXPECT_EQ(attese[0], "CAGLIARI probabilità di uscita dei numeri al " + d);
-            std::string tutto;
-            for (const auto& r : attese) tutto += r + "\r\n";
-            EXPECT_EQ(byte, tutto);
+            EXPECT_EQ(letto, attese);
         }
         Esegui("close " + w + "\n");
     }
@@ -210,8 +234,8 @@ TEST_F(TabulatoFinestra, NinetyNumberBooksOnALottoWheel) {
         const char* caption;
     };
     for (const Caso& c :
-         {Caso{"frmLibroCompleto", RegolaLibro::DecineDellaQuindicina, "Libro (con i 90 n.)"},
-          Caso{"frmQuindicineComplete", RegolaLibro::Gruppo, "Quintara - Tabulato quindicine (con i 90 n.)"}}) {
+         {Caso{"frmLibroCompleto", RegolaLibro::DecineDellaQuindicina, "Libro (Tutti i 90 n.)"},
+          Caso{"frmQuindicineComplete", RegolaLibro::Gruppo, "Quintara - Tabulato quindicine (Tutti i 90 n.)"}}) {
         const std::string w = c.nome;
         Esegui("open " + w + "\n");
         FinestraLibro* f = c.regola == RegolaLibro::Gruppo
@@ -254,7 +278,9 @@ TEST_F(TabulatoFinestra, NinetyNumberBooksOnALottoWheel) {
                   "CA" + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
         std::string byte;
         ASSERT_TRUE(common::LeggiFileIntero(dir.path() / "rapporto.txt", byte));
-        EXPECT_EQ(byte.substr(0, 12 + 9), std::string(10, ' ') + "\r\nCAGLIARI ");
+        EXPECT_EQ(Testata(byte, std::string(c.caption).substr(c.regola == RegolaLibro::Gruppo ? 11 : 0), "Lotto - Ruota : Cagliari", d,
+                          "Primo sortito per 4 volte - nessun limite di colpi"),
+                  tab);
         // The drawn pages of quindicina 1 only: 15 blocks, two a page.
         for (int i = 2; i <= 6; ++i) Esegui("set " + w + ".chkDecina(" + std::to_string(i) + ") 0\n");
         const std::size_t documenti = platform.Documents().size();
@@ -281,6 +307,134 @@ TEST_F(TabulatoFinestra, NinetyNumberBooksOnALottoWheel) {
         EXPECT_TRUE(contiene(previsioni, c.regola == RegolaLibro::Gruppo ? "Estrazione 1" : "Estrazione  1"));
         Esegui("close " + w + "\n");
     }
+}
+
+// A count that is no number, or a negative one, examines no outing: S in every cell of the
+// listing, 0 in the grid, and no message; the print then has nothing to say but the listing.
+TEST_F(TabulatoFinestra, NoNumberOrANegativeCountExaminesNoOuting) {
+    Apri();
+    const Libro vuoto;
+    for (const char* nome : {"frmLibro", "frmQuindicine"})
+        for (const char* volte : {"-5", "+", "", "-"}) {
+            const std::string w = nome;
+            Esegui("open " + w + "\nclick " + w + ".chkRuota(1)\nset " + w + ".txtNumeroVolte \"" + volte +
+                   "\"\nclick " + w + ".cmdCalcola\n");
+            const auto& f = w == "frmLibro" ? static_cast<const FinestraTabulatoQuindicine&>(ui::form<frmLibro>())
+                                            : ui::form<frmQuindicine>();
+            EXPECT_TRUE(Messaggi().empty()) << w << " " << volte << ": " << Messaggi().front();
+            EXPECT_EQ(ruoteprova::Testi(f.ListView1), RigheTabulatoRuota(vuoto, "Bari      ")) << w << " " << volte;
+            EXPECT_EQ(f.ListView1.Item(5).Text(), "      S   S   S   S   S   S   S   S   S   S   S   S   S   S   S   %");
+            for (int i = 0; i < 225; ++i) ASSERT_EQ(f.lblTabella.Cell(i).Caption, "0") << w << " " << volte << " " << i;
+            Esegui("close " + w + "\n");
+        }
+}
+
+// One rule for the probable pairings of every book: a row pairs the columns of its highest and
+// second values, and only those columns bring the other rows of their own highest value. Row 4
+// holds 10 in column 2 alone, as row 11 does: "4: 2,11", and the empty column 1 brings nobody.
+TEST_F(TabulatoFinestra, ProbablePairingsBringOnlyThePairedColumnsRows) {
+    // Bari: 11, then 2 (after 11), 4, then 2 (after 4), then 60.
+    archivio.clear();
+    const int bari[] = {11, 2, 4, 2, 60};
+    for (int i = 0; i < 5; ++i)
+        archivio.push_back(prova::Estrazione(GiornoLotto(i), {prova::Ruota{bari[i], 0, 0, 0, 0}}, i + 1));
+    Lotto(archivio);
+    common::RegisterCommonWindows();
+    shell::RegisterShellWindows();
+    rational::RegisterRationalWindows();
+    for (const char* nome : {"frmLibro", "frmQuindicine", "frmLibroCompleto", "frmQuindicineComplete"}) {
+        const std::string w = nome;
+        Esegui("open " + w + "\nclick " + w + ".chkRuota(1)\nset " + w + ".txtDataFine " + GiornoLotto(4) +
+               "\nclick " + w + ".cmdCalcola\nclick " + w + ".cmdProbabiliAbbinamenti\n");
+        auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
+        std::map<std::string, std::string> righe;
+        for (int i = 0; i < pa.lstPronostico.ListCount(); ++i) {
+            const std::string r = pa.lstPronostico.List(i);
+            righe[r.substr(0, r.find(':'))] = r;
+        }
+        EXPECT_EQ(righe["4"], "4: 2,11") << w;
+        EXPECT_EQ(righe["11"], "11: 2,4") << w;
+        EXPECT_EQ(righe["2"], "2: 4") << w;
+        Esegui("close frmProbabiliAbbinamenti\nclose " + w + "\n");
+    }
+}
+
+// The text report writes what a calculation found: before one there is nothing to write, so no
+// save dialog opens and no file is made, as the decine and sestine tabulati already do.
+TEST_F(TabulatoFinestra, NoReportBeforeACalculation) {
+    Apri();
+    for (const char* nome : {"frmLibro", "frmQuindicine", "frmLibroCompleto", "frmQuindicineComplete"}) {
+        const std::string w = nome;
+        Esegui("open " + w + "\nclick " + w + ".cmdPrintToFile\n");
+        EXPECT_TRUE(platform.EventsOf("ShowSave").empty()) << w;
+        // Nor after the results were cleared.
+        Esegui("click " + w + ".cmdCalcola\nclick " + w + ".chkRuota(2)\nclick " + w + ".cmdPrintToFile\n");
+        EXPECT_TRUE(platform.EventsOf("ShowSave").empty()) << w;
+        Esegui("close " + w + "\n");
+    }
+}
+
+// The print of the drawn pages with no quindicina ticked says there is nothing to print.
+TEST_F(TabulatoFinestra, APrintWithNoGroupTickedSaysSo) {
+    Apri();
+    for (const char* w : {"frmLibro", "frmQuindicine", "frmLibroCompleto"})
+        libroprova::StampaSenzaGruppi([this](const std::string& t) { return Esegui(t); }, platform, w, 6);
+}
+
+// The Libro's typed numbers: each row's total at its right beside the columns' totals under the
+// grid, the highest of each kind highlighted; "Somma orizz. + vert" adds the other direction.
+TEST_F(TabulatoFinestra, TypedNumbersWithRowTotalsAndTheSumOfBothDirections) {
+    Apri();
+    Esegui("open frmLibroCompleto\nclick frmLibroCompleto.chkRuota(2)\nset frmLibroCompleto.txtNumeroVolte 6\n"
+           "click frmLibroCompleto.cmdCalcola\nclick frmLibroCompleto.cmdSuccConfrontata\n");
+    auto& f = ui::form<frmLibroCompleto>();
+    ASSERT_NE(f.chkSommaOrVert, nullptr);
+    EXPECT_EQ(f.chkSommaOrVert->Caption(), "Somma orizz. + vert");
+    EXPECT_FALSE(f.chkSommaOrVert->Visible());
+    const Libro atteso = CalcolaLibro(SorgenteLibro(common::TabellaLotto(archivio, 1, 80, {}), 2,
+                                                    FamigliaLibro::Quindicine, RegolaLibro::DecineDellaQuindicina),
+                                      {80, 6, 0});
+    // Rows 5, an empty box, 20 and 5 again against quindicina 2.
+    const int scelti[] = {5, 0, 20, 5};
+    Esegui("set frmLibroCompleto.chkInputNumeri 1\nset frmLibroCompleto.txtEtic(0) 5\nset frmLibroCompleto.txtEtic(2) 20\n"
+           "set frmLibroCompleto.txtEtic(3) 5\nleave frmLibroCompleto.txtEtic(3)\n");
+    EXPECT_TRUE(f.chkSommaOrVert->Visible());
+    EXPECT_TRUE((*f.lblTotale)[30].Visible());
+    EXPECT_FALSE(f.lblDescrizioneConsiderata.Visible());
+    for (bool somma : {false, true}) {
+        if (somma) Esegui("set frmLibroCompleto.chkSommaOrVert 1\n");
+        std::vector<int> righe(15, 0);
+        for (int r = 0; r < 15; ++r) {
+            const int n = r < 4 ? scelti[r] : 0;
+            for (int c = 0; c < 15; ++c) {
+                const int x = 16 + c;
+                const std::string cella = f.lblTabella.Cell(r * 15 + c).Caption;
+                if (n == 0) {
+                    EXPECT_EQ(cella, "") << r << " " << c;
+                    continue;
+                }
+                int v = rational::seguito::PercentualeTabulato(atteso.Conteggio(n, x));
+                if (somma) v += rational::seguito::PercentualeTabulato(atteso.Conteggio(x, n));
+                EXPECT_EQ(cella, std::to_string(v)) << somma << " " << r << " " << c;
+                righe[static_cast<std::size_t>(r)] += v;
+            }
+        }
+        const int alto = *std::max_element(righe.begin(), righe.end());
+        ASSERT_GT(alto, 0);
+        for (int r = 0; r < 15; ++r) {
+            const ui::Label& t = (*f.lblTotale)[16 + r];
+            EXPECT_EQ(t.Caption(), std::to_string(righe[static_cast<std::size_t>(r)])) << somma << " " << r;
+            const bool evidenziato = righe[static_cast<std::size_t>(r)] == alto;
+            EXPECT_EQ(t.BackColor(), evidenziato ? 0xC0u : ColoreListe()) << somma << " " << r;
+        }
+        // Rows 0 and 3 hold the same number: their totals tie at the highest.
+        EXPECT_EQ((*f.lblTotale)[16].Caption(), (*f.lblTotale)[19].Caption());
+    }
+    // Leaving the typed numbers hides the totals and the sum box, which keeps its tick.
+    Esegui("set frmLibroCompleto.chkInputNumeri 0\n");
+    EXPECT_FALSE(f.chkSommaOrVert->Visible());
+    EXPECT_FALSE((*f.lblTotale)[16].Visible());
+    EXPECT_EQ(f.chkSommaOrVert->Value(), ui::vbChecked);
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 #include "common/Lotto.h"
 #include "rational/books/Libro.h"
 #include "ui/App.h"
+#include "ui/HeadlessPlatform.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <array>
 #include <map>
 #include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -140,6 +143,25 @@ F* Ultima() {
     for (ui::Form* w : ui::app().Forms())
         if (auto* x = dynamic_cast<F*>(w)) trovata = x;
     return trovata;
+}
+
+// A book's print of the drawn pages with every one of its groups unticked, after a calculation:
+// no printer dialog and no document, and the user is told there is nothing to print. esegui runs
+// script lines.
+template <class E>
+void StampaSenzaGruppi(E esegui, ui::HeadlessPlatform& platform, const std::string& w, int gruppi) {
+    esegui("open " + w + "\nclick " + w + ".cmdCalcola\n");
+    for (int i = 1; i <= gruppi; ++i) {
+        EXPECT_EQ(esegui("dump " + w + ".chkDecina(" + std::to_string(i) + ")\n"), "1\n") << w << " " << i;
+        esegui("set " + w + ".chkDecina(" + std::to_string(i) + ") 0\n");
+    }
+    esegui("click " + w + ".cmdStampa\n");
+    EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty()) << w;
+    const auto messaggi = platform.EventsOf("MsgBox");
+    ASSERT_FALSE(messaggi.empty()) << w;
+    EXPECT_EQ(messaggi.back().args[0], "Non c'è nulla da stampare!") << w;
+    EXPECT_TRUE(platform.Documents().empty()) << w;
+    esegui("close " + w + "\n");
 }
 
 } // namespace libroprova

@@ -285,10 +285,10 @@ std::vector<std::string> ProbabiliLetterali(const seguito::Griglia& g) {
             if (cella(r, c) != M && cella(r, c) > S) S = cella(r, c);
         std::array<bool, 91> elencati{};
         for (std::size_t c = 0; c < C; ++c) {
-            if (!elencati[static_cast<std::size_t>(g.Colonne[c])] && (cella(r, c) == M || cella(r, c) == S)) {
-                riga += std::to_string(g.Colonne[c]) + ",";
-                elencati[static_cast<std::size_t>(g.Colonne[c])] = true;
-            }
+            if (elencati[static_cast<std::size_t>(g.Colonne[c])] || (cella(r, c) != M && cella(r, c) != S)) continue;
+            riga += std::to_string(g.Colonne[c]) + ",";
+            elencati[static_cast<std::size_t>(g.Colonne[c])] = true;
+            // Only a column the row paired brings the other rows of its highest value.
             std::int32_t K = 0;
             for (std::size_t q = 0; q < R; ++q) K = std::max(K, cella(q, c));
             for (std::size_t q = 0; q < R; ++q)

@@ -204,8 +204,11 @@ TEST_F(TabulatoFinestra, TendencyPairsSumsCloseAllReportAndPrint) {
     ASSERT_EQ(righe.size(), 92u);
     EXPECT_NE(testo.find(righe[91]), std::string::npos);
 
-    // Printout: one page per ticked group, none when no group is ticked.
-    Esegui("answer printer 1\nclick frmDecCadFigSestineTutte.cmdStampa\n");
+    // Printout: one page per ticked group; with no group ticked it says so and asks for no printer.
+    Esegui("click frmDecCadFigSestineTutte.cmdStampa\n");
+    EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
+    ASSERT_FALSE(platform.EventsOf("MsgBox").empty());
+    EXPECT_EQ(platform.EventsOf("MsgBox").back().args[0], "Non c'è nulla da stampare!");
     EXPECT_TRUE(platform.Documents().empty());
     Esegui("set frmDecCadFigSestineTutte.chkDecina(1) 1\nset frmDecCadFigSestineTutte.chkDecina(9) 1\nanswer printer 1\n"
            "click frmDecCadFigSestineTutte.cmdStampa\n");

@@ -198,7 +198,7 @@ TEST_F(FinestreLunghette, SaveOpenCompareAndThePreviousDrawsFile) {
     Esegui("answer open " + primo + "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
     EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(99));
     EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5);
-    EXPECT_EQ(f.ListView1[0].ColumnHeaders()[2].Text, "");
+    EXPECT_EQ(f.ListView1[0].ColumnHeaders()[2].Text, "Omnia confr.") << "no comparison on screen: the column says what it is for";
     Genera(100);
     EXPECT_EQ(Riga(f, 1), omnia);
 

@@ -80,7 +80,7 @@ protected:
 
 TEST_F(Finestre9_18_27, SearchesTheSeatFillsTheGridAndAddsUpTheMarkedNumbers) {
     Esegui("open frmRicerca9_18_27\n");
-    EXPECT_EQ(f().Caption(), "Quintara - Ricerca decine alla  +1 per 9 - 18 - 27 volte");
+    EXPECT_EQ(f().Caption(), "Quintara - Ricerca decine alla +1 per 9 - 18 - 27 volte");
     EXPECT_EQ(f().cboMinimo.Text(), "9");
     EXPECT_EQ(f().cboMinimo.ListCount(), 36);
     EXPECT_EQ(f().cboDecineCadenze.Text(), "Decine");
@@ -241,7 +241,7 @@ TEST_F(Finestre9_18_27, ComparisonRecalculatesOnEveryChange) {
     Esegui("open frmRicerca9_18_27\nclick frmRicerca9_18_27.cmdSede(2)\nclick frmRicerca9_18_27.cmdComparativa\n");
     auto& c = ui::form<frmRicerca9_18_27_Comparativa>();
     EXPECT_EQ(c.Owner(), &f());
-    EXPECT_EQ(c.Caption(), "Quintara -Visualizza comparativa alla  +1 per 9 - 18 - 27 volte");
+    EXPECT_EQ(c.Caption(), "Quintara - Visualizza comparativa alla +1 per 9 - 18 - 27 volte");
     EXPECT_EQ(c.NumeroRuote, 3);
     const auto box = [&](int k) { return c.txtRisult[k].Text(); };
     // Number 1 now and one outing back: the newest outing (Bari 20, decina 1 after it) leaves,

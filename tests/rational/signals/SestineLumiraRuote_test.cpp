@@ -162,7 +162,7 @@ TEST_F(SestineTutteFinestra, SeatCalculatesListsAndSummaryOfSignals) {
     Esegui("open frmSestineLumiraCompleteTutte\nclick frmSestineLumiraCompleteTutte.cmdSede(0)\n"
            "set frmSestineLumiraCompleteTutte.txtNumeroVolte 4\nclick frmSestineLumiraCompleteTutte.cmdCalcola\n");
     auto& f = ui::form<frmSestineLumiraCompleteTutte>();
-    EXPECT_EQ(f.Caption(), "Quintara - Tabulato sestine lumira (con i 90 n.)");
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)");
     EXPECT_EQ(f.txtNumeroDifferenza, nullptr);
     EXPECT_EQ(f.DescrizioneRuote, "Sede di Roma");
     ASSERT_EQ(f.cboRuota.ListCount(), 4);
@@ -267,13 +267,11 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti su Tutte");
     EXPECT_EQ(pa.Tag(), " 0");
-    rational::seguito::OpzioniProbabili o;
-    o.ProprioNumero = o.ZeriContano = true;
-    const auto attese = RigheProbabiliAbbinamenti(Griglia(&atteso, FamigliaLibro::SestineLumira, 1, 1, false), o);
+    const auto attese = RigheProbabiliAbbinamenti(Griglia(&atteso, FamigliaLibro::SestineLumira, 1, 1, false));
     ASSERT_EQ(pa.lstPronostico.ListCount(), static_cast<int>(attese.size()));
     for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(pa.lstPronostico.List(static_cast<int>(i)), attese[i]);
     GrigliaLibro zeri = Griglia(nullptr, FamigliaLibro::SestineLumira, 1, 2, false);
-    EXPECT_EQ(RigheProbabiliAbbinamenti(zeri, o).front(), "1: 2,16,31,46,61,76,17,32,47,62,77");
+    EXPECT_EQ(RigheProbabiliAbbinamenti(zeri).front(), "1: 2,16,31,46,61,76,17,32,47,62,77");
     shell::frmTabelline* t = Ultima<shell::frmTabelline>();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->lblDescrizione.Caption(), "Ruota : Tutte al " + Giorno(59));

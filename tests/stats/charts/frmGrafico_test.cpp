@@ -342,7 +342,7 @@ TEST_F(GraficoFinestra, SuperEnalottoAnd10eLottoWindows) {
            "set frmGraficoSuper.cboSorte Due\n"
            "click frmGraficoSuper.cmdCalcola\n");
     auto& s = ui::form<stats::frmGraficoSuper>();
-    EXPECT_EQ(s.Caption(), "Grafico Superenalotto");
+    EXPECT_EQ(s.Caption(), "Grafico SuperEnalotto");
     EXPECT_FALSE(s.chkRuota[0].Visible());
     EXPECT_EQ(s.cboSorte.ListCount(), 6);
     EXPECT_EQ(Grafico("frmGraficoSuper"), "01/05\t2\n02/05\t0\n");

@@ -11,6 +11,8 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <cstring>
+#include <random>
 
 using common::RecordEstrazione;
 using prova::Ruota;
@@ -187,6 +189,104 @@ TEST_F(RitardiCalcolo, TopFifteenOfAWheel) {
     Restrizioni({{"Numero", "Y"}, {"Numeri", std::string(80, '0') + std::string(10, '1')}});
     EXPECT_EQ(stats::Top15Ruota(a, 18, 1, Posizioni(), common::FiltroCorrente()),
               (Top{{81, 1}, {82, 1}, {83, 1}, {84, 1}, {85, 1}, {86, 0}, {87, 0}, {88, 0}, {89, 0}, {90, 0}}));
+}
+
+// Each number on its own, draw by draw, as the header describes the delays: a draw the
+// restrictions refuse is skipped; each chosen wheel is read at the chosen positions in
+// order until a 0 ends it; a draw is counted when some chosen wheel was drawn.
+struct LetturaLetterale {
+    bool uscito = false; // the number was read in the draw
+    bool contata = false;
+};
+LetturaLetterale LeggiLetterale(const RecordEstrazione& e, const stats::ParametriRitardi& p, int numero) {
+    LetturaLetterale l;
+    if (!p.Filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana)) return l;
+    for (std::size_t w = 1; w <= 11; ++w) {
+        if (!p.Ruote[w]) continue;
+        bool estratta = true;
+        for (std::size_t q = 1; q <= 5; ++q) {
+            if (!p.Posizioni[q]) continue;
+            const int n = e.Ruote[w - 1][q - 1];
+            if (n == 0) {
+                estratta = false;
+                break;
+            }
+            if (n == numero) l.uscito = true;
+        }
+        l.contata = l.contata || estratta;
+    }
+    return l;
+}
+
+TEST_F(RitardiCalcolo, OnePassGivesTheDelaysOfTheNumberByNumberWalk) {
+    // Random archives with wheels not drawn, wheels cut short by a 0, bytes past 90 and
+    // numbers repeated within a draw, under random wheels, positions, periods and weekdays.
+    std::mt19937 caso(76);
+    const auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
+    for (int giro = 0; giro < 60; ++giro) {
+        SCOPED_TRACE("round " + std::to_string(giro));
+        std::vector<std::vector<Ruota>> ruote(static_cast<std::size_t>(tra(1, 120)));
+        const int massimo = tra(0, 2) == 0 ? 12 : 90; // few numbers: long runs and repeats
+        for (auto& estrazione : ruote)
+            for (int w = 0; w < 11; ++w) {
+                Ruota r{};
+                const int tipo = tra(0, 19);
+                for (auto& n : r) n = tipo == 0 ? 0 : tra(1, massimo);
+                if (tipo == 1) r[static_cast<std::size_t>(tra(0, 4))] = 0;
+                if (tipo == 2) r[static_cast<std::size_t>(tra(0, 4))] = tra(91, 255);
+                estrazione.push_back(r);
+            }
+        auto a = Archivio(ruote);
+        for (auto& e : a) e.GiornoSettimana = static_cast<char>('1' + tra(0, 6));
+        if (tra(0, 9) == 0) std::memcpy(a[static_cast<std::size_t>(tra(0, static_cast<int>(a.size()) - 1))].Data, "31022021", 8);
+        stats::ParametriRitardi p;
+        for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = tra(0, 2) == 0;
+        for (std::size_t q = 1; q <= 5; ++q) p.Posizioni[q] = tra(0, 1) == 0;
+        if (tra(0, 1) == 0) p.Posizioni = Posizioni();
+        if (giro == 1) p.Posizioni = {}; // no position: every draw of a chosen wheel counts, nothing comes out
+        const auto n = static_cast<std::int32_t>(a.size());
+        p.Periodo.Inizio = tra(1, n + 1);
+        p.Periodo.Fine = tra(0, 2) == 0 ? n + 5 : tra(1, n);
+        if (tra(0, 1) == 0) {
+            p.Filtro.Estrazioni.Attivo = true;
+            for (char g = '1'; g <= '7'; ++g) p.Filtro.Estrazioni.Giorno[static_cast<unsigned char>(g)] = tra(0, 3) != 0;
+            for (auto& mese : p.Filtro.Estrazioni.GiornoMese) mese.fill(true);
+        }
+        const auto r = stats::CalcolaRitardi(a, p);
+        const std::int32_t fine = std::min(p.Periodo.Fine, n);
+        for (int numero = 1; numero <= 90; ++numero) {
+            std::int32_t c = 0, ultima = -1, storico = 0;
+            for (std::int32_t d = p.Periodo.Inizio; d <= fine; ++d) {
+                const auto l = LeggiLetterale(a[static_cast<std::size_t>(d - 1)], p, numero);
+                if (l.uscito) {
+                    storico = std::max(storico, ultima < 0 ? c : c - ultima - 1);
+                    ultima = c;
+                }
+                if (l.contata) ++c;
+            }
+            std::int32_t attuale = 0;
+            for (std::int32_t d = fine; d >= 1; --d) {
+                const auto l = LeggiLetterale(a[static_cast<std::size_t>(d - 1)], p, numero);
+                if (l.uscito) break;
+                if (l.contata) ++attuale;
+            }
+            const auto i = static_cast<std::size_t>(numero);
+            ASSERT_EQ(r.Storico[i], storico) << "number " << numero;
+            ASSERT_EQ(r.Attuale[i], attuale) << "number " << numero;
+            ASSERT_EQ(r.Centesimi[i], stats::CentesimiDi(attuale, storico)) << "number " << numero;
+        }
+    }
+    // Runs longer than 32,767 draws: 1 out in the first and the last draw, 3 in the first only.
+    std::vector<std::vector<Ruota>> lunghe(33000, std::vector<Ruota>{{10, 11, 12, 13, 14}});
+    lunghe.front()[0] = {1, 3, 12, 13, 14};
+    lunghe.back()[0] = {1, 11, 12, 13, 14};
+    const auto r = stats::CalcolaRitardi(Archivio(lunghe), {{.Inizio = 1, .Fine = 33000}, Ruote({1}), Posizioni(), {}});
+    EXPECT_EQ(r.Storico[1], 32998);
+    EXPECT_EQ(r.Attuale[1], 0);
+    EXPECT_EQ(r.Storico[3], 0);
+    EXPECT_EQ(r.Attuale[3], 32999);
+    EXPECT_EQ(r.Storico[2], 0);
+    EXPECT_EQ(r.Attuale[2], 33000);
 }
 
 } // namespace

@@ -212,12 +212,12 @@ TEST(FrequenzeCicliche, RowsTheoreticalLinesLongestAbsencesAndHighestPresences) 
                           "Sortite teoriche totali : 5,0",
                           "Assente per    3 cicli consecutivi: C",
                           "Assente per    3 cicli consecutivi: A",
-                          "Max   3 presenze: C nel     4' ciclo",
-                          "Max   3 presenze: B nel     2' ciclo",
+                          "Max   3 presenze: C nel     4° ciclo",
+                          "Max   3 presenze: B nel     2° ciclo",
                       }));
     c.InCorso = 3;
     const auto senza = stats::TabellaFrequenzeCicliche(c, Cicli(90, 18, {1}), gruppi, "n.", 0);
-    EXPECT_EQ(senza.Info[0], "90 estrazioni - 5 cicli  (5' in corso da 3 estrazioni)");
+    EXPECT_EQ(senza.Info[0], "90 estrazioni - 5 cicli  (5° in corso da 3 estrazioni)");
     EXPECT_EQ(senza.Info[1], "Assente per    3 cicli consecutivi: C") << "no theoretical lines";
 }
 

@@ -6,11 +6,14 @@
 #include "stats/figures/UsciteRicerca.h"
 
 #include "common/Windows.h"
+#include "common/clsIni.h"
 #include "stats/figures/frmRicercaFigure.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
+
+#include <algorithm>
 
 using common::RecordEstrazione;
 using prova::Estrazione;
@@ -153,6 +156,42 @@ TEST_F(RicercaFigureFinestra, TheReportAndTheStatisticsPrintoutCarryTheChosenFig
     ASSERT_GE(stampa.size(), 4u);
     EXPECT_EQ(stampa[3], "  Numeri :  1- 5-12");
     EXPECT_TRUE(f().ProgressBar1.Controllo().Visible());
+}
+
+TEST_F(RicercaFigureFinestra, ThePositionLabelsAndTheStripedSummaryOfThePanel) {
+    // A label colour that is no colour number leaves every label as it was placed.
+    common::ScriviIni("Quintara11", "Settings", "ColoreEtichette", "bianco");
+    EXPECT_EQ(Esegui("open frmRicercaFigure\ndump frmRicercaFigure.chkPosDet caption\n"
+                     "dump frmRicercaFigure.Label2 caption\ndump frmRicercaFigure.Label3 caption\n"
+                     "dump frmRicercaFigure.LabelContenitore tooltip\n"),
+              "\nPosizione deter. --->\n  (solo per estratti)\nRiepilogo risultati dell'elaborazione\n");
+    // The stripes by row: 5 behind the draws analysed, then 0 to 4 behind estratti to cinquine.
+    const std::pair<int, ui::Color> strisce[] = {{5, 0xC0FFFF}, {0, 0xFFFFFF}, {1, 0xC0FFC0},
+                                                 {2, 0xFFFFC0}, {3, 0xC0C0FF}, {4, 0xC0E0FF}};
+    auto& pannello = f().Pannello;
+    ASSERT_TRUE(pannello.lblSfondo && pannello.LabelContenitore);
+    for (int riga = 0; riga < 6; ++riga) {
+        const auto [i, colore] = strisce[riga];
+        EXPECT_EQ(Esegui("dump frmRicercaFigure.lblSfondo(" + std::to_string(i) + ") backcolor\n"),
+                  std::to_string(colore) + "\n");
+        const ui::Label& striscia = (*pannello.lblSfondo)[i];
+        EXPECT_EQ(striscia.Top(), pannello.Label8[riga].Top()) << "stripe " << i;
+        EXPECT_TRUE(striscia.Container() == &pannello.Frame6);
+    }
+    EXPECT_EQ(pannello.LabelContenitore->BorderStyle, 1);
+    // Under the values, which let them show through.
+    const auto& controlli = f().Controls();
+    const auto posto = [&](const ui::Control& c) { return std::find(controlli.begin(), controlli.end(), &c) - controlli.begin(); };
+    EXPECT_LT(posto((*pannello.lblSfondo)[0]), posto(pannello.lblestratti[0]));
+    EXPECT_LT(posto(*pannello.LabelContenitore), posto((*pannello.lblSfondo)[5]));
+    EXPECT_FALSE(pannello.lblestratti[2].BackStyleOpaque);
+    Esegui("close frmRicercaFigure\n");
+
+    // A label colour given: every label takes it when the window loads, the stripes too.
+    common::ScriviIni("Quintara11", "Settings", "ColoreEtichette", "12345");
+    EXPECT_EQ(Esegui("open frmRicercaFigure\ndump frmRicercaFigure.lblSfondo(2) backcolor\n"
+                     "dump frmRicercaFigure.LabelContenitore backcolor\n"),
+              "12345\n12345\n");
 }
 
 TEST_F(RicercaFigureFinestra, APrintoutBeyondSevenHundredPagesWaitsForAYes) {

@@ -112,7 +112,7 @@ TEST_F(FrequenzeCicliFinestra, CountsTheLastDrawsCycleByCycle) {
     EXPECT_EQ(info.List(1), "Media teorica per ciclo : 1,0");
     EXPECT_EQ(info.List(2), "Sortite teoriche totali : 2,0");
     EXPECT_EQ(info.List(3), "Assente per    2 cicli consecutivi: n. 90");
-    EXPECT_EQ(info.List(87), "Max  18 presenze: n.  5 nel     2' ciclo");
+    EXPECT_EQ(info.List(87), "Max  18 presenze: n.  5 nel     2° ciclo");
     EXPECT_EQ(f().TestoRuote, "BA ");
 
     // With the adjustment 30 draws in cycles of 18 keep one complete cycle.
@@ -164,7 +164,7 @@ TEST_F(FrequenzeCicliFinestra, RefusalsSayWhyAndLeaveThePreviousResults) {
     Esegui("close frmAmbataCicli\n");
     CalcolaSuBari();
     Esegui("set frmAmbataCicli.txtNumeroEstrazioni 40\nclick frmAmbataCicli.cmdCalcola\n");
-    EXPECT_EQ(f().lstInfo.List(0), "40 estrazioni - 3 cicli  (3' in corso da 4 estrazioni)");
+    EXPECT_EQ(f().lstInfo.List(0), "40 estrazioni - 3 cicli  (3° in corso da 4 estrazioni)");
 }
 
 TEST_F(FrequenzeCicliFinestra, PersonalFormationsOfDifferentSizesGiveNoTheoreticalLines) {

@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(FormazioniSuper, KindsSortePrintoutAndReport) {
-    EXPECT_EQ(f().Caption(), "Quintara - Ricerca Formazioni classiche superenalotto");
+    EXPECT_EQ(f().Caption(), "Quintara - Ricerca Formazioni classiche SuperEnalotto");
     EXPECT_EQ(f().FormazioneScelta, 1);
     EXPECT_EQ(f().lblDescrizioneFormazione[0].Caption(), " 1. 2. 3. 4. 5. 6. 7. 8. 9.10");
     EXPECT_EQ(f().cboSorte.ListCount(), 6);

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(RitardiSuper, EachPartAndOrderWithItsCountAndHandOver) {
     Apri();
-    EXPECT_EQ(f().Caption(), "Quintara - Ritardi Superenalotto");
+    EXPECT_EQ(f().Caption(), "Quintara - Ritardi SuperEnalotto");
     EXPECT_FALSE(f().FrameSingole.Visible());
     Esegui("click frmRitardiSuperEnalotto.cmdCalcola\n");
     EXPECT_TRUE(f().FrameSingole.Visible());

@@ -132,7 +132,7 @@ protected:
 
 TEST_F(RicercaSuper, GridSearchStatisticsPrintoutsAndReport) {
     Esegui("open frmRicercaNumeriSuperEnalotto\n");
-    EXPECT_EQ(f().Caption(), "Quintara - Ricerca numeri Superenalotto");
+    EXPECT_EQ(f().Caption(), "Quintara - Ricerca numeri SuperEnalotto");
     for (int i = 0; i <= 5; ++i) Esegui("click frmRicercaNumeriSuperEnalotto.lblTabella(" + std::to_string(i) + ")\n");
     EXPECT_EQ(f().lblSelezionati.Caption(), " 6");
     EXPECT_EQ(f().cboSorte.ListCount(), 6);

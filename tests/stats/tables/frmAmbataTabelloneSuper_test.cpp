@@ -162,7 +162,7 @@ TEST_F(TabelloneSuperFinestra, HighlightsCopyStepsPrintAndReport) {
     Calcola(499);
     EXPECT_EQ(f().txtNumEstrazioneFine.Text(), "499");
     ASSERT_FALSE(Messaggi().empty());
-    EXPECT_EQ(Messaggi().back(), "Funzione attiva solamante con archivi di almeno 500 estrazioni !");
+    EXPECT_EQ(Messaggi().back(), "Funzione attiva solamente con archivi di almeno 500 estrazioni !");
 }
 
 TEST_F(TabelloneSuperFinestra, MaximaBuildTheTableFilesAndListTheBestStates) {

@@ -89,7 +89,7 @@ TEST_F(RipetutiSuper, KindsDrawsPrintoutsAndFiles) {
     Esegui("open frmNumeriRipetutiSuperEnalotto\nclick frmNumeriRipetutiSuperEnalotto.optPeriodo(3)\n"
            "set frmNumeriRipetutiSuperEnalotto.DTPickerDa 01/01/2021\nset frmNumeriRipetutiSuperEnalotto.DTPickerA 09/01/2021\n"
            "click frmNumeriRipetutiSuperEnalotto.cmdCalcola\n");
-    EXPECT_EQ(f().Caption(), "Quintara - Numeri/Coppie/Terzine ripetute Superenalotto");
+    EXPECT_EQ(f().Caption(), "Quintara - Numeri/Coppie/Terzine ripetute SuperEnalotto");
     EXPECT_EQ(vb::FormatData(f().DTPickerDa.Value()), "02/01/2021") << "moved to the draw found";
     ASSERT_EQ(f().ListView2.Count(), 3);
     EXPECT_EQ(Riga(f().ListView2, 1), "  3 volte : | 5");
