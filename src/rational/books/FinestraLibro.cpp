@@ -842,9 +842,9 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
         return;
     }
     const bool q = Quindicine(Famiglia);
-    auto& t = shell::frmTendenza::Apri((q ? "Tendenza a breve SuiperEnalotto dopo il " : "Tendenza a breve dopo il ") +
+    auto& t = shell::frmTendenza::Apri((q ? "Tendenza a breve SuperEnalotto dopo il " : "Tendenza a breve dopo il ") +
                                            txtDataFine.Text(),
-                                       q ? "Tendenza a breve SuiperEnalotto" : "SuperEnalotto", righe);
+                                       q ? "Tendenza a breve SuperEnalotto" : "SuperEnalotto", righe);
     t.Show(ui::vbModeless, this);
 }
 

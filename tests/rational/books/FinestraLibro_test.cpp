@@ -129,7 +129,7 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     Esegui("click frmLibroCompletoSuper.cmdTendenzaBreve\n");
     shell::frmTendenza* t = libroprova::Ultima<shell::frmTendenza>();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->lblDescrizione.Caption(), "Tendenza a breve SuiperEnalotto dopo il " + Data(59));
+    EXPECT_EQ(t->lblDescrizione.Caption(), "Tendenza a breve SuperEnalotto dopo il " + Data(59));
     EXPECT_EQ(t->lstPronostico.List(0), " ");
 
     // The text file: the heading of the other reports (the window, the game, the end date and the
@@ -141,7 +141,7 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     std::string byte;
     ASSERT_TRUE(common::LeggiFileIntero(file, byte));
     const std::string dieci(10, ' ');
-    const std::string inizio = dieci + "\r\n" + vb::Centrato("Quintara - Libro (con i 90 n.) - SuperEnalotto - " + common::DataOraTitolo()) +
+    const std::string inizio = dieci + "\r\n" + vb::Centrato("Quintara - Libro (Tutti i 90 n.) - SuperEnalotto - " + common::DataOraTitolo()) +
                                "\r\n" + dieci + "\r\n" + vb::Centrato("SuperEnalotto") + "\r\n" + vb::Centrato("Al " + d) + "\r\n" +
                                vb::Centrato("Primo sortito per 3 volte - nessun limite di colpi") + "\r\n" + dieci +
                                "\r\nProbabilità d'uscita dei numeri da  1 a 15 \r\n";
