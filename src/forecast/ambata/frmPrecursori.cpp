@@ -100,8 +100,7 @@ void FinestraPrecursori::cmdCalcola_Click() {
     EstrazioniDaAnalizzare = vb::ValTroncato(cboNumeroEstrazioni.Text(), vb::LimiteLng);
 
     ParametriPrecursori p;
-    p.Periodo.Inizio = IndiceDa;
-    p.Periodo.Fine = IndiceA;
+    p.Periodo = periodo;
     p.Estrazioni = EstrazioniDaAnalizzare;
     p.DieciELotto = DieciELotto;
     if (!DieciELotto) {
