@@ -209,14 +209,17 @@ TEST_F(FinestreLunghette, SaveOpenCompareAndThePreviousDrawsFile) {
 }
 
 TEST_F(FinestreLunghette, SaveStoresTheCountsOfTheRunAndProposesAPlainName) {
-    // The lunghetta of the draw before, saved; then a run of three tabulati over 27 outings, whose
-    // boxes are given other values before the save.
+    // The lunghetta of the draw before, saved; then a run of three tabulati over 27 outings on
+    // Bari and Cagliari, whose boxes, lists and wheels are given other values before the save
+    // (one wheel left ticked keeps the results on screen).
     Genera(99);
     Esegui("answer save " + (Lunghette() / "prima.LZQ").string() + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
     Genera(100);
     const auto file = (Lunghette() / "tre.LZQ").string();
-    Esegui("set frmLunghette.txtTabulati 7\nset frmLunghette.txtNumeroVolte \"\"\nanswer save " + file +
-           "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    Esegui("set frmLunghette.txtTabulati 7\nset frmLunghette.txtNumeroVolte \"\"\nset frmLunghette.cboPercMinima 90\n"
+           "set frmLunghette.cboTutti90 Si\nset frmLunghette.chkLibro 0\nset frmLunghette.chkRuota(2) 0\nanswer save " +
+           file + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    ASSERT_EQ(Finestra<frmLunghette>().ListView1[0].Count(), 47) << "the run is still on screen";
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args.at(2),
               (Lunghette() / ("BA_" + Data(100).substr(6, 4) + "_" + Data(100).substr(3, 2) + "_" + Data(100).substr(0, 2) +
                               "_3"))
@@ -231,6 +234,14 @@ TEST_F(FinestreLunghette, SaveStoresTheCountsOfTheRunAndProposesAPlainName) {
     ASSERT_EQ(campi.size(), 101u);
     EXPECT_EQ(campi[94], "3");
     EXPECT_EQ(campi[95], "27");
+    EXPECT_EQ(campi[96], "50");
+    EXPECT_EQ(campi[97], "2");
+    EXPECT_EQ(campi[98], "0");
+    EXPECT_EQ(campi[99], "011000000000");
+    // Line 3 ends with the tabulato date and the book flag of the run.
+    const std::size_t inizio3 = testo.find("\r\nT2;") + 2;
+    const std::string riga3 = testo.substr(inizio3, testo.find('\r', inizio3) - inizio3);
+    EXPECT_EQ(riga3.substr(riga3.size() - 12), Data(100) + ";1");
     // The previous draw's file is the one of as many tabulati as the run.
     EXPECT_TRUE(Finestra<frmLunghette>().cmdConfrontaEstrazionePrecedente.Visible());
     // The file loads back as the lunghetta it holds.
@@ -335,6 +346,19 @@ TEST_F(FinestreLunghette, DamagedFilesChangeNothingAndOlderFilesLoad) {
     Esegui("answer open " + (Lunghette() / "ruota.LZQ").string() + "\nclick frmLunghette.cmdConfronta\n");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"File incongruente! Caricamento impossibile (Ruota)"});
     EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5);
+    // A file larger than the format holds is refused by its size on disk, before it is read (a
+    // sparse file of 3 GB costs no disk).
+    const auto enorme = Lunghette() / "enorme.LZQ";
+    testsupport::WriteFile(enorme, testo);
+    std::filesystem::resize_file(enorme, std::uintmax_t{3} << 30);
+    for (const char* pulsante : {"cmdApri", "cmdConfronta"}) {
+        platform.ClearEvents();
+        Esegui("answer open " + enorme.string() + "\nanswer msgbox yes\nclick frmLunghette." + pulsante + "\n");
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{"File incongruente! Caricamento impossibile (N. records)"})
+            << pulsante;
+        EXPECT_EQ(Riga(f, 7), prima) << pulsante;
+        EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5) << pulsante;
+    }
     platform.ClearEvents();
     Esegui("answer open " + (Lunghette() / "vecchio.LZQ").string() +
            "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
