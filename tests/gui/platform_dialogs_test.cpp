@@ -95,6 +95,20 @@ TEST_F(PlatformDialogs, AMessageBoxBelongsToTheWindowThatAskedAndGivesItTheFocus
     EXPECT_EQ(genitore->window(), Window(chiede));
     EXPECT_NE(genitore->window(), Window(principale));
     EXPECT_EQ(app().ActiveForm(), &chiede);
+
+    // Or it names the main window active: the message still belongs to the window that asked.
+    chiede.cmdSalva.Click = [&] {
+        principale.UserActivate();
+        ui::MsgBox("Memorizzazione del file effettuata!", vbOKOnly);
+    };
+    genitore = nullptr;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        genitore = box.parentWidget();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    ASSERT_TRUE(chiede.cmdSalva.UserClick());
+    ASSERT_NE(genitore, nullptr);
+    EXPECT_EQ(genitore->window(), Window(chiede));
 }
 
 TEST_F(PlatformDialogs, AnInputBoxAnswersItsTextOrNothingWhenCancelled) {
