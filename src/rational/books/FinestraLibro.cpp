@@ -232,6 +232,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
       ProgressBar1(*this, {120, 9360, 14720, 255}) {
     SetCaption(Titolo(famiglia, regola, lotto, piuRuote));
+    // The Lotto books by quindicina count in two characters, as their typed numbers are.
+    if (lotto && Quindicine(famiglia)) txtNumeroVolte.MaxLength = 2;
     if (lotto && regola == RegolaLibro::Gruppo && Quindicine(famiglia))
         Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
     // Every book prints every group until the user unticks some.
@@ -337,6 +339,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri", ui::Rect{11800, Sotto(famiglia), 1700, 255}, "Input n. a scelta");
         txtEtic = std::make_unique<ui::ControlArray<ui::TextBox>>(ui::Range(0, 14), [this](int i) {
             auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{8240, 1800 + 345 * i, 375, 345}, "", i);
+            if (Lotto) t->MaxLength = 2;
             t->SetVisible(false);
             return t;
         });
