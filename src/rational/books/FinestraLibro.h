@@ -2,10 +2,10 @@
 // The window of a book of the 90 numbers against every group of a family: the parameters, the
 // calculation, the four text lists, the grid of a considered group against a compared one with
 // its stepping and highlight, the richiami, the hand-overs to the shared result windows, the
-// text file and the printouts. The SuperEnalotto books by quindicina and by Lumira sestina are
-// this window with their family; what they show differently is asked of the family. The Lotto
-// books of one wheel (the Libro and the Quindicine tabulato of the 90 numbers) are this window
-// on a Lotto wheel, with the rule that follows an outing.
+// text file and the printouts. It serves the Lotto books of one wheel (the Libro and the
+// Quindicine tabulato of the 90 numbers, the tabulati by decina and by Lumira sestina), those of a
+// set of wheels, and the two SuperEnalotto books: each is this window with its row of the table
+// of variants (LayoutLibro), and what a group family shows differently is asked of the family.
 #include "common/BarraAvanzamento.h"
 #include "common/CercaEstrazione.h"
 #include "rational/books/Libro.h"
