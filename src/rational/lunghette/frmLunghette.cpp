@@ -489,6 +489,7 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     const Lunghetta& l = esito.Righe;
     Corrente = DatiLunghetta{};
     FileDellaCorsa.reset();
+    IntestazioneMostrata.reset();
     Corrente.Testi = l.Testi;
     Corrente.NumeroVolte = std::to_string(volte);
     Corrente.NumeroRuoteTesto = std::to_string(NumeroRuote);
@@ -529,6 +530,7 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     f.DataTabulato = Corrente.DataTabulato;
     f.Libro = UsaLibro ? 1 : 0;
     FileDellaCorsa = std::move(f);
+    IntestazioneMostrata = Intestazione();
     VisualizzaRisultati(false);
     cmdSalva.SetEnabled(true);
 }
@@ -667,6 +669,7 @@ void frmLunghette::cmdApri_Click() {
     for (int w = 1; w <= 11; ++w)
         if (f.Sigla == common::SigleRuoteLotto[static_cast<std::size_t>(w)]) cboRuota.SetListIndex(w - 1);
     RuotaTabulato = cboRuota.ListIndex() + 1;
+    IntestazioneMostrata = Intestazione();
     VisualizzaRisultati(false);
     FilePrecedente = CercaFilePrecedente(Intero(f.IndiceEstrazione));
     cmdConfrontaEstrazionePrecedente.SetVisible(!FilePrecedente.empty());
@@ -724,6 +727,7 @@ void frmLunghette::cmdReset_Click() {
     Passo(false, 0);
     Corrente = DatiLunghetta{};
     FileDellaCorsa.reset();
+    IntestazioneMostrata.reset();
     chkCorrelati.SetValue(ui::vbChecked);
     chkScompensati.SetValue(ui::vbChecked);
     chkLibro.SetValue(ui::vbChecked);
@@ -752,8 +756,8 @@ IntestazioneLunghetta frmLunghette::Intestazione() const {
 }
 
 void frmLunghette::cmdStampa_Click() {
-    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || !Vista) return;
-    const StampaLunghetta s = PaginaLunghetta(Intestazione(), *Vista);
+    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || !Vista || !IntestazioneMostrata) return;
+    const StampaLunghetta s = PaginaLunghetta(*IntestazioneMostrata, *Vista);
     common::StampaConDialogo([&](ui::Printer& pr, int) {
         // One copy, whatever the dialog asked for.
         pr.Font.Name = "Courier New";
@@ -796,12 +800,15 @@ void frmLunghette::cmdStampa_Click() {
 }
 
 void frmLunghette::cmdPrintToFile_Click() {
-    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || RuotaTabulato == 0 || !Vista) return;
+    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || RuotaTabulato == 0 || !Vista ||
+        !IntestazioneMostrata)
+        return;
+    const IntestazioneLunghetta& t = *IntestazioneMostrata;
     const auto sigla = common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)];
-    const std::string file = common::ChiediFileRapporto(
-        NomeLunghetta(sigla, Data(DTPickerA), cboTutti90.ListIndex() == 1, txtTabulati.Text()) + ".txt");
+    const std::string file =
+        common::ChiediFileRapporto(NomeLunghetta(sigla, t.DataRicerca, t.Tutti90, t.Tabulati) + ".txt");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoLunghetta(Intestazione(), *Vista));
+    common::ScriviRapporto(file, RapportoLunghetta(t, *Vista));
 }
 
 } // namespace rational::lunghette

@@ -252,10 +252,10 @@ TEST_F(FinestreLunghette, SaveStoresTheCountsOfTheRunAndProposesAPlainName) {
     EXPECT_EQ(f.txtTabulati.Text(), "3");
     EXPECT_EQ(testsupport::Cella(f.ListViewRiepiloghi, 4, "N.tab./%"), "3/50%");
 
-    // The report's proposed name keeps only the digits of what the box holds.
+    // The report's proposed name is the lunghetta's on screen, whatever the box holds now.
     Esegui("set frmLunghette.txtTabulati ../..\\x/7\nanswer save cancel\nclick frmLunghette.cmdPrintToFile\n");
     const std::string proposto = platform.EventsOf("ShowSave").back().args.at(2);
-    EXPECT_EQ(proposto.substr(proposto.size() - 6), "_7.txt") << proposto;
+    EXPECT_EQ(proposto.substr(proposto.size() - 6), "_3.txt") << proposto;
     EXPECT_EQ(proposto.find(".."), std::string::npos) << proposto;
     EXPECT_EQ(proposto.find('\\'), std::string::npos) << proposto;
 }
@@ -369,6 +369,10 @@ TEST_F(FinestreLunghette, DamagedFilesChangeNothingAndOlderFilesLoad) {
 
 TEST_F(FinestreLunghette, PrintAndReport) {
     Genera(100);
+    // The heading names the run on screen, not what the boxes were given since.
+    Esegui("set frmLunghette.txtTabulati 9\nset frmLunghette.cboPercMinima 90\nset frmLunghette.optColpi(1) 1\n"
+           "set frmLunghette.cboTutti90 Si\nset frmLunghette.chkRuota(2) 0\n");
+    ASSERT_EQ(Finestra<frmLunghette>().ListView1[0].Count(), 47) << "the run is still on screen";
     const auto rapporto = dir.path() / "lunghetta.txt";
     const std::string out = Esegui("answer printer 1\nclick frmLunghette.cmdStampa\ndump printed\nanswer save " +
                                    rapporto.string() + "\nclick frmLunghette.cmdPrintToFile\n");
