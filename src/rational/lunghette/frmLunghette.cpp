@@ -800,8 +800,7 @@ void frmLunghette::cmdStampa_Click() {
 }
 
 void frmLunghette::cmdPrintToFile_Click() {
-    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || RuotaTabulato == 0 || !Vista ||
-        !IntestazioneMostrata)
+    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || RuotaTabulato == 0 || !Vista || !IntestazioneMostrata)
         return;
     const IntestazioneLunghetta& t = *IntestazioneMostrata;
     const auto sigla = common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)];
