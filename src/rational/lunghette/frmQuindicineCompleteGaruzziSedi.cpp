@@ -252,6 +252,9 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click(bool chiesto) {
             lblTabella.SetCaption(Cella(rr, cc), cap[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)]);
     EvidenziaMassimi();
     Righe = RigheTabulatoLibero(p, ConteggiTabella, DescrizioneRuote);
+    const std::string nome =
+        RuotaSingola >= 1 ? vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaSingola)]) : "Tutte";
+    TestataRighe = IntestazioneTabulatoLibero(nome, txtNumeroVolte.Text(), txtDataFine.Text(), LimiteColpi());
     ListView1.Clear();
     for (const auto& riga : Righe) ListView1.Add(riga);
 }
@@ -276,10 +279,7 @@ void frmQuindicineCompleteGaruzziSedi::cmdStampa_Click() {
         common::StampaConDialogo([this](ui::Printer&, int) { ui::PrintForm(*this); }, common::AvvisoStampa::Testo);
         return;
     }
-    const std::string nome =
-        RuotaSingola >= 1 ? vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaSingola)]) : "Tutte";
-    const std::string testata =
-        IntestazioneTabulatoLibero(nome, txtNumeroVolte.Text(), txtDataFine.Text(), LimiteColpi());
+    const std::string& testata = TestataRighe;
     const auto intesta = [&](ui::Printer& pr, int corpo) {
         pr.Font.Size = corpo;
         pr.Print();

@@ -457,10 +457,12 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdSede(1)\n");
     EXPECT_EQ(f.DescrizioneRuote, "Sede di Milano");
     EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Milano - probabilit\xC3\xA0 d'uscita dei numeri:");
-    // The text view's heading names "Tutte" for a seat.
-    const std::string stampa =
-        Esegui("answer printer 1\nclick frmQuindicineCompleteGaruzziSedi.cmdStampa\ndump printed\n");
+    // The text view's heading names "Tutte" for a seat, and the N of the lines printed: a value
+    // pasted into the box since, which clears nothing, is not theirs.
+    const std::string stampa = Esegui("set frmQuindicineCompleteGaruzziSedi.txtNumeroVolte 9\nanswer printer 1\n"
+                                      "click frmQuindicineCompleteGaruzziSedi.cmdStampa\ndump printed\n");
     EXPECT_NE(stampa.find("Tutte: Ricerca alla -27 al " + Data(110)), std::string::npos);
+    Esegui("set frmQuindicineCompleteGaruzziSedi.txtNumeroVolte 27\n");
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabella\nanswer printer 1\nclick "
            "frmQuindicineCompleteGaruzziSedi.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 3u);
