@@ -194,7 +194,12 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click(bool chiesto) {
     if (!fine) return;
     EstrazioneFine = fine->Fine;
     NumeroUscite = fine->Volte;
-    if (NumeroRuote == 0) return;
+    if (NumeroRuote == 0) {
+        // Said again to the user who asks (the wheel click's warning may be long gone); the
+        // window's own recalculations stay quiet.
+        if (chiesto) common::ContaRuoteSelezionate(*this);
+        return;
+    }
     common::ctx().FormCorrente = this;
     const auto ruote = common::RuoteSelezionate(*this);
     // Typed groups are read and checked, the horizontal one first.

@@ -496,6 +496,18 @@ TEST_F(FinestreLunghette, FreeTabulatoTellsAGroupWithNoNumberWhenTheUserAsks) {
     Esegui("set frmQuindicineCompleteGaruzziSedi.txtVert(3) 7\nclick frmQuindicineCompleteGaruzziSedi.cmdTabella\n");
     EXPECT_EQ(Messaggi().size(), 3u) << ::testing::PrintToString(Messaggi());
     EXPECT_FALSE(f.lblTabella.Cell(2 * 15).Caption.empty());
+
+    // No wheel left: the click warns, and so does each press of the user's, not the window's own
+    // recalculation.
+    Esegui("set frmQuindicineCompleteGaruzziSedi.chkRuota(2) 0\nset frmQuindicineCompleteGaruzziSedi.chkRuota(1) 0\n");
+    const std::size_t avvisi = Messaggi().size();
+    EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una ruota!");
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdDataPrec\n");
+    EXPECT_EQ(Messaggi().size(), avvisi);
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdCalcola\n");
+    ASSERT_EQ(Messaggi().size(), avvisi + 1);
+    EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una ruota!");
+    EXPECT_TRUE(f.lblTabella.Cell(2 * 15).Caption.empty());
 }
 
 TEST_F(FinestreLunghette, PairingsByPercentage) {
@@ -523,6 +535,12 @@ TEST_F(FinestreLunghette, PairingsByPercentage) {
     EXPECT_NE(ElencoAbbinamenti(ConteggiAbbinamenti(t2, ruote, 115, 27, 0), 12, 1), ElencoAbbinamenti(c, 12, 1));
     // Another colpi option empties the result.
     Esegui("set frmVediAbbinamentiPercentuale.optColpi(1) 1\nset frmVediAbbinamentiPercentuale.cboNumero 13\n");
+    EXPECT_EQ(f.txtVediAbbinamenti.Text(), "");
+    // No wheel left: the click warns, and so does the calculation the user asks for.
+    platform.ClearEvents();
+    Esegui("set frmVediAbbinamentiPercentuale.chkRuota(1) 0\nclick frmVediAbbinamentiPercentuale.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"E' necessario selezionare almeno una ruota!",
+                                                    "E' necessario selezionare almeno una ruota!"}));
     EXPECT_EQ(f.txtVediAbbinamenti.Text(), "");
 }
 
