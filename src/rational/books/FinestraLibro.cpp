@@ -40,6 +40,8 @@ int Sotto(FamigliaLibro f) { return 1800 + 345 * LatoDi(f) + (Quindicine(f) ? 40
 
 // How far a set of wheels pushes the frames down: its row of seat buttons.
 int Giu(bool piuRuote) { return piuRuote ? 360 : 0; }
+// What the box of all wheels takes beyond the width of a wheel's box, on a window of several wheels.
+constexpr int AllargaTutte = 330;
 
 const char* const NomiSedi[] = {"Sede di Roma", "Sede di Milano", "Sede di Napoli"};
 
@@ -134,9 +136,11 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                : lotto  ? ui::Range(1, 11)
                         : std::vector<int>{},
                [this](int i) {
-                   // On a set the box of all wheels comes first; the boxes end before the start date.
-                   const ui::Rect r =
-                       PiuRuote ? ui::Rect{120 + 390 * i, 560, 375, 330} : ui::Rect{120 + 390 * (i - 1), 560, 375, 330};
+                   // On a set the box of all wheels comes first, wide enough for its word; the boxes
+                   // end before the start date.
+                   const ui::Rect r = !PiuRuote ? ui::Rect{120 + 390 * (i - 1), 560, 375, 330}
+                                      : i == 0  ? ui::Rect{120, 560, 375 + AllargaTutte, 330}
+                                                : ui::Rect{120 + AllargaTutte + 390 * i, 560, 375, 330};
                    return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", r, "", i);
                }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
@@ -237,7 +241,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
     // Every book prints every group until the user unticks some.
     for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
     for (auto& [i, c] : chkRuota) {
-        c->SetCaption(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
+        // The box of all wheels reads as its word: its code "Tu" reads as a word cut short.
+        c->SetCaption(i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
         c->Click = [this, i = i] { chkRuota_Click(i); };
     }
     if (piuRuote) {
@@ -283,7 +288,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         static const int colpi[][2] = {{780, 1400}, {2240, 1000}, {3300, 1000}, {4360, 1000}};
         for (int i = 0; i <= 3; ++i) optColpi[i].Move(colpi[i][0], 200, colpi[i][1], 255);
         const int soglia = fraColpi.Top() + 180;
-        txtDataInizio.Move(5250, 600, 950, 285);
+        const int oltreRuote = PiuRuote ? AllargaTutte : 0;
+        txtDataInizio.Move(5250 + oltreRuote, 600, 950, 285);
         cboPercentuale.Move(6160, soglia - 30, 600, 315);
         cmdStampaEstrazioni.Move(10600, 60, 1500, 315);
         txtDataEstrazione.Move(13080, 60, 1100, 285);
@@ -302,8 +308,9 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                                         {"a partire dal", {12150, 90, 900, 255}, 1},
                                         {"per", {12600, 450, 370, 255}, 1},
                                         {"estrazioni", {13450, 450, 900, 255}, 0}};
-        Label2 = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(0, 6), [this, soglia](int i) {
+        Label2 = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(0, 6), [this, soglia, oltreRuote](int i) {
             ui::Rect r = parole[i].posto;
+            if (i == 0) r.Left += oltreRuote;
             if (i >= 1 && i <= 3) r.Top = soglia;
             // The words of the search parameters lie on their frame, which would cover them on
             // the window.
