@@ -220,6 +220,9 @@ private:
     void CheckButton(const ui::Control& control, const QPushButton& button) {
         if (button.text().isEmpty() && button.icon().isNull())
             Fault("a button with neither picture nor caption (tooltip \"" + control.ToolTipText() + "\")");
+        // A picture alone is read by its tooltip.
+        if (button.text().isEmpty() && button.toolTip().trimmed().isEmpty())
+            Fault("a button that shows only a picture and says nothing when pointed at");
         if (button.text().isEmpty()) return;
         QFontMetrics fm(button.font());
         QString plain = button.text();
