@@ -174,6 +174,9 @@ class GuidaDemo : public Guida {
 protected:
     void Avvio() override {
         demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+        // The windows walked are the program's own, as its start registers them, without
+        // those another test of this process registered for itself.
+        ui::app().ForgetFormClasses();
         Guida::Avvio();
     }
 };
