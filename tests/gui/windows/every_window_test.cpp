@@ -695,7 +695,8 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
                                             "frmPrevisioneAmbate", "frmGrafico", "frmAmbataSortiECicli",
                                             "frmRicercaNumeriAmpia", "frmCapogiocoOrbelli", "frmNumeriSimpatici",
                                             "frmSpia", "frmScompensati", "frmFernoVask", "frmSestineSuperEnalotto",
-                                            "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto"};
+                                            "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto",
+                                            "frmLunghette", "frmVediAbbinamentiPercentuale"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);
