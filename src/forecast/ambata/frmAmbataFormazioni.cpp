@@ -105,8 +105,7 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
         ui::Fuoco(txtNumeroEstrazioniSuccessive);
         return;
     }
-    p.Periodo.Inizio = periodo->Periodo.Inizio;
-    p.Periodo.Fine = periodo->Periodo.Fine;
+    p.Periodo = periodo->Periodo;
     p.Mese = periodo->Mese;
     p.TipoSpia = cboTipoNumeri.ListIndex();
     p.NomeSpia = cboTipoNumeri.Text();

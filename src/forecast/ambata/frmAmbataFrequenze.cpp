@@ -77,8 +77,7 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     ParametriFrequenzeAmbata p;
     p.Ruote = scelta->Ruote;
     p.Posizioni = scelta->Posizioni;
-    p.Periodo.Inizio = periodo->Periodo.Inizio;
-    p.Periodo.Fine = periodo->Periodo.Fine;
+    p.Periodo = periodo->Periodo;
     p.Mese = periodo->Mese;
     p.Filtro = common::FiltroCorrente();
     int tipo = 0;
