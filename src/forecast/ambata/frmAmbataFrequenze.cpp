@@ -68,7 +68,6 @@ void frmAmbataFrequenze::optElaborazione_Click(int Index) {
 void frmAmbataFrequenze::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    if (ricercaInCorso_) return;
     const auto scelta = LeggiScelte();
     if (!scelta) return;
     auto& c = common::ctx();
