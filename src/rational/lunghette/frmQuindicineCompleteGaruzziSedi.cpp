@@ -312,6 +312,8 @@ void frmQuindicineCompleteGaruzziSedi::cmdStampa_Click() {
 }
 
 void frmQuindicineCompleteGaruzziSedi::cmdPrintToFile_Click() {
+    // As the books' reports: an empty table is no result to write.
+    if (Righe.empty()) return;
     const std::string file =
         common::ChiediFileRapporto(NomeRapportoTabulatoLibero(DescrizioneRuote, txtDataFine.Text()));
     if (file.empty()) return;

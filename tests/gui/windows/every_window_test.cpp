@@ -22,6 +22,7 @@
 #include "vb/vb.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -111,6 +112,21 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
         {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
         {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
+        // Windows narrower than their titles beside the title bar's buttons, whose controls
+        // are laid out to the width they have: their layouts must widen.
+        {"frmAmbetti.Caption", "window narrower than its title"},
+        {"frmConversioni.Caption", "window narrower than its title"},
+        {"frmElaborazioni.Caption", "window narrower than its title"},
+        {"frmElaborazioni1.Caption", "window narrower than its title"},
+        {"frmElaborazioni2.Caption", "window narrower than its title"},
+        {"frmEsportazione.Caption", "window narrower than its title"},
+        {"frmEsportazioneSuper.Caption", "window narrower than its title"},
+        {"frmEvidenziaElenco.Caption", "window narrower than its title"},
+        {"frmEvidenziaElenco10eLotto.Caption", "window narrower than its title"},
+        {"frmEvidenziaElencoSuper.Caption", "window narrower than its title"},
+        {"frmInputEstrazioniSuperEnalotto.Caption", "window narrower than its title"},
+        {"frmStampaBolletteSuper.Caption", "window narrower than its title"},
+        {"frmStoppaElaborazioni.Caption", "window narrower than its title"},
         // Lists of many columns that scroll sideways by design: the column under the list's
         // right edge is cut there until the user scrolls, as on the system they were made for.
         {"frmAmbataSortiECicli.ListView", "scrolls sideways"},
@@ -181,6 +197,19 @@ public:
         if (control.kind() == ui::Kind::LabelGrid) return CheckGrid(static_cast<const ui::LabelGrid&>(control), *w);
     }
 
+    // A window's title reads whole in its title bar, beside the bar's buttons and icon; the
+    // title bar's font is the system's, often bold.
+    void CheckTitle(const QWidget& window) {
+        constexpr int BarButtons = 100;
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + BarButtons;
+        name_ = window_ + ".Caption";
+        if (needed > window.width())
+            Fault("its title \"" + S(window.windowTitle()) + "\" needs " + std::to_string(needed) +
+                  " px of title bar, the window is " + std::to_string(window.width()) + " px wide");
+    }
+
 private:
     static std::string S(const QString& s) { return s.toStdString(); }
     void Fault(const std::string& what) {
@@ -220,6 +249,9 @@ private:
     void CheckButton(const ui::Control& control, const QPushButton& button) {
         if (button.text().isEmpty() && button.icon().isNull())
             Fault("a button with neither picture nor caption (tooltip \"" + control.ToolTipText() + "\")");
+        // A picture alone is read by its tooltip.
+        if (button.text().isEmpty() && button.toolTip().trimmed().isEmpty())
+            Fault("a button that shows only a picture and says nothing when pointed at");
         if (button.text().isEmpty()) return;
         QFontMetrics fm(button.font());
         QString plain = button.text();
@@ -454,6 +486,7 @@ protected:
         gui::FormWindow* window = platform->Windows().FindWindow(form);
         if (!window) return {};
         Checker checker(form.Name());
+        checker.CheckTitle(*window);
         if (window->MenuBar()) CheckMenus(*window, checker);
         for (ui::Control* c : form.Controls()) {
             QWidget* w = platform->Windows().WidgetOf(*c);

@@ -510,6 +510,18 @@ TEST_F(FinestreLunghette, FreeTabulatoTellsAGroupWithNoNumberWhenTheUserAsks) {
     EXPECT_TRUE(f.lblTabella.Cell(2 * 15).Caption.empty());
 }
 
+TEST_F(FinestreLunghette, FreeTabulatoWritesNoReportBeforeACalculation) {
+    const auto file = dir.path() / "vuoto.txt";
+    // Opened, and again after a press that found no heading: the list is empty, no dialog, no file.
+    for (const char* prima : {"", "click frmQuindicineCompleteGaruzziSedi.cmdCalcola\n"}) {
+        platform.ClearEvents();
+        Esegui(std::string("open frmQuindicineCompleteGaruzziSedi\n") + prima + "answer save " + file.string() +
+               "\nclick frmQuindicineCompleteGaruzziSedi.cmdPrintToFile\n");
+        EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
 TEST_F(FinestreLunghette, PairingsByPercentage) {
     Esegui("open frmVediAbbinamentiPercentuale\n");
     EXPECT_EQ(Finestra<frmVediAbbinamentiPercentuale>().cboNumero.Text(), "1");
