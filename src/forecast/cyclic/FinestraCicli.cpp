@@ -833,8 +833,7 @@ void FinestraCicli::cmdCalcola_Click() {
 
     const auto sorte = static_cast<Sorte>(std::max(0, cboSorteRicerca.ListIndex()));
     ParametriCicli p;
-    p.Periodo.Inizio = EstrazioneInizio;
-    p.Periodo.Fine = EstrazioneFine;
+    p.Periodo = common::PeriodoEstrazioni(Super(), EstrazioneInizio, EstrazioneFine);
     p.Tipo = sorte;
     p.Ruote = RuoteScelte;
     p.Posizioni = PosizioniScelte;

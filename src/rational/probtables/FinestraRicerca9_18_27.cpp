@@ -105,9 +105,7 @@ void FinestraRicerca9_18_27::cmdCalcola_Click() {
     ImpostaColonne(d);
     TabellaConteggi = {};
     ParametriRicerca9_18_27 p;
-    p.Periodo.Inizio = 1;
-    p.Periodo.Fine = fine;
-    p.Periodo.DataFine = txtDataFine.Text();
+    p.Periodo = common::PeriodoEstrazioni(Super, 1, fine);
     p.Classi = d;
     p.Ruote = ruote;
 

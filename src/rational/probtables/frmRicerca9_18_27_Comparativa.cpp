@@ -122,9 +122,7 @@ void frmRicerca9_18_27_Comparativa::cmdCalcola_Click() {
     RuoteScelte = common::RuoteSelezionate(*this);
 
     ParametriComparativa p;
-    p.Periodo.Inizio = 1;
-    p.Periodo.Fine = fine;
-    p.Periodo.DataFine = txtDataFine.Text();
+    p.Periodo = common::PeriodoEstrazioni(false, 1, fine);
     p.Classi = cboDecineCadenze.ListIndex() == 1 ? Disposizione::Cadenze : Disposizione::Decine;
     p.Differenza = std::max(0, cboDifferenza.ListIndex()) + 1;
     p.Numero = std::max(0, cboNumero.ListIndex()) + 1;

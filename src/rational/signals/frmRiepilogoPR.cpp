@@ -327,10 +327,7 @@ bool frmRiepilogoPR::LeggiParametri(ParametriRiepilogo& p, bool avvisaEstrazioni
         ui::MsgBox("Inserire la quantit\xC3\xA0 di estrazioni!", ui::vbExclamation, "Errore");
         txtNumeroEstrazioni.SetFocus();
     }
-    p.Periodo.Fine = *fine;
-    p.Periodo.Inizio = n < 1 ? *fine + 1 : std::max<std::int32_t>(1, *fine - n + 1);
-    p.Periodo.DataFine = common::DataEstrazione(*fine);
-    p.Periodo.DataInizio = common::DataEstrazione(p.Periodo.Inizio);
+    p.Periodo = common::PeriodoEstrazioni(n < 1 ? *fine + 1 : std::max<std::int32_t>(1, *fine - n + 1), *fine);
     p.Ruota = RuotaCorrente;
     p.Tipo = static_cast<Formazione>(TipoFormazione);
     p.Gruppo = GruppoConsiderato;

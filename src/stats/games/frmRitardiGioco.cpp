@@ -104,16 +104,18 @@ void frmRitardiGioco::cmdCalcola_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     common::Periodo periodo;
+    std::int32_t inizio = 1;
     if (Super()) {
         if (!common::LeggiPeriodoPannello(DTPickerA, periodo, true)) return;
+        inizio = periodo.Inizio;
     } else {
         if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true})) return;
         // The 10eLotto start is the saved one, read anew at every calculation.
-        periodo.Inizio = static_cast<std::int32_t>(
+        inizio = static_cast<std::int32_t>(
             std::clamp(vb::Val(common::LeggiIni("Quintara11", "Settings10", "InizioRicerca", "1")), -1e9, 1e9));
     }
     // A start that names no draw is the first draw.
-    periodo.Inizio = std::max<std::int32_t>(periodo.Inizio, 1);
+    periodo = common::PeriodoEstrazioni(Super(), std::max<std::int32_t>(inizio, 1), periodo.Fine);
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine;
     if (lblEstrazioni) lblEstrazioni->SetCaption("");
