@@ -99,16 +99,19 @@ std::vector<int> Discendenti(const common::Filtro& filtro, Chiave chiave) {
 // Tutte = 5 reads the five positions of a wheel as a fixed loop; 0 reads the chosen ones.
 // Corsa is wide enough for the period's draws: 16 bits move twice the numbers at a time.
 template <class Corsa, std::size_t Tutte>
-void StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
+bool StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
                       const Scelta& s, const std::function<void(std::int32_t)>& avanzamento,
-                      std::array<std::int32_t, 91>& storico) {
+                      const std::function<bool()>& stop, std::array<std::int32_t, 91>& storico) {
     constexpr std::size_t kSlot = 96; // 0..90 and a whole number of vector lanes
     alignas(64) std::array<Corsa, kSlot> corsa{}, massimo{}, letto{};
     std::array<std::uint8_t, 5> posizioni{};
     const std::size_t quante = s.posizioni.size();
     for (std::size_t i = 0; i < quante; ++i) posizioni[i] = static_cast<std::uint8_t>(s.posizioni[i]);
     for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
+        if ((d - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(d - inizio);
+            if (stop && stop()) return false;
+        }
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (!s.filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         unsigned contata = 0;
@@ -141,6 +144,7 @@ void StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::i
         }
     }
     std::copy_n(massimo.begin() + 1, 90, storico.begin() + 1);
+    return true;
 }
 
 } // namespace
@@ -151,7 +155,8 @@ std::int32_t CentesimiDi(std::int32_t attuale, std::int32_t storico) {
 }
 
 RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardi& p,
-                                const std::function<void(std::int32_t)>& avanzamento) {
+                                const std::function<void(std::int32_t)>& avanzamento,
+                                const std::function<bool()>& stop) {
     const Scelta s(p.Ruote, p.Posizioni, p.Filtro);
     RisultatoRitardi r;
     r.Attuale = Attuali(archivio, p.Periodo.Fine, s, 30);
@@ -160,14 +165,14 @@ RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archiv
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     const bool corte = static_cast<std::int64_t>(fine) - inizio < std::numeric_limits<std::int16_t>::max();
     const bool tutte = s.posizioni.size() == 5;
-    if (corte && tutte)
-        StoriciInUnPasso<std::int16_t, 5>(archivio, inizio, fine, s, avanzamento, r.Storico);
-    else if (corte)
-        StoriciInUnPasso<std::int16_t, 0>(archivio, inizio, fine, s, avanzamento, r.Storico);
-    else if (tutte)
-        StoriciInUnPasso<std::int32_t, 5>(archivio, inizio, fine, s, avanzamento, r.Storico);
-    else
-        StoriciInUnPasso<std::int32_t, 0>(archivio, inizio, fine, s, avanzamento, r.Storico);
+    const auto passo = corte && tutte ? StoriciInUnPasso<std::int16_t, 5>
+                       : corte        ? StoriciInUnPasso<std::int16_t, 0>
+                       : tutte        ? StoriciInUnPasso<std::int32_t, 5>
+                                      : StoriciInUnPasso<std::int32_t, 0>;
+    if (!passo(archivio, inizio, fine, s, avanzamento, stop, r.Storico)) {
+        r.Interrotto = true;
+        return r;
+    }
 
     for (std::size_t n = 1; n <= 90; ++n) {
         if (r.Storico[n] <= 0) continue;
