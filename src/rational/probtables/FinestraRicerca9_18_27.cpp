@@ -111,9 +111,7 @@ void FinestraRicerca9_18_27::cmdCalcola_Click() {
 
     const Fonte9_18_27 fonte(Super ? seguito::ArchivioSuperEnalotto() : seguito::ArchivioLotto());
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cboDecineCadenze, &cboMinimo,
-                  &cmdDataPrec, &txtDataFine, &cmdDataSucc};
-    for (ui::Control* a : AltriIngressi()) o.Ingressi.push_back(a);
+    o.Restano = UsabiliInRicerca();
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CercaSeguiti9_18_27(fonte, p, [&] { return e.Stop(); });
     });

@@ -131,11 +131,8 @@ void frmRicerca9_18_27_Comparativa::cmdCalcola_Click() {
     const Fonte9_18_27 fonte(seguito::ArchivioLotto());
 
     common::OpzioniEsecuzione o;
-    for (ui::Control* x : std::initializer_list<ui::Control*>{&cboDecineCadenze, &cmdDataPrec, &txtDataFine, &cmdDataSucc,
-                                                              &cboNumero, &CboQuale, &cboDifferenza, &cmdCalcola})
-        o.Ingressi.push_back(x);
-    for (auto& [i, x] : chkRuota) o.Ingressi.push_back(x.get());
-    for (auto& [i, x] : cmdSede) o.Ingressi.push_back(x.get());
+    // The result boxes only show: they stay as they are.
+    for (auto& [i, x] : txtRisult) o.Restano.push_back(x.get());
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione&) { return ConfrontaSeguiti9_18_27(fonte, p); });
     if (!esito.Avviata || esito.Fermata) return;
     Stati = esito.Righe;
