@@ -3,6 +3,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -125,8 +126,17 @@ void frmRitardiGioco::cmdCalcola_Click() {
     Trova.TogliEvidenziazione();
     const ArchivioGioco archivio = ArchivioCorrente(GiocoFinestra, TipoSuperDaTesto(tipo));
     ProgressBar1.SetMax(std::max(1, periodo.Fine - periodo.Inizio));
-    const RisultatoRitardiGioco esito = CalcolaRitardiGioco(archivio, periodo.Inizio, periodo.Fine,
-                                                            [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto corsa = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaRitardiGioco(
+            archivio, periodo.Inizio, periodo.Fine, [&e](std::int32_t v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    // A stopped pass shows nothing new.
+    if (!corsa.Avviata || corsa.Righe.Ritardi.Interrotto) return;
+    const RisultatoRitardiGioco& esito = corsa.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     const RisultatoRitardi& r = esito.Ritardi;
     if (lblEstrazioni) lblEstrazioni->SetCaption(PrefissoEstrazioniValide(tipo) + " " + std::to_string(esito.EstrazioniValide));
