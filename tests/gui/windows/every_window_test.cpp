@@ -106,27 +106,11 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmConsultaEstrazioni.chkConsideraAttuale", "layout narrower than caption"},
         {"frmConsultaEstrazioni.chkNumeriAmbiIsotopi", "layout narrower than caption"},
         {"frmDati.cmdCambioData", "layout narrower than caption"},
-        {"frmEvidenziaElencoSuper.chkEscludiSuperstar", "layout narrower than caption"},
         {"frmFormazioniParticolari.cmdNuovaFormazione", "layout narrower than caption"},
         {"frmRicercaNumeriLaterali.chkCollegamento", "layout narrower than caption"},
         {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
         {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
         {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
-        // Windows narrower than their titles beside the title bar's buttons, whose controls
-        // are laid out to the width they have: their layouts must widen.
-        {"frmAmbetti.Caption", "window narrower than its title"},
-        {"frmConversioni.Caption", "window narrower than its title"},
-        {"frmElaborazioni.Caption", "window narrower than its title"},
-        {"frmElaborazioni1.Caption", "window narrower than its title"},
-        {"frmElaborazioni2.Caption", "window narrower than its title"},
-        {"frmEsportazione.Caption", "window narrower than its title"},
-        {"frmEsportazioneSuper.Caption", "window narrower than its title"},
-        {"frmEvidenziaElenco.Caption", "window narrower than its title"},
-        {"frmEvidenziaElenco10eLotto.Caption", "window narrower than its title"},
-        {"frmEvidenziaElencoSuper.Caption", "window narrower than its title"},
-        {"frmInputEstrazioniSuperEnalotto.Caption", "window narrower than its title"},
-        {"frmStampaBolletteSuper.Caption", "window narrower than its title"},
-        {"frmStoppaElaborazioni.Caption", "window narrower than its title"},
         // Lists of many columns that scroll sideways by design: the column under the list's
         // right edge is cut there until the user scrolls, as on the system they were made for.
         {"frmAmbataSortiECicli.ListView", "scrolls sideways"},
