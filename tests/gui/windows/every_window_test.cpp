@@ -13,6 +13,7 @@
 #include "gui/QtPlatform.h"
 #include "gui/Widgets.h"
 #include "quintara-demo/demo_folder.h"
+#include "support/GiroFinestre.h"
 #include "support/testsupport.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -516,19 +517,6 @@ std::vector<std::string> AfterCalculation(const std::string& window) {
     return {};
 }
 
-// The button that runs a window's calculation with the settings it opens with, over the
-// whole demo archive: its lists then hold the widest values they are meant for.
-ui::Control* CalculateButton(ui::Form& form) {
-    for (const char* name :
-         {"cmdCalcola", "cmdRileva", "cmdElabora", "cmdRicerca", "cmdCerca", "cmdAvvia", "cmdGeneraLunghetta"}) {
-        for (int index : {-1, 0}) {
-            ui::Control* c = form.FindControl(name, index);
-            if (c && c->Enabled() && c->Visible()) return c;
-        }
-    }
-    return nullptr;
-}
-
 class EveryWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -818,8 +806,20 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
     std::vector<std::string> faults = CheckWindow(*main);
     if (gui::FormWindow* w = platform->Windows().FindWindow(*main)) Screenshot(*w, "frmMain");
     int opened = 0;
-    for (const std::string& name : ui::app().FormNames()) {
+    std::set<std::string> checked;
+    // Each window in the game its menu entry offers it in, game by game: a change of game
+    // reloads the archives.
+    std::vector<std::string> names = ui::app().FormNames();
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return testsupport::GiocoDellaFinestra(a) < testsupport::GiocoDellaFinestra(b);
+    });
+    for (const std::string& name : names) {
         if (name == "frmMain") continue;
+        if (const int gioco = testsupport::GiocoDellaFinestra(name); common::ctx().GiocoCorrente != gioco) {
+            ui::HandlerFrame frame;
+            main->FindControl("cboGioco")->UserSet("#" + std::to_string(gioco));
+            Settle();
+        }
         ui::Form* form = nullptr;
         {
             ui::HandlerFrame frame;
@@ -844,7 +844,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
             Settle();
         }
         if (before.empty())
-            if (ui::Control* c = CalculateButton(*form)) {
+            if (ui::Control* c = testsupport::PulsanteCalcolo(*form)) {
                 QElapsedTimer clock;
                 clock.start();
                 ui::HandlerFrame frame;
@@ -866,6 +866,13 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         }
         auto found = CheckWindow(*form);
         faults.insert(faults.end(), found.begin(), found.end());
+        // The result windows the calculation opened, as they show its results.
+        for (ui::Form* f : ui::app().Forms()) {
+            if (f == main || f == form || !f->Visible() || checked.count(f->Name())) continue;
+            checked.insert(f->Name());
+            found = CheckWindow(*f);
+            faults.insert(faults.end(), found.begin(), found.end());
+        }
         if (pictures.count(name))
             if (gui::FormWindow* w = platform->Windows().FindWindow(*form)) Screenshot(*w, name);
         // Unloading the others leaves the main window, and what a window opened with it goes too.
