@@ -2,9 +2,19 @@
 // The probable pairings of a tabulato's grid walked step by step over the captions the window
 // shows, as the tabulato windows describe the button: for the tests of the books, the decine
 // windows and the group tabulati, which compare it with what the shared pairings window lists.
+#include "ArchiviProva.h"
+#include "common/Windows.h"
+#include "rational/Windows.h"
+#include "shell/Windows.h"
+#include "shell/frmProbabiliAbbinamenti.h"
+#include "ui/App.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,6 +94,37 @@ std::vector<std::string> DellaFinestra(const Finestra& f, int lato, Varianti v =
     }
     for (int i = 0; i < lato * lato; ++i) celle.push_back(f.lblTabella.Cell(f.lblTabella.FirstIndex() + i).Caption);
     return Righe(colonne, righe, celle, v);
+}
+
+// A program folder with the windows registered, for driving the tabulato windows.
+class Finestre : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        common::RegisterCommonWindows();
+        shell::RegisterShellWindows();
+        rational::RegisterRationalWindows();
+    }
+};
+
+// Presses the window's button through the scenario runner (esegui) and compares what the
+// shared pairings window lists with the walk over the grid on show, then closes that window.
+template <class Finestra, class Esegui>
+::testing::AssertionResult Confronta(Esegui&& esegui, const std::string& nome, const Finestra& f, Varianti v = {}) {
+    esegui("click " + nome + ".cmdProbabiliAbbinamenti\n");
+    const int lato = static_cast<int>(std::lround(std::sqrt(f.lblTabella.CellCount())));
+    auto attese = DellaFinestra(f, lato, v);
+    if (attese.empty()) attese = {"Nessun abbinamento valido con la", "percentuale impostata."};
+    const auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
+    std::vector<std::string> viste;
+    for (int i = 0; i < pa.lstPronostico.ListCount(); ++i) viste.push_back(pa.lstPronostico.List(i));
+    esegui("click frmProbabiliAbbinamenti.cmdOk\n");
+    if (viste == attese) return ::testing::AssertionSuccess();
+    auto r = ::testing::AssertionFailure() << nome << " lists:";
+    for (const auto& x : viste) r << "\n  " << x;
+    r << "\nthe grid gives:";
+    for (const auto& x : attese) r << "\n  " << x;
+    return r;
 }
 
 } // namespace probabili_letterale

@@ -3,20 +3,14 @@
 // windows of one wheel or of a set of wheels over random archives, short ones leaving rows and
 // columns of zeros, the considered and compared groups stepped, the typed numbers of the book;
 // and the two SuperEnalotto books.
-#include "ArchiviProva.h"
 #include "ProbabiliLetterale.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
-#include "common/Windows.h"
-#include "rational/Windows.h"
 #include "rational/books/FinestraLibro.h"
 #include "rational/books/FinestraTabulatoQuindicine.h"
-#include "shell/Windows.h"
-#include "shell/frmProbabiliAbbinamenti.h"
 #include "vb/vb.h"
 
-#include <cmath>
 #include <numeric>
 #include <random>
 
@@ -24,14 +18,8 @@ namespace {
 
 namespace lett = probabili_letterale;
 
-class ProbabiliLibri : public prova::Cartella {
+class ProbabiliLibri : public lett::Finestre {
 protected:
-    void SetUp() override {
-        prova::Cartella::SetUp();
-        common::RegisterCommonWindows();
-        shell::RegisterShellWindows();
-        rational::RegisterRationalWindows();
-    }
     // Typed numbers head the rows, an empty box leaves its row out.
     void NumeriDigitati(const std::string& nome, const rational::libri::FinestraLibro& f, lett::Varianti v) {
         Esegui("set " + nome + ".chkInputNumeri 1\n");
@@ -43,18 +31,9 @@ protected:
         for (int i = 0; i < 15; ++i)
             EXPECT_EQ(f.lblEtic[15 + i].Caption(), (*f.txtEtic)[i].Text()) << nome << ": the row heading under box " << i;
     }
-    // Presses the button and compares the shared window's list with the walk over the grid.
     template <class F>
     void Confronta(const std::string& nome, const F& f, lett::Varianti v, const std::string& dove) {
-        Esegui("click " + nome + ".cmdProbabiliAbbinamenti\n");
-        const int lato = static_cast<int>(std::lround(std::sqrt(f.lblTabella.CellCount())));
-        auto attese = lett::DellaFinestra(f, lato, v);
-        if (attese.empty()) attese = {"Nessun abbinamento valido con la", "percentuale impostata."};
-        auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
-        std::vector<std::string> viste;
-        for (int i = 0; i < pa.lstPronostico.ListCount(); ++i) viste.push_back(pa.lstPronostico.List(i));
-        Esegui("click frmProbabiliAbbinamenti.cmdOk\n");
-        ASSERT_EQ(viste, attese) << dove;
+        ASSERT_TRUE(lett::Confronta([this](const std::string& t) { return Esegui(t); }, nome, f, v)) << dove;
     }
 };
 

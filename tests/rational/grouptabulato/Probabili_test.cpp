@@ -2,18 +2,13 @@
 // shows: hand-made grids of the four families, then the three windows driven through the
 // scenario runner over random archives, family by family and group by group, with short
 // archives and colpi limits that leave rows and columns of zeros.
-#include "ArchiviProva.h"
 #include "ProbabiliLetterale.h"
 
 #include "common/ArchivioLotto.h"
-#include "common/Windows.h"
-#include "rational/Windows.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 #include "rational/grouptabulato/frmDecCadFigRazionale.h"
 #include "rational/grouptabulato/frmDecCadFigSestine.h"
 #include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
-#include "shell/Windows.h"
-#include "shell/frmProbabiliAbbinamenti.h"
 
 #include <random>
 
@@ -75,35 +70,17 @@ TEST(ProbabiliGruppi, RandomGridsOfEachFamily) {
     }
 }
 
-class ProbabiliFinestre : public prova::Cartella {
+class ProbabiliFinestre : public lett::Finestre {
 protected:
-    void SetUp() override {
-        prova::Cartella::SetUp();
-        common::RegisterCommonWindows();
-        shell::RegisterShellWindows();
-        rational::RegisterRationalWindows();
-    }
     void Archivio(int quante, unsigned seme) { Lotto(prova::ArchivioCasuale(quante, "02/01/2024", seme)); }
-    // Presses the window's button on the grid on show and compares what the shared window
-    // lists with the walk over the grid's captions.
-    template <class F>
-    void Confronta(const std::string& nome, const F& f, bool sestine, const std::string& dove) {
-        Esegui("click " + nome + ".cmdProbabiliAbbinamenti\n");
-        auto attese = lett::DellaFinestra(f, 10, {.Gruppi = true, .SestineLumira = sestine});
-        if (attese.empty()) attese = {"Nessun abbinamento valido con la", "percentuale impostata."};
-        auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
-        std::vector<std::string> viste;
-        for (int i = 0; i < pa.lstPronostico.ListCount(); ++i) viste.push_back(pa.lstPronostico.List(i));
-        Esegui("click frmProbabiliAbbinamenti.cmdOk\n");
-        ASSERT_EQ(viste, attese) << dove << " " << f.lblDescrizioneDecina.Caption();
-    }
     // Every group of the kind chosen, stepped as the user steps them.
     template <class F>
     void OgniGruppo(const std::string& nome, const F& f, int tipo, const std::string& dove) {
         const int gruppi = tipo == 3 ? 15 : tipo == 1 ? 10 : 9;
         for (int g = 0; g < gruppi; ++g) {
-            Confronta(nome, f, tipo == 3, dove);
-            if (HasFatalFailure()) return;
+            ASSERT_TRUE(lett::Confronta([this](const std::string& t) { return Esegui(t); }, nome, f,
+                                        {.Gruppi = true, .SestineLumira = tipo == 3}))
+                << dove << " " << f.lblDescrizioneDecina.Caption();
             Esegui("click " + nome + ".cmdSuccessiva\n");
         }
     }
