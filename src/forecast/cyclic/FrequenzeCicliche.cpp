@@ -224,12 +224,18 @@ struct TabelleCicli {
         return Conteggi.data() + static_cast<std::size_t>(c - 1) * Unita;
     }
     std::int32_t F(std::size_t u, std::int32_t c) const { return Ciclo(c)[u]; }
+    // The cycles in which one of the units came out. The ranking asks it of every element
+    // (2.5 million quartine): the bits are counted inline, where std::popcount would call the
+    // runtime on a processor taken for one without the instruction.
     std::int32_t Presenze(const std::size_t* u, int nu) const {
         std::int32_t presenze = 0;
         for (std::size_t w = 0; w < Parole; ++w) {
             std::uint64_t o = 0;
             for (int i = 0; i < nu; ++i) o |= Bit[u[i] * Parole + w];
-            presenze += std::popcount(o);
+            o -= (o >> 1) & 0x5555555555555555ULL;
+            o = (o & 0x3333333333333333ULL) + ((o >> 2) & 0x3333333333333333ULL);
+            o = (o + (o >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+            presenze += static_cast<std::int32_t>((o * 0x0101010101010101ULL) >> 56);
         }
         return presenze;
     }
