@@ -9,16 +9,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
-#include <QTextBrowser>
-#include <QFileDialog>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
+
+#include <functional>
 
 using namespace ui;
 
@@ -78,23 +82,29 @@ TEST_F(PlatformDialogs, AMessageBoxBelongsToTheWindowThatAskedAndGivesItTheFocus
     principale.SetCaption("Quintara");
     principale.Show();
     auto& chiede = static_cast<frmChiede&>(app().Adopt(std::make_unique<frmChiede>()));
-    chiede.cmdSalva.Click = [] { ui::MsgBox("Memorizzazione del file effettuata!", vbOKOnly); };
     chiede.Show();
     Settle();
     ASSERT_EQ(app().ActiveForm(), &chiede);
-    // Right after the save dialog closes the system may name no active window yet: the message
-    // still belongs to the window that asked, not to the first one shown.
-    QApplication::setActiveWindow(nullptr);
-    QWidget* genitore = nullptr;
-    WhenShown<QMessageBox>([&](QMessageBox& box) {
-        genitore = box.parentWidget();
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
-    ASSERT_TRUE(chiede.cmdSalva.UserClick());
-    ASSERT_NE(genitore, nullptr);
-    EXPECT_EQ(genitore->window(), Window(chiede));
-    EXPECT_NE(genitore->window(), Window(principale));
+    // The window the confirmation after "Salva..." belongs to, when the system has just done
+    // what it may do as the save dialog closes.
+    const auto proprietario = [&](const std::function<void()>& chiusoIlDialogo) -> QWidget* {
+        chiede.cmdSalva.Click = [&] {
+            chiusoIlDialogo();
+            ui::MsgBox("Memorizzazione del file effettuata!", vbOKOnly);
+        };
+        QWidget* genitore = nullptr;
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            genitore = box.parentWidget();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        EXPECT_TRUE(chiede.cmdSalva.UserClick());
+        return genitore ? genitore->window() : nullptr;
+    };
+    // It names no active window yet: the first one shown would come up over the one that asked.
+    EXPECT_EQ(proprietario([] { QApplication::setActiveWindow(nullptr); }), Window(chiede));
     EXPECT_EQ(app().ActiveForm(), &chiede);
+    // It names the main window active.
+    EXPECT_EQ(proprietario([&] { principale.UserActivate(); }), Window(chiede));
 }
 
 TEST_F(PlatformDialogs, AnInputBoxAnswersItsTextOrNothingWhenCancelled) {
@@ -211,6 +221,20 @@ TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
     help->close();
     Settle();
     EXPECT_EQ(platform->Help(), nullptr) << "closed, it goes";
+}
+
+// A section far down a shipped page (F1 in the Lunghette window) is the first thing the help
+// window shows, not the page's opening.
+TEST_F(PlatformDialogs, TheHelpWindowOpensAtTheSectionAsked) {
+    platform->ShowHelp(std::string(QUINTARA_SOURCE_DIR) + "/src/app/Quintara11.chm", "razionale.html#lunghette");
+    Settle();
+    gui::HelpViewer* help = platform->Help();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser* browser = help->Browser();
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(browser->cursorForPosition(QPoint(10, 10)).block().text(), "Lunghette");
+    help->close();
+    Settle();
 }
 
 } // namespace

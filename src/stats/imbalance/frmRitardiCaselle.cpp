@@ -41,7 +41,7 @@ frmRitardiCaselle::frmRitardiCaselle() : ui::Form(FormName) {
     picEvidenzia.SetVisible(false);
     for (int i = 1; i <= 5; ++i) {
         txtEstratto[i].MaxLength = 2;
-        txtEstratto[i].SetToolTipText(std::to_string(i) + "' numero da evidenziare");
+        txtEstratto[i].SetToolTipText(vb::Ordinale(i) + " numero da evidenziare");
         txtEstratto[i].KeyPress = [](int& tasto) {
             tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
         };

@@ -44,7 +44,7 @@ const AspettoRicercaLotto AspettoPravello{"Quintara - Analisi periodica lunghett
 
 frmRicercaNumeriPravello::frmRicercaNumeriPravello() : FinestraRicercaLotto(FormName, AspettoPravello) {
     PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
-    static const char* ordinali[] = {"1'", "2'", "3'", "4'", "5'", "2'", "3'", "4'", "5'", "1'"};
+    static const char* ordinali[] = {"1°", "2°", "3°", "4°", "5°", "2°", "3°", "4°", "5°", "1°"};
     for (int i = 1; i <= 10; ++i) {
         ui::TextBox& t = txtEstratto[i];
         t.MaxLength = 2;
