@@ -66,6 +66,8 @@ struct ParametriCicli {
 // table lives as long as a row that reads it.
 class CicliRiga {
 public:
+    static constexpr std::size_t kParti = 6;
+
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -93,8 +95,6 @@ public:
     };
     using iterator = const_iterator;
     using value_type = std::int32_t;
-
-    static constexpr std::size_t kParti = 6;
 
     CicliRiga() = default;
     // `quanti` sums of the cells of tabella at inizi[0..parti-1], then passo cells further
