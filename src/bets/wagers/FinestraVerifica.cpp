@@ -320,8 +320,7 @@ void FinestraVerifica::Verifica() {
     std::optional<ParametriVerifica> p = LeggiVerifica();
     if (!p) return;
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cmdApri, &cmdVerifica, &cmdStampaTabulato, &cmdStampaVincite};
-    for (int i = 0; i <= 4; ++i) o.Ingressi.push_back(&cmdCambioData[i]);
+    o.Restano = {&cmdHelp};
     auto esito = common::Esegui(*this, o, [&p](common::Esecuzione&) { return VerificaBollette(*p); });
     if (esito.Avviata) MostraVincite(std::move(esito.Righe));
 }

@@ -344,8 +344,7 @@ void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
     }
     InizioPeriodo = dalla_;
     FinePeriodo = alla_;
-    p.Periodo.Inizio = InizioPeriodo;
-    p.Periodo.Fine = FinePeriodo;
+    p.Periodo = common::PeriodoEstrazioni(InizioPeriodo, FinePeriodo);
     ProgressBar1.SetMax(FinePeriodo - InizioPeriodo);
     Risultato = CercaCapogioco(c.Estrazioni.Tutti(), p, [&](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());

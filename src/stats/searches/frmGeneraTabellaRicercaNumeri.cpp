@@ -111,7 +111,6 @@ void frmGeneraTabellaRicercaNumeri::cmdCalcola_Click() {
     const std::size_t primo = colonne.size() - 6;
     for (std::size_t q = 0; q < 5; ++q) colonne[primo + q].Text = posizioni ? (q == 0 ? "n." : "") : vb::Ordinale(q + 1);
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cboMinimo, &cboVisualizza, &cboDecineQuindicine, &cmdCalcola, &cmdStampa};
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         // One yield, so that the headers and the cleared table show before the rows come.

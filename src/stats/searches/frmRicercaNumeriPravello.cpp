@@ -313,8 +313,7 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
     RuotaAnalisi = 0;
     e.Aggiorna(); // the cleared results show before the search
     ParametriAmbiLunghetta pa;
-    pa.Periodo.Inizio = p.Periodo.Inizio;
-    pa.Periodo.Fine = p.Periodo.Fine;
+    pa.Periodo = p.Periodo;
     pa.Ruote = p.Ruote;
     if (pa.Ruote[0])
         for (std::size_t w = 1; w <= 10; ++w) pa.Ruote[w] = true;
