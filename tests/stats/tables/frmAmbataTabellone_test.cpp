@@ -180,4 +180,18 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
     EXPECT_EQ(std::filesystem::file_size(tab), 521u * 720u);
 }
 
+// A window with no wheel to work on, or an archive name that can't be part of a file name,
+// names the archive by its file, as the table window's refusal does, and writes nothing.
+TEST_F(TabelloneFinestra, HistoricalMaximaRefusedNameTheArchiveFile) {
+    const std::string atteso = "Archivio " + common::FileEstrazioni().string() + " non valido!";
+    Esegui("open frmAmbataTabelloneStorico\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{atteso}) << "opened without a wheel handed over";
+    Esegui("close frmAmbataTabelloneStorico\n");
+    auto& f = dynamic_cast<stats::frmAmbataTabelloneStorico&>(ui::app().OpenForm("frmAmbataTabelloneStorico"));
+    f.Imposta(1, "Bari      ", "../fuori", 1, 520);
+    Esegui("click frmAmbataTabelloneStorico.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{atteso, atteso})) << "a name with a separator";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tabelle"));
+}
+
 } // namespace
