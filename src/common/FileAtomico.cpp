@@ -1,5 +1,7 @@
 #include "common/FileAtomico.h"
 
+#include "common/DimensioneFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -132,9 +134,7 @@ bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std:
     bytes.clear();
     // A folder opens as a stream whose length reads as the largest offset: not a file.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
-    const std::uintmax_t dimensione = std::filesystem::file_size(file, ec);
-    if (ec || dimensione > massimo) return false;
+    if (!std::filesystem::is_regular_file(file, ec) || !DimensioneAmmessa(file, massimo)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);

@@ -53,7 +53,7 @@ std::optional<std::int32_t> PassoData(ui::TextBox& data, int passo) {
 }
 
 int ValoreIntero(const std::string& testo) {
-    return static_cast<int>(std::nearbyint(std::clamp(vb::Val(testo), -1e6, 1e6)));
+    return vb::ValArrotondato(testo, 1e6);
 }
 
 std::string NomeRuota(int ruota) {
