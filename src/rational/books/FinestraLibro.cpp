@@ -43,23 +43,195 @@ int Giu(bool piuRuote) { return piuRuote ? 360 : 0; }
 
 const char* const NomiSedi[] = {"Sede di Roma", "Sede di Milano", "Sede di Napoli"};
 
-const char* ParolaGruppo(FamigliaLibro f) {
-    return f == FamigliaLibro::Quindicine ? "Quindicina" : f == FamigliaLibro::Decine ? "Decina" : "Sestina";
+// What a group family names: its word, its richiami button and the labels of the two groups shown.
+struct NomiGruppo {
+    const char* Parola;
+    const char* Richiami;
+    const char* Considerata;
+    const char* Confrontata;
+};
+
+const NomiGruppo& NomiDi(FamigliaLibro f) {
+    static const NomiGruppo quindicine{"Quindicina", "Richiami (in quind.)", "lblDescrizioneDecinaConsiderata",
+                                       "lblDescrizioneDecinaConfrontata"};
+    static const NomiGruppo decine{"Decina", "Richiami (in dec.)", "lblDescrizioneDecinaConsiderata",
+                                   "lblDescrizioneDecinaConfrontata"};
+    static const NomiGruppo sestine{"Sestina", "Richiami (in sest.)", "lblDescrizioneSestinaLumiraConsiderata",
+                                    "lblDescrizioneSestinaLumiraConfrontata"};
+    return f == FamigliaLibro::Quindicine ? quindicine : f == FamigliaLibro::Decine ? decine : sestine;
 }
 
-// The titles name the numbers as the menu entries that open the windows do ("Tutti i 90 n.").
-std::string Titolo(FamigliaLibro f, RegolaLibro regola, bool lotto, bool piuRuote) {
-    if (!lotto)
-        return Quindicine(f) ? "Libro (Tutti i 90 n.) - SuperEnalotto"
-                             : "Quintara - Tabulato sestine Lumira (Tutti i 90 n.) SuperEnalotto";
-    if (f == FamigliaLibro::Decine)
-        return piuRuote ? "Quintara - Tabulato decine (Tutti i 90 n.) multi ruota" : "Quintara - Tabulato decine (Tutti i 90 n.)";
-    if (f == FamigliaLibro::SestineLumira) return "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)";
-    return regola == RegolaLibro::DecineDellaQuindicina ? "Libro (Tutti i 90 n.)"
-                                                        : "Quintara - Tabulato quindicine (Tutti i 90 n.)";
+// Where the colpi options, the threshold and the forecast printout's boxes stand. The books by
+// quindicina spread the colpi options over their frame; the Lotto tabulati by decina and by
+// sestina close them up to leave their threshold and its words room at the frame's end, and make
+// room for the forecast boxes' words.
+struct PostiParametri {
+    int LarghezzaColpi;
+    ui::Rect Colpi[4]; // in the colpi frame
+    ui::Rect DataInizio;
+    ui::Rect Percentuale;
+    bool SogliaNeiColpi; // the threshold's top counts from the colpi frame's
+    ui::Rect StampaEstrazioni, DataEstrazione, Precedente, Successiva, NumeroColpi;
+};
+
+constexpr PostiParametri PostiLibro{
+    7400,
+    {{780, 200, 1400, 255}, {2230, 200, 1400, 255}, {3680, 200, 1400, 255}, {5130, 200, 1400, 255}},
+    {4950, 600, 1100, 285},
+    {6100, 585, 800, 315},
+    false,
+    {10800, 60, 1700, 315},
+    {12600, 60, 1100, 285},
+    {13750, 60, 300, 285},
+    {14100, 60, 300, 285},
+    {14450, 60, 400, 285}};
+constexpr PostiParametri PostiTabulato{
+    5480,
+    {{780, 200, 1400, 255}, {2240, 200, 1000, 255}, {3300, 200, 1000, 255}, {4360, 200, 1000, 255}},
+    {5250, 600, 950, 285},
+    {6160, 150, 600, 315},
+    true,
+    {10600, 60, 1500, 315},
+    {13080, 60, 1100, 285},
+    {14220, 60, 300, 285},
+    {14560, 60, 300, 285},
+    {13000, 420, 400, 285}};
+
+const PostiParametri& PostiDi(const LayoutLibro& l) { return l.ParoleIntorno ? PostiTabulato : PostiLibro; }
+
+// The colpi frame's top: under the wheels, lower by a set of wheels' seat buttons.
+int AltoColpi(const LayoutLibro& l) { return 960 + Giu(l.PiuRuote); }
+
+ui::Rect PostoPercentuale(const LayoutLibro& l) {
+    ui::Rect r = PostiDi(l).Percentuale;
+    if (PostiDi(l).SogliaNeiColpi) r.Top += AltoColpi(l);
+    return r;
 }
+
+// The words the Lotto tabulati by decina and by sestina set around their boxes: the first four
+// lie on the parameters' frame (the threshold's three level with it), the others beside the
+// forecast printout's boxes.
+struct Parola {
+    const char* Testo;
+    ui::Rect Posto;
+    int Allineamento;
+};
+const Parola ParoleIntorno[] = {{"dal", {4920, 630, 300, 255}, 1},
+                                {"Min.", {5760, 0, 380, 255}, 1},
+                                {"%", {6780, 0, 150, 255}, 0},
+                                {"evidenziato", {6950, 0, 930, 255}, 0},
+                                {"a partire dal", {12150, 90, 900, 255}, 1},
+                                {"per", {12600, 450, 370, 255}, 1},
+                                {"estrazioni", {13450, 450, 900, 255}, 0}};
+
+// The second file name of the book by sestina, "ProbabiliAbbinamenti_Superenalotto", is as before.
+constexpr TestiSuperEnalotto SuperQuindicine{
+    "LibroSuperEnalotto", "Libro Superenalotto ", "Probabili abbinamenti SuperEnalotto",
+    "Tendenza a breve SuperEnalotto dopo il ", "Tendenza a breve SuperEnalotto"};
+constexpr TestiSuperEnalotto SuperSestine{"SestineLumiraSuperEnalotto ", "Sest. lumira SuperEnalotto ", "Superenalotto",
+                                          "Tendenza a breve dopo il ", "SuperEnalotto"};
+
+constexpr const char* InDecina = "Ricerca del primo sortito in decina per ";
+constexpr const char* InSestina = "Ricerca del primo sortito in sestina per ";
 
 } // namespace
+
+// One row per window, in the order of VarianteLibro. The titles name the numbers as the menu
+// entries that open the windows do ("Tutti i 90 n.").
+const LayoutLibro& Layout(VarianteLibro v) {
+    using F = FamigliaLibro;
+    using R = RegolaLibro;
+    static const LayoutLibro righe[] = {
+        {.Famiglia = F::Quindicine,
+         .Regola = R::DecineDellaQuindicina,
+         .Lotto = true,
+         .PiuRuote = false,
+         .Titolo = "Libro (Tutti i 90 n.)",
+         .Ricerca = InDecina,
+         .CifreConteggio = 2,
+         .NumeriScelti = true,
+         .TotaliRighe = true,
+         .AzzeraConteggioESoglia = true,
+         .AzzeraColpi = true,
+         .AzzeraLaterali = true,
+         .AzzeraTendenza = true},
+        // The Quindicine tabulato keeps its results when the tendency's threshold is chosen.
+        {.Famiglia = F::Quindicine,
+         .Regola = R::Gruppo,
+         .Lotto = true,
+         .PiuRuote = false,
+         .Titolo = "Quintara - Tabulato quindicine (Tutti i 90 n.)",
+         .Ricerca = "Ricerca del primo sortito in quindicina per ",
+         .CifreConteggio = 2,
+         .AzzeraConteggioESoglia = true,
+         .AzzeraColpi = true,
+         .AzzeraLaterali = true},
+        {.Famiglia = F::Decine,
+         .Regola = R::Gruppo,
+         .Lotto = true,
+         .PiuRuote = false,
+         .Titolo = "Quintara - Tabulato decine (Tutti i 90 n.)",
+         .Ricerca = InDecina,
+         .ParoleIntorno = true,
+         .Tabellina = true,
+         .AzzeraColpi = true},
+        {.Famiglia = F::SestineLumira,
+         .Regola = R::Gruppo,
+         .Lotto = true,
+         .PiuRuote = false,
+         .Titolo = "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)",
+         .Ricerca = InSestina,
+         .ParoleIntorno = true,
+         .Tabellina = true,
+         .AzzeraColpi = true},
+        // The decine on a set of wheels take digits only in the count.
+        {.Famiglia = F::Decine,
+         .Regola = R::Gruppo,
+         .Lotto = true,
+         .PiuRuote = true,
+         .Titolo = "Quintara - Tabulato decine (Tutti i 90 n.) multi ruota",
+         .Ricerca = InDecina,
+         .ParoleIntorno = true,
+         .Confronto = true,
+         .Tabellina = true,
+         .ConteggioSoloCifre = true,
+         .AzzeraColpi = true},
+        {.Famiglia = F::SestineLumira,
+         .Regola = R::Gruppo,
+         .Lotto = true,
+         .PiuRuote = true,
+         .Titolo = "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)",
+         .Ricerca = InSestina,
+         .ParoleIntorno = true,
+         .Tabellina = true,
+         .AzzeraColpi = true},
+        {.Famiglia = F::Quindicine,
+         .Regola = R::DecineDellaQuindicina,
+         .Lotto = false,
+         .PiuRuote = false,
+         .Titolo = "Libro (Tutti i 90 n.) - SuperEnalotto",
+         .Ricerca = InDecina,
+         .NumeriScelti = true,
+         .AzzeraConteggioESoglia = true,
+         .AzzeraColpi = true,
+         .AzzeraLaterali = true,
+         .AzzeraTendenza = true,
+         .Super = &SuperQuindicine},
+        // The book by sestina keeps its results when its options change: only a new end date
+        // clears them.
+        {.Famiglia = F::SestineLumira,
+         .Regola = R::Gruppo,
+         .Lotto = false,
+         .PiuRuote = false,
+         .Titolo = "Quintara - Tabulato sestine Lumira (Tutti i 90 n.) SuperEnalotto",
+         .Ricerca = InSestina,
+         .DataEstrazione = "txtDataEstra",
+         .Tabellina = true,
+         .Super = &SuperSestine},
+    };
+    static_assert(std::size(righe) == static_cast<std::size_t>(VarianteLibro::SestineLumiraCompleteSuper) + 1);
+    return righe[static_cast<std::size_t>(v)];
+}
 
 int LatoDi(FamigliaLibro f) { return f == FamigliaLibro::Quindicine ? 15 : f == FamigliaLibro::Decine ? 10 : 6; }
 
@@ -108,20 +280,10 @@ bool ENumero(const std::string& testo) {
 
 } // namespace
 
-FinestraLibro::FinestraLibro(const char* nome, RegolaLibro regola)
-    : FinestraLibro(nome, FamigliaLibro::Quindicine, regola, true, false) {}
-
-FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
-    : FinestraLibro(nome, famiglia,
-                    famiglia == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo,
-                    false, false) {}
-
-FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, SceltaRuote ruote)
-    : FinestraLibro(nome, famiglia, RegolaLibro::Gruppo, true, ruote == SceltaRuote::Insieme) {}
-
-FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto, bool piuRuote)
-    : ui::Form(nome), Famiglia(famiglia), Lotto(lotto), Regola(regola), Gruppi(QuantiGruppi(famiglia)),
-      Lato(LatoDi(famiglia)), PiuRuote(piuRuote),
+FinestraLibro::FinestraLibro(const char* nome, VarianteLibro variante)
+    : ui::Form(nome), Disposizione(Layout(variante)), Famiglia(Disposizione.Famiglia), Lotto(Disposizione.Lotto),
+      Regola(Disposizione.Regola), Gruppi(QuantiGruppi(Famiglia)), Lato(LatoDi(Famiglia)),
+      PiuRuote(Disposizione.PiuRuote),
       Frame1(ui::Range(0, 1),
              [this](int i) {
                  const int giu = Giu(PiuRuote);
@@ -130,8 +292,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                                                            : ui::Rect{120, 1680 + giu, 7800, 7560 - giu},
                                                     i == 1 ? "Parametri di ricerca" : "Tabulato", i);
              }),
-      chkRuota(piuRuote ? ui::Range(0, 11)
-               : lotto  ? ui::Range(1, 11)
+      chkRuota(PiuRuote ? ui::Range(0, 11)
+               : Lotto  ? ui::Range(1, 11)
                         : std::vector<int>{},
                [this](int i) {
                    // On a set the box of all wheels comes first; the boxes end before the start date.
@@ -143,38 +305,44 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       txtDataFine(*this, "txtDataFine", {4950, 270, 1100, 285}),
       cmdDataPrec(*this, "cmdDataPrec", {6100, 270, 300, 285}, "<"),
       cmdDataSucc(*this, "cmdDataSucc", {6450, 270, 300, 285}, ">"),
-      txtDataInizio(*this, "txtDataInizio", {4950, 600, 1100, 285}),
-      fraColpi(*this, "fraColpi", {240, 960 + Giu(piuRuote), 7400, 540}, "Limite colpi"),
+      txtDataInizio(*this, "txtDataInizio", PostiDi(Disposizione).DataInizio),
+      fraColpi(*this, "fraColpi", {240, AltoColpi(Disposizione), PostiDi(Disposizione).LarghezzaColpi, 540},
+               "Limite colpi"),
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
       optColpi(ui::Range(0, 3),
                [this](int i) {
                    return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
-                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, common::TestiLimiteColpi[i], i);
+                                                             PostiDi(Disposizione).Colpi[static_cast<std::size_t>(i)],
+                                                             common::TestiLimiteColpi[i], i);
                }),
-      cboPercentuale(*this, "cboPercentuale", {6100, 585, 800, 315}),
+      cboPercentuale(*this, "cboPercentuale", PostoPercentuale(Disposizione)),
       cmdCalcola(*this, "cmdCalcola", {8240, 60, 900, 420}, "Calcola"),
       cmdStampa(*this, "cmdStampa", {9200, 60, 600, 420}),
       cmdPrintToFile(*this, "cmdPrintToFile", {9860, 60, 600, 420}),
-      chkDecina(ui::Range(1, QuantiGruppi(famiglia)),
+      chkDecina(ui::Range(1, Gruppi),
                 [this](int i) {
                     return std::make_unique<ui::CheckBox>(
                         *this, "chkDecina", ui::Rect{8240 + 540 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 520, 255},
                         std::to_string(i), i);
                 }),
-      ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840 - Giu(piuRuote)}),
-      ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840 - Giu(piuRuote)}),
-      ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840 - Giu(piuRuote)}),
-      ListView4(&Frame1[0], "ListView4", {120, 600, 7560, 6840 - Giu(piuRuote)}),
-      cmdTabulato(&Frame1[0], "cmdTabulato", {120, 240, 1500, 315}, "Tabulato"),
-      cmdAbbinamenti(&Frame1[0], "cmdAbbinamenti", {1740, 240, 1500, 315}, "Abbinam. ambate"),
-      cmdAbbinamentiAmbo(&Frame1[0], "cmdAbbinamentiAmbo", {3360, 240, 1500, 315}, "Abbinam. ambi"),
-      cmdRichiami(&Frame1[0], "cmdRichiami", {4980, 240, 1800, 315},
-                  Quindicine(famiglia)                ? "Richiami (in quind.)"
-                  : famiglia == FamigliaLibro::Decine ? "Richiami (in dec.)"
-                                                      : "Richiami (in sest.)"),
-      lblTabella(*this, "lblTabella", {8615, 1800, 390 * LatoDi(famiglia), 345 * LatoDi(famiglia)}, LatoDi(famiglia),
-                 LatoDi(famiglia), 0, 390, 345),
-      lblEtic(ui::Range(0, 2 * LatoDi(famiglia) - 1),
+      ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840 - Giu(PiuRuote)}),
+      ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840 - Giu(PiuRuote)}),
+      ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840 - Giu(PiuRuote)}),
+      ListView4(&Frame1[0], "ListView4", {120, 600, 7560, 6840 - Giu(PiuRuote)}),
+      // Five list buttons share the frame's top row when the comparison list is the fifth.
+      cmdTabulato(&Frame1[0], "cmdTabulato",
+                  Disposizione.Confronto ? ui::Rect{120, 240, 1000, 315} : ui::Rect{120, 240, 1500, 315}, "Tabulato"),
+      cmdAbbinamenti(&Frame1[0], "cmdAbbinamenti",
+                     Disposizione.Confronto ? ui::Rect{1180, 240, 1450, 315} : ui::Rect{1740, 240, 1500, 315},
+                     "Abbinam. ambate"),
+      cmdAbbinamentiAmbo(&Frame1[0], "cmdAbbinamentiAmbo",
+                         Disposizione.Confronto ? ui::Rect{2690, 240, 1300, 315} : ui::Rect{3360, 240, 1500, 315},
+                         "Abbinam. ambi"),
+      cmdRichiami(&Frame1[0], "cmdRichiami",
+                  Disposizione.Confronto ? ui::Rect{4050, 240, 1600, 315} : ui::Rect{4980, 240, 1800, 315},
+                  NomiDi(Famiglia).Richiami),
+      lblTabella(*this, "lblTabella", {8615, 1800, 390 * Lato, 345 * Lato}, Lato, Lato, 0, 390, 345),
+      lblEtic(ui::Range(0, 2 * Lato - 1),
               [this](int i) {
                   const int lato = Lato;
                   const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375}
@@ -184,16 +352,10 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                   l->Alignment = 2;
                   return l;
               }),
-      lblDescrizioneConsiderata(*this,
-                                famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConsiderata"
-                                                                         : "lblDescrizioneSestinaLumiraConsiderata",
-                                {8240, Sotto(famiglia), 2600, 255}),
-      lblDescrizioneConfrontata(*this,
-                                famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConfrontata"
-                                                                         : "lblDescrizioneSestinaLumiraConfrontata",
-                                {8240, 1140, 2600, 255}),
-      cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, Sotto(famiglia) - 30, 300, 285}, "<"),
-      cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, Sotto(famiglia) - 30, 300, 285}, ">"),
+      lblDescrizioneConsiderata(*this, NomiDi(Famiglia).Considerata, {8240, Sotto(Famiglia), 2600, 255}),
+      lblDescrizioneConfrontata(*this, NomiDi(Famiglia).Confrontata, {8240, 1140, 2600, 255}),
+      cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, Sotto(Famiglia) - 30, 300, 285}, "<"),
+      cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, Sotto(Famiglia) - 30, 300, 285}, ">"),
       cmdPrecConfrontata(*this, "cmdPrecConfrontata", {10900, 1110, 300, 285}, "<"),
       cmdSuccConfrontata(*this, "cmdSuccConfrontata", {11250, 1110, 300, 285}, ">"),
       optEvidenzia(ui::Range(0, 1),
@@ -204,7 +366,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                                   : "Evidenzia i valori più alti in verticale",
                            i);
                    }),
-      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, Sotto(famiglia) + 360, 1800, 375},
+      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, Sotto(Famiglia) + 360, 1800, 375},
                               "Probabili abbinamenti"),
       Frame2(*this, "Frame2", {8240, 8280, 6600, 960}, "Tendenza a breve"),
       cmdTendenzaBreve(&Frame2, "cmdTendenzaBreve", {120, 240, 1500, 315}, "Tendenza a breve"),
@@ -212,114 +374,89 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255},
                   "Cerca anche i laterali dei numeri segnalati nel tabulato"),
       Label1(ui::Range(0, 2),
-             [this, famiglia](int i) {
-                 // The group the search follows is the window's own: a decina, or a sestina Lumira.
-                 const char* const testi[] = {famiglia == FamigliaLibro::SestineLumira
-                                                  ? "Ricerca del primo sortito in sestina per "
-                                                  : "Ricerca del primo sortito in decina per ",
-                                              "volte fino al", "Percentuale min. di segnalazione --->"};
+             [this](int i) {
                  if (i == 2)
-                     return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
+                     return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255},
+                                                        "Percentuale min. di segnalazione --->", i);
                  // In the parameters' frame, beside the boxes on the window that they describe.
                  static const ui::Rect posti[] = {{120, 240, 3060, 255}, {3780, 240, 1050, 255}};
-                 return std::make_unique<ui::Label>(&Frame1[1], "Label1", posti[i], testi[i], i);
+                 return std::make_unique<ui::Label>(&Frame1[1], "Label1", posti[i],
+                                                    i == 0 ? Disposizione.Ricerca : "volte fino al", i);
              }),
-      txtDataEstrazione(*this, lotto || Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra",
-                        {12600, 60, 1100, 285}),
-      cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
-      cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
-      cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
-      txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
+      txtDataEstrazione(*this, Disposizione.DataEstrazione, PostiDi(Disposizione).DataEstrazione),
+      cmdPrecedente(*this, "cmdPrecedente", PostiDi(Disposizione).Precedente, "<"),
+      cmdSuccessiva(*this, "cmdSuccessiva", PostiDi(Disposizione).Successiva, ">"),
+      cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", PostiDi(Disposizione).StampaEstrazioni, "Previsioni  --->"),
+      txtNumeroColpi(*this, "txtNumeroColpi", PostiDi(Disposizione).NumeroColpi, "10"),
       ProgressBar1(*this, {120, 9360, 14720, 255}) {
-    SetCaption(Titolo(famiglia, regola, lotto, piuRuote));
-    if (lotto && regola == RegolaLibro::Gruppo && Quindicine(famiglia))
-        Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
-    // Every book prints every group until the user unticks some.
-    for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
+    SetCaption(Disposizione.Titolo);
+    txtNumeroVolte.MaxLength = Disposizione.CifreConteggio;
     for (auto& [i, c] : chkRuota) {
         c->SetCaption(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
         c->Click = [this, i = i] { chkRuota_Click(i); };
     }
-    if (piuRuote) {
-        cmdSede = std::make_unique<ui::ControlArray<ui::CommandButton>>(ui::Range(0, 2), [this](int i) {
-            static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano",
-                                                "Sede estraz. di Napoli"};
-            return std::make_unique<ui::CommandButton>(&Frame1[1], "cmdSede", ui::Rect{120 + 1950 * i, 960, 1900, 315},
-                                                       testi[i], i);
-        });
-        for (auto& [i, b] : *cmdSede) b->Click = [this, i = i] { cmdSede_Click(i); };
-    }
-    if (piuRuote && famiglia == FamigliaLibro::Decine) {
-        lblDifferenza = std::make_unique<ui::Label>(&Frame1[1], "Label5", ui::Rect{6000, 990, 800, 255}, "Diff --->");
-        txtNumeroDifferenza =
-            std::make_unique<ui::TextBox>(&Frame1[1], "txtNumeroDifferenza", ui::Rect{6850, 960, 500, 285}, "1");
-        ui::TextBox& box = *txtNumeroDifferenza;
-        box.GotFocus = [&box] {
-            box.SelStart = 0;
-            box.SelLength = 2;
-        };
-        box.KeyPress = [](int& tasto) {
-            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
-        };
-        ListView5 =
-            std::make_unique<ui::ListView>(&Frame1[0], "ListView5", ui::Rect{120, 600, 7560, 6840 - Giu(piuRuote)});
-        ListView5->AddColumn("", 12000);
-        ListView5->HideColumnHeaders = true;
-        ListView5->SetFont({"Courier New", 8});
-        ListView5->SetVisible(false);
-        // Five list buttons share the frame's top row.
-        Command1 = std::make_unique<ui::CommandButton>(&Frame1[0], "Command1", ui::Rect{5710, 240, 1900, 315},
-                                                       "Tabulato comparativo");
-        Command1->Click = [this] { MostraLista(5); };
-        cmdTabulato.Move(120, 240, 1000, 315);
-        cmdAbbinamenti.Move(1180, 240, 1450, 315);
-        cmdAbbinamentiAmbo.Move(2690, 240, 1300, 315);
-        cmdRichiami.Move(4050, 240, 1600, 315);
-    }
-    if (lotto && !Quindicine(famiglia)) {
-        // The colpi options close up to leave the threshold and its words room at the frame's end;
-        // the forecast's boxes make room for their words.
-        fraColpi.Move(240, fraColpi.Top(), 5480, 540);
-        static const int colpi[][2] = {{780, 1400}, {2240, 1000}, {3300, 1000}, {4360, 1000}};
-        for (int i = 0; i <= 3; ++i) optColpi[i].Move(colpi[i][0], 200, colpi[i][1], 255);
-        const int soglia = fraColpi.Top() + 180;
-        txtDataInizio.Move(5250, 600, 950, 285);
-        cboPercentuale.Move(6160, soglia - 30, 600, 315);
-        cmdStampaEstrazioni.Move(10600, 60, 1500, 315);
-        txtDataEstrazione.Move(13080, 60, 1100, 285);
-        cmdPrecedente.Move(14220, 60, 300, 285);
-        cmdSuccessiva.Move(14560, 60, 300, 285);
-        txtNumeroColpi.Move(13000, 420, 400, 285);
-        struct Parola {
-            const char* testo;
-            ui::Rect posto;
-            int allineamento;
-        };
-        static const Parola parole[] = {{"dal", {4920, 630, 300, 255}, 1},
-                                        {"Min.", {5760, 0, 380, 255}, 1},
-                                        {"%", {6780, 0, 150, 255}, 0},
-                                        {"evidenziato", {6950, 0, 930, 255}, 0},
-                                        {"a partire dal", {12150, 90, 900, 255}, 1},
-                                        {"per", {12600, 450, 370, 255}, 1},
-                                        {"estrazioni", {13450, 450, 900, 255}, 0}};
-        Label2 = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(0, 6), [this, soglia](int i) {
-            ui::Rect r = parole[i].posto;
-            if (i >= 1 && i <= 3) r.Top = soglia;
-            // The words of the search parameters lie on their frame, which would cover them on
-            // the window.
-            if (i <= 3) {
-                r.Left -= Frame1[1].Left();
-                r.Top -= Frame1[1].Top();
-                auto l = std::make_unique<ui::Label>(&Frame1[1], "Label2", r, parole[i].testo, i);
-                l->Alignment = parole[i].allineamento;
-                return l;
-            }
-            auto l = std::make_unique<ui::Label>(*this, "Label2", r, parole[i].testo, i);
-            l->Alignment = parole[i].allineamento;
-            return l;
-        });
-    }
+    if (PiuRuote) CreaSedi();
+    if (Disposizione.Confronto) CreaConfronto();
+    if (Disposizione.ParoleIntorno) CreaParoleIntorno();
     SetClientSize(15000, 9720);
+    PreparaListe();
+    if (Disposizione.NumeriScelti) CreaNumeriScelti();
+    if (Disposizione.Tabellina) CreaTabellina();
+    CollegaEventi();
+}
+
+void FinestraLibro::CreaSedi() {
+    cmdSede = std::make_unique<ui::ControlArray<ui::CommandButton>>(ui::Range(0, 2), [this](int i) {
+        static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano", "Sede estraz. di Napoli"};
+        return std::make_unique<ui::CommandButton>(&Frame1[1], "cmdSede", ui::Rect{120 + 1950 * i, 960, 1900, 315},
+                                                   testi[i], i);
+    });
+    for (auto& [i, b] : *cmdSede) b->Click = [this, i = i] { cmdSede_Click(i); };
+}
+
+void FinestraLibro::CreaConfronto() {
+    lblDifferenza = std::make_unique<ui::Label>(&Frame1[1], "Label5", ui::Rect{6000, 990, 800, 255}, "Diff --->");
+    txtNumeroDifferenza =
+        std::make_unique<ui::TextBox>(&Frame1[1], "txtNumeroDifferenza", ui::Rect{6850, 960, 500, 285}, "1");
+    ui::TextBox& box = *txtNumeroDifferenza;
+    box.GotFocus = [&box] {
+        box.SelStart = 0;
+        box.SelLength = 2;
+    };
+    box.KeyPress = [](int& tasto) {
+        tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+    };
+    ListView5 = std::make_unique<ui::ListView>(&Frame1[0], "ListView5", ui::Rect{120, 600, 7560, 6840 - Giu(PiuRuote)});
+    ListView5->AddColumn("", 12000);
+    ListView5->HideColumnHeaders = true;
+    ListView5->SetFont({"Courier New", 8});
+    ListView5->SetVisible(false);
+    Command1 = std::make_unique<ui::CommandButton>(&Frame1[0], "Command1", ui::Rect{5710, 240, 1900, 315},
+                                                   "Tabulato comparativo");
+    Command1->Click = [this] { MostraLista(5); };
+}
+
+void FinestraLibro::CreaParoleIntorno() {
+    const int soglia = fraColpi.Top() + 180;
+    Label2 = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(0, 6), [this, soglia](int i) {
+        const Parola& p = ParoleIntorno[i];
+        ui::Rect r = p.Posto;
+        if (i >= 1 && i <= 3) r.Top = soglia;
+        // The words of the search parameters lie on their frame, which would cover them on the window.
+        std::unique_ptr<ui::Label> l;
+        if (i <= 3) {
+            r.Left -= Frame1[1].Left();
+            r.Top -= Frame1[1].Top();
+            l = std::make_unique<ui::Label>(&Frame1[1], "Label2", r, p.Testo, i);
+        } else {
+            l = std::make_unique<ui::Label>(*this, "Label2", r, p.Testo, i);
+        }
+        l->Alignment = p.Allineamento;
+        return l;
+    });
+}
+
+void FinestraLibro::PreparaListe() {
     for (const char* s : seguito::SogliePercentuale) {
         cboPercentuale.AddItem(s);
         cboPercTendenza.AddItem(s);
@@ -332,72 +469,83 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
     }
     optColpi[0].SetValue(true);
     optEvidenzia[0].SetValue(true);
-    // The Quindicine tabulato of the 90 numbers has no typed numbers.
-    if (Quindicine(famiglia) && !(lotto && regola == RegolaLibro::Gruppo)) {
-        chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri", ui::Rect{11800, Sotto(famiglia), 1700, 255}, "Input n. a scelta");
-        txtEtic = std::make_unique<ui::ControlArray<ui::TextBox>>(ui::Range(0, 14), [this](int i) {
-            auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{8240, 1800 + 345 * i, 375, 345}, "", i);
-            t->SetVisible(false);
-            return t;
-        });
-        // The columns' totals under the grid; the Lotto book's rows' totals at its right.
-        lblTotale = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(1, lotto ? 30 : 15), [this](int i) {
-            const ui::Rect r = i <= 15 ? ui::Rect{8615 + 390 * (i - 1), 1800 + 345 * 15, 390, 255}
-                                       : ui::Rect{8615 + 390 * 15 + 45, 1800 + 345 * (i - 16) + DiscesaIntestazioneRiga,
-                                                  480, 345 - DiscesaIntestazioneRiga};
-            auto l = std::make_unique<ui::Label>(*this, "lblTotale", r, "", i);
-            l->Alignment = 2;
-            l->SetFontBold(Lotto);
-            l->SetVisible(false);
-            return l;
-        });
-        if (lotto) {
-            // In the considered quindicina's place, which the typed numbers hide.
-            chkSommaOrVert = std::make_unique<ui::CheckBox>(*this, "chkSommaOrVert", ui::Rect{8240, Sotto(famiglia), 2500, 255},
-                                                            "Somma orizz. + vert");
-            chkSommaOrVert->SetVisible(false);
-            chkSommaOrVert->Click = [this] {
-                if (NumeriScelti()) VisualizzaNumeriScelti();
-            };
+    // Every book prints every group until the user unticks some.
+    for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
+}
+
+void FinestraLibro::CreaNumeriScelti() {
+    const bool righe = Disposizione.TotaliRighe;
+    chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri",
+                                                    ui::Rect{11800, Sotto(Famiglia), 1700, 255}, "Input n. a scelta");
+    txtEtic = std::make_unique<ui::ControlArray<ui::TextBox>>(ui::Range(0, 14), [this](int i) {
+        auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{8240, 1800 + 345 * i, 375, 345}, "", i);
+        t->MaxLength = Disposizione.CifreConteggio;
+        t->SetVisible(false);
+        return t;
+    });
+    // The columns' totals under the grid; the rows' totals at its right.
+    lblTotale = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(1, righe ? 30 : 15), [this](int i) {
+        const ui::Rect r = i <= 15 ? ui::Rect{8615 + 390 * (i - 1), 1800 + 345 * 15, 390, 255}
+                                   : ui::Rect{8615 + 390 * 15 + 45, 1800 + 345 * (i - 16) + DiscesaIntestazioneRiga,
+                                              480, 345 - DiscesaIntestazioneRiga};
+        auto l = std::make_unique<ui::Label>(*this, "lblTotale", r, "", i);
+        l->Alignment = 2;
+        l->SetFontBold(Lotto);
+        l->SetVisible(false);
+        return l;
+    });
+    if (righe) {
+        // In the considered quindicina's place, which the typed numbers hide.
+        chkSommaOrVert = std::make_unique<ui::CheckBox>(
+            *this, "chkSommaOrVert", ui::Rect{8240, Sotto(Famiglia), 2500, 255}, "Somma orizz. + vert");
+        chkSommaOrVert->SetVisible(false);
+        chkSommaOrVert->Click = [this] {
+            if (NumeriScelti()) VisualizzaNumeriScelti();
+        };
+    }
+    chkInputNumeri->Click = [this] {
+        const bool scelti = NumeriScelti();
+        for (auto& [i, t] : *txtEtic) t->SetVisible(scelti);
+        for (auto& [i, l] : *lblTotale) l->SetVisible(scelti);
+        if (chkSommaOrVert) chkSommaOrVert->SetVisible(scelti);
+        lblDescrizioneConsiderata.SetVisible(!scelti);
+        if (scelti) {
+            ui::Fuoco((*txtEtic)[0]);
+            VisualizzaNumeriScelti();
+        } else {
+            VisualizzaTabella(std::max(considerata_, 1), std::max(confrontata_, 1));
         }
-        chkInputNumeri->Click = [this] {
-            const bool scelti = NumeriScelti();
-            for (auto& [i, t] : *txtEtic) t->SetVisible(scelti);
-            for (auto& [i, l] : *lblTotale) l->SetVisible(scelti);
-            if (chkSommaOrVert) chkSommaOrVert->SetVisible(scelti);
-            lblDescrizioneConsiderata.SetVisible(!scelti);
-            if (scelti) {
-                ui::Fuoco((*txtEtic)[0]);
-                VisualizzaNumeriScelti();
-            } else {
-                VisualizzaTabella(std::max(considerata_, 1), std::max(confrontata_, 1));
+    };
+    for (auto& [i, t] : *txtEtic) {
+        ui::TextBox& box = *t;
+        box.GotFocus = [&box] {
+            box.SelStart = 0;
+            box.SelLength = 3;
+        };
+        box.KeyPress = [&box](int& tasto) {
+            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+            // After a 9 only a 0 can follow: no number above 90.
+            if (tasto >= '1' && tasto <= '9' && seguito::Intero(box.Text()) == 9) tasto = 0;
+        };
+        box.Validate = [&box](int& annulla) {
+            if (seguito::Intero(box.Text()) > 90) {
+                ui::MsgBox("numero errato!", ui::vbOKOnly);
+                annulla = 1;
             }
         };
-        for (auto& [i, t] : *txtEtic) {
-            ui::TextBox& box = *t;
-            box.GotFocus = [&box] {
-                box.SelStart = 0;
-                box.SelLength = 3;
-            };
-            box.KeyPress = [&box](int& tasto) {
-                tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
-                // After a 9 only a 0 can follow: no number above 90.
-                if (tasto >= '1' && tasto <= '9' && seguito::Intero(box.Text()) == 9) tasto = 0;
-            };
-            box.Validate = [&box](int& annulla) {
-                if (seguito::Intero(box.Text()) > 90) {
-                    ui::MsgBox("numero errato!", ui::vbOKOnly);
-                    annulla = 1;
-                }
-            };
-            box.LostFocus = [this] { VisualizzaNumeriScelti(); };
-        }
-    } else if (!Quindicine(famiglia)) {
-        chkDettagliata = std::make_unique<ui::CheckBox>(*this, "chkDettagliata", ui::Rect{11800, 1140, 2500, 255}, "Con laterali e riepilogo");
-        cmdTabellina = std::make_unique<ui::CommandButton>(*this, "cmdTabellina", ui::Rect{11800, Sotto(famiglia) - 60, 400, 375}, "S");
-        cmdTabellina->Click = [this] { cmdTabellina_Click(); };
+        box.LostFocus = [this] { VisualizzaNumeriScelti(); };
     }
+}
 
+void FinestraLibro::CreaTabellina() {
+    chkDettagliata = std::make_unique<ui::CheckBox>(*this, "chkDettagliata", ui::Rect{11800, 1140, 2500, 255},
+                                                    "Con laterali e riepilogo");
+    cmdTabellina = std::make_unique<ui::CommandButton>(*this, "cmdTabellina",
+                                                       ui::Rect{11800, Sotto(Famiglia) - 60, 400, 375}, "S");
+    cmdTabellina->Click = [this] { cmdTabellina_Click(); };
+}
+
+void FinestraLibro::CollegaEventi() {
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
@@ -412,28 +560,18 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
     cboPercentuale.Click = [this] {
         ListView3.Clear();
         richiami_.clear();
-        if (Quindicine(Famiglia)) AzzeraRisultati();
+        if (Disposizione.AzzeraConteggioESoglia) AzzeraRisultati();
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
-        // The decine on a set of wheels take digits only in the count.
-        if (PiuRuote && !SestineSuRuote())
+        if (Disposizione.ConteggioSoloCifre)
             tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
         else if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
-        if (Quindicine(Famiglia)) AzzeraRisultati();
+        if (Disposizione.AzzeraConteggioESoglia) AzzeraRisultati();
     };
-    // The Lotto books by decina clear their results on a new colpi limit.
-    if (Lotto && !Quindicine(Famiglia))
+    if (Disposizione.AzzeraColpi)
         for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
-    // The book by sestina keeps its results when its options change: only a new end date clears them.
-    if (Quindicine(Famiglia)) {
-        // The Quindicine tabulato of the 90 numbers keeps its results when the tendency's threshold is chosen.
-        if (!(Lotto && Regola == RegolaLibro::Gruppo)) cboPercTendenza.Click = [this] { AzzeraRisultati(); };
-        chkLaterali.Click = [this] { AzzeraRisultati(); };
-        for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
-    } else if (Lotto) {
-        // The Lotto tabulati of the 90 numbers clear their results with a new colpi limit too.
-        for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
-    }
+    if (Disposizione.AzzeraLaterali) chkLaterali.Click = [this] { AzzeraRisultati(); };
+    if (Disposizione.AzzeraTendenza) cboPercTendenza.Click = [this] { AzzeraRisultati(); };
     cmdTabulato.Click = [this] { MostraLista(1); };
     cmdAbbinamenti.Click = [this] { MostraLista(2); };
     cmdAbbinamentiAmbo.Click = [this] { MostraLista(4); };
@@ -446,7 +584,6 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
     cmdProbabiliAbbinamenti.Click = [this] { cmdProbabiliAbbinamenti_Click(); };
     cmdTendenzaBreve.Click = [this] { cmdTendenzaBreve_Click(); };
 }
-
 void FinestraLibro::Form_Load() {
     auto& c = common::ctx();
     c.FormCorrente = this;
@@ -610,19 +747,11 @@ void FinestraLibro::Mostra(ui::ListView& lista, const std::vector<std::string>& 
 void FinestraLibro::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    // A refused end date leaves the counts, the lists and the grid together as they were.
-    const auto trovata = Cerca(txtDataFine.Text());
-    if (trovata.ErroreData) return;
-    estrazioneFinale_ = trovata.EstrazioneTrovata;
-    txtDataFine.SetText(DataDi(estrazioneFinale_));
+    // A refused input leaves the counts, the lists and the grid together as they were.
     ParametriLibro p;
-    p.Fine = estrazioneFinale_;
-    p.LimiteColpi = LimiteColpi();
-    if (!seguito::LeggiConteggio(txtNumeroVolte, p.Volte, true)) return;
-    if (txtNumeroDifferenza && !seguito::LeggiConteggio(*txtNumeroDifferenza, p.Differenza, false)) return;
-    p.AmbiDelPrimoGruppo = SestineSuRuote();
-    // With no wheel ticked there is nothing to count. A refused count above, or a run that does
-    // not start, leaves the book with the lists it made.
+    if (!LeggiParametri(p)) return;
+    // With no wheel ticked there is nothing to count. A run that does not start leaves the book
+    // with the lists it made.
     if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdStampaEstrazioni, &cmdTendenzaBreve,
@@ -638,8 +767,24 @@ void FinestraLibro::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     libro_ = std::move(esito.Righe);
     parametri_ = p;
-    const std::string data = txtDataFine.Text();
-    dataFine_ = data;
+    dataFine_ = txtDataFine.Text();
+    MostraRisultati();
+}
+
+bool FinestraLibro::LeggiParametri(ParametriLibro& p) {
+    const auto trovata = Cerca(txtDataFine.Text());
+    if (trovata.ErroreData) return false;
+    estrazioneFinale_ = trovata.EstrazioneTrovata;
+    txtDataFine.SetText(DataDi(estrazioneFinale_));
+    p.Fine = estrazioneFinale_;
+    p.LimiteColpi = LimiteColpi();
+    if (!seguito::LeggiConteggio(txtNumeroVolte, p.Volte, true)) return false;
+    if (txtNumeroDifferenza && !seguito::LeggiConteggio(*txtNumeroDifferenza, p.Differenza, false)) return false;
+    p.AmbiDelPrimoGruppo = SestineSuRuote();
+    return true;
+}
+
+void FinestraLibro::MostraRisultati() {
     tabulato_ = RigheTabulato(*libro_, IntestazioneRuote());
     if (ListView5) {
         confronto_ = RigheConfronto(*libro_, DescrizioneRuote);
@@ -650,8 +795,8 @@ void FinestraLibro::cmdCalcola_Click() {
     ambata_ = RigheAmbata(*libro_,
                           Lotto && !Quindicine(Famiglia) ? ClasseDelTesto(cboPercentuale.Text())
                                                          : ClasseNonOltre(seguito::Intero(cboPercentuale.Text())),
-                          data);
-    ambo_ = RigheAmbo(*libro_, data);
+                          dataFine_);
+    ambo_ = RigheAmbo(*libro_, dataFine_);
     richiami_.clear();
     ListView3.Clear();
     Mostra(ListView1, tabulato_);
@@ -709,7 +854,7 @@ void FinestraLibro::MostraGriglia(const GrigliaLibro& g, bool scelti) {
 }
 
 void FinestraLibro::VisualizzaTabella(int considerata, int confrontata) {
-    const std::string gruppo = ParolaGruppo(Famiglia);
+    const std::string gruppo = NomiDi(Famiglia).Parola;
     if (considerata >= 1) {
         considerata_ = considerata;
         lblDescrizioneConsiderata.SetCaption(gruppo + " considerata  " + std::to_string(considerata));
@@ -794,11 +939,8 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
                                                              " " + std::to_string(RuotaScelta),
                                                              RigheProbabiliAbbinamenti(g)));
-    const bool q = Quindicine(Famiglia);
-    // The second text names the saved list's file, "ProbabiliAbbinamenti_Superenalotto", as before.
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti SuperEnalotto",
-                                             q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
-                                             RigheProbabiliAbbinamenti(g));
+                                             Disposizione.Super->FileAbbinamenti, RigheProbabiliAbbinamenti(g));
 }
 
 void FinestraLibro::cmdTabellina_Click() {
@@ -841,10 +983,8 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
         t.Show(ui::vbModeless, this);
         return;
     }
-    const bool q = Quindicine(Famiglia);
-    auto& t = shell::frmTendenza::Apri((q ? "Tendenza a breve SuperEnalotto dopo il " : "Tendenza a breve dopo il ") +
-                                           txtDataFine.Text(),
-                                       q ? "Tendenza a breve SuperEnalotto" : "SuperEnalotto", righe);
+    auto& t = shell::frmTendenza::Apri(Disposizione.Super->Tendenza + txtDataFine.Text(),
+                                       Disposizione.Super->FileTendenza, righe);
     t.Show(ui::vbModeless, this);
 }
 
@@ -859,8 +999,7 @@ void FinestraLibro::cmdPrintToFile_Click() {
         common::ChiediFileRapporto((SestineSuRuote() ? DescrizioneRuote + "_"
                                     : PiuRuote       ? DescrizioneRuote
                                     : Lotto          ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
-                                    : Quindicine(Famiglia) ? "LibroSuperEnalotto"
-                                                           : "SestineLumiraSuperEnalotto ") +
+                                                     : Disposizione.Super->Rapporto) +
                                    cifre);
     if (file.empty()) return;
     // The decine of a set of wheels write the list on view, the others the tabulato.
@@ -890,10 +1029,9 @@ void FinestraLibro::cmdPrintToFile_Click() {
 void FinestraLibro::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !libro_) return;
     const std::string suffisso = SuffissoColpi(LimiteColpi());
-    const std::string titolo = (PiuRuote               ? DescrizioneRuote
-                                : Lotto                ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
-                                : Quindicine(Famiglia) ? "Libro Superenalotto "
-                                                       : "Sest. lumira SuperEnalotto ") +
+    const std::string titolo = (PiuRuote ? DescrizioneRuote
+                                : Lotto  ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
+                                         : Disposizione.Super->Stampa) +
                                suffisso;
     const std::vector<std::string>* lista = ListView2.Visible()                 ? &ambata_
                                             : ListView3.Visible()               ? &richiami_

@@ -2,10 +2,10 @@
 // The window of a book of the 90 numbers against every group of a family: the parameters, the
 // calculation, the four text lists, the grid of a considered group against a compared one with
 // its stepping and highlight, the richiami, the hand-overs to the shared result windows, the
-// text file and the printouts. The SuperEnalotto books by quindicina and by Lumira sestina are
-// this window with their family; what they show differently is asked of the family. The Lotto
-// books of one wheel (the Libro and the Quindicine tabulato of the 90 numbers) are this window
-// on a Lotto wheel, with the rule that follows an outing.
+// text file and the printouts. It serves the Lotto books of one wheel (the Libro and the
+// Quindicine tabulato of the 90 numbers, the tabulati by decina and by Lumira sestina), those of a
+// set of wheels, and the two SuperEnalotto books: each is this window with its row of the table
+// of variants (LayoutLibro), and what a group family shows differently is asked of the family.
 #include "common/BarraAvanzamento.h"
 #include "common/CercaEstrazione.h"
 #include "rational/books/Libro.h"
@@ -45,9 +45,6 @@ inline constexpr int DiscesaIntestazioneRiga = 60;
 // The cells of a grid side of a family: a group's size (15, 10 or 6).
 int LatoDi(FamigliaLibro f);
 
-// Whether a Lotto book reads one wheel or a set of wheels (the wheels ticked or a drawing seat).
-enum class SceltaRuote { Una, Insieme };
-
 // Ticks the wheels of a drawing seat (0 Roma, 1 Milano, 2 Napoli) in the wheel boxes 0..11 with
 // every other box unticked; the window's wheel logic, held off through blocco, runs once, on the
 // last tick, which saves the choice and recognises the seat.
@@ -56,15 +53,56 @@ void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco
 // A window's title as a report's heading names it, without the program's name before it.
 std::string TitoloRapporto(const std::string& caption);
 
+// The eight windows this one serves. What sets each apart, its group family, game, wheels,
+// title, optional controls and the changes that clear its results, is its row of one table.
+enum class VarianteLibro {
+    LibroCompleto,              // Lotto, one wheel, the decine of each quindicina
+    QuindicineComplete,         // Lotto, one wheel, each quindicina itself
+    DecineComplete,             // Lotto, one wheel, by decina
+    SestineLumiraComplete,      // Lotto, one wheel, by Lumira sestina
+    DecineCompleteTutte,        // Lotto, the wheels ticked or a seat, by decina
+    SestineLumiraCompleteTutte, // Lotto, the wheels ticked or a seat, by Lumira sestina
+    LibroCompletoSuper,         // SuperEnalotto, by quindicina
+    SestineLumiraCompleteSuper, // SuperEnalotto, by Lumira sestina
+};
+
+// What a SuperEnalotto book names in its hand-overs, where a Lotto book names its wheel.
+struct TestiSuperEnalotto {
+    const char* Rapporto;        // the report file's name, before the end date's digits
+    const char* Stampa;          // the lists' printout title, before the colpi limit
+    const char* FileAbbinamenti; // the pairings window's file name, after "ProbabiliAbbinamenti_"
+    const char* Tendenza;        // the tendency window's description, before the end date
+    const char* FileTendenza;    // the tendency window's file name, after "TendenzaBreve_"
+};
+
+// A window's row of the table.
+struct LayoutLibro {
+    FamigliaLibro Famiglia = FamigliaLibro::Quindicine;
+    RegolaLibro Regola = RegolaLibro::Gruppo;
+    bool Lotto = true;     // a Lotto wheel, else the SuperEnalotto
+    bool PiuRuote = false; // a set of Lotto wheels: the box of all wheels and the seat buttons
+    const char* Titolo = "";
+    const char* Ricerca = "";                         // the words before the count: the group followed
+    const char* DataEstrazione = "txtDataEstrazione"; // the name of the forecast printout's first date
+    int CifreConteggio = 0;                           // the count's characters (0: any)
+    bool NumeriScelti = false;                        // typed numbers with the columns' totals
+    bool TotaliRighe = false;                         // with the rows' totals too and the sum of both directions
+    bool ParoleIntorno = false;      // words around the start date, the threshold and the forecast boxes
+    bool Confronto = false;          // the comparison list with its distance box
+    bool Tabellina = false;          // the detailed forecast form and the table of sums
+    bool ConteggioSoloCifre = false; // the count's keys: digits only, else "+" and "-" too
+    // The changes that clear the results: a key in the count or a threshold chosen, a colpi
+    // limit, the laterali, the tendency's threshold.
+    bool AzzeraConteggioESoglia = false, AzzeraColpi = false, AzzeraLaterali = false, AzzeraTendenza = false;
+    const TestiSuperEnalotto* Super = nullptr; // the SuperEnalotto books
+};
+const LayoutLibro& Layout(VarianteLibro v);
+
 class FinestraLibro : public ui::Form {
 public:
-    // A SuperEnalotto book.
-    FinestraLibro(const char* nome, FamigliaLibro famiglia);
-    // A Lotto book of one wheel by quindicina, with its rule.
-    FinestraLibro(const char* nome, RegolaLibro regola);
-    // A Lotto book by decina or Lumira sestina, each group its own target.
-    FinestraLibro(const char* nome, FamigliaLibro famiglia, SceltaRuote ruote);
+    FinestraLibro(const char* nome, VarianteLibro variante);
 
+    const LayoutLibro& Disposizione;
     const FamigliaLibro Famiglia;
     const bool Lotto; // a Lotto wheel, else the SuperEnalotto
     const RegolaLibro Regola;
@@ -144,7 +182,19 @@ public:
     std::string NomeRuotaSingola() const;
 
 private:
-    FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto, bool piuRuote);
+    // The steps of the constructor: the controls some windows add, their starting values and the
+    // events.
+    void CreaSedi();
+    void CreaConfronto();
+    void CreaParoleIntorno();
+    void PreparaListe();
+    void CreaNumeriScelti();
+    void CreaTabellina();
+    void CollegaEventi();
+    // The calculation's steps: the inputs read into the parameters (false when one is refused),
+    // and the results shown.
+    bool LeggiParametri(ParametriLibro& p);
+    void MostraRisultati();
     void Form_Load();
     void LeggiRuote();
     void cmdSede_Click(int indice);

@@ -105,6 +105,7 @@ FinestraTabulatoQuindicine::FinestraTabulatoQuindicine(const char* nome, RegolaL
     ListView1.AddColumn("", 12000);
     ListView1.HideColumnHeaders = true;
     ListView1.SetFont({"Courier New", 8});
+    txtNumeroVolte.MaxLength = 2;
     txtDataInizio.SetVisible(false);
     optColpi[0].SetValue(true);
     optEvidenzia[0].SetValue(true);

@@ -8,7 +8,7 @@ namespace rational::libri {
 class frmDecineComplete : public FinestraLibro {
 public:
     static constexpr const char* FormName = "frmDecineComplete";
-    frmDecineComplete() : FinestraLibro(FormName, FamigliaLibro::Decine, SceltaRuote::Una) {}
+    frmDecineComplete() : FinestraLibro(FormName, VarianteLibro::DecineComplete) {}
 };
 
 } // namespace rational::libri

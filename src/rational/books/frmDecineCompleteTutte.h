@@ -8,7 +8,7 @@ namespace rational::libri {
 class frmDecineCompleteTutte : public FinestraLibro {
 public:
     static constexpr const char* FormName = "frmDecineCompleteTutte";
-    frmDecineCompleteTutte() : FinestraLibro(FormName, FamigliaLibro::Decine, SceltaRuote::Insieme) {}
+    frmDecineCompleteTutte() : FinestraLibro(FormName, VarianteLibro::DecineCompleteTutte) {}
 };
 
 } // namespace rational::libri

@@ -8,7 +8,7 @@ namespace rational::libri {
 class frmLibroCompleto : public FinestraLibro {
 public:
     static constexpr const char* FormName = "frmLibroCompleto";
-    frmLibroCompleto() : FinestraLibro(FormName, RegolaLibro::DecineDellaQuindicina) {}
+    frmLibroCompleto() : FinestraLibro(FormName, VarianteLibro::LibroCompleto) {}
 };
 
 } // namespace rational::libri

@@ -7,7 +7,7 @@ namespace rational::libri {
 class frmLibroCompletoSuper : public FinestraLibro {
 public:
     static constexpr const char* FormName = "frmLibroCompletoSuper";
-    frmLibroCompletoSuper() : FinestraLibro(FormName, FamigliaLibro::Quindicine) {}
+    frmLibroCompletoSuper() : FinestraLibro(FormName, VarianteLibro::LibroCompletoSuper) {}
 };
 
 } // namespace rational::libri

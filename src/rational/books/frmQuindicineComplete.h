@@ -8,7 +8,7 @@ namespace rational::libri {
 class frmQuindicineComplete : public FinestraLibro {
 public:
     static constexpr const char* FormName = "frmQuindicineComplete";
-    frmQuindicineComplete() : FinestraLibro(FormName, RegolaLibro::Gruppo) {}
+    frmQuindicineComplete() : FinestraLibro(FormName, VarianteLibro::QuindicineComplete) {}
 };
 
 } // namespace rational::libri

@@ -8,7 +8,7 @@ namespace rational::libri {
 class frmSestineLumiraComplete : public FinestraLibro {
 public:
     static constexpr const char* FormName = "frmSestineLumiraComplete";
-    frmSestineLumiraComplete() : FinestraLibro(FormName, FamigliaLibro::SestineLumira, SceltaRuote::Una) {}
+    frmSestineLumiraComplete() : FinestraLibro(FormName, VarianteLibro::SestineLumiraComplete) {}
 };
 
 } // namespace rational::libri

@@ -8,7 +8,7 @@ namespace rational::libri {
 class frmSestineLumiraCompleteSuper : public FinestraLibro {
 public:
     static constexpr const char* FormName = "frmSestineLumiraCompleteSuper";
-    frmSestineLumiraCompleteSuper() : FinestraLibro(FormName, FamigliaLibro::SestineLumira) {}
+    frmSestineLumiraCompleteSuper() : FinestraLibro(FormName, VarianteLibro::SestineLumiraCompleteSuper) {}
 };
 
 } // namespace rational::libri

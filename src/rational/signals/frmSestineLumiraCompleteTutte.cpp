@@ -26,7 +26,7 @@ void Dopo(std::function<void()>& evento, std::function<void()> poi) {
 } // namespace
 
 frmSestineLumiraCompleteTutte::frmSestineLumiraCompleteTutte()
-    : libri::FinestraLibro(FormName, libri::FamigliaLibro::SestineLumira, libri::SceltaRuote::Insieme),
+    : libri::FinestraLibro(FormName, libri::VarianteLibro::SestineLumiraCompleteTutte),
       cmdRiepilogo(*this, "cmdRiepilogo", {8240, 5100, 2400, 375}, "Riepilogo segnalazioni"),
       lblPercentualeRiepilogo(*this, "lblPercentualeRiepilogo", {10800, 5160, 1500, 255}, "Perc. minima:"),
       cboPercentualeRiepilogo(*this, "cboPercentualeRiepilogo", {12350, 5130, 800, 315}),

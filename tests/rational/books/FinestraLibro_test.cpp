@@ -130,6 +130,7 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     shell::frmTendenza* t = libroprova::Ultima<shell::frmTendenza>();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->lblDescrizione.Caption(), "Tendenza a breve SuperEnalotto dopo il " + Data(59));
+    EXPECT_EQ(t->Tag(), "Tendenza a breve SuperEnalotto");
     EXPECT_EQ(t->lstPronostico.List(0), " ");
 
     // The text file: the heading of the other reports (the window, the game, the end date and the
@@ -266,6 +267,11 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti SuperEnalotto");
     EXPECT_EQ(pa.Tag(), "Superenalotto");
+    // The text file's name: the book's, a blank and the end date's digits.
+    Esegui("answer save cancel\nclick frmSestineLumiraCompleteSuper.cmdPrintToFile\n");
+    const std::string d = Data(59);
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
+              "SestineLumiraSuperEnalotto " + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
     // The plain forecast printout of three draws from draw 50, under the sestina ruler.
     Esegui("set frmSestineLumiraCompleteSuper.txtDataEstra " + Data(50) +
            "\nset frmSestineLumiraCompleteSuper.txtNumeroColpi 3\nanswer printer 1\nclick frmSestineLumiraCompleteSuper.cmdStampaEstrazioni\n");

@@ -329,6 +329,29 @@ TEST_F(TabulatoFinestra, NoNumberOrANegativeCountExaminesNoOuting) {
         }
 }
 
+// The count of the Lotto quindicine books and the Libro's typed numbers take two characters: a
+// third key is not taken, so no typed number ever reaches three digits.
+TEST_F(TabulatoFinestra, CountAndTypedNumbersTakeTwoCharacters) {
+    Apri();
+    for (const char* nome : {"frmLibro", "frmQuindicine", "frmLibroCompleto", "frmQuindicineComplete"}) {
+        const std::string w = nome;
+        EXPECT_EQ(Esegui("open " + w + "\nset " + w + ".txtNumeroVolte \"\"\ntype " + w + ".txtNumeroVolte 123\ndump " +
+                         w + ".txtNumeroVolte\n"),
+                  "12\n")
+            << w;
+        Esegui("close " + w + "\n");
+    }
+    EXPECT_EQ(
+        Esegui("open frmLibroCompleto\nset frmLibroCompleto.chkInputNumeri 1\ntype frmLibroCompleto.txtEtic(0) 123\n"
+               "leave frmLibroCompleto.txtEtic(0)\ndump frmLibroCompleto.txtEtic(0)\n"),
+        "12\n");
+    EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
+    // The SuperEnalotto book's count takes any digits, as before.
+    EXPECT_EQ(Esegui("open frmLibroCompletoSuper\nset frmLibroCompletoSuper.txtNumeroVolte \"\"\n"
+                     "type frmLibroCompletoSuper.txtNumeroVolte 123\ndump frmLibroCompletoSuper.txtNumeroVolte\n"),
+              "123\n");
+}
+
 // One rule for the probable pairings of every book: a row pairs the columns of its highest and
 // second values, and only those columns bring the other rows of their own highest value. Row 4
 // holds 10 in column 2 alone, as row 11 does: "4: 2,11", and the empty column 1 brings nobody.
