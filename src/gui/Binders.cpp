@@ -556,6 +556,8 @@ private:
 // with the caption or the wheel's badge on it (yellow while checked).
 bool GraphicalCheck(const ui::CheckBox& c) {
     if (WheelOfCheck(c) >= 0) return true;
+    // A wheel's box that the window writes a word on ("BA", "Tutte") is the same graphical box.
+    if ((c.Name() == "chkRuota" || c.Name() == "chkRuotaG") && c.Index() >= 0 && c.Index() <= 11) return true;
     return !c.Caption().empty() && c.Caption().size() <= 3 && c.Width() <= c.Height() * 3 / 2;
 }
 

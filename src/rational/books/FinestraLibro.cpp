@@ -40,6 +40,8 @@ int Sotto(FamigliaLibro f) { return 1800 + 345 * LatoDi(f) + (Quindicine(f) ? 40
 
 // How far a set of wheels pushes the frames down: its row of seat buttons.
 int Giu(bool piuRuote) { return piuRuote ? 360 : 0; }
+// What the box of all wheels takes beyond the width of a wheel's box, on a window of several wheels.
+constexpr int AllargaTutte = 330;
 
 const char* const NomiSedi[] = {"Sede di Roma", "Sede di Milano", "Sede di Napoli"};
 
@@ -101,6 +103,13 @@ const PostiParametri& PostiDi(const LayoutLibro& l) { return l.ParoleIntorno ? P
 
 // The colpi frame's top: under the wheels, lower by a set of wheels' seat buttons.
 int AltoColpi(const LayoutLibro& l) { return 960 + Giu(l.PiuRuote); }
+
+// The start date stands after the wheels' row, which the box of all wheels widens on a set.
+ui::Rect PostoDataInizio(const LayoutLibro& l) {
+    ui::Rect r = PostiDi(l).DataInizio;
+    if (l.PiuRuote) r.Left += AllargaTutte;
+    return r;
+}
 
 ui::Rect PostoPercentuale(const LayoutLibro& l) {
     ui::Rect r = PostiDi(l).Percentuale;
@@ -296,16 +305,18 @@ FinestraLibro::FinestraLibro(const char* nome, VarianteLibro variante)
                : Lotto  ? ui::Range(1, 11)
                         : std::vector<int>{},
                [this](int i) {
-                   // On a set the box of all wheels comes first; the boxes end before the start date.
-                   const ui::Rect r =
-                       PiuRuote ? ui::Rect{120 + 390 * i, 560, 375, 330} : ui::Rect{120 + 390 * (i - 1), 560, 375, 330};
+                   // On a set the box of all wheels comes first, wide enough for its word; the boxes
+                   // end before the start date.
+                   const ui::Rect r = !PiuRuote ? ui::Rect{120 + 390 * (i - 1), 560, 375, 330}
+                                      : i == 0  ? ui::Rect{120, 560, 375 + AllargaTutte, 330}
+                                                : ui::Rect{120 + AllargaTutte + 390 * i, 560, 375, 330};
                    return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", r, "", i);
                }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
       txtDataFine(*this, "txtDataFine", {4950, 270, 1100, 285}),
       cmdDataPrec(*this, "cmdDataPrec", {6100, 270, 300, 285}, "<"),
       cmdDataSucc(*this, "cmdDataSucc", {6450, 270, 300, 285}, ">"),
-      txtDataInizio(*this, "txtDataInizio", PostiDi(Disposizione).DataInizio),
+      txtDataInizio(*this, "txtDataInizio", PostoDataInizio(Disposizione)),
       fraColpi(*this, "fraColpi", {240, AltoColpi(Disposizione), PostiDi(Disposizione).LarghezzaColpi, 540},
                "Limite colpi"),
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
@@ -392,7 +403,8 @@ FinestraLibro::FinestraLibro(const char* nome, VarianteLibro variante)
     SetCaption(Disposizione.Titolo);
     txtNumeroVolte.MaxLength = Disposizione.CifreConteggio;
     for (auto& [i, c] : chkRuota) {
-        c->SetCaption(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
+        // The box of all wheels reads as its word: its code "Tu" reads as a word cut short.
+        c->SetCaption(i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
         c->Click = [this, i = i] { chkRuota_Click(i); };
     }
     if (PiuRuote) CreaSedi();
@@ -441,6 +453,7 @@ void FinestraLibro::CreaParoleIntorno() {
     Label2 = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(0, 6), [this, soglia](int i) {
         const Parola& p = ParoleIntorno[i];
         ui::Rect r = p.Posto;
+        if (i == 0 && PiuRuote) r.Left += AllargaTutte; // "dal" beside its date
         if (i >= 1 && i <= 3) r.Top = soglia;
         // The words of the search parameters lie on their frame, which would cover them on the window.
         std::unique_ptr<ui::Label> l;

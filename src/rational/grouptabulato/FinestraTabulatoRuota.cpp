@@ -506,10 +506,9 @@ void FinestraTabulatoRuota::Sfaldamenti(int soloNumero) {
     if (soloNumero == 0 && ListView1.Count() == 0) cmdCalcola_Click();
     const Famiglia f = Tipo();
     if (gruppo_ < 0 || (f == Famiglia::SestineLumira && gruppo_ < 1)) return;
-    const bool minuscolo = soloNumero != 0 && Sestine;
     for (int n : tabulatogruppi::MembriDi(f, gruppo_)) {
         if (soloNumero != 0 && n != soloNumero) continue;
-        const auto t = TitoliDelNumero(f, gruppo_, n, NomeRuota(), minuscolo);
+        const auto t = TitoliDelNumero(f, gruppo_, n, NomeRuota());
         const auto campi = tabulatogruppi::CampiSfaldamento(
             tabulatogruppi::SfaldamentoDelNumero(Tabella(), {RuotaScelta}, f, n, fine, volte),
             [](std::int32_t d) { return common::DataEstrazione(d); });

@@ -36,12 +36,11 @@ std::vector<int> NumeriSegnalati(const tabulatogruppi::GrigliaGruppo& g, int rig
     return out;
 }
 
-TitoliSfaldamento TitoliDelNumero(seguito::Famiglia f, int gruppo, int n, std::string_view ruota, bool lumiraMinuscolo) {
+TitoliSfaldamento TitoliDelNumero(seguito::Famiglia f, int gruppo, int n, std::string_view ruota) {
     using seguito::Famiglia;
     const std::string parola = f == Famiglia::Cadenze  ? "cadenza"
                                : f == Famiglia::Figure ? "figura"
                                : f == Famiglia::Decine ? "decina"
-                               : lumiraMinuscolo       ? "sestina lumira"
                                                        : "sestina Lumira";
     return {"Sfaldamento " + parola + " " + ConSegno(gruppo) + " - n. " + ConSegno(n),
             "Analisi n." + std::to_string(n) + " in " + parola + " su " + std::string(ruota)};

@@ -23,13 +23,11 @@ std::vector<int> SfaldatiDellaRuota(const common::TabellaEstrazioni& t, int ruot
 std::vector<int> NumeriSegnalati(const tabulatogruppi::GrigliaGruppo& g, int riga);
 
 // The caption and title of a number's sfaldamenti window: "Sfaldamento cadenza  3 - n.  13" and
-// "Analisi n.13 in cadenza su Bari". The drill-down of the sestine window writes "lumira" in
-// lower case, as that window always has.
+// "Analisi n.13 in cadenza su Bari".
 struct TitoliSfaldamento {
     std::string Caption, Titolo;
 };
-TitoliSfaldamento TitoliDelNumero(seguito::Famiglia f, int gruppo, int n, std::string_view ruota,
-                                  bool lumiraMinuscolo = false);
+TitoliSfaldamento TitoliDelNumero(seguito::Famiglia f, int gruppo, int n, std::string_view ruota);
 
 // The title and parameter lines of the sfaldati numbers' window, and whether an empty result
 // says "Nessun numero presente" (every kind but the figure).

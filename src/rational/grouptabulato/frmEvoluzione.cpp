@@ -69,7 +69,7 @@ frmEvoluzione::frmEvoluzione()
       }),
       lblTitoloBlocco(ui::Range(1, 3), [this](int b) {
           auto l = std::make_unique<ui::Label>(*this, "lblTitoloBlocco", ui::Rect{6900 + 2900 * (b - 1), Alto + 300, 2850, 255},
-                                               std::to_string(b) + "' Numero", b);
+                                               vb::Ordinale(b) + " Numero", b);
           l->Alignment = 2;
           return l;
       }),

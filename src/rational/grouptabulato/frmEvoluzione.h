@@ -24,7 +24,7 @@ public:
     ui::ControlArray<ui::Label> lblNumero;                     // 1..90: row r in 5r-4..5r
     ui::ControlArray<ui::Label> lblControlloDecine;            // 1..180: 10(r-1)+j
     ui::ControlArray<ui::Label> lblNumeroUscito, lblNumeriPrevisti, lblPercentuale, lblEsiti; // 18(b-1)+r
-    // The headings of the three blocks ("1' Numero" ..) and of their columns (4(b-1)+1 .. 4b).
+    // The headings of the three blocks ("1° Numero" ..) and of their columns (4(b-1)+1 .. 4b).
     ui::ControlArray<ui::Label> lblTitoloBlocco; // 1..3
     ui::ControlArray<ui::Label> lblTitoloColonna; // 1..12
     ui::ComboBox cboLettura;

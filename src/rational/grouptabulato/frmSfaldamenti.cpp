@@ -15,7 +15,7 @@ frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
     : ui::Form(FormName), lblTitolo(*this, "lblTitolo", {120, 120, 6000, 255}, "Probabili abbinamenti"),
       ListView2(*this, "ListView2", {120, 480, 9600, 3600}), cmdPrintToFile(*this, "cmdPrintToFile", {120, 4200, 600, 400}),
       cmdStampa(*this, "cmdStampa", {780, 4200, 600, 400}), cmdOk(*this, "cmdOk", {8520, 4200, 1200, 400}, "Ok") {
-    SetCaption("  Probabità");
+    SetCaption("  Probabilità");
     SetClientSize(9840, 4720);
     static const char* const colonne[] = {"Data spia", "Ruota/e", "Data sfaldam.", "Ruota", "Colpo", "1°", "2°", "3°", "4°", "5°"};
     // "Data sfaldam." takes a little more than the others: its heading whole over its dates.

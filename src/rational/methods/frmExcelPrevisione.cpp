@@ -253,7 +253,7 @@ void frmExcelPrevisione::cmdStampa_Click(int Index) {
         r.clear();
         common::MettiInColonna(r, 4, "Decina");
         for (int p = 1; p <= 5; ++p) common::MettiInColonna(r, 12 + 3 * p, std::to_string(p) + "'");
-        common::MettiInColonna(r, 32, "Previsoni");
+        common::MettiInColonna(r, 32, "Previsioni");
         righe.push_back(r);
         righe.emplace_back();
         for (int q = 1; q <= 9; ++q) {

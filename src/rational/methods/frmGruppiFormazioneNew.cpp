@@ -83,8 +83,10 @@ void frmGruppiFormazioneNew::Form_Load() {
 }
 
 void frmGruppiFormazioneNew::MostraDescrizioneSpia() {
+    // The printout and the text file keep the apostrophe their columns are counted with; the
+    // window shows the ordinal with its degree sign.
     descrizioneSpia_ = "Spie alla -" + txtNumeroVolte.Text() + "'";
-    lblDescrizioneSpia.SetCaption(descrizioneSpia_);
+    lblDescrizioneSpia.SetCaption("Spie alla -" + txtNumeroVolte.Text() + "°");
 }
 
 void frmGruppiFormazioneNew::Form_Unload() {

@@ -1,5 +1,5 @@
 #pragma once
-// "Gruppi di formazione new": decina by decina, the last drawn numbers up to the end draw,
+// "Nuovi gruppi di formazione": decina by decina, the last drawn numbers up to the end draw,
 // their spies at the N-th last outing and the formation group the spies signal; recalculated
 // on every change of the wheel, of N or of the end draw; printed and written to a text report.
 #include "rational/methods/SpieFormazione.h"

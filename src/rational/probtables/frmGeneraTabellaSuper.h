@@ -1,5 +1,5 @@
 #pragma once
-// "Tabella probabilistica decine superenalotto": the probabilistic table of the SuperEnalotto
+// "Tabella probabilistica decine SuperEnalotto": the probabilistic table of the SuperEnalotto
 // draws over their six numbers, in nine decine, shown and printed.
 #include "rational/probtables/FinestraTabella.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// "Quintara - Ricerca decine alla  +1 per 9 - 18 - 27 volte" on the Lotto wheels: for each
+// "Quintara - Ricerca decine alla +1 per 9 - 18 - 27 volte" on the Lotto wheels: for each
 // number, the decine or cadenze of the draw after its last 27 outings on the chosen wheels or
 // drawing seat, in blocks of nine; a panel adds up the totals of the numbers marked on it, and
 // "Comparativa..." sets one number now beside itself a few outings back.

@@ -33,7 +33,7 @@ frmRicerca9_18_27_Comparativa::frmRicerca9_18_27_Comparativa() : ui::Form(FormNa
     cboDecineCadenze.AddItem("Cadenze");
     cboNumero.Style = 2;
     CboQuale.Style = 2;
-    for (const char* s : {"Comparazione", "Siituazione attuale", "Situazione precedente"}) CboQuale.AddItem(s);
+    for (const char* s : {"Comparazione", "Situazione attuale", "Situazione precedente"}) CboQuale.AddItem(s);
     cboDifferenza.Style = 2;
     for (int k = 1; k <= 40; ++k) txtRisult[k].Locked = true;
 

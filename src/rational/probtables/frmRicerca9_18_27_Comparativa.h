@@ -1,5 +1,5 @@
 #pragma once
-// "Quintara -Visualizza comparativa alla  +1 per 9 - 18 - 27 volte": one Lotto number's
+// "Quintara - Visualizza comparativa alla +1 per 9 - 18 - 27 volte": one Lotto number's
 // decade follow-up counts now beside those begun a chosen number of outings further back,
 // block by block, as differences marked "+" and "-" or either state alone. Every change of a
 // parameter recalculates at once.

@@ -254,11 +254,11 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     EXPECT_EQ(e.Dati().Tipo, Famiglia::SestineLumira);
     Esegui("click frmDecCadFigSestine.cmdCancellaEvoluzioni\n");
     EXPECT_TRUE(f.Evoluzioni().Aperte().empty());
-    // A Lumira sestina opens six histories; a heading's drill-down writes "lumira" as this window does.
+    // A Lumira sestina opens six histories; a heading's drill-down spells Lumira as the others do.
     Esegui("click frmDecCadFigSestine.cmdProbabilitaGenerali\nclick frmDecCadFigSestine.lblEtic(11)\n");
     ASSERT_EQ(f.Risultati().Aperte().size(), 7u);
     EXPECT_EQ(f.Risultati().Aperte()[0]->Caption(), "Sfaldamento sestina Lumira  12 - n.  12");
-    EXPECT_EQ(f.Risultati().Aperte()[6]->Caption(), "Sfaldamento sestina lumira  12 - n.  27");
+    EXPECT_EQ(f.Risultati().Aperte()[6]->Caption(), "Sfaldamento sestina Lumira  12 - n.  27");
     Esegui("click frmDecCadFigSestine.Command1\n");
     EXPECT_TRUE(f.Risultati().Aperte().empty());
     // Any parameter change hides the panel with the results.
@@ -309,6 +309,9 @@ TEST_F(TabulatoRuotaFinestra, SfaldamentiOfEachNumberTheHeadingsAndTheSearch) {
     EXPECT_EQ(primo.ListView2.Count(), static_cast<int>(righe.size()));
     Esegui("click frmDecCadFigRazionale.cmdCancellaElenco\n");
     EXPECT_EQ(Quante<rational::tabulatogruppi::frmProbabiliDecCadFigure>(), 0);
+    // Opened bare, before its caller names it, the window reads its word whole.
+    EXPECT_NE(Esegui("open frmProbabiliDecCadFigure\ndump forms\n").find("frmProbabiliDecCadFigure shown \"  Probabilità\""),
+              std::string::npos);
 
     // Either heading of a number opens its history alone; the empty tenth heading of a cadenza nothing.
     Esegui("click frmDecCadFigRazionale.lblEtic(3)\nclick frmDecCadFigRazionale.lblEtic(13)\n"

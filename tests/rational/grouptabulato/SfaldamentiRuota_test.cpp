@@ -367,7 +367,7 @@ TEST(SfaldamentiTesti, CaptionsTitlesAndSearchLines) {
     EXPECT_EQ(c.Caption, "Sfaldamento cadenza  3 - n.  13");
     EXPECT_EQ(c.Titolo, "Analisi n.13 in cadenza su Bari");
     EXPECT_EQ(TitoliDelNumero(Famiglia::SestineLumira, 12, 27, "Roma").Caption, "Sfaldamento sestina Lumira  12 - n.  27");
-    EXPECT_EQ(TitoliDelNumero(Famiglia::SestineLumira, 12, 27, "Roma", true).Titolo, "Analisi n.27 in sestina lumira su Roma");
+    EXPECT_EQ(TitoliDelNumero(Famiglia::SestineLumira, 12, 27, "Roma").Titolo, "Analisi n.27 in sestina Lumira su Roma");
 
     const auto e = ElencoNumeriSfaldati(Famiglia::Decine, "Decina  3", "Bari", 3, 2);
     EXPECT_EQ(e.Titolo, "Numeri sfaldati in Decina  3 su Bari");

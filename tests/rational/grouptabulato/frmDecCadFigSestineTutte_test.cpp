@@ -243,7 +243,7 @@ TEST_F(TabulatoFinestra, EvolutionWindowsRecountFollowAndCloseAll) {
     const char* colonne[] = {"N.", "n. previsti", "%", "esito"};
     for (int b = 1; b <= 3; ++b) {
         const ui::Label& titolo = e.lblTitoloBlocco[b];
-        EXPECT_EQ(titolo.Caption(), std::to_string(b) + "' Numero");
+        EXPECT_EQ(titolo.Caption(), std::to_string(b) + "° Numero");
         const ui::Label* celle[] = {&e.lblNumeroUscito[18 * (b - 1) + 1], &e.lblNumeriPrevisti[18 * (b - 1) + 1],
                                     &e.lblPercentuale[18 * (b - 1) + 1], &e.lblEsiti[18 * (b - 1) + 1]};
         EXPECT_LE(titolo.Left(), celle[0]->Left());

@@ -180,13 +180,13 @@ TEST_F(FinestreMetodi, GruppiFormazioneNewRecalculatesOnEveryKeyAndReports) {
     auto& f = ui::form<frmGruppiFormazioneNew>();
     const EsitoSpie e = CalcolaSpie(Bari(), {4300, 27, 6});
     EXPECT_EQ(f.txtGruppo.Text(), TestoGruppoSpie(e.Gruppo));
-    EXPECT_EQ(f.lblDescrizioneSpia.Caption(), "Spie alla -27'");
+    EXPECT_EQ(f.lblDescrizioneSpia.Caption(), "Spie alla -27°");
     for (int c = 0; c < 9; ++c)
         for (std::size_t r = 0; r < e.Spie[static_cast<std::size_t>(c)].size(); ++r)
             EXPECT_EQ(f.lblSpia1[c + 9 * static_cast<int>(r)].Caption(), std::to_string(e.Spie[static_cast<std::size_t>(c)][r]));
     Esegui("set frmGruppiFormazioneNew.txtNumeroVolte \"\"\ntype frmGruppiFormazioneNew.txtNumeroVolte 9x\n");
     EXPECT_EQ(f.txtNumeroVolte.Text(), "9") << "letters are dropped";
-    EXPECT_EQ(f.lblDescrizioneSpia.Caption(), "Spie alla -9'");
+    EXPECT_EQ(f.lblDescrizioneSpia.Caption(), "Spie alla -9°");
     EXPECT_EQ(f.txtGruppo.Text(), TestoGruppoSpie(CalcolaSpie(Bari(), {4300, 9, 6}).Gruppo));
     Esegui("set frmGruppiFormazioneNew.cboMinimo 30\nclick frmGruppiFormazioneNew.cmdDataPrec\n");
     EXPECT_EQ(f.txtDataFine.Text(), Data(4299));
@@ -358,7 +358,7 @@ TEST_F(FinestreMetodi, PrevisioneForecastsHighlightsVerifiesAndPrintsTheGrids) {
     const auto previsione = Stampate(platform.Documents().size() - 1);
     EXPECT_EQ(previsione.at(1), "  Previsioni al " + Data(4289) + " su BARI - Perc. min: 30%");
     EXPECT_EQ(previsione.at(4).substr(3, 6), "Decina");
-    EXPECT_EQ(previsione.at(4).substr(31, 9), "Previsoni");
+    EXPECT_EQ(previsione.at(4).substr(31, 10), "Previsioni");
 }
 
 TEST_F(FinestreMetodi, DirettriciSearchTheRecurrencesAndPrint) {

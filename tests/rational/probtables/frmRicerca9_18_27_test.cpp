@@ -257,6 +257,7 @@ TEST_F(Finestre9_18_27, ComparisonRecalculatesOnEveryChange) {
     EXPECT_FALSE(c.txtRisult[10].Visible());
     // The current state alone, then a difference of 10 outings, then the Cadenze layout.
     Esegui("set frmRicerca9_18_27_Comparativa.CboQuale #1\n");
+    EXPECT_EQ(c.CboQuale.Text(), "Situazione attuale");
     EXPECT_EQ(box(31), "Q");
     EXPECT_EQ(c.txtRisult[31].ForeColor(), ui::RGB(0, 0, 0));
     Esegui("set frmRicerca9_18_27_Comparativa.CboQuale #0\nset frmRicerca9_18_27_Comparativa.cboDifferenza 10\n");

@@ -241,6 +241,28 @@ TEST_F(SestineTutteFinestra, SeatCalculatesListsAndSummaryOfSignals) {
     EXPECT_EQ(f.ListView4.Item(3).Text(), "Nessun risultato da visualizzare");
 }
 
+// The tabulati of several wheels (this one and its decine twin): the box of all wheels reads
+// "Tutte", not a cut "Tu", and the wheel row still ends before the start date's "dal".
+TEST_F(SestineTutteFinestra, TheBoxOfAllWheelsReadsTutteAndTheRowEndsBeforeTheStartDate) {
+    Apri();
+    for (const char* nome : {"frmSestineLumiraCompleteTutte", "frmDecineCompleteTutte"}) {
+        const std::string dump = Esegui(std::string("open ") + nome + "\ndump " + nome + ".chkRuota(0) caption\n");
+        EXPECT_EQ(dump, "Tutte\n") << nome;
+        auto& f = static_cast<FinestraLibro&>(*ui::app().FindLoaded(nome));
+        EXPECT_LE(f.chkRuota[0].Left() + f.chkRuota[0].Width(), f.chkRuota[1].Left()) << nome;
+        for (int r = 1; r < 11; ++r)
+            EXPECT_LE(f.chkRuota[r].Left() + f.chkRuota[r].Width(), f.chkRuota[r + 1].Left()) << nome << " " << r;
+        ASSERT_NE(f.Label2, nullptr);
+        const ui::Label& dal = (*f.Label2)[0];
+        ASSERT_EQ(dal.Caption(), "dal");
+        EXPECT_LE(f.chkRuota[11].Left() + f.chkRuota[11].Width(), dal.Left()) << nome;
+        // "dal" and the date box beside it, on the window, within the parameters' frame.
+        EXPECT_LE(dal.Left() + dal.Width() + f.Frame1[1].Left(), f.txtDataInizio.Left()) << nome;
+        EXPECT_LE(f.txtDataInizio.Left() + f.txtDataInizio.Width(), f.Frame1[1].Left() + f.Frame1[1].Width()) << nome;
+        Esegui(std::string("close ") + nome + "\n");
+    }
+}
+
 TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     Apri();
     Esegui("open frmSestineLumiraCompleteTutte\nclick frmSestineLumiraCompleteTutte.chkRuota(11)\n"
