@@ -1,9 +1,9 @@
 #include "archive/maintenance/Aggiornamento.h"
 
-#include "common/RapportoTesto.h"
 #include "common/ArchivioLotto.h"
-#include "common/DimensioneFile.h"
 #include "common/Context.h"
+#include "common/DimensioneFile.h"
+#include "common/RapportoTesto.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"

@@ -268,8 +268,8 @@ std::string frmAmbataTabellone::FileLivelli(int ruota) {
     // A pair damaged or out of step with the archive gives no mean to compare with: the maxima
     // window offers its rebuild.
     const auto& c = common::ctx();
-    const std::int32_t draws = super_ ? DrawsTabelloneSuper(file, c.SuperEnalotto.Tutti())
-                                      : DrawsTabellone(file, c.Estrazioni.Tutti(), ruota);
+    const std::int32_t draws =
+        super_ ? DrawsTabelloneSuper(file, c.SuperEnalotto.Tutti()) : DrawsTabellone(file, c.Estrazioni.Tutti(), ruota);
     if (draws >= 0) common::LeggiFileIntero(file.Livelli, livelli);
     return livelli;
 }

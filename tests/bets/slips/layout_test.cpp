@@ -259,7 +259,9 @@ TEST_F(Layout, AMeasureBeyondAnySlipIsHeldToTheLargest) {
     }
     Imposta("DistanzaVertF", "-1e300");
     ImpostaSchedinaSuperenalotto2();
-    Verifica({{"number 16, held below", [] { StampaNumeroSuperenalotto2(16, 0, false); }, {2650 + MisuraMassimaSchedina, 474}}});
+    Verifica({{"number 16, held below",
+               [] { StampaNumeroSuperenalotto2(16, 0, false); },
+               {2650 + MisuraMassimaSchedina, 474}}});
 }
 
 TEST_F(Layout, IndexesOutsideTheTablesMarkNothing) {
