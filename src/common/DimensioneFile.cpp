@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "common/DimensioneFile.h"
 
 #include <system_error>

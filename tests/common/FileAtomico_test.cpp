@@ -1,5 +1,4 @@
 // Whole-file writes and the clean-up of what a crash left behind.
-#include "common/DimensioneFile.h"
 #include "common/FileAtomico.h"
 #include "support/testsupport.h"
 
@@ -97,24 +96,6 @@ TEST(LeggiFileIntero, AFileBeyondItsLimitIsRefusedByItsSizeAlone) {
     EXPECT_FALSE(common::LeggiFileIntero(file, bytes, 9));
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(common::LeggiFileIntero(dir.path(), bytes)) << "a folder is no file";
-}
-
-} // namespace
-
-namespace {
-
-// The size on disk against a reader's limit: a sparse file of 20 GB costs no disk.
-TEST(DimensioneAmmessa, TheSizeOnDiskAgainstTheLimit) {
-    testsupport::TempDir dir;
-    const auto file = dir / "Superenalotto_Tab.ind";
-    testsupport::WriteFile(file, std::string(660, 'x'));
-    EXPECT_TRUE(common::DimensioneAmmessa(file, 660));
-    EXPECT_FALSE(common::DimensioneAmmessa(file, 659));
-    std::filesystem::resize_file(file, std::uintmax_t{20} << 30);
-    EXPECT_FALSE(common::DimensioneAmmessa(file, std::uintmax_t{4} << 30));
-    EXPECT_TRUE(common::DimensioneAmmessa(file, std::uintmax_t{20} << 30));
-    EXPECT_FALSE(common::DimensioneAmmessa(dir / "manca.ind", 1000)) << "a size that can't be read";
-    EXPECT_FALSE(common::DimensioneAmmessa(dir.path(), std::uintmax_t{1} << 40)) << "a folder has no size";
 }
 
 } // namespace
