@@ -179,10 +179,10 @@ int QtPlatform::Run() {
 
 QWidget* QtPlatform::DialogParent() const {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
-    // The window the user works in asked: the dialog belongs to it, so that closing the dialog
-    // gives it the focus back. Right after another dialog closes the system may name no active
-    // window yet, and the first window shown (the main one) would come up over it.
-    if (ui::Form* f = ui::app().ActiveForm(); f && f->Visible())
+    // The dialog belongs to the window that asked, so that closing it gives that window the
+    // focus back. Right after another dialog closes the system may name no active window yet,
+    // or the main one, which would then come up over the window that asked.
+    if (ui::Form* f = ui::app().DialogOwner())
         if (FormWindow* w = renderer_.FindWindow(*f); w && w->isVisible()) return w;
     if (QWidget* w = QApplication::activeWindow()) return w;
     for (ui::Form* f : ui::app().Forms())

@@ -213,6 +213,12 @@ void App::Activated(Form& form) {
     form.Raise(form.Activate);
 }
 
+Form* App::DialogOwner() const {
+    for (auto it = dispatching_.rbegin(); it != dispatching_.rend(); ++it)
+        if ((*it)->Loaded() && (*it)->Visible()) return *it;
+    return active_ && active_->Loaded() && active_->Visible() ? active_ : nullptr;
+}
+
 void App::FormUnloaded(Form& form) {
     if (active_ == &form) active_ = nullptr;
     loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &form), loaded_.end());
@@ -249,6 +255,7 @@ void App::Reset() {
     idleActions_.clear();
     depth_ = 0;
     active_ = nullptr;
+    dispatching_.clear();
     platform_ = nullptr;
     arguments_.clear();
     Title = "Quintara11";

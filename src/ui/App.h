@@ -87,6 +87,11 @@ public:
     // The window the user works in; activating another deactivates it.
     Form* ActiveForm() const { return active_; }
     void Activated(Form& form);
+    // The window a dialog or message box belongs to, so that closing it gives that window the
+    // focus back: the shown window whose handler runs innermost (the one that asks), else the
+    // active one when shown; nullptr when neither is. The system's own idea of the active
+    // window can lag or name another one (the main window, right after a file dialog closes).
+    Form* DialogOwner() const;
 
     // Runs the action once no handler is on the stack any more (at once when none is):
     // a command that must not act under a calculation still yielding waits for it. An
@@ -100,6 +105,10 @@ public:
     int HandlerDepth() const { return depth_; }
     void FormLoaded(Form& form);
     void FormUnloaded(Form& form);
+    void EnterDispatch(Form& form) { dispatching_.push_back(&form); }
+    void LeaveDispatch() {
+        if (!dispatching_.empty()) dispatching_.pop_back();
+    }
 
     // Drops every form; for tests and the end of the program. Registrations stay.
     void Reset();
@@ -134,6 +143,7 @@ private:
     std::vector<std::string> arguments_;
     int depth_ = 0;
     Form* active_ = nullptr;
+    std::vector<Form*> dispatching_; // the forms whose handlers are on the stack, innermost last
 };
 
 App& app();

@@ -48,10 +48,17 @@ void Form::Dispatch(const std::function<void()>& call, const Control* source) {
     App& a = app();
     HandlerFrame frame;
     ++busy_;
-    try {
-        call();
-    } catch (...) {
-        a.ReportError(CurrentHandlerError(name_, source ? source->Name() : ""));
+    {
+        struct DispatchScope {
+            App& a;
+            DispatchScope(App& app, Form& f) : a(app) { a.EnterDispatch(f); }
+            ~DispatchScope() { a.LeaveDispatch(); }
+        } scope(a, *this);
+        try {
+            call();
+        } catch (...) {
+            a.ReportError(CurrentHandlerError(name_, source ? source->Name() : ""));
+        }
     }
     --busy_;
     if (busy_ == 0 && closePending_) {

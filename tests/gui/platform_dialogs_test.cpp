@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace ui;
 
 namespace {
@@ -78,23 +80,29 @@ TEST_F(PlatformDialogs, AMessageBoxBelongsToTheWindowThatAskedAndGivesItTheFocus
     principale.SetCaption("Quintara");
     principale.Show();
     auto& chiede = static_cast<frmChiede&>(app().Adopt(std::make_unique<frmChiede>()));
-    chiede.cmdSalva.Click = [] { ui::MsgBox("Memorizzazione del file effettuata!", vbOKOnly); };
     chiede.Show();
     Settle();
     ASSERT_EQ(app().ActiveForm(), &chiede);
-    // Right after the save dialog closes the system may name no active window yet: the message
-    // still belongs to the window that asked, not to the first one shown.
-    QApplication::setActiveWindow(nullptr);
-    QWidget* genitore = nullptr;
-    WhenShown<QMessageBox>([&](QMessageBox& box) {
-        genitore = box.parentWidget();
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
-    ASSERT_TRUE(chiede.cmdSalva.UserClick());
-    ASSERT_NE(genitore, nullptr);
-    EXPECT_EQ(genitore->window(), Window(chiede));
-    EXPECT_NE(genitore->window(), Window(principale));
+    // The window the confirmation after "Salva..." belongs to, when the system has just done
+    // what it may do as the save dialog closes.
+    const auto proprietario = [&](const std::function<void()>& chiusoIlDialogo) -> QWidget* {
+        chiede.cmdSalva.Click = [&] {
+            chiusoIlDialogo();
+            ui::MsgBox("Memorizzazione del file effettuata!", vbOKOnly);
+        };
+        QWidget* genitore = nullptr;
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            genitore = box.parentWidget();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        EXPECT_TRUE(chiede.cmdSalva.UserClick());
+        return genitore ? genitore->window() : nullptr;
+    };
+    // It names no active window yet: the first one shown would come up over the one that asked.
+    EXPECT_EQ(proprietario([] { QApplication::setActiveWindow(nullptr); }), Window(chiede));
     EXPECT_EQ(app().ActiveForm(), &chiede);
+    // It names the main window active.
+    EXPECT_EQ(proprietario([&] { principale.UserActivate(); }), Window(chiede));
 }
 
 TEST_F(PlatformDialogs, AnInputBoxAnswersItsTextOrNothingWhenCancelled) {

@@ -1,10 +1,14 @@
 // The single-wheel windows work on the wheel left ticked: Nazionale ticked after another wheel
 // (the click that clears the other wheel comes back to the window before Nazionale's own click
-// ends) and a regional wheel ticked after Nazionale.
+// ends) and a regional wheel ticked after Nazionale. Every window on the single-wheel rule shows
+// after those clicks what it shows when it opens on the wheel left ticked.
 #include "ArchiviProva.h"
 #include "Programma.h"
 
 #include "common/RecordEstrazione.h"
+#include "common/clsIni.h"
+#include "ui/App.h"
+#include "ui/LabelGrid.h"
 
 #include <algorithm>
 #include <functional>
@@ -112,6 +116,110 @@ TEST_F(RuotaSingola, TheWindowWorksOnTheWheelLeftTicked) {
             EXPECT_TRUE(f.DellaRuota(mostrato, poi)) << w << " after wheel " << prima << " then " << poi;
             EXPECT_FALSE(f.DellaRuota(mostrato, prima)) << w << " after wheel " << prima << " then " << poi;
         }
+        Esegui("close " + w);
+    }
+}
+
+// What a window shows besides its wheel boxes: every control's state as the scenario runner
+// dumps it, with the colours that charts and highlights are made of.
+std::string Fotografia(const std::string& nome) {
+    for (ui::Form* f : ui::app().Forms()) {
+        if (f->Name() != nome) continue;
+        std::string t;
+        for (const ui::Control* c : f->Controls()) {
+            if (c->Name() == "chkRuota") continue;
+            t += c->Name() + "(" + std::to_string(c->Index()) + ") " + std::to_string(c->BackColor()) + "\n";
+            for (const std::string& riga : c->Dump()) t += riga + "\n";
+            if (const auto* g = dynamic_cast<const ui::LabelGrid*>(c))
+                for (int i = g->FirstIndex(); i < g->FirstIndex() + g->CellCount(); ++i)
+                    t += std::to_string(g->Cell(i).BackColor) + (g->Cell(i).Bold ? "b " : " ");
+        }
+        return t;
+    }
+    return "";
+}
+
+TEST_F(RuotaSingola, EveryWindowOnTheRuleShowsTheWheelLeftTicked) {
+    // The window and what the user does after choosing the wheel, before looking at it.
+    struct Finestra {
+        const char* Nome;
+        std::string Calcola;
+    };
+    // The rational tables and groups start at draw 4123: a period of the last draws.
+    const std::string ultime = "set {w}.txtDataInizio " + DataDi(Estrazioni - 5) + "\nset {w}.txtDataFine " +
+                               DataDi(Estrazioni) + "\nclick {w}.cmdCalcola\n";
+    const Finestra finestre[] = {
+        {"frmRicercaNumeriLaterali",
+         "set {w}.txtNumero(1) 5\nset {w}.txtLaterale(2) 4\nset {w}.txtLaterale(3) 6\nclick {w}.cmdCalcola\n"},
+        {"frmPrecursori", "click {w}.cmdCalcola\n"},
+        {"frmPrecursoriExt", "click {w}.cmdCalcola\n"},
+        {"frmQuarnel", "click {w}.cmdCaricaRitardi\n"},
+        {"frmTerminator2", "click {w}.cmdCalcola\n"},
+        {"frmMarkers", "click {w}.cmdCalcola\n"},
+        {"frmSciaNumerica", "click {w}.cmdCalcola\n"},
+        {"frmVantesi3", "set {w}.txtNumero(1) 5\nset {w}.txtNumero(2) 40\nset {w}.txtNumero(3) 77\nclick {w}.cmdCalcola\n"},
+        {"frmAmbataTempiAttesa", "click {w}.cmdCalcola\n"},
+        {"frmCapogiocoOrbelli", "click {w}.cmdCalcola\n"},
+        {"frmCapogiocoAbbinamenti", "click {w}.cmdCalcola\n"},
+        {"frmTrevanza", "click {w}.cmdCalcola\n"},
+        {"frmSpia", "set {w}.txtSpia 45\nset {w}.txtSpiato 3\nclick {w}.cmdCalcola\n"},
+        {"frmGruppiFormazione", ultime},
+        {"frmGruppiFormazione2", "click {w}.cmdCalcola\n"},
+        {"frmGruppiFormazione3", "click {w}.cmdCalcola\n"},
+        {"frmExcelPrevisione", "click {w}.cmdPrevisione\n"},
+        {"frmAmbiPosizione", "click {w}.cmdCalcola\n"},
+        {"frmDirettrici", "click {w}.cmdCalcola\n"},
+        {"frmDirettriciSestine", "click {w}.cmdCalcola\n"},
+        {"frmGruppiFormazioneNew", "click {w}.cmdCalcola\n"},
+        {"frmVerificaSegnalazioni", "click {w}.cmdCalcola\n"},
+        {"frmRiepilogoPR", "click {w}.cmdCalcola\n"},
+        {"frmStatisticaCinquina", "click {w}.cmdCalcola\n"},
+        {"frmStatisticaCinquinaBis", "click {w}.cmdCalcola\n"},
+        {"frmStatisticaCinquinaDecine", "click {w}.cmdCalcola\n"},
+        {"frmTessardi", ""},
+        {"frmRitardoSincrono", "click {w}.cmdRileva\nclick {w}.cmdRilevaLivelli\n"},
+        {"frmRilieviGeometrici",
+         "click {w}.lblTabella(0)\nclick {w}.lblTabella(1)\nclick {w}.lblTabella(12)\nclick {w}.cmdCalcola\n"},
+        {"frmScompensati", "click {w}.cmdCalcola\n"},
+        {"frmAmbataTabellone", "click {w}.cmdCalcola\n"},
+        {"frmGeneraTabella", ultime},
+        {"frmGeneraTabella15", ultime},
+        {"frmGeneraTabellaSestine", ultime},
+        {"frmLibro", "click {w}.cmdCalcola\n"},
+        {"frmQuindicine", "click {w}.cmdCalcola\n"},
+        {"frmDecCadFigRazionale", "click {w}.cmdCalcola\n"},
+        {"frmDecCadFigSestine", "click {w}.cmdCalcola\n"},
+    };
+    // The formations the Quarnel window reads at its opening.
+    std::filesystem::create_directories(dir / "Formule");
+    testsupport::WriteFile(dir / "Formule/FormazioniQuarnelNew.txt",
+                           "Formazioni\r\nTITOLO,Ambi,AMB,2\r\nTITOLO\\\r\n<AMB>\r\n[Gruppo]\r\n5-12-33\r\n1-2\r\n"
+                           "60-61\r\nFINE\r\n");
+    const auto bandiere = [](int ruota) {
+        std::string b(11, 'N');
+        b[static_cast<std::size_t>(ruota - 1)] = 'Y';
+        return b;
+    };
+    for (const Finestra& f : finestre) {
+        const std::string w = f.Nome;
+        // Opened with the wheel stored, or with Bari stored and then the two clicks.
+        std::string detto; // what the last opening printed, messages included
+        const auto mostra = [&](int salvata, const std::string& clic) {
+            Esegui("close " + w);
+            common::ScriviIni("Quintara11", "Settings", "Ruota", bandiere(salvata));
+            detto = Esegui(Sostituisci("open {w}\n" + clic + f.Calcola + "dump messages\n", w));
+            return Fotografia(w) + detto;
+        };
+        const auto clic = [](int prima, int poi) {
+            return "set {w}.chkRuota(" + std::to_string(prima) + ") 1\nset {w}.chkRuota(" + std::to_string(poi) + ") 1\n";
+        };
+        const std::string milano = mostra(Milano, ""), nazionale = mostra(Nazionale, "");
+        ASSERT_NE(nazionale, detto) << w << " did not open: " << detto;
+        EXPECT_NE(milano, nazionale) << w << " shows nothing of its wheel";
+        EXPECT_EQ(mostra(1, clic(Milano, Nazionale)), nazionale) << w << ": Milano, then Nazionale";
+        EXPECT_EQ(Chiave("Settings", "Ruota"), bandiere(Nazionale)) << w;
+        EXPECT_EQ(mostra(1, clic(Nazionale, Milano)), milano) << w << ": Nazionale, then Milano";
+        EXPECT_EQ(Chiave("Settings", "Ruota"), bandiere(Milano)) << w;
         Esegui("close " + w);
     }
 }

@@ -265,6 +265,31 @@ TEST_F(FormModel, ActivatingAWindowDeactivatesThePreviousOne) {
     EXPECT_EQ(app().ActiveForm(), &main);
 }
 
+TEST_F(FormModel, ADialogBelongsToTheShownWindowWhoseHandlerAsks) {
+    auto& main = app().Adopt(std::make_unique<Form>("frmMain"));
+    main.Show();
+    auto& f = form<frmProva>();
+    f.Show();
+    auto& nascosta = app().Adopt(std::make_unique<Form>("frmNascosta"));
+    nascosta.Load();
+    // The system names the main window active while the other window's handler asks.
+    main.UserActivate();
+    std::vector<Form*> owners;
+    f.onCalcola = [&] {
+        owners.push_back(app().DialogOwner());
+        // A window shown asked by this one asks for itself; a hidden one asks on its behalf.
+        main.Dispatch([&] { owners.push_back(app().DialogOwner()); });
+        nascosta.Dispatch([&] { owners.push_back(app().DialogOwner()); });
+        owners.push_back(app().DialogOwner());
+    };
+    f.cmdCalcola.UserClick();
+    EXPECT_EQ(owners, (std::vector<Form*>{&f, &main, &f, &f}));
+    // With no handler running, the active window.
+    EXPECT_EQ(app().DialogOwner(), &main);
+    main.Hide();
+    EXPECT_EQ(app().DialogOwner(), nullptr);
+}
+
 TEST_F(FormModel, OwnedWindowsCloseWithTheirOwner) {
     auto& owner = app().Adopt(std::make_unique<Form>("frmMain"));
     owner.Load();

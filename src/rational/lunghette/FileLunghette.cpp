@@ -12,9 +12,6 @@ namespace rational::lunghette {
 
 namespace {
 
-// Beyond this a file is no lunghetta: refused before it is split.
-constexpr std::size_t DimensioneMassima = 64u << 20;
-
 std::vector<std::string_view> Dividi(std::string_view s, char sep) {
     std::vector<std::string_view> v;
     std::size_t inizio = 0;
@@ -113,7 +110,7 @@ LetturaLunghetta LeggiFileLunghetta(std::string_view testo, ModoLettura modo, st
         l.ErroreDopoRuota = dopoRuota;
         return l;
     };
-    if (testo.size() > DimensioneMassima) return fallisce("N. records", false);
+    if (testo.size() > DimensioneMassimaLunghetta) return fallisce("N. records", false);
     const auto righe = Righe(testo);
     const auto h = Dividi(righe.empty() ? std::string_view() : righe[0], ';');
 

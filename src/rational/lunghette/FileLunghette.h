@@ -21,6 +21,9 @@ inline constexpr const char* CartellaLunghette = "Lunghette";
 inline constexpr const char* EstensioneLunghette = "LZQ";
 // The longest text a file may give one number (a run of 32767 tabulati stays far below it).
 inline constexpr std::size_t LunghezzaMassimaTesto = 400000;
+// The most a file of the format holds: a run of 32767 tabulati writes about 57 MB. A larger
+// file is refused by its size on disk, before it is read.
+inline constexpr std::uintmax_t DimensioneMassimaLunghetta = std::uintmax_t{64} << 20;
 
 struct FileLunghetta {
     std::string Sigla; // "BA" .. "NZ"

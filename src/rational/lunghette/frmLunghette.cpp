@@ -488,6 +488,8 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     }
     const Lunghetta& l = esito.Righe;
     Corrente = DatiLunghetta{};
+    FileDellaCorsa.reset();
+    IntestazioneMostrata.reset();
     Corrente.Testi = l.Testi;
     Corrente.NumeroVolte = std::to_string(volte);
     Corrente.NumeroRuoteTesto = std::to_string(NumeroRuote);
@@ -513,6 +515,22 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     }
     Corrente.DataRicerca = Data(DTPickerA);
     Corrente.DataTabulato = Data(DTPickerTab);
+    FileLunghetta f;
+    f.Sigla = std::string(common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)]);
+    f.Segnalazioni = Corrente.Testi.Segnalazioni;
+    f.DataRicerca = Corrente.DataRicerca;
+    f.Tabulati = Corrente.NumeroTabulati;
+    f.Volte = Corrente.NumeroVolte;
+    f.PercMinima = Corrente.PercMinima;
+    f.NumeroRuote = Corrente.NumeroRuoteTesto;
+    f.Tutti90 = p.Opzioni.Tutti90 ? 1 : 0;
+    for (int k = 0; k <= 11; ++k) f.Maschera += Spuntata(chkRuota[k]) ? '1' : '0';
+    f.IndiceEstrazione = IndiceEstrazioneTesto;
+    f.Testi = Corrente.Testi;
+    f.DataTabulato = Corrente.DataTabulato;
+    f.Libro = UsaLibro ? 1 : 0;
+    FileDellaCorsa = std::move(f);
+    IntestazioneMostrata = Intestazione();
     VisualizzaRisultati(false);
     cmdSalva.SetEnabled(true);
 }
@@ -563,30 +581,14 @@ std::string frmLunghette::ChiediFileLunghetta(const std::string& titolo, const s
 }
 
 void frmLunghette::cmdSalva_Click() {
-    if ((ListView1[0].Count() == 0 && ListView1[1].Count() == 0) || RuotaTabulato == 0) return;
-    Corrente.PercMinima = cboPercMinima.Text();
-    Corrente.NumeroRuoteTesto = std::to_string(NumeroRuote);
-    // The counts of the run the file holds, not what the boxes were given since.
-    const std::string tabulati = Corrente.NumeroTabulati.empty() ? "0" : Corrente.NumeroTabulati;
-    const auto sigla = common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)];
+    if ((ListView1[0].Count() == 0 && ListView1[1].Count() == 0) || RuotaTabulato == 0 || !FileDellaCorsa) return;
+    // The file holds the run on screen with the values it was made with, not what the boxes,
+    // lists and wheels were given since.
+    const FileLunghetta& f = *FileDellaCorsa;
     const std::string proposto =
-        (Cartella() / NomeLunghetta(sigla, Data(DTPickerA), cboTutti90.ListIndex() == 1, tabulati)).string();
+        (Cartella() / NomeLunghetta(f.Sigla, f.DataRicerca, f.Tutti90 == 1, f.Tabulati)).string();
     const std::string file = ChiediFileLunghetta("Salva risultati su file", proposto, true);
     if (file.empty()) return;
-    FileLunghetta f;
-    f.Sigla = std::string(sigla);
-    f.Segnalazioni = Corrente.Testi.Segnalazioni;
-    f.DataRicerca = Data(DTPickerA);
-    f.Tabulati = tabulati;
-    f.Volte = Corrente.NumeroVolte;
-    f.PercMinima = cboPercMinima.Text();
-    f.NumeroRuote = std::to_string(NumeroRuote);
-    f.Tutti90 = std::max(cboTutti90.ListIndex(), 0);
-    for (int k = 0; k <= 11; ++k) f.Maschera += Spuntata(chkRuota[k]) ? '1' : '0';
-    f.IndiceEstrazione = IndiceEstrazioneTesto;
-    f.Testi = Corrente.Testi;
-    f.DataTabulato = Data(DTPickerTab);
-    f.Libro = UsaLibro ? 1 : 0;
     if (!common::ScriviFileAtomico(file, TestoFileLunghetta(f))) {
         Errore("Errore 75 Errore di accesso al percorso/file nella procedura di salvataggio", ui::vbExclamation);
         return;
@@ -600,7 +602,7 @@ void frmLunghette::cmdSalva_Click() {
 
 std::string frmLunghette::LeggiFile(const std::string& percorso, bool& letto) {
     std::string testo;
-    letto = common::LeggiFileIntero(percorso, testo);
+    letto = common::LeggiFileIntero(percorso, testo, DimensioneMassimaLunghetta);
     return testo;
 }
 
@@ -652,6 +654,7 @@ void frmLunghette::cmdApri_Click() {
         if (cboPercMinima.List(i) == f.PercMinima) cboPercMinima.SetListIndex(i);
     ApplicaMaschera(f.Maschera);
     Corrente = dati;
+    FileDellaCorsa.reset();
     DTPickerTab.SetValue(vb::DateSerial(std::stoi(Corrente.DataTabulato.substr(6, 4)),
                                         std::stoi(Corrente.DataTabulato.substr(3, 2)),
                                         std::stoi(Corrente.DataTabulato.substr(0, 2))));
@@ -666,6 +669,7 @@ void frmLunghette::cmdApri_Click() {
     for (int w = 1; w <= 11; ++w)
         if (f.Sigla == common::SigleRuoteLotto[static_cast<std::size_t>(w)]) cboRuota.SetListIndex(w - 1);
     RuotaTabulato = cboRuota.ListIndex() + 1;
+    IntestazioneMostrata = Intestazione();
     VisualizzaRisultati(false);
     FilePrecedente = CercaFilePrecedente(Intero(f.IndiceEstrazione));
     cmdConfrontaEstrazionePrecedente.SetVisible(!FilePrecedente.empty());
@@ -722,6 +726,8 @@ void frmLunghette::cmdReset_Click() {
     chkSincronizza.SetValue(ui::vbChecked);
     Passo(false, 0);
     Corrente = DatiLunghetta{};
+    FileDellaCorsa.reset();
+    IntestazioneMostrata.reset();
     chkCorrelati.SetValue(ui::vbChecked);
     chkScompensati.SetValue(ui::vbChecked);
     chkLibro.SetValue(ui::vbChecked);
@@ -750,8 +756,8 @@ IntestazioneLunghetta frmLunghette::Intestazione() const {
 }
 
 void frmLunghette::cmdStampa_Click() {
-    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || !Vista) return;
-    const StampaLunghetta s = PaginaLunghetta(Intestazione(), *Vista);
+    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || !Vista || !IntestazioneMostrata) return;
+    const StampaLunghetta s = PaginaLunghetta(*IntestazioneMostrata, *Vista);
     common::StampaConDialogo([&](ui::Printer& pr, int) {
         // One copy, whatever the dialog asked for.
         pr.Font.Name = "Courier New";
@@ -794,12 +800,14 @@ void frmLunghette::cmdStampa_Click() {
 }
 
 void frmLunghette::cmdPrintToFile_Click() {
-    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || RuotaTabulato == 0 || !Vista) return;
+    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || RuotaTabulato == 0 || !Vista || !IntestazioneMostrata)
+        return;
+    const IntestazioneLunghetta& t = *IntestazioneMostrata;
     const auto sigla = common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)];
-    const std::string file = common::ChiediFileRapporto(
-        NomeLunghetta(sigla, Data(DTPickerA), cboTutti90.ListIndex() == 1, txtTabulati.Text()) + ".txt");
+    const std::string file =
+        common::ChiediFileRapporto(NomeLunghetta(sigla, t.DataRicerca, t.Tutti90, t.Tabulati) + ".txt");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoLunghetta(Intestazione(), *Vista));
+    common::ScriviRapporto(file, RapportoLunghetta(t, *Vista));
 }
 
 } // namespace rational::lunghette

@@ -123,6 +123,11 @@ public:
     bool UsaLibro = true;
     // The lunghetta of the last run (also a stopped one) or of the loaded file.
     DatiLunghetta Corrente;
+    // The file of the last whole run, as "Salva" writes it; none after a load.
+    std::optional<FileLunghetta> FileDellaCorsa;
+    // The heading of the lunghetta on screen, from the boxes as its run or its file left them:
+    // the printout and the report name that, whatever the boxes were given since.
+    std::optional<IntestazioneLunghetta> IntestazioneMostrata;
     // What the lists show, for the printout and the report.
     std::optional<VistaLunghetta> Vista;
     // Set when the folder \Lunghette could not be listed: no previous draw's file is looked for.

@@ -194,7 +194,12 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click(bool chiesto) {
     if (!fine) return;
     EstrazioneFine = fine->Fine;
     NumeroUscite = fine->Volte;
-    if (NumeroRuote == 0) return;
+    if (NumeroRuote == 0) {
+        // Said again to the user who asks (the wheel click's warning may be long gone); the
+        // window's own recalculations stay quiet.
+        if (chiesto) common::ContaRuoteSelezionate(*this);
+        return;
+    }
     common::ctx().FormCorrente = this;
     const auto ruote = common::RuoteSelezionate(*this);
     // Typed groups are read and checked, the horizontal one first.
@@ -252,6 +257,9 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click(bool chiesto) {
             lblTabella.SetCaption(Cella(rr, cc), cap[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)]);
     EvidenziaMassimi();
     Righe = RigheTabulatoLibero(p, ConteggiTabella, DescrizioneRuote);
+    const std::string nome =
+        RuotaSingola >= 1 ? vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaSingola)]) : "Tutte";
+    TestataRighe = IntestazioneTabulatoLibero(nome, txtNumeroVolte.Text(), txtDataFine.Text(), LimiteColpi());
     ListView1.Clear();
     for (const auto& riga : Righe) ListView1.Add(riga);
 }
@@ -276,10 +284,7 @@ void frmQuindicineCompleteGaruzziSedi::cmdStampa_Click() {
         common::StampaConDialogo([this](ui::Printer&, int) { ui::PrintForm(*this); }, common::AvvisoStampa::Testo);
         return;
     }
-    const std::string nome =
-        RuotaSingola >= 1 ? vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaSingola)]) : "Tutte";
-    const std::string testata =
-        IntestazioneTabulatoLibero(nome, txtNumeroVolte.Text(), txtDataFine.Text(), LimiteColpi());
+    const std::string& testata = TestataRighe;
     const auto intesta = [&](ui::Printer& pr, int corpo) {
         pr.Font.Size = corpo;
         pr.Print();
@@ -307,6 +312,8 @@ void frmQuindicineCompleteGaruzziSedi::cmdStampa_Click() {
 }
 
 void frmQuindicineCompleteGaruzziSedi::cmdPrintToFile_Click() {
+    // As the books' reports: an empty table is no result to write.
+    if (Righe.empty()) return;
     const std::string file =
         common::ChiediFileRapporto(NomeRapportoTabulatoLibero(DescrizioneRuote, txtDataFine.Text()));
     if (file.empty()) return;

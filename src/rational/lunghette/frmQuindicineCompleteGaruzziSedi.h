@@ -85,8 +85,10 @@ public:
     bool InCaricamento = false;
     std::int32_t EstrazioneFine = 0;
     int NumeroUscite = 27;
-    // The lines of the text view, as printed and written.
+    // The lines of the text view, as printed and written, and the printout's heading from the
+    // boxes as they stood when the lines were calculated.
     std::vector<std::string> Righe;
+    std::string TestataRighe;
 
     void AzzeraRisultati();
     void PulisciTabella();

@@ -96,7 +96,11 @@ void frmVediAbbinamentiPercentuale::cmdCalcola_Click() {
     if (!fine) return;
     EstrazioneFine = fine->Fine;
     NumeroUscite = fine->Volte;
-    if (NumeroRuote == 0) return;
+    if (NumeroRuote == 0) {
+        // Said again to the user who asks: the wheel click's warning may be long gone.
+        common::ContaRuoteSelezionate(*this);
+        return;
+    }
     common::ctx().FormCorrente = this;
     const auto ruote = common::RuoteSelezionate(*this);
     const int limite = seguito::LimiteColpi(optColpi);

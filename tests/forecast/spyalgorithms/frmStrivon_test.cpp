@@ -326,4 +326,22 @@ TEST_F(StrivonFinestra, AStopListsNothingAndLeavesTheWindowUsable) {
     EXPECT_GT(f().ListViewOrdin2.Count(), 0) << "the next search runs whole";
 }
 
+// Only Bari draws in Sei(): the other wheels stand for Nazionale before it was drawn. Their
+// missing numbers are no outing on a game wheel, so no algorithm worth 0 (a silent place plus 0)
+// is ever listed, and a silent search wheel gives the date mode no spy that finds a case.
+TEST_F(StrivonFinestra, ASilentWheelIsNoOutingAndNoSpy) {
+    Apri();
+    Esegui("set frmStrivon.chkRuotaG(11) 1\nset frmStrivon.optTipo(1) True\nclick frmStrivon.cmdCalcola\n");
+    ASSERT_GT(f().ListViewOrdin2.Count(), 0);
+    for (int i = 1; i <= f().ListViewOrdin2.Count(); ++i) {
+        const std::string descrizione = f().ListViewOrdin2.Item(i).Text();
+        EXPECT_TRUE(descrizione.find(" su BA ") != std::string::npos || !descrizione.ends_with("+  0")) << descrizione;
+    }
+
+    Esegui("set frmStrivon.optTipo(2) True\nset frmStrivon.DTPRicerca 12/01/2021\nclick frmStrivon.chkRuota(1)\n"
+           "click frmStrivon.chkRuota(11)\nclick frmStrivon.cmdCalcola\ndump messages\n");
+    EXPECT_TRUE(Messaggi().empty());
+    EXPECT_EQ(f().ListViewOrdin2.Count(), 0) << "Nazionale drew nothing on 12/01/2021";
+}
+
 } // namespace

@@ -416,7 +416,8 @@ std::vector<std::string> AfterCalculation(const std::string& window) {
 // The button that runs a window's calculation with the settings it opens with, over the
 // whole demo archive: its lists then hold the widest values they are meant for.
 ui::Control* CalculateButton(ui::Form& form) {
-    for (const char* name : {"cmdCalcola", "cmdRileva", "cmdElabora", "cmdRicerca", "cmdCerca", "cmdAvvia"}) {
+    for (const char* name :
+         {"cmdCalcola", "cmdRileva", "cmdElabora", "cmdRicerca", "cmdCerca", "cmdAvvia", "cmdGeneraLunghetta"}) {
         for (int index : {-1, 0}) {
             ui::Control* c = form.FindControl(name, index);
             if (c && c->Enabled() && c->Visible()) return c;
@@ -706,7 +707,8 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
                                             "frmPrevisioneAmbate", "frmGrafico", "frmAmbataSortiECicli",
                                             "frmRicercaNumeriAmpia", "frmCapogiocoOrbelli", "frmNumeriSimpatici",
                                             "frmSpia", "frmScompensati", "frmFernoVask", "frmSestineSuperEnalotto",
-                                            "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto"};
+                                            "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto",
+                                            "frmLunghette", "frmVediAbbinamentiPercentuale"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);

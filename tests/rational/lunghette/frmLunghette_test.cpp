@@ -209,14 +209,17 @@ TEST_F(FinestreLunghette, SaveOpenCompareAndThePreviousDrawsFile) {
 }
 
 TEST_F(FinestreLunghette, SaveStoresTheCountsOfTheRunAndProposesAPlainName) {
-    // The lunghetta of the draw before, saved; then a run of three tabulati over 27 outings, whose
-    // boxes are given other values before the save.
+    // The lunghetta of the draw before, saved; then a run of three tabulati over 27 outings on
+    // Bari and Cagliari, whose boxes, lists and wheels are given other values before the save
+    // (one wheel left ticked keeps the results on screen).
     Genera(99);
     Esegui("answer save " + (Lunghette() / "prima.LZQ").string() + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
     Genera(100);
     const auto file = (Lunghette() / "tre.LZQ").string();
-    Esegui("set frmLunghette.txtTabulati 7\nset frmLunghette.txtNumeroVolte \"\"\nanswer save " + file +
-           "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    Esegui("set frmLunghette.txtTabulati 7\nset frmLunghette.txtNumeroVolte \"\"\nset frmLunghette.cboPercMinima 90\n"
+           "set frmLunghette.cboTutti90 Si\nset frmLunghette.chkLibro 0\nset frmLunghette.chkRuota(2) 0\nanswer save " +
+           file + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    ASSERT_EQ(Finestra<frmLunghette>().ListView1[0].Count(), 47) << "the run is still on screen";
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args.at(2),
               (Lunghette() / ("BA_" + Data(100).substr(6, 4) + "_" + Data(100).substr(3, 2) + "_" + Data(100).substr(0, 2) +
                               "_3"))
@@ -231,6 +234,14 @@ TEST_F(FinestreLunghette, SaveStoresTheCountsOfTheRunAndProposesAPlainName) {
     ASSERT_EQ(campi.size(), 101u);
     EXPECT_EQ(campi[94], "3");
     EXPECT_EQ(campi[95], "27");
+    EXPECT_EQ(campi[96], "50");
+    EXPECT_EQ(campi[97], "2");
+    EXPECT_EQ(campi[98], "0");
+    EXPECT_EQ(campi[99], "011000000000");
+    // Line 3 ends with the tabulato date and the book flag of the run.
+    const std::size_t inizio3 = testo.find("\r\nT2;") + 2;
+    const std::string riga3 = testo.substr(inizio3, testo.find('\r', inizio3) - inizio3);
+    EXPECT_EQ(riga3.substr(riga3.size() - 12), Data(100) + ";1");
     // The previous draw's file is the one of as many tabulati as the run.
     EXPECT_TRUE(Finestra<frmLunghette>().cmdConfrontaEstrazionePrecedente.Visible());
     // The file loads back as the lunghetta it holds.
@@ -241,10 +252,10 @@ TEST_F(FinestreLunghette, SaveStoresTheCountsOfTheRunAndProposesAPlainName) {
     EXPECT_EQ(f.txtTabulati.Text(), "3");
     EXPECT_EQ(testsupport::Cella(f.ListViewRiepiloghi, 4, "N.tab./%"), "3/50%");
 
-    // The report's proposed name keeps only the digits of what the box holds.
+    // The report's proposed name is the lunghetta's on screen, whatever the box holds now.
     Esegui("set frmLunghette.txtTabulati ../..\\x/7\nanswer save cancel\nclick frmLunghette.cmdPrintToFile\n");
     const std::string proposto = platform.EventsOf("ShowSave").back().args.at(2);
-    EXPECT_EQ(proposto.substr(proposto.size() - 6), "_7.txt") << proposto;
+    EXPECT_EQ(proposto.substr(proposto.size() - 6), "_3.txt") << proposto;
     EXPECT_EQ(proposto.find(".."), std::string::npos) << proposto;
     EXPECT_EQ(proposto.find('\\'), std::string::npos) << proposto;
 }
@@ -335,6 +346,19 @@ TEST_F(FinestreLunghette, DamagedFilesChangeNothingAndOlderFilesLoad) {
     Esegui("answer open " + (Lunghette() / "ruota.LZQ").string() + "\nclick frmLunghette.cmdConfronta\n");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"File incongruente! Caricamento impossibile (Ruota)"});
     EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5);
+    // A file larger than the format holds is refused by its size on disk, before it is read (a
+    // sparse file of 3 GB costs no disk).
+    const auto enorme = Lunghette() / "enorme.LZQ";
+    testsupport::WriteFile(enorme, testo);
+    std::filesystem::resize_file(enorme, std::uintmax_t{3} << 30);
+    for (const char* pulsante : {"cmdApri", "cmdConfronta"}) {
+        platform.ClearEvents();
+        Esegui("answer open " + enorme.string() + "\nanswer msgbox yes\nclick frmLunghette." + pulsante + "\n");
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{"File incongruente! Caricamento impossibile (N. records)"})
+            << pulsante;
+        EXPECT_EQ(Riga(f, 7), prima) << pulsante;
+        EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5) << pulsante;
+    }
     platform.ClearEvents();
     Esegui("answer open " + (Lunghette() / "vecchio.LZQ").string() +
            "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
@@ -345,6 +369,10 @@ TEST_F(FinestreLunghette, DamagedFilesChangeNothingAndOlderFilesLoad) {
 
 TEST_F(FinestreLunghette, PrintAndReport) {
     Genera(100);
+    // The heading names the run on screen, not what the boxes were given since.
+    Esegui("set frmLunghette.txtTabulati 9\nset frmLunghette.cboPercMinima 90\nset frmLunghette.optColpi(1) 1\n"
+           "set frmLunghette.cboTutti90 Si\nset frmLunghette.chkRuota(2) 0\n");
+    ASSERT_EQ(Finestra<frmLunghette>().ListView1[0].Count(), 47) << "the run is still on screen";
     const auto rapporto = dir.path() / "lunghetta.txt";
     const std::string out = Esegui("answer printer 1\nclick frmLunghette.cmdStampa\ndump printed\nanswer save " +
                                    rapporto.string() + "\nclick frmLunghette.cmdPrintToFile\n");
@@ -429,10 +457,12 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdSede(1)\n");
     EXPECT_EQ(f.DescrizioneRuote, "Sede di Milano");
     EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Milano - probabilit\xC3\xA0 d'uscita dei numeri:");
-    // The text view's heading names "Tutte" for a seat.
-    const std::string stampa =
-        Esegui("answer printer 1\nclick frmQuindicineCompleteGaruzziSedi.cmdStampa\ndump printed\n");
+    // The text view's heading names "Tutte" for a seat, and the N of the lines printed: a value
+    // pasted into the box since, which clears nothing, is not theirs.
+    const std::string stampa = Esegui("set frmQuindicineCompleteGaruzziSedi.txtNumeroVolte 9\nanswer printer 1\n"
+                                      "click frmQuindicineCompleteGaruzziSedi.cmdStampa\ndump printed\n");
     EXPECT_NE(stampa.find("Tutte: Ricerca alla -27 al " + Data(110)), std::string::npos);
+    Esegui("set frmQuindicineCompleteGaruzziSedi.txtNumeroVolte 27\n");
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabella\nanswer printer 1\nclick "
            "frmQuindicineCompleteGaruzziSedi.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 3u);
@@ -466,6 +496,30 @@ TEST_F(FinestreLunghette, FreeTabulatoTellsAGroupWithNoNumberWhenTheUserAsks) {
     Esegui("set frmQuindicineCompleteGaruzziSedi.txtVert(3) 7\nclick frmQuindicineCompleteGaruzziSedi.cmdTabella\n");
     EXPECT_EQ(Messaggi().size(), 3u) << ::testing::PrintToString(Messaggi());
     EXPECT_FALSE(f.lblTabella.Cell(2 * 15).Caption.empty());
+
+    // No wheel left: the click warns, and so does each press of the user's, not the window's own
+    // recalculation.
+    Esegui("set frmQuindicineCompleteGaruzziSedi.chkRuota(2) 0\nset frmQuindicineCompleteGaruzziSedi.chkRuota(1) 0\n");
+    const std::size_t avvisi = Messaggi().size();
+    EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una ruota!");
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdDataPrec\n");
+    EXPECT_EQ(Messaggi().size(), avvisi);
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdCalcola\n");
+    ASSERT_EQ(Messaggi().size(), avvisi + 1);
+    EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una ruota!");
+    EXPECT_TRUE(f.lblTabella.Cell(2 * 15).Caption.empty());
+}
+
+TEST_F(FinestreLunghette, FreeTabulatoWritesNoReportBeforeACalculation) {
+    const auto file = dir.path() / "vuoto.txt";
+    // Opened, and again after a press that found no heading: the list is empty, no dialog, no file.
+    for (const char* prima : {"", "click frmQuindicineCompleteGaruzziSedi.cmdCalcola\n"}) {
+        platform.ClearEvents();
+        Esegui(std::string("open frmQuindicineCompleteGaruzziSedi\n") + prima + "answer save " + file.string() +
+               "\nclick frmQuindicineCompleteGaruzziSedi.cmdPrintToFile\n");
+        EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
 }
 
 TEST_F(FinestreLunghette, PairingsByPercentage) {
@@ -493,6 +547,12 @@ TEST_F(FinestreLunghette, PairingsByPercentage) {
     EXPECT_NE(ElencoAbbinamenti(ConteggiAbbinamenti(t2, ruote, 115, 27, 0), 12, 1), ElencoAbbinamenti(c, 12, 1));
     // Another colpi option empties the result.
     Esegui("set frmVediAbbinamentiPercentuale.optColpi(1) 1\nset frmVediAbbinamentiPercentuale.cboNumero 13\n");
+    EXPECT_EQ(f.txtVediAbbinamenti.Text(), "");
+    // No wheel left: the click warns, and so does the calculation the user asks for.
+    platform.ClearEvents();
+    Esegui("set frmVediAbbinamentiPercentuale.chkRuota(1) 0\nclick frmVediAbbinamentiPercentuale.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"E' necessario selezionare almeno una ruota!",
+                                                    "E' necessario selezionare almeno una ruota!"}));
     EXPECT_EQ(f.txtVediAbbinamenti.Text(), "");
 }
 
