@@ -12,9 +12,34 @@
 
 namespace common {
 
+std::vector<ui::Control*> IngressiDi(const ui::Form& finestra, const std::vector<ui::Control*>& restano) {
+    std::vector<ui::Control*> ingressi;
+    for (ui::Control* c : finestra.Controls()) {
+        switch (c->kind()) {
+        case ui::Kind::CommandButton:
+        case ui::Kind::CheckBox:
+        case ui::Kind::OptionButton:
+        case ui::Kind::TextBox:
+        case ui::Kind::ListBox:
+        case ui::Kind::ComboBox:
+        case ui::Kind::FileList:
+        case ui::Kind::DatePicker:
+        case ui::Kind::UpDown:
+        case ui::Kind::Slider:
+        case ui::Kind::FlatScrollBar:
+            if (std::find(restano.begin(), restano.end(), c) == restano.end()) ingressi.push_back(c);
+            break;
+        default: break;
+        }
+    }
+    return ingressi;
+}
+
 Esecuzione::Esecuzione(ui::Form& finestra, const OpzioniEsecuzione& opzioni) : finestra_(finestra), opzioni_(opzioni) {
     ctx().FinestreInCalcolo.push_back(&finestra_);
-    for (ui::Control* c : opzioni_.Ingressi) {
+    const bool tutti = opzioni_.Ingressi.empty() && !opzioni_.Abilita && !opzioni_.TrattieniInput &&
+                       !opzioni_.IngressiLiberi;
+    for (ui::Control* c : tutti ? IngressiDi(finestra_, opzioni_.Restano) : opzioni_.Ingressi) {
         stati_.emplace_back(c, c->Enabled());
         c->SetEnabled(false);
     }

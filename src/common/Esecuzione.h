@@ -1,8 +1,8 @@
 #pragma once
 // The one way a window runs a long calculation on the window thread.
 //
-//     common::OpzioniEsecuzione o;
-//     o.Ingressi = {&fraRuote, &cmdCalcola, &cmdStampa};   // disabled while it runs
+//     common::OpzioniEsecuzione o;                           // every input is disabled while it runs...
+//     o.Restano = {&cmdStop};                                // ...but these
 //     o.Stop = common::FinestraStop::Stoppa;                // which stop window shows
 //     o.Esc = true;                                          // Esc stops too
 //     o.Barra = &ProgressBar1;
@@ -40,6 +40,12 @@ namespace common {
 
 class BarraAvanzamento;
 
+// The inputs of a window a run disables by default: its buttons, check and option boxes,
+// text boxes, lists and combo boxes to choose from, file lists, date pickers, up-downs,
+// sliders and scroll bars, in declaration order, without those in restano. Frames are not
+// among them (what they hold is), so a control that stays usable may sit in one.
+std::vector<ui::Control*> IngressiDi(const ui::Form& finestra, const std::vector<ui::Control*>& restano = {});
+
 enum class FinestraStop {
     Nessuna, // only the close box (and Esc when allowed) stops
     Guardia, // no stop window, but the program counts a search under way (ElaborazioneInCorso)
@@ -48,8 +54,16 @@ enum class FinestraStop {
 };
 
 struct OpzioniEsecuzione {
-    // The window's inputs, disabled for the run and then put back as each was.
+    // The window's inputs, disabled for the run and then put back as each was. None named
+    // (and neither Abilita nor TrattieniInput), they are all of the window's inputs
+    // (IngressiDi) but those in Restano.
     std::vector<ui::Control*> Ingressi;
+    // What stays usable through a run of every input: the window's own stop button, what
+    // the window lets the user touch while it calculates.
+    std::vector<ui::Control*> Restano;
+    // The window's inputs all stay as they are (it refuses a second run by itself, or the
+    // run is one step that no click can reach).
+    bool IngressiLiberi = false;
     // A window whose inputs come back by its own rule (some stay off in some modes) names
     // them by this routine instead: false at the start, true at the end.
     std::function<void(bool abilita)> Abilita;

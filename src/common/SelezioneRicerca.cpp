@@ -470,6 +470,10 @@ bool LeggiPeriodo(ui::DatePicker* da, ui::DatePicker& a, Periodo& periodo, const
     return true;
 }
 
+Periodo PeriodoEstrazioni(std::int32_t inizio, std::int32_t fine, std::string testo) {
+    return {inizio, fine, DataEstrazione(inizio), DataEstrazione(fine), std::move(testo)};
+}
+
 bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo, bool superEnalotto) {
     Periodo letto;
     letto.Inizio = vb::ValArrotondato(ui::form<frmDati>().txtNumEstrazioneInizio.Text(), vb::LimiteLng);

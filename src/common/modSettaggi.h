@@ -101,6 +101,11 @@ struct ModoPeriodo {
 // gives the later draw), draw 1 for a window without one; the end from a (the earlier
 // draw). False when a date was refused, after the message that says why.
 bool LeggiPeriodo(ui::DatePicker* da, ui::DatePicker& a, Periodo& periodo, const ModoPeriodo& modo = {});
+// The period of the draws inizio..fine of the current game, whole: the dates of its draws
+// and, for a period chosen some other way than by two dates, the words that name it. What
+// a window reads its period with when its draws come from a saved start, a found date or a
+// count of draws rather than from two pickers.
+Periodo PeriodoEstrazioni(std::int32_t inizio, std::int32_t fine, std::string testo = {});
 // The same with the start draw typed in the analysis-period panel (frmDati), to the
 // nearest whole number, and the end picker moved to its draw's date; superEnalotto
 // searches the end date in the SuperEnalotto archive.

@@ -543,6 +543,8 @@ protected:
         if (button_->text() != caption) button_->setText(caption);
         button_->setDefault(b.Default());
         button_->setIcon(icon);
+        // A picture without a word of the window's own says what it does when pointed at.
+        if (caption.isEmpty() && b.ToolTipText().empty()) button_->setToolTip(FaceOfButton(b.Name(), "").hint);
     }
 
 private:

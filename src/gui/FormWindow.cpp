@@ -210,7 +210,10 @@ int FormWindow::WrapMenus(int width) {
         QMenuBar* row = i == 0 ? menuBar_ : moreRows_[i - 1];
         const std::vector<QAction*> none;
         const std::vector<QAction*>& actions = i < wanted.size() ? wanted[i] : none;
-        if (row->actions() != QList<QAction*>(actions.begin(), actions.end())) {
+        // Compared element by element: Qt's own comparison hands two empty lists' null
+        // buffers to memcmp.
+        const QList<QAction*> shown = row->actions();
+        if (!std::equal(shown.begin(), shown.end(), actions.begin(), actions.end())) {
             for (QAction* a : row->actions()) row->removeAction(a);
             for (QAction* a : actions) row->addAction(a);
         }

@@ -58,12 +58,14 @@ struct Azione {
     const char* theme;   // the icon theme's name of the picture
     QStyle::StandardPixmap standard;
     const char* text;    // the text when no picture is to be had
+    const char* hint = nullptr; // what the picture does, when the text does not say it
 };
 
 // The buttons' common actions, the more particular names first.
 constexpr Azione Azioni[] = {
-    {"cmdHelp", "spiegazioni", "help-browser", QStyle::SP_DialogHelpButton, "?"},
-    {"cmdPrintToFile", "file di testo", "document-save-as", QStyle::SP_DialogSaveButton, "File"},
+    {"cmdHelp", "spiegazioni", "help-browser", QStyle::SP_DialogHelpButton, "?", "Aiuto"},
+    {"cmdPrintToFile", "file di testo", "document-save-as", QStyle::SP_DialogSaveButton, "File",
+     "Salva su file di testo"},
     {"cmdStampa", "stampa", "document-print", QStyle::SP_CustomBase, "Stampa"},
     {"cmdSalva", "salva", "document-save", QStyle::SP_DialogSaveButton, "Salva"},
     {"cmdApri", "apre", "document-open", QStyle::SP_DialogOpenButton, "Apri"},
@@ -71,7 +73,7 @@ constexpr Azione Azioni[] = {
     {"cmdVerifica", "verifica", "edit-find", QStyle::SP_FileDialogContentsView, "Verifica"},
     {"cmdOk", "conferma", "", QStyle::SP_DialogOkButton, "OK"},
     {"cmdAnnulla", "annulla", "", QStyle::SP_DialogCancelButton, "Annulla"},
-    {"cmdStop", "", "process-stop", QStyle::SP_BrowserStop, "Stop"},
+    {"cmdStop", "", "process-stop", QStyle::SP_BrowserStop, "Stop", "Interrompi"},
     {"cmdEsci", "esci", "window-close", QStyle::SP_DialogCloseButton, "Esci"},
     {"cmdChiudi", "chiud", "window-close", QStyle::SP_DialogCloseButton, "Chiudi"},
     {"cmdInserisci", "inserisce", "list-add", QStyle::SP_CustomBase, "Inserisci"},
@@ -79,10 +81,10 @@ constexpr Azione Azioni[] = {
     {"cmdCopia", "copia", "edit-copy", QStyle::SP_CustomBase, "Copia"},
     {"cmdCancella", "cancella", "edit-clear", QStyle::SP_DialogResetButton, "Cancella"},
     {"cmdElimina", "elimina", "edit-delete", QStyle::SP_TrashIcon, "Elimina"},
-    {"cmdFastPrec", "indietro", "media-seek-backward", QStyle::SP_MediaSeekBackward, "<<"},
-    {"cmdFastSucc", "avanti", "media-seek-forward", QStyle::SP_MediaSeekForward, ">>"},
-    {"cmdPrecedente", "- 1", "go-previous", QStyle::SP_ArrowLeft, "<"},
-    {"cmdSuccessiv", "+ 1", "go-next", QStyle::SP_ArrowRight, ">"},
+    {"cmdFastPrec", "indietro", "media-seek-backward", QStyle::SP_MediaSeekBackward, "<<", "Indietro"},
+    {"cmdFastSucc", "avanti", "media-seek-forward", QStyle::SP_MediaSeekForward, ">>", "Avanti"},
+    {"cmdPrecedente", "- 1", "go-previous", QStyle::SP_ArrowLeft, "<", "Precedente"},
+    {"cmdSuccessiv", "+ 1", "go-next", QStyle::SP_ArrowRight, ">", "Successivo"},
     {"cmdScarica", "scarica", "go-down", QStyle::SP_ArrowDown, "Scarica"},
     {"cmdGioca", "giocata", "document-send", QStyle::SP_CustomBase, "Gioca"},
     {"cmdNuov", "nuova", "document-new", QStyle::SP_FileIcon, "Nuovo"},
@@ -110,6 +112,7 @@ ButtonFace FaceOfButton(const std::string& name, const std::string& toolTip) {
         ButtonFace face;
         if (*found->theme || found->standard != QStyle::SP_CustomBase) face.icon = ThemeIcon(found->theme, found->standard);
         if (face.icon.isNull()) face.text = QString::fromUtf8(found->text);
+        face.hint = QString::fromUtf8(found->hint ? found->hint : found->text);
         return face;
     }
     // Buttons named as labels hold a text the window writes in later (the rows of dates
@@ -118,7 +121,7 @@ ButtonFace FaceOfButton(const std::string& name, const std::string& toolTip) {
     // No action of its own: the first word of its tooltip, or its name without the prefix.
     QString text = Q(toolTip).trimmed().section(QLatin1Char(' '), 0, 0);
     if (text.isEmpty()) text = Q(name).mid(StartsWith(name, "cmd") ? 3 : 0);
-    return {QIcon(), text};
+    return {QIcon(), text, {}};
 }
 
 QString WheelBadgeText(int wheel, QSize size) {

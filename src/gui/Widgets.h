@@ -27,10 +27,12 @@ QRect GridCellRect(const ui::LabelGrid& grid, int row, int col);
 
 // What a button shows when the window gives it neither a caption nor a picture this
 // platform has: the icon of the common action its name or tooltip names (printing,
-// saving, help...), or else a short text taken from them.
+// saving, help...), or else a short text taken from them; and the words that say what a
+// picture alone does, for its tooltip.
 struct ButtonFace {
     QIcon icon;
     QString text;
+    QString hint;
 };
 ButtonFace FaceOfButton(const std::string& name, const std::string& toolTip);
 

@@ -94,6 +94,9 @@ std::string Quanti(long long numero, std::string_view singolare, std::string_vie
 // An ordinal as a window shows it: Ordinale(44) is "44°". (Text files laid out in fixed
 // single-byte columns keep their "44'".)
 std::string Ordinale(long long numero);
+// A text of a fixed-column report shown in a window: each ordinal's apostrophe becomes the
+// degree sign ("1' C" is "1° C"; "dell'8" stays).
+std::string OrdinaliConGrado(std::string_view testo);
 
 // Dates: serial day numbers as the runtime's (0 = 30/12/1899), years 100..9999.
 // DateSerial normalises month/day overflow like the runtime (month 13 -> January of the next

@@ -277,6 +277,17 @@ std::string ADestra(long long value, std::size_t width) { return ADestra(std::to
 
 std::string Ordinale(long long numero) { return std::to_string(numero) + "°"; }
 
+std::string OrdinaliConGrado(std::string_view testo) {
+    std::string out;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const bool ordinale = testo[i] == '\'' && i > 0 && testo[i - 1] >= '0' && testo[i - 1] <= '9' &&
+                              (i + 1 == testo.size() || testo[i + 1] < '0' || testo[i + 1] > '9');
+        if (ordinale) out += "°";
+        else out += testo[i];
+    }
+    return out;
+}
+
 std::string Quanti(long long numero, std::string_view singolare, std::string_view plurale) {
     return std::to_string(numero) + " " + std::string(numero == 1 ? singolare : plurale);
 }

@@ -7,6 +7,7 @@
 #include "common/frmStoppaElaborazioni.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/ListView.h"
 #include "ui/Platform.h"
 
 #include <stdexcept>
@@ -106,6 +107,47 @@ TEST_F(Runner, InputsAreOffWhileItRunsAndBackAsTheyWereAfter) {
                  std::runtime_error);
     EXPECT_TRUE(f->cmdCalcola.Enabled());
     EXPECT_FALSE(Esecuzione::InCorso());
+}
+
+// A window that names no inputs gets every one of them off for the run (a stop button it
+// names stays usable, even inside a frame), and each back as it was; the results on show
+// (labels, lists, the bar) stay live.
+TEST_F(Runner, NamingNoInputsDisablesThemAllButWhatStays) {
+    class frmTutti : public ui::Form {
+    public:
+        frmTutti() : ui::Form("frmTutti") {}
+        ui::Frame fraScelte{*this, "fraScelte"};
+        ui::OptionButton optA{&fraScelte, "optA"};
+        ui::CommandButton cmdStop{&fraScelte, "cmdStop"};
+        ui::ComboBox cboTipo{*this, "cboTipo"};
+        ui::DatePicker DTPickerA{*this, "DTPickerA"};
+        ui::UpDown UpDown1{*this, "UpDown1"};
+        ui::ListBox lstElenco{*this, "lstElenco"};
+        ui::Label lblEsito{*this, "lblEsito"};
+        ui::ListView ListView1{*this, "ListView1"};
+    };
+    auto& w = static_cast<frmTutti&>(ui::app().Adopt(std::make_unique<frmTutti>()));
+    w.UpDown1.SetEnabled(false);
+    OpzioniEsecuzione o;
+    o.Restano = {&w.cmdStop};
+    std::vector<bool> durante;
+    common::Esegui(w, o, [&](Esecuzione&) {
+        durante = {w.optA.Enabled(),     w.cboTipo.Enabled(),  w.DTPickerA.Enabled(), w.UpDown1.Enabled(),
+                   w.lstElenco.Enabled(), w.cmdStop.Enabled(), w.fraScelte.Enabled(), w.lblEsito.Enabled(),
+                   w.ListView1.Enabled()};
+        return 0;
+    });
+    EXPECT_EQ(durante, (std::vector<bool>{false, false, false, false, false, true, true, true, true}));
+    EXPECT_TRUE(w.optA.Enabled() && w.cboTipo.Enabled() && w.DTPickerA.Enabled() && w.lstElenco.Enabled());
+    EXPECT_FALSE(w.UpDown1.Enabled()) << "an input off before the run stays off";
+
+    // A window whose inputs stay as they are says so.
+    o.IngressiLiberi = true;
+    common::Esegui(w, o, [&](Esecuzione&) {
+        durante = {w.optA.Enabled(), w.cboTipo.Enabled()};
+        return 0;
+    });
+    EXPECT_EQ(durante, (std::vector<bool>{true, true}));
 }
 
 // Every way of stopping ends the loop at the next check and keeps the rows found so far.

@@ -9,15 +9,17 @@
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
-#include <QTextBrowser>
-#include <QFileDialog>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -219,6 +221,20 @@ TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
     help->close();
     Settle();
     EXPECT_EQ(platform->Help(), nullptr) << "closed, it goes";
+}
+
+// A section far down a shipped page (F1 in the Lunghette window) is the first thing the help
+// window shows, not the page's opening.
+TEST_F(PlatformDialogs, TheHelpWindowOpensAtTheSectionAsked) {
+    platform->ShowHelp(std::string(QUINTARA_SOURCE_DIR) + "/src/app/Quintara11.chm", "razionale.html#lunghette");
+    Settle();
+    gui::HelpViewer* help = platform->Help();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser* browser = help->Browser();
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(browser->cursorForPosition(QPoint(10, 10)).block().text(), "Lunghette");
+    help->close();
+    Settle();
 }
 
 } // namespace

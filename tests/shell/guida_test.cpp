@@ -113,6 +113,26 @@ TEST_F(Guida, F1OpensTheWindowsOwnSection) {
     EXPECT_EQ(Pagina("key frmRitardi F1"), Pagina("click frmRitardi.cmdHelp"));
 }
 
+// The sections of the rational family's page that its windows open tell the user how to read
+// the window with a worked example.
+TEST_F(Guida, EveryRationalWindowsSectionHasAWorkedExample) {
+    const std::string html = testsupport::ReadFile(dir / "Help/razionale.html");
+    std::istringstream mappa(testsupport::ReadFile(dir / "Help/argomenti.txt"));
+    std::set<std::string> sezioni;
+    std::string riga, argomento, pagina;
+    while (std::getline(mappa, riga))
+        if (std::istringstream(riga) >> argomento >> pagina && argomento[0] != '#' &&
+            pagina.rfind("razionale.html#", 0) == 0)
+            sezioni.insert(pagina.substr(pagina.find('#') + 1));
+    EXPECT_GT(sezioni.size(), 20u);
+    for (const std::string& s : sezioni) {
+        const auto inizio = html.find("<h2 id=\"" + s + "\">");
+        ASSERT_NE(inizio, std::string::npos) << s;
+        const std::string testo = html.substr(inizio, html.find("<h2 ", inizio + 1) - inizio);
+        EXPECT_NE(testo.find("<b>Esempio.</b>"), std::string::npos) << s << ": no worked example";
+    }
+}
+
 // Aiuto › Cerca argomento... finds the sections of the help that hold a word and opens the one
 // chosen.
 TEST_F(Guida, TheSearchFindsATopicByAWord) {
@@ -154,6 +174,9 @@ class GuidaDemo : public Guida {
 protected:
     void Avvio() override {
         demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+        // The windows walked are the program's own, as its start registers them, without
+        // those another test of this process registered for itself.
+        ui::app().ForgetFormClasses();
         Guida::Avvio();
     }
 };

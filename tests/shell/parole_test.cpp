@@ -3,13 +3,18 @@
 // degree sign), and each window titled as the menu entry that opens it.
 #include "Programma.h"
 
+#include "common/Context.h"
+#include "support/GiroFinestre.h"
+
 #include "shell/MenuTable.h"
 #include "ui/App.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 
 using namespace prova;
@@ -101,8 +106,10 @@ TEST_F(Parole, EachWindowOfAllTheNinetyIsTitledAsItsMenuEntry) {
     EXPECT_GE(viste, 5);
 }
 
-// Every window, as it opens: no word spelt otherwise than the program spells it. The texts of
-// files (names with "_" or an extension) keep theirs: stored files are found by them.
+// Every window, as it opens and after its calculation (in the game its menu entry offers it):
+// no word spelt otherwise than the program spells it, in its captions, lists and cells or in the
+// messages it shows; an ordinal on the screen has its degree sign ("1° colpo", "3° C"). The
+// texts of files (names with "_" or an extension) keep theirs: stored files are found by them.
 TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
     const std::pair<const char*, const char*> sbagli[] = {
         {"estrazoni", "estrazioni"},
@@ -114,31 +121,89 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
         {"lumira", "Lumira"},
         {"superenalotto", "SuperEnalotto"},
         {"Superenalotto", "SuperEnalotto"},
-        {"1' colpo", "1° colpo"},
         {"con i 90", "Tutti i 90"},
     };
-    std::set<std::string> faults;
-    for (const std::string& nome : ui::app().FormNames()) {
-        ui::Form* f = nullptr;
-        try {
-            ui::HandlerFrame frame;
-            f = &ui::app().OpenForm(nome);
-            f->Load();
-        } catch (const std::exception&) {
-            continue;
+    // A number followed by an apostrophe: "1' colpo", "44'", "3' C".
+    const std::regex ordinale("[0-9]'(?![0-9])");
+    // Texts that keep their apostrophe: the report windows show the lines of their text
+    // report as the file holds them, and an algorithm is written in its own notation
+    // ("5' su PA + 23", the fifth number of Palermo), which its files keep.
+    const std::set<std::string> testiDiFile = {"lstReport", "ListViewOrdin2"};
+    // Windows of the rational family still to mend, each with what they still show.
+    const std::map<std::string, std::string> daCorreggere = {
+        {"frmEvoluzione", "\"1' Numero\""},
+        {"frmGeneraTabella", "\"1'\" headings"},
+        {"frmGeneraTabella15", "\"1'\" headings"},
+        {"frmGeneraTabellaSedi", "\"1'\" headings"},
+        {"frmGeneraTabellaSestine", "\"1'\" headings"},
+        {"frmGeneraTabellaSuper", "\"1'\" headings"},
+        {"frmGruppiFormazione", "\"1'\" headings"},
+        {"frmGruppiFormazioneNew", "\"Spie alla -27'\""},
+        {"frmSestineLumiraComplete", "\"sestina lumira\" in its rows"},
+        {"frmSestineLumiraCompleteSuper", "\"Superenalotto\", \"sestina lumira\" in its rows"},
+        {"frmSestineLumiraCompleteTutte", "\"sestina lumira\" in its rows"},
+    };
+    std::set<std::string> faults, ancora;
+    const auto esamina = [&](const std::string& dove, const std::string& t) {
+        if (t.find('_') != std::string::npos || t.find(".ind") != std::string::npos || t.find(".txt") != std::string::npos)
+            return;
+        const std::string finestra = dove.substr(0, dove.find_first_of(". "));
+        std::string controllo = dove.substr(std::min(dove.size(), finestra.size() + 1));
+        controllo = controllo.substr(0, controllo.find_first_of("( "));
+        if (testiDiFile.count(controllo)) return;
+        if (daCorreggere.count(finestra)) {
+            ancora.insert(finestra);
+            return;
         }
-        if (!ui::app().FindLoaded(nome)) continue;
-        for (const auto& [dove, t] : TestiVisti(*f)) {
-            if (t.find('_') != std::string::npos || t.find(".ind") != std::string::npos || t.find(".txt") != std::string::npos)
-                continue;
-            for (const auto& [sbaglio, giusto] : sbagli)
-                if (t.find(sbaglio) != std::string::npos)
-                    faults.insert(nome + dove + ": \"" + t + "\" (" + giusto + ")");
+        for (const auto& [sbaglio, giusto] : sbagli)
+            if (t.find(sbaglio) != std::string::npos) faults.insert(dove + ": \"" + t + "\" (" + giusto + ")");
+        if (std::regex_search(t, ordinale)) faults.insert(dove + ": \"" + t + "\" (°)");
+    };
+    // The windows game by game: a change of game reloads the archives.
+    std::vector<std::string> nomi = ui::app().FormNames();
+    std::stable_sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) {
+        return testsupport::GiocoDellaFinestra(a) < testsupport::GiocoDellaFinestra(b);
+    });
+    for (const std::string& nome : nomi) {
+        if (nome == shell::frmMain::FormName) continue;
+        const int gioco = testsupport::GiocoDellaFinestra(nome);
+        if (common::ctx().GiocoCorrente != gioco) Esegui("set frmMain.cboGioco #" + std::to_string(gioco) + "\n");
+        Messaggi();
+        Esegui("open " + nome + "\n");
+        ui::Form* f = ui::app().FindLoaded(nome);
+        if (!f) continue;
+        for (const auto& [dove, t] : TestiVisti(*f)) esamina(nome + dove, t);
+        // The searches over every formation of the wheels take seconds even on a few draws:
+        // their words are read as they open.
+        const bool lunga = nome == "frmTerzineAmbo" || nome == "frmFormazioniTerno";
+        if (ui::Control* calcola = lunga ? nullptr : testsupport::PulsanteCalcolo(*f)) {
+            Esegui("click " + nome + "." + calcola->Name() + (calcola->Index() >= 0 ? "(" + std::to_string(calcola->Index()) + ")" : "") + "\n");
+            // What the calculation wrote, in this window and in the windows it opened.
+            for (ui::Form* g : ui::app().Forms()) {
+                if (g->Name() == shell::frmMain::FormName) continue;
+                for (const auto& [dove, t] : TestiVisti(*g)) esamina(g->Name() + dove, t);
+                for (ui::Control* c : g->Controls())
+                    if (auto* v = dynamic_cast<ui::ListView*>(c))
+                        for (int r = 1; r <= std::min(v->Count(), 200); ++r)
+                            for (int k = 0; k < int(v->ColumnHeaders().size()); ++k)
+                                esamina(g->Name() + "." + v->Name() + " row " + std::to_string(r), v->CellText(r, k));
+            }
+        }
+        for (const std::string& m : Messaggi()) esamina(nome + " message", m);
+        Esegui("close " + nome + "\n");
+        // A window unloaded can take the ones it opened with it: each is looked up again.
+        const std::vector<ui::Form*> aperte = ui::app().Forms();
+        for (ui::Form* g : aperte) {
+            const std::vector<ui::Form*> ora = ui::app().Forms();
+            if (std::find(ora.begin(), ora.end(), g) != ora.end() && g->Name() != shell::frmMain::FormName)
+                g->Unload(ui::vbFormCode);
         }
     }
     std::string elenco;
     for (const auto& f : faults) elenco += "  " + f + "\n";
-    EXPECT_TRUE(faults.empty()) << elenco;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts:\n" << elenco;
+    for (const auto& [finestra, cosa] : daCorreggere)
+        EXPECT_TRUE(ancora.count(finestra)) << finestra << " no longer shows " << cosa << ": take it off the list";
 }
 
 } // namespace

@@ -65,3 +65,12 @@ TEST(VbQuanti, TheNounAgreesWithTheCount) {
     EXPECT_EQ(vb::Quanti(0, "ciclo", "cicli"), "0 cicli");
     EXPECT_EQ(vb::Quanti(12, "estrazione", "estrazioni"), "12 estrazioni");
 }
+
+TEST(VbOrdinaliConGrado, OnlyTheApostropheAfterANumberBecomesTheDegreeSign) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"1' C", "1° C"},       {"101' C", "101° C"}, {"dal 1' al 9' colpo", "dal 1° al 9° colpo"},
+        {"dell'8", "dell'8"},   {"E' vero", "E' vero"}, {"12'30", "12'30"},
+        {"", ""},               {"'", "'"},
+    };
+    for (const auto& [testo, atteso] : casi) EXPECT_EQ(vb::OrdinaliConGrado(testo), atteso) << testo;
+}

@@ -47,7 +47,7 @@ public:
     ui::Frame Frame1{*this, "Frame1", {120, 60, 5700, 3900}, "Numeri da ricercare"};
     ui::ControlArray<ui::Label> Label1{ui::Range(1, 5), [this](int k) {
         return std::make_unique<ui::Label>(&Frame1, "Label1", ui::Rect{300 + 1080 * (k - 1), 240, 400, 240},
-                                           std::to_string(k) + "'", k);
+                                           vb::Ordinale(k), k);
     }};
     ui::ControlArray<ui::TextBox> txtNumero{ui::Range(1, 5), [this](int k) {
         return std::make_unique<ui::TextBox>(&Frame1, "txtNumero", ui::Rect{420 + 1080 * (k - 1), 480, 420, 315}, "", k);

@@ -50,7 +50,8 @@ const char* TestoStato(ui::net::Stato stato) {
 
 AggiornaInternet::AggiornaInternet(const char* nome, bool super) : ui::Form(nome), file_(super) {
     SetCaption(super ? "Aggiornamento SuperEnalotto da Internet" : "Aggiornamento estrazioni lotto da Internet");
-    SetClientSize(5100, 2400);
+    // Wide enough for its whole title beside the title bar's buttons.
+    SetClientSize(6000, 2400);
     cmdApri.SetVisible(false);
     cmdAggiorna.SetVisible(false);
     cmdAggiorna.SetEnabled(false);

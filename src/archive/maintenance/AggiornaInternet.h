@@ -27,11 +27,11 @@ public:
     ui::Label lblAnno{*this, "lblAnno", {820, 420, 600, 255}};
     ui::Label Label3{*this, "Label3", {1450, 420, 400, 255}, "del"};
     ui::Label lblUltima{*this, "lblUltima", {1900, 420, 1200, 255}};
-    ui::Label lblStatus{*this, "lblStatus", {120, 820, 4200, 255}};
-    ui::CommandButton cmdScarica{*this, "cmdScarica", {120, 1250, 2800, 500}, "Scarica aggiornamento dal web..."};
-    ui::CommandButton cmdAnnulla{*this, "cmdAnnulla", {3000, 1250, 600, 500}};
-    ui::CommandButton cmdEsci{*this, "cmdEsci", {3680, 1250, 600, 500}};
-    ui::CommandButton cmdHelp{*this, "cmdHelp", {4360, 1250, 600, 500}};
+    ui::Label lblStatus{*this, "lblStatus", {120, 820, 5760, 255}};
+    ui::CommandButton cmdScarica{*this, "cmdScarica", {120, 1250, 3400, 500}, "Scarica aggiornamento dal web..."};
+    ui::CommandButton cmdAnnulla{*this, "cmdAnnulla", {3640, 1250, 700, 500}};
+    ui::CommandButton cmdEsci{*this, "cmdEsci", {4440, 1250, 700, 500}};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {5240, 1250, 700, 500}};
     ui::CommandButton cmdApri{*this, "cmdApri", {120, 1850, 1200, 400}, "Apri file..."};
     ui::CommandButton cmdAggiorna{*this, "cmdAggiorna", {1400, 1850, 1200, 400}, "Aggiorna"};
 

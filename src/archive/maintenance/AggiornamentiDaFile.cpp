@@ -14,8 +14,9 @@ namespace archive {
 
 AggiornamentiDaFile::AggiornamentiDaFile(const char* nome, bool super) : ui::Form(nome), file_(super) {
     SetCaption(super ? "Agg. estrazioni SuperEnalotto da file" : "Aggiornamento estrazioni da file");
-    // Wide enough for its title and for the four buttons with their words.
-    SetClientSize(4770, 2200);
+    // Wide enough for its whole title beside the title bar's buttons, and for the four
+    // buttons with their words.
+    SetClientSize(5300, 2200);
     cmdAggiorna.SetEnabled(false);
     FormLoad = [this] { Form_Load(); };
     QueryUnload = [this](int& Cancel, int) { Form_QueryUnload(Cancel); };

@@ -19,12 +19,12 @@ public:
     ui::Label lblAnno{*this, "lblAnno", {820, 420, 600, 255}};
     ui::Label Label3{*this, "Label3", {1450, 420, 400, 255}, "del"};
     ui::Label lblUltima{*this, "lblUltima", {1900, 420, 1200, 255}};
-    ui::Label lblFile{*this, "lblFile", {120, 1120, 1500, 255}};
+    ui::Label lblFile{*this, "lblFile", {120, 1120, 5060, 255}};
     // Each button says what it does in a word, beside its tooltip.
-    ui::CommandButton cmdApri{*this, "cmdApri", {120, 1600, 1020, 420}, "Apri file..."};
-    ui::CommandButton cmdAggiorna{*this, "cmdAggiorna", {1290, 1600, 1020, 420}, "Aggiorna"};
-    ui::CommandButton cmdEsci{*this, "cmdEsci", {2460, 1600, 1020, 420}, "Esci"};
-    ui::CommandButton cmdHelp{*this, "cmdHelp", {3630, 1600, 1020, 420}, "Aiuto"};
+    ui::CommandButton cmdApri{*this, "cmdApri", {120, 1600, 1100, 420}, "Apri file..."};
+    ui::CommandButton cmdAggiorna{*this, "cmdAggiorna", {1440, 1600, 1100, 420}, "Aggiorna"};
+    ui::CommandButton cmdEsci{*this, "cmdEsci", {2760, 1600, 1100, 420}, "Esci"};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {4080, 1600, 1100, 420}, "Aiuto"};
 
 protected:
     AggiornamentiDaFile(const char* nome, bool super);

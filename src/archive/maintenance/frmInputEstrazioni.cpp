@@ -34,7 +34,7 @@ void frmInputEstrazioni::Form_Load() {
     common::CaricaNomiRuote();
     for (auto& [k, box] : txtEstratto) {
         int w = (k - 1) / 5 + 1, p = (k - 1) % 5 + 1;
-        box->SetToolTipText(" " + std::to_string(p) + "' estratto ruota di " +
+        box->SetToolTipText(" " + vb::Ordinale(p) + " estratto ruota di " +
                             common::ctx().NomiRuote[static_cast<std::size_t>(w)]);
     }
 }

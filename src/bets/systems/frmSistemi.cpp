@@ -174,6 +174,7 @@ void frmSistemi::cmdCalcola_Click() {
     AzzeraSviluppo();
     // The stop window comes up only once a development lasts long enough to report progress.
     common::OpzioniEsecuzione o;
+    o.IngressiLiberi = true;
     o.Stop = common::FinestraStop::Annulla;
     o.Descrizione = DescrizioneSviluppo;
     o.FinestraAlPrimoControllo = true;

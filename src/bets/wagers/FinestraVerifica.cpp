@@ -136,11 +136,11 @@ FinestraVerifica::FinestraVerifica(const char* nome, std::int16_t gioco)
                             {"Terno", 800},
                             {"Quaterna", 800},
                             {"Cinquina", 800},
-                            {"1' Estratto", 900},
-                            {"2' Estratto", 900},
-                            {"3' Estratto", 900},
-                            {"4' Estratto", 900},
-                            {"5' Estratto", 900}});
+                            {"1° Estratto", 900},
+                            {"2° Estratto", 900},
+                            {"3° Estratto", 900},
+                            {"4° Estratto", 900},
+                            {"5° Estratto", 900}});
         Colonne(ListView2, {{"N.", 650}, {"Ruota", 780}, {"Vincita lorda", 1800}, {"Descrizione vincita", 3100}});
         ListView2.SetFont(ui::Font{"Courier", 9});
     }
@@ -320,8 +320,7 @@ void FinestraVerifica::Verifica() {
     std::optional<ParametriVerifica> p = LeggiVerifica();
     if (!p) return;
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cmdApri, &cmdVerifica, &cmdStampaTabulato, &cmdStampaVincite};
-    for (int i = 0; i <= 4; ++i) o.Ingressi.push_back(&cmdCambioData[i]);
+    o.Restano = {&cmdHelp};
     auto esito = common::Esegui(*this, o, [&p](common::Esecuzione&) { return VerificaBollette(*p); });
     if (esito.Avviata) MostraVincite(std::move(esito.Righe));
 }

@@ -55,8 +55,8 @@ frmGiocate::frmGiocate() : FinestraGiocate(FormName, {"File giocate Quintara (*.
     static const std::pair<const char*, int> colonne[] = {
         {"N.", 400},        {"Numeri", 2450},     {"CodiceRuote", 0},   {"Ruote", 2000},       {"Totale", 800},
         {"Estratto", 800},  {"Ambetto", 800},     {"Ambo", 800},        {"Terno", 800},        {"Quaterna", 800},
-        {"Cinquina", 800},  {"1' Estratto", 800}, {"2' Estratto", 800}, {"3' Estratto", 800}, {"4' Estratto", 800},
-        {"5' Estratto", 800}};
+        {"Cinquina", 800},  {"1° Estratto", 850}, {"2° Estratto", 850}, {"3° Estratto", 850}, {"4° Estratto", 850},
+        {"5° Estratto", 850}};
     for (auto [testo, larghezza] : colonne) ListView1.AddColumn(testo, larghezza);
     txtImportoTotale.Locked = true;
 

@@ -114,7 +114,7 @@ void frmSpoglioEstrazioni::Form_Load() {
     common::Context& c = common::ctx();
     const auto nomi = c.NomiRuote;
     for (int i = 1; i <= 55; ++i)
-        txtEstratto[i].SetToolTipText(vb::Str((i - 1) % 5 + 1) + "' estratto ruota di " +
+        txtEstratto[i].SetToolTipText(" " + vb::Ordinale((i - 1) % 5 + 1) + " estratto ruota di " +
                                       nomi[static_cast<std::size_t>((i - 1) / 5 + 1)]);
     InCaricamento = true;
     const std::string flags = common::LeggiIni("Quintara11", "Settings", "FlagsSpoglioEstrazioni", "NN");

@@ -27,7 +27,7 @@ public:
     ui::Label lblPrecedenti{*this, "lblPrecedenti", {5250, 1050, 2000, 255}, "estrazioni precedenti"};
     ui::ListView lstAbbinamenti{*this, "lstAbbinamenti", {8900, 690, 1600, 900}};
     // The free section.
-    ui::Label lblNumeriInGioco{*this, "lblNumeriInGioco", {2800, 1050, 1700, 255}, "2'-3'-4'-5' numero"};
+    ui::Label lblNumeriInGioco{*this, "lblNumeriInGioco", {2800, 1050, 1700, 255}, "2°-3°-4°-5° numero"};
     ui::ControlArray<ui::Label> lblNumInGioco{ui::Range(1, 4), [this](int i) {
                                                   return std::make_unique<ui::Label>(
                                                       *this, "lblNumInGioco",

@@ -22,7 +22,7 @@ public:
     ui::Label Label1{*this, "Label1", {3500, 120, 2800, 255}, "Numeri da giocare"};
     ui::ControlArray<ui::Label> Label5{
         ui::Range(0, Interne ? 3 : 1), [this](int i) {
-            static const char* const testi[] = {"C", "V", "1' ruota", "2' ruota"};
+            static const char* const testi[] = {"C", "V", "1° ruota", "2° ruota"};
             const ui::Rect sommativo[] = {{3500, 780, 420, 255}, {5900, 780, 420, 255}};
             const ui::Rect interne[] = {
                 {3500, 1320, 420, 255}, {7120, 1320, 420, 255}, {3500, 780, 480, 255}, {3500, 1590, 480, 255}};

@@ -55,7 +55,7 @@ public:
     ui::ControlArray<ui::Label> Label1{ui::Range(1, Metodo == somme::MetodoReport::Sommativo ? 1 : 0), [this](int i) {
                                            return std::make_unique<ui::Label>(*this, "Label1",
                                                                               ui::Rect{3600, 1020, 2400, 255},
-                                                                              "2'-3'-4'-5' numero", i);
+                                                                              "2°-3°-4°-5° numero", i);
                                        }};
     ui::ControlArray<ui::Label> lblNumInGioco{
         ui::Range(1, Offset), [this](int i) {
@@ -79,7 +79,7 @@ public:
         Offset == 8 ? std::vector<int>{0, 2, 3} : std::vector<int>{0}, [this](int i) {
             if (i == 0) return std::make_unique<ui::Label>(*this, "Label5", ui::Rect{7350, 150, 300, 255}, "al", i);
             return std::make_unique<ui::Label>(*this, "Label5", ui::Rect{3600, i == 2 ? 1050 : 1410, 780, 255},
-                                               i == 2 ? "1' ruota" : "2' ruota", i);
+                                               i == 2 ? "1° ruota" : "2° ruota", i);
         }};
     ui::DatePicker DTPickerA{*this, "DTPickerA", {7700, 120, 1500, 315}};
     ui::ControlArray<ui::Label> Label3{ui::Range(0, 1), [this](int i) {

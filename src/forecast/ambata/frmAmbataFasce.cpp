@@ -28,7 +28,7 @@ frmAmbataFasce::frmAmbataFasce() : ui::Form(FormName) {
     auto& lista = ListView[0];
     lista.AddColumn("N.", 900);
     lista.AddColumn("Rit.", 700, 2);
-    for (int k = 1; k <= 6; ++k) lista.AddColumn(std::to_string(k) + "' Fascia", 1300, 2);
+    for (int k = 1; k <= 6; ++k) lista.AddColumn(vb::Ordinale(k) + " Fascia", 1300, 2);
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 
@@ -72,7 +72,7 @@ void frmAmbataFasce::CancellaRisultati() {
         lblRit3[c].SetCaption("");
     }
     for (int k = 1; k <= 6; ++k)
-        ListView[0].ColumnHeaders()[static_cast<std::size_t>(k + 1)].Text = std::to_string(k) + "' Fascia";
+        ListView[0].ColumnHeaders()[static_cast<std::size_t>(k + 1)].Text = vb::Ordinale(k) + " Fascia";
 }
 
 void frmAmbataFasce::cmdCalcola_Click() {

@@ -69,7 +69,7 @@ void frmAmbataFormazioni::BloccaIngressi(bool blocca) {
 void frmAmbataFormazioni::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    if (ricercaInCorso_) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     const auto scelta = LeggiScelte();
     if (!scelta) return;
     const PeriodoAmbata* periodo = &scelta->Periodo;
@@ -105,8 +105,7 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
         ui::Fuoco(txtNumeroEstrazioniSuccessive);
         return;
     }
-    p.Periodo.Inizio = periodo->Periodo.Inizio;
-    p.Periodo.Fine = periodo->Periodo.Fine;
+    p.Periodo = periodo->Periodo;
     p.Mese = periodo->Mese;
     p.TipoSpia = cboTipoNumeri.ListIndex();
     p.NomeSpia = cboTipoNumeri.Text();
@@ -116,10 +115,7 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
 
     common::OpzioniEsecuzione o;
     o.Stop = common::FinestraStop::Stoppa;
-    o.Abilita = [this](bool abilita) {
-        ricercaInCorso_ = !abilita;
-        BloccaIngressi(!abilita);
-    };
+    o.Abilita = [this](bool abilita) { BloccaIngressi(!abilita); };
     o.Barra = &ProgressBar1;
     ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {

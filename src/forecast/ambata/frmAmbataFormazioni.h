@@ -36,7 +36,6 @@ public:
 
 private:
     bool formazioneInCorso_ = false;
-    bool ricercaInCorso_ = false;
 
     void Form_Load();
     void chkFormazione_Click(int Index);

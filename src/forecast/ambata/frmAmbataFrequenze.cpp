@@ -68,7 +68,6 @@ void frmAmbataFrequenze::optElaborazione_Click(int Index) {
 void frmAmbataFrequenze::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    if (ricercaInCorso_) return;
     const auto scelta = LeggiScelte();
     if (!scelta) return;
     auto& c = common::ctx();
@@ -77,8 +76,7 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     ParametriFrequenzeAmbata p;
     p.Ruote = scelta->Ruote;
     p.Posizioni = scelta->Posizioni;
-    p.Periodo.Inizio = periodo->Periodo.Inizio;
-    p.Periodo.Fine = periodo->Periodo.Fine;
+    p.Periodo = periodo->Periodo;
     p.Mese = periodo->Mese;
     p.Filtro = common::FiltroCorrente();
     int tipo = 0;

@@ -41,7 +41,6 @@ public:
     common::RigheMostrate<common::RigaFormazione> ElementiMostrati;
 
 private:
-    bool ricercaInCorso_ = false;
 
     void Form_Load();
     void cboTipoNumeri_Click();

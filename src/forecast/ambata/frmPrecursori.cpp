@@ -48,7 +48,7 @@ FinestraPrecursori::FinestraPrecursori(const char* nome, bool dieciELotto) : ui:
     cboNumeroEstrazioni.SetToolTipText("Estrazioni precedenti nelle quali cercare i precursori");
     ListView[0].SetToolTipText("Lista precursori");
     ListView[0].AddColumn("Numero", 900);
-    for (const char* c : {"1'", "2'", "3'", "4'", "5'"}) ListView[0].AddColumn(c, 550, 2);
+    for (const char* c : {"1°", "2°", "3°", "4°", "5°"}) ListView[0].AddColumn(c, 550, 2);
     ListView[1].SetToolTipText("Precursori attualmente presenti");
     ListView[1].AddColumn("   Numero", 1200);
     ListView[1].AddColumn("Valore precursori", 2250, 2);

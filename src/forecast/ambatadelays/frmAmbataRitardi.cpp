@@ -181,6 +181,7 @@ bool frmAmbataRitardi::LeggiFormazioni(ritardiambata::Parametri& p) {
 
 void frmAmbataRitardi::Esegui(const ritardiambata::Analisi& analisi) {
     common::OpzioniEsecuzione o;
+    o.IngressiLiberi = true;
     o.Stop = common::FinestraStop::Stoppa;
     o.Barra = &ProgressBar1;
     // The current delays are listed as soon as they are known, even when the history stops.

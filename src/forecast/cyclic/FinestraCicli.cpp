@@ -522,7 +522,7 @@ void FinestraCicli::ImpostaColonne(Sorte s) {
     intestazioni_.clear();
     const auto colonna = [this](const std::string& testo, int larghezza, int allineamento = 0) {
         intestazioni_.push_back(testo);
-        ListView.AddColumn(testo, larghezza, allineamento);
+        ListView.AddColumn(vb::OrdinaliConGrado(testo), larghezza, allineamento);
     };
     static const std::pair<const char*, int> prima[] = {{"n.", 700},      {"Coppia", 1100}, {"Terzina", 1150}, {"Quartina", 1300},
                                                         {"Ambo", 1000},   {"Terzina", 1150}, {"Quartina", 1300}};

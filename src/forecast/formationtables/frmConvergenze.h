@@ -18,7 +18,7 @@ public:
     ui::Label lblIstruzioni{&fraConvergenze, "Label1", {120, 240, 6900, 255},
                             "Inserisci 2 gruppi di numeri tra 1 e 90, separati da un trattino"};
     ui::ControlArray<ui::Label> lblGruppo{ui::Range(0, 2), [this](int i) {
-        static constexpr const char* testi[] = {"1' gruppo numeri", "2' gruppo numeri", "Convergenze"};
+        static constexpr const char* testi[] = {"1° gruppo numeri", "2° gruppo numeri", "Convergenze"};
         return std::make_unique<ui::Label>(&fraConvergenze, "Label2", ui::Rect{120, 600 + 720 * i, 2400, 255},
                                            testi[i], i);
     }};

@@ -67,8 +67,27 @@ void frmPresenze::Form_Unload() {
 void frmPresenze::MostraPresenze(const std::vector<quarnel::RigaPresenze>& righe, const std::string& data) {
     ListViewPresenze.Clear();
     righe_ = righe;
-    for (const quarnel::RigaPresenze& r : righe)
-        ListViewPresenze.Add(vb::ADestra(r.Presenze, 3), {r.Numeri}).SetCellStyle(0, ui::BluScuro);
+    // The numbers of one count go on over the rows below it, 18 to a row, so that the list
+    // shows them all within its width (all 90 share the count 0 on a new table).
+    constexpr int PerRiga = 18;
+    for (const quarnel::RigaPresenze& r : righe) {
+        std::string presenze = vb::ADestra(r.Presenze, 3), riga;
+        int quanti = 0;
+        const auto aggiungi = [&] {
+            ListViewPresenze.Add(presenze, {riga}).SetCellStyle(0, ui::BluScuro);
+            presenze.clear();
+            riga.clear();
+            quanti = 0;
+        };
+        for (std::size_t da = 0; da <= r.Numeri.size();) {
+            std::size_t a = r.Numeri.find('-', da);
+            if (a == std::string::npos) a = r.Numeri.size();
+            riga += (quanti > 0 ? "-" : "") + r.Numeri.substr(da, a - da);
+            if (++quanti == PerRiga && a < r.Numeri.size()) aggiungi();
+            da = a + 1;
+        }
+        aggiungi();
+    }
     SetTag(data);
 }
 

@@ -18,7 +18,7 @@ public:
 
     ui::ControlArray<ui::Label> Label{ui::Range(0, 3), [this](int i) {
         static constexpr const char* testi[] = {"Previsione base", "90 - previsione base", "45 + previsione base",
-                                                "90 - 3' previsione"};
+                                                "90 - 3° previsione"};
         return std::make_unique<ui::Label>(*this, "Label", ui::Rect{120, 120 + 720 * i, 3000, 255}, testi[i], i);
     }};
     ui::ControlArray<ui::TextBox> txtNumeriControllo{ui::Range(0, 3), [this](int i) {

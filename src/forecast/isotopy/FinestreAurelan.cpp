@@ -1,4 +1,6 @@
 #include "forecast/isotopy/FinestreAurelan.h"
+#include "forecast/isotopy/frmSciaNumerica.h"
+#include "forecast/isotopy/frmTerminator2.h"
 
 #include "common/BarraAvanzamento.h"
 #include "common/CercaEstrazione.h"
@@ -18,11 +20,6 @@
 
 namespace forecast::isotopy {
 
-namespace {
-
-int calcoliInCorso = 0;
-
-} // namespace
 
 void StampaCopie(const std::function<DocumentoStampa()>& copia, bool unDocumento) {
     const DocumentoStampa d = copia();
@@ -125,15 +122,10 @@ void AvvisoFineMinoreInizio() { ui::MsgBox("Data finale minore della data inizia
 
 CalcoloAurelan::CalcoloAurelan(ui::Form& finestra, ui::Form& dialogo) : finestra_(finestra), dialogo_(dialogo) {
     const auto& c = common::ctx();
-    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || calcoliInCorso != 0 || common::Esecuzione::InCorso())
-        return;
-    ++calcoliInCorso;
+    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || common::Esecuzione::InCorso()) return;
+    // Every input of the window is off while it calculates.
     common::OpzioniEsecuzione o;
     o.Stop = common::FinestraStop::Guardia;
-    for (ui::Control* k : finestra_.Controls())
-        if (dynamic_cast<ui::CommandButton*>(k) || dynamic_cast<ui::CheckBox*>(k) || dynamic_cast<ui::ComboBox*>(k) ||
-            dynamic_cast<ui::ListBox*>(k) || dynamic_cast<ui::Slider*>(k) || dynamic_cast<ui::TextBox*>(k))
-            o.Ingressi.push_back(k);
     esecuzione_.emplace(finestra_, o);
     dialogo_.Show(ui::vbModeless, &finestra_);
 }
@@ -142,7 +134,6 @@ CalcoloAurelan::~CalcoloAurelan() {
     if (!esecuzione_) return;
     if (dialogo_.Loaded()) dialogo_.Unload(ui::vbFormCode);
     esecuzione_.reset();
-    --calcoliInCorso;
 }
 
 bool CalcoloAurelan::Ferma() {
@@ -153,6 +144,10 @@ bool CalcoloAurelan::Ferma() {
     return true;
 }
 
-bool CalcoloAurelanInCorso() { return calcoliInCorso > 0; }
+bool CalcoloAurelanInCorso() {
+    for (const char* nome : {frmSciaNumerica::FormName, frmTerminator2::FormName})
+        if (const ui::Form* f = ui::app().FindLoaded(nome); f && common::Esecuzione::InCorso(*f)) return true;
+    return false;
+}
 
 } // namespace forecast::isotopy

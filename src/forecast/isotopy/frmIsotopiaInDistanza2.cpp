@@ -102,8 +102,7 @@ void frmIsotopiaInDistanza2::cmdCalcola_Click() {
         return;
     }
     ParametriIsotopiaDistanza p = LeggiVoceIsotopia(voce);
-    p.Periodo.Inizio = inizio.EstrazioneTrovata;
-    p.Periodo.Fine = fine.EstrazioneTrovata;
+    p.Periodo = common::PeriodoEstrazioni(inizio.EstrazioneTrovata, fine.EstrazioneTrovata);
     p.Colpi = std::clamp(vb::ValTroncato(txtNumeroEstrazioni.Text(), vb::LimiteLng), 1, 18);
     ListView1.Clear();
     ListView2.Clear();

@@ -55,6 +55,7 @@ void frmMarkers::cmdCalcola_Click() {
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     MostraCasi("");
     common::OpzioniEsecuzione o;
+    o.IngressiLiberi = true;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         e.Aggiorna();
         return CalcolaMarkers(common::ctx().Estrazioni.Tutti(), p);

@@ -45,7 +45,7 @@ public:
 
     ui::ControlArray<ui::Label> lblPosizione{ui::Range(1, 5), [this](int i) {
         return std::make_unique<ui::Label>(&Frame1[0], "lblPosizione", ui::Rect{120 + 2250 * (i - 1), 300, 2100, 255},
-                                           std::to_string(i) + "' posizione", i);
+                                           vb::Ordinale(i) + " posizione", i);
     }};
     ui::ControlArray<ui::ListView> ListView{ui::Range(1, 5), [this](int i) {
         return std::make_unique<ui::ListView>(*this, "ListView", ui::Rect{240 + 2250 * (i - 1), 2760, 2100, 2640}, i);

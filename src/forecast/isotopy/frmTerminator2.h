@@ -34,7 +34,7 @@ public:
     ui::Label Label8{&Frame1, "Label8", {7380, 990, 1300, 255}, "colpi succ."};
     ui::ControlArray<ui::CheckBox> chkCapogioco{ui::Range(1, 2), [this](int i) {
         return std::make_unique<ui::CheckBox>(&Frame1, "chkCapogioco", ui::Rect{120 + 2640 * (i - 1), 1500, 1560, 255},
-                                              std::to_string(i) + "' Capogioco", i);
+                                              vb::Ordinale(i) + " Capogioco", i);
     }};
     ui::ControlArray<ui::ComboBox> cboCapogioco{ui::Range(1, 2), [this](int i) {
         return std::make_unique<ui::ComboBox>(&Frame1, "cboCapogioco", ui::Rect{1740 + 2640 * (i - 1), 1470, 800, 315}, i);

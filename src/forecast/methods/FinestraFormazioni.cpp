@@ -126,6 +126,7 @@ void FinestraFormazioni::cmdCalcola_Click() {
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     common::OpzioniEsecuzione o;
+    o.IngressiLiberi = true;
     o.Stop = common::FinestraStop::Stoppa;
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {

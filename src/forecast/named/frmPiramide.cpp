@@ -9,6 +9,7 @@
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace forecast::named {
@@ -104,7 +105,8 @@ void frmVediPiramide::Mostra(const std::string& primaRiga) {
     const int l = static_cast<int>(primaRiga.size());
     BloccoRidimensionamento = true;
     const int larghezza = 2000 + 125 * l, altezza = 2000 + 50 * l;
-    const int finestraAlta = altezza + 1300, finestraLarga = larghezza + 750;
+    // A short pyramid would make the window narrower than its own title.
+    const int finestraAlta = altezza + 1300, finestraLarga = std::max(larghezza + 750, 3600);
     Move(Left(), Top(), finestraLarga, finestraAlta);
     Picture1.Move(Picture1.Left(), Picture1.Top(), larghezza, altezza);
     VScroll1.SetValue(0);

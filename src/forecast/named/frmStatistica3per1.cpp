@@ -298,8 +298,7 @@ void frmStatistica3per1::cmdCalcola_Click() {
     ProgressBar1.SetMin(InizioPeriodo);
     ProgressBar1.SetMax(std::max(InizioPeriodo, FinePeriodo));
 
-    p.Periodo.Inizio = InizioPeriodo;
-    p.Periodo.Fine = FinePeriodo;
+    p.Periodo = common::PeriodoEstrazioni(InizioPeriodo, FinePeriodo);
     p.Tipo = static_cast<TipoTris>(std::clamp(cboTipoElaborazione.ListIndex(), 0, 4));
     p.Ordinamento = TipoOrdinamento;
     p.DalPiuAlto = MaxOrdinamento == 1;

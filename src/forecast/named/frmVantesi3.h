@@ -80,7 +80,7 @@ public:
     ui::Label Label12{*this, "Label12", {4700, 4420, 2400, 255}, "Risultato elaborazione"};
     ui::ControlArray<ui::Label> lblPosto{ui::Range(0, 9), [this](int i) {
         return std::make_unique<ui::Label>(*this, "lblPosto", ui::Rect{4700 + 3000 * (i / 5), 4820 + 400 * (i % 5), 300, 255},
-                                           std::to_string(i + 1) + "'", i);
+                                           vb::Ordinale(i + 1), i);
     }};
     ui::ControlArray<ui::Label> lblPosizioni{ui::Range(30, 39), [this](int i) {
         return std::make_unique<ui::Label>(*this, "lblPosizioni",

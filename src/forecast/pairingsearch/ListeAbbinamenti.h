@@ -14,7 +14,7 @@ namespace forecast::pairingsearch {
 struct VistaAbbinamenti {
     int PrimaRuota = 0;    // the wheel on view, as an index into ElencoRuote
     int SecondaRuota = 0;  // the second wheel, the same way
-    bool Seconda = false;  // "Vedi 2' ruota" ticked
+    bool Seconda = false;  // "Vedi 2° ruota" ticked
     bool Totale = false;   // view "Totale" rather than "Singola ruota"
     int Ampiezza = 15;     // 10 "Decine", 15 "Quindicine"
     Scostamenti Scelte{};  // the draws before the reference whose numbers count as recent

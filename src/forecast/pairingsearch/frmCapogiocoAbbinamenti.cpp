@@ -344,13 +344,12 @@ void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
     }
     InizioPeriodo = dalla_;
     FinePeriodo = alla_;
-    p.Periodo.Inizio = InizioPeriodo;
-    p.Periodo.Fine = FinePeriodo;
+    p.Periodo = common::PeriodoEstrazioni(InizioPeriodo, FinePeriodo);
     ProgressBar1.SetMax(FinePeriodo - InizioPeriodo);
     Risultato = CercaCapogioco(c.Estrazioni.Tutti(), p, [&](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());
     statistica_ = Risultato.Statistica;
-    for (const auto& l : Risultato.Statistica) ListView2.Add(l);
+    for (const auto& l : Risultato.Statistica) ListView2.Add(vb::OrdinaliConGrado(l));
     for (const auto& r : Risultato.Righe) {
         std::array<std::string, 3> riga{r.CellaValore(), r.CellaSortite(), r.CellaPercentuale(Risultato.Casi)};
         auto& item = righe_.Aggiungi(ListView1, riga, riga[0], {riga[1], riga[2], r.CellaRange()});

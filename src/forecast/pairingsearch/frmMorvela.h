@@ -62,7 +62,7 @@ public:
     ui::ControlArray<ui::Label> lblRisultatoDecina{ui::Range(0, 8), [this](int i) {
         return std::make_unique<ui::Label>(&fraContenitore, "lblRisultatoDecina", ui::Rect{3840 + 740 * i, 1400, 700, 255}, "0", i);
     }};
-    ui::CheckBox chkSeconda{&fraContenitore, "chkSeconda", {10600, 1240, 1500, 255}, "Vedi 2' ruota"};
+    ui::CheckBox chkSeconda{&fraContenitore, "chkSeconda", {10600, 1240, 1500, 255}, "Vedi 2° ruota"};
     ui::ComboBox cboRuota2{&fraContenitore, "cboRuota2", {12200, 1220, 1500, 315}};
 
     ui::ControlArray<ui::ListView> ListView1{ui::Range(0, 1), [this](int i) {

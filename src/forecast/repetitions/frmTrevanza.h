@@ -82,7 +82,7 @@ public:
     }};
     ui::ControlArray<ui::Label> Label9{ui::Range(1, 5), [this](int i) {
         return std::make_unique<ui::Label>(&FrameSceltaEstratti, "Label9", ui::Rect{420, 1800 + 300 * (i - 1), 1200, 255},
-                                           std::to_string(i) + "' estratto", i);
+                                           vb::Ordinale(i) + " estratto", i);
     }};
     ui::ControlArray<ui::Label> lblRicorrenze{ui::Range(1, 5), [this](int i) {
         return std::make_unique<ui::Label>(&FrameSceltaEstratti, "lblRicorrenze",

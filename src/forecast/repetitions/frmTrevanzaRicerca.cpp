@@ -285,6 +285,7 @@ void frmTrevanza::Prosegui() {
     } fine{proseguendo_};
     // A search shown step by step runs again from each step the user asks for.
     common::OpzioniEsecuzione o;
+    o.IngressiLiberi = true;
     o.Richiesta = [this] { return StopRicerca || !inCorso_; };
     common::Esegui(*this, o, [&](common::Esecuzione& e) {
         for (;;) {

@@ -77,7 +77,7 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
     ListView1.AddColumn("   Numero", 1200, 0);
     ListView1.AddColumn("Sortite", lotto ? 1100 : 1200, 2);
     if (lotto)
-        for (int p = 1; p <= 5; ++p) ListView1.AddColumn(std::to_string(p) + "' p.", 600, 2);
+        for (int p = 1; p <= 5; ++p) ListView1.AddColumn(vb::Ordinale(p) + " p.", 600, 2);
     // Both columns inside the list beside its scroll bar: a count at its right edge is never
     // cut there (1487 read as 148).
     ListView2.AddColumn("Formazione", 1250, 0);

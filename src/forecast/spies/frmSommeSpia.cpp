@@ -64,7 +64,7 @@ frmSommeSpia::frmSommeSpia() : ui::Form(FormName) {
     for (const char* s : {"Estratti", "Ambi", "Terni"}) cboSorte.AddItem(s);
     ListView1.AddColumn("   Numero", 1200, 0);
     ListView1.AddColumn("Sortite", 1100, 2);
-    for (int p = 1; p <= 5; ++p) ListView1.AddColumn(std::to_string(p) + "' p.", 600, 2);
+    for (int p = 1; p <= 5; ++p) ListView1.AddColumn(vb::Ordinale(p) + " p.", 600, 2);
     // Both columns inside the list beside its scroll bar, as in the spy numbers' window.
     ListView2.AddColumn("Somma/e", 1250, 0);
     ListView2.AddColumn("Sortite", 700, 2);

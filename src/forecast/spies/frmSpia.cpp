@@ -53,7 +53,7 @@ frmSpia::frmSpia() : ui::Form(FormName) {
     cboDecina.Style = 2;
     ListView1.AddColumn("Numero", 900, 0);
     ListView1.AddColumn("Sortite tot.", 1100, 0);
-    for (int k = 1; k <= 9; ++k) ListView1.AddColumn(std::to_string(k) + "' Colpo", 900, k <= 6 ? 2 : 0);
+    for (int k = 1; k <= 9; ++k) ListView1.AddColumn(vb::Ordinale(k) + " Colpo", 900, k <= 6 ? 2 : 0);
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);
 

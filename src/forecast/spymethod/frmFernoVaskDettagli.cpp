@@ -199,8 +199,7 @@ void AnalizzaItem(frmFernoVask& f) {
         d.MostraDettagli(dettagli);
 
         ParametriAnalisi p;
-        p.Periodo.Inizio = f.Parametri.Periodo.Inizio;
-        p.Periodo.Fine = f.Parametri.Periodo.Fine;
+        p.Periodo = f.Parametri.Periodo;
         p.Colpi = f.Parametri.Colpi;
         p.Abbinamenti = std::max(f.cboAbbinamenti.ListIndex(), 0);
         f.AbbinamentiMinimi = p.Abbinamenti;

@@ -157,9 +157,6 @@ void FinestraDirettrici::cmdCalcola_Click() {
     ProgressBar1.SetValue(0);
     ProgressBar1.SetMax(static_cast<double>(limite - periodo.Inizio));
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cmdCalcola, &cmdStampa[0], &cmdStampa[1], &UDDecine, &dtpData, &DTPickerDa, &DTPickerA,
-                  &cmdPrecedente, &cmdSuccessiva, &cmdUltima};
-    for (int i = 1; i <= 11; ++i) o.Ingressi.push_back(&chkRuota[i]);
     o.Stop = common::FinestraStop::Stoppa;
     o.FinestraAlPrimoControllo = true;
     o.Barra = &ProgressBar1;

@@ -165,7 +165,6 @@ void FinestraTabella::cmdCalcola_Click() {
 
     const auto& c = common::ctx();
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&fraContenitore};
     o.Esc = true;
     o.Barra = &ProgressBar1;
     const std::int32_t primo = p.Periodo.Inizio;

@@ -384,8 +384,8 @@ void FinestraGrafico::Frequenze(ParametriGrafico& p) {
         ui::MsgBox("E' necessario impostare la finestra estrazionale!", ui::vbOKOnly, Errore);
         return;
     }
-    p.Periodo.Inizio = finestra_.Inizio;
-    p.Periodo.Fine = finestra_.Fine;
+    p.Periodo = {finestra_.Inizio, finestra_.Fine, DataEstrazioneGrafico(gioco_, finestra_.Inizio),
+                 DataEstrazioneGrafico(gioco_, finestra_.Fine)};
     p.Mese = vb::ValTroncato(finestra_.Mese, vb::LimiteLng);
     const auto punti = FrequenzePeriodi(EstrazioniGrafico(gioco_, p.Periodo.Inizio, p.Periodo.Fine), p);
     if (punti.empty()) return;

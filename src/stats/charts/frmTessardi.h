@@ -23,7 +23,7 @@ public:
     }};
     ui::Frame Frame1{*this, "Frame1", {11080, 60, 4700, 540}};
     ui::ControlArray<ui::Label> Label{ui::Range(0, 5), [this](int i) {
-        static const char* const testi[] = {"1'", "2'", "3'", "Txt", "al", "Sf"};
+        static const char* const testi[] = {"1°", "2°", "3°", "Txt", "al", "Sf"};
         static const int x[] = {6120, 6960, 7800, 8565, 1440, 9500};
         if (i == 4) return std::make_unique<ui::Label>(&Frame1, "Label", ui::Rect{1440, 180, 250, 255}, testi[i], i);
         return std::make_unique<ui::Label>(*this, "Label", ui::Rect{x[i], 240, 240, 255}, testi[i], i);

@@ -97,7 +97,8 @@ std::int32_t LunghezzaFinestraSpazi(int posizioni) {
 RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
                                        std::int32_t fine, const std::array<bool, 6>& posizioni, bool storici,
                                        const common::Filtro& filtro,
-                                       const std::function<void(std::int32_t)>& avanzamento) {
+                                       const std::function<void(std::int32_t)>& avanzamento,
+                                       const std::function<bool()>& stop) {
     RisultatoSpazi out;
     TabellaSpazi& t = out.Tabella;
     fine = std::min<std::int32_t>(fine, static_cast<std::int32_t>(archivio.size()));
@@ -142,7 +143,13 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
     auto primo = azzeramento.begin() + Colonne + 1;
     std::int32_t& partecipanti = out.Partecipanti;
     for (std::int32_t c = inizio + 1; c <= fine; ++c) {
-        if (avanzamento && (c - inizio) % 50 == 0) avanzamento(c - inizio);
+        if ((c - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(c - inizio);
+            if (stop && stop()) {
+                out.Interrotta = true;
+                return out;
+            }
+        }
         const auto& r = archivio[static_cast<std::size_t>(c - 1)];
         if (!Contata(r, filtro) || !RuoteTuttePresenti(r)) continue;
         ++partecipanti;

@@ -55,6 +55,7 @@ struct RisultatoSpazi {
     TabellaSpazi Tabella;
     std::vector<CandidatoStorico> Candidati; // historical runs only, in draw order
     int Partecipanti = 0;                    // draws after the start that took part
+    bool Interrotta = false;                 // stopped before the end draw
 };
 
 // The table at draw fine, built from draw inizio (1 <= inizio < fine <= archive size):
@@ -62,11 +63,13 @@ struct RisultatoSpazi {
 // posizioni[p] (p = 1..5) are the positions read. Draws refused by the draw
 // restrictions of filtro are skipped; a draw in which one of the ten wheels did not draw changes
 // nothing. storici collects a candidate after every draw that took part. avanzamento, when
-// given, is told c - inizio at every 50th draw.
+// given, is told c - inizio at every 50th draw; stop, when given, is asked there too, and a
+// true answer ends the walk marked Interrotta.
 RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
                                        std::int32_t fine, const std::array<bool, 6>& posizioni, bool storici,
                                        const common::Filtro& filtro,
-                                       const std::function<void(std::int32_t)>& avanzamento = {});
+                                       const std::function<void(std::int32_t)>& avanzamento = {},
+                                       const std::function<bool()>& stop = {});
 
 // The greatest RS of the table (0 at least) and every cell holding it, numbers ascending
 // then spaces ascending.

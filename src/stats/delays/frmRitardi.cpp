@@ -40,7 +40,7 @@ frmRitardi::frmRitardi() : ui::Form(FormName) {
     cmdTrova.SetToolTipText("Evidenzia fino a 5 numeri nell'elenco");
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
     for (int k = 1; k <= 5; ++k) {
-        txtEstratto[k].SetToolTipText(std::to_string(k) + "' numero da evidenziare");
+        txtEstratto[k].SetToolTipText(vb::Ordinale(k) + " numero da evidenziare");
         txtEstratto[k].MaxLength = 2;
     }
     for (int i = 0; i <= 89; ++i) {

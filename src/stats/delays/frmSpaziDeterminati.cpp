@@ -5,6 +5,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "stats/delays/SpaziDeterminati.h"
@@ -113,9 +114,17 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
     }
 
     ProgressBar1.SetMax(fine - inizio);
-    const RisultatoSpazi r = CalcolaSpaziDeterminati(c.Estrazioni.Tutti(), inizio, fine, posizioni, ModoMassimiStorici,
-                                                     common::FiltroCorrente(),
-                                                     [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaSpaziDeterminati(c.Estrazioni.Tutti(), inizio, fine, posizioni, ModoMassimiStorici,
+                                       common::FiltroCorrente(), [&e](std::int32_t v) { e.Progresso(v); },
+                                       [&e] { return e.Stop(); });
+    });
+    // A stopped walk leaves what the window showed before.
+    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    const RisultatoSpazi& r = esito.Righe;
 
     if (ModoMassimiStorici) {
         if (r.Candidati.empty()) {

@@ -339,7 +339,7 @@ void frmAmbataCicli::cmdCalcola_Click() {
                               : k == 3 && conti.CicliRaggruppati > 0 ? 1700
                               : p.Mesi                               ? 850
                                                                      : 750;
-        ListView.AddColumn(t.Intestazioni[k], larghezza, k == 0 ? 0 : ui::vbCenter);
+        ListView.AddColumn(vb::OrdinaliConGrado(t.Intestazioni[k]), larghezza, k == 0 ? 0 : ui::vbCenter);
     }
     for (const RigaCicli& r : t.Righe) {
         std::vector<std::string> riga{r.Testo};

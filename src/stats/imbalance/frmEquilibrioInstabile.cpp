@@ -161,7 +161,7 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
                                             {"Pres. ", 850}, {"Freq. ", 850}})
         ListView.AddColumn(titolo, larghezza, ui::vbCenter);
     for (int ciclo = 1; ciclo <= p.Cicli; ++ciclo)
-        ListView.AddColumn(std::to_string(ciclo) + "' C", ciclo <= 9 ? 650 : 750, ui::vbCenter);
+        ListView.AddColumn(vb::Ordinale(ciclo) + " C", ciclo <= 9 ? 650 : 750, ui::vbCenter);
 
     const RisultatoEquilibrio r = CercaEquilibrio(sortite, p, [&](int n, int w) {
         return ritardi[static_cast<std::size_t>(n)][static_cast<std::size_t>(w)];
@@ -237,7 +237,7 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
     for (const auto& [titolo, larghezza] :
          {std::pair{"Ruota", 900}, {"Equilibrio", 1400}, {"Data", 1400}})
         ListView.AddColumn(titolo, larghezza, ui::vbCenter);
-    for (int j = 1; j <= r.Massimo; ++j) ListView.AddColumn(std::to_string(j) + "' C", j <= 9 ? 650 : 750, ui::vbCenter);
+    for (int j = 1; j <= r.Massimo; ++j) ListView.AddColumn(vb::Ordinale(j) + " C", j <= 9 ? 650 : 750, ui::vbCenter);
 
     for (const GruppoEquilibrioStorico& g : r.Gruppi) {
         // Cycle k from the oldest ends with draw inizio + k * D - 1.

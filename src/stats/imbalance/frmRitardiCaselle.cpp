@@ -41,7 +41,7 @@ frmRitardiCaselle::frmRitardiCaselle() : ui::Form(FormName) {
     picEvidenzia.SetVisible(false);
     for (int i = 1; i <= 5; ++i) {
         txtEstratto[i].MaxLength = 2;
-        txtEstratto[i].SetToolTipText(std::to_string(i) + "' numero da evidenziare");
+        txtEstratto[i].SetToolTipText(vb::Ordinale(i) + " numero da evidenziare");
         txtEstratto[i].KeyPress = [](int& tasto) {
             tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
         };
@@ -187,7 +187,7 @@ void frmRitardiCaselle::AbilitaInput(bool si) {
 }
 
 void frmRitardiCaselle::cmdCalcola_Click() {
-    if (InCorso) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     AzzeraCaselle();
@@ -230,10 +230,7 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = o.EscTenuto = true;
     o.Barra = &ProgressBar1;
-    o.Abilita = [this](bool abilita) {
-        InCorso = !abilita;
-        AbilitaInput(abilita);
-    };
+    o.Abilita = [this](bool abilita) { AbilitaInput(abilita); };
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CalcolaRitardiCaselle(c.Estrazioni.Tutti(), p, [&](std::int32_t letti) {
             e.Progresso(letti);
@@ -324,14 +321,14 @@ std::vector<VoceCaselle> frmRitardiCaselle::VociMostrate() const {
 }
 
 void frmRitardiCaselle::cmdStampa_Click() {
-    if (InCorso) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     const IntestazioneCaselle t = Intestazione();
     const auto voci = VociMostrate();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaCaselle(p, copie, t, voci); });
 }
 
 void frmRitardiCaselle::cmdPrintToFile_Click() {
-    if (InCorso) return;
+    if (common::Esecuzione::InCorso(*this)) return;
     const IntestazioneCaselle t = Intestazione();
     const std::string file = common::ChiediFileRapporto(NomeRapportoCaselle(t));
     if (file.empty()) return;

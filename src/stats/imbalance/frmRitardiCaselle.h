@@ -77,8 +77,6 @@ public:
     std::array<int, 90> NumeriMostrati{};
     std::string EstrazioniMostrate;
     RisultatoCaselle Risultato;
-    // True while a calculation runs: a second press of calculate or a report does nothing.
-    bool InCorso = false;
 
     IntestazioneCaselle Intestazione();
     std::vector<VoceCaselle> VociMostrate() const;

@@ -41,7 +41,7 @@ public:
     ui::Frame Frame1{*this, "Frame1", {120, 1140, 9240, 6240}, "Ritardo calcolato"};
     ui::ControlArray<ui::Label> lblDescLivello{ui::Range(0, 5), [this](int k) {
         return std::make_unique<ui::Label>(&Frame1, "lblDescLivello", ui::Rect{120 + 1515 * k, 300, 1395, 255},
-                                           k == 5 ? std::string("Somma") : std::to_string(k + 1) + "' posizione", k);
+                                           k == 5 ? std::string("Somma") : vb::Ordinale(k + 1) + " posizione", k);
     }};
     ui::ControlArray<ui::ListView> ListView{ui::Range(0, 5), [this](int k) {
         return std::make_unique<ui::ListView>(*this, "ListView", ui::Rect{240 + 1515 * k, 1740, 1395, 5520}, k);

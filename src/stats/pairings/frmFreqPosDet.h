@@ -34,8 +34,8 @@ public:
     ui::CommandButton cmdGioca{*this, "cmdGioca", {1740, 1080, 495, 495}};
     ui::CommandButton cmdHelp{*this, "cmdHelp", {2280, 1080, 495, 495}};
     ui::ControlArray<ui::Label> lblDescLivello{ui::Range(0, 5), [this](int i) {
-        static constexpr const char* nomi[] = {"1' posizione", "2' posizione", "3' posizione",
-                                               "4' posizione", "5' posizione", "Somma"};
+        static constexpr const char* nomi[] = {"1° posizione", "2° posizione", "3° posizione",
+                                               "4° posizione", "5° posizione", "Somma"};
         return std::make_unique<ui::Label>(*this, "lblDescLivello", ui::Rect{120 + 1500 * i, 1700, 1440, 255},
                                            nomi[i], i);
     }};

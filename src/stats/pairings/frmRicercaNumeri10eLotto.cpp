@@ -91,7 +91,7 @@ frmRicercaNumeri10eLotto::frmRicercaNumeri10eLotto() : FinestraRicercaNumeri(For
         "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
         "valide le estrazioni in cui è presente almeno una ruota)");
     ListView1.AddColumn("Data", 1100);
-    for (int p = 1; p <= 20; ++p) ListView1.AddColumn(std::to_string(p) + (p <= 6 ? "°" : "'"), 420, 1);
+    for (int p = 1; p <= 20; ++p) ListView1.AddColumn(vb::Ordinale(p), 420, 1);
     ListView1.AddColumn("Prog.", 600, 1);
 }
 

@@ -35,7 +35,7 @@ frmGeneraTabellaRicercaNumeri::frmGeneraTabellaRicercaNumeri() : ui::Form(FormNa
     for (int k = 0; k <= 8; ++k) ListView2.AddColumn("Decina " + std::to_string(k), 1250);
     for (int k = 1; k <= 6; ++k) ListView1.AddColumn("Quindicina " + std::to_string(k), 1800);
     for (ui::ListView* l : {&ListView2, &ListView1}) {
-        for (int q = 1; q <= 5; ++q) l->AddColumn(std::to_string(q) + "'", 400);
+        for (int q = 1; q <= 5; ++q) l->AddColumn(vb::Ordinale(q), 400);
         l->AddColumn("R.", 390);
     }
     FormLoad = [this] {
@@ -109,9 +109,8 @@ void frmGeneraTabellaRicercaNumeri::cmdCalcola_Click() {
     const bool posizioni = cboVisualizza.ListIndex() == 1;
     auto& colonne = TabellaVisibile().ColumnHeaders();
     const std::size_t primo = colonne.size() - 6;
-    for (std::size_t q = 0; q < 5; ++q) colonne[primo + q].Text = posizioni ? (q == 0 ? "n." : "") : std::to_string(q + 1) + "'";
+    for (std::size_t q = 0; q < 5; ++q) colonne[primo + q].Text = posizioni ? (q == 0 ? "n." : "") : vb::Ordinale(q + 1);
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cboMinimo, &cboVisualizza, &cboDecineQuindicine, &cmdCalcola, &cmdStampa};
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         // One yield, so that the headers and the cleared table show before the rows come.

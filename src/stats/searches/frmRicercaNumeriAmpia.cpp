@@ -45,7 +45,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormN
     cboPassi.Style = 2;
     cboPassi.SetListIndex(0);
     txtNumeroNumeri.MaxLength = 1;
-    txtNumeroNumeri.SetToolTipText("1' numero da evidenziare");
+    txtNumeroNumeri.SetToolTipText("1° numero da evidenziare");
     txtNumeroNumeri.GotFocus = [this] {
         txtNumeroNumeri.SelStart = 0;
         txtNumeroNumeri.SelLength = 2;
@@ -55,7 +55,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormN
         ui::TextBox& t = txtNumero[n];
         t.MaxLength = 2;
         t.Alignment = 2;
-        t.SetToolTipText("1' numero da evidenziare");
+        t.SetToolTipText("1° numero da evidenziare");
         t.GotFocus = [&t] {
             t.SelStart = 0;
             t.SelLength = 3;

@@ -44,7 +44,7 @@ const AspettoRicercaLotto AspettoPravello{"Quintara - Analisi periodica lunghett
 
 frmRicercaNumeriPravello::frmRicercaNumeriPravello() : FinestraRicercaLotto(FormName, AspettoPravello) {
     PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
-    static const char* ordinali[] = {"1'", "2'", "3'", "4'", "5'", "2'", "3'", "4'", "5'", "1'"};
+    static const char* ordinali[] = {"1°", "2°", "3°", "4°", "5°", "2°", "3°", "4°", "5°", "1°"};
     for (int i = 1; i <= 10; ++i) {
         ui::TextBox& t = txtEstratto[i];
         t.MaxLength = 2;
@@ -313,8 +313,7 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
     RuotaAnalisi = 0;
     e.Aggiorna(); // the cleared results show before the search
     ParametriAmbiLunghetta pa;
-    pa.Periodo.Inizio = p.Periodo.Inizio;
-    pa.Periodo.Fine = p.Periodo.Fine;
+    pa.Periodo = p.Periodo;
     pa.Ruote = p.Ruote;
     if (pa.Ruote[0])
         for (std::size_t w = 1; w <= 10; ++w) pa.Ruote[w] = true;

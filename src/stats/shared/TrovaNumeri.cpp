@@ -29,7 +29,7 @@ TrovaNumeri::TrovaNumeri(ui::Form& finestra, ui::ControlArray<ui::Label>& numeri
     cmdAnnulla.SetToolTipText("Annulla");
     for (int k = 1; k <= 5; ++k) {
         auto& t = txtEstratto[k];
-        t.SetToolTipText(std::to_string(k) + "' numero da evidenziare");
+        t.SetToolTipText(vb::Ordinale(k) + " numero da evidenziare");
         t.MaxLength = 2;
         t.GotFocus = [&t] {
             if (t.Locked) return;

@@ -49,7 +49,7 @@ frmAmbataTabellone::frmAmbataTabellone(const char* nome, bool superEnalotto)
         cboOrdinamento.AddItem(v);
     ListView.SetFont(ui::Font{"Arial", 8});
     ListView.AddColumn("RC", 950);
-    for (int p = 1; p <= posti_; ++p) ListView.AddColumn(std::to_string(p) + "'", 550, ui::vbCenter);
+    for (int p = 1; p <= posti_; ++p) ListView.AddColumn(vb::Ordinale(p), 550, ui::vbCenter);
     ListView.AddColumn("RLS", 800, ui::vbCenter);
     ListView.AddColumn("RLS/RC", 1100, ui::vbCenter);
     ListView.AddColumn("QN", 1, ui::vbCenter);

@@ -32,7 +32,7 @@ frmAmbataTabelloneStorico::frmAmbataTabelloneStorico() : ui::Form(FormName) {
         cboOrdinamento.AddItem(v);
     ListView.SetFont(ui::Font{"Arial", 8});
     ListView.AddColumn("RC", 450);
-    for (const char* t : {"1'", "2'", "3'", "4'", "5'"}) ListView.AddColumn(t, 450, ui::vbCenter);
+    for (const char* t : {"1°", "2°", "3°", "4°", "5°"}) ListView.AddColumn(t, 450, ui::vbCenter);
     ListView.AddColumn("RLS", 600, ui::vbCenter);
     ListView.AddColumn("RLS/RC", 950, ui::vbCenter);
     ListView.AddColumn("Data", 1200, ui::vbCenter);

@@ -35,7 +35,7 @@ frmTabelloneStoricoSuperenalotto::frmTabelloneStoricoSuperenalotto() : ui::Form(
         auto& l = ListView[i];
         l.SetFont(ui::Font{"Arial", 8});
         l.AddColumn("RC", 500);
-        for (int p = 1; p <= 6; ++p) l.AddColumn(std::to_string(p) + "'", 450, ui::vbCenter);
+        for (int p = 1; p <= 6; ++p) l.AddColumn(vb::Ordinale(p), 450, ui::vbCenter);
         l.AddColumn("RLS", 600, ui::vbCenter);
         l.AddColumn("RLS/RC", 950, ui::vbCenter);
         l.AddColumn("Data", 1200, ui::vbCenter);

@@ -16,10 +16,15 @@ std::size_t StatisticheTerni::Indice(int a, int b, int c) {
     return IndiceOrdinato(a, b, c);
 }
 
-StatisticheTerni CalcolaStatisticheTerni(std::span<const common::RecordEstrazione> archivio, const ParametriTerni& p) {
+StatisticheTerni CalcolaStatisticheTerni(std::span<const common::RecordEstrazione> archivio, const ParametriTerni& p,
+                                         const std::function<bool(std::int32_t)>& stop) {
     StatisticheTerni s;
     PerOgniEstrazioneValida(
-        archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, [&](std::int32_t, const common::RecordEstrazione& rec) {
+        archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, [&](std::int32_t d, const common::RecordEstrazione& rec) {
+            if (stop && (d - p.Periodo.Inizio) % 50 == 0 && stop(d - p.Periodo.Inizio)) {
+                s.Interrotta = true;
+                return false;
+            }
             bool presente = false;
             for (int w = 1; w <= 11; ++w) {
                 if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
@@ -40,6 +45,7 @@ StatisticheTerni CalcolaStatisticheTerni(std::span<const common::RecordEstrazion
                             if (n[i] != n[j] && n[j] != n[l]) s.Uscito(n[i], n[j], n[l], s.EstrazioniContate);
             }
             if (presente) ++s.EstrazioniContate;
+            return true;
         });
     return s;
 }

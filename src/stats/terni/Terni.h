@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct ParametriTerni {
 class StatisticheTerni {
 public:
     std::int32_t EstrazioniContate = 0;
+    bool Interrotta = false;
     // The position (from 0) of the last counted draw with the terno, -1 when never out.
     std::int32_t UltimaUscita(int a, int b, int c) const { return ultima_[Indice(a, b, c)]; }
     std::int32_t Frequenza(int a, int b, int c) const { return frequenza_[Indice(a, b, c)]; }
@@ -48,7 +50,10 @@ private:
 };
 
 // One scan of the draws Inizio..Fine (cut to the archive) that the restrictions accept.
-StatisticheTerni CalcolaStatisticheTerni(std::span<const common::RecordEstrazione> archivio, const ParametriTerni& p);
+// stop, when given, is told d - Inizio at every 50th draw d; a true answer ends the scan
+// marked Interrotta.
+StatisticheTerni CalcolaStatisticheTerni(std::span<const common::RecordEstrazione> archivio, const ParametriTerni& p,
+                                         const std::function<bool(std::int32_t)>& stop = {});
 
 // A terno as its list shows it, numbers in walk order.
 struct RigaTerno {

@@ -188,8 +188,7 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     const auto a = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (a.ErroreData) return;
     ambetto::ParametriScansione s;
-    s.Periodo.Inizio = da.EstrazioneTrovata;
-    s.Periodo.Fine = a.EstrazioneTrovata;
+    s.Periodo = common::PeriodoEstrazioni(da.EstrazioneTrovata, a.EstrazioneTrovata);
     s.Filtro = common::FiltroCorrente();
     bool qualcuna = false;
     for (std::size_t w = 1; w <= 11; ++w) {

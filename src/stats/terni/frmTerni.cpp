@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -142,13 +143,10 @@ void frmTerni::cmdCalcola_Click(int index) {
     mostrati_[static_cast<std::size_t>(index)].Svuota();
 
     ParametriTerni p;
-    if (index == 0) {
-        p.Periodo.Inizio = common::IndiceSalvato("Settings", "InizioRicerca", 1, common::ctx().NumeroEstrazioni);
-        p.Periodo.Fine = ritardi.EstrazioneTrovata;
-    } else {
-        p.Periodo.Inizio = da.EstrazioneTrovata;
-        p.Periodo.Fine = a.EstrazioneTrovata;
-    }
+    p.Periodo = index == 0 ? common::PeriodoEstrazioni(
+                                 common::IndiceSalvato("Settings", "InizioRicerca", 1, common::ctx().NumeroEstrazioni),
+                                 ritardi.EstrazioneTrovata)
+                           : common::PeriodoEstrazioni(da.EstrazioneTrovata, a.EstrazioneTrovata);
     bool qualcuna = false;
     for (std::size_t w = 1; w <= 11; ++w) {
         p.Ruote[w] = chkRuota[static_cast<int>(w)].Value() == ui::vbChecked ||
@@ -168,7 +166,18 @@ void frmTerni::cmdCalcola_Click(int index) {
     p.Filtro = common::FiltroCorrente();
     ProgressBar1.SetValue(0);
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
-    const StatisticheTerni s = CalcolaStatisticheTerni(common::ctx().Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaStatisticheTerni(common::ctx().Estrazioni.Tutti(), p, [&e](std::int32_t v) {
+            e.Progresso(v);
+            return e.Stop();
+        });
+    });
+    // A stopped scan lists nothing: the list stays empty, as the run left it.
+    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    const StatisticheTerni& s = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     const auto gruppi = GruppiNumeri(TipoScelto(), CifraScelta());
 

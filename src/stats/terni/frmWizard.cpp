@@ -119,8 +119,7 @@ void FinestraMaggiorRitardo::cmdElabora_Click() {
                        .Formazione;
     p.Ruote = ruote_;
     // The start draw belongs to this search alone: the shared one other windows read stays.
-    p.Periodo.Inizio = maggiorritardo::InizioRicerca(sorte_, p.Formazione, ruote_);
-    p.Periodo.Fine = fine.EstrazioneTrovata;
+    p.Periodo = common::PeriodoEstrazioni(maggiorritardo::InizioRicerca(sorte_, p.Formazione, ruote_), fine.EstrazioneTrovata);
     p.Filtro = common::FiltroCorrente();
     ProgressBar1.SetValue(0);
     ProgressBar1.SetMax(maggiorritardo::NumeroInsiemi(ruote_));

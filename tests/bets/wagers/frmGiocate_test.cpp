@@ -118,7 +118,7 @@ TEST_F(Giocate, AddedBetsBecomeRowsAndRoundTripThroughTheFile) {
     EXPECT_EQ(Cella(f.ListView1, 1, "Totale"), "2,00");
     EXPECT_EQ(Cella(f.ListView1, 1, "Ambo"), "1,00");
     EXPECT_EQ(Cella(f.ListView1, 1, "Ambetto"), "0,50");
-    EXPECT_EQ(Cella(f.ListView1, 1, "2' Estratto"), "0,50");
+    EXPECT_EQ(Cella(f.ListView1, 1, "2° Estratto"), "0,50");
     EXPECT_EQ(Cella(f.ListView1, 2, "Ruote"), "Tutte e NZ");
     EXPECT_EQ(Cella(f.ListView1, 2, "CodiceRuote"), "11111111111");
     EXPECT_EQ(f.lblTotaleGiocate.Caption(), "Tot. € 3,00");

@@ -142,7 +142,7 @@ TEST_F(ReportSommeFinestra, SommeInterneFromTheBoardWithItsOffsets) {
     EXPECT_EQ(r.lblNumInGioco.Count(), 8);
     EXPECT_EQ(r.lblNumInGioco[2].Caption(), "+3");
     EXPECT_EQ(r.lblNumInGioco[1].Caption(), "+0");
-    EXPECT_EQ(r.Label5[2].Caption(), "1' ruota");
+    EXPECT_EQ(r.Label5[2].Caption(), "1° ruota");
     // A colpo A of 0 from the settings is refused when the report is asked for.
     EXPECT_EQ(r.lblColpi.Caption(), "0");
     Esegui("click frmReportSommeInterne.cmdCalcola\n");

@@ -79,7 +79,7 @@ TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
     Esegui("click frmAmbataFasce.cmdPrecedente\n");
     EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "26/01/2021");
     EXPECT_EQ(f().ListView[0].Count(), 0);
-    EXPECT_EQ(f().ListView[0].ColumnHeaders()[2].Text, "1' Fascia");
+    EXPECT_EQ(f().ListView[0].ColumnHeaders()[2].Text, "1° Fascia");
     EXPECT_EQ(f().lblFascia[0].Caption(), "");
     // With the list cleared the outputs do nothing.
     Esegui("click frmAmbataFasce.cmdPrintToFile\n");

@@ -45,7 +45,7 @@ TEST_F(PrecursoriFinestra, CalculatesPrintsReportsAndPlays) {
     EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "14/01/2021");
     const auto righe = f().ListView[0].Dump();
     ASSERT_EQ(righe.size(), 91u);
-    EXPECT_EQ(righe[0], "Numero\t1'\t2'\t3'\t4'\t5'");
+    EXPECT_EQ(righe[0], "Numero\t1°\t2°\t3°\t4°\t5°");
     EXPECT_EQ(righe[1], "    1\t  6\t  2\t  7\t  8\t  9");
     EXPECT_EQ(righe[3], "    3\t  0\t  0\t  0\t  0\t  0");
     const auto previsti = f().ListView[1].Dump();

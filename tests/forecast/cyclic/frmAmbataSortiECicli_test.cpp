@@ -81,7 +81,7 @@ TEST_F(CicliFinestra, NumbersInCyclesOfThreeDraws) {
     EXPECT_EQ(info[3], "Assente per    4 cicli consecutivi: n. 90");
     EXPECT_EQ(info.back(), "Max   3 presenze: n. 60 nel     4° ciclo");
     ASSERT_EQ(f().ListView.ColumnHeaders().size(), 10u);
-    EXPECT_EQ(f().ListView.ColumnHeaders()[6].Text, "1' C");
+    EXPECT_EQ(f().ListView.ColumnHeaders()[6].Text, "1° C");
     EXPECT_EQ(f().ListView.Count(), 10);
     EXPECT_EQ(f().ListView.CellText(5, 0), "  60");
     EXPECT_EQ(Riga("  60"), (std::vector<std::string>{"   0", "   7", "1,75", "   3", "   2", "   0", "   2", "   2", "   3"}));

@@ -217,16 +217,18 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
     Esegui("click frmTabella90.cmdPresenze\n");
     auto& presenze = ui::form<forecast::frmPresenze>();
     EXPECT_EQ(presenze.Owner(), &tabella);
-    EXPECT_EQ(presenze.ListViewPresenze.Dump(), (std::vector<std::string>{
-                                                    "Pres.\tNumeri",
-                                                    "  0\t" + [] {
-                                                        std::string s;
-                                                        for (int n = 1; n <= 90; ++n)
-                                                            if (std::string("|1|2|5|12|33|60|61|70|71|").find("|" + std::to_string(n) + "|") ==
-                                                                std::string::npos)
-                                                                s += (s.empty() ? "" : "-") + std::to_string(n);
-                                                        return s;
-                                                    }(),
+    // The 81 numbers without presences go on over five rows, 18 to a row, within the list.
+    std::vector<std::string> righe{"Pres.\tNumeri"};
+    for (int n = 1, quanti = 0; n <= 90; ++n) {
+        if (std::string("|1|2|5|12|33|60|61|70|71|").find("|" + std::to_string(n) + "|") != std::string::npos) continue;
+        if (quanti++ % 18 == 0) righe.push_back((righe.size() == 1 ? "  0" : "") + std::string("\t"));
+        else righe.back() += "-";
+        righe.back() += std::to_string(n);
+    }
+    EXPECT_EQ(righe.size(), 6u);
+    const auto mostrate = presenze.ListViewPresenze.Dump();
+    EXPECT_EQ(std::vector<std::string>(mostrate.begin(), mostrate.begin() + std::min<std::ptrdiff_t>(6, std::ssize(mostrate))), righe);
+    EXPECT_EQ(std::vector<std::string>(mostrate.begin() + std::min<std::ptrdiff_t>(6, std::ssize(mostrate)), mostrate.end()), (std::vector<std::string>{
                                                     "  1\t1-2-60-61-70-71",
                                                     "  2\t5-12-33",
                                                 }));
@@ -273,7 +275,7 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
     // A cleared table has every number without presences: printed, the list wraps on four
     // lines of 71, 71, 71 and 44 characters; the table prints its 45 rows.
     Esegui("click frmTabella90.cmdCancellaElenco\nclick frmTabella90.cmdPresenze\n");
-    ASSERT_EQ(presenze.ListViewPresenze.Count(), 1);
+    ASSERT_EQ(presenze.ListViewPresenze.Count(), 5) << "90 numbers, 18 to a row";
     platform.AnswerPrinter(1);
     platform.AnswerPrinter(1);
     Esegui("click frmPresenze.cmdStampa\nclick frmTabella90.cmdStampa\n");

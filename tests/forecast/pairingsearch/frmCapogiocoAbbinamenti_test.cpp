@@ -36,8 +36,8 @@ TEST_F(CapogiocoAbbinamentiFinestra, NumberSearchListsThePairingsMostFrequentFir
     Esegui("set frmCapogiocoAbbinamenti.optNumero 1\nset frmCapogiocoAbbinamenti.txtNumero 7\n"
            "click frmCapogiocoAbbinamenti.cmdCalcola\n");
     EXPECT_EQ(Esegui("dump frmCapogiocoAbbinamenti.ListView2\n"),
-              "\nSortite del 7 in 1' posizione : 2\nSortite del 7 in 2' posizione : 1\nSortite del 7 in 3' posizione : 0\n"
-              "Sortite del 7 in 4' posizione : 0\nSortite del 7 in 5' posizione : 0\n \nTotale sortite : 3\n");
+              "\nSortite del 7 in 1° posizione : 2\nSortite del 7 in 2° posizione : 1\nSortite del 7 in 3° posizione : 0\n"
+              "Sortite del 7 in 4° posizione : 0\nSortite del 7 in 5° posizione : 0\n \nTotale sortite : 3\n");
     ASSERT_GE(f().ListView1.Count(), 2);
     EXPECT_EQ(f().ListView1.CellText(1, 0), "11");
     EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Sortite"), "   2");
@@ -82,7 +82,7 @@ TEST_F(CapogiocoAbbinamentiFinestra, RefusalsAndSteppingLeaveTheWindowConsistent
            "set frmCapogiocoAbbinamenti.cboTipo \"Ricerca Abbinamento\"\nclick frmCapogiocoAbbinamenti.cmdCalcola\n");
     EXPECT_FALSE(f().fraEstrazioni.Visible());
     EXPECT_EQ(f().Label2[0].Caption(), "Numeri abbinati (stessa estrazione)");
-    EXPECT_EQ(f().ListView2.CellText(1, 0), "Sortite del 7 in 1' posizione : 2");
+    EXPECT_EQ(f().ListView2.CellText(1, 0), "Sortite del 7 in 1° posizione : 2");
     EXPECT_EQ(f().ListView1.Count(), 7);
     EXPECT_EQ(f().ListView1.CellText(1, 0), "11");
     // A search without outings.

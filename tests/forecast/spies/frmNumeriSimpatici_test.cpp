@@ -45,7 +45,7 @@ TEST_F(SimpaticiFinestra, BoardSearchListsAndHandOverFile) {
     EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "1");
     auto righe = f().ListView1.Dump();
     ASSERT_EQ(righe.size(), 22u);
-    EXPECT_EQ(righe[0], "Estratti\tSortite\t1' p.\t2' p.\t3' p.\t4' p.\t5' p.");
+    EXPECT_EQ(righe[0], "Estratti\tSortite\t1° p.\t2° p.\t3° p.\t4° p.\t5° p.");
     EXPECT_EQ(righe[1], "         7\t   3\t  0\t  3\t  0\t  0\t  0");
     EXPECT_EQ(righe[2], "         1\t   2\t  2\t  0\t  0\t  0\t  0");
     EXPECT_EQ(f().ListView2.Dump(), (std::vector<std::string>{"Formazione\tSortite", " 5-12\t 1"}));

@@ -31,9 +31,9 @@ TEST_F(SpiaFinestra, EventsShotsAndReports) {
     ASSERT_EQ(f().ListView1.Count(), 2);
     EXPECT_EQ(f().ListView1.CellText(1, 0), "   5");
     EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Sortite tot."), "   2");
-    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "1' Colpo"), "  2");
-    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "2' Colpo"), "  0");
-    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "3' Colpo"), "") << "only the shots of the search";
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "1° Colpo"), "  2");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "2° Colpo"), "  0");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "3° Colpo"), "") << "only the shots of the search";
 
     // The reports read the controls as they stand: five shots now, the rows still of two.
     Esegui("set frmSpia.cboColpi #4\n");

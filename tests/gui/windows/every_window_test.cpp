@@ -13,6 +13,7 @@
 #include "gui/QtPlatform.h"
 #include "gui/Widgets.h"
 #include "quintara-demo/demo_folder.h"
+#include "support/GiroFinestre.h"
 #include "support/testsupport.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -22,6 +23,7 @@
 #include "vb/vb.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -111,6 +113,21 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
         {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
         {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
+        // Windows narrower than their titles beside the title bar's buttons, whose controls
+        // are laid out to the width they have: their layouts must widen.
+        {"frmAmbetti.Caption", "window narrower than its title"},
+        {"frmConversioni.Caption", "window narrower than its title"},
+        {"frmElaborazioni.Caption", "window narrower than its title"},
+        {"frmElaborazioni1.Caption", "window narrower than its title"},
+        {"frmElaborazioni2.Caption", "window narrower than its title"},
+        {"frmEsportazione.Caption", "window narrower than its title"},
+        {"frmEsportazioneSuper.Caption", "window narrower than its title"},
+        {"frmEvidenziaElenco.Caption", "window narrower than its title"},
+        {"frmEvidenziaElenco10eLotto.Caption", "window narrower than its title"},
+        {"frmEvidenziaElencoSuper.Caption", "window narrower than its title"},
+        {"frmInputEstrazioniSuperEnalotto.Caption", "window narrower than its title"},
+        {"frmStampaBolletteSuper.Caption", "window narrower than its title"},
+        {"frmStoppaElaborazioni.Caption", "window narrower than its title"},
         // Lists of many columns that scroll sideways by design: the column under the list's
         // right edge is cut there until the user scrolls, as on the system they were made for.
         {"frmAmbataSortiECicli.ListView", "scrolls sideways"},
@@ -181,6 +198,19 @@ public:
         if (control.kind() == ui::Kind::LabelGrid) return CheckGrid(static_cast<const ui::LabelGrid&>(control), *w);
     }
 
+    // A window's title reads whole in its title bar, beside the bar's buttons and icon; the
+    // title bar's font is the system's, often bold.
+    void CheckTitle(const QWidget& window) {
+        constexpr int BarButtons = 100;
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + BarButtons;
+        name_ = window_ + ".Caption";
+        if (needed > window.width())
+            Fault("its title \"" + S(window.windowTitle()) + "\" needs " + std::to_string(needed) +
+                  " px of title bar, the window is " + std::to_string(window.width()) + " px wide");
+    }
+
 private:
     static std::string S(const QString& s) { return s.toStdString(); }
     void Fault(const std::string& what) {
@@ -220,6 +250,9 @@ private:
     void CheckButton(const ui::Control& control, const QPushButton& button) {
         if (button.text().isEmpty() && button.icon().isNull())
             Fault("a button with neither picture nor caption (tooltip \"" + control.ToolTipText() + "\")");
+        // A picture alone is read by its tooltip.
+        if (button.text().isEmpty() && button.toolTip().trimmed().isEmpty())
+            Fault("a button that shows only a picture and says nothing when pointed at");
         if (button.text().isEmpty()) return;
         QFontMetrics fm(button.font());
         QString plain = button.text();
@@ -413,19 +446,6 @@ std::vector<std::string> AfterCalculation(const std::string& window) {
     return {};
 }
 
-// The button that runs a window's calculation with the settings it opens with, over the
-// whole demo archive: its lists then hold the widest values they are meant for.
-ui::Control* CalculateButton(ui::Form& form) {
-    for (const char* name :
-         {"cmdCalcola", "cmdRileva", "cmdElabora", "cmdRicerca", "cmdCerca", "cmdAvvia", "cmdGeneraLunghetta"}) {
-        for (int index : {-1, 0}) {
-            ui::Control* c = form.FindControl(name, index);
-            if (c && c->Enabled() && c->Visible()) return c;
-        }
-    }
-    return nullptr;
-}
-
 class EveryWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -454,6 +474,7 @@ protected:
         gui::FormWindow* window = platform->Windows().FindWindow(form);
         if (!window) return {};
         Checker checker(form.Name());
+        checker.CheckTitle(*window);
         if (window->MenuBar()) CheckMenus(*window, checker);
         for (ui::Control* c : form.Controls()) {
             QWidget* w = platform->Windows().WidgetOf(*c);
@@ -714,8 +735,20 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
     std::vector<std::string> faults = CheckWindow(*main);
     if (gui::FormWindow* w = platform->Windows().FindWindow(*main)) Screenshot(*w, "frmMain");
     int opened = 0;
-    for (const std::string& name : ui::app().FormNames()) {
+    std::set<std::string> checked;
+    // Each window in the game its menu entry offers it in, game by game: a change of game
+    // reloads the archives.
+    std::vector<std::string> names = ui::app().FormNames();
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return testsupport::GiocoDellaFinestra(a) < testsupport::GiocoDellaFinestra(b);
+    });
+    for (const std::string& name : names) {
         if (name == "frmMain") continue;
+        if (const int gioco = testsupport::GiocoDellaFinestra(name); common::ctx().GiocoCorrente != gioco) {
+            ui::HandlerFrame frame;
+            main->FindControl("cboGioco")->UserSet("#" + std::to_string(gioco));
+            Settle();
+        }
         ui::Form* form = nullptr;
         {
             ui::HandlerFrame frame;
@@ -740,7 +773,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
             Settle();
         }
         if (before.empty())
-            if (ui::Control* c = CalculateButton(*form)) {
+            if (ui::Control* c = testsupport::PulsanteCalcolo(*form)) {
                 QElapsedTimer clock;
                 clock.start();
                 ui::HandlerFrame frame;
@@ -762,6 +795,13 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         }
         auto found = CheckWindow(*form);
         faults.insert(faults.end(), found.begin(), found.end());
+        // The result windows the calculation opened, as they show its results.
+        for (ui::Form* f : ui::app().Forms()) {
+            if (f == main || f == form || !f->Visible() || checked.count(f->Name())) continue;
+            checked.insert(f->Name());
+            found = CheckWindow(*f);
+            faults.insert(faults.end(), found.begin(), found.end());
+        }
         if (pictures.count(name))
             if (gui::FormWindow* w = platform->Windows().FindWindow(*form)) Screenshot(*w, name);
         // Unloading the others leaves the main window, and what a window opened with it goes too.

@@ -163,11 +163,12 @@ TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
 TEST_F(FinestreTabella, ACalculationHoldsItsInputsAndStopsAtTheCloseBox) {
     const std::string out = Esegui("open frmGeneraTabella\nset frmGeneraTabella.chkRuota(4) 1\n" +
                                    Periodo("frmGeneraTabella", 4123, 4200) +
-                                   "during-yield dump frmGeneraTabella.fraContenitore enabled\n"
+                                   "during-yield dump frmGeneraTabella.cmdCalcola enabled\n"
+                                   "during-yield dump frmGeneraTabella.chkRuota(4) enabled\n"
                                    "click frmGeneraTabella.cmdCalcola\n"
-                                   "dump frmGeneraTabella.fraContenitore enabled\n");
-    EXPECT_NE(out.find("False"), std::string::npos) << out;
-    EXPECT_NE(out.find("True"), std::string::npos) << out;
+                                   "dump frmGeneraTabella.cmdCalcola enabled\n"
+                                   "dump frmGeneraTabella.chkRuota(4) enabled\n");
+    EXPECT_NE(out.find("False\nFalse\nTrue\nTrue\n"), std::string::npos) << out;
     EXPECT_EQ(ui::form<frmGeneraTabella>().ListView2.Count(), 3 + 78);
     Esegui("during-yield close frmGeneraTabella\nclick frmGeneraTabella.cmdCalcola\n");
     EXPECT_EQ(ui::app().FindLoaded("frmGeneraTabella"), nullptr) << "stopped, then closed";

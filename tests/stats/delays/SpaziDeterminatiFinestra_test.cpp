@@ -43,6 +43,29 @@ protected:
 
 const std::array<bool, 6> Tutte{false, true, true, true, true, true};
 
+// A long walk is stoppable: while it runs the window's inputs are off, Esc ends it, and the
+// window keeps the table it showed before; the next run goes to the end again.
+TEST_F(SpaziDeterminatiFinestra, EscStopsTheWalkAndKeepsTheTableShown) {
+    Apri(700);
+    const std::string durante = Calcola(320, "during-yield dump frmSpaziDeterminati.cmdCalcola enabled\n"
+                                             "during-yield dump frmSpaziDeterminati.DTPickerA enabled\n");
+    EXPECT_NE(durante.find("False\nFalse"), std::string::npos) << durante;
+    ASSERT_EQ(f().ListView1.Count(), 90);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    const std::string prima = Esegui("dump frmSpaziDeterminati.ListView1\ndump frmSpaziDeterminati.lblMax caption\n");
+
+    Calcola(700, "during-yield esc\n");
+    EXPECT_EQ(Esegui("dump frmSpaziDeterminati.ListView1\ndump frmSpaziDeterminati.lblMax caption\n"), prima);
+    EXPECT_EQ(common::ctx().IndiceFineRicerca, 700);
+    EXPECT_TRUE(f().cmdCalcola.Enabled() && f().DTPickerA.Enabled());
+
+    Calcola(700);
+    const auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 400, 700, Tutte, false, common::FiltroCorrente());
+    EXPECT_FALSE(r.Interrotta);
+    EXPECT_EQ(f().lblMax.Caption(), stats::TestoMassimoSpazi(r.Tabella, stats::MassimoRitardoSpazio(r.Tabella),
+                                                             common::ctx().SigleRuote));
+}
+
 TEST_F(SpaziDeterminatiFinestra, TableHighlightsTheMaximumSortsAndSteps) {
     Apri(320);
     Calcola(320);

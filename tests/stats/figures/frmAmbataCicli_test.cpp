@@ -102,7 +102,7 @@ TEST_F(FrequenzeCicliFinestra, CountsTheLastDrawsCycleByCycle) {
     CalcolaSuBari();
     EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Ultime  36 estrazioni fino al 12/04/2021 in 2 cicli da 18 estrazioni");
     const std::string lista = Esegui("dump frmAmbataCicli.ListView\n");
-    EXPECT_EQ(lista.substr(0, lista.find('\n')), "n.\tRitardo att.\tSortite tot.\t1' C\t2' C");
+    EXPECT_EQ(lista.substr(0, lista.find('\n')), "n.\tRitardo att.\tSortite tot.\t1° C\t2° C");
     EXPECT_NE(lista.find("\n   1\t   0\t  35\t  18\t  17\n"), std::string::npos) << lista;
     EXPECT_NE(lista.find("\n  17\t  10\t   1\t   0\t   1\n"), std::string::npos) << lista;
     const ui::ListBox& info = f().lstInfo;
@@ -174,7 +174,7 @@ TEST_F(FrequenzeCicliFinestra, PersonalFormationsOfDifferentSizesGiveNoTheoretic
     f().cboTipoNumeri.SetListIndex(10);
     Esegui("click frmAmbataCicli.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Attenzione! Le formazioni selezionate non sono omogenee!");
-    EXPECT_EQ(Esegui("dump frmAmbataCicli.ListView\n"), "Beta        \tRitardo att.\tSortite tot.\t1' C\t2' C\n"
+    EXPECT_EQ(Esegui("dump frmAmbataCicli.ListView\n"), "Beta        \tRitardo att.\tSortite tot.\t1° C\t2° C\n"
                                                         "  1.17\t   0\t  36\t  18\t  18\n"
                                                         "  2. 3. 4\t   0\t 108\t  54\t  54\n");
     EXPECT_EQ(f().lstInfo.List(1).substr(0, 11), "Max  54 pre") << "no theoretical lines";
@@ -194,7 +194,7 @@ TEST_F(FrequenzeCicliFinestra, TheCountTakesTheGroupsTheWindowKeptNotTheirLabels
     f().cboTipoNumeri.SetListIndex(10);
     f().ListViewElementi.Item(1).SetSubItem(testsupport::Colonna(f().ListViewElementi, "Componenti"), " 5");
     Esegui("click frmAmbataCicli.cmdCalcola\n");
-    EXPECT_EQ(Esegui("dump frmAmbataCicli.ListView\n"), "Beta        \tRitardo att.\tSortite tot.\t1' C\t2' C\n"
+    EXPECT_EQ(Esegui("dump frmAmbataCicli.ListView\n"), "Beta        \tRitardo att.\tSortite tot.\t1° C\t2° C\n"
                                                         "  1.17\t   0\t  36\t  18\t  18\n"
                                                         "  2. 3. 4\t   0\t 108\t  54\t  54\n");
 }
@@ -204,7 +204,7 @@ TEST_F(FrequenzeCicliFinestra, TheReportAndThePrintoutShowTheLatestPeriods) {
     // The outputs take the calculated rows, headings and description, not what the list
     // and the label show afterwards.
     f().ListView.Item(17).SetSubItem(testsupport::Colonna(f().ListView, "Ritardo att."), "99");
-    f().ListView.ColumnHeaders()[testsupport::Colonna(f().ListView, "1' C")].Text = "X";
+    f().ListView.ColumnHeaders()[testsupport::Colonna(f().ListView, "1° C")].Text = "X";
     f().lblDescrizioneJob.SetCaption("");
     const std::string file = (dir / "cicli.txt").string();
     platform.AnswerSave(file);

@@ -76,7 +76,7 @@ TEST_F(frmEquilibrioFinestra, ListsTheGroupsLongestFirstWithTheirCycles) {
     EXPECT_EQ(Riga(1), (std::vector<std::string>{"1", "BA", "0", "0", "3", "3", "1", "1", "1"}));
     EXPECT_EQ(Riga(2), (std::vector<std::string>{"3", "BA", "0", "0", "2", "2", "1", "1", "0"}));
     EXPECT_EQ(f().ListView.CellText(3, 0), " ");
-    EXPECT_EQ(f().ListView.ColumnHeaders().at(6).Text, "1' C");
+    EXPECT_EQ(f().ListView.ColumnHeaders().at(6).Text, "1° C");
     const auto& celle = f().ListView.Item(1).cells;
     EXPECT_TRUE(celle[7].Bold) << "cycle 2 is inside the pair's equilibrium";
     EXPECT_FALSE(celle[8].Bold);

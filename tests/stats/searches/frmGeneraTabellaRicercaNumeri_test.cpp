@@ -47,7 +47,7 @@ TEST_F(TabellaRicercaFinestra, WholeDrawsInDecineWithTheCountsOfTheEarlierOuting
     EXPECT_EQ(t.ListView2.Item(6).Text(), "14/01/21");
     EXPECT_EQ(Cella(t.ListView2, 6, "Decina 0"), "CC9C.C....");
     EXPECT_EQ(Cella(t.ListView2, 6, "Decina 1"), "..........");
-    EXPECT_EQ(Cella(t.ListView2, 6, "3'"), "5");
+    EXPECT_EQ(Cella(t.ListView2, 6, "3°"), "5");
     EXPECT_EQ(Cella(t.ListView2, 6, "R."), "BA");
     // A threshold of 0 shows every count.
     Esegui("set frmGeneraTabellaRicercaNumeri.cboMinimo 0\nclick frmGeneraTabellaRicercaNumeri.cmdCalcola\n");

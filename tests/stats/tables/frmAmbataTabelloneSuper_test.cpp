@@ -85,7 +85,7 @@ TEST_F(TabelloneSuperFinestra, BoardOrdersLevelsAndDeviations) {
     Calcola(520);
     EXPECT_EQ(f().txtNumEstrazioneFine.Text(), "520");
     EXPECT_EQ(Esegui("dump frmAmbataTabelloneSuper.ListView\n"),
-              "RC\t1'\t2'\t3'\t4'\t5'\t6'\tRLS\tRLS/RC\tQN\tUlt. sortita\n"
+              "RC\t1°\t2°\t3°\t4°\t5°\t6°\tRLS\tRLS/RC\tQN\tUlt. sortita\n"
               "     2\t\t\t\t4\t5\t6\t   \t0,000\t 0\t" +
                   DataDi(517) +
                   "\n"
@@ -190,10 +190,10 @@ TEST_F(TabelloneSuperFinestra, MaximaBuildTheTableFilesAndListTheBestStates) {
     EXPECT_EQ(Dimensione("Superenalotto_Liv.ind"), 520u * 6u);
     ASSERT_EQ(m.ListView[1].Count(), 20);
     EXPECT_EQ(m.ListView[1].Item(1).Text(), "  1");
-    EXPECT_EQ(Cella(m.ListView[1], 1, "3'"), "60");
+    EXPECT_EQ(Cella(m.ListView[1], 1, "3°"), "60");
     EXPECT_EQ(Cella(m.ListView[1], 1, "RLS/RC"), "1,000");
     EXPECT_EQ(Cella(m.ListView[1], 1, "Data"), DataDi(520)) << "the latest draw of that state";
-    EXPECT_EQ(Cella(m.ListView[1], 2, "1'"), "3") << "equal delays: the later draw first";
+    EXPECT_EQ(Cella(m.ListView[1], 2, "1°"), "3") << "equal delays: the later draw first";
     EXPECT_EQ(Cella(m.ListView[1], 3, "Data"), DataDi(517));
     EXPECT_TRUE(m.ListView[1].Visible());
     EXPECT_FALSE(m.ListView[0].Visible());
@@ -243,7 +243,7 @@ TEST_F(TabelloneSuperFinestra, AnOverwrittenRecordOffersTheRebuildAndIsNeverList
     Esegui("answer msgbox yes\nclick frmTabelloneStoricoSuperenalotto.cmdCalcola\n");
     ASSERT_EQ(m.ListView[1].Count(), 20);
     EXPECT_EQ(m.ListView[1].Item(1).Text(), "  1");
-    for (int i = 1; i <= 20; ++i) EXPECT_NE(Cella(m.ListView[1], i, "1'"), "99");
+    for (int i = 1; i <= 20; ++i) EXPECT_NE(Cella(m.ListView[1], i, "1°"), "99");
 
     // A table file of 20 GB (sparse: it costs no disk) is told by its size, never read.
     std::filesystem::resize_file(file, std::uintmax_t{20} << 30);

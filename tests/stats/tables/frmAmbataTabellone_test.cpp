@@ -59,7 +59,7 @@ TEST_F(TabelloneFinestra, TableOrdersLevelsAndDeviations) {
     Calcola(520);
     EXPECT_EQ(f().txtNumEstrazioneFine.Text(), "520");
     EXPECT_EQ(Esegui("dump frmAmbataTabellone.ListView\n"),
-              "RC\t1'\t2'\t3'\t4'\t5'\tRLS\tRLS/RC\tQN\tUlt. sortita\n"
+              "RC\t1°\t2°\t3°\t4°\t5°\tRLS\tRLS/RC\tQN\tUlt. sortita\n"
               "     2\t\t\t\t4\t5\t   \t0,000\t 0\t" + DataDi(517) + "\n"
               "     1\t1\t2\t60\t61\t62\t  1\t1,000\t 2\t" + DataDi(518) + "\n"
               "     0\t3\t70\t71\t72\t73\t   \t0,000\t 7\t" + DataDi(520) + "\n");
@@ -157,9 +157,9 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tabelle" / "BA__Liv.ind"), 520u * 5u);
     ASSERT_EQ(f->ListView.Count(), 20);
     EXPECT_EQ(f->ListView.Item(1).Text(), "  1");
-    EXPECT_EQ(Cella(f->ListView, 1, "3'"), "60");
+    EXPECT_EQ(Cella(f->ListView, 1, "3°"), "60");
     EXPECT_EQ(Cella(f->ListView, 1, "RLS/RC"), "1,000");
-    EXPECT_EQ(Cella(f->ListView, 2, "1'"), "3") << "equal delays: the later draw first";
+    EXPECT_EQ(Cella(f->ListView, 2, "1°"), "3") << "equal delays: the later draw first";
     EXPECT_EQ(Cella(f->ListView, 3, "Data"), DataDi(517));
 
     Esegui("set frmAmbataTabelloneStorico.optLivello(2) 1\nclick frmAmbataTabelloneStorico.cmdCalcola\n");

@@ -72,6 +72,24 @@ TEST_F(TerniFinestra, GemelliByDelayAndFrequency) {
     EXPECT_FALSE(f().cmdNumero[9].Enabled());
 }
 
+// The scan is stoppable: Esc ends it with the list left empty and the inputs back; the other
+// list keeps its rows, and the next run lists in full.
+TEST_F(TerniFinestra, EscStopsTheScanAndListsNothing) {
+    Gemelli();
+    Esegui("click frmTerni.cmdCalcola(0)\n");
+    ASSERT_EQ(f().ListView[0].Count(), 56);
+    const std::string durante = Esegui("during-yield dump frmTerni.cmdCalcola(1) enabled\nduring-yield esc\n"
+                                       "click frmTerni.cmdCalcola(1)\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_EQ(f().ListView[1].Count(), 0);
+    EXPECT_EQ(f().lblEstrazioniConsiderate[1].Caption(), "");
+    EXPECT_EQ(f().ListView[0].Count(), 56);
+    EXPECT_TRUE(f().cmdCalcola[1].Enabled());
+    Esegui("click frmTerni.cmdCalcola(1)\n");
+    EXPECT_EQ(f().ListView[1].Count(), 6);
+    EXPECT_EQ(f().lblEstrazioniConsiderate[1].Caption(), "3 Estrazioni analizzate");
+}
+
 TEST_F(TerniFinestra, RefusalsLeaveTheOtherList) {
     Gemelli();
     Esegui("click frmTerni.cmdCalcola(1)\nset frmTerni.chkRuota(1) 0\nset frmTerni.chkRuota(2) 0\n");
