@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+#include "vb/vb.h"
 
 namespace forecast::isotopy {
 
