@@ -935,9 +935,13 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
     if (ListView1.Count() == 0) cmdCalcola_Click();
     GrigliaLibro g = griglia_;
     if (NumeriScelti()) {
-        // The rows are the numbers typed now, over the cells last drawn.
+        // The rows are the numbers typed now, over the cells last drawn; the row headings under
+        // the boxes take them, so the grid the pairings read is the one they name.
         g.Righe.clear();
-        for (auto& [i, t] : *txtEtic) g.Righe.push_back(seguito::Intero(t->Text()));
+        for (auto& [i, t] : *txtEtic) {
+            g.Righe.push_back(seguito::Intero(t->Text()));
+            Etichette.Scrivi(Lato + i, t->Text());
+        }
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
     // The Lumira tabulato of a set of wheels names the one wheel ticked ("Tutte" for several).

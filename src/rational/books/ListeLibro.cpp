@@ -297,11 +297,8 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
 }
 
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g) {
-    seguito::OpzioniProbabili o;
-    o.ProprioNumero = true;
-    o.ZeriContano = true;
     std::vector<std::string> righe;
-    for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
+    for (const auto& a : seguito::AbbinamentiProbabili(g.Valori())) righe.push_back(seguito::RigaProbabile(a));
     return righe;
 }
 
