@@ -109,8 +109,7 @@ void frmRitardiGioco::cmdCalcola_Click() {
     } else {
         if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true})) return;
         // The 10eLotto start is the saved one, read anew at every calculation.
-        periodo.Inizio = static_cast<std::int32_t>(
-            std::clamp(vb::Val(common::LeggiIni("Quintara11", "Settings10", "InizioRicerca", "1")), -1e9, 1e9));
+        periodo.Inizio = vb::ValTroncato(common::LeggiIni("Quintara11", "Settings10", "InizioRicerca", "1"), 1e9);
     }
     // A start that names no draw is the first draw.
     periodo.Inizio = std::max<std::int32_t>(periodo.Inizio, 1);
