@@ -98,6 +98,11 @@ void ApriArchivi() {
     InizializzaPrimaEstrazioneRuote();
 }
 
+std::filesystem::path FileEstrazioni() {
+    const std::filesystem::path& aperto = ctx().Estrazioni.Percorso();
+    return aperto.empty() ? PercorsoFile("\\Archivi\\Estrazioni.ind") : aperto;
+}
+
 void RicontaArchivi() {
     Context& c = ctx();
     c.Estrazioni.Riapri();

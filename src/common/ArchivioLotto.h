@@ -28,6 +28,8 @@ void RicontaArchivi();
 // year index they give, both through one journalled write (common/Giornale.h), then
 // reopens and recounts. Throws ErroreRuntime on failure, with both files as they were.
 void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records);
+// The Lotto archive's file: the one open, else the one the program opens ("\Archivi\Estrazioni.ind").
+std::filesystem::path FileEstrazioni();
 // The journal of every archive write, "\Archivi\Giornale.dat".
 std::filesystem::path GiornaleArchivi();
 // The journal of a write that changes files of several folders of the program folder

@@ -96,7 +96,7 @@ RisultatoCercaEstrazione CercaEstrazione(std::string_view data, bool precedente)
     if (conta < 1) {
         // Checked first so that nothing is read from an empty archive.
         if (ControllaData(data, vb::DateSerial(1, 1, 1), vb::DateSerial(9999, 12, 31), serial))
-            return RifiutaArchivio(c.Estrazioni.Percorso(), "\\Archivi\\Estrazioni.ind");
+            return RifiutaArchivio(FileEstrazioni(), {});
         return Rifiutata;
     }
     if (!ControllaData(data, DataDi(c.Estrazioni.Leggi(1)), DataDi(c.Estrazioni.Leggi(conta)), serial))
@@ -118,7 +118,7 @@ RisultatoCercaEstrazione CercaEstrazione(std::string_view data, bool precedente)
     while (inizio > 1 && DataDi(c.Estrazioni.Leggi(inizio - 1)) >= serial) --inizio;
 
     const std::int32_t trovata = Scorri(c.Estrazioni, inizio, conta, serial, precedente);
-    if (trovata < 1) return RifiutaArchivio(c.Estrazioni.Percorso(), "\\Archivi\\Estrazioni.ind");
+    if (trovata < 1) return RifiutaArchivio(FileEstrazioni(), {});
     return {.EstrazioneTrovata = trovata, .DataEstrazioneTrovata = DataDi(c.Estrazioni.Leggi(trovata))};
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 PassoScrittura passoScrittura = nullptr;
 
-void Passo(std::string_view nome) {
+void SegnaPasso(std::string_view nome) {
     if (passoScrittura) passoScrittura(nome);
 }
 
@@ -157,13 +157,13 @@ bool Completa(const std::filesystem::path& giornale, const std::vector<Voce>& vo
                    std::filesystem::exists(std::filesystem::symlink_status(temporaneo, ec))) {
             ok = std::rename(temporaneo.c_str(), file.c_str()) == 0 && ok;
         }
-        Passo("file-sostituito");
+        SegnaPasso("file-sostituito");
     }
     SincronizzaCartelle(cartella, voci, false);
     if (!ok) return false;
     if (!RimuoviSeEsiste(giornale)) return false;
     SincronizzaCartellaDi(giornale);
-    Passo("giornale-chiuso");
+    SegnaPasso("giornale-chiuso");
     return true;
 }
 
@@ -213,7 +213,7 @@ bool ScritturaGiornale::Esegui() {
         if (!VoceEsterna(cartella, v).empty()) return false;
     }
     if (!ScriviFileAtomico(giornale_, Testo('P', voci))) return false;
-    Passo("giornale-aperto");
+    SegnaPasso("giornale-aperto");
     for (const Cambio& c : cambi_) {
         if (c.temporaneo.empty()) continue;
         const std::string& bytes = c.bytes;
@@ -222,7 +222,7 @@ bool ScritturaGiornale::Esegui() {
             Annulla(giornale_, voci);
             return false;
         }
-        Passo("temporaneo-scritto");
+        SegnaPasso("temporaneo-scritto");
     }
     SincronizzaCartelle(cartella, voci, true);
     // From this rename on the change is made: a crash is completed at the next start.
@@ -230,7 +230,7 @@ bool ScritturaGiornale::Esegui() {
         Annulla(giornale_, voci);
         return false;
     }
-    Passo("giornale-confermato");
+    SegnaPasso("giornale-confermato");
     return Completa(giornale_, voci);
 }
 

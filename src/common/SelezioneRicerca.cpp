@@ -488,10 +488,8 @@ Periodo PeriodoEstrazioni(bool superEnalotto, std::int32_t inizio, std::int32_t 
 }
 
 bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo, bool superEnalotto) {
-    const double inizio = vb::Round(vb::Val(ui::form<frmDati>().txtNumEstrazioneInizio.Text()));
     Periodo letto;
-    letto.Inizio = static_cast<std::int32_t>(std::clamp<double>(inizio, std::numeric_limits<std::int32_t>::min(),
-                                                                std::numeric_limits<std::int32_t>::max()));
+    letto.Inizio = vb::ValArrotondato(ui::form<frmDati>().txtNumEstrazioneInizio.Text(), vb::LimiteLng);
     letto.DataInizio = DataEstrazione(letto.Inizio);
     if (!EstrazioneDelPicker(a, true, {.SpostaPicker = true, .SuperEnalotto = superEnalotto}, nullptr, letto.Fine,
                              letto.DataFine))

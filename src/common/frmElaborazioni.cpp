@@ -11,7 +11,7 @@ frmElaborazioni::frmElaborazioni() : ui::Form(FormName) {
     SetBorderStyle(4); // fixed tool window
     SetMinButton(false);
     SetMaxButton(false);
-    SetClientSize(3588, 1452);
+    SetClientSize(Larghezza, 1452);
 
     FormLoad = [this] {
         ctx().FormCorrente = this;

@@ -12,8 +12,10 @@ public:
     static constexpr const char* FormName = "frmElaborazioni";
     frmElaborazioni();
 
-    ui::Label lblDescrizioneJob{*this, "lblDescrizioneJob", {225, 240, 3195, 255}};
-    ui::CommandButton cmdStop{*this, "cmdStop", {1080, 780, 1395, 450}};
+    // As wide as the title needs beside the title bar's buttons; the text and the button centred.
+    static constexpr int Larghezza = 4365;
+    ui::Label lblDescrizioneJob{*this, "lblDescrizioneJob", {225, 240, Larghezza - 2 * 225, 255}};
+    ui::CommandButton cmdStop{*this, "cmdStop", {(Larghezza - 1395) / 2, 780, 1395, 450}};
 };
 
 } // namespace common

@@ -11,7 +11,7 @@ frmStoppaElaborazioni::frmStoppaElaborazioni() : ui::Form(FormName) {
     SetBorderStyle(4); // fixed tool window
     SetMinButton(false);
     SetMaxButton(false);
-    SetClientSize(3480, 1500);
+    SetClientSize(Larghezza, 1500);
     lblDescrizioneJob.SetFontBold(true);
 
     FormLoad = [this] {

@@ -126,8 +126,8 @@ void frmOpzioni::CaricaRestrizioni() {
     for (int i = 1; i <= 12; ++i) chkMese[i].SetValue(i <= int(mesi.size()) && mesi[size_t(i - 1)] == 'Y');
     if (periodo == "Y") chkPeriodo.SetValue(ui::vbChecked);
     // A stored value that matches no item leaves the box on its load selection.
-    Ignora([&] { cboGiorno[0].SetText(std::to_string(int(vb::Val(dal.substr(0, 2))))); });
-    Ignora([&] { cboGiorno[1].SetText(std::to_string(int(vb::Val(al.substr(0, 2))))); });
+    Ignora([&] { cboGiorno[0].SetText(std::to_string(vb::ValTroncato(dal.substr(0, 2), vb::LimiteLng))); });
+    Ignora([&] { cboGiorno[1].SetText(std::to_string(vb::ValTroncato(al.substr(0, 2), vb::LimiteLng))); });
     Ignora([&] { cboMese[0].SetText(dal.size() > 2 ? dal.substr(2) : std::string()); });
     Ignora([&] { cboMese[1].SetText(al.size() > 2 ? al.substr(2) : std::string()); });
 }
@@ -163,7 +163,7 @@ bool frmOpzioni::SalvaRestrizioni() {
         periodo = "Y";
         std::string estremi[2];
         for (int i = 0; i <= 1; ++i) {
-            int giornoDelMese = int(vb::Val(cboGiorno[i].Text()));
+            int giornoDelMese = vb::ValTroncato(cboGiorno[i].Text(), vb::LimiteLng);
             const int m = MeseDelTesto(cboMese[i].Text());
             // A day the month does not have becomes its last day (28 for February).
             int ultimo = (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : m == 2 ? 28 : 31;

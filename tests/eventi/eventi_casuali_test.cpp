@@ -242,7 +242,7 @@ protected:
         // What the questions are answered with: numbers in and out of range, dates, text,
         // update files good and bad, paths that do not exist.
         testi = {"", "0", "1", "7", "45", "90", "91", "95", "-3", "100000", "2,5", "abc", "12/12/2026",
-                 "31/02/2024", "01/01/1900", "1 2 3 4 5", "\"", "&$$", std::string(300, '9')};
+                 "31/02/2024", "01/01/1900", "1 2 3 4 5", "\"", "&$$", std::string(300, '9'), "1e300", "-1e300"};
         // Before the first draw, past the last, the calendar's ends, no date at all.
         date = {"01/01/1800", "31/12/1899", "01/01/1900", "07/01/1871", "29/02/2023", "31/12/9999",
                 "12/12/2026", "01/01/2100", "00/00/0000", "abc"};
@@ -251,8 +251,15 @@ protected:
         std::filesystem::copy_file(dir / "Backup/Estrazioni.ind", dir / "Prove/lotto.bin");
         std::filesystem::copy_file(dir / "Backup/SuperEnalotto.ind", dir / "Prove/super.bin");
         testsupport::WriteFile(dir / "Prove/rumore.bin", std::string(660, '\x5a'));
-        daAprire = {"cancel", (dir / "Prove/lotto.bin").string(), (dir / "Prove/super.bin").string(),
-                    (dir / "Prove/rumore.bin").string(), (dir / "Prove/manca.gio").string()};
+        // 20 GB that cost no disk: a reader that reads before it measures exhausts the memory limit.
+        testsupport::WriteFile(dir / "Prove/enorme.bin", std::string(660, '\x01'));
+        std::filesystem::resize_file(dir / "Prove/enorme.bin", std::uintmax_t{20} << 30);
+        daAprire = {"cancel",
+                    (dir / "Prove/lotto.bin").string(),
+                    (dir / "Prove/super.bin").string(),
+                    (dir / "Prove/rumore.bin").string(),
+                    (dir / "Prove/manca.gio").string(),
+                    (dir / "Prove/enorme.bin").string()};
         daSalvare = {"cancel", (dir / "Uscita/risultati.txt").string(), (dir / "Uscita/giocate.gio").string()};
         server.Servi("AggiornamentoQnt.bin", testsupport::ReadFile(dir / "Backup/Estrazioni.ind"));
         server.Servi("AggiornamentoSuperEnalotto.bin", testsupport::ReadFile(dir / "Backup/SuperEnalotto.ind"));

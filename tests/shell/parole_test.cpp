@@ -13,7 +13,6 @@
 #include "ui/ListView.h"
 
 #include <algorithm>
-#include <map>
 #include <regex>
 #include <set>
 
@@ -67,7 +66,6 @@ TEST_F(Parole, TheNamedTextsReadAsMended) {
         {"frmGeneraTabellaSedi", "", -1, -1, "Tabella probabilistica per sedi estrazionali (decine)"},
         {"frmGeneraTabellaSuper", "", -1, -1, "Tabella probabilistica decine SuperEnalotto"},
         {"frmGruppiFormazione", "chkEvidenziaSortiti", -1, -1, "Evidenzia numeri già sortiti nelle ultime"},
-        {"frmGruppiFormazioneNew", "", -1, -1, "Nuovi gruppi di formazione"},
         {"frmRicerca9_18_27_Comparativa", "", -1, -1, "Quintara - Visualizza comparativa alla +1 per 9 - 18 - 27 volte"},
         {"frmRicerca9_18_27", "", -1, -1, "Quintara - Ricerca decine alla +1 per 9 - 18 - 27 volte"},
         {"frmLibroCompleto", "", -1, -1, "Libro (Tutti i 90 n.)"},
@@ -129,21 +127,7 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
     // report as the file holds them, and an algorithm is written in its own notation
     // ("5' su PA + 23", the fifth number of Palermo), which its files keep.
     const std::set<std::string> testiDiFile = {"lstReport", "ListViewOrdin2"};
-    // Windows of the rational family still to mend, each with what they still show.
-    const std::map<std::string, std::string> daCorreggere = {
-        {"frmEvoluzione", "\"1' Numero\""},
-        {"frmGeneraTabella", "\"1'\" headings"},
-        {"frmGeneraTabella15", "\"1'\" headings"},
-        {"frmGeneraTabellaSedi", "\"1'\" headings"},
-        {"frmGeneraTabellaSestine", "\"1'\" headings"},
-        {"frmGeneraTabellaSuper", "\"1'\" headings"},
-        {"frmGruppiFormazione", "\"1'\" headings"},
-        {"frmGruppiFormazioneNew", "\"Spie alla -27'\""},
-        {"frmSestineLumiraComplete", "\"sestina lumira\" in its rows"},
-        {"frmSestineLumiraCompleteSuper", "\"Superenalotto\", \"sestina lumira\" in its rows"},
-        {"frmSestineLumiraCompleteTutte", "\"sestina lumira\" in its rows"},
-    };
-    std::set<std::string> faults, ancora;
+    std::set<std::string> faults;
     const auto esamina = [&](const std::string& dove, const std::string& t) {
         if (t.find('_') != std::string::npos || t.find(".ind") != std::string::npos || t.find(".txt") != std::string::npos)
             return;
@@ -151,10 +135,6 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
         std::string controllo = dove.substr(std::min(dove.size(), finestra.size() + 1));
         controllo = controllo.substr(0, controllo.find_first_of("( "));
         if (testiDiFile.count(controllo)) return;
-        if (daCorreggere.count(finestra)) {
-            ancora.insert(finestra);
-            return;
-        }
         for (const auto& [sbaglio, giusto] : sbagli)
             if (t.find(sbaglio) != std::string::npos) faults.insert(dove + ": \"" + t + "\" (" + giusto + ")");
         if (std::regex_search(t, ordinale)) faults.insert(dove + ": \"" + t + "\" (°)");
@@ -202,8 +182,6 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
     std::string elenco;
     for (const auto& f : faults) elenco += "  " + f + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " texts:\n" << elenco;
-    for (const auto& [finestra, cosa] : daCorreggere)
-        EXPECT_TRUE(ancora.count(finestra)) << finestra << " no longer shows " << cosa << ": take it off the list";
 }
 
 } // namespace

@@ -32,12 +32,23 @@ ParametriCicli Tutto(Sorte s, Criterio c, std::int32_t fine) {
     return p;
 }
 
+// As the window runs it: one counting space for the whole process, every kind and key after
+// the others, and the result of the run before kept until the new one replaces it.
+SpazioCicli& Spazio() {
+    static SpazioCicli spazio;
+    return spazio;
+}
+
 void CicliSorte(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto archivio = common::ctx().Estrazioni.Tutti();
     const auto p = Tutto(static_cast<Sorte>(state.range(0)), static_cast<Criterio>(state.range(1)),
                          static_cast<std::int32_t>(archivio.size()));
-    for (auto _ : state) benchmark::DoNotOptimize(CalcolaFrequenzeCicliche(archivio, p));
+    RisultatoCicli tenuto;
+    for (auto _ : state) {
+        tenuto = CalcolaFrequenzeCicliche(archivio, p, Spazio());
+        benchmark::DoNotOptimize(tenuto);
+    }
 }
 BENCHMARK(CicliSorte)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3}})
@@ -73,7 +84,11 @@ void CicliSuperSorte(benchmark::State& state) {
         p.Mesi.fill(true);
         p.Mese = 1;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(CalcolaFrequenzeCicliche(archivio, p));
+    RisultatoCicli tenuto;
+    for (auto _ : state) {
+        tenuto = CalcolaFrequenzeCicliche(archivio, p, Spazio());
+        benchmark::DoNotOptimize(tenuto);
+    }
 }
 BENCHMARK(CicliSuperSorte)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
 

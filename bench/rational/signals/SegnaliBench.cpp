@@ -55,9 +55,10 @@ void CinquinaDecina(benchmark::State& state) {
 BENCHMARK(CinquinaDecina)->Unit(benchmark::kMillisecond);
 
 void VerificaSegnalazioni(benchmark::State& state) {
-    const auto& ix = *Demo().IndiciDi({1}, rational::seguito::GruppiDi(rational::seguito::Famiglia::Decine));
+    // Held, not referred to: the cache may let an index go while its holder reads it.
+    const auto ix = Demo().IndiciDi({1}, rational::seguito::GruppiDi(rational::seguito::Famiglia::Decine));
     const ParametriVerifica p{Demo().Tabella().Fine - 5, 27, 3, 3, 5};
-    for (auto _ : state) benchmark::DoNotOptimize(VerificaSegnali(ix, p));
+    for (auto _ : state) benchmark::DoNotOptimize(VerificaSegnali(*ix, p));
 }
 BENCHMARK(VerificaSegnalazioni)->Unit(benchmark::kMillisecond);
 

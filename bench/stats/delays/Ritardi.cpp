@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -16,49 +17,35 @@ namespace {
 
 std::array<bool, 6> TuttePosizioni() { return {false, true, true, true, true, true}; }
 
-// All eleven wheels, every draw: the historical pass reads the whole archive.
-void RitardiTutteLeRuote(benchmark::State& state) {
-    statsbench::CartellaDemo();
-    const auto& c = common::ctx();
-    stats::ParametriRitardi p;
-    p.Periodo.Inizio = 1;
-    p.Periodo.Fine = c.NumeroEstrazioni;
-    p.Ruote.fill(true);
-    p.Ruote[0] = false;
-    p.Posizioni = TuttePosizioni();
-    for (auto _ : state) {
-        auto r = stats::CalcolaRitardi(c.Estrazioni.Tutti(), p);
-        benchmark::DoNotOptimize(stats::OrdinaRitardi(r, stats::OrdineRitardi::Attuale, common::FiltroCorrente()));
-    }
-}
-BENCHMARK(RitardiTutteLeRuote)->Unit(benchmark::kMillisecond);
-
 // The reference the delays calculation is held to (within 1.3 times): a bare loop over the
-// same eleven wheels, with the archive read into memory once and its numbers checked once,
-// outside the timing. Each wheel counts its own draws (a draw without the wheel is none of
-// its draws), and the run before a number's first outing counts whole. No restrictions, no
-// ratios, no sort: only the two delays of the wheels x 90 numbers.
-void RitardiCicloNudo(benchmark::State& state) {
-    statsbench::CartellaDemo();
-    using Ruote = std::array<std::array<std::uint8_t, 5>, 11>;
-    std::vector<Ruote> estrazioni;
-    for (const auto& rec : common::ctx().Estrazioni.Tutti()) {
-        Ruote r{};
-        for (std::size_t w = 0; w < 11; ++w) {
-            // A wheel not drawn, or damaged, is no draw of that wheel: all 0.
-            const auto* v = rec.Ruote[w];
-            if (std::all_of(v, v + 5, [](std::uint8_t n) { return n >= 1 && n <= 90; })) std::copy_n(v, 5, r[w].begin());
+// ten wheels Bari to Venezia, with the archive read into memory once and its numbers checked
+// once, before any timing. Each wheel counts its own draws (a draw without the wheel is none
+// of its draws), and the run before a number's first outing counts whole. No date check, no
+// restrictions, no ratios, no sort: only the two delays of 10 wheels x 90 numbers.
+class CicloNudo {
+public:
+    static constexpr std::size_t kRuote = 10;
+
+    CicloNudo() {
+        for (const auto& rec : common::ctx().Estrazioni.Tutti()) {
+            Ruote r{};
+            for (std::size_t w = 0; w < kRuote; ++w) {
+                // A wheel not drawn, or damaged, is no draw of that wheel: all 0.
+                const auto* v = rec.Ruote[w];
+                if (std::all_of(v, v + 5, [](std::uint8_t n) { return n >= 1 && n <= 90; }))
+                    std::copy_n(v, 5, r[w].begin());
+            }
+            estrazioni_.push_back(r);
         }
-        estrazioni.push_back(r);
     }
-    std::array<std::array<std::int32_t, 91>, 11> attuale{}, storico{};
-    for (auto _ : state) {
-        for (std::size_t w = 0; w < 11; ++w) {
+
+    void operator()() {
+        for (std::size_t w = 0; w < kRuote; ++w) {
             std::array<std::int32_t, 91> ultima;
             ultima.fill(-1);
             std::array<std::int32_t, 91> massimo{};
             std::int32_t c = 0;
-            for (const Ruote& e : estrazioni) {
+            for (const Ruote& e : estrazioni_) {
                 const auto& v = e[w];
                 if (v[0] == 0) continue;
                 for (const std::uint8_t n : v) {
@@ -68,13 +55,56 @@ void RitardiCicloNudo(benchmark::State& state) {
                 ++c;
             }
             for (std::size_t n = 1; n <= 90; ++n) {
-                attuale[w][n] = c - ultima[n] - 1;
-                storico[w][n] = massimo[n];
+                attuale_[w][n] = c - ultima[n] - 1;
+                storico_[w][n] = massimo[n];
             }
         }
-        benchmark::DoNotOptimize(attuale);
-        benchmark::DoNotOptimize(storico);
+        benchmark::DoNotOptimize(attuale_);
+        benchmark::DoNotOptimize(storico_);
     }
+
+private:
+    using Ruote = std::array<std::array<std::uint8_t, 5>, kRuote>;
+    std::vector<Ruote> estrazioni_;
+    std::array<std::array<std::int32_t, 91>, kRuote> attuale_{}, storico_{};
+};
+
+// All eleven wheels, every draw: the historical pass reads the whole archive. Beside its
+// time, "xCicloNudo" gives it as a multiple of the bare loop's, the two run in turn (outside
+// the timing) so that a busy machine slows both alike.
+void RitardiTutteLeRuote(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    stats::ParametriRitardi p;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = c.NumeroEstrazioni;
+    p.Ruote.fill(true);
+    p.Ruote[0] = false;
+    p.Posizioni = TuttePosizioni();
+    CicloNudo nudo;
+    using Orologio = std::chrono::steady_clock;
+    Orologio::duration calcolo{}, riferimento{};
+    for (auto _ : state) {
+        const auto t0 = Orologio::now();
+        auto r = stats::CalcolaRitardi(c.Estrazioni.Tutti(), p);
+        benchmark::DoNotOptimize(stats::OrdinaRitardi(r, stats::OrdineRitardi::Attuale, common::FiltroCorrente()));
+        const auto t1 = Orologio::now();
+        state.PauseTiming();
+        nudo();
+        riferimento += Orologio::now() - t1;
+        calcolo += t1 - t0;
+        state.ResumeTiming();
+    }
+    if (riferimento.count() > 0)
+        state.counters["xCicloNudo"] =
+            std::chrono::duration<double>(calcolo).count() / std::chrono::duration<double>(riferimento).count();
+}
+BENCHMARK(RitardiTutteLeRuote)->Unit(benchmark::kMillisecond);
+
+void RitardiCicloNudo(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    CicloNudo nudo;
+    for (auto _ : state) nudo();
 }
 BENCHMARK(RitardiCicloNudo)->Unit(benchmark::kMillisecond);
 

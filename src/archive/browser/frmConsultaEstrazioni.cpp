@@ -37,8 +37,7 @@ constexpr int LarghezzaPiena = 15585;
 constexpr int LarghezzaRistretta = 4170;
 constexpr int SogliaComandiSmall = 7000;
 
-int Arrotonda(double v) { return static_cast<int>(std::lround(v)); }
-int Valore(const std::string& testo) { return Arrotonda(vb::Val(testo)); }
+int Valore(const std::string& testo) { return vb::ValArrotondato(testo, vb::LimiteLng); }
 
 // A truth value as the settings hold it: "True", "False" or a number.
 bool LeggiVerita(const std::string& testo, bool& valore) {

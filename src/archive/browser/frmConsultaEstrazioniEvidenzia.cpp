@@ -23,7 +23,7 @@ namespace archive {
 
 namespace {
 
-int ValoreArrotondato(const std::string& testo) { return static_cast<int>(std::lround(vb::Val(testo))); }
+int ValoreArrotondato(const std::string& testo) { return vb::ValArrotondato(testo, vb::LimiteLng); }
 
 } // namespace
 

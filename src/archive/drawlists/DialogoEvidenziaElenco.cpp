@@ -15,7 +15,7 @@ namespace archive {
 DialogoEvidenziaElenco::DialogoEvidenziaElenco(const char* nome, SceltaEvidenziazione& scelta, const char* griglia,
                                                std::vector<std::string> sorti, bool lotto)
     : ui::Form(nome), lotto_(lotto), scelta_(scelta), griglia_(griglia), sorti_(std::move(sorti)) {
-    SetClientSize(4752, 6570);
+    SetClientSize(Larghezza, 6570);
     SetBorderStyle(4);
     for (int i = 0; i < 90; ++i) {
         lblTabella.SetCaption(i, std::to_string(i + 1));

@@ -9,7 +9,7 @@ frmEvidenziaElenco::frmEvidenziaElenco()
     : DialogoEvidenziaElenco(FormName, SceltaLotto(), frmElenco::FormName,
                              {"Estratti", "Ambi    ", "Terni   ", "Quaterne", "Cinquine"}, true) {
     SetCaption("Evidenzia in elenco estrazioni Lotto");
-    SetClientSize(4752, 8076);
+    SetClientSize(Larghezza, 8076);
     Frame3.SetCaption("Sorte minima da rilevare (ogni ruota)");
     for (int f : {4, 5, 6, 7}) cmdFormazione[f].SetToolTipText("Permette di selezionare una cadenza");
     cmdRipetuti[6].SetVisible(false);

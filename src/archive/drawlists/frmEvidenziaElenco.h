@@ -21,7 +21,7 @@ public:
                                       "Ambi ripetuti stessa estrazione (Tutte le ruote)", "", "",
                                       "N. ripetuti a estraz. altern. + successiva sortita"};
         const int y = k == 6 ? 8040 : 6600 + 480 * (k - 1);
-        return std::make_unique<ui::Label>(*this, "lblRipetuti", ui::Rect{900, y + 60, 3800, 300}, testi[k], k);
+        return std::make_unique<ui::Label>(*this, "lblRipetuti", ui::Rect{900, y + 60, Destra - 900, 300}, testi[k], k);
     }};
 
 protected:

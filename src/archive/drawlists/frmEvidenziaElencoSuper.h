@@ -10,8 +10,14 @@ public:
     static constexpr const char* FormName = "frmEvidenziaElencoSuper";
     frmEvidenziaElencoSuper();
 
-    ui::CheckBox chkEscludiJolly{*this, "chkEscludiJolly", {3480, 4770, 1150, 240}, "Escludi Jolly"};
-    ui::CheckBox chkEscludiSuperstar{*this, "chkEscludiSuperstar", {3480, 5010, 1150, 240}, "Escludi superstar"};
+    // In the free last column of the second row of formation buttons, out to the frame's edge.
+    static constexpr int SinistraEscludi = Margine + 3 * LarghezzaColonna + Rientro;
+    ui::CheckBox chkEscludiJolly{
+        *this, "chkEscludiJolly", {SinistraEscludi, 4770, LarghezzaFrame - 60 - SinistraEscludi, 240}, "Escludi Jolly"};
+    ui::CheckBox chkEscludiSuperstar{*this,
+                                     "chkEscludiSuperstar",
+                                     {SinistraEscludi, 5010, LarghezzaFrame - 60 - SinistraEscludi, 240},
+                                     "Escludi superstar"};
 
 protected:
     void DopoCaricamento() override;

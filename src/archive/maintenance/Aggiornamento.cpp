@@ -1,8 +1,9 @@
 #include "archive/maintenance/Aggiornamento.h"
 
-#include "common/RapportoTesto.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/DimensioneFile.h"
+#include "common/RapportoTesto.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -73,14 +74,13 @@ EsitoFile Aggiornamento::Controlla(std::string_view bytes) {
 
 EsitoFile Aggiornamento::ControllaFile(const std::filesystem::path& file) {
     Chiudi();
-    std::error_code ec;
-    auto dimensione = std::filesystem::file_size(file, ec);
     // Refused by its size alone: a huge file is never read.
-    if (!ec && dimensione > MassimoFileAggiornamento) {
-        corrotto_ = "file più grande di " + std::to_string(MassimoFileAggiornamento >> 20) + " MB";
+    if (!common::DimensioneAmmessa(file, MassimoFileAggiornamento)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec))
+            corrotto_ = "file più grande di " + std::to_string(MassimoFileAggiornamento >> 20) + " MB";
         return EsitoFile::Corrotto;
     }
-    if (ec) return EsitoFile::Corrotto;
     std::ifstream in(file, std::ios::binary);
     if (!in) return EsitoFile::Corrotto;
     return Verifica([&](auto& controllo) {

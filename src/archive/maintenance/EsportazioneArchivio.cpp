@@ -15,7 +15,7 @@ namespace archive {
 
 EsportazioneArchivio::EsportazioneArchivio(const char* nome, bool super) : ui::Form(nome), super_(super) {
     SetCaption(super ? "Esportazione archivio SuperEnalotto" : "Esportazione archivio lotto");
-    SetClientSize(3700, 1700);
+    SetClientSize(Larghezza, 1700);
     lblNumero.SetToolTipText("Numero estrazione");
     lblAnno.SetToolTipText("Anno estrazione");
     lblUltima.SetToolTipText("Data di esportazione degli archivi");

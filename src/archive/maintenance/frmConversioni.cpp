@@ -13,7 +13,7 @@ namespace archive {
 
 frmConversioni::frmConversioni() : ui::Form(FormName) {
     SetCaption("Conversione archivio Quintara Dos");
-    SetClientSize(4400, 1900);
+    SetClientSize(Larghezza, 1900);
     cmdControlla.Click = [this] { cmdControlla_Click(); };
     cmdCsv.Click = [this] { cmdCsv_Click(); };
 }

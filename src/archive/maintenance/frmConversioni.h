@@ -12,13 +12,18 @@ public:
     static constexpr const char* FormName = "frmConversioni";
     frmConversioni();
 
-    ui::CommandButton cmdControlla{*this, "cmdControlla", {120, 120, 2000, 400}, "Avvia conversione"};
-    ui::CommandButton cmdCsv{*this, "cmdCsv", {2250, 120, 2000, 400}, "Esporta CSV"};
-    common::BarraAvanzamento ProgressBar{*this, {120, 700, 4130, 255}, "ProgressBar"};
-    ui::Label Label1{*this, "Label1", {120, 1100, 2000, 255}, "Tot estrazioni"};
-    ui::Label lblEstrazioni{*this, "lblEstrazioni", {2250, 1100, 1500, 255}};
-    ui::Label Label2{*this, "Label2", {120, 1450, 2000, 255}, "Ultima data controllata"};
-    ui::Label lblUltima{*this, "lblUltima", {2250, 1450, 1500, 255}};
+    // As wide as the title needs beside the title bar's buttons: two columns, the buttons
+    // over the captions and over their values, the bar across both.
+    static constexpr int Larghezza = 5400;
+    static constexpr int Colonna = (Larghezza - 3 * 120) / 2;
+    static constexpr int Seconda = 2 * 120 + Colonna;
+    ui::CommandButton cmdControlla{*this, "cmdControlla", {120, 120, Colonna, 400}, "Avvia conversione"};
+    ui::CommandButton cmdCsv{*this, "cmdCsv", {Seconda, 120, Colonna, 400}, "Esporta CSV"};
+    common::BarraAvanzamento ProgressBar{*this, {120, 700, Larghezza - 2 * 120, 255}, "ProgressBar"};
+    ui::Label Label1{*this, "Label1", {120, 1100, Colonna, 255}, "Tot estrazioni"};
+    ui::Label lblEstrazioni{*this, "lblEstrazioni", {Seconda, 1100, Colonna, 255}};
+    ui::Label Label2{*this, "Label2", {120, 1450, Colonna, 255}, "Ultima data controllata"};
+    ui::Label lblUltima{*this, "lblUltima", {Seconda, 1450, Colonna, 255}};
 
 private:
     void cmdControlla_Click();

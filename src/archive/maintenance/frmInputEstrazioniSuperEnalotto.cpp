@@ -25,7 +25,7 @@ frmInputEstrazioniSuperEnalotto::Memoria& frmInputEstrazioniSuperEnalotto::Ricor
 
 frmInputEstrazioniSuperEnalotto::frmInputEstrazioniSuperEnalotto() : ui::Form(FormName) {
     SetCaption("Inserimento estrazioni SuperEnalotto");
-    SetClientSize(4700, 5300);
+    SetClientSize(Larghezza, 5300);
     ImpostaControlli(*this, 1);
     Comune::Collega(*this);
 }

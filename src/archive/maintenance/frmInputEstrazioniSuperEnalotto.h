@@ -18,13 +18,18 @@ public:
     static constexpr const char* FormName = "frmInputEstrazioniSuperEnalotto";
     frmInputEstrazioniSuperEnalotto();
 
-    ui::ControlArray<ui::TextBox> txtEstratto{ui::Range(1, 8), [this](int k) {
-        int x = k <= 6 ? 120 + (k - 1) * 420 : 2800 + (k - 7) * 900;
-        return std::make_unique<ui::TextBox>(*this, "txtEstratto", ui::Rect{x, 480, 375, 315}, "", k);
-    }};
+    // As wide as the title needs beside the title bar's buttons: the slider and the paste box
+    // run across it, the jolly and the superstar stand at its right.
+    static constexpr int Larghezza = 5550;
+    static constexpr int Jolly = Larghezza - 1840;
+    ui::ControlArray<ui::TextBox> txtEstratto{
+        ui::Range(1, 8), [this](int k) {
+            int x = k <= 6 ? 120 + (k - 1) * 420 : Jolly + (k - 7) * 900;
+            return std::make_unique<ui::TextBox>(*this, "txtEstratto", ui::Rect{x, 480, 375, 315}, "", k);
+        }};
     ui::ControlArray<ui::Label> Label1{ui::Range(1, 3), [this](int i) {
         static const char* testi[] = {"", "Sestina vincente", "Jolly", "SuperStar"};
-        static const int x[] = {0, 120, 2800, 3700};
+        static const int x[] = {0, 120, Jolly, Jolly + 900};
         return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{x[i], 200, i == 1 ? 1600 : 880, 255}, testi[i], i);
     }};
     ui::TextBox txtGiorno{*this, "txtGiorno", {120, 1000, 400, 315}};
@@ -33,7 +38,7 @@ public:
     ui::Label lblGiornoEstraz{*this, "lblGiornoEstraz", {1800, 1000, 1400, 255}};
     ui::CommandButton cmdPrecedente{*this, "cmdPrecedente", {120, 1400, 600, 400}};
     ui::CommandButton cmdSuccessiva{*this, "cmdSuccessiva", {1070, 1400, 600, 400}};
-    ui::Slider Slider1{*this, "Slider1", {120, 1900, 4400, 450}};
+    ui::Slider Slider1{*this, "Slider1", {120, 1900, Larghezza - 240, 450}};
     ui::ControlArray<ui::Label> lblDescEstrazione{ui::Range(0, 1), [this](int i) {
         static const char* testi[] = {"Estrazione n.", "Estrazione programmata per"};
         return std::make_unique<ui::Label>(*this, "lblDescEstrazione", ui::Rect{120, 2450 + i * 400, 2000, 255},
@@ -42,7 +47,7 @@ public:
     ui::Label lblNumeroAnnoEstraz{*this, "lblNumeroAnnoEstraz", {2200, 2450, 500, 255}};
     ui::Label lblAnnoEstrazione{*this, "lblAnnoEstrazione", {2700, 2450, 800, 255}};
     ui::ComboBox cboGiornoSettimana{*this, "cboGiornoSettimana", {2200, 2850, 1500, 315}};
-    ui::TextBox Text1{*this, "Text1", {120, 3300, 4400, 800}};
+    ui::TextBox Text1{*this, "Text1", {120, 3300, Larghezza - 240, 800}};
     ui::CommandButton cmdInserisci{*this, "cmdInserisci", {120, 4200, 600, 400}};
     ui::CommandButton cmdCancella{*this, "cmdCancella", {800, 4200, 600, 400}};
     ui::CommandButton cmdAiuto{*this, "cmdAiuto", {120, 4750, 600, 400}};

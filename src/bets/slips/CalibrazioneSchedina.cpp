@@ -87,7 +87,7 @@ void CalibrazioneSchedina::Form_Load() {
     for (const auto& l : legami_) {
         // A stored value the spinner does not take leaves it where it stands.
         try {
-            l.spinner->SetValue(vb::CLng(vb::Val(LeggiTestoSchedina(l.misura, schedina_, Lettore::Calibrazione))));
+            l.spinner->SetValue(LeggiMisuraSchedina(l.misura, schedina_, Lettore::Calibrazione));
         } catch (const ui::VbError&) {
         } catch (const vb::Overflow&) {
         }

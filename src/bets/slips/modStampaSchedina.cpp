@@ -117,7 +117,7 @@ std::string LeggiTestoSchedina(Misura misura, Schedina schedina, Lettore lettore
 }
 
 std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, std::int32_t predefinito) {
-    return vb::CLng(vb::Val(LeggiTesto(misura, schedina, predefinito)));
+    return vb::ValArrotondato(LeggiTesto(misura, schedina, predefinito), MisuraMassimaSchedina);
 }
 
 std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, Lettore lettore) {

@@ -49,7 +49,9 @@ std::int32_t PredefinitoSchedina(Misura misura, Schedina schedina, Lettore letto
 std::string LeggiTestoSchedina(Misura misura, Schedina schedina, Lettore lettore);
 // The measure as the layouts read it: the leading number of the stored text (0 when there
 // is none, also for a key present with an empty value), to the nearest whole, halves to
-// even; predefinito when no key is stored.
+// even; predefinito when no key is stored. A hand-edited measure beyond any slip is held to
+// MisuraMassimaSchedina either way, so that the layouts' products of measures stay in 32 bits.
+inline constexpr double MisuraMassimaSchedina = 1e6;
 std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, std::int32_t predefinito);
 std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, Lettore lettore);
 // The number a text holds whole ("1728", " 12000.5 ", "-3,5": blanks around it, a point or

@@ -25,7 +25,7 @@ double ValoreRiga(const ui::TextBox& box) {
 
 frmStampaBolletteSuper::frmStampaBolletteSuper() : ui::Form(FormName) {
     SetCaption("Stampa bollette SuperEn.");
-    SetClientSize(2900, 1100);
+    SetClientSize(Larghezza, 1100);
     SetMinButton(false);
     SetMaxButton(false);
     FormLoad = [this] { Form_Load(); };

@@ -79,12 +79,11 @@ void FinestraReportRicercaLibera::Carica() {
 }
 
 void FinestraReportRicercaLibera::NumeroGiocare_LostFocus(int indice) {
-    const int n = static_cast<int>(std::lround(std::clamp(vb::Val(txtNumeroDaGiocare[indice].Text()), -1.0e6, 1.0e6)));
+    const int n = vb::ValArrotondato(txtNumeroDaGiocare[indice].Text(), 1e6);
     if (n <= 0) return;
     for (int c = 1; c <= 6; ++c) {
         if (c == indice) continue;
-        if (static_cast<int>(std::lround(std::clamp(vb::Val(txtNumeroDaGiocare[c].Text()), -1.0e6, 1.0e6))) != n)
-            continue;
+        if (vb::ValArrotondato(txtNumeroDaGiocare[c].Text(), 1e6) != n) continue;
         ui::MsgBox("Numero già presente!", ui::vbExclamation);
         txtNumeroDaGiocare[indice].SetText("");
         ui::Fuoco(txtNumeroDaGiocare[indice]);

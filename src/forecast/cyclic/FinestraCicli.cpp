@@ -898,10 +898,10 @@ void FinestraCicli::cmdCalcola_Click() {
         p.Stop = [&e] { return e.Stop(); };
         p.Avanzamento = [&e](int valore) { e.Progresso(valore); };
         if (Super())
-            return formazioni ? CalcolaFormazioniCicliche(c.SuperEnalotto.Tutti(), p, elementi)
-                              : CalcolaFrequenzeCicliche(c.SuperEnalotto.Tutti(), p);
-        return formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi)
-                          : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p);
+            return formazioni ? CalcolaFormazioniCicliche(c.SuperEnalotto.Tutti(), p, elementi, SpazioConteggi)
+                              : CalcolaFrequenzeCicliche(c.SuperEnalotto.Tutti(), p, SpazioConteggi);
+        return formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi, SpazioConteggi)
+                          : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p, SpazioConteggi);
     });
     ProgressBar1.SetCaption("");
     if (!esito.Avviata) return;

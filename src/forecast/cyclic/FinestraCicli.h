@@ -135,6 +135,8 @@ public:
     std::string DescrizionePeriodo, ElencoRuote;
     std::int32_t QuantiRisultati = 100;
     forecast::cicliche::RisultatoCicli Risultato;
+    // Where every run of the window counts: filled again run after run, never allocated anew.
+    forecast::cicliche::SpazioCicli SpazioConteggi;
     // The rows shown just before a total coverage, for its way back.
     std::vector<std::vector<std::string>> ListViewOrdinPrincipale;
     std::vector<common::RigaFormazione> Formazioni;

@@ -202,89 +202,177 @@ std::size_t IndiceAmbo(int a, int b) {
 
 constexpr std::size_t kAmbi = 4005;
 
+} // namespace
+
 // Per element unit (a number or an ambo): its outings per cycle and what the ranking needs.
-struct Tabelle {
-    std::size_t Unita = 0;     // 91 numbers or 4005 ambi
-    std::size_t Parole = 0;    // words of a cycle bitset
+// The space is the caller's (SpazioCicli) and is filled again by every run.
+struct TabelleCicli {
+    std::size_t Unita = 0;  // 91 numbers or 4005 ambi
+    std::size_t Parole = 0; // words of a cycle bitset
     std::int32_t Cicli = 0;
-    // [unit][cycle-1]: a row reads its units' cycles in a run, not 4005 cells apart; the
-    // result's rows read them here, where they were counted.
-    std::shared_ptr<std::vector<std::int32_t>> Conteggi;
-    std::vector<std::uint64_t> Bit;      // [unit][word]
+    // [cycle-1][unit]: the outings of a cycle side by side, as they are counted (a cycle of
+    // the ambi is 16 KB, the table about 10 MB).
+    std::vector<std::int32_t> Conteggi;
+    std::vector<std::uint64_t> Bit; // [unit][word]
     std::vector<std::int64_t> Totale, Prossimo;
     std::vector<std::int32_t> Ritardo;
+    std::vector<std::int32_t> InCorso; // the counts of the cycle being read, by unit
+    std::vector<std::uint64_t> Parola; // the presence bits of one word of cycles, by unit
+    bool Occupate = false;
 
-    const std::int32_t* Corsa(std::size_t u) const { return Conteggi->data() + u * static_cast<std::size_t>(Cicli); }
-    std::int32_t F(std::size_t u, std::int32_t c) const { return Corsa(u)[c - 1]; }
+    const std::int32_t* Ciclo(std::int32_t c) const {
+        return Conteggi.data() + static_cast<std::size_t>(c - 1) * Unita;
+    }
+    std::int32_t F(std::size_t u, std::int32_t c) const { return Ciclo(c)[u]; }
+    // The cycles in which one of the units came out. The ranking asks it of every element
+    // (2.5 million quartine): the bits are counted inline, where std::popcount would call the
+    // runtime on a processor taken for one without the instruction.
+    std::int32_t Presenze(const std::size_t* u, int nu) const {
+        std::int32_t presenze = 0;
+        for (std::size_t w = 0; w < Parole; ++w) {
+            std::uint64_t o = 0;
+            for (int i = 0; i < nu; ++i) o |= Bit[u[i] * Parole + w];
+            o -= (o >> 1) & 0x5555555555555555ULL;
+            o = (o & 0x3333333333333333ULL) + ((o >> 2) & 0x3333333333333333ULL);
+            o = (o + (o >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+            presenze += static_cast<std::int32_t>((o * 0x0101010101010101ULL) >> 56);
+        }
+        return presenze;
+    }
 };
 
-// A buffer that no row of an earlier run reads any longer is filled again; one that is
-// still read stays with its rows and a new one takes its place.
-std::vector<std::int32_t>& Libero(std::shared_ptr<std::vector<std::int32_t>>& b) {
-    if (!b || b.use_count() > 1) b = std::make_shared<std::vector<std::int32_t>>();
-    return *b;
-}
+SpazioCicli::SpazioCicli() : tabelle_(std::make_unique<TabelleCicli>()) {}
+SpazioCicli::~SpazioCicli() = default;
+SpazioCicli::SpazioCicli(SpazioCicli&&) noexcept = default;
+SpazioCicli& SpazioCicli::operator=(SpazioCicli&&) noexcept = default;
 
-// The tables of a run are counted into buffers that stay with the thread from one run to
-// the next: the ambi's table is 4005 units by every cycle (about 10 MB over the Lotto
-// archive), and a fresh one each run would cost more than counting into it. A run that
-// starts while another holds them (a stop check that lets the message loop run) counts
-// into tables of its own.
-class TabelleInPrestito {
+namespace {
+
+using Tabelle = TabelleCicli;
+
+// The tables of the caller's space for one run. A run that starts while another counts into
+// them (a stop check that lets the message loop run) counts into tables of its own.
+class TabelleInUso {
 public:
-    TabelleInPrestito() : proprie_(!occupate_) {
-        if (proprie_) occupate_ = true;
+    explicit TabelleInUso(SpazioCicli& spazio) : comuni_(spazio.Tabelle()), proprie_(!comuni_.Occupate) {
+        if (proprie_) comuni_.Occupate = true;
     }
-    ~TabelleInPrestito() {
-        if (proprie_) occupate_ = false;
+    ~TabelleInUso() {
+        if (proprie_) comuni_.Occupate = false;
     }
-    TabelleInPrestito(const TabelleInPrestito&) = delete;
-    TabelleInPrestito& operator=(const TabelleInPrestito&) = delete;
+    TabelleInUso(const TabelleInUso&) = delete;
+    TabelleInUso& operator=(const TabelleInUso&) = delete;
     Tabelle& operator*() { return proprie_ ? comuni_ : locali_; }
 
 private:
-    static thread_local bool occupate_;
-    static thread_local Tabelle comuni_;
+    Tabelle& comuni_;
     bool proprie_;
     Tabelle locali_;
 };
-thread_local bool TabelleInPrestito::occupate_ = false;
-thread_local Tabelle TabelleInPrestito::comuni_;
+
+// The draws of a cycle count into a row of their own, which stays in the cache while they
+// are read; the row then goes to the table whole, and to the totals and presence bits, so the
+// table is written once, cycle after cycle, and needs no clearing. The cycles of a run come
+// one after another, but the grouped months, whose draws come back to a month already counted:
+// their rows add to what the table holds.
+class Conteggio {
+public:
+    explicit Conteggio(Tabelle& t) : t_(t), scritta_(static_cast<std::size_t>(t.Cicli), false) {
+        t_.InCorso.assign(t_.Unita, 0);
+        t_.Parola.assign(t_.Unita, 0);
+        t_.Totale.assign(t_.Unita, 0);
+        t_.Bit.assign(t_.Unita * t_.Parole, 0);
+        t_.Conteggi.resize(t_.Unita * static_cast<std::size_t>(t_.Cicli));
+    }
+
+    std::int32_t* Riga(std::int32_t ciclo) {
+        if (ciclo != ciclo_) {
+            Versa();
+            ciclo_ = ciclo;
+        }
+        return t_.InCorso.data();
+    }
+
+    // The cycles no draw reached hold no outings.
+    void Chiudi() {
+        Versa();
+        VersaParola();
+        for (std::size_t k = 0; k < scritta_.size(); ++k)
+            if (!scritta_[k]) std::fill_n(t_.Conteggi.data() + k * t_.Unita, t_.Unita, 0);
+    }
+
+private:
+    void Versa() {
+        if (ciclo_ == 0) return;
+        const auto k = static_cast<std::size_t>(ciclo_ - 1);
+        const std::size_t unita = t_.Unita;
+        if (k / 64 != parola_) {
+            VersaParola();
+            parola_ = k / 64;
+        }
+        std::int32_t* riga = t_.InCorso.data();
+        std::int64_t* totale = t_.Totale.data();
+        std::uint64_t* bit = t_.Parola.data();
+        const unsigned b = k % 64;
+        std::int32_t* ciclo = t_.Conteggi.data() + k * unita;
+        // With no test per cell: about half the ambi's cells are 0.
+        for (std::size_t u = 0; u < unita; ++u) {
+            totale[u] += riga[u];
+            bit[u] |= std::uint64_t{riga[u] != 0} << b;
+        }
+        if (scritta_[k])
+            for (std::size_t u = 0; u < unita; ++u) ciclo[u] += riga[u];
+        else
+            std::copy_n(riga, unita, ciclo);
+        scritta_[k] = true;
+        std::fill_n(riga, unita, 0);
+    }
+    void VersaParola() {
+        if (parola_ == kNessuna) return;
+        for (std::size_t u = 0; u < t_.Unita; ++u) t_.Bit[u * t_.Parole + parola_] |= t_.Parola[u];
+        std::fill(t_.Parola.begin(), t_.Parola.end(), 0);
+    }
+
+    static constexpr std::size_t kNessuna = static_cast<std::size_t>(-1);
+    Tabelle& t_;
+    std::vector<bool> scritta_;
+    std::int32_t ciclo_ = 0;
+    std::size_t parola_ = kNessuna;
+};
 
 void Conta(Tabelle& t, const Sorgente& a, const ParametriCicli& p, const Divisione& d) {
     const bool perAmbo = PerAmbo(p.Tipo);
     t.Unita = perAmbo ? kAmbi : 91;
     t.Cicli = d.Cicli;
     t.Parole = (static_cast<std::size_t>(d.Cicli) + 63) / 64;
-    std::vector<std::int32_t>& conteggi = Libero(t.Conteggi);
-    conteggi.assign(static_cast<std::size_t>(d.Cicli) * t.Unita, 0);
-    const auto cicli = static_cast<std::size_t>(d.Cicli);
+    Conteggio conteggio(t);
     for (const auto& c : d.Conteggi) {
-        std::int32_t* colonna = conteggi.data() + static_cast<std::size_t>(c.Ciclo - 1);
+        std::int32_t* riga = conteggio.Riga(c.Ciclo);
         for (const int w : a.Ruote()) {
             if (perAmbo)
-                AmbiRuota(a, c.Estrazione, w, p.Filtro, [&](int x, int y) { ++colonna[IndiceAmbo(x, y) * cicli]; });
+                AmbiRuota(a, c.Estrazione, w, p.Filtro, [&](int x, int y) { ++riga[IndiceAmbo(x, y)]; });
             else
-                NumeriRuota(a, c.Estrazione, w, [&](int n) { ++colonna[static_cast<std::size_t>(n) * cicli]; });
+                NumeriRuota(a, c.Estrazione, w, [&](int n) { ++riga[static_cast<std::size_t>(n)]; });
         }
     }
-    // Totals and presence bits with no test per cell: about half the ambi's cells are 0.
-    t.Bit.assign(t.Unita * t.Parole, 0);
-    t.Totale.assign(t.Unita, 0);
-    for (std::size_t u = 0; u < t.Unita; ++u) {
-        const std::int32_t* f = conteggi.data() + u * cicli;
-        std::int64_t totale = 0;
-        for (std::size_t w = 0; w < t.Parole; ++w) {
-            const std::size_t fine = std::min(cicli, (w + 1) * 64);
-            std::uint64_t bit = 0;
-            for (std::size_t k = w * 64; k < fine; ++k) {
-                totale += f[k];
-                bit |= std::uint64_t{f[k] != 0} << (k % 64);
-            }
-            t.Bit[u * t.Parole + w] = bit;
-        }
-        t.Totale[u] = totale;
+    conteggio.Chiudi();
+}
+
+// The outings of the units given in every cycle, the units of a cycle side by side, copied for
+// the rows of the result, which outlive the space that later runs count into. A cycle of the
+// table is read whole before the next one, so it stays in the cache while every unit takes its
+// outings from it, and the copy is written from start to end.
+std::shared_ptr<const std::vector<std::int32_t>> CopiaCicli(Tabelle& t, const std::vector<std::size_t>& unita) {
+    auto copia = std::make_shared<std::vector<std::int32_t>>();
+    copia->reserve(unita.size() * static_cast<std::size_t>(t.Cicli));
+    std::vector<std::int32_t>& ciclo = t.InCorso;
+    ciclo.resize(unita.size());
+    for (std::int32_t c = 1; c <= t.Cicli; ++c) {
+        const std::int32_t* da = t.Ciclo(c);
+        for (std::size_t j = 0; j < unita.size(); ++j) ciclo[j] = da[unita[j]];
+        copia->insert(copia->end(), ciclo.begin(), ciclo.end());
     }
+    return copia;
 }
 
 bool Prossimo(Tabelle& t, const Sorgente& a, const ParametriCicli& p) {
@@ -453,11 +541,7 @@ private:
         const bool servePresenze = p_.OnniPresenti || p_.Ordine == Criterio::Presenze;
         std::int32_t presenze = 0;
         if (servePresenze) {
-            for (std::size_t w = 0; w < t_.Parole; ++w) {
-                std::uint64_t o = 0;
-                for (int i = 0; i < nu; ++i) o |= t_.Bit[u[static_cast<std::size_t>(i)] * t_.Parole + w];
-                presenze += std::popcount(o);
-            }
+            presenze = t_.Presenze(u.data(), nu);
             if (p_.OnniPresenti && presenze < t_.Cicli) return true;
         }
         switch (p_.Ordine) {
@@ -588,7 +672,7 @@ bool PerAmbo(Sorte s) { return s == Sorte::Ambi || s == Sorte::TerzinePerAmbo ||
 
 namespace {
 
-RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param) {
+RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param, SpazioCicli& spazio) {
     const ParametriCicli p = Entro(archivio, param);
     const bool perAmbo = PerAmbo(p.Tipo);
     if (perAmbo && p.Periodo.Fine <= p.Periodo.Inizio) {
@@ -599,8 +683,8 @@ RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param
     }
     const Divisione d = Dividi(archivio, p);
     RisultatoCicli r = Intestazione(d);
-    TabelleInPrestito prestito;
-    Tabelle& t = *prestito;
+    TabelleInUso inUso(spazio);
+    Tabelle& t = *inUso;
     Conta(t, archivio, p, d);
     r.ProssimoDisponibile = Prossimo(t, archivio, p);
     t.Ritardo = perAmbo ? RitardiAmbi(archivio, p) : RitardiNumeri(archivio, p);
@@ -609,8 +693,23 @@ RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param
     r.Interrotto = !classifica.Percorri();
     const int k = NumeriPerSorte(p.Tipo);
     const std::vector<Candidato> migliori = classifica.Migliori();
+    // The units the rows read, each once, in the order first met: the rows of the ambi read
+    // their cycles in the order of the copy.
+    constexpr std::size_t kNessuno = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> posto(t.Unita, kNessuno), usate;
+    for (const auto& c : migliori) {
+        std::array<std::size_t, 6> u{};
+        const int nu = UnitaDi(c.Numeri, k, perAmbo, u);
+        for (int i = 0; i < nu; ++i) {
+            std::size_t& q = posto[u[static_cast<std::size_t>(i)]];
+            if (q == kNessuno) {
+                q = usate.size();
+                usate.push_back(u[static_cast<std::size_t>(i)]);
+            }
+        }
+    }
+    const auto copia = CopiaCicli(t, usate);
     r.Righe.reserve(migliori.size());
-    const auto cicli = static_cast<std::size_t>(t.Cicli);
     for (const auto& c : migliori) {
         RigaCiclica riga;
         riga.Numeri = c.Numeri;
@@ -620,25 +719,19 @@ RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param
         const int nu = UnitaDi(c.Numeri, k, perAmbo, u);
         riga.Ritardo = kRitardoMassimo;
         riga.Prossimo = r.ProssimoDisponibile ? 0 : -1;
+        std::array<std::size_t, CicliRiga::kParti> inizi{};
         for (int i = 0; i < nu; ++i) {
             const auto x = u[static_cast<std::size_t>(i)];
             riga.Ritardo = std::min(riga.Ritardo, t.Ritardo[x]);
             if (r.ProssimoDisponibile) riga.Prossimo += t.Prossimo[x];
+            riga.Totale += t.Totale[x];
+            inizi[static_cast<std::size_t>(i)] = posto[x];
         }
-        // The row reads its units' runs of cycles where they were counted.
-        std::array<std::size_t, CicliRiga::kParti> inizi{};
-        for (int i = 0; i < nu; ++i) inizi[static_cast<std::size_t>(i)] = u[static_cast<std::size_t>(i)] * cicli;
-        riga.Cicli = CicliRiga(t.Conteggi, inizi, static_cast<std::size_t>(nu), cicli);
-        std::int64_t totale = 0;
-        std::int32_t presenze = 0;
-        for (std::size_t j = 0; j < cicli; ++j) {
-            std::int32_t f = 0;
-            for (int i = 0; i < nu; ++i) f += t.Corsa(u[static_cast<std::size_t>(i)])[j];
-            totale += f;
-            presenze += f > 0 ? 1 : 0;
-        }
-        riga.Totale = totale;
-        riga.Presenze = presenze;
+        // A cycle holds the element when it holds one of its units: the counts are never
+        // below 0.
+        riga.Presenze = t.Presenze(u.data(), nu);
+        riga.Cicli =
+            CicliRiga(copia, inizi, static_cast<std::size_t>(nu), usate.size(), static_cast<std::size_t>(t.Cicli));
         r.Righe.push_back(std::move(riga));
     }
     if (p.Tipo == Sorte::Estratti) {
@@ -675,13 +768,13 @@ int ValoreAvanzamento(Sorte s, int a) {
 namespace {
 
 RisultatoCicli FormazioniDa(const Sorgente& archivio, const ParametriCicli& param,
-                            const std::vector<FormazioneCiclica>& formazioni) {
+                            const std::vector<FormazioneCiclica>& formazioni, SpazioCicli& spazio) {
     ParametriCicli p = Entro(archivio, param);
     p.Tipo = Sorte::Estratti;
     const Divisione d = Dividi(archivio, p);
     RisultatoCicli r = Intestazione(d);
-    TabelleInPrestito prestito;
-    Tabelle& t = *prestito;
+    TabelleInUso inUso(spazio);
+    Tabelle& t = *inUso;
     Conta(t, archivio, p, d);
     const auto ritardi = RitardiNumeri(archivio, p);
     const auto cicli = static_cast<std::size_t>(t.Cicli);
@@ -706,7 +799,7 @@ RisultatoCicli FormazioniDa(const Sorgente& archivio, const ParametriCicli& para
             riga.Totale += s;
             riga.Presenze += s > 0 ? 1 : 0;
         }
-        riga.Cicli = CicliRiga(somme, {inizio}, 1, cicli);
+        riga.Cicli = CicliRiga(somme, {inizio}, 1, 1, cicli);
         r.Righe.push_back(std::move(riga));
     }
     // The visible list sorts itself by the ordering's column; equal keys keep their order.
@@ -730,19 +823,40 @@ RisultatoCicli FormazioniDa(const Sorgente& archivio, const ParametriCicli& para
 
 } // namespace
 
+RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p,
+                                        SpazioCicli& spazio) {
+    return FrequenzeDa(Sorgente(archivio, p), p, spazio);
+}
+RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p,
+                                        SpazioCicli& spazio) {
+    return FrequenzeDa(Sorgente(archivio, p), p, spazio);
+}
+RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p,
+                                         const std::vector<FormazioneCiclica>& formazioni, SpazioCicli& spazio) {
+    return FormazioniDa(Sorgente(archivio, p), p, formazioni, spazio);
+}
+RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p,
+                                         const std::vector<FormazioneCiclica>& formazioni, SpazioCicli& spazio) {
+    return FormazioniDa(Sorgente(archivio, p), p, formazioni, spazio);
+}
+
 RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p) {
-    return FrequenzeDa(Sorgente(archivio, p), p);
+    SpazioCicli spazio;
+    return CalcolaFrequenzeCicliche(archivio, p, spazio);
 }
 RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p) {
-    return FrequenzeDa(Sorgente(archivio, p), p);
+    SpazioCicli spazio;
+    return CalcolaFrequenzeCicliche(archivio, p, spazio);
 }
 RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p,
                                          const std::vector<FormazioneCiclica>& formazioni) {
-    return FormazioniDa(Sorgente(archivio, p), p, formazioni);
+    SpazioCicli spazio;
+    return CalcolaFormazioniCicliche(archivio, p, formazioni, spazio);
 }
 RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p,
                                          const std::vector<FormazioneCiclica>& formazioni) {
-    return FormazioniDa(Sorgente(archivio, p), p, formazioni);
+    SpazioCicli spazio;
+    return CalcolaFormazioniCicliche(archivio, p, formazioni, spazio);
 }
 
 DivisioneCicli DividiInCicli(std::int32_t estrazioni, std::int32_t perCiclo, bool adegua) {

@@ -59,10 +59,11 @@ struct ParametriCicli {
     std::function<void(int)> Avanzamento;
 };
 
-// The outings of one row in cycles 1..NumeroCicli. A row reads them from the count table of
-// its run, which its rows share, adding the runs of its units (a pair's two numbers, a
-// quartina's six ambi) as it is read: 4005 rows of 600 cycles hold no copy of their own.
-// The table lives as long as a row that reads it.
+// The outings of one row in cycles 1..NumeroCicli. The rows of a result read them from one
+// table of their own, which they share: 4005 rows of 600 cycles hold no vector each. The table
+// holds the outings of the units the rows are made of (a pair's two numbers, a quartina's six
+// ambi), the units of a cycle side by side; a row adds its units' outings as it is read. The
+// table lives as long as a row that reads it.
 class CicliRiga {
 public:
     static constexpr std::size_t kParti = 6;
@@ -96,16 +97,17 @@ public:
     using value_type = std::int32_t;
 
     CicliRiga() = default;
-    // The sum of the runs of `quanti` counts that start at inizi[0..parti-1] in tabella.
+    // `quanti` sums of the cells of tabella at inizi[0..parti-1], then passo cells further
+    // for each next cycle.
     CicliRiga(std::shared_ptr<const std::vector<std::int32_t>> tabella, const std::array<std::size_t, kParti>& inizi,
-              std::size_t parti, std::size_t quanti)
-        : tabella_(std::move(tabella)), inizi_(inizi), parti_(parti), quanti_(quanti) {}
+              std::size_t parti, std::size_t passo, std::size_t quanti)
+        : tabella_(std::move(tabella)), inizi_(inizi), parti_(parti), passo_(passo), quanti_(quanti) {}
 
     std::size_t size() const { return quanti_; }
     bool empty() const { return quanti_ == 0; }
     std::int32_t operator[](std::size_t i) const {
         std::int32_t s = 0;
-        for (std::size_t k = 0; k < parti_; ++k) s += (*tabella_)[inizi_[k] + i];
+        for (std::size_t k = 0; k < parti_; ++k) s += (*tabella_)[inizi_[k] + i * passo_];
         return s;
     }
     const_iterator begin() const { return {this, 0}; }
@@ -118,7 +120,7 @@ public:
 private:
     std::shared_ptr<const std::vector<std::int32_t>> tabella_;
     std::array<std::size_t, kParti> inizi_{};
-    std::size_t parti_ = 0, quanti_ = 0;
+    std::size_t parti_ = 0, passo_ = 1, quanti_ = 0;
 };
 
 // One result row. Prossimo is -1 when the archive does not hold the whole next cycle.
@@ -154,13 +156,45 @@ struct FormazioneCiclica {
     std::vector<std::int32_t> Numeri;
 };
 
+struct TabelleCicli;
+
+// The counting space of the calculation: the count table of the cycles (about 10 MB for the
+// ambi over the Lotto archive) and the tables the ranking reads, kept from one run to the next
+// so that a run fills them again instead of allocating and zeroing them anew. The window that
+// runs the calculation keeps one; a result never refers to it, its rows hold their own copy of
+// what they read. A run that starts while another counts into it (a stop check that lets the
+// message loop run) counts into a space of its own.
+class SpazioCicli {
+public:
+    SpazioCicli();
+    ~SpazioCicli();
+    SpazioCicli(SpazioCicli&&) noexcept;
+    SpazioCicli& operator=(SpazioCicli&&) noexcept;
+    SpazioCicli(const SpazioCicli&) = delete;
+    SpazioCicli& operator=(const SpazioCicli&) = delete;
+
+    TabelleCicli& Tabelle() { return *tabelle_; }
+
+private:
+    std::unique_ptr<TabelleCicli> tabelle_;
+};
+
 // The draws of every cycle, the per-number and per-ambo outings follow from it. The game is
 // the archive's: the Lotto wheels and positions of the record, or the six SuperEnalotto
 // numbers (a SuperEnalotto pilot cycle of the number kinds ends at a draw missing a number).
+// The forms without a space count into one of their own.
+RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p,
+                                        SpazioCicli& spazio);
+RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p,
+                                        SpazioCicli& spazio);
 RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p);
 RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p);
 // Formations counted per estratto: every formation listed, ranked, with delay starting from
 // 50000 and no next cycle.
+RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p,
+                                         const std::vector<FormazioneCiclica>& formazioni, SpazioCicli& spazio);
+RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p,
+                                         const std::vector<FormazioneCiclica>& formazioni, SpazioCicli& spazio);
 RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p,
                                          const std::vector<FormazioneCiclica>& formazioni);
 RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p,

@@ -142,8 +142,7 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
         return;
     }
     p.Uscite = static_cast<std::int32_t>(vb::Round(uscite));
-    p.Soglia = txtSoglia.Text().empty() ? SogliaVuota
-                                         : static_cast<std::int32_t>(std::clamp(vb::Val(txtSoglia.Text()), 0.0, 1e9));
+    p.Soglia = txtSoglia.Text().empty() ? SogliaVuota : std::max(0, vb::ValTroncato(txtSoglia.Text(), 1e9));
     p.Ruota = RuotaScelta;
     p.StessaPosizione = chkPosizioneEstrattiva.Value() == ui::vbChecked;
     for (int k = 1; k <= 5; ++k) {

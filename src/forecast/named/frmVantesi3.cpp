@@ -24,9 +24,7 @@ constexpr std::int32_t EstrazioniPredefinite = 180;
 constexpr int PrecursoriPredefiniti = 5;
 
 // A box's whole number; what no draw index could reach stays within range.
-std::int32_t InteroCasella(const std::string& testo) {
-    return static_cast<std::int32_t>(vb::Round(std::clamp(vb::Val(testo), -1e9, 1e9)));
-}
+std::int32_t InteroCasella(const std::string& testo) { return vb::ValArrotondato(testo, 1e9); }
 
 } // namespace
 

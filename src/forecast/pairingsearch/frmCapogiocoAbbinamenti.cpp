@@ -25,7 +25,7 @@ constexpr ui::Color RossoSortite = 0xFF, BluPercentuale = 0xFF0000;
 
 // The number at the start of a text, to the nearest whole number (halves to the even one).
 // A text typed past any sensible size is held to a million, far beyond every archive.
-std::int32_t Intero(const std::string& testo) { return vb::CLng(std::clamp(vb::Val(testo), -1e6, 1e6)); }
+std::int32_t Intero(const std::string& testo) { return vb::ValArrotondato(testo, 1e6); }
 
 } // namespace
 

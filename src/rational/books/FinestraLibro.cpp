@@ -798,7 +798,8 @@ bool FinestraLibro::LeggiParametri(ParametriLibro& p) {
 }
 
 void FinestraLibro::MostraRisultati() {
-    tabulato_ = RigheTabulato(*libro_, IntestazioneRuote());
+    const std::string ruote = IntestazioneRuote();
+    tabulato_ = RigheTabulato(*libro_, ruote);
     if (ListView5) {
         confronto_ = RigheConfronto(*libro_, DescrizioneRuote);
         Mostra(*ListView5, confronto_);
@@ -812,7 +813,8 @@ void FinestraLibro::MostraRisultati() {
     ambo_ = RigheAmbo(*libro_, dataFine_);
     richiami_.clear();
     ListView3.Clear();
-    Mostra(ListView1, tabulato_);
+    // The report keeps the tabulato's lines; the list shows them with the names spelt.
+    Mostra(ListView1, RigheTabulatoMostrate(*libro_, ruote));
     Mostra(ListView2, ambata_);
     Mostra(ListView4, ambo_);
     if (ListView3.Visible()) cmdRichiami_Click();
@@ -935,9 +937,13 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
     if (ListView1.Count() == 0) cmdCalcola_Click();
     GrigliaLibro g = griglia_;
     if (NumeriScelti()) {
-        // The rows are the numbers typed now, over the cells last drawn.
+        // The rows are the numbers typed now, over the cells last drawn; the row headings under
+        // the boxes take them, so the grid the pairings read is the one they name.
         g.Righe.clear();
-        for (auto& [i, t] : *txtEtic) g.Righe.push_back(seguito::Intero(t->Text()));
+        for (auto& [i, t] : *txtEtic) {
+            g.Righe.push_back(seguito::Intero(t->Text()));
+            Etichette.Scrivi(Lato + i, t->Text());
+        }
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
     // The Lumira tabulato of a set of wheels names the one wheel ticked ("Tutte" for several).
@@ -959,8 +965,9 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
     // A set of wheels names its one wheel ticked, and several as index 0 of the wheel names ("Tutte").
-    ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-                  (!Lotto ? std::string("Sest. lumira") : "Ruota : " + (PiuRuote ? NomeRuotaSingola() : NomeRuota())) +
+    ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, Lato, griglia_.Valori(),
+                  seguito::Intero(txtNumeroVolte.Text(), 32767) * 10,
+                  (!Lotto ? std::string("Sest. Lumira") : "Ruota : " + (PiuRuote ? NomeRuotaSingola() : NomeRuota())) +
                       " al " + txtDataFine.Text());
 }
 

@@ -31,12 +31,14 @@ std::string NomeRuota(const std::string& ruota) {
     return nome.empty() ? nome : nome + " ";
 }
 
-// The heading of group q of the tabulato.
-std::string IntestazioneGruppo(FamigliaLibro f, int q, const std::string& ruota) {
+// The heading of group q of the tabulato. The report keeps the sestine's headings as its readers
+// know them ("sestina lumira", "Superenalotto"); the list spells the names as the program does.
+std::string IntestazioneGruppo(FamigliaLibro f, int q, const std::string& ruota, bool lista) {
     if (f == FamigliaLibro::Quindicine) return NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q);
     if (f == FamigliaLibro::Decine) return ruota + " Probabilità d'uscita dei numeri da " + IntervalloDecina(q);
-    if (!ruota.empty()) return ruota + " Probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q);
-    return "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q);
+    const std::string sestina = std::string(lista ? "Lumira" : "lumira") + "  " + std::to_string(q);
+    if (!ruota.empty()) return ruota + " Probabilità d'uscita dei numeri in sestina " + sestina;
+    return std::string(lista ? "SuperEnalotto" : "Superenalotto") + " probabilità d'uscita dei numeri in sestina " + sestina;
 }
 
 // The number line, the dashes and the value line of n against the numbers of group k.
@@ -85,14 +87,12 @@ void AggiungiAmbo(const Libro& l, int n, std::vector<std::string>& righe) {
     righe.push_back(riga);
 }
 
-} // namespace
-
-std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota) {
+std::vector<std::string> Tabulato(const Libro& l, const std::string& ruota, bool lista) {
     std::vector<std::string> righe;
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const int gruppi = QuantiGruppi(l.Famiglia);
     for (int q = 1; q <= gruppi; ++q) {
-        righe.push_back(IntestazioneGruppo(l.Famiglia, q, ruota));
+        righe.push_back(IntestazioneGruppo(l.Famiglia, q, ruota, lista));
         righe.push_back(" ");
         for (int n : MembriDi(l.Famiglia, q)) {
             for (int k = 1; k <= gruppi; ++k) BloccoNumero(l, n, k, righe);
@@ -103,6 +103,14 @@ std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota)
         righe.push_back(" ");
     }
     return righe;
+}
+
+} // namespace
+
+std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota) { return Tabulato(l, ruota, false); }
+
+std::vector<std::string> RigheTabulatoMostrate(const Libro& l, const std::string& ruota) {
+    return Tabulato(l, ruota, true);
 }
 
 std::vector<std::string> RigheConfronto(const Libro& l, const std::string& descrizione) {
@@ -297,11 +305,8 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
 }
 
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g) {
-    seguito::OpzioniProbabili o;
-    o.ProprioNumero = true;
-    o.ZeriContano = true;
     std::vector<std::string> righe;
-    for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
+    for (const auto& a : seguito::AbbinamentiProbabili(g.Valori())) righe.push_back(seguito::RigaProbabile(a));
     return righe;
 }
 

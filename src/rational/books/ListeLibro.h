@@ -17,6 +17,9 @@ namespace rational::libri {
 // book by decina or by Lumira sestina with the text given (the wheel's name in capitals, or the
 // wheels' description).
 std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota = {});
+// The tabulato as its window's list shows it: the lines of the report, the sestine's headings naming
+// Lumira and the SuperEnalotto as the program spells them.
+std::vector<std::string> RigheTabulatoMostrate(const Libro& l, const std::string& ruota = {});
 // The comparison of a book with its Differenza: for each decina block, every number's lines of the
 // change of each count (blank for none, "+" before a rise), headed by the wheels' description.
 std::vector<std::string> RigheConfronto(const Libro& l, const std::string& descrizione);

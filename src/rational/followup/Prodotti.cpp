@@ -89,24 +89,20 @@ std::vector<AbbinamentoProbabile> AbbinamentiProbabili(const Griglia& g, const O
         std::int32_t massimo = 0;
         for (std::size_t c = 0; c < colonne; ++c) massimo = std::max(massimo, cella(r, c));
         std::int32_t secondo = massimo < 90 ? 50 : 60;
-        if (!o.SecondoFisso)
+        if (!o.SestineLumira)
             for (std::size_t c = 0; c < colonne; ++c)
                 if (cella(r, c) != massimo && cella(r, c) > secondo) secondo = cella(r, c);
-        auto presente = [&](int k) {
-            return (!o.ProprioNumero && k == a.Numero) || std::find(a.Con.begin(), a.Con.end(), k) != a.Con.end();
-        };
+        auto presente = [&](int k) { return std::find(a.Con.begin(), a.Con.end(), k) != a.Con.end(); };
         for (std::size_t c = 0; c < colonne; ++c) {
             const int k = g.Colonne[c];
             const std::int32_t d = cella(r, c);
-            // An empty row pairs nothing (the books excepted): its highest value 0 is no pairing.
-            const bool abbinata = k > 0 && !presente(k) && (o.ZeriContano || d > 0) && (d == massimo || d == secondo);
-            if (abbinata) a.Con.push_back(k);
-            if (o.SenzaColonne || !abbinata) continue;
+            if (k <= 0 || presente(k) || (d != massimo && d != secondo)) continue;
+            a.Con.push_back(k);
             std::int32_t alto = 0;
-            for (std::size_t r2 = 0; r2 < g.Righe.size(); ++r2) alto = std::max(alto, cella(r2, c));
+            if (!o.SestineLumira)
+                for (std::size_t r2 = 0; r2 < g.Righe.size(); ++r2) alto = std::max(alto, cella(r2, c));
             for (std::size_t r2 = 0; r2 < g.Righe.size(); ++r2)
-                if (r2 != r && g.Righe[r2] > 0 && (o.ZeriContano || alto > 0) && cella(r2, c) == alto &&
-                    !presente(g.Righe[r2]))
+                if (r2 != r && g.Righe[r2] > 0 && cella(r2, c) == alto && !presente(g.Righe[r2]))
                     a.Con.push_back(g.Righe[r2]);
         }
         if (!a.Con.empty()) righe.push_back(std::move(a));

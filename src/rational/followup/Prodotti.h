@@ -36,18 +36,17 @@ std::vector<int> Richiami(std::span<const std::int32_t> tabella, int n, std::spa
 // label, skipped). Each row's number is paired with the columns holding the row's highest value
 // or its second value (the highest other value above a floor of 50, 60 when the highest is 90 or
 // more), and each such column's number with the other rows holding that column's highest value.
+// A 0 is a value like any other: a row of zeros pairs every column at its highest value 0, and
+// a column of zeros brings every other row. No number is listed twice in a line; the row's own
+// number may be one of its columns.
 struct Griglia {
     std::vector<int> Righe, Colonne;       // the numbers of the rows and columns
     std::vector<std::int32_t> Percentuali; // [r * Colonne.size() + c]
 };
 struct OpzioniProbabili {
-    bool SecondoFisso = false;   // the second value stays at its floor (sestine)
-    bool SenzaColonne = false;   // no column maxima (sestine)
-    // The books read 0 as a value like any other (an empty row pairs every column at its highest
-    // value 0, an empty column's highest value is 0) and may list the row's own number as a
-    // column. A column's highest value is looked for only in the columns the row paired.
-    bool ZeriContano = false;
-    bool ProprioNumero = false;
+    // The group tabulati's Lumira sestine: the second value stays at its floor, and a paired
+    // column's highest value is taken as 0, so the rows whose cell there is 0 join its number.
+    bool SestineLumira = false;
 };
 struct AbbinamentoProbabile {
     int Numero = 0;

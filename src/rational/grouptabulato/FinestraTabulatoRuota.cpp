@@ -380,7 +380,7 @@ void FinestraTabulatoRuota::cmdTendenzaBreve_Click() {
 void FinestraTabulatoRuota::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
     libri::ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, 10, griglia_.Valori(),
-                         vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
+                         seguito::Intero(txtNumeroVolte.Text(), 32767) * 10,
                          "Ruota : " + NomeRuota() + " al " + txtDataFine.Text());
 }
 

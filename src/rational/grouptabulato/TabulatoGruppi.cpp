@@ -211,12 +211,8 @@ seguito::Griglia GrigliaGruppo::Valori() const {
 }
 
 std::vector<std::string> RigheProbabili(const GrigliaGruppo& g) {
-    seguito::OpzioniProbabili o;
-    o.SecondoFisso = o.SenzaColonne = g.Tipo == Famiglia::SestineLumira;
-    // The row's own number may pair too: a repeat of it is one of its group's members.
-    o.ProprioNumero = true;
     std::vector<std::string> righe;
-    for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) {
+    for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), {.SestineLumira = g.Tipo == Famiglia::SestineLumira})) {
         std::string r = seguito::RigaProbabile(a);
         if (r.size() > 3) righe.push_back(std::move(r));
     }

@@ -114,7 +114,8 @@ int ValoreCella(const std::string& caption);
 // The highest value of each row (or column) when above 0, every tie marked.
 std::array<bool, 100> Evidenzia(const std::array<std::string, 100>& celle, bool verticale);
 // The probable pairings of the grid, one line per member with a pairing ("12: 15,11,18");
-// the Lumira sestine keep the second value at its floor and pair no column maxima.
+// the Lumira sestine keep the second value at its floor and read a paired column's highest
+// value as 0.
 std::vector<std::string> RigheProbabili(const GrigliaGruppo& g);
 // The group the caption of the grid label names: its last two characters' number.
 int GruppoDellaDescrizione(const std::string& descrizione);

@@ -52,9 +52,7 @@ std::optional<std::int32_t> PassoData(ui::TextBox& data, int passo) {
     return nuova;
 }
 
-int ValoreIntero(const std::string& testo) {
-    return static_cast<int>(std::nearbyint(std::clamp(vb::Val(testo), -1e6, 1e6)));
-}
+int ValoreIntero(const std::string& testo) { return vb::ValArrotondato(testo, 1e6); }
 
 std::string NomeRuota(int ruota) {
     return vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(ruota, 0, 11))]);

@@ -39,7 +39,7 @@ frmGruppiFormazione::frmGruppiFormazione() : ui::Form(FormName) {
     for (int i = 1; i <= 30; ++i) cboQuante.AddItem(std::to_string(i));
     cboMinimo.Style = 2;
     ColonneGriglia(ListView2, true);
-    for (int q = 1; q <= 5; ++q) ListView2.AddColumn(std::to_string(q) + "'", 400);
+    for (int q = 1; q <= 5; ++q) ListView2.AddColumn(vb::Ordinale(q), 400);
     ColonneGriglia(ListView3, false);
     fraRiepilogo.SetVisible(false);
 

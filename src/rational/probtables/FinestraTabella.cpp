@@ -32,7 +32,7 @@ FinestraTabella::FinestraTabella(const char* nome, const char* titolo, Variante 
     courier.Size = 9;
     ListView2.SetFont(courier);
     const Layout l = LayoutDi(variante);
-    const std::vector<std::string> titoli = TitoliColonne(variante, false);
+    const std::vector<std::string> titoli = TitoliMostrati(variante, false);
     for (std::size_t c = 0; c < titoli.size(); ++c) {
         int larghezza = 400;
         if (c == 0) larghezza = 1000;
@@ -83,7 +83,7 @@ void FinestraTabella::SvuotaLista() {
 }
 
 void FinestraTabella::TitoliNumeri(bool posizioni) {
-    const std::vector<std::string> titoli = TitoliColonne(variante_, posizioni);
+    const std::vector<std::string> titoli = TitoliMostrati(variante_, posizioni);
     auto& colonne = ListView2.ColumnHeaders();
     for (std::size_t c = 0; c < std::min(titoli.size(), colonne.size()); ++c) colonne[c].Text = titoli[c];
     ListView2.Changed();
@@ -171,7 +171,7 @@ void FinestraTabella::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     tabella_->Righe = esito.Righe;
     for (const RigaTabella& r : tabella_->Righe) {
-        const RigaLista l = RigaDellaLista(variante_, r);
+        const RigaLista l = RigaMostrata(variante_, r);
         ListView2.Add(l.Testo, l.Celle);
     }
     Mostrate(tabella_->Righe);

@@ -2,6 +2,7 @@
 #include "common/SoloCalcolo.h"
 
 #include "common/RecordEstrazione.h"
+#include "vb/vb.h"
 
 namespace rational::probtables {
 
@@ -83,6 +84,18 @@ RigaLista RigaDellaLista(Variante v, const RigaTabella& r) {
         riga.Celle.push_back(vuota ? (blanco ? " " : "") : r.Numeri[i]);
     }
     if (l.ColonnaRuota) riga.Celle.push_back(sigla);
+    return riga;
+}
+
+std::vector<std::string> TitoliMostrati(Variante v, bool posizioni) {
+    std::vector<std::string> t = TitoliColonne(v, posizioni);
+    for (std::string& s : t) s = vb::OrdinaliConGrado(s);
+    return t;
+}
+
+RigaLista RigaMostrata(Variante v, const RigaTabella& r) {
+    RigaLista riga = RigaDellaLista(v, r);
+    for (std::string& s : riga.Celle) s = vb::OrdinaliConGrado(s);
     return riga;
 }
 

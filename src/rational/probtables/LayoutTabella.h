@@ -28,6 +28,10 @@ std::vector<std::string> TitoliColonne(Variante v, bool posizioni);
 // The tens ruler, the units ruler and the blank row.
 std::vector<RigaLista> RigheIntestazione(Variante v);
 RigaLista RigaDellaLista(Variante v, const RigaTabella& r);
+// The titles and a row as the window shows them: the positions' ordinals with their degree
+// sign ("1°"), where the file keeps the apostrophe its readers split on ("1'").
+std::vector<std::string> TitoliMostrati(Variante v, bool posizioni);
+RigaLista RigaMostrata(Variante v, const RigaTabella& r);
 // The number character i (1..90) of a row stands for.
 int NumeroDelCarattere(Variante v, int i);
 

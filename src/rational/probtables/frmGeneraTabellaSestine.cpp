@@ -25,7 +25,8 @@ frmGeneraTabellaSestine::frmGeneraTabellaSestine()
             titolo += vb::ADestra(std::to_string(n), 2) + " ";
         ListView3.AddColumn(titolo, 2700);
     }
-    for (int q = 1; q <= 5; ++q) ListView3.AddColumn(std::to_string(q) + "'", 400);
+    const std::vector<std::string> titoli = TitoliMostrati(Variante::Sestine, false);
+    for (std::size_t q = 16; q < titoli.size(); ++q) ListView3.AddColumn(titoli[q], 400);
     for (ui::TextBox* t : {&txtVolte, &txtEstrazioniDa, &txtEstrazioniA}) {
         t->MaxLength = 2;
         t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
@@ -53,15 +54,15 @@ bool frmGeneraTabellaSestine::Parametri(ParametriTabella& p) {
 void frmGeneraTabellaSestine::TitoliNumeri(bool posizioni) {
     FinestraTabella::TitoliNumeri(posizioni);
     auto& colonne = ListView3.ColumnHeaders();
-    for (std::size_t q = 0; q < 5; ++q)
-        colonne[16 + q].Text = posizioni ? (q == 0 ? "n." : "") : std::to_string(q + 1) + "'";
+    const std::vector<std::string> titoli = TitoliMostrati(Variante::Sestine, posizioni);
+    for (std::size_t q = 16; q < std::min(titoli.size(), colonne.size()); ++q) colonne[q].Text = titoli[q];
     ListView3.Changed();
 }
 
 void frmGeneraTabellaSestine::Mostrate(const std::vector<RigaTabella>& righe) {
     ListView3.Clear();
     for (const RigaTabella& r : righe) {
-        const RigaLista compatta = RigaDellaLista(Variante::Sestine, r);
+        const RigaLista compatta = RigaMostrata(Variante::Sestine, r);
         std::vector<std::string> celle = compatta.Celle;
         // Each mark spaced out under its number of the column's title.
         for (std::size_t j = 0; j < std::min<std::size_t>(15, celle.size()); ++j) {

@@ -168,7 +168,7 @@ void frmTabellaPR::Disegna() {
     for (int k = 1; k <= lblGridNumero.CellCount(); ++k) lblGridNumero.Cell(k).Caption.clear();
     for (int k = 1; k <= lblData.CellCount(); ++k) lblData.Cell(k).Caption.clear();
     for (std::size_t j = 0; j < pagina_.size() && j < RighePagina; ++j) {
-        const RigaLista riga = RigaDellaLista(Variante::Decine, pagina_[j]);
+        const RigaLista riga = RigaMostrata(Variante::Decine, pagina_[j]);
         const int base = static_cast<int>(j) * 90;
         std::array<bool, 91> segnati{};
         for (int q = 0; q < 5; ++q) {

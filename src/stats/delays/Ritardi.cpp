@@ -87,26 +87,58 @@ std::vector<int> Discendenti(const common::Filtro& filtro, Chiave chiave) {
     return numeri;
 }
 
+// The five numbers of a wheel as the bytes of one word, position 1 in the lowest byte.
+std::uint64_t ParolaRuota(const std::uint8_t* v) {
+    std::uint64_t x = 0;
+    for (std::size_t q = 0; q < 5; ++q) x |= std::uint64_t{v[q]} << (8 * q);
+    return x;
+}
+
+constexpr std::uint64_t kAlti = 0x8080808080ULL, kBassi = 0x7F7F7F7F7FULL;
+
+// The bytes of x, among those of maschera, that hold a Lotto number (1 to 90): their high
+// bits. No carry crosses a byte, so each byte answers for itself.
+std::uint64_t ByteSani(std::uint64_t x, std::uint64_t maschera) {
+    const std::uint64_t nonZero = ((x & kBassi) + kBassi) | x;        // high bit: byte != 0
+    const std::uint64_t oltre = ((x & kBassi) + 0x2525252525ULL) | x; // high bit: byte >= 91
+    return nonZero & ~oltre & kAlti & maschera;
+}
 
 // The historical delays of every number in one pass over the period, all wheels and
-// positions at once. A draw first marks the numbers read in it, then every number moves
-// on together, with no branch: one read keeps its longest run so far and starts a new one
-// (from 0 after a counted draw; from -1 after a draw that is not counted, so that the next
-// counted draw, which CorseStoriche would give the same count, adds nothing), one not read
-// lengthens its run by the draw when it is counted. The run before a number's first outing
-// thus counts whole, and a number read twice in a draw counts once. A byte past 90, and
-// what follows a 0 that ended a wheel's reading, mark slot 0, which is never read back.
-// Tutte = 5 reads the five positions of a wheel as a fixed loop; 0 reads the chosen ones.
+// positions at once. A draw first writes its count (the counted draws before it) over the
+// last reading of each number read in it; then every number moves on together, with no
+// branch: one read in the draw ends the run since its reading before, the counted draws
+// between the two, which is its new historical delay when longer. The reading before the
+// first one is -1, so the run before a number's first outing counts whole; a number read
+// twice in a draw, or in a draw that is not counted and again in the next counted one
+// (which has the same count, as in CorseStoriche), ends a run of -1, which changes nothing.
+// Slot 0 takes every write that reads nothing: a position or a wheel not chosen, a byte past
+// 90, what follows a 0 that ended a wheel's reading; it is never read back. The eleven
+// wheels are walked whole, the ones not chosen included, so the walk has a fixed length.
 // Corsa is wide enough for the period's draws: 16 bits move twice the numbers at a time.
-template <class Corsa, std::size_t Tutte>
+template <class Corsa>
 bool StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
                       const Scelta& s, const std::function<void(std::int32_t)>& avanzamento,
                       const std::function<bool()>& stop, std::array<std::int32_t, 91>& storico) {
     constexpr std::size_t kSlot = 96; // 0..90 and a whole number of vector lanes
-    alignas(64) std::array<Corsa, kSlot> corsa{}, massimo{}, letto{};
-    std::array<std::uint8_t, 5> posizioni{};
-    const std::size_t quante = s.posizioni.size();
-    for (std::size_t i = 0; i < quante; ++i) posizioni[i] = static_cast<std::uint8_t>(s.posizioni[i]);
+    alignas(64) std::array<Corsa, kSlot> lettura, precedente, massimo{};
+    lettura.fill(-1);
+    precedente.fill(-1);
+    // For each wheel: its chosen positions' bytes (none for a wheel not chosen), their high
+    // bits, and whether the wheel counts a draw when it was drawn.
+    std::uint64_t posizioni = 0;
+    for (const int q : s.posizioni) posizioni |= std::uint64_t{0xFF} << (8 * q);
+    const auto primaScelta = static_cast<std::size_t>(s.posizioni.empty() ? 0 : s.posizioni.front());
+    std::array<std::uint64_t, 11> maschera{}, alti{};
+    std::array<unsigned, 11> conta{};
+    for (const int w : s.ruote) {
+        const auto i = static_cast<std::size_t>(w);
+        maschera[i] = posizioni;
+        alti[i] = posizioni & kAlti;
+        conta[i] = 1;
+    }
+
+    Corsa c = 0;
     for (std::int32_t d = inizio; d <= fine; ++d) {
         if ((d - inizio) % 50 == 0) {
             if (avanzamento) avanzamento(d - inizio);
@@ -115,33 +147,35 @@ bool StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::i
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (!s.filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         unsigned contata = 0;
-        for (const int w : s.ruote) {
-            const std::uint8_t* v = rec.Ruote[w];
-            // A wheel not drawn that day (a long run of them before Nazionale began) is
-            // passed over whole.
-            if (quante > 0 && v[posizioni[0]] == 0) continue;
+        for (std::size_t w = 0; w < 11; ++w) {
+            const std::uint64_t x = ParolaRuota(rec.Ruote[w]) & maschera[w];
+            const auto numero = [&](std::size_t q) { return static_cast<unsigned>((x >> (8 * q)) & 0xFF); };
+            // Nearly every wheel holds its chosen numbers whole, or none at all (not drawn
+            // that day, as before Nazionale began): one test settles either.
+            if (ByteSani(x, alti[w]) == alti[w]) {
+                for (std::size_t q = 0; q < 5; ++q) lettura[numero(q)] = c;
+                contata |= conta[w];
+                continue;
+            }
+            if (numero(primaScelta) == 0) continue;
+            // Cut short by a 0, or holding a byte past 90: read number by number.
             unsigned vivo = 0xFF;
-            const auto leggi = [&](std::size_t q) {
-                const unsigned n = v[q];
+            for (const int q : s.posizioni) {
+                const unsigned n = numero(static_cast<std::size_t>(q));
                 vivo = n == 0 ? 0u : vivo;
                 const unsigned i = n & vivo;
-                letto[i <= 90 ? i : 0] = -1;
-            };
-            if constexpr (Tutte == 5) {
-                for (std::size_t q = 0; q < 5; ++q) leggi(q);
-            } else {
-                for (std::size_t k = 0; k < quante; ++k) leggi(posizioni[k]);
+                lettura[i <= 90 ? i : 0] = c;
             }
             contata |= vivo;
         }
-        const auto passo = static_cast<Corsa>(contata != 0 ? 1 : 0);
-        const auto nuova = static_cast<Corsa>(passo - 1);
+        const auto ultimaContata = static_cast<Corsa>(c - 1);
         for (std::size_t n = 0; n < kSlot; ++n) {
-            const Corsa m = letto[n];
-            massimo[n] = std::max(massimo[n], static_cast<Corsa>(corsa[n] & m));
-            corsa[n] = static_cast<Corsa>((nuova & m) | ((corsa[n] + passo) & ~m));
-            letto[n] = 0;
+            const Corsa l = lettura[n];
+            const auto letto = static_cast<Corsa>(l == c ? -1 : 0);
+            massimo[n] = std::max(massimo[n], static_cast<Corsa>((ultimaContata - precedente[n]) & letto));
+            precedente[n] = l;
         }
+        c = static_cast<Corsa>(c + (contata != 0 ? 1 : 0));
     }
     std::copy_n(massimo.begin() + 1, 90, storico.begin() + 1);
     return true;
@@ -163,12 +197,9 @@ RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archiv
 
     const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
-    const bool corte = static_cast<std::int64_t>(fine) - inizio < std::numeric_limits<std::int16_t>::max();
-    const bool tutte = s.posizioni.size() == 5;
-    const auto passo = corte && tutte ? StoriciInUnPasso<std::int16_t, 5>
-                       : corte        ? StoriciInUnPasso<std::int16_t, 0>
-                       : tutte        ? StoriciInUnPasso<std::int32_t, 5>
-                                      : StoriciInUnPasso<std::int32_t, 0>;
+    const auto passo = static_cast<std::int64_t>(fine) - inizio < std::numeric_limits<std::int16_t>::max()
+                           ? StoriciInUnPasso<std::int16_t>
+                           : StoriciInUnPasso<std::int32_t>;
     if (!passo(archivio, inizio, fine, s, avanzamento, stop, r.Storico)) {
         r.Interrotto = true;
         return r;

@@ -28,7 +28,7 @@ std::string DueCifre(int n) { return vb::FormatText(std::to_string(n), "@@"); }
 
 frmAmbetti::frmAmbetti() : ui::Form(FormName) {
     SetCaption("Generazione ambetti da una serie di numeri");
-    SetClientSize(4920, 4560);
+    SetClientSize(Larghezza, 4560);
     for (int i = 0; i <= 9; ++i) {
         ui::TextBox& t = txtNumero[i];
         t.MaxLength = 2;

@@ -16,16 +16,21 @@ public:
     static constexpr const char* FormName = "frmAmbetti";
     frmAmbetti();
 
-    ui::ControlArray<ui::TextBox> txtNumero{ui::Range(0, 9), [this](int i) {
-        return std::make_unique<ui::TextBox>(*this, "txtNumero", ui::Rect{120 + 480 * i, 120, 420, 315}, "", i);
-    }};
-    ui::ListBox List1{*this, "List1", {120, 540, 4680, 3120}};
-    ui::Label lblCombinazioni{*this, "lblCombinazioni", {120, 3720, 4680, 255}};
+    // As wide as the title needs beside the title bar's buttons: the ten boxes spread over
+    // the list's width, the picture buttons at its right.
+    static constexpr int Larghezza = 6300;
+    static constexpr int Destra = Larghezza - 120;
+    ui::ControlArray<ui::TextBox> txtNumero{
+        ui::Range(0, 9), [this](int i) {
+            return std::make_unique<ui::TextBox>(*this, "txtNumero", ui::Rect{120 + 615 * i, 120, 525, 315}, "", i);
+        }};
+    ui::ListBox List1{*this, "List1", {120, 540, Destra - 120, 3120}};
+    ui::Label lblCombinazioni{*this, "lblCombinazioni", {120, 3720, Destra - 120, 255}};
     ui::CommandButton Command1{*this, "Command1", {120, 4080, 1500, 375}, "Genera ambetti"};
     ui::CommandButton cmdCancella{*this, "cmdCancella", {1680, 4080, 1100, 375}, "Cancella"};
-    ui::CommandButton cmdStampa{*this, "cmdStampa", {3120, 4080, 495, 375}};
-    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {3660, 4080, 495, 375}};
-    ui::CommandButton cmdHelp{*this, "cmdHelp", {4200, 4080, 495, 375}};
+    ui::CommandButton cmdStampa{*this, "cmdStampa", {Destra - 1575, 4080, 495, 375}};
+    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {Destra - 1035, 4080, 495, 375}};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {Destra - 495, 4080, 495, 375}};
 
     // The texts of the non-empty boxes, in box order.
     std::vector<std::string> TestiNumeri() const;

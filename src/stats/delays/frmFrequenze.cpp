@@ -396,7 +396,7 @@ void frmFrequenze::txtEstratto_Validate(int i, int& annulla) {
 
 void frmFrequenze::cmdOk_Click() {
     for (int i = 1; i <= 5; ++i) {
-        const double valore = vb::Val(txtEstratto[i].Text());
+        const std::int32_t valore = vb::ValTroncato(txtEstratto[i].Text(), 32767);
         if (valore > 0) NumeriEvidenziati[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(valore);
     }
     AzzeraEvidenziaElenco();

@@ -314,8 +314,8 @@ void frmRitardi::chkPosizione_Click() {
 
 void frmRitardi::cmdOk_Click() {
     for (int k = 1; k <= 5; ++k) {
-        const double v = vb::Val(txtEstratto[k].Text());
-        if (v > 0) NumeriEvidenziati[static_cast<std::size_t>(k)] = static_cast<int>(v);
+        const int v = vb::ValTroncato(txtEstratto[k].Text(), vb::LimiteLng);
+        if (v > 0) NumeriEvidenziati[static_cast<std::size_t>(k)] = v;
     }
     RipristinaColoriElenco();
     RipristinaColoriTop15();

@@ -102,8 +102,8 @@ bool FinestraFormazioniSuper::PeriodoLista(int k, const char* predefinito, std::
     ListView[k].Clear();
     mostrate_[static_cast<std::size_t>(k)].Svuota();
     if (k == 0) {
-        inizio = static_cast<std::int32_t>(std::clamp(
-            vb::Val(common::LeggiIni("Quintara11", "SettingsSuper", "InizioRicerca", predefinito)), 1.0, 1e9));
+        inizio = std::max(
+            1, vb::ValTroncato(common::LeggiIni("Quintara11", "SettingsSuper", "InizioRicerca", predefinito), 1e9));
         fine = indici[0];
     } else {
         inizio = indici[1];

@@ -66,7 +66,7 @@ void frmPrecursoriSuperEnalotto::cmdCalcola_Click() {
     c.IndiceFineRicerca = periodo.Fine;
     ParametriPrecursori p;
     p.Periodo = periodo;
-    p.Precedenti = static_cast<int>(std::clamp(vb::Val(cboNumeroEstrazioni.Text()), 0.0, 1e6));
+    p.Precedenti = std::max(0, vb::ValTroncato(cboNumeroEstrazioni.Text(), 1e6));
     p.Filtro = common::FiltroCorrente();
     ProgressBar1.SetMax(90);
     const RisultatoPrecursori r = CalcolaPrecursori(c.SuperEnalotto.Tutti(), p);

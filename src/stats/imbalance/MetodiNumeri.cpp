@@ -17,9 +17,7 @@
 
 namespace stats {
 
-std::int32_t NumeroMetodo(const std::string& testo) {
-    return static_cast<std::int32_t>(std::clamp(vb::Val(testo), -1e6, 1e6));
-}
+std::int32_t NumeroMetodo(const std::string& testo) { return vb::ValTroncato(testo, 1e6); }
 
 std::string MigliaiaMetodo(std::int64_t v) {
     std::string s = std::to_string(v);

@@ -180,14 +180,16 @@ Store StoreSuper(const FileTabellone& f, std::span<const common::RecordSuperEnal
 std::filesystem::path GiornaleDi(const Store& s) { return s.file.front().parent_path() / common::NomeGiornale; }
 
 // The files' contents (a missing file is empty) after a crashed write was settled; nothing
-// when a file is there but can't be read, or is larger than any store: the store disagrees.
-std::optional<std::vector<std::string>> Leggi(const Store& s) {
+// when a file is there but can't be read, or is longer than a record for each of the
+// archive's totale draws: the store disagrees, told by the size on disk before reading.
+std::optional<std::vector<std::string>> Leggi(const Store& s, std::size_t totale) {
     common::CompletaGiornale(GiornaleDi(s));
     std::vector<std::string> contenuti(s.file.size());
     for (std::size_t i = 0; i < s.file.size(); ++i) {
         std::error_code ec;
-        if (std::filesystem::exists(s.file[i], ec) && !common::LeggiFileIntero(s.file[i], contenuti[i]))
-            return std::nullopt;
+        if (!std::filesystem::exists(s.file[i], ec)) continue;
+        const std::uintmax_t massimo = std::uintmax_t{totale} * s.lunghezza[i];
+        if (!common::LeggiFileIntero(s.file[i], contenuti[i], massimo)) return std::nullopt;
     }
     return contenuti;
 }
@@ -240,7 +242,7 @@ EsitoStore Estendi(const Store& s, std::vector<std::string> contenuti, std::int3
 }
 
 EsitoStore Aggiorna(const Store& s, std::size_t totale, std::int32_t fino, const AvanzamentoStore& avanzamento) {
-    auto contenuti = Leggi(s);
+    auto contenuti = Leggi(s, totale);
     const std::int32_t presenti = Draws(s, contenuti, totale);
     if (presenti < 0) return EsitoStore::Incongruente;
     return Estendi(s, std::move(*contenuti), presenti, std::min<std::int32_t>(fino, static_cast<std::int32_t>(totale)),
@@ -279,13 +281,13 @@ FileTabellone PercorsiTabelloneSuper(const std::filesystem::path& cartella) {
 
 std::int32_t DrawsTabellone(const FileTabellone& file, std::span<const common::RecordEstrazione> archivio, int ruota) {
     const Store s = StoreRuota(file, archivio, ruota);
-    return Draws(s, Leggi(s), archivio.size());
+    return Draws(s, Leggi(s, archivio.size()), archivio.size());
 }
 
 std::int32_t DrawsTabellone10eLotto(const std::filesystem::path& file,
                                     std::span<const common::RecordEstrazione> archivio) {
     const Store s = Store10eLotto(file, archivio);
-    return Draws(s, Leggi(s), archivio.size());
+    return Draws(s, Leggi(s, archivio.size()), archivio.size());
 }
 
 EsitoStore AggiornaTabellone(const FileTabellone& file, std::span<const common::RecordEstrazione> archivio,
@@ -312,7 +314,7 @@ EsitoStore RicostruisciTabellone10eLotto(const std::filesystem::path& file,
 
 std::int32_t DrawsTabelloneSuper(const FileTabellone& file, std::span<const common::RecordSuperEnalotto> archivio) {
     const Store s = StoreSuper(file, archivio);
-    return Draws(s, Leggi(s), archivio.size());
+    return Draws(s, Leggi(s, archivio.size()), archivio.size());
 }
 
 EsitoStore AggiornaTabelloneSuper(const FileTabellone& file, std::span<const common::RecordSuperEnalotto> archivio,

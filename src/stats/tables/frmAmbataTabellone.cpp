@@ -261,8 +261,16 @@ std::string frmAmbataTabellone::FileLivelli(int ruota) {
     FileTabellone file;
     if (super_) file = PercorsiTabelloneSuper(cartella);
     else if (!PercorsiTabellone(cartella, ruota, vb::Trim(cboArchivio.Text()), file)) return livelli;
-    if (std::filesystem::exists(file.Livelli, ec)) common::LeggiFileIntero(file.Livelli, livelli);
-    else common::ScriviFileAtomico(file.Livelli, "");
+    if (!std::filesystem::exists(file.Livelli, ec)) {
+        common::ScriviFileAtomico(file.Livelli, "");
+        return livelli;
+    }
+    // A pair damaged or out of step with the archive gives no mean to compare with: the maxima
+    // window offers its rebuild.
+    const auto& c = common::ctx();
+    const std::int32_t draws =
+        super_ ? DrawsTabelloneSuper(file, c.SuperEnalotto.Tutti()) : DrawsTabellone(file, c.Estrazioni.Tutti(), ruota);
+    if (draws >= 0) common::LeggiFileIntero(file.Livelli, livelli);
     return livelli;
 }
 

@@ -90,7 +90,9 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     const std::string& nome = archivio_;
     FileTabellone file;
     if (ruota < 1 || ruota > 11 || fine < 1 || !PercorsiTabellone(c.PercorsoApp / "Tabelle", ruota, nome, file)) {
-        ui::MsgBox("Archivio " + nome + " non valido!", ui::vbCritical);
+        // The archive is named by its file, as the table window names it: the archive name
+        // the opener hands over is empty for the program's own archive.
+        ui::MsgBox("Archivio " + common::FileEstrazioni().string() + " non valido!", ui::vbCritical);
         return;
     }
     ListView.Clear();

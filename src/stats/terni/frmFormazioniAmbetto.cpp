@@ -162,8 +162,7 @@ void frmFormazioniAmbetto::chkCapo_Click() {
 
 void frmFormazioniAmbetto::txtNumeroDefinito_LostFocus() {
     if (common::Esecuzione::InCorso(*this)) return;
-    const double n = std::min(vb::Val(txtNumeroDefinito.Text()), 90.0);
-    if (common::FiltroCorrente().NumeroConsentito(static_cast<std::int32_t>(n))) return;
+    if (common::FiltroCorrente().NumeroConsentito(vb::ValTroncato(txtNumeroDefinito.Text(), 90))) return;
     ui::MsgBox("Numero non compreso tra quelli selezionati per le statistiche !", ui::vbExclamation);
     txtNumeroDefinito.SetText("");
     AzzeraRisultati();

@@ -243,6 +243,27 @@ TEST_F(Layout, SuperEnalottoFTurnedOnThePageWithoutStoredKeys) {
     Verifica({{"SuperStar 1, panel 0, pitch stored", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {2650, 4474}}});
 }
 
+// A measure edited by hand beyond any slip is held to the largest one, whose products with
+// the rows and columns still fit a Long; the dot falls off the page, no error.
+TEST_F(Layout, AMeasureBeyondAnySlipIsHeldToTheLargest) {
+    for (const char* valore : {"2000000000", "1e300"}) {
+        SCOPED_TRACE(valore);
+        Imposta("DistanzaVertF", valore);
+        Imposta("DistanzaOrizzF", valore);
+        ImpostaSchedinaSuperenalotto2();
+        Verifica({
+            {"number 15", [] { StampaNumeroSuperenalotto2(15, 0, false); }, {2650, 474 + 14 * MisuraMassimaSchedina}},
+            {"number 16", [] { StampaNumeroSuperenalotto2(16, 0, false); }, {2650 - MisuraMassimaSchedina, 474}},
+            {"SuperStar 1", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {2650, 474 + 16 * MisuraMassimaSchedina}},
+        });
+    }
+    Imposta("DistanzaVertF", "-1e300");
+    ImpostaSchedinaSuperenalotto2();
+    Verifica({{"number 16, held below",
+               [] { StampaNumeroSuperenalotto2(16, 0, false); },
+               {2650 + MisuraMassimaSchedina, 474}}});
+}
+
 TEST_F(Layout, IndexesOutsideTheTablesMarkNothing) {
     ImpostaSchedinaLotto();
     auto punti = Punti([] {

@@ -108,6 +108,32 @@ TEST_F(GiocateSuper, PrintsAndQuestionFollowTheWindowNotItsLabels) {
     platform.AnswerMsgBox(ui::vbNo);
 }
 
+// The range of the slips to print: it opens on every listed row, refuses a first row past
+// the last with its message and keeps the dialog open, and prints the rows chosen.
+TEST_F(GiocateSuper, TheSlipRangeDialogRefusesAWrongRowAndPrintsTheRowsChosen) {
+    Script("open frmGiocateSuper\n" + PannelloA({3, 8, 15, 27, 44, 90}) + "click frmGiocateSuper.cmdAggiungi\n" +
+           PannelloA({1, 2, 3, 4, 5, 6}) + "click frmGiocateSuper.cmdAggiungi\n");
+    auto stampa = [&](const std::string& righe) {
+        const std::size_t prima = platform.Documents().size();
+        const std::string out = Script("answer printer 1\nmodal frmStampaBolletteSuper: " + righe +
+                                       "\nclick frmGiocateSuper.cmdStampaBollette\n");
+        const auto& d = platform.Documents();
+        return std::pair{out, d.size() > prima ? ui::Dump(d.back()) : std::string()};
+    };
+    const auto [aperta, tutte] = stampa("dump frmStampaBolletteSuper.txtDalla; dump frmStampaBolletteSuper.txtAlla; "
+                                        "click frmStampaBolletteSuper.cmdOk");
+    EXPECT_EQ(aperta, "1\n2\n");
+    const auto [rifiutata, seconda] =
+        stampa("set frmStampaBolletteSuper.txtDalla 3; click frmStampaBolletteSuper.cmdOk; "
+               "dump forms; set frmStampaBolletteSuper.txtDalla 2; "
+               "click frmStampaBolletteSuper.cmdOk");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Valore errato!"});
+    EXPECT_NE(rifiutata.find("frmStampaBolletteSuper shown"), std::string::npos) << rifiutata;
+    ASSERT_FALSE(seconda.empty());
+    EXPECT_LT(seconda.size(), tutte.size()) << "the second row alone prints less than both";
+    EXPECT_EQ(stampa("click frmStampaBolletteSuper.cmdEsci").second, "") << "leaving the dialog prints nothing";
+}
+
 TEST_F(GiocateSuper, TheCheckRefusesWrongBetsWithItsMessageAndFocus) {
     struct Caso {
         std::vector<std::pair<int, std::string>> caselle;

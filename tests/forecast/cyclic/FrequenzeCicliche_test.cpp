@@ -424,9 +424,10 @@ TEST(CicliFrequenzeCalcolo, PilotCyclesOverlapAndStopAtTheEnd) {
     EXPECT_TRUE(vuoto.Righe[0].Cicli.empty());
 }
 
-// The rows read their cycles from buffers that later runs count into again: a result kept
-// by its window keeps its own, whatever runs after it.
-TEST(CicliFrequenzeCalcolo, AKeptResultsRowsOutliveLaterRuns) {
+// The window counts every run into its one space: a result it keeps keeps its rows whatever
+// runs after it, and a run into a space that other kinds and periods filled before gives what
+// a run into a fresh one gives.
+TEST(CicliFrequenzeCalcolo, AKeptResultsRowsOutliveLaterRunsIntoTheSameSpace) {
     const auto archivio = ArchivioStretto(60, 12, 5);
     ParametriCicli p;
     p.Periodo.Inizio = 1;
@@ -434,25 +435,44 @@ TEST(CicliFrequenzeCalcolo, AKeptResultsRowsOutliveLaterRuns) {
     p.EstrazioniPerCiclo = 4;
     p.QuantiRisultati = 500;
     for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = true;
+    // Each row as its text, delay, total, cycles present, next cycle and cycles.
+    const auto cicliDi = [](const RisultatoCicli& r) {
+        std::vector<std::string> v;
+        for (const auto& riga : r.Righe) {
+            std::string t = riga.Testo + " " + std::to_string(riga.Ritardo) + " " + std::to_string(riga.Totale) + " " +
+                            std::to_string(riga.Presenze) + " " + std::to_string(riga.Prossimo) + ":";
+            for (const std::int32_t f : riga.Cicli) t += " " + std::to_string(f);
+            v.push_back(std::move(t));
+        }
+        return v;
+    };
+    SpazioCicli spazio;
     std::vector<RisultatoCicli> tenuti;
-    std::vector<std::vector<std::vector<std::int32_t>>> copie;
-    for (const Sorte s : {Sorte::Estratti, Sorte::Ambi, Sorte::Coppie, Sorte::TerzinePerAmbo}) {
+    std::vector<std::vector<std::string>> copie;
+    const Sorte sorti[] = {Sorte::Estratti, Sorte::Ambi, Sorte::Coppie, Sorte::TerzinePerAmbo};
+    for (const Sorte s : sorti) {
         p.Tipo = s;
-        tenuti.push_back(CalcolaFrequenzeCicliche(archivio, p));
-        copie.emplace_back();
-        for (const auto& riga : tenuti.back().Righe) copie.back().push_back(riga.Cicli.Vettore());
-        // Runs of every kind over another period, their results dropped at once.
-        for (const Sorte altra : {Sorte::Estratti, Sorte::Ambi, Sorte::Coppie, Sorte::TerzinePerAmbo}) {
+        p.Ordine = s == Sorte::Ambi || s == Sorte::Coppie ? Criterio::Presenze : Criterio::Frequenza;
+        tenuti.push_back(CalcolaFrequenzeCicliche(archivio, p, spazio));
+        copie.push_back(cicliDi(tenuti.back()));
+        EXPECT_EQ(copie.back(), cicliDi(CalcolaFrequenzeCicliche(archivio, p))) << "kind " << static_cast<int>(s);
+        // Runs of every kind over other periods and cycles, grouped months among them, their
+        // results dropped at once.
+        for (const Sorte altra : sorti) {
             ParametriCicli q = p;
             q.Tipo = altra;
             q.Periodo.Inizio = 9;
-            CalcolaFrequenzeCicliche(archivio, q);
+            q.EstrazioniPerCiclo = 3;
+            CalcolaFrequenzeCicliche(archivio, q, spazio);
+            q.Divisione = Suddivisione::Mesi;
+            q.Raggruppa = true;
+            q.Mesi.fill(true);
+            CalcolaFrequenzeCicliche(archivio, q, spazio);
         }
     }
     for (std::size_t k = 0; k < tenuti.size(); ++k) {
         ASSERT_FALSE(tenuti[k].Righe.empty());
-        for (std::size_t i = 0; i < tenuti[k].Righe.size(); ++i)
-            ASSERT_EQ(tenuti[k].Righe[i].Cicli, copie[k][i]) << "kind " << k << " row " << i;
+        EXPECT_EQ(cicliDi(tenuti[k]), copie[k]) << "kind " << k;
     }
 }
 

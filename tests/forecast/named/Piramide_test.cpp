@@ -64,7 +64,10 @@ TEST_F(PiramideFinestra, BoxesAndSheet) {
     EXPECT_EQ(v().Righe(), (std::vector<std::string>{"0512  - R.1 = 8", "563  - R.2 = 14", "29  - R.3 = 11", "2  - R.4 = 2"}));
     EXPECT_EQ(v().lblPiramide[3].Caption(), "0512  - R.1 = 8") << "the first row in the highest label";
     EXPECT_EQ(v().lblPiramide[4].Caption(), "");
-    EXPECT_EQ(v().Picture1.Width(), 2501) << "the window widened by one twip lays the sheet out again";
+    // Four digits make a window of 2750 twips, narrower than its title: it keeps the title's
+    // 3600, and widened by one twip it lays the sheet out again over that width.
+    EXPECT_EQ(v().Width(), 3601);
+    EXPECT_EQ(v().Picture1.Width(), 3601 - 750);
     EXPECT_EQ(v().Picture1.Height(), 2200);
     EXPECT_EQ(v().VScroll1.Max(), 740);
     EXPECT_EQ(v().lblPiramide[0].Top(), 30 + 750);
@@ -83,7 +86,7 @@ TEST_F(PiramideFinestra, BoxesAndSheet) {
     // Cleared boxes: an empty sheet.
     Esegui("click frmPiramide.cmdCancella\nclick frmPiramide.cmdElabora\n");
     EXPECT_TRUE(v().Righe().empty());
-    EXPECT_EQ(v().Picture1.Width(), 2001);
+    EXPECT_EQ(v().Picture1.Width(), 3601 - 750);
     EXPECT_EQ(v().VScroll1.Max(), 0);
 }
 

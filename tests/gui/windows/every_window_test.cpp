@@ -107,27 +107,11 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmConsultaEstrazioni.chkConsideraAttuale", "layout narrower than caption"},
         {"frmConsultaEstrazioni.chkNumeriAmbiIsotopi", "layout narrower than caption"},
         {"frmDati.cmdCambioData", "layout narrower than caption"},
-        {"frmEvidenziaElencoSuper.chkEscludiSuperstar", "layout narrower than caption"},
         {"frmFormazioniParticolari.cmdNuovaFormazione", "layout narrower than caption"},
         {"frmRicercaNumeriLaterali.chkCollegamento", "layout narrower than caption"},
         {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
         {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
         {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
-        // Windows narrower than their titles beside the title bar's buttons, whose controls
-        // are laid out to the width they have: their layouts must widen.
-        {"frmAmbetti.Caption", "window narrower than its title"},
-        {"frmConversioni.Caption", "window narrower than its title"},
-        {"frmElaborazioni.Caption", "window narrower than its title"},
-        {"frmElaborazioni1.Caption", "window narrower than its title"},
-        {"frmElaborazioni2.Caption", "window narrower than its title"},
-        {"frmEsportazione.Caption", "window narrower than its title"},
-        {"frmEsportazioneSuper.Caption", "window narrower than its title"},
-        {"frmEvidenziaElenco.Caption", "window narrower than its title"},
-        {"frmEvidenziaElenco10eLotto.Caption", "window narrower than its title"},
-        {"frmEvidenziaElencoSuper.Caption", "window narrower than its title"},
-        {"frmInputEstrazioniSuperEnalotto.Caption", "window narrower than its title"},
-        {"frmStampaBolletteSuper.Caption", "window narrower than its title"},
-        {"frmStoppaElaborazioni.Caption", "window narrower than its title"},
         // Lists of many columns that scroll sideways by design: the column under the list's
         // right edge is cut there until the user scrolls, as on the system they were made for.
         {"frmAmbataSortiECicli.ListView", "scrolls sideways"},
@@ -166,6 +150,72 @@ const std::map<std::string, std::string>& Edges() {
         {"frmTessardi.Frame1", "placed from the outer width"},
     };
     return edges;
+}
+
+// Columns shown with no heading on purpose, each with the reason; an entry names the window,
+// the list and the column counted from 1 ("frmX.ListView1#3").
+const std::map<std::string, std::string>& BlankHeadings() {
+    static const std::map<std::string, std::string> blank = {
+        // The summary grid's first column, headed by a blank and about a twip wide: its rows hold no text.
+        {"frmGruppiFormazione.ListView3#1", "hidden first column"},
+        // The last column of the whole-draw and single-number groups, untitled: a number on summary rows only.
+        {"frmGruppiFormazione2.ListView2#11", "untitled last column"},
+        {"frmGruppiFormazione3.ListView2#11", "untitled last column"},
+        // The narrow column before each decina's counts holds the numbers of the pair; the counts name it.
+        {"frmRicerca9_18_27.ListView1#1", "number column of a pair"},
+        {"frmRicerca9_18_27.ListView1#3", "number column of a pair"},
+        {"frmRicerca9_18_27.ListView1#5", "number column of a pair"},
+        {"frmRicerca9_18_27.ListView1#7", "number column of a pair"},
+        {"frmRicerca9_18_27.ListView1#9", "number column of a pair"},
+        {"frmRicerca9_18_27.ListView1#11", "number column of a pair"},
+        {"frmRicerca9_18_27.ListView1#13", "number column of a pair"},
+        {"frmRicerca9_18_27.ListView1#15", "number column of a pair"},
+        {"frmRicerca9_18_27.ListView1#17", "number column of a pair"},
+        {"frmRicerca9_18_27Super.ListView1#1", "number column of a pair"},
+        {"frmRicerca9_18_27Super.ListView1#3", "number column of a pair"},
+        {"frmRicerca9_18_27Super.ListView1#5", "number column of a pair"},
+        {"frmRicerca9_18_27Super.ListView1#7", "number column of a pair"},
+        {"frmRicerca9_18_27Super.ListView1#9", "number column of a pair"},
+        {"frmRicerca9_18_27Super.ListView1#11", "number column of a pair"},
+        {"frmRicerca9_18_27Super.ListView1#13", "number column of a pair"},
+        {"frmRicerca9_18_27Super.ListView1#15", "number column of a pair"},
+        {"frmRicerca9_18_27Super.ListView1#17", "number column of a pair"},
+        // The sorte reached (E, A, T, Q, C) stands between the delay and the wheel with no heading.
+        {"frmRicercaNumeriLaterali.ListView1#8", "sorte column"},
+        // The summary's member columns lie under the tabulato's, whose headings name them.
+        {"frmRiepilogoPR.ListViewRiepiloghi#3", "member column of the summary"},
+        {"frmRiepilogoPR.ListViewRiepiloghi#4", "member column of the summary"},
+        {"frmRiepilogoPR.ListViewRiepiloghi#5", "member column of the summary"},
+        {"frmRiepilogoPR.ListViewRiepiloghi#6", "member column of the summary"},
+        {"frmRiepilogoPR.ListViewRiepiloghi#7", "member column of the summary"},
+        {"frmRiepilogoPR.ListViewRiepiloghi#8", "member column of the summary"},
+        {"frmRiepilogoPR.ListViewRiepiloghi#9", "member column of the summary"},
+        {"frmRiepilogoPR.ListViewRiepiloghi#10", "member column of the summary"},
+        {"frmRiepilogoPR.ListViewRiepiloghi#11", "member column of the summary"},
+        {"frmRiepilogoPR.ListViewRiepiloghi#12", "member column of the summary"},
+        // The wide last column of the geometric figures' results, untitled.
+        {"frmRilieviGeometrici.ListView1#8", "untitled last column"},
+        // The wheel code of each space between its RS and RC, under the space's label above the list.
+        {"frmSpaziDeterminati.ListView1#4", "wheel code of a space"},
+        {"frmSpaziDeterminati.ListView1#8", "wheel code of a space"},
+        {"frmSpaziDeterminati.ListView1#12", "wheel code of a space"},
+        {"frmSpaziDeterminati.ListView1#16", "wheel code of a space"},
+        {"frmSpaziDeterminati.ListView1#20", "wheel code of a space"},
+        {"frmSpaziDeterminati.ListView1#24", "wheel code of a space"},
+        {"frmSpaziDeterminati.ListView1#28", "wheel code of a space"},
+        {"frmSpaziDeterminati.ListView1#32", "wheel code of a space"},
+        {"frmSpaziDeterminati.ListView1#36", "wheel code of a space"},
+        {"frmSpaziDeterminati.ListView1#40", "wheel code of a space"},
+        // The layer of a grid row (-1, 0, +1 and the like) in the last column, untitled.
+        {"frmStatisticaCinquina.ListView2#11", "layer column"},
+        {"frmStatisticaCinquinaBis.ListView2#11", "layer column"},
+        {"frmStatisticaCinquinaDecine.ListView2#11", "layer column"},
+    };
+    return blank;
+}
+std::set<std::string>& BlankHeadingsSeen() {
+    static std::set<std::string> seen;
+    return seen;
 }
 
 // The known entries that still fail: one that no longer does leaves the list.
@@ -310,7 +360,12 @@ private:
             for (int c = 0; c < model->columnCount(); ++c) {
                 if (table.isColumnHidden(c) || table.columnWidth(c) <= 0) continue;
                 const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
-                if (title.isEmpty()) continue;
+                if (title.isEmpty()) {
+                    const std::string chiave = name_ + "#" + std::to_string(c + 1);
+                    if (BlankHeadings().count(chiave)) BlankHeadingsSeen().insert(chiave);
+                    else Fault("column " + std::to_string(c + 1) + " has no heading");
+                    continue;
+                }
                 Wider(title, QFontMetrics(header->font()).horizontalAdvance(title) + 2 * headerMargin, table.columnWidth(c));
             }
         }
@@ -822,6 +877,8 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         EXPECT_TRUE(KnownSeen().count(key)) << key << " shows what it holds now: take it off the known list";
     for (const auto& [pair, why] : Overlays())
         EXPECT_TRUE(OverlaysSeen().count(pair)) << pair << " no longer overlap: take them off the overlay list";
+    for (const auto& [column, why] : BlankHeadings())
+        EXPECT_TRUE(BlankHeadingsSeen().count(column)) << column << " is no longer a blank column: take it off the list";
     for (const auto& [control, why] : Edges())
         EXPECT_TRUE(EdgesSeen().count(control)) << control << " lies inside its window now: take it off the edge list";
 }

@@ -252,7 +252,7 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     Esegui("click frmSestineLumiraCompleteSuper.cmdTabellina\n");
     shell::frmTabelline* t = libroprova::Ultima<shell::frmTabelline>();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->lblDescrizione.Caption(), "Sest. lumira al " + Data(59));
+    EXPECT_EQ(t->lblDescrizione.Caption(), "Sest. Lumira al " + Data(59));
     const auto g = Griglia(&atteso, FamigliaLibro::SestineLumira, 15, 15, true);
     const auto somme = rational::seguito::SommeDellaGriglia(g.Valori(), 40);
     EXPECT_EQ(t->lblScarto[0].Caption(), std::to_string(somme.Scarti[0]));
@@ -267,11 +267,22 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti SuperEnalotto");
     EXPECT_EQ(pa.Tag(), "Superenalotto");
-    // The text file's name: the book's, a blank and the end date's digits.
-    Esegui("answer save cancel\nclick frmSestineLumiraCompleteSuper.cmdPrintToFile\n");
+    // The text file's name: the book's, a blank and the end date's digits. The list spells the
+    // game and Lumira as the program does; the report keeps its lines as they were.
+    const auto file = dir.path() / "sestine.txt";
+    Esegui("answer save " + file.string() + "\nclick frmSestineLumiraCompleteSuper.cmdPrintToFile\n");
     const std::string d = Data(59);
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
               "SestineLumiraSuperEnalotto " + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
+    EXPECT_EQ(f.ListView1.Item(1).Text(), "SuperEnalotto probabilità d'uscita dei numeri in sestina Lumira  1");
+    std::string byte;
+    ASSERT_TRUE(common::LeggiFileIntero(file, byte));
+    const auto rapporto = prova::RigheCrLf(byte);
+    const auto tabulato = RigheTabulato(atteso);
+    ASSERT_GE(rapporto.size(), tabulato.size());
+    EXPECT_TRUE(std::equal(tabulato.begin(), tabulato.end(), rapporto.end() - static_cast<std::ptrdiff_t>(tabulato.size())));
+    EXPECT_NE(std::find(rapporto.begin(), rapporto.end(), "Superenalotto probabilità d'uscita dei numeri in sestina lumira  15"),
+              rapporto.end());
     // The plain forecast printout of three draws from draw 50, under the sestina ruler.
     Esegui("set frmSestineLumiraCompleteSuper.txtDataEstra " + Data(50) +
            "\nset frmSestineLumiraCompleteSuper.txtNumeroColpi 3\nanswer printer 1\nclick frmSestineLumiraCompleteSuper.cmdStampaEstrazioni\n");

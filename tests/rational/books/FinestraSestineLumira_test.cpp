@@ -53,10 +53,10 @@ TEST_F(SestineLumiraFinestra, CalculatesListsAndClearsOnItsOptions) {
     EXPECT_EQ(f.LibroCorrente()->MassimoAmbo, atteso.MassimoAmbo);
     const auto tab = Testi(f.ListView1);
     ASSERT_GT(tab.size(), 5u);
-    EXPECT_EQ(tab[0], "CAGLIARI Probabilità d'uscita dei numeri in sestina lumira  1");
+    EXPECT_EQ(tab[0], "CAGLIARI Probabilità d'uscita dei numeri in sestina Lumira  1");
     EXPECT_EQ(tab[2], " 1)   1  16  31  46  61  76  ");
     EXPECT_EQ(tab[3], "     --  --  --  --  --  --");
-    EXPECT_EQ(tab, RigheTabulato(atteso, "CAGLIARI"));
+    EXPECT_EQ(tab, RigheTabulatoMostrate(atteso, "CAGLIARI"));
     EXPECT_EQ(Testi(f.ListView2), RigheAmbata(atteso, 7, Giorno(79)));
     EXPECT_EQ(Testi(f.ListView4), RigheAmbo(atteso, Giorno(79)));
     EXPECT_EQ(f.lblDescrizioneConsiderata.Caption(), "Sestina considerata  1");

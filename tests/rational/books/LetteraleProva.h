@@ -46,10 +46,12 @@ struct Famiglia {
             for (int x : Membri(g)) v.push_back(x);
         return v;
     }
-    std::string Intestazione(int g) const {
+    // The report's heading of group g; the list names Lumira as the program spells it.
+    std::string Intestazione(int g, bool lista = false) const {
         static const char* const intervalli[] = {"",         " 1 a 10 ", "11 a 20 ", "21 a 30",  "31 a 40 ",
                                                  "41 a 50 ", "51 a 60 ", "61 a 70 ", "71 a 80 ", "81 a 90 "};
-        return sestine ? " Probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(g)
+        return sestine ? std::string(" Probabilità d'uscita dei numeri in sestina ") + (lista ? "Lumira" : "lumira") +
+                             "  " + std::to_string(g)
                        : std::string(" Probabilità d'uscita dei numeri da ") + intervalli[g];
     }
     std::string Trattini() const {
@@ -169,10 +171,11 @@ inline Conti ScansioneUnaRuota(const Famiglia& f, const Archivio& a, int ruota, 
     return c;
 }
 
-inline std::vector<std::string> Tabulato(const Famiglia& f, const Conti& c, const std::string& testa) {
+inline std::vector<std::string> Tabulato(const Famiglia& f, const Conti& c, const std::string& testa,
+                                         bool lista = false) {
     std::vector<std::string> r;
     for (int k = 1; k <= f.G; ++k) {
-        r.push_back(testa + f.Intestazione(k));
+        r.push_back(testa + f.Intestazione(k, lista));
         r.push_back(" ");
         for (int m : f.Membri(k)) {
             for (int o = 1; o <= f.G; ++o) {
@@ -193,6 +196,10 @@ inline std::vector<std::string> Tabulato(const Famiglia& f, const Conti& c, cons
         r.push_back(" ");
     }
     return r;
+}
+// The tabulato as the window's list shows it: the report's lines under the list's headings.
+inline std::vector<std::string> TabulatoMostrato(const Famiglia& f, const Conti& c, const std::string& testa) {
+    return Tabulato(f, c, testa, true);
 }
 
 // A text of the list is its count; any other text each row's own highest count.

@@ -202,6 +202,15 @@ TEST(LibroListe, TabulatoLayoutAndScale) {
     EXPECT_EQ(righe.size(), 6u * (2 + 15 * 26 + 2));
     const auto sestine = RigheTabulato(Fatto(FamigliaLibro::SestineLumira, {}));
     EXPECT_EQ(sestine[0], "Superenalotto probabilità d'uscita dei numeri in sestina lumira  1");
+    // The list differs from the report in the sestine's headings alone.
+    const auto mostrate = RigheTabulatoMostrate(Fatto(FamigliaLibro::SestineLumira, {}));
+    ASSERT_EQ(mostrate.size(), sestine.size());
+    for (std::size_t i = 0; i < sestine.size(); ++i)
+        if (mostrate[i] != sestine[i]) EXPECT_EQ(sestine[i].find("Superenalotto probabilità d'uscita dei numeri in sestina lumira  "), 0u) << i;
+    EXPECT_EQ(mostrate[0], "SuperEnalotto probabilità d'uscita dei numeri in sestina Lumira  1");
+    EXPECT_EQ(RigheTabulatoMostrate(Fatto(FamigliaLibro::SestineLumira, {}), "BARI")[0],
+              "BARI Probabilità d'uscita dei numeri in sestina Lumira  1");
+    EXPECT_EQ(RigheTabulatoMostrate(l), righe) << "the quindicine show their report's lines";
     EXPECT_EQ(sestine[2], " 1)   1  16  31  46  61  76  ");
     EXPECT_EQ(sestine[3], "     --  --  --  --  --  --");
     EXPECT_EQ(sestine[2 + 60], "     ======================================");

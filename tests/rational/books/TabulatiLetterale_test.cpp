@@ -161,7 +161,7 @@ void TabulatiLetterale::UnaRuota(const std::string& w, const Famiglia& fam) {
             std::string nome;
             for (char ch : common::ctx().NomiRuote[static_cast<std::size_t>(k.ruota)])
                 if (ch != ' ') nome += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-            EXPECT_EQ(Righe(f.ListView1), Tabulato(fam, c, nome));
+            EXPECT_EQ(Righe(f.ListView1), TabulatoMostrato(fam, c, nome));
             EXPECT_EQ(Righe(f.ListView2), Ambata(fam, c, k.soglia, data));
             EXPECT_EQ(Righe(f.ListView4), Ambo(fam, c, data));
             Esegui("click " + w + ".cmdRichiami\n");

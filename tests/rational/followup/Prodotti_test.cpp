@@ -71,14 +71,23 @@ TEST(ProdottiProbabili, RowMaximaFloorsAndColumnMaxima) {
     };
     const std::vector<Caso> casi = {
         {"highest below 90: second value above the floor of 50",
-         Tre({70, 60, 40, /**/ 0, 0, 0, /**/ 70, 10, 0}), {}, {"11: 21,13,22", "13: 21,11"}},
+         Tre({70, 60, 40, /**/ 0, 0, 0, /**/ 70, 10, 0}), {}, {"11: 21,13,22", "12: 21,11,13,22,23", "13: 21,11"}},
         {"highest 90 or more: floor 60, a cell at the floor pairs, one below does not",
-         Tre({91, 60, 0, /**/ 0, 0, 0, /**/ 0, 0, 0}), {}, {"11: 21,22"}},
-        {"highest below 90: floor 50", Tre({80, 50, 40, /**/ 0, 0, 0, /**/ 0, 0, 0}), {}, {"11: 21,22"}},
-        {"ties of the highest all pair", Tre({50, 50, 0, /**/ 0, 0, 0, /**/ 0, 0, 0}), {}, {"11: 21,22"}},
-        {"empty rows pair nothing", Tre({0, 0, 0, /**/ 0, 0, 0, /**/ 0, 0, 0}), {}, {}},
-        {"sestine: second value fixed, no column maxima",
-         Tre({70, 60, 50, /**/ 70, 0, 0, /**/ 0, 0, 0}), {true, true}, {"11: 21,23", "12: 21"}},
+         Tre({91, 60, 0, /**/ 0, 0, 0, /**/ 0, 0, 0}), {},
+         {"11: 21,22", "12: 21,11,22,23,13", "13: 21,11,22,23,12"}},
+        {"highest below 90: floor 50", Tre({80, 50, 40, /**/ 0, 0, 0, /**/ 0, 0, 0}), {},
+         {"11: 21,22", "12: 21,11,22,23", "13: 21,11,22,23"}},
+        {"ties of the highest all pair", Tre({50, 50, 0, /**/ 0, 0, 0, /**/ 0, 0, 0}), {},
+         {"11: 21,22", "12: 21,11,22,23,13", "13: 21,11,22,23,12"}},
+        // A 0 counts as any value: an empty row pairs every column, an empty column every row.
+        {"empty rows pair every column, empty columns every row", Tre({0, 0, 0, /**/ 0, 0, 0, /**/ 0, 0, 0}), {},
+         {"11: 21,12,13,22,23", "12: 21,11,13,22,23", "13: 21,11,12,22,23"}},
+        {"a row of zeros beside others", Tre({70, 0, 0, /**/ 0, 0, 0, /**/ 0, 0, 0}), {},
+         {"11: 21", "12: 21,11,22,13,23", "13: 21,11,22,12,23"}},
+        {"the row's own number may be a column", {{11, 12}, {11, 12}, {60, 10, 0, 90}}, {}, {"11: 11", "12: 12"}},
+        {"Lumira sestine: second value at its floor, a paired column brings the rows holding 0 there",
+         Tre({70, 60, 50, /**/ 70, 0, 0, /**/ 0, 0, 0}), {.SestineLumira = true},
+         {"11: 21,13,23,12", "12: 21,13", "13: 21,22,12,23"}},
     };
     for (const Caso& c : casi) {
         std::vector<std::string> righe;

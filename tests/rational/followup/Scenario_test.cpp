@@ -58,7 +58,8 @@ protected:
 
 TEST_F(ScenarioRisultati, PairingsAndTendencyOfTheCountsFillPrintAndFile) {
     const auto stato = ArchivioLotto();
-    const Indici& ix = *stato->IndiciDi({1}, GruppiDi(Famiglia::Decine));
+    const auto indici = stato->IndiciDi({1}, GruppiDi(Famiglia::Decine));
+    const Indici& ix = *indici;
     Parametri p;
     p.Fine = stato->Tabella().Fine;
     const auto tabella = Tabella91(ix, ContaSeguiti(ix, p));

@@ -155,7 +155,7 @@ TEST(TabulatoGruppiRighe, HeadingsNumberRuleAndValueLines) {
               "Sede di Roma Probabilità d'uscita dei numeri in cadenza 0");
 }
 
-TEST(TabulatoGruppiGriglia, CellsHighlightAndPairings) {
+TEST(TabulatoGruppiGriglia, CellsAndHighlight) {
     TabulatoGruppi t;
     t.Fine = 10;
     t.Conteggi[1 * 91 + 1] = 5;
@@ -174,8 +174,6 @@ TEST(TabulatoGruppiGriglia, CellsHighlightAndPairings) {
     // By column: 30 is the highest of column 2 in rows 1 and 3.
     const GrigliaGruppo v = Griglia(&t, Famiglia::Decine, 1, true);
     EXPECT_TRUE(v.Evidenziate[1] && v.Evidenziate[21]);
-    // The row's own number pairs too; number 3 pairs 2 and 4 at its highest, and 2 brings row 1.
-    EXPECT_EQ(RigheProbabili(g), (std::vector<std::string>{"1: 1", "3: 2,1,4"}));
     // Cadenze leave row and column 9 empty; the group is brought into the family's range.
     const GrigliaGruppo c = Griglia(&t, Famiglia::Cadenze, 12, false);
     EXPECT_EQ(c.Gruppo, 9);

@@ -67,7 +67,8 @@ protected:
     std::string Periodo(const std::string& f, int da, int a) {
         return "set " + f + ".txtDataInizio " + DataDi(da) + "\nset " + f + ".txtDataFine " + DataDi(a) + "\n";
     }
-    // The list's rows after the leading three, as the generators give them draw by draw.
+    // The list's rows after the leading three, as the generators give them draw by draw; the
+    // list shows a position ("2'" in the file) with its degree sign.
     void AttesoComeLista(const ui::ListView& lista, const ParametriTabella& p) {
         const auto righe = CalcolaTabellaPasso(lotto_, super_, p);
         ASSERT_EQ(lista.Count(), 3 + static_cast<int>(righe.size()));
@@ -75,9 +76,19 @@ protected:
             const RigaLista attesa = RigaDellaLista(p.Tipo, righe[i]);
             const ui::ListItem& voce = lista.Item(4 + static_cast<int>(i));
             ASSERT_EQ(voce.Text(), attesa.Testo) << i;
-            for (std::size_t k = 0; k < attesa.Celle.size(); ++k)
-                ASSERT_EQ(voce.SubItem(static_cast<int>(k) + 1), attesa.Celle[k]) << "row " << i << " cell " << k;
+            for (std::size_t k = 0; k < attesa.Celle.size(); ++k) {
+                const std::string& c = attesa.Celle[k];
+                const bool posizione = c.size() == 2 && c[0] >= '1' && c[0] <= '6' && c[1] == '\'';
+                ASSERT_EQ(voce.SubItem(static_cast<int>(k) + 1), posizione ? c.substr(0, 1) + "°" : c)
+                    << "row " << i << " cell " << k;
+            }
         }
+    }
+    // The file of the table: its view's titles, the rulers and every row as the generators give them.
+    std::vector<std::string> AttesoComeFile(const ParametriTabella& p) {
+        std::vector<RigaLista> lista = RigheIntestazione(p.Tipo);
+        for (const RigaTabella& r : CalcolaTabellaPasso(lotto_, super_, p)) lista.push_back(RigaDellaLista(p.Tipo, r));
+        return RigheCsv(p.Tipo, p.Posizioni, lista);
     }
     std::vector<std::string> Righe(const std::filesystem::path& f) {
         std::ifstream in(f);
@@ -109,7 +120,9 @@ TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
     p.Ruota = 3;
     AttesoComeLista(f.ListView2, p);
     EXPECT_EQ(testsupport::Cella(f.ListView2, 1, "Decina 0"), "0000000001");
-    EXPECT_EQ(f.ListView2.ColumnHeaders()[10].Text, "1'");
+    // The list's headings with the degree sign, the file's as its readers split them.
+    EXPECT_EQ(f.ListView2.ColumnHeaders()[10].Text, "1°");
+    EXPECT_EQ(f.ListView2.ColumnHeaders()[14].Text, "5°");
 
     // The file under its proposed name; an existing one kept when the user says no.
     const auto file = dir.path() / "tabella.csv";
@@ -118,7 +131,8 @@ TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Tabella_probabilistica_FI.csv");
     auto righe = Righe(file);
     ASSERT_EQ(righe.size(), 2u + 3u + 21u);
-    EXPECT_EQ(righe[0].substr(0, 14), "Data;Decina 0;");
+    EXPECT_EQ(righe[0], "Data;Decina 0;Decina 1;Decina 2;Decina 3;Decina 4;Decina 5;Decina 6;Decina 7;Decina 8;1';2';3';4';5'");
+    EXPECT_EQ(righe, AttesoComeFile(p));
     EXPECT_EQ(righe[5], RigheCsv(Variante::Decine, false,
                                  {RigaLista{}, RigaLista{}, RigaLista{},
                                   RigaDellaLista(Variante::Decine, CalcolaTabellaPasso(lotto_, super_, p)[0])})[5]);
@@ -151,7 +165,7 @@ TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
     const auto t = Testi(platform.Documents()[0]);
     EXPECT_TRUE(Stampato(t, "0@890")) << "the tens ruler's first digit";
     EXPECT_TRUE(Stampato(t, "9@" + std::to_string(800 + 90 * 98)));
-    EXPECT_TRUE(Stampato(t, vb::ADestra(testsupport::Cella(f.ListView2, 4, "1'"), 2) + "@" + std::to_string(800 + 90 * 101)));
+    EXPECT_TRUE(Stampato(t, vb::ADestra(testsupport::Cella(f.ListView2, 4, "1°"), 2) + "@" + std::to_string(800 + 90 * 101)));
     // A cancelled printer dialog prints nothing and says nothing.
     platform.AnswerPrinter(0);
     const auto messaggi = Messaggi().size();
@@ -249,7 +263,7 @@ TEST_F(FinestreTabella, AGridWhoseTableHasGoneShowsNothing) {
     for (int k = 1; k <= 90; ++k) rossi += g.lblGrid.Cell(k).ForeColor == 255;
     EXPECT_EQ(rossi, 1);
     EXPECT_EQ(g.lblGrid.Cell(5).ForeColor, 255u);
-    EXPECT_EQ(g.lblGridNumero.Cell(3).Caption, "3'");
+    EXPECT_EQ(g.lblGridNumero.Cell(3).Caption, "3°");
     tabella.reset();
     g.MostraPagina(-100, false);
     EXPECT_EQ(g.lblData.Cell(1).Caption, "");
@@ -303,7 +317,16 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
     const auto t = Testi(platform.Documents()[0]);
     EXPECT_TRUE(Stampato(t, "Sede estraz. di Napoli@0"));
     EXPECT_TRUE(Stampato(t, "0@1235"));
-    EXPECT_TRUE(Stampato(t, "1'@" + std::to_string(1100 + 135 * 108)));
+    EXPECT_TRUE(Stampato(t, "1'@" + std::to_string(1100 + 135 * 108))) << "the printout keeps the apostrophe";
+    // The file of the positions keeps "1'" in its cells, where the list shows "1°".
+    platform.AnswerSave((dir.path() / "posizioni.csv").string());
+    Esegui("click frmGeneraTabellaSedi.cmdExcel\n");
+    p.Posizioni = true;
+    const auto posizioni = Righe(dir.path() / "posizioni.csv");
+    EXPECT_EQ(posizioni, AttesoComeFile(p));
+    ASSERT_GT(posizioni.size(), 5u);
+    EXPECT_EQ(posizioni[5].substr(posizioni[5].size() - 11), ";4;;1';;;NA") << posizioni[5];
+    AttesoComeLista(f.ListView2, p);
     EXPECT_TRUE(Stampato(t, "NA@" + std::to_string(1100 + 135 * 112)));
     EXPECT_TRUE(Stampato(t, "PA@" + std::to_string(1100 + 135 * 112)));
     // A seat change empties the table once; the window opens again on the stored seat.
@@ -342,6 +365,14 @@ TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalot
     EXPECT_EQ(s.ListView3.Count(), s.ListView2.Count() - 3);
     EXPECT_EQ(testsupport::Cella(s.ListView3, 1, " 1 16 31 46 61 76 ").size(), 24u);
     EXPECT_EQ(s.ListView3.ColumnHeaders()[1].Text, " 1 16 31 46 61 76 ");
+    // The extended list titles and shows the positions as the compact one does.
+    EXPECT_EQ(s.ListView3.ColumnHeaders()[16].Text, "n.");
+    EXPECT_EQ(s.ListView3.Item(1).SubItem(18), s.ListView2.Item(4).SubItem(18));
+    EXPECT_EQ(s.ListView3.Item(1).SubItem(18), "1°");
+    Esegui("set frmGeneraTabellaSestine.cboVisualizza \"Visualizza estrazioni intere\"\n"
+           "click frmGeneraTabellaSestine.cmdCalcola\n");
+    EXPECT_EQ(s.ListView3.ColumnHeaders()[16].Text, "1°");
+    EXPECT_EQ(s.ListView3.ColumnHeaders()[20].Text, "5°");
     // Landscape sestine: slots of 125 twips; the tens ruler reads 013467 then a blank.
     platform.AnswerPrinter(1);
     Esegui("set frmGeneraTabellaSestine.chkStampaOrizzontale 1\nclick frmGeneraTabellaSestine.cmdStampa\n");

@@ -172,8 +172,8 @@ TEST_F(SestineTutteFinestra, SeatCalculatesListsAndSummaryOfSignals) {
     ASSERT_NE(f.LibroCorrente(), nullptr);
     EXPECT_EQ(f.LibroCorrente()->Primi, atteso.Primi);
     EXPECT_EQ(f.LibroCorrente()->MassimoAmbo, atteso.MassimoAmbo);
-    EXPECT_EQ(Testi(f.ListView1), RigheTabulato(atteso, "Sede di Roma"));
-    EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Roma Probabilità d'uscita dei numeri in sestina lumira  1");
+    EXPECT_EQ(Testi(f.ListView1), RigheTabulatoMostrate(atteso, "Sede di Roma"));
+    EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Roma Probabilità d'uscita dei numeri in sestina Lumira  1");
     EXPECT_EQ(Testi(f.ListView4), RigheAmbo(atteso, Giorno(59)));
 
     // The summary of the numbers Firenze drew at the end date, at 80.
@@ -272,7 +272,7 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     auto& f = ui::form<frmSestineLumiraCompleteTutte>();
     ASSERT_EQ(f.DescrizioneRuote, "BA MI ");
     EXPECT_FALSE(f.cmdTendenzaBreve.Enabled());
-    EXPECT_EQ(f.ListView1.Item(1).Text(), "BA MI  Probabilità d'uscita dei numeri in sestina lumira  1");
+    EXPECT_EQ(f.ListView1.Item(1).Text(), "BA MI  Probabilità d'uscita dei numeri in sestina Lumira  1");
     const Libro atteso = Calcolato({1, 5}, 60, 3);
     ASSERT_NE(f.LibroCorrente(), nullptr);
     EXPECT_EQ(f.LibroCorrente()->Primi, atteso.Primi);
@@ -398,7 +398,7 @@ TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
                std::to_string(k.volte) + "\nset " + w + ".txtDataFine " + data + "\nset " + w + ".cboPercentuale " +
                k.soglia + "\nclick " + w + ".cmdTabulato\nclick " + w + ".cmdCalcola\n");
         const L::Conti c = conti({1, 3}, k.fine, k.volte, k.limite);
-        EXPECT_EQ(Testi(f.ListView1), L::Tabulato(L::Sestine, c, "BA FI "));
+        EXPECT_EQ(Testi(f.ListView1), L::TabulatoMostrato(L::Sestine, c, "BA FI "));
         EXPECT_EQ(Testi(f.ListView2), L::Ambata(L::Sestine, c, k.soglia, data));
         EXPECT_EQ(Testi(f.ListView4), L::Ambo(L::Sestine, c, data));
         Esegui("click " + w + ".cmdRichiami\n");

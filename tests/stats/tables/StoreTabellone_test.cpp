@@ -107,6 +107,22 @@ TEST_F(StoreTabellone, DisagreementIsFoundAndRebuilt) {
     }
 }
 
+// A file longer than a record for each of the archive's draws is more than the store can
+// hold: told by its size before anything is read, even when it is 20 GB (sparse, no disk).
+TEST_F(StoreTabellone, AFileLongerThanTheArchiveIsToldByItsSize) {
+    ASSERT_EQ(stats::AggiornaTabellone(file, archivio, 3, 300), EsitoStore::Aggiornato);
+    for (const std::uintmax_t record : {std::uintmax_t{301}, (std::uintmax_t{20} << 30) / 720}) {
+        SCOPED_TRACE(record);
+        std::filesystem::resize_file(file.Tabella, record * 720);
+        std::filesystem::resize_file(file.Livelli, record * 5);
+        EXPECT_EQ(stats::DrawsTabellone(file, archivio, 3), -1);
+        EXPECT_EQ(stats::AggiornaTabellone(file, archivio, 3, 300), EsitoStore::Incongruente);
+        EXPECT_EQ(std::filesystem::file_size(file.Tabella), record * 720) << "nothing written";
+        EXPECT_EQ(stats::RicostruisciTabellone(file, archivio, 3, 300), EsitoStore::Aggiornato);
+        AttesoFino(300);
+    }
+}
+
 TEST(PercorsiTabellone, ArchiveNamesStayInTheFolder) {
     stats::FileTabellone f;
     ASSERT_TRUE(stats::PercorsiTabellone("/t", 11, "ArchivioQnt", f));

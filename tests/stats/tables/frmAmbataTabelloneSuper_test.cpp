@@ -14,6 +14,7 @@
 #include "quintara-demo/demo_folder.h"
 #include "stats/Windows.h"
 #include "stats/tables/StoreTabellone.h"
+#include "stats/tables/TabelloneAnalitico.h"
 #include "stats/tables/frmAmbataTabelloneSuper.h"
 #include "stats/tables/frmTabelloneStoricoSuperenalotto.h"
 #include "support/testsupport.h"
@@ -101,13 +102,30 @@ TEST_F(TabelloneSuperFinestra, BoardOrdersLevelsAndDeviations) {
     EXPECT_EQ(Cella(f().ListView, 1, "RLS"), "  1");
     EXPECT_EQ(Cella(f().ListView, 1, "QN"), " 0") << "QN counted again in the new order";
 
-    // Level 6 against a level file whose mean at level 6 is 6 (one row): 12 - 6.
-    testsupport::WriteFile(tabelle / "Superenalotto_Liv.ind", std::string{0, 0, 0, 0, 0, 1} + std::string(6, '\xff'));
+    // Level 6 against the store's level file: the mean of its draws at level 6.
+    const auto file = stats::PercorsiTabelloneSuper(tabelle);
+    ASSERT_EQ(stats::AggiornaTabelloneSuper(file, archivio, 400), stats::EsitoStore::Aggiornato);
     Esegui("click frmAmbataTabelloneSuper.cmdLivello(6)\n");
     EXPECT_EQ(f().ListView.Count(), 2);
     EXPECT_EQ(f().lblQtaNUmeri[3].Caption(), "0");
-    EXPECT_EQ(f().lblMediaNumeri[6].Caption(), "+6");
+    const std::array<int, 7> quantita{0, 0, 0, 0, 0, 0, 12};
+    const std::string atteso = stats::ScostamentiLivelliSuper(testsupport::ReadFile(file.Livelli), quantita, 6)[6];
+    EXPECT_NE(atteso, "-");
+    EXPECT_EQ(f().lblMediaNumeri[6].Caption(), atteso);
     EXPECT_EQ(f().lblMediaNumeri[3].Caption(), "-");
+
+    // A level file alone, or a table record overwritten in the middle: no mean is shown.
+    const std::string tab = testsupport::ReadFile(file.Tabella), liv = testsupport::ReadFile(file.Livelli);
+    for (const auto& [nome, t, l] : std::vector<std::tuple<const char*, std::string, std::string>>{
+             {"a level file alone", "", std::string{0, 0, 0, 0, 0, 1} + std::string(6, '\xff')},
+             {"a number beyond 90", tab.substr(0, 300 * 660 + 3) + "\x5b" + tab.substr(300 * 660 + 4), liv}}) {
+        SCOPED_TRACE(nome);
+        testsupport::WriteFile(file.Tabella, t);
+        testsupport::WriteFile(file.Livelli, l);
+        Esegui("click frmAmbataTabelloneSuper.cmdLivello(6)\n");
+        EXPECT_EQ(f().lblQtaNUmeri[6].Caption(), "12");
+        EXPECT_EQ(f().lblMediaNumeri[6].Caption(), "-");
+    }
     EXPECT_EQ(f().LivelloScelto, 0) << "the next plain calculation shows every level";
 }
 

@@ -7,6 +7,8 @@
 #include "common/Windows.h"
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
+#include "stats/tables/StoreTabellone.h"
+#include "stats/tables/TabelloneAnalitico.h"
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
 #include "support/ColonneLista.h"
@@ -70,14 +72,33 @@ TEST_F(TabelloneFinestra, TableOrdersLevelsAndDeviations) {
     Esegui("set frmAmbataTabellone.cboOrdinamento \"Ordina per rapporto RLS/RC\"\n");
     EXPECT_EQ(Cella(f().ListView, 1, "RLS/RC"), "1,000");
 
-    // Level L2 against a level file whose mean quantity at level 2 is 4 (two rows).
-    std::filesystem::create_directories(dir.path() / "Tabelle");
-    testsupport::WriteFile(dir.path() / "Tabelle" / "BA__Liv.ind", std::string{0, 2, 0, 0, 1} + std::string(5, '\xff'));
+    // Level L2 against the store's level file: the mean quantity of its draws at level 2.
+    stats::FileTabellone file;
+    ASSERT_TRUE(stats::PercorsiTabellone(dir.path() / "Tabelle", 1, "", file));
+    ASSERT_EQ(stats::AggiornaTabellone(file, archivio, 1, 400), stats::EsitoStore::Aggiornato);
     Esegui("click frmAmbataTabellone.cmdLivello(2)\n");
     ASSERT_EQ(f().ListView.Count(), 1);
     EXPECT_EQ(f().lblQtaNUmeri[5].Caption(), "0");
-    EXPECT_EQ(f().lblMediaNumeri[2].Caption(), "-2");
+    const std::array<int, 6> quantita{0, 0, 2, 0, 0, 0};
+    const std::string atteso = stats::ScostamentiLivelli(testsupport::ReadFile(livelli), quantita, 2)[2];
+    EXPECT_NE(atteso, "-");
+    EXPECT_EQ(f().lblMediaNumeri[2].Caption(), atteso);
     EXPECT_EQ(f().lblMediaNumeri[5].Caption(), "-");
+
+    // A level file out of step with its table, or a table record overwritten in the middle,
+    // gives no mean: nothing of a damaged store is shown.
+    const std::string tabella = testsupport::ReadFile(file.Tabella), liv = testsupport::ReadFile(livelli);
+    for (const auto& [nome, tab, lv] : std::vector<std::tuple<const char*, std::string, std::string>>{
+             {"a level file alone", "", std::string{0, 2, 0, 0, 1} + std::string(5, '\xff')},
+             {"a number beyond 90", tabella.substr(0, 300 * 720 + 5) + "\x63" + tabella.substr(300 * 720 + 6), liv},
+             {"a level count out of step", tabella, liv.substr(0, 300 * 5) + "\x3c" + liv.substr(300 * 5 + 1)}}) {
+        SCOPED_TRACE(nome);
+        testsupport::WriteFile(file.Tabella, tab);
+        testsupport::WriteFile(livelli, lv);
+        Esegui("click frmAmbataTabellone.cmdLivello(2)\n");
+        EXPECT_EQ(f().lblQtaNUmeri[2].Caption(), "2");
+        EXPECT_EQ(f().lblMediaNumeri[2].Caption(), "-");
+    }
 }
 
 TEST_F(TabelloneFinestra, HighlightsCopyPrintAndReport) {
@@ -178,6 +199,20 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tabelle" / "BA__Liv.ind"), 521u * 5u);
     Esegui("click frmAmbataTabelloneStorico.cmdCalcola\n");
     EXPECT_EQ(std::filesystem::file_size(tab), 521u * 720u);
+}
+
+// A window with no wheel to work on, or an archive name that can't be part of a file name,
+// names the archive by its file, as the table window's refusal does, and writes nothing.
+TEST_F(TabelloneFinestra, HistoricalMaximaRefusedNameTheArchiveFile) {
+    const std::string atteso = "Archivio " + common::FileEstrazioni().string() + " non valido!";
+    Esegui("open frmAmbataTabelloneStorico\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{atteso}) << "opened without a wheel handed over";
+    Esegui("close frmAmbataTabelloneStorico\n");
+    auto& f = dynamic_cast<stats::frmAmbataTabelloneStorico&>(ui::app().OpenForm("frmAmbataTabelloneStorico"));
+    f.Imposta(1, "Bari      ", "../fuori", 1, 520);
+    Esegui("click frmAmbataTabelloneStorico.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{atteso, atteso})) << "a name with a separator";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tabelle"));
 }
 
 } // namespace

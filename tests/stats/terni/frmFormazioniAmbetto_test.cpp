@@ -110,6 +110,19 @@ TEST_F(AmbettoFinestra, RefusalsAndStops) {
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
 }
 
+// A capogioco beyond any whole number, left: no number of the statistics, told and emptied.
+TEST_F(AmbettoFinestra, ACapogiocoBeyondAnyNumberIsRefusedWhenLeft) {
+    for (const char* testo : {"-1e300", "-3000000000"}) {
+        SCOPED_TRACE(testo);
+        const std::size_t prima = Messaggi().size();
+        Esegui(std::string("set frmFormazioniAmbetto.chkCapo 1\nset frmFormazioniAmbetto.txtNumeroDefinito ") + testo +
+               "\nleave frmFormazioniAmbetto.txtNumeroDefinito\n");
+        ASSERT_EQ(Messaggi().size(), prima + 1);
+        EXPECT_EQ(Messaggi().back(), "Numero non compreso tra quelli selezionati per le statistiche !");
+        EXPECT_EQ(f().txtNumeroDefinito.Text(), "");
+    }
+}
+
 TEST_F(AmbettoFinestra, ReportAndPrintout) {
     Esegui("click frmFormazioniAmbetto.cmdFormazione(5)\nset frmFormazioniAmbetto.chkCapo 1\n"
            "set frmFormazioniAmbetto.txtNumeroDefinito 22\n"
