@@ -67,15 +67,18 @@ std::string ArchivioGioco::Data(std::int32_t n) const {
     return Tipo == Gioco::SuperEnalotto ? DataDi(Super[i].Data) : DataDi(Lotto[i].Data);
 }
 
-void PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+bool PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
                        const std::function<void(std::int32_t)>& avanzamento,
-                       const std::function<void(const std::vector<int>&)>& visita) {
+                       const std::function<void(const std::vector<int>&)>& visita, const std::function<bool()>& stop) {
     inizio = std::max<std::int32_t>(inizio, 1);
     fine = std::min(fine, archivio.Conta());
     NumeriEstrazione numeri;
     std::vector<int> consentiti;
     for (std::int32_t n = inizio; n <= fine; ++n) {
-        if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);
+        if ((n - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(n - inizio);
+            if (stop && stop()) return true;
+        }
         if (!archivio.Leggi(n, numeri)) continue;
         consentiti.clear();
         for (std::uint8_t x : numeri)
@@ -84,6 +87,7 @@ void PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::
         consentiti.erase(std::unique(consentiti.begin(), consentiti.end()), consentiti.end());
         visita(consentiti);
     }
+    return false;
 }
 
 } // namespace stats

@@ -52,9 +52,11 @@ struct ArchivioGioco {
 
 // Hands visita the numbers of each valid draw of inizio..fine (a start below 1 is draw 1,
 // an end beyond the archive its last draw) that the restrictions allow, each once and
-// ascending; avanzamento is told n - inizio at every 50th draw index.
-void PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+// ascending; avanzamento is told n - inizio at every 50th draw index, and then stop is asked:
+// a true answer ends the walk there. True when it was stopped.
+bool PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
                        const std::function<void(std::int32_t)>& avanzamento,
-                       const std::function<void(const std::vector<int>&)>& visita);
+                       const std::function<void(const std::vector<int>&)>& visita,
+                       const std::function<bool()>& stop = {});
 
 } // namespace stats

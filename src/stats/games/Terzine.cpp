@@ -23,21 +23,25 @@ struct TabellaTerzine {
 };
 
 TabellaTerzine Scansione(std::span<const common::RecordSuperEnalotto> archivio, const ParametriTerzine& p,
-                         const std::function<void(std::int32_t)>& avanzamento) {
+                         const std::function<void(std::int32_t)>& avanzamento, const std::function<bool()>& stop,
+                         bool& interrotto) {
     TabellaTerzine t;
     ArchivioGioco a;
     a.Super = archivio;
     a.Filtro = p.Filtro;
-    PerOgniEstrazione(a, p.Periodo.Inizio, p.Periodo.Fine, avanzamento, [&t](const std::vector<int>& v) {
-        ++t.Analizzate;
-        for (std::size_t i = 0; i < v.size(); ++i)
-            for (std::size_t j = i + 1; j < v.size(); ++j)
-                for (std::size_t k = j + 1; k < v.size(); ++k) {
-                    const std::size_t c = TabellaTerzine::Indice(v[i], v[j], v[k]);
-                    t.Ultima[c] = t.Analizzate;
-                    ++t.Frequenza[c];
-                }
-    });
+    interrotto = PerOgniEstrazione(
+        a, p.Periodo.Inizio, p.Periodo.Fine, avanzamento,
+        [&t](const std::vector<int>& v) {
+            ++t.Analizzate;
+            for (std::size_t i = 0; i < v.size(); ++i)
+                for (std::size_t j = i + 1; j < v.size(); ++j)
+                    for (std::size_t k = j + 1; k < v.size(); ++k) {
+                        const std::size_t c = TabellaTerzine::Indice(v[i], v[j], v[k]);
+                        t.Ultima[c] = t.Analizzate;
+                        ++t.Frequenza[c];
+                    }
+        },
+        stop);
     return t;
 }
 
@@ -69,8 +73,15 @@ std::size_t Quanti(const ParametriTerzine& p, std::size_t disponibili) {
 } // namespace
 
 RisultatoTerzine RitardiTerzine(std::span<const common::RecordSuperEnalotto> archivio, const ParametriTerzine& p,
-                                const std::function<void(std::int32_t)>& avanzamento) {
-    const TabellaTerzine t = Scansione(archivio, p, avanzamento);
+                                const std::function<void(std::int32_t)>& avanzamento,
+                                const std::function<bool()>& stop) {
+    bool interrotto = false;
+    const TabellaTerzine t = Scansione(archivio, p, avanzamento, stop, interrotto);
+    if (interrotto) {
+        RisultatoTerzine fermato;
+        fermato.Interrotto = true;
+        return fermato;
+    }
     std::vector<std::int32_t> ultime;
     const std::vector<RigaTerzina> tutte = Formazione(t, p, ultime);
     RisultatoTerzine r;
@@ -97,8 +108,15 @@ RisultatoTerzine RitardiTerzine(std::span<const common::RecordSuperEnalotto> arc
 }
 
 RisultatoTerzine FrequenzeTerzine(std::span<const common::RecordSuperEnalotto> archivio, const ParametriTerzine& p,
-                                  const std::function<void(std::int32_t)>& avanzamento) {
-    const TabellaTerzine t = Scansione(archivio, p, avanzamento);
+                                  const std::function<void(std::int32_t)>& avanzamento,
+                                  const std::function<bool()>& stop) {
+    bool interrotto = false;
+    const TabellaTerzine t = Scansione(archivio, p, avanzamento, stop, interrotto);
+    if (interrotto) {
+        RisultatoTerzine fermato;
+        fermato.Interrotto = true;
+        return fermato;
+    }
     std::vector<std::int32_t> ultime;
     std::vector<RigaTerzina> tutte = Formazione(t, p, ultime);
     RisultatoTerzine r;

@@ -34,16 +34,21 @@ struct RisultatoTerzine {
     std::vector<RigaTerzina> Righe;
     std::int32_t MaiUscite = 0, Totale = 0; // never-drawn terzine of the formation, and all of them
     std::int32_t Analizzate = 0;            // analysed draws
+    bool Interrotto = false;                // stopped before the end of the period: no rows
 };
 
+// Both lists ask stop, when given, at every 50th draw index: a true answer ends the
+// calculation there, marked Interrotto.
 // The delay list: the never-drawn terzine in formation order (unless Inverso), then the
 // Risultati drawn terzine with the longest delays (Inverso: the shortest), equal delays
 // latest in formation order first.
 RisultatoTerzine RitardiTerzine(std::span<const common::RecordSuperEnalotto> archivio, const ParametriTerzine& p,
-                                const std::function<void(std::int32_t)>& avanzamento = {});
+                                const std::function<void(std::int32_t)>& avanzamento = {},
+                                const std::function<bool()>& stop = {});
 // The frequency list: the Risultati most frequent drawn terzine, equal frequencies in
 // formation order.
 RisultatoTerzine FrequenzeTerzine(std::span<const common::RecordSuperEnalotto> archivio, const ParametriTerzine& p,
-                                  const std::function<void(std::int32_t)>& avanzamento = {});
+                                  const std::function<void(std::int32_t)>& avanzamento = {},
+                                  const std::function<bool()>& stop = {});
 
 } // namespace stats

@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -57,9 +58,18 @@ void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
     p.Filtro = common::FiltroCorrente();
 
     ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
-    const auto avanza = [this](std::int32_t v) { ProgressBar1.SetValue(v); };
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
-    const RisultatoTerzine r = k == 0 ? RitardiTerzine(archivio, p, avanza) : FrequenzeTerzine(archivio, p, avanza);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        const auto avanza = [&e](std::int32_t v) { e.Progresso(v); };
+        const auto stop = [&e] { return e.Stop(); };
+        return k == 0 ? RitardiTerzine(archivio, p, avanza, stop) : FrequenzeTerzine(archivio, p, avanza, stop);
+    });
+    // A stopped calculation leaves the list empty, as the run found it.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoTerzine& r = esito.Righe;
     ListView[k].SetSorted(false);
     for (const RigaTerzina& t : r.Righe) {
         const std::string testo = vb::ADestra(TestoFormazione({t.Numeri[0], t.Numeri[1], t.Numeri[2]}), 11);

@@ -55,6 +55,28 @@ TEST_F(TerniSuper, FormationsListsSummariesAndTheRangeCheck) {
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4220");
 }
 
+// Esc stops either list: its inputs are off while it runs, the stopped list stays empty
+// without a summary, the inputs come back, and the next run gives the rows of a whole one.
+TEST_F(TerniSuper, EscStopsEitherListAndItShowsNothing) {
+    Esegui("click frmTerniSuperEnalotto.cmdFormazione(1)\nclick frmTerniSuperEnalotto.cmdNumero(2)\n");
+    for (const std::string k : {"0", "1"}) {
+        const std::string calcola = "click frmTerniSuperEnalotto.cmdCalcola(" + k + ")\n";
+        const int i = std::stoi(k);
+        Esegui(calcola);
+        const auto righe = f().ListView[i].Dump();
+        const std::string riepilogo = f().lblEstrazioniConsiderate[i].Caption();
+        const std::string durante = Esegui("during-yield dump frmTerniSuperEnalotto.cmdCalcola(" + k +
+                                           ") enabled\nduring-yield esc\n" + calcola);
+        EXPECT_EQ(durante, "False\n") << k;
+        EXPECT_EQ(f().ListView[i].Count(), 0) << k;
+        EXPECT_EQ(f().lblEstrazioniConsiderate[i].Caption(), "") << k;
+        EXPECT_TRUE(f().cmdCalcola[i].Enabled()) << k;
+        Esegui(calcola);
+        EXPECT_EQ(f().ListView[i].Dump(), righe) << k;
+        EXPECT_EQ(f().lblEstrazioniConsiderate[i].Caption(), riepilogo) << k;
+    }
+}
+
 TEST_F(TerniSuper, PageQuestionsPrintoutAndReport) {
     // All 90 numbers: over a hundred thousand never-drawn rows, far beyond 700 pages.
     Esegui("click frmTerniSuperEnalotto.cmdCalcola(0)\nclick frmTerniSuperEnalotto.cmdStampa\n");
