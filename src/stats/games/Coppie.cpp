@@ -20,21 +20,25 @@ struct TabellaCoppie {
 };
 
 TabellaCoppie ContaCoppie(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCoppie& p,
-                          const std::function<void(std::int32_t)>& avanzamento) {
+                          const std::function<void(std::int32_t)>& avanzamento, const std::function<bool()>& stop,
+                          bool& interrotto) {
     TabellaCoppie t;
     ArchivioGioco a;
     a.Super = archivio;
     a.Filtro = p.Filtro;
-    PerOgniEstrazione(a, p.Periodo.Inizio, p.Periodo.Fine, avanzamento, [&t](const std::vector<int>& v) {
-        ++t.Analizzate;
-        for (std::size_t i = 0; i < v.size(); ++i)
-            for (std::size_t j = i + 1; j < v.size(); ++j) {
-                const std::size_t c = TabellaCoppie::Indice(v[i], v[j]);
-                t.Massimo[c] = std::max(t.Massimo[c], t.Analizzate - t.Ultima[c] - 1);
-                t.Ultima[c] = t.Analizzate;
-                ++t.Frequenza[c];
-            }
-    });
+    interrotto = PerOgniEstrazione(
+        a, p.Periodo.Inizio, p.Periodo.Fine, avanzamento,
+        [&t](const std::vector<int>& v) {
+            ++t.Analizzate;
+            for (std::size_t i = 0; i < v.size(); ++i)
+                for (std::size_t j = i + 1; j < v.size(); ++j) {
+                    const std::size_t c = TabellaCoppie::Indice(v[i], v[j]);
+                    t.Massimo[c] = std::max(t.Massimo[c], t.Analizzate - t.Ultima[c] - 1);
+                    t.Ultima[c] = t.Analizzate;
+                    ++t.Frequenza[c];
+                }
+        },
+        stop);
     return t;
 }
 
@@ -103,8 +107,15 @@ int RigheCoppie(const ParametriCoppie& p) {
 }
 
 RisultatoCoppie RitardiCoppie(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCoppie& p,
-                              const std::function<void(std::int32_t)>& avanzamento) {
-    const TabellaCoppie t = ContaCoppie(archivio, p, avanzamento);
+                              const std::function<void(std::int32_t)>& avanzamento,
+                              const std::function<bool()>& stop) {
+    bool interrotto = false;
+    const TabellaCoppie t = ContaCoppie(archivio, p, avanzamento, stop, interrotto);
+    if (interrotto) {
+        RisultatoCoppie fermato;
+        fermato.Interrotto = true;
+        return fermato;
+    }
     std::vector<std::int32_t> ultime;
     const std::vector<RigaCoppia> tutte = Elenco(t, p, ultime);
     RisultatoCoppie r;
@@ -134,8 +145,15 @@ RisultatoCoppie RitardiCoppie(std::span<const common::RecordSuperEnalotto> archi
 }
 
 RisultatoCoppie FrequenzeCoppie(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCoppie& p,
-                                const std::function<void(std::int32_t)>& avanzamento) {
-    const TabellaCoppie t = ContaCoppie(archivio, p, avanzamento);
+                                const std::function<void(std::int32_t)>& avanzamento,
+                                const std::function<bool()>& stop) {
+    bool interrotto = false;
+    const TabellaCoppie t = ContaCoppie(archivio, p, avanzamento, stop, interrotto);
+    if (interrotto) {
+        RisultatoCoppie fermato;
+        fermato.Interrotto = true;
+        return fermato;
+    }
     std::vector<std::int32_t> ultime;
     std::vector<RigaCoppia> tutte = Elenco(t, p, ultime);
     RisultatoCoppie r;

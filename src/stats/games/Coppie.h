@@ -39,6 +39,7 @@ struct RigaCoppia {
 struct RisultatoCoppie {
     std::vector<RigaCoppia> Righe;
     std::int32_t Analizzate = 0;
+    bool Interrotto = false; // stopped before the end of the period: no rows
 };
 
 // The rows a list of the formation holds (the never-drawn pairs of the delays list may
@@ -46,15 +47,19 @@ struct RisultatoCoppie {
 int RigheCoppie(const ParametriCoppie& p);
 bool DaTabellaAmbi(TipoCoppie tipo);
 
+// Both lists ask stop, when given, at every 50th draw index: a true answer ends the
+// calculation there, marked Interrotto.
 // The delays list: the never-drawn pairs in formation order (not for the reversed order
 // of the formations worked out by arithmetic), then the other rows from the longest
 // current delay (the longest maximum delay with PerMassimo; Inverso turns both), equal
 // keys latest in formation order first, a pair listed once.
 RisultatoCoppie RitardiCoppie(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCoppie& p,
-                              const std::function<void(std::int32_t)>& avanzamento = {});
+                              const std::function<void(std::int32_t)>& avanzamento = {},
+                              const std::function<bool()>& stop = {});
 // The frequencies list: the most frequent pairs first (Inverso: the least, never-drawn
 // ones included), equal frequencies in formation order.
 RisultatoCoppie FrequenzeCoppie(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCoppie& p,
-                                const std::function<void(std::int32_t)>& avanzamento = {});
+                                const std::function<void(std::int32_t)>& avanzamento = {},
+                                const std::function<bool()>& stop = {});
 
 } // namespace stats

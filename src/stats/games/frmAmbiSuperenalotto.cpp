@@ -4,6 +4,7 @@
 #include "stats/games/Coppie.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -98,9 +99,18 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
     }
 
     ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
-    const auto avanza = [this](std::int32_t v) { ProgressBar1.SetValue(v); };
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
-    const RisultatoCoppie r = k == 0 ? RitardiCoppie(archivio, p, avanza) : FrequenzeCoppie(archivio, p, avanza);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        const auto avanza = [&e](std::int32_t v) { e.Progresso(v); };
+        const auto stop = [&e] { return e.Stop(); };
+        return k == 0 ? RitardiCoppie(archivio, p, avanza, stop) : FrequenzeCoppie(archivio, p, avanza, stop);
+    });
+    // A stopped calculation leaves the list empty, as the run found it.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoCoppie& r = esito.Righe;
     ListView[k].SetSorted(false);
     const bool tabellaAmbi = DaTabellaAmbi(p.Tipo);
     for (const RigaCoppia& x : r.Righe) {

@@ -72,4 +72,25 @@ TEST_F(AmbiSuper, AClassBothListsAndTheOutputs) {
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4200");
 }
 
+// Esc stops either list: its inputs are off while it runs, the stopped list stays empty
+// without a summary, the inputs come back, and the next run gives the rows of a whole one.
+TEST_F(AmbiSuper, EscStopsEitherListAndItShowsNothing) {
+    Esegui("click frmAmbiSuperenalotto.cmdFormazione(1)\nclick frmAmbiSuperenalotto.cmdNumero(1)\n");
+    for (const int k : {0, 1}) {
+        const std::string calcola = "click frmAmbiSuperenalotto.cmdCalcola(" + std::to_string(k) + ")\n";
+        Esegui(calcola);
+        const auto righe = f().ListView[k].Dump();
+        const std::string riepilogo = f().lblEstrazioniConsiderate[k].Caption();
+        const std::string durante = Esegui("during-yield dump frmAmbiSuperenalotto.cmdCalcola(" + std::to_string(k) +
+                                           ") enabled\nduring-yield esc\n" + calcola);
+        EXPECT_EQ(durante, "False\n") << k;
+        EXPECT_EQ(f().ListView[k].Count(), 0) << k;
+        EXPECT_EQ(f().lblEstrazioniConsiderate[k].Caption(), "") << k;
+        EXPECT_TRUE(f().cmdCalcola[k].Enabled()) << k;
+        Esegui(calcola);
+        EXPECT_EQ(f().ListView[k].Dump(), righe) << k;
+        EXPECT_EQ(f().lblEstrazioniConsiderate[k].Caption(), riepilogo) << k;
+    }
+}
+
 } // namespace

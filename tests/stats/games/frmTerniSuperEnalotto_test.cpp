@@ -59,9 +59,9 @@ TEST_F(TerniSuper, FormationsListsSummariesAndTheRangeCheck) {
 // without a summary, the inputs come back, and the next run gives the rows of a whole one.
 TEST_F(TerniSuper, EscStopsEitherListAndItShowsNothing) {
     Esegui("click frmTerniSuperEnalotto.cmdFormazione(1)\nclick frmTerniSuperEnalotto.cmdNumero(2)\n");
-    for (const std::string k : {"0", "1"}) {
+    for (const int i : {0, 1}) {
+        const std::string k = std::to_string(i);
         const std::string calcola = "click frmTerniSuperEnalotto.cmdCalcola(" + k + ")\n";
-        const int i = std::stoi(k);
         Esegui(calcola);
         const auto righe = f().ListView[i].Dump();
         const std::string riepilogo = f().lblEstrazioniConsiderate[i].Caption();
