@@ -6,11 +6,20 @@
 namespace stats {
 
 RisultatoSestine CalcolaSestine(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,
-                                std::int32_t fine, int mese) {
+                                std::int32_t fine, int mese, const std::function<void(std::int32_t)>& avanzamento,
+                                const std::function<bool()>& stop) {
     RisultatoSestine r;
     std::array<int, 91> frequenze{};
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = std::max<std::int32_t>(inizio, 1); d <= fine; ++d) {
+    inizio = std::max<std::int32_t>(inizio, 1);
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        if ((d - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(d - inizio);
+            if (stop && stop()) {
+                r.Interrotto = true;
+                return r;
+            }
+        }
         const common::RecordSuperEnalotto& e = archivio[static_cast<std::size_t>(d - 1)];
         if (std::any_of(e.Numeri, e.Numeri + 6, [](std::uint8_t x) { return x < 1; })) continue;
         if (mese > 0 && (e.Data[2] - '0') * 10 + (e.Data[3] - '0') != mese) continue;

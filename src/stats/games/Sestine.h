@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,10 +26,14 @@ struct RisultatoSestine {
     int SommaMassima = 0, SommaMinima = 0;
     std::string DataMassima, DataMinima;
     int PiuFrequente = 0, FrequenzaMassima = 0, MenoFrequente = 0, FrequenzaMinima = 0;
+    bool Interrotto = false; // stopped before the end of the period: the rows so far, no summary
 };
 
-// mese 1..12 keeps only the draws of that month; 0 keeps all.
+// mese 1..12 keeps only the draws of that month; 0 keeps all. At every 50th draw index
+// avanzamento, when given, is told the draws passed, and then stop is asked: a true answer
+// ends the listing there, marked Interrotto.
 RisultatoSestine CalcolaSestine(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,
-                                std::int32_t fine, int mese);
+                                std::int32_t fine, int mese, const std::function<void(std::int32_t)>& avanzamento = {},
+                                const std::function<bool()>& stop = {});
 
 } // namespace stats

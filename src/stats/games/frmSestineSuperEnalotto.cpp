@@ -2,6 +2,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/frmDati.h"
@@ -87,7 +88,7 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
         if (cboMesi.Enabled()) cboMesi.SetText("Gennaio");
     };
     cmdCalcola.Click = [this] {
-        CaricaSestine();
+        if (!CaricaSestine()) return;
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);
     };
@@ -99,9 +100,10 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }
 
-void frmSestineSuperEnalotto::CaricaSestine() {
+bool frmSestineSuperEnalotto::CaricaSestine() {
     common::Periodo periodo;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = true})) return;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = true}))
+        return true;
     auto& c = common::ctx();
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine;
@@ -109,13 +111,23 @@ void frmSestineSuperEnalotto::CaricaSestine() {
     ProgressBar1.SetValue(0);
     if (periodo.Fine < periodo.Inizio) {
         ui::MsgBox("Data fine minore della data inizio", ui::vbCritical, "Errore");
-        return;
+        return true;
     }
     ListView1.Clear();
     righe_.Svuota();
-    const RisultatoSestine r =
-        CalcolaSestine(c.SuperEnalotto.Tutti(), periodo.Inizio, periodo.Fine,
-                       cboMesi.Enabled() ? MeseDaTesto(cboMesi.Text()) : 0);
+    // The month is read before the run, which disables the box it is chosen in.
+    const int mese = cboMesi.Enabled() ? MeseDaTesto(cboMesi.Text()) : 0;
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaSestine(
+            c.SuperEnalotto.Tutti(), periodo.Inizio, periodo.Fine, mese, [&e](std::int32_t v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    // A stopped listing shows nothing: the list stays empty and the summary as it was.
+    if (!esito.Avviata || esito.Righe.Interrotto) return false;
+    const RisultatoSestine& r = esito.Righe;
     for (const RigaSestina& s : r.Righe) {
         std::vector<std::string> celle;
         for (int n : s.Numeri) celle.push_back(std::to_string(n));
@@ -143,6 +155,7 @@ void frmSestineSuperEnalotto::CaricaSestine() {
                                 : std::to_string(r.PiuFrequente) + " (" + std::to_string(r.FrequenzaMassima) + " volte)");
     lblInfo[5].SetCaption(vuoto ? "-"
                                 : std::to_string(r.MenoFrequente) + " (" + std::to_string(r.FrequenzaMinima) + " volte)");
+    return true;
 }
 
 SestineMostrate frmSestineSuperEnalotto::Mostrate() {

@@ -52,7 +52,8 @@ public:
 private:
     common::RigheMostrate<std::array<std::string, 10>> righe_;
 
-    void CaricaSestine();
+    // False when the listing was stopped (or another calculation was running): nothing shown.
+    bool CaricaSestine();
     void cmdPrintToFile_Click();
 };
 

@@ -83,4 +83,28 @@ TEST_F(SestineFinestra, ListingEmptyMonthReportAndPrintout) {
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "22020");
 }
 
+// Esc stops the listing: the inputs are off while it runs, the list stays empty with the
+// summary and the output buttons as they were, and the next run lists the same rows.
+TEST_F(SestineFinestra, EscStopsTheListingAndItShowsNothing) {
+    Esegui("set frmSestineSuperEnalotto.DTPickerDa 02/01/2020\n");
+    const std::string calcola = "click frmSestineSuperEnalotto.cmdCalcola\n";
+    const std::string durante = Esegui("during-yield dump frmSestineSuperEnalotto.cmdCalcola enabled\n"
+                                       "during-yield dump frmSestineSuperEnalotto.DTPickerDa enabled\n"
+                                       "during-yield esc\n" + calcola);
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblInfo[0].Caption(), "");
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui(calcola);
+    const auto righe = f().ListView1.Dump();
+    ASSERT_EQ(f().ListView1.Count(), 5);
+    EXPECT_EQ(f().lblInfo[0].Caption(), "211");
+    Esegui("during-yield esc\n" + calcola);
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblInfo[0].Caption(), "211") << "a stopped listing leaves the summary as it was";
+    Esegui(calcola);
+    EXPECT_EQ(f().ListView1.Dump(), righe);
+}
+
 } // namespace
