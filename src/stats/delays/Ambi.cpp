@@ -67,7 +67,8 @@ RigaAmbo Riga(const UsciteAmbi& u, const AmboTabella& ambo) {
 
 UsciteAmbi ContaUsciteAmbi(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
                            std::int32_t fine, const std::array<bool, 12>& ruote, const common::Filtro& filtro,
-                           const std::function<void(std::int32_t)>& avanzamento) {
+                           const std::function<void(std::int32_t)>& avanzamento,
+                           const std::function<bool()>& stop) {
     UsciteAmbi u;
     u.Filtro = filtro;
     const auto consentito = NumeriConsentiti(filtro);
@@ -77,7 +78,13 @@ UsciteAmbi ContaUsciteAmbi(std::span<const common::RecordEstrazione> archivio, s
     const std::int32_t da = std::max<std::int32_t>(inizio, 1);
     const std::int32_t a = std::min<std::int32_t>(fine, static_cast<std::int32_t>(archivio.size()));
     for (std::int32_t i = da; i <= a; ++i) {
-        if (avanzamento && (i - inizio) % 50 == 0) avanzamento(i - inizio);
+        if ((i - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(i - inizio);
+            if (stop && stop()) {
+                u.Interrotto = true;
+                return u;
+            }
+        }
         const auto& r = archivio[static_cast<std::size_t>(i - 1)];
         if (!filtro.ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana)) continue;
         const std::int32_t numero = u.Estrazioni + 1;

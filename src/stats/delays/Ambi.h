@@ -39,6 +39,7 @@ public:
     std::int32_t Estrazioni = 0;       // N, the counted draws
     std::int32_t FrequenzaMassima = 0; // of any ambo
     common::Filtro Filtro;             // the restrictions counted under; the lists apply them too
+    bool Interrotto = false;           // stopped before the end of the period
 
 private:
     static std::size_t Cella(int a, int b) {
@@ -50,10 +51,12 @@ private:
 // Draws inizio..fine (1-based indexes into archivio) on the wheels whose flag (1..11) is
 // set. A draw the draw restrictions of filtro refuse is skipped; numbers its number
 // restriction refuses are left out; a draw counts when at least one chosen wheel has numbers in it.
-// avanzamento, when given, is told i - inizio at every 50th draw.
+// avanzamento, when given, is told i - inizio at every 50th draw, and then stop is asked: a
+// true answer ends the count there, marked Interrotto.
 UsciteAmbi ContaUsciteAmbi(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
                            std::int32_t fine, const std::array<bool, 12>& ruote, const common::Filtro& filtro,
-                           const std::function<void(std::int32_t)>& avanzamento = {});
+                           const std::function<void(std::int32_t)>& avanzamento = {},
+                           const std::function<bool()>& stop = {});
 
 // The families, numbered as the window's family buttons.
 enum class FamigliaAmbi : int {

@@ -3,6 +3,7 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/shared/ControlliComuni.h"
@@ -164,8 +165,18 @@ void frmAmbi::cmdCalcola_Click(int index) {
 
     auto& c = common::ctx();
     ProgressBar1.SetMax(fine - inizio);
-    const UsciteAmbi uscite = ContaUsciteAmbi(c.Estrazioni.Tutti(), inizio, fine, ruote, common::FiltroCorrente(),
-                                              [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    const common::Filtro filtro = common::FiltroCorrente();
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return ContaUsciteAmbi(
+            c.Estrazioni.Tutti(), inizio, fine, ruote, filtro, [&e](std::int32_t v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    // A stopped count leaves the list empty, as the run found it.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const UsciteAmbi& uscite = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
 
     const int cifra = CifraScelta();

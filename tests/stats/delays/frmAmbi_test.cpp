@@ -119,6 +119,29 @@ TEST_F(AmbiFinestra, DelaysAndFrequenciesOfAFamilyInEveryOrder) {
     EXPECT_EQ(f().lblDescrizione.Caption(), " Tutti i 4005 ambi ");
 }
 
+// Esc stops either half: its inputs are off while it counts, the stopped list stays empty
+// without its count of draws, the inputs come back, and the next count lists the same rows.
+TEST_F(AmbiFinestra, EscStopsEitherHalfAndItShowsNothing) {
+    Apri(Cadenza3());
+    Esegui(Cadenza3Bari);
+    for (const int k : {0, 1}) {
+        const std::string calcola = "click frmAmbi.cmdCalcola(" + std::to_string(k) + ")\n";
+        Esegui(calcola);
+        const auto righe = f().ListView[k].Dump();
+        const std::string conte = f().lblEstrazioniConsiderate[k].Caption();
+        const std::string durante = Esegui("during-yield dump frmAmbi.cmdCalcola(" + std::to_string(k) +
+                                           ") enabled\nduring-yield dump frmAmbi.chkRuota(1) enabled\n"
+                                           "during-yield esc\n" + calcola);
+        EXPECT_EQ(durante, "False\nFalse\n") << k;
+        EXPECT_EQ(f().ListView[k].Count(), 0) << k;
+        EXPECT_EQ(f().lblEstrazioniConsiderate[k].Caption(), "") << k;
+        EXPECT_TRUE(f().chkRuota[1].Enabled()) << k;
+        Esegui(calcola);
+        EXPECT_EQ(f().ListView[k].Dump(), righe) << k;
+        EXPECT_EQ(f().lblEstrazioniConsiderate[k].Caption(), conte) << k;
+    }
+}
+
 TEST_F(AmbiFinestra, TableFamilyFromTheInstalledFileAndTheSavedStart) {
     Apri(Cadenza3());
     // The delays start at the saved search start: draw 3.
