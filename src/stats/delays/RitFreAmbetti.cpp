@@ -76,7 +76,8 @@ int RigheFamiglia(int famiglia, int risultatiTutti) {
 
 RisultatoRitFreAmbetti CalcolaRitFreAmbetti(std::span<const common::RecordEstrazione> archivio,
                                             const ParametriRitFreAmbetti& p,
-                                            const std::function<void(std::int32_t)>& avanzamento) {
+                                            const std::function<void(std::int32_t)>& avanzamento,
+                                            const std::function<bool()>& stop) {
     RisultatoRitFreAmbetti r;
     // Indexed by (smaller, larger) number of an ambo: the counted draw of its latest
     // outing (from 1; 0 never) and its outings.
@@ -85,7 +86,14 @@ RisultatoRitFreAmbetti CalcolaRitFreAmbetti(std::span<const common::RecordEstraz
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     std::int32_t d = 0;
     for (std::int32_t n = inizio; n <= fine; ++n) {
-        if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);
+        if ((n - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(n - inizio);
+            if (stop && stop()) {
+                RisultatoRitFreAmbetti fermato;
+                fermato.Interrotto = true;
+                return fermato;
+            }
+        }
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(n - 1)];
         if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         bool contata = false;

@@ -58,14 +58,17 @@ struct RisultatoRitFreAmbetti {
     std::int32_t Conteggiate = 0;
     // Every scanned pair, the ranking value descending; equal values keep the scan order.
     std::vector<RigaCoppiaAmbetto> Classifica;
+    bool Interrotto = false; // stopped before the end of the period: no rows
 };
 
 // Reads draws p.Inizio..p.Fine of archivio (clamped to it). Only the draw restrictions
 // apply: every number of a drawn wheel counts. avanzamento, when given, is told
-// d - Inizio at every 50th draw.
+// d - Inizio at every 50th draw, and then stop is asked: a true answer ends the
+// calculation there, marked Interrotto.
 RisultatoRitFreAmbetti CalcolaRitFreAmbetti(std::span<const common::RecordEstrazione> archivio,
                                             const ParametriRitFreAmbetti& p,
-                                            const std::function<void(std::int32_t)>& avanzamento = {});
+                                            const std::function<void(std::int32_t)>& avanzamento = {},
+                                            const std::function<bool()>& stop = {});
 
 // The list's texts: the pair in six characters ("  5.13", " 90. 5"), a count right-aligned
 // in five (wide enough that text order is numeric order), and the ambetti detail

@@ -3,6 +3,7 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
@@ -209,8 +210,16 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
             }
 
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
-    const RisultatoRitFreAmbetti r = CalcolaRitFreAmbetti(c.Estrazioni.Tutti(), p,
-                                                          [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaRitFreAmbetti(
+            c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped calculation leaves both lists empty, as the run found them.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoRitFreAmbetti& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
 
     const int limite =

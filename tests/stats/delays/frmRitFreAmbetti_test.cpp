@@ -71,6 +71,25 @@ TEST_F(AmbettiCoppie, GemelliRankedByDelayThenByFrequency) {
     EXPECT_EQ(righe[1].substr(0, 6), " 33.44"); // equal frequency: scan order
 }
 
+// Esc stops the calculation: the inputs are off while it runs, both lists stay empty without
+// the count of draws, the inputs come back, and the next run lists the same rows.
+TEST_F(AmbettiCoppie, EscStopsTheCalculationAndItShowsNothing) {
+    Calcola("click frmRitFreAmbetti.cmdFormazione(7)\n");
+    const auto righe = Righe(), tutte = Righe(1);
+    const std::string durante = Esegui("during-yield dump frmRitFreAmbetti.cmdCalcola(0) enabled\n"
+                                       "during-yield dump frmRitFreAmbetti.optTipologia(1) enabled\n"
+                                       "during-yield esc\nclick frmRitFreAmbetti.cmdCalcola(0)\n");
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+    EXPECT_EQ(f().ListView[1].Count(), 0);
+    EXPECT_EQ(f().lblEstrazioniConsiderate[0].Caption(), "");
+    EXPECT_TRUE(f().cmdCalcola[0].Enabled());
+    Esegui("click frmRitFreAmbetti.cmdCalcola(0)\n");
+    EXPECT_EQ(Righe(), righe);
+    EXPECT_EQ(Righe(1), tutte);
+    EXPECT_EQ(f().lblEstrazioniConsiderate[0].Caption(), "3 Estrazioni analizzate");
+}
+
 TEST_F(AmbettiCoppie, FamilyAndMemberChooseThePairsAndTheRows) {
     Esegui("open frmRitFreAmbetti\nclick frmRitFreAmbetti.cmdFormazione(1)\n");
     EXPECT_EQ(f().lblDescrizione.Caption(), " Ambetti in Decina (tutte)");
