@@ -65,7 +65,8 @@ std::string TestoFormazione(int tipo, int i) {
 }
 
 RisultatoAmbiQuarnel CalcolaAmbiQuarnel(std::span<const common::RecordEstrazione> archivio,
-                                        const ParametriAmbiQuarnel& p) {
+                                        const ParametriAmbiQuarnel& p, const std::function<void(int)>& avanzamento,
+                                        const std::function<bool()>& stop) {
     RisultatoAmbiQuarnel r;
     for (int tipo : OrdineTipi)
         if (p.Tipi[static_cast<std::size_t>(tipo)]) r.Tipi.push_back(tipo);
@@ -78,6 +79,11 @@ RisultatoAmbiQuarnel CalcolaAmbiQuarnel(std::span<const common::RecordEstrazione
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     TabelleAmbi t;
     for (int w = 1; w <= 11; ++w) {
+        if (avanzamento) avanzamento(w - 1);
+        if (stop && stop()) {
+            r.Interrotto = true;
+            return r;
+        }
         std::fill(t.Ultima.begin(), t.Ultima.end(), 0);
         std::fill(t.Presenze.begin(), t.Presenze.end(), 0);
         std::int32_t estrazioniRuota = 0;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,10 +41,14 @@ struct RisultatoAmbiQuarnel {
     std::array<std::array<std::string, 12>, 9> Celle{};
     std::array<std::array<bool, 91>, 12> NumeriSegnati{}; // by wheel and number
     std::array<int, 12> Totali{};                         // numbers marked per wheel
+    bool Interrotto = false;                              // stopped before the last wheel
 };
 
+// Before each wheel avanzamento, when given, is told the wheels done, and then stop is
+// asked: a true answer ends the calculation there, marked Interrotto.
 RisultatoAmbiQuarnel CalcolaAmbiQuarnel(std::span<const common::RecordEstrazione> archivio,
-                                        const ParametriAmbiQuarnel& p);
+                                        const ParametriAmbiQuarnel& p, const std::function<void(int)>& avanzamento = {},
+                                        const std::function<bool()>& stop = {});
 
 // The flagged numbers in ascending order, each followed by a blank, with a line break
 // (CR LF) after the append that brings the text to 30-32, 60-62, ... 150-152 characters;

@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -124,7 +125,16 @@ void frmPrevisioneAmbiQuarnel::cmdCalcola_Click() {
     // read it, or as a calculation of another window has left it since.
     p.Periodo = common::PeriodoEstrazioni(c.IndiceInizioRicerca, trovata.EstrazioneTrovata);
     for (int i = 0; i < 9; ++i) p.Tipi[static_cast<std::size_t>(i)] = chkFormazione[i].Value() == ui::vbChecked;
-    Risultato = quarnel::CalcolaAmbiQuarnel(c.Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return quarnel::CalcolaAmbiQuarnel(
+            c.Estrazioni.Tutti(), p, [&e](int v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped calculation leaves the list and the numbers behind it as they were.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    Risultato = std::move(esito.Righe);
 
     SvuotaElenco();
     for (int tipo : Risultato.Tipi) {

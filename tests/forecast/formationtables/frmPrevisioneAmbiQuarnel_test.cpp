@@ -101,6 +101,23 @@ TEST_F(AmbiQuarnelFinestra, CalculatesEveryWheelAndChecksTheNumbersLookedFor) {
     EXPECT_EQ(f().ListView1.Count(), 12);
 }
 
+// Esc stops the calculation: the inputs are off while it runs, the list of the draw before
+// stays as it was, the inputs come back, and a whole run of that draw lists the same rows.
+TEST_F(AmbiQuarnelFinestra, EscStopsTheCalculationAndTheListStaysAsItWas) {
+    const std::string calcola = "click frmPrevisioneAmbiQuarnel.cmdCalcola\n";
+    Esegui("set frmPrevisioneAmbiQuarnel.DTPickerA " + DataDi(150) + "\n" + calcola);
+    const auto righe = f().ListView1.Dump();
+    const std::string durante = Esegui("set frmPrevisioneAmbiQuarnel.DTPickerA " + DataDi(120) +
+                                       "\nduring-yield dump frmPrevisioneAmbiQuarnel.cmdCalcola enabled\n"
+                                       "during-yield dump frmPrevisioneAmbiQuarnel.chkFormazione(0) enabled\n"
+                                       "during-yield esc\n" + calcola);
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(f().ListView1.Dump(), righe);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui("set frmPrevisioneAmbiQuarnel.DTPickerA " + DataDi(150) + "\n" + calcola);
+    EXPECT_EQ(f().ListView1.Dump(), righe);
+}
+
 TEST_F(AmbiQuarnelFinestra, KindsStepsPrintoutAndTextReport) {
     // Only the diametral ambi.
     Esegui("menu frmPrevisioneAmbiQuarnel.mnuSceltaFormazioni\n");
