@@ -9,7 +9,8 @@
 namespace stats {
 
 RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordSuperEnalotto> archivio,
-                                      const ParametriPrecursori& p) {
+                                      const ParametriPrecursori& p, const std::function<void(int)>& avanzamento,
+                                      const std::function<bool()>& stop) {
     RisultatoPrecursori r;
     ArchivioGioco a;
     a.Super = archivio;
@@ -22,6 +23,12 @@ RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordSuperEnalott
     const auto n = static_cast<std::size_t>(std::max(0, p.Precedenti));
 
     for (int x = 1; x <= 90; ++x) {
+        if (avanzamento) avanzamento(x - 1);
+        if (stop && stop()) {
+            RisultatoPrecursori fermato;
+            fermato.Interrotto = true;
+            return fermato;
+        }
         if (!p.Filtro.NumeroConsentito(x)) continue;
         r.Esaminato[static_cast<std::size_t>(x)] = true;
         std::array<std::int32_t, 91> conta{};

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -33,9 +34,13 @@ struct RisultatoPrecursori {
     std::array<std::int32_t, 91> Presenze{}; // in the latest n usable draws
     std::array<std::int64_t, 91> Punteggi{};
     std::vector<std::pair<int, std::int64_t>> Proposti; // number and score, in the order listed
+    bool Interrotto = false;                            // stopped before the last number
 };
 
+// Before each number avanzamento, when given, is told the numbers done (of 90), and then
+// stop is asked: a true answer ends the calculation there, marked Interrotto.
 RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordSuperEnalotto> archivio,
-                                      const ParametriPrecursori& p);
+                                      const ParametriPrecursori& p, const std::function<void(int)>& avanzamento = {},
+                                      const std::function<bool()>& stop = {});
 
 } // namespace stats

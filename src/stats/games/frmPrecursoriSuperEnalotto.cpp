@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -69,7 +70,16 @@ void frmPrecursoriSuperEnalotto::cmdCalcola_Click() {
     p.Precedenti = std::max(0, vb::ValTroncato(cboNumeroEstrazioni.Text(), 1e6));
     p.Filtro = common::FiltroCorrente();
     ProgressBar1.SetMax(90);
-    const RisultatoPrecursori r = CalcolaPrecursori(c.SuperEnalotto.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaPrecursori(
+            c.SuperEnalotto.Tutti(), p, [&e](int v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped count lists nothing: the lists stay empty, as the run left them.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoPrecursori& r = esito.Righe;
     ProgressBar1.SetValue(90);
     for (int x = 1; x <= 90; ++x) {
         const auto i = static_cast<std::size_t>(x);

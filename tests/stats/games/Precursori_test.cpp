@@ -123,4 +123,26 @@ TEST_F(PrecursoriFinestra, ListsSentenceReportAndPrintout) {
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4170");
 }
 
+// Esc stops the count: the inputs are off while it runs, both lists and the sentence stay
+// empty, the inputs come back, and the next count lists the same rows.
+TEST_F(PrecursoriFinestra, EscStopsTheCountAndItListsNothing) {
+    const std::string calcola = "click frmPrecursoriSuperEnalotto.cmdCalcola\n";
+    Esegui("open frmPrecursoriSuperEnalotto\nset frmPrecursoriSuperEnalotto.DTPickerDa 02/01/2020\n"
+           "set frmPrecursoriSuperEnalotto.DTPickerA 14/01/2020\n" + calcola);
+    const auto precursori = f().ListView[0].Dump(), proposti = f().ListView[1].Dump();
+    const std::string frase = f().Label5.Caption();
+    const std::string durante = Esegui("during-yield dump frmPrecursoriSuperEnalotto.cmdCalcola enabled\n"
+                                       "during-yield dump frmPrecursoriSuperEnalotto.cboNumeroEstrazioni enabled\n"
+                                       "during-yield esc\n" + calcola);
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+    EXPECT_EQ(f().ListView[1].Count(), 0);
+    EXPECT_EQ(f().Label5.Caption(), "");
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui(calcola);
+    EXPECT_EQ(f().ListView[0].Dump(), precursori);
+    EXPECT_EQ(f().ListView[1].Dump(), proposti);
+    EXPECT_EQ(f().Label5.Caption(), frase);
+}
+
 } // namespace
