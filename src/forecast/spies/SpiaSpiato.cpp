@@ -6,7 +6,9 @@
 
 namespace forecast::spie {
 
-RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> archivio, const ParametriSpiaSpiato& p) {
+RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> archivio, const ParametriSpiaSpiato& p,
+                                    const std::function<void(std::int32_t)>& avanzamento,
+                                    const std::function<bool()>& stop) {
     RisultatoSpiaSpiato r;
     if (p.Ruota < 1 || p.Ruota > 11 || p.Spia < 1 || p.Spia > 90 || p.Spiato < 1 || p.Spiato > 90) return r;
     const int colpi = std::clamp(p.Colpi, 1, 9);
@@ -23,6 +25,12 @@ RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> ar
     // [colpo][numero]: outings of the number in that shot, all positions together.
     std::vector<std::array<std::int32_t, 91>> conteggio(static_cast<std::size_t>(colpi) + 1);
     for (const UscitaSpia& u : TrovaUscite(t, indice, cs).Uscite) {
+        if (avanzamento) avanzamento(u.Estrazione - p.Periodo.Inizio);
+        if (stop && stop()) {
+            RisultatoSpiaSpiato fermato;
+            fermato.Interrotto = true;
+            return fermato;
+        }
         // Each outing of the spy waits for its own event, even one an earlier outing found too.
         // The wheel of a draw is read from position 1 and a missing number ends the reading, so
         // the spied number standing after a gap is not an outing.

@@ -26,8 +26,13 @@ struct RigaDecina {
 struct RisultatoSpiaSpiato {
     std::int32_t Eventi = 0;
     std::vector<RigaDecina> Righe; // highest total first, equal totals by number; at most 20
+    bool Interrotto = false;       // stopped before the last outing of the spy: no rows
 };
 
-RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> archivio, const ParametriSpiaSpiato& p);
+// At each outing of the spy avanzamento, when given, is told how far into the period it
+// lies, and then stop is asked: a true answer ends the search there, marked Interrotto.
+RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> archivio, const ParametriSpiaSpiato& p,
+                                    const std::function<void(std::int32_t)>& avanzamento = {},
+                                    const std::function<bool()>& stop = {});
 
 } // namespace forecast::spie

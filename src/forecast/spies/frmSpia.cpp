@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -134,7 +135,16 @@ void frmSpia::cmdCalcola_Click() {
     p.Colpi = std::max(cboColpi.ListIndex(), 0) + 1;
     p.Periodo = periodo;
     p.Filtro = common::FiltroCorrente();
-    const RisultatoSpiaSpiato r = CercaSpiaSpiato(common::ctx().Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CercaSpiaSpiato(
+            common::ctx().Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped search lists nothing: the list and the count stay empty, as the run left them.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoSpiaSpiato& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     for (const RigaDecina& riga : r.Righe) {
         std::vector<std::string> celle{vb::ADestra(riga.Totale, 4)};

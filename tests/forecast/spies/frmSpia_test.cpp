@@ -61,6 +61,24 @@ TEST_F(SpiaFinestra, EventsShotsAndReports) {
               2);
 }
 
+// Esc stops the search: the inputs are off while it runs, the list and the count stay empty,
+// the inputs come back, and the next search lists the same rows.
+TEST_F(SpiaFinestra, EscStopsTheSearchAndItListsNothing) {
+    Apri();
+    Esegui("click frmSpia.cmdCalcola\n");
+    const auto righe = f().ListView1.Dump();
+    const std::string durante = Esegui("during-yield dump frmSpia.cmdCalcola enabled\n"
+                                       "during-yield dump frmSpia.txtSpia enabled\n"
+                                       "during-yield esc\nclick frmSpia.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblTotUscite.Caption(), "");
+    EXPECT_TRUE(f().txtSpia.Enabled());
+    Esegui("click frmSpia.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1.Dump(), righe);
+    EXPECT_EQ(f().lblTotUscite.Caption(), "Uscite del 7 dopo il 5 nel periodo considerato : 3");
+}
+
 TEST_F(SpiaFinestra, RefusalsAndTheDecadeOfTheSpiedNumber) {
     Apri();
     Esegui("click frmSpia.cmdCalcola\n");
