@@ -46,12 +46,24 @@ void Classifica(std::vector<MisureRiFre>& c, bool ultimoRitardo) {
         });
 }
 
+// The progress and stop check of a pass, every 50th draw of it: true once stopped.
+struct ControlloPasso {
+    const std::function<void(std::int32_t)>& avanzamento;
+    const std::function<bool()>& stop;
+    bool Fermato(std::int32_t fatte) const {
+        if (fatte % 50 != 0) return false;
+        if (avanzamento) avanzamento(fatte);
+        return stop && stop();
+    }
+};
+
 std::vector<MisureRiFre> MisureAmbi(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
-                                    std::int32_t fine) {
+                                    std::int32_t fine, const ControlloPasso& passo) {
     // Counted-draw index of the last and previous outing, by a * 91 + b.
     std::vector<std::int32_t> ultima(91 * 91, 0), penultima(91 * 91, 0), frequenza(91 * 91, 0);
     std::int32_t contatore = 0;
     for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (passo.Fermato(d - inizio)) return {};
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         int vuote = 0;
         for (int w = 0; w < 10; ++w) {
@@ -87,9 +99,10 @@ std::vector<MisureRiFre> MisureAmbi(std::span<const common::RecordEstrazione> ar
 }
 
 std::vector<MisureRiFre> MisureAmbate(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
-                                      std::int32_t fine) {
+                                      std::int32_t fine, const ControlloPasso& passo) {
     std::array<std::array<std::int32_t, 91>, 10> frequenza{}, attuale{}, precedente{}, viste{};
     for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (passo.Fermato(d - inizio)) return {};
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         for (std::size_t w = 0; w < 10; ++w)
             for (int i = 0; i < 5; ++i)
@@ -126,11 +139,15 @@ std::vector<MisureRiFre> MisureAmbate(std::span<const common::RecordEstrazione> 
 
 } // namespace
 
-std::vector<RigaRiFre> CalcolaRiFre(std::span<const common::RecordEstrazione> archivio, const ParametriRiFre& p) {
+std::vector<RigaRiFre> CalcolaRiFre(std::span<const common::RecordEstrazione> archivio, const ParametriRiFre& p,
+                                    const std::function<void(std::int32_t)>& avanzamento,
+                                    const std::function<bool()>& stop) {
     const std::int32_t inizio = InizioFinestra(p);
     if (p.Estrazioni < 1 || inizio < 1 || p.Fine > static_cast<std::int32_t>(archivio.size())) return {};
-    std::vector<MisureRiFre> c =
-        p.Tipo == TipoRiFre::Ambi ? MisureAmbi(archivio, inizio, p.Fine) : MisureAmbate(archivio, inizio, p.Fine);
+    const ControlloPasso passo{avanzamento, stop};
+    std::vector<MisureRiFre> c = p.Tipo == TipoRiFre::Ambi ? MisureAmbi(archivio, inizio, p.Fine, passo)
+                                                           : MisureAmbate(archivio, inizio, p.Fine, passo);
+    if (c.empty()) return {};
     Classifica(c, p.UltimoRitardo);
     // Candidates are in ascending (wheel, number) or (a, b) order already: a stable sort
     // keeps that order among equal points.

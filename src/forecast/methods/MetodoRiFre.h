@@ -5,6 +5,7 @@
 #include "common/RecordEstrazione.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,11 @@ inline std::int32_t InizioFinestra(const ParametriRiFre& p) { return p.Fine - p.
 // Nothing when the window does not lie inside the archive. Ambate: a number met fewer
 // than twice on a wheel walking back from G counts its missing outings at draw 0, so its
 // delays stay measured, never negative; a number never met has last delay -1, as a pair
-// never drawn in the ambi window does.
-std::vector<RigaRiFre> CalcolaRiFre(std::span<const common::RecordEstrazione> archivio, const ParametriRiFre& p);
+// never drawn in the ambi window does. Every 50 draws avanzamento, when given, is told the
+// draws of the window passed, and then stop is asked: a true answer ends the calculation
+// there, with no rows.
+std::vector<RigaRiFre> CalcolaRiFre(std::span<const common::RecordEstrazione> archivio, const ParametriRiFre& p,
+                                    const std::function<void(std::int32_t)>& avanzamento = {},
+                                    const std::function<bool()>& stop = {});
 
 } // namespace forecast::rifre

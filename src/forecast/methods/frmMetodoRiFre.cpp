@@ -4,6 +4,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -173,7 +174,16 @@ void frmMetodoRiFre::cmdCalcola_Click() {
     ProgressBar1.SetMax(std::max(1, p.Estrazioni - 1));
     ProgressBar1.SetValue(0);
 
-    const std::vector<rifre::RigaRiFre> righe = rifre::CalcolaRiFre(common::ctx().Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return rifre::CalcolaRiFre(
+            common::ctx().Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped calculation lists nothing: the list stays empty, as the run found it.
+    if (!esito.Avviata || esito.Fermata) return;
+    const std::vector<rifre::RigaRiFre>& righe = esito.Righe;
     const auto& nomi = common::ctx().NomiRuote;
     const bool ambate = p.Tipo == rifre::TipoRiFre::Ambate;
     int posizione = 0;

@@ -92,6 +92,27 @@ TEST_F(MetodoRiFreFinestra, WindowsTooShortOrBeforeTheFirstDrawAreRefused) {
     EXPECT_EQ(f().ListView[0].Count(), 900);
 }
 
+// Esc stops either kind: the inputs are off while it runs, the list stays empty with the
+// output buttons off, the inputs come back, and the next run lists the same rows.
+TEST_F(MetodoRiFreFinestra, EscStopsTheCalculationAndItListsNothing) {
+    Apri();
+    for (const char* tipo : {"Ambate", "Ambi a tutte"}) {
+        Esegui(std::string("set frmMetodoRiFre.cboScelta \"") + tipo + "\"\nclick frmMetodoRiFre.cmdCalcola\n");
+        ASSERT_EQ(f().ListView[0].Count(), std::string(tipo) == "Ambi a tutte" ? 4005 : 900) << tipo;
+        const auto righe = f().ListView[0].Dump();
+        const std::string durante = Esegui("during-yield dump frmMetodoRiFre.cmdCalcola enabled\n"
+                                           "during-yield dump frmMetodoRiFre.chkUlRi enabled\n"
+                                           "during-yield esc\nclick frmMetodoRiFre.cmdCalcola\n");
+        EXPECT_EQ(durante, "False\nFalse\n") << tipo;
+        EXPECT_EQ(f().ListView[0].Count(), 0) << tipo;
+        EXPECT_FALSE(f().cmdStampa.Enabled()) << tipo;
+        EXPECT_TRUE(f().chkUlRi.Enabled()) << tipo;
+        Esegui("click frmMetodoRiFre.cmdCalcola\n");
+        EXPECT_EQ(f().ListView[0].Dump(), righe) << tipo;
+        EXPECT_TRUE(f().cmdStampa.Enabled()) << tipo;
+    }
+}
+
 TEST_F(MetodoRiFreFinestra, CalculatesSortsPrintsReportsAndPlays) {
     Apri();
     // A date between two draws ends the window at the earlier draw.
