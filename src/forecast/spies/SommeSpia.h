@@ -11,6 +11,9 @@ struct ParametriSomme : ParametriSimpatici {
     bool Fuori90 = false; // sums above 90 lose 90
 };
 
-RisultatoSimpatici CercaSommeSpia(std::span<const common::RecordEstrazione> archivio, const ParametriSomme& p);
+// stop, when given, is asked between the spies' outings: a true answer ends the search
+// there, marked Interrotta.
+RisultatoSimpatici CercaSommeSpia(std::span<const common::RecordEstrazione> archivio, const ParametriSomme& p,
+                                  const std::function<bool()>& stop = {});
 
 } // namespace forecast::spie

@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
@@ -216,7 +217,14 @@ void frmSommeSpia::cmdCalcola_Click() {
     p.Successive = n;
     p.Periodo = periodo;
     p.Filtro = common::FiltroCorrente();
-    const RisultatoSimpatici r = CercaSommeSpia(c.Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CercaSommeSpia(c.Estrazioni.Tutti(), p, [&e] { return e.Stop(); });
+    });
+    // A stopped search lists nothing: the lists stay empty, as the run found them.
+    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    const RisultatoSimpatici& r = esito.Righe;
     elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     ProgressBar1.SetValue(ProgressBar1.Max());

@@ -71,6 +71,25 @@ TEST_F(SommeSpiaFinestra, SumsOfTheSameDrawAndTheirLists) {
               stampate.end());
 }
 
+// Esc stops the search: the inputs are off while it runs, both lists stay empty, the inputs
+// come back, and the next search lists the same rows.
+TEST_F(SommeSpiaFinestra, EscStopsTheSearchAndItListsNothing) {
+    Apri();
+    Esegui("click frmSommeSpia.cmdCalcola\n");
+    const auto spiati = f().ListView1.Dump(), somme = f().ListView2.Dump();
+    const std::string durante = Esegui("during-yield dump frmSommeSpia.cmdCalcola enabled\n"
+                                       "during-yield dump frmSommeSpia.txtSommaTot(1) enabled\n"
+                                       "during-yield esc\nclick frmSommeSpia.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().ListView2.Count(), 0);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui("click frmSommeSpia.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1.Dump(), spiati);
+    EXPECT_EQ(f().ListView2.Dump(), somme);
+    EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "6");
+}
+
 TEST_F(SommeSpiaFinestra, RefusedSumsAndSettings) {
     Apri();
     EXPECT_EQ(Somma(3, "200"), 1);
