@@ -111,8 +111,12 @@ std::string TestoPosizioniVantesi(const NumeroVantesi& n) {
 
 std::string CellaAmboVantesi(const AmboVantesi& a) { return vb::ADestra(a.Primo, 2) + "-" + vb::ADestra(a.Secondo, 2); }
 
-RisultatoVantesi CalcolaVantesi(std::span<const common::RecordEstrazione> a, const ParametriVantesi& p) {
+RisultatoVantesi CalcolaVantesi(std::span<const common::RecordEstrazione> a, const ParametriVantesi& p,
+                                const std::function<void(double)>& avanzamento, const std::function<bool()>& stop) {
     RisultatoVantesi r;
+    const auto fermato = [&stop] { return stop && stop(); };
+    RisultatoVantesi interrotto;
+    interrotto.Interrotto = true;
     const std::int32_t e = p.Estrazione;
     const int w = p.Ruota;
     const int q = p.Precursori;
@@ -125,6 +129,7 @@ RisultatoVantesi CalcolaVantesi(std::span<const common::RecordEstrazione> a, con
     auto presenza = [&](int n) { return presenze[static_cast<std::size_t>(n)]; };
 
     for (int x : p.Numeri) {
+        if (fermato()) return interrotto;
         NumeroVantesi n;
         n.Numero = x;
         for (std::int32_t d = std::max(1, e - p.Frequenze + 1); d <= e; ++d) {
@@ -200,8 +205,11 @@ RisultatoVantesi CalcolaVantesi(std::span<const common::RecordEstrazione> a, con
 
     const bool conCapo = std::find(p.Capogioco.begin(), p.Capogioco.end(), true) != p.Capogioco.end();
     const std::int32_t limiteAmbo = e - FinestraUsciteAmbo + 1;
+    double fatti = 0;
     for (std::size_t i = 0; i < quanti; ++i)
         for (std::size_t j = i + 1; j < quanti; ++j) {
+            if (avanzamento) avanzamento(fatti++);
+            if (fermato()) return interrotto;
             if (conCapo && !p.Capogioco[i] && !p.Capogioco[j]) continue;
             AmboVantesi am;
             am.Primo = p.Numeri[i];

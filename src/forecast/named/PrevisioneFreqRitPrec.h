@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -60,6 +61,7 @@ struct RisultatoVantesi {
     std::vector<int> PerRitardo;          // column 2
     std::vector<int> PerValore;           // column 4
     std::vector<AmboVantesi> Ambi;        // the examined ambi, in ambo order
+    bool Interrotto = false;              // stopped before the last ambo: nothing to show
 };
 
 // Which input check refuses the run; the window shows the matching message.
@@ -77,7 +79,11 @@ struct InputVantesi {
 InputVantesi LeggiNumeriVantesi(std::int32_t estrazioni, const std::array<std::int32_t, 10>& caselle,
                                 const std::array<bool, 10>& capogioco);
 
-RisultatoVantesi CalcolaVantesi(std::span<const common::RecordEstrazione> archivio, const ParametriVantesi& p);
+// stop, when given, is asked before each number and each ambo, avanzamento told the ambi done
+// before each ambo: a true answer ends the calculation there, marked Interrotto.
+RisultatoVantesi CalcolaVantesi(std::span<const common::RecordEstrazione> archivio, const ParametriVantesi& p,
+                                const std::function<void(double)>& avanzamento = {},
+                                const std::function<bool()>& stop = {});
 
 // Points of a criterion: N for the highest value, equal values sharing the highest of their
 // places, the places below them giving nothing.

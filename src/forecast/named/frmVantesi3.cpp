@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -195,7 +196,16 @@ void frmVantesi3::cmdCalcola_Click() {
     for (int i = 0; i <= 2; ++i)
         if (optPrecursori[i].Value()) p.Tipo = static_cast<TipoPrecursoriVantesi>(i);
 
-    const RisultatoVantesi ris = CalcolaVantesi(common::ctx().Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaVantesi(
+            common::ctx().Estrazioni.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped calculation shows nothing: the results stay cleared, as the run found them.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoVantesi& ris = esito.Righe;
     for (std::size_t j = 0; j < n; ++j) {
         const int i = static_cast<int>(j);
         const NumeroVantesi& f = ris.Numeri[static_cast<std::size_t>(ris.PerFrequenza[j])];

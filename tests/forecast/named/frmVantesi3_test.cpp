@@ -77,6 +77,26 @@ TEST_F(Vantesi3Finestra, CalculationFillsTheColumnsAndTheAmbi) {
     EXPECT_EQ(f().DTPickerA.Value(), common::SerialeEstrazione(8));
 }
 
+// Esc stops the calculation: the inputs are off while it runs, the columns and the ambi stay
+// cleared, the inputs come back, and the next run shows the same results.
+TEST_F(Vantesi3Finestra, EscStopsTheCalculationAndItShowsNothing) {
+    Apri();
+    Calcola();
+    const auto righe = f().ListView.Dump();
+    const std::string precursori = f().lblPrecursori[20].Caption();
+    const std::string durante = Esegui("during-yield dump frmVantesi3.cmdCalcola enabled\n"
+                                       "during-yield dump frmVantesi3.txtNumero(1) enabled\n"
+                                       "during-yield esc\nclick frmVantesi3.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    EXPECT_EQ(f().txtNumeroTrovato[0].Text(), "");
+    EXPECT_EQ(f().lblPrecursori[20].Caption(), "");
+    EXPECT_TRUE(f().txtNumero[1].Enabled());
+    Esegui("click frmVantesi3.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.Dump(), righe);
+    EXPECT_EQ(f().lblPrecursori[20].Caption(), precursori);
+}
+
 TEST_F(Vantesi3Finestra, Refusals) {
     Apri();
     Esegui("click frmVantesi3.cmdStampa\n");
