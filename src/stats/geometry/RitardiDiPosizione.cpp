@@ -88,11 +88,13 @@ ScansioneIndietro ScansionaIndietro(std::span<const common::RecordEstrazione> ar
 
 std::vector<RigaRitardoDiPosizione> CapolistaRuote(std::span<const common::RecordEstrazione> archivio,
                                                    const ParametriRitardiDiPosizione& p,
-                                                   const std::function<void(int)>& avanzamento) {
+                                                   const std::function<void(int)>& avanzamento,
+                                                   const std::function<bool()>& stop) {
     std::vector<RigaRitardoDiPosizione> righe;
     const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
     for (int w = 1; w <= 10; ++w) {
         if (avanzamento) avanzamento(w);
+        if (stop && stop()) return {};
         // The draws of each number's outings in the window, ascending.
         std::array<std::vector<std::int32_t>, 91> uscite;
         const std::int32_t primo = std::max(1, fine - FinestraCapolista);
@@ -139,7 +141,8 @@ std::vector<RigaRitardoDiPosizione> CapolistaRuote(std::span<const common::Recor
 }
 
 RisultatoClassificaPosizione ClassificaPosizione(std::span<const common::RecordEstrazione> archivio,
-                                                 const ParametriRitardiDiPosizione& p) {
+                                                 const ParametriRitardiDiPosizione& p,
+                                                 const std::function<bool()>& stop) {
     RisultatoClassificaPosizione r;
     const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
     const ScansioneIndietro finestra = ScansionaIndietro(archivio, p, fine, false);
@@ -156,7 +159,9 @@ RisultatoClassificaPosizione ClassificaPosizione(std::span<const common::RecordE
     std::array<std::int32_t, 91> ritardo = partenza.Ritardo;
     std::array<std::int32_t, 91> posto = Piazzamenti(ritardo);
     std::array<std::int32_t, 91> ritardoPosizione{};
-    for (std::int32_t d = std::max(1, fine - n0); d <= fine; ++d) {
+    const std::int32_t da = std::max(1, fine - n0);
+    for (std::int32_t d = da; d <= fine; ++d) {
+        if ((d - da) % 50 == 0 && stop && stop()) return r;
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         if (!Contata(e, p.Filtro)) continue;
         std::array<bool, 91> estratto{};

@@ -33,10 +33,12 @@ struct RigaRitardoDiPosizione {
 // The leaders of Bari to Venezia, one row each, over the 2001 draws up to the end draw
 // (fewer when the archive starts later). Only numbers the restriction allows are counted;
 // the draw restrictions do not apply. A leader overtaken more than 400 draws ago has
-// position delay 0. avanzamento, when given, hears each wheel 1 to 10.
+// position delay 0. avanzamento, when given, hears each wheel 1 to 10, and then stop is
+// asked: a true answer ends the calculation there, with no rows.
 std::vector<RigaRitardoDiPosizione> CapolistaRuote(std::span<const common::RecordEstrazione> archivio,
                                                    const ParametriRitardiDiPosizione& p,
-                                                   const std::function<void(int)>& avanzamento = {});
+                                                   const std::function<void(int)>& avanzamento = {},
+                                                   const std::function<bool()>& stop = {});
 
 struct RisultatoClassificaPosizione {
     // False when a backward scan reached draw 1 before meeting all 90 numbers.
@@ -46,9 +48,12 @@ struct RisultatoClassificaPosizione {
 };
 
 // The chosen-wheels ranking: delays from a starting state worked out backwards, then the
-// counted draws up to the end followed forwards with competition places (1, 1, 3).
+// counted draws up to the end followed forwards with competition places (1, 1, 3). stop,
+// when given, is asked every 50 draws followed: a true answer ends the ranking there, with
+// no rows.
 RisultatoClassificaPosizione ClassificaPosizione(std::span<const common::RecordEstrazione> archivio,
-                                                 const ParametriRitardiDiPosizione& p);
+                                                 const ParametriRitardiDiPosizione& p,
+                                                 const std::function<bool()>& stop = {});
 
 // Position delay / delay with three decimals and the decimal comma; five blanks for a
 // delay of 0.

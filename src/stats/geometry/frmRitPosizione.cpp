@@ -3,6 +3,7 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -107,21 +108,27 @@ void frmRitPosizione::cmdCalcola_Click() {
     p.Filtro = common::FiltroCorrente();
     const auto& archivio = c.Estrazioni.Tutti();
 
-    std::vector<RigaRitardoDiPosizione> righe;
-    if (tutte) {
-        ProgressBar1.SetMax(10);
-        righe = CapolistaRuote(archivio, p, [this](int w) { ProgressBar1.SetValue(w); });
-    } else {
-        auto r = ClassificaPosizione(archivio, p);
-        if (!r.ArchivioSufficiente) {
-            // Either backward scan may run out of draws; both say why the list stays empty.
-            ui::MsgBox("Le impostazioni di restrizione oppure il periodo di ricerca troppo ridotto\r\n"
-                       "non consentono il corretto svolgimento di questa statistica",
-                       ui::vbOKOnly, "Errore");
-            return;
-        }
-        righe = std::move(r.Righe);
+    if (tutte) ProgressBar1.SetMax(10);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        const auto stop = [&e] { return e.Stop(); };
+        if (!tutte) return ClassificaPosizione(archivio, p, stop);
+        RisultatoClassificaPosizione r;
+        r.Righe = CapolistaRuote(archivio, p, [&e](int w) { e.Progresso(w); }, stop);
+        return r;
+    });
+    // A stopped calculation lists nothing: the list stays empty, as the run found it.
+    if (!esito.Avviata || esito.Fermata) return;
+    if (!esito.Righe.ArchivioSufficiente) {
+        // Either backward scan may run out of draws; both say why the list stays empty.
+        ui::MsgBox("Le impostazioni di restrizione oppure il periodo di ricerca troppo ridotto\r\n"
+                   "non consentono il corretto svolgimento di questa statistica",
+                   ui::vbOKOnly, "Errore");
+        return;
     }
+    const std::vector<RigaRitardoDiPosizione>& righe = esito.Righe.Righe;
     righe_.Svuota();
     for (const auto& r : righe) {
         const std::array<std::string, 5> mostrata{

@@ -78,6 +78,27 @@ TEST_F(frmRitPosizioneFinestra, ListsTheLeadersOfTheTenWheels) {
     EXPECT_EQ(l.ColumnHeaders()[testsupport::Colonna(l, "Ruota")].Width, 0);
 }
 
+// Esc stops either calculation, the ten wheels' leaders and the chosen wheels' ranking: the
+// inputs are off while it runs, the list stays empty, the inputs come back, and the next run
+// lists the same rows.
+TEST_F(frmRitPosizioneFinestra, EscStopsEitherCalculationAndItListsNothing) {
+    Apri(ritardidiposizioneprova::Ciclico(72, 4), "17/03/2021");
+    for (const char* ruota : {"chkRuota(0)", "chkRuota(1)"}) {
+        Esegui(std::string("set frmRitPosizione.chkRuota(0) 0\nset frmRitPosizione.") + ruota +
+               " 1\nclick frmRitPosizione.cmdCalcola\n");
+        const auto righe = f().ListView1.Dump();
+        ASSERT_GT(righe.size(), 1u) << ruota;
+        const std::string durante = Esegui("during-yield dump frmRitPosizione.cmdCalcola enabled\n"
+                                           "during-yield dump frmRitPosizione.chkRuota(1) enabled\n"
+                                           "during-yield esc\nclick frmRitPosizione.cmdCalcola\n");
+        EXPECT_EQ(durante, "False\nFalse\n") << ruota;
+        EXPECT_EQ(f().ListView1.Count(), 0) << ruota;
+        EXPECT_TRUE(f().chkRuota[1].Enabled()) << ruota;
+        Esegui("click frmRitPosizione.cmdCalcola\n");
+        EXPECT_EQ(f().ListView1.Dump(), righe) << ruota;
+    }
+}
+
 TEST_F(frmRitPosizioneFinestra, RanksTheChosenWheelsAndSaysWhenTheArchiveIsTooShort) {
     Apri(ritardidiposizioneprova::Ciclico(72, 4), "17/03/2021");
     Esegui("set frmRitPosizione.chkRuota(1) 1\nclick frmRitPosizione.cmdCalcola\n");
