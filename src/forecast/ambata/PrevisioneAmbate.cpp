@@ -22,7 +22,9 @@ std::int32_t EstrazioniDaCicli(double cicli, int ruote) {
 }
 
 RisultatoPrevisioneAmbate CalcolaPrevisioneAmbate(std::span<const common::RecordEstrazione> archivio,
-                                                  const ParametriPrevisioneAmbate& p) {
+                                                  const ParametriPrevisioneAmbate& p,
+                                                  const std::function<void(std::int32_t)>& avanzamento,
+                                                  const std::function<bool()>& stop) {
     RisultatoPrevisioneAmbate r;
     const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
     if (fine < 1) return r;
@@ -35,13 +37,22 @@ RisultatoPrevisioneAmbate CalcolaPrevisioneAmbate(std::span<const common::Record
     auto estrazione = [&](std::int32_t d) -> const common::RecordEstrazione& {
         return archivio[static_cast<std::size_t>(d - 1)];
     };
+    const auto fermata = [&](std::int32_t d) {
+        if ((d - r.Inizio) % 50 != 0) return false;
+        if (avanzamento) avanzamento(d - r.Inizio);
+        return stop && stop();
+    };
+    RisultatoPrevisioneAmbate interrotto;
+    interrotto.Interrotto = true;
 
     std::array<std::int32_t, 91> frequenza{};
     if (p.Regola != RegolaAmbate::RitardoPrevalente)
-        for (std::int32_t d = r.Inizio; d <= fine; ++d)
+        for (std::int32_t d = r.Inizio; d <= fine; ++d) {
+            if (fermata(d)) return interrotto;
             for (std::size_t w : ruote)
                 for (std::uint8_t n : estrazione(d).Ruote[w])
                     if (n != 0) ++frequenza[n];
+        }
 
     // Gaps counted in wheel-draws: the step advances once per chosen wheel per draw.
     std::array<std::int64_t, 91> sommaIntervalli{};
@@ -50,6 +61,7 @@ RisultatoPrevisioneAmbate CalcolaPrevisioneAmbate(std::span<const common::Record
     if (p.Regola != RegolaAmbate::Ciclicita) {
         std::int32_t passo = 0;
         for (std::int32_t d = r.Inizio; d <= fine; ++d) {
+            if (fermata(d)) return interrotto;
             for (std::size_t w : ruote) {
                 bool manca = false;
                 for (std::size_t q = 0; q < 5 && !manca; ++q) {

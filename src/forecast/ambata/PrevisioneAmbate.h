@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct RisultatoPrevisioneAmbate {
     std::int32_t Inizio = 1;                        // the first draw analysed
     std::array<std::int32_t, 91> RitardoAttuale{};  // by number
     std::vector<RigaPrevisioneAmbate> Righe;        // by number
+    bool Interrotto = false;                        // stopped before the end: no rows
 };
 
 // N from the cycles: cycles x 18 / wheels, to the nearest whole number (halves to even);
@@ -35,9 +37,13 @@ struct RisultatoPrevisioneAmbate {
 std::int32_t EstrazioniDaCicli(double cicli, int ruote);
 
 // The passes over draws max(1, F - N + 1) to F. A number not met walking back from F to the
-// first draw takes the delay of all the draws walked.
+// first draw takes the delay of all the draws walked. Every 50 draws of a pass avanzamento,
+// when given, is told the draws passed, and then stop is asked: a true answer ends the
+// calculation there, marked Interrotto.
 RisultatoPrevisioneAmbate CalcolaPrevisioneAmbate(std::span<const common::RecordEstrazione> archivio,
-                                                  const ParametriPrevisioneAmbate& p);
+                                                  const ParametriPrevisioneAmbate& p,
+                                                  const std::function<void(std::int32_t)>& avanzamento = {},
+                                                  const std::function<bool()>& stop = {});
 
 // The header of column 2 for the rule: "Frequenza", "Rit. medio" or "Rit. prevalente".
 std::string IntestazioneValore(RegolaAmbate r);

@@ -5,6 +5,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -129,7 +130,16 @@ void frmPrevisioneAmbate::cmdCalcola_Click() {
     p.Regola = static_cast<RegolaAmbate>(std::max(0, cboScelta.ListIndex()));
     ProgressBar1.SetMax(std::max(1, EstrazioniAnalisi - 1));
 
-    const RisultatoPrevisioneAmbate r = CalcolaPrevisioneAmbate(common::ctx().Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaPrevisioneAmbate(
+            common::ctx().Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped calculation lists nothing: the list stays empty, as the run found it.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoPrevisioneAmbate& r = esito.Righe;
     ListView[0].ColumnHeaders()[1].Text = IntestazioneValore(p.Regola);
     for (const RigaPrevisioneAmbate& riga : r.Righe) {
         const std::vector<std::string> celle{vb::ADestra(riga.Numero, 6), vb::ADestra(riga.Valore, 4),

@@ -88,6 +88,25 @@ TEST_F(PrevisioneAmbateFinestra, CalculatesEachRulePrintsReportsAndPlays) {
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "5020");
 }
 
+// Esc stops every rule: the inputs are off while it runs, the list stays empty with the output
+// buttons off, the inputs come back, and the next run lists the same rows.
+TEST_F(PrevisioneAmbateFinestra, EscStopsEachRuleAndItListsNothing) {
+    Apri();
+    for (int regola = 0; regola < f().cboScelta.ListCount(); ++regola) {
+        Esegui("set frmPrevisioneAmbate.cboScelta #" + std::to_string(regola) + "\nclick frmPrevisioneAmbate.cmdCalcola\n");
+        const auto righe = f().ListView[0].Dump();
+        const std::string durante = Esegui("during-yield dump frmPrevisioneAmbate.cmdCalcola enabled\n"
+                                           "during-yield dump frmPrevisioneAmbate.cboScelta enabled\n"
+                                           "during-yield esc\nclick frmPrevisioneAmbate.cmdCalcola\n");
+        EXPECT_EQ(durante, "False\nFalse\n") << regola;
+        EXPECT_EQ(f().ListView[0].Count(), 0) << regola;
+        EXPECT_FALSE(f().cmdStampa.Enabled()) << regola;
+        EXPECT_TRUE(f().cboScelta.Enabled()) << regola;
+        Esegui("click frmPrevisioneAmbate.cmdCalcola\n");
+        EXPECT_EQ(f().ListView[0].Dump(), righe) << regola;
+    }
+}
+
 TEST_F(PrevisioneAmbateFinestra, NavigationMovesTheEndDateByOneDraw) {
     Apri();
     Esegui("click frmPrevisioneAmbate.cmdPrecedente\n");
