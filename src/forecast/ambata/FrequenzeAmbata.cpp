@@ -56,10 +56,17 @@ std::int64_t Combinazioni(int h, int k) {
 } // namespace
 
 TabellaFrequenzeAmbata ContaFrequenzeNumeri(std::span<const common::RecordEstrazione> archivio,
-                                            const ParametriFrequenzeAmbata& p) {
+                                            const ParametriFrequenzeAmbata& p,
+                                            const std::function<void(std::int32_t)>& avanzamento,
+                                            const std::function<bool()>& stop) {
     TabellaFrequenzeAmbata t{};
     const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t i = std::max<std::int32_t>(p.Periodo.Inizio, 1); i <= fine; ++i) {
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    for (std::int32_t i = inizio; i <= fine; ++i) {
+        if ((i - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(i - inizio);
+            if (stop && stop()) return t;
+        }
         const auto& e = archivio[static_cast<std::size_t>(i - 1)];
         if (!DelPeriodo(e, p)) continue;
         for (std::size_t w = 1; w <= 11; ++w) {
@@ -180,10 +187,13 @@ std::vector<Candidato> CandidatiFrequenza(const TabellaFrequenzeAmbata& t, const
 
 std::vector<std::array<std::int64_t, 12>> ContaFormazioni(std::span<const common::RecordEstrazione> archivio,
                                                           const ParametriFrequenzeAmbata& p,
-                                                          const std::vector<GruppoFormazione>& gruppi, int k) {
+                                                          const std::vector<GruppoFormazione>& gruppi, int k,
+                                                          const std::function<bool()>& stop) {
     std::vector<std::array<std::int64_t, 12>> conteggi(gruppi.size());
     const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t i = std::max<std::int32_t>(p.Periodo.Inizio, 1); i <= fine; ++i) {
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    for (std::int32_t i = inizio; i <= fine; ++i) {
+        if ((i - inizio) % 50 == 0 && stop && stop()) return conteggi;
         const auto& e = archivio[static_cast<std::size_t>(i - 1)];
         if (!DelPeriodo(e, p)) continue;
         for (std::size_t w = 1; w <= 11; ++w) {

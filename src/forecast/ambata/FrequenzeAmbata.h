@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,10 +25,14 @@ struct ParametriFrequenzeAmbata {
     common::Filtro Filtro;
 };
 
-// Outings by wheel 1 to 11 and number 1 to 90 over the period.
+// Outings by wheel 1 to 11 and number 1 to 90 over the period. Every 50 draws avanzamento,
+// when given, is told the draws passed, and then stop is asked: a true answer ends the count
+// there, with the counts so far.
 using TabellaFrequenzeAmbata = std::array<std::array<std::int32_t, 91>, 12>;
 TabellaFrequenzeAmbata ContaFrequenzeNumeri(std::span<const common::RecordEstrazione> archivio,
-                                            const ParametriFrequenzeAmbata& p);
+                                            const ParametriFrequenzeAmbata& p,
+                                            const std::function<void(std::int32_t)>& avanzamento = {},
+                                            const std::function<bool()>& stop = {});
 
 // The title line of search 0 to 6, and how many wheels it needs.
 const char* TitoloRicerca(int tipo);
@@ -43,10 +48,12 @@ struct GruppoFormazione {
 };
 // For each group, by wheel 1 to 11: the sum over the counted draws of C(h, k), h the
 // wheel's numbers in the chosen positions that belong to the group (h up to 5); one pass
-// over the period for all the groups. The number restriction takes no part.
+// over the period for all the groups. The number restriction takes no part. stop, when given,
+// is asked every 50 draws: a true answer ends the count there, with the counts so far.
 std::vector<std::array<std::int64_t, 12>> ContaFormazioni(std::span<const common::RecordEstrazione> archivio,
                                                           const ParametriFrequenzeAmbata& p,
-                                                          const std::vector<GruppoFormazione>& gruppi, int k);
+                                                          const std::vector<GruppoFormazione>& gruppi, int k,
+                                                          const std::function<bool()>& stop = {});
 // The lines of the counts above 0 on the chosen wheels.
 std::vector<Candidato> CandidatiFormazione(const std::vector<GruppoFormazione>& gruppi,
                                            const std::vector<std::array<std::int64_t, 12>>& conteggi,

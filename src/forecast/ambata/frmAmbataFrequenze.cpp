@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/GruppiNumeri.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
@@ -94,15 +95,24 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
         for (const std::string& r : MiglioriCandidati(std::move(candidati), quante)) Elenco.Aggiungi(r);
     };
 
+    common::OpzioniEsecuzione opzioni;
+    opzioni.Esc = true;
+    opzioni.Barra = &ProgressBar1;
     if (tipo <= 6) {
         const int necessarie = RuoteNecessarie(tipo);
         if (numeroRuote < necessarie) {
             ui::MsgBox("E' necessario selezionare almeno " + std::to_string(necessarie) + " ruote !", ui::vbExclamation);
         } else {
-            intestazione(TitoloRicerca(tipo));
             ProgressBar1.SetValue(0);
             ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
-            const auto tabella = ContaFrequenzeNumeri(c.Estrazioni.Tutti(), p);
+            const auto esito = common::Esegui(*this, opzioni, [&](common::Esecuzione& e) {
+                return ContaFrequenzeNumeri(
+                    c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+            });
+            // A stopped count appends nothing to the list.
+            if (!esito.Avviata || esito.Fermata) return;
+            const auto& tabella = esito.Righe;
+            intestazione(TitoloRicerca(tipo));
             classifica(CandidatiFrequenza(tabella, p.Ruote, tipo), tipo <= 2 ? " Nessun risultato utile" : "  Nessun risultato utile");
             Elenco.AggiungiSeparatore();
         }
@@ -159,7 +169,12 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     }
     ProgressBar1.SetMax(static_cast<double>(gruppi.size()));
     ProgressBar1.SetValue(0);
-    const auto conteggi = ContaFormazioni(c.Estrazioni.Tutti(), p, gruppi, k);
+    const auto esito = common::Esegui(*this, opzioni, [&](common::Esecuzione& e) {
+        return ContaFormazioni(c.Estrazioni.Tutti(), p, gruppi, k, [&e] { return e.Stop(); });
+    });
+    // A stopped count appends nothing to the list.
+    if (!esito.Avviata || esito.Fermata) return;
+    const auto& conteggi = esito.Righe;
     intestazione("Frequenza di " + txtNumeriInFormazione.Text() + " n. in " + cboTipoNumeri.Text());
     classifica(CandidatiFormazione(gruppi, conteggi, p.Ruote, cboTipoNumeri.Text()), " Nessun risultato utile");
     Elenco.Aggiungi(" ");

@@ -81,6 +81,30 @@ TEST_F(AmbataFrequenzeFinestra, SearchesAppendTheirBlocks) {
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2030");
 }
 
+// Esc stops either kind of search, the numbers' and the formation's: the inputs are off while
+// it counts, nothing is appended, the inputs come back, and the next search appends the block
+// a whole one appends.
+TEST_F(AmbataFrequenzeFinestra, EscStopsEitherSearchAndItAppendsNothing) {
+    Apri();
+    for (const char* scelta :
+         {"optElaborazione(0) 1\n", "optElaborazione(7) 1\nset frmAmbataFrequenze.txtNumeriInFormazione 2\n"}) {
+        const auto vuota = f().Elenco.Righe();
+        Esegui(std::string("set frmAmbataFrequenze.") + scelta + "click frmAmbataFrequenze.cmdCalcola\n");
+        const auto prima = f().Elenco.Righe();
+        ASSERT_GT(prima.size(), vuota.size()) << scelta;
+        const std::string durante = Esegui("during-yield dump frmAmbataFrequenze.cmdCalcola enabled\n"
+                                           "during-yield dump frmAmbataFrequenze.chkRuota(1) enabled\n"
+                                           "during-yield esc\nclick frmAmbataFrequenze.cmdCalcola\n");
+        EXPECT_EQ(durante, "False\nFalse\n") << scelta;
+        EXPECT_EQ(f().Elenco.Righe(), prima) << scelta;
+        EXPECT_TRUE(f().chkRuota[1].Enabled()) << scelta;
+        Esegui("click frmAmbataFrequenze.cmdCalcola\n");
+        auto attese = prima;
+        attese.insert(attese.end(), prima.begin() + static_cast<std::ptrdiff_t>(vuota.size()), prima.end());
+        EXPECT_EQ(f().Elenco.Righe(), attese) << scelta << ": the block of a whole search again";
+    }
+}
+
 TEST_F(AmbataFrequenzeFinestra, PersonalFormationsAreListedAndChecked) {
     Apri(prova::RecordFormazione("B", "2", {1, 2, 3}) + prova::RecordFormazione("A", "1", {1, 2}) +
          prova::RecordFormazione("B", "1", {1, 2, 3, 4}));
