@@ -43,7 +43,9 @@ std::int64_t InizioScompensati(const ParametriScompensati& p) {
 }
 
 std::vector<RigaScompenso> CalcolaScompensati(std::span<const common::RecordEstrazione> archivio,
-                                              const ParametriScompensati& p) {
+                                              const ParametriScompensati& p,
+                                              const std::function<void(std::int32_t)>& avanzamento,
+                                              const std::function<bool()>& stop) {
     std::vector<RigaScompenso> righe;
     if (p.Cicli < 1 || p.EstrazioniPerCiclo < 1 || p.Ruota < 1 || p.Ruota > 11) return righe;
     if (p.Fine < 1 || static_cast<std::size_t>(p.Fine) > archivio.size()) return righe;
@@ -53,13 +55,19 @@ std::vector<RigaScompenso> CalcolaScompensati(std::span<const common::RecordEstr
     const auto numeri = [&](std::int32_t d) -> const std::uint8_t(&)[5] {
         return archivio[static_cast<std::size_t>(d - 1)].Ruote[p.Ruota - 1];
     };
+    const auto fermato = [&](std::int32_t passo) {
+        if (avanzamento) avanzamento(passo);
+        return stop && stop();
+    };
 
     if (p.Formazione == FormazioneScompenso::Numeri) {
         std::array<std::int32_t, 91> frequenza{}, ritardo{};
         std::array<bool, 91> visto{};
-        for (std::int32_t d = S; d <= L; ++d)
+        for (std::int32_t d = S; d <= L; ++d) {
+            if ((d - S) % 50 == 0 && fermato(d - S)) return {};
             for (std::uint8_t n : numeri(d))
                 if (n >= 1 && n <= 90) ++frequenza[n];
+        }
         int visti = 0;
         std::int32_t k = 0;
         for (; L - k >= 1 && visti < 90; ++k)
@@ -80,6 +88,7 @@ std::vector<RigaScompenso> CalcolaScompensati(std::span<const common::RecordEstr
 
     const Gruppi gruppi = GruppiDi(p.Formazione);
     for (int g = gruppi.Primo; g <= gruppi.Ultimo; ++g) {
+        if (fermato(g)) return {};
         std::int32_t frequenza = 0, ritardo = 0, c = 0;
         bool visto = false;
         for (std::int32_t d = L; d >= S; --d) {

@@ -11,6 +11,7 @@
 #include "common/RecordEstrazione.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,7 +40,12 @@ std::int64_t InizioScompensati(const ParametriScompensati& p);
 // archivio holds draws 1..n at indexes 0..n-1. Numbers give 90 rows in number order,
 // groups one row each in ascending group value. Nothing when C or E is below 1, the
 // stretch starts before draw 1, the end lies beyond the archive or the wheel is not 1..11.
+// avanzamento, when given, is told the draws passed every 50 draws of the numbers' count, or
+// each group's value before it, and then stop is asked: a true answer ends the calculation
+// there, with no rows.
 std::vector<RigaScompenso> CalcolaScompensati(std::span<const common::RecordEstrazione> archivio,
-                                              const ParametriScompensati& p);
+                                              const ParametriScompensati& p,
+                                              const std::function<void(std::int32_t)>& avanzamento = {},
+                                              const std::function<bool()>& stop = {});
 
 } // namespace stats

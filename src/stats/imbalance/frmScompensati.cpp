@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -154,7 +155,16 @@ void frmScompensati::cmdCalcola_Click() {
                                                      : 9;
     ProgressBar1.SetMax(static_cast<double>(std::max<std::int64_t>(1, passi)));
     ProgressBar1.SetValue(0);
-    const auto righe = CalcolaScompensati(c.Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaScompensati(
+            c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped calculation lists nothing: the list stays empty, as the run found it.
+    if (!esito.Avviata || esito.Fermata) return;
+    const auto& righe = esito.Righe;
     const bool numeri = TipoFormazione == 0;
     if (ListView.Count() == 0) righe_.Svuota();
     for (const RigaScompenso& r : righe) {

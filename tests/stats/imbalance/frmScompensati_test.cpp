@@ -71,6 +71,26 @@ TEST_F(frmScompensatiFinestra, CalculatesNumbersAndGroups) {
     EXPECT_EQ(f().txtEstrazioniPerCiclo.Text(), "18");
 }
 
+// Esc stops the numbers' count and a grouping's: the inputs are off while it runs, the list
+// stays empty, the inputs come back, and the next run lists the same rows.
+TEST_F(frmScompensatiFinestra, EscStopsNumbersAndGroupsAndItListsNothing) {
+    Apri();
+    for (const char* formazione : {"Numeri", "Decine"}) {
+        Esegui(std::string("set frmScompensati.cboFormazione ") + formazione +
+               "\nset frmScompensati.txtEstrazioniPerCiclo 2\nclick frmScompensati.cmdCalcola\n");
+        const auto righe = f().ListView.Dump();
+        ASSERT_GT(righe.size(), 1u) << formazione;
+        const std::string durante = Esegui("during-yield dump frmScompensati.cmdCalcola enabled\n"
+                                           "during-yield dump frmScompensati.txtCicli enabled\n"
+                                           "during-yield esc\nclick frmScompensati.cmdCalcola\n");
+        EXPECT_EQ(durante, "False\nFalse\n") << formazione;
+        EXPECT_EQ(f().ListView.Count(), 0) << formazione;
+        EXPECT_TRUE(f().txtCicli.Enabled()) << formazione;
+        Esegui("click frmScompensati.cmdCalcola\n");
+        EXPECT_EQ(f().ListView.Dump(), righe) << formazione;
+    }
+}
+
 TEST_F(frmScompensatiFinestra, RefusesBadCyclesAndAStretchBeforeTheArchive) {
     Apri();
     struct Caso {
