@@ -51,6 +51,7 @@ bool ParametriValidi(std::span<const common::RecordEstrazione> archivio, const P
 // Every group of every chosen wheel, wheel by wheel, each group in ascending order.
 std::vector<RigaRitardiConsecutivi> Classifica(
     std::span<const common::RecordEstrazione> archivio, const ParametriRitardiConsecutivi& p,
+    const std::function<void(int)>& avanzamento, const std::function<bool()>& stop,
     const std::function<void(const UsciteRuotaConsecutivi&, const std::vector<std::int32_t>&, RigaRitardiConsecutivi&)>&
         misura) {
     std::vector<RigaRitardiConsecutivi> righe;
@@ -60,8 +61,11 @@ std::vector<RigaRitardiConsecutivi> Classifica(
         if (p.Numeri[static_cast<std::size_t>(n)]) scelti.push_back(n);
     const std::size_t k = scelti.size();
     std::vector<std::int32_t> colpi, coppia;
+    int fatte = 0;
     for (int w = 1; w <= 11; ++w) {
         if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
+        if (avanzamento) avanzamento(fatte++);
+        if (stop && stop()) return {};
         const UsciteRuotaConsecutivi u = LeggiRuotaConsecutivi(archivio, p, w);
         auto colpiDi = [&](std::size_t i) -> const std::vector<std::int32_t>& { return u.Colpi[static_cast<std::size_t>(scelti[i])]; };
         auto gruppo = [&](std::array<int, 3> numeri, const std::vector<std::int32_t>& colpiGruppo) {
@@ -73,6 +77,7 @@ std::vector<RigaRitardiConsecutivi> Classifica(
             righe.push_back(std::move(r));
         };
         for (std::size_t a = 0; a < k; ++a) {
+            if (stop && stop()) return {};
             if (p.Quanti == 1) {
                 gruppo({scelti[a], 0, 0}, colpiDi(a));
                 continue;
@@ -106,9 +111,12 @@ std::string DataRecordConsecutivi(const common::RecordEstrazione& e) {
 } // namespace
 
 std::vector<RigaRitardiConsecutivi> CalcolaRitardiConsecutivi(std::span<const common::RecordEstrazione> archivio,
-                                                              const ParametriRitardiConsecutivi& p) {
-    return Classifica(archivio, p, [&](const UsciteRuotaConsecutivi& u, const std::vector<std::int32_t>& colpi,
-                                       RigaRitardiConsecutivi& r) {
+                                                              const ParametriRitardiConsecutivi& p,
+                                                              const std::function<void(int)>& avanzamento,
+                                                              const std::function<bool()>& stop) {
+    return Classifica(archivio, p, avanzamento, stop,
+                      [&](const UsciteRuotaConsecutivi& u, const std::vector<std::int32_t>& colpi,
+                          RigaRitardiConsecutivi& r) {
         const std::size_t j = std::min(colpi.size(), static_cast<std::size_t>(p.Consecutivi));
         for (std::size_t i = 0; i < j; ++i) {
             const auto prima = static_cast<std::size_t>(colpi[i]);
@@ -126,9 +134,12 @@ std::vector<RigaRitardiConsecutivi> CalcolaRitardiConsecutivi(std::span<const co
 }
 
 std::vector<RigaRitardiConsecutivi> MassimiRitardiConsecutivi(std::span<const common::RecordEstrazione> archivio,
-                                                              const ParametriRitardiConsecutivi& p) {
-    return Classifica(archivio, p, [&](const UsciteRuotaConsecutivi& u, const std::vector<std::int32_t>& colpi,
-                                       RigaRitardiConsecutivi& r) {
+                                                              const ParametriRitardiConsecutivi& p,
+                                                              const std::function<void(int)>& avanzamento,
+                                                              const std::function<bool()>& stop) {
+    return Classifica(archivio, p, avanzamento, stop,
+                      [&](const UsciteRuotaConsecutivi& u, const std::vector<std::int32_t>& colpi,
+                          RigaRitardiConsecutivi& r) {
         // Every delay, the most recent first: delay g ends at its older side with hit g;
         // the draws before the oldest hit make one more, cut by the start of the period.
         auto contate = [&](std::size_t g) { return u.Contate[static_cast<std::size_t>(colpi[g])]; };

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,14 +41,21 @@ struct RigaRitardiConsecutivi {
 // Inizio..Fine, ranked by their sum, the highest first (ties in wheel, then group order);
 // the first K rows.
 std::vector<RigaRitardiConsecutivi> CalcolaRitardiConsecutivi(std::span<const common::RecordEstrazione> archivio,
-                                                              const ParametriRitardiConsecutivi& p);
+                                                              const ParametriRitardiConsecutivi& p,
+                                                              const std::function<void(int)>& avanzamento = {},
+                                                              const std::function<bool()>& stop = {});
 
+// Both lists tell avanzamento, when given, the chosen wheels done before each wheel, and ask
+// stop before each wheel and each first member of a group: a true answer ends the ranking
+// there, with no rows.
 // Every delay of each group over Inizio..Fine (the oldest one cut by the start of the
 // period), and the run of J consecutive delays, the oldest never in a run, with the largest
 // sum of the delays that reach the minimum; among equal sums the most recent run. A group
 // without such a run has sum 0, no date and no delays. Ranked as above, the first K rows.
 std::vector<RigaRitardiConsecutivi> MassimiRitardiConsecutivi(std::span<const common::RecordEstrazione> archivio,
-                                                              const ParametriRitardiConsecutivi& p);
+                                                              const ParametriRitardiConsecutivi& p,
+                                                              const std::function<void(int)>& avanzamento = {},
+                                                              const std::function<bool()>& stop = {});
 
 // The group as the list shows it: each number in two characters, "-" between them.
 std::string TestoGruppoConsecutivi(const RigaRitardiConsecutivi& r);

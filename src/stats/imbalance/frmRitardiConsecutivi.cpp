@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
 #include "stats/imbalance/MetodiNumeri.h"
 #include "stats/searches/PannelloRicerca.h"
@@ -87,20 +88,31 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
 
     const std::string descrizione =
         "Analisi di " + std::to_string(p.Consecutivi) + " ritardi consecutivi" + (storico ? " (storico)" : "");
-    MostraDescrizione(descrizione);
-    SigleRuoteScelte = SigleMetodo(p.Ruote);
     progressBar1.SetMax(std::max(1, ruote));
     progressBar1.SetValue(0);
     SvuotaLista();
+
+    const auto archivio = c.Estrazioni.Tutti();
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &progressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        const auto avanza = [&e](int v) { e.Progresso(v); };
+        const auto stop = [&e] { return e.Stop(); };
+        return storico ? MassimiRitardiConsecutivi(archivio, p, avanza, stop)
+                       : CalcolaRitardiConsecutivi(archivio, p, avanza, stop);
+    });
+    // A stopped ranking shows nothing new: the list stays empty, the description and notes as they were.
+    if (!esito.Avviata || esito.Fermata) return;
+    const auto& righe = esito.Righe;
+    MostraDescrizione(descrizione);
+    SigleRuoteScelte = SigleMetodo(p.Ruote);
     lstInfo.Clear();
     lstInfo.AddItem(descrizione);
     if (!c.TestoPosizioniDeterminate.empty()) lstInfo.AddItem(c.TestoPosizioniDeterminate);
     lstInfo.AddItem("Ruote : " + SigleRuoteScelte);
     lstInfo.AddItem("Ritardo minimo di " + txtRitardoMin.Text() +
                     (storico ? " estrazioni" : " estrazioni (escl. ritardo attuale)"));
-
-    const auto archivio = c.Estrazioni.Tutti();
-    const auto righe = storico ? MassimiRitardiConsecutivi(archivio, p) : CalcolaRitardiConsecutivi(archivio, p);
 
     ListView.ClearColumns();
     ListView.SetSorted(false);

@@ -91,6 +91,30 @@ TEST_F(frmRitardiConsecutiviFinestra, RanksTheLastDelaysAndTheirHistoricalMaxima
     EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Ritardo minimo di 0 estrazioni");
 }
 
+// Esc stops the last delays and their historical maxima: the inputs are off while it ranks,
+// the list stays empty and the notes as they were, the inputs come back, and the next run
+// lists the same rows.
+TEST_F(frmRitardiConsecutiviFinestra, EscStopsEitherRankingAndItShowsNothingNew) {
+    Prepara();
+    Esegui("set frmRitardiConsecutivi.DTPickerStorico " + DataCiclico(1) + "\n");
+    for (const char* bottone : {"cmdCalcola", "cmdStorici"}) {
+        const std::string clic = std::string("click frmRitardiConsecutivi.") + bottone + "\n";
+        Esegui(clic);
+        const auto righe = f().ListView.Dump();
+        ASSERT_GT(righe.size(), 1u) << bottone;
+        Esegui("set frmRitardiConsecutivi.txtRitardoMin 19\n");
+        const std::string durante = Esegui("during-yield dump frmRitardiConsecutivi.cmdCalcola enabled\n"
+                                           "during-yield dump frmRitardiConsecutivi.txtRitardoMin enabled\n"
+                                           "during-yield esc\n" + clic);
+        EXPECT_EQ(durante, "False\nFalse\n") << bottone;
+        EXPECT_EQ(f().ListView.Count(), 0) << bottone;
+        EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1).substr(0, 20), "Ritardo minimo di 0 ") << bottone;
+        EXPECT_TRUE(f().txtRitardoMin.Enabled()) << bottone;
+        Esegui("set frmRitardiConsecutivi.txtRitardoMin 0\n" + clic);
+        EXPECT_EQ(f().ListView.Dump(), righe) << bottone;
+    }
+}
+
 TEST_F(frmRitardiConsecutiviFinestra, RefusesBadInputsAndKeepsTheList) {
     Prepara();
     Esegui("click frmRitardiConsecutivi.cmdCalcola\n");
