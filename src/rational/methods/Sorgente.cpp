@@ -1,7 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/methods/Sorgente.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 
@@ -59,8 +59,9 @@ std::vector<int> MembriGruppo(Raggruppamento tipo, int gruppo) {
 }
 
 int GruppoDi(Raggruppamento tipo, int n) {
-    if (n < 1 || n > 90) return -1;
-    return tipo == Raggruppamento::Decine ? common::DecinaIndice(n) : common::SestinaLumira(n);
+    return common::EtichettaDi(tipo == Raggruppamento::Decine ? common::TipoGruppi::DecinaNaturale
+                                                               : common::TipoGruppi::SestinaLumira,
+                               n);
 }
 
 
