@@ -593,4 +593,25 @@ TEST(GrigliaControllo, ColumnsOfEveryGroup) {
     }
 }
 
+// The sources' groups: decina g (0-8) 10g + 1 to 10g + 10, sestina g (1-15) g, g + 15, ..., g + 75,
+// none out of range; every number is in the group whose members hold it.
+TEST(SorgenteGruppi, MembersOfEveryGroupAndTheGroupOfEveryNumber) {
+    for (Raggruppamento tipo : {Raggruppamento::Decine, Raggruppamento::Sestine}) {
+        const bool decine = tipo == Raggruppamento::Decine;
+        std::array<int, 91> gruppo;
+        gruppo.fill(-1);
+        for (int g = -1; g <= 16; ++g) {
+            std::vector<int> attesi;
+            if (decine && g >= 0 && g <= 8)
+                for (int i = 1; i <= 10; ++i) attesi.push_back(10 * g + i);
+            if (!decine && g >= 1 && g <= 15)
+                for (int i = 0; i < 6; ++i) attesi.push_back(g + 15 * i);
+            EXPECT_EQ(MembriGruppo(tipo, g), attesi) << decine << "/" << g;
+            for (int n : attesi) gruppo[static_cast<std::size_t>(n)] = g;
+        }
+        for (int n = 0; n <= 91; ++n)
+            EXPECT_EQ(GruppoDi(tipo, n), n >= 1 && n <= 90 ? gruppo[static_cast<std::size_t>(n)] : -1) << decine << "/" << n;
+    }
+}
+
 } // namespace
