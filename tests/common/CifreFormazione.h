@@ -15,8 +15,9 @@ enum Classe { Cadenza, Decina, Figura };
 inline std::vector<int> Membri(Classe c, int d) {
     std::vector<int> m;
     for (int n = 1; n <= 90; ++n) {
-        const bool dentro = c == Cadenza ? n % 10 == d : c == Decina ? n >= 10 * d + 1 && n <= 10 * d + 10
-                                                                     : n >= d && (n - d) % 9 == 0;
+        const bool dentro = c == Cadenza  ? n % 10 == d
+                            : c == Decina ? n >= 10 * d + 1 && n <= 10 * d + 10
+                                          : n >= d && (n - d) % 9 == 0;
         if (dentro) m.push_back(n);
     }
     return m;
@@ -29,7 +30,8 @@ inline void OgniCifra(Classe c, const std::function<bool(int, int)>& nella) {
     for (int d = da; d <= a; ++d) {
         const std::vector<int> m = Membri(c, d);
         for (int n = 1; n <= 90; ++n)
-            EXPECT_EQ(nella(d, n), std::find(m.begin(), m.end(), n) != m.end()) << "class " << c << " digit " << d << " n " << n;
+            EXPECT_EQ(nella(d, n), std::find(m.begin(), m.end(), n) != m.end())
+                << "class " << c << " digit " << d << " n " << n;
     }
 }
 

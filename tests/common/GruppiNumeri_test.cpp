@@ -70,8 +70,8 @@ TEST(GruppiNumeri, EachPartingKindHoldsEveryNumberOnceUnderItsClass) {
 TEST(GruppiNumeri, GroupsNumberedFromTheCallersFirstLabel) {
     struct Caso {
         TipoGruppi tipo;
-        int prima;                       // the label the caller gives the kind's first group
-        int gruppi;                      // how many groups the kind has
+        int prima;                         // the label the caller gives the kind's first group
+        int gruppi;                        // how many groups the kind has
         std::function<Gruppo(int)> membri; // the members of the caller's group c
     };
     auto serie = [](int primo, int passo, int quanti) { return SerieNumeri(primo, passo, quanti); };
@@ -99,10 +99,10 @@ TEST(GruppiNumeri, GroupsNumberedFromTheCallersFirstLabel) {
         EXPECT_EQ(EtichettaDi(c.tipo, 91, c.prima), -1);
     }
     // The decine and cadenze start from 0, the other kinds from 1.
-    for (auto [t, l] : {std::pair{TipoGruppi::DecinaNaturale, 0}, std::pair{TipoGruppi::DecinaCabalistica, 0},
-                        std::pair{TipoGruppi::Cadenza, 0}, std::pair{TipoGruppi::Figura, 1},
-                        std::pair{TipoGruppi::Quindicina, 1}, std::pair{TipoGruppi::SestinaLumira, 1},
-                        std::pair{TipoGruppi::Gemelli, 1}})
+    for (auto [t, l] :
+         {std::pair{TipoGruppi::DecinaNaturale, 0}, std::pair{TipoGruppi::DecinaCabalistica, 0},
+          std::pair{TipoGruppi::Cadenza, 0}, std::pair{TipoGruppi::Figura, 1}, std::pair{TipoGruppi::Quindicina, 1},
+          std::pair{TipoGruppi::SestinaLumira, 1}, std::pair{TipoGruppi::Gemelli, 1}})
         EXPECT_EQ(PrimaEtichetta(t), l) << static_cast<int>(t);
     EXPECT_EQ(EtichettaDi(TipoGruppi::Gemelli, 44, 0), 0);
     EXPECT_EQ(EtichettaDi(TipoGruppi::Gemelli, 45, 0), -1);

@@ -119,7 +119,8 @@ std::vector<CasoDD45> CasiDoppiaDistanza45(std::span<const common::RecordEstrazi
                     if (p.Membri[m]) alto = std::max(alto, figura[m]);
                     else if (m != membro) c.Ambata = figura[m];
                 }
-                for (int x : common::GruppoDi(common::TipoGruppi::Figura, common::EtichettaDi(common::TipoGruppi::Figura, alto)))
+                using common::TipoGruppi;
+                for (int x : common::GruppoDi(TipoGruppi::Figura, common::EtichettaDi(TipoGruppi::Figura, alto)))
                     if (compagni == CompagniDD45::Tutti || (x % 2 == 0) == (compagni == CompagniDD45::Pari))
                         c.Compagni.push_back(x);
                 casi.push_back(std::move(c));

@@ -60,5 +60,4 @@ std::vector<int> MembriGruppo(Raggruppamento tipo, int gruppo) { return common::
 
 int GruppoDi(Raggruppamento tipo, int n) { return common::EtichettaDi(TipoDi(tipo), n); }
 
-
 } // namespace rational::metodi

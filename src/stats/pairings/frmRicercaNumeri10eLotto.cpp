@@ -179,7 +179,8 @@ void FinestraRicercaNumeri::cmdNumero_Click(int d) {
     static constexpr struct {
         common::TipoGruppi tipo;
         int prima;
-    } tipi[] = {{common::TipoGruppi::Cadenza, 0}, {common::TipoGruppi::DecinaNaturale, 1}, {common::TipoGruppi::Figura, 1}};
+    } tipi[] = {
+        {common::TipoGruppi::Cadenza, 0}, {common::TipoGruppi::DecinaNaturale, 1}, {common::TipoGruppi::Figura, 1}};
     if (TipoGruppo < 0 || TipoGruppo > 2) return;
     const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n) {

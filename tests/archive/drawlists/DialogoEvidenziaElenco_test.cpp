@@ -2,9 +2,9 @@
 #include "ArchiviProva.h"
 #include "CifreFormazione.h"
 
+#include "archive/Windows.h"
 #include "archive/drawlists/DialogoEvidenziaElenco.h"
 #include "archive/drawlists/EvidenziaElenco.h"
-#include "archive/Windows.h"
 #include "archive/drawlists/frmEvidenziaElenco10eLotto.h"
 #include "archive/drawlists/frmEvidenziaElencoSuper.h"
 #include "archive/drawlists/modIndiceMensile.h"

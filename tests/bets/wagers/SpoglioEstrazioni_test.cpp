@@ -1,5 +1,6 @@
 // The tally of the draw-by-draw check, its selection classes and the text list of formations.
 #include "bets/wagers/SpoglioEstrazioni.h"
+
 #include "CifreFormazione.h"
 
 #include <gtest/gtest.h>

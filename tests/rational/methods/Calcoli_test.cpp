@@ -610,7 +610,8 @@ TEST(SorgenteGruppi, MembersOfEveryGroupAndTheGroupOfEveryNumber) {
             for (int n : attesi) gruppo[static_cast<std::size_t>(n)] = g;
         }
         for (int n = 0; n <= 91; ++n)
-            EXPECT_EQ(GruppoDi(tipo, n), n >= 1 && n <= 90 ? gruppo[static_cast<std::size_t>(n)] : -1) << decine << "/" << n;
+            EXPECT_EQ(GruppoDi(tipo, n), n >= 1 && n <= 90 ? gruppo[static_cast<std::size_t>(n)] : -1)
+                << decine << "/" << n;
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(Ricerca10eLotto, EachGroupDigitChoosesItsNumbers) {
         for (int d = k == 0 ? 0 : 1; d <= 9; ++d) {
             Esegui("click frmRicercaNumeri10eLotto.cmdCancella\nclick frmRicercaNumeri10eLotto.cmdFormazione(" +
                    std::to_string(k) + ")\nclick frmRicercaNumeri10eLotto.cmdNumero(" + std::to_string(d) + ")\n");
-            const std::vector<int> attesi = k == 0 ? c::Membri(c::Cadenza, d)
+            const std::vector<int> attesi = k == 0   ? c::Membri(c::Cadenza, d)
                                             : k == 1 ? c::Membri(c::Decina, d - 1)
                                                      : c::Membri(c::Figura, d);
             EXPECT_EQ(f().NumeriScelti(), attesi) << k << "/" << d;

@@ -1,9 +1,9 @@
 // The number search on small archives worked out by hand: rows, totals by sorte, delays
 // in analysed draws, the expected hits, positions, ambetti and damaged records.
 #include "ArchiviProva.h"
+#include "CifreFormazione.h"
 #include "RicercaNumeriProva.h"
 #include "SceltaProva.h"
-#include "CifreFormazione.h"
 
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/RicercaNumeri.h"
@@ -140,7 +140,8 @@ TEST(RicercaNumeriCalcolo, ExpectedHitsRoundEstrattiAwayFromZeroTheRestToEven) {
 // and its classic figure.
 TEST(FormazioniPreimpostate, EveryNumberInTheFormationOfItsDigit) {
     using namespace cifreprova;
-    for (Classe c : {Cadenza, Decina, Figura}) OgniCifra(c, [c](int d, int n) { return stats::FormazioneDelNumero(c, n) == d; });
+    for (Classe c : {Cadenza, Decina, Figura})
+        OgniCifra(c, [c](int d, int n) { return stats::FormazioneDelNumero(c, n) == d; });
     OgniCifra(Figura, [](int d, int n) { return stats::ClasseNumero(n, stats::TipoFigura::Classica) == d; });
     EXPECT_EQ(stats::FormazioneDelNumero(3, 11), -1);
 }
