@@ -39,7 +39,8 @@ std::string RigaCapogioco::CellaPercentuale(std::int32_t casi) const {
 std::string RigaCapogioco::CellaRange() const { return TestoPresenze(Presenze); }
 
 RisultatoCapogioco CercaCapogioco(std::span<const common::RecordEstrazione> archivio, const ParametriCapogioco& p,
-                                  const std::function<void(std::int32_t)>& progresso) {
+                                  const std::function<void(std::int32_t)>& progresso,
+                                  const std::function<bool()>& stop) {
     RisultatoCapogioco r;
     if (p.Ruota < 1 || p.Ruota > 11) return r;
     const auto ultima = static_cast<std::int32_t>(archivio.size());
@@ -51,7 +52,14 @@ RisultatoCapogioco CercaCapogioco(std::span<const common::RecordEstrazione> arch
     };
     const int soglia = static_cast<int>(p.Tipo) - 1;
     for (std::int32_t d = std::max<std::int32_t>(p.Periodo.Inizio, 1); d <= fine; ++d) {
-        if (progresso && (d - p.Periodo.Inizio) % 50 == 0) progresso(d - p.Periodo.Inizio);
+        if ((d - p.Periodo.Inizio) % 50 == 0) {
+            if (progresso) progresso(d - p.Periodo.Inizio);
+            if (stop && stop()) {
+                RisultatoCapogioco fermato;
+                fermato.Interrotto = true;
+                return fermato;
+            }
+        }
         bool uscita = false, scartata = false;
         for (int pos = 1; pos <= 5; ++pos) {
             if (!p.Posizioni[static_cast<std::size_t>(pos)]) continue;

@@ -57,11 +57,14 @@ struct RisultatoCapogioco {
     std::int32_t UltimaDa = 0, UltimaA = -1;  // the last outing's window
     std::vector<RigaCapogioco> Righe;         // by number or decade, increasing
     std::vector<std::string> Statistica;      // the outing statistics lines
+    bool Interrotto = false;                  // stopped before the end of the period: nothing to show
 };
 
 // The list's rows look past the period's end into the archive for "Range attuale".
-// progresso receives the draws scanned so far every fifty draws.
+// progresso receives the draws scanned so far every fifty draws, and then stop is asked: a
+// true answer ends the search there, marked Interrotto.
 RisultatoCapogioco CercaCapogioco(std::span<const common::RecordEstrazione> archivio, const ParametriCapogioco& p,
-                                  const std::function<void(std::int32_t)>& progresso = {});
+                                  const std::function<void(std::int32_t)>& progresso = {},
+                                  const std::function<bool()>& stop = {});
 
 } // namespace forecast::pairingsearch

@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -346,7 +347,16 @@ void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
     FinePeriodo = alla_;
     p.Periodo = common::PeriodoEstrazioni(InizioPeriodo, FinePeriodo);
     ProgressBar1.SetMax(FinePeriodo - InizioPeriodo);
-    Risultato = CercaCapogioco(c.Estrazioni.Tutti(), p, [&](std::int32_t v) { ProgressBar1.SetValue(v); });
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CercaCapogioco(
+            c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped search shows nothing: the lists stay empty, as the run found them.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    Risultato = std::move(esito.Righe);
     ProgressBar1.SetValue(ProgressBar1.Max());
     statistica_ = Risultato.Statistica;
     for (const auto& l : Risultato.Statistica) ListView2.Add(vb::OrdinaliConGrado(l));

@@ -60,6 +60,24 @@ TEST_F(CapogiocoAbbinamentiFinestra, NumberSearchListsThePairingsMostFrequentFir
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "AbbinamentiAlla", ""), "3");
 }
 
+// Esc stops the search: the inputs are off while it runs, both lists stay empty, the inputs
+// come back, and the next search lists the same rows.
+TEST_F(CapogiocoAbbinamentiFinestra, EscStopsTheSearchAndItListsNothing) {
+    const std::string calcola = "click frmCapogiocoAbbinamenti.cmdCalcola\n";
+    Esegui("set frmCapogiocoAbbinamenti.optNumero 1\nset frmCapogiocoAbbinamenti.txtNumero 7\n" + calcola);
+    const auto righe = f().ListView1.Dump(), statistica = f().ListView2.Dump();
+    const std::string durante = Esegui("during-yield dump frmCapogiocoAbbinamenti.cmdCalcola enabled\n"
+                                       "during-yield dump frmCapogiocoAbbinamenti.txtNumero enabled\n"
+                                       "during-yield esc\n" + calcola);
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().ListView2.Count(), 0);
+    EXPECT_TRUE(f().txtNumero.Enabled());
+    Esegui(calcola);
+    EXPECT_EQ(f().ListView1.Dump(), righe);
+    EXPECT_EQ(f().ListView2.Dump(), statistica);
+}
+
 TEST_F(CapogiocoAbbinamentiFinestra, RefusalsAndSteppingLeaveTheWindowConsistent) {
     Esegui("set frmCapogiocoAbbinamenti.optNumero 1\nset frmCapogiocoAbbinamenti.txtNumero 95\n"
            "click frmCapogiocoAbbinamenti.cmdCalcola\n");
