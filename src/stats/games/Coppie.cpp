@@ -4,6 +4,7 @@
 #include "stats/games/EstrazioniGioco.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace stats {
@@ -19,14 +20,14 @@ struct TabellaCoppie {
     }
 };
 
-TabellaCoppie ContaCoppie(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCoppie& p,
-                          const std::function<void(std::int32_t)>& avanzamento, const std::function<bool()>& stop,
-                          bool& interrotto) {
+std::optional<TabellaCoppie> ContaCoppie(std::span<const common::RecordSuperEnalotto> archivio,
+                                         const ParametriCoppie& p, const std::function<void(std::int32_t)>& avanzamento,
+                                         const std::function<bool()>& stop) {
     TabellaCoppie t;
     ArchivioGioco a;
     a.Super = archivio;
     a.Filtro = p.Filtro;
-    interrotto = PerOgniEstrazione(
+    const bool interrotto = PerOgniEstrazione(
         a, p.Periodo.Inizio, p.Periodo.Fine, avanzamento,
         [&t](const std::vector<int>& v) {
             ++t.Analizzate;
@@ -39,6 +40,7 @@ TabellaCoppie ContaCoppie(std::span<const common::RecordSuperEnalotto> archivio,
                 }
         },
         stop);
+    if (interrotto) return std::nullopt;
     return t;
 }
 
@@ -109,13 +111,9 @@ int RigheCoppie(const ParametriCoppie& p) {
 RisultatoCoppie RitardiCoppie(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCoppie& p,
                               const std::function<void(std::int32_t)>& avanzamento,
                               const std::function<bool()>& stop) {
-    bool interrotto = false;
-    const TabellaCoppie t = ContaCoppie(archivio, p, avanzamento, stop, interrotto);
-    if (interrotto) {
-        RisultatoCoppie fermato;
-        fermato.Interrotto = true;
-        return fermato;
-    }
+    const std::optional<TabellaCoppie> tabella = ContaCoppie(archivio, p, avanzamento, stop);
+    if (!tabella) return {.Interrotto = true};
+    const TabellaCoppie& t = *tabella;
     std::vector<std::int32_t> ultime;
     const std::vector<RigaCoppia> tutte = Elenco(t, p, ultime);
     RisultatoCoppie r;
@@ -147,13 +145,9 @@ RisultatoCoppie RitardiCoppie(std::span<const common::RecordSuperEnalotto> archi
 RisultatoCoppie FrequenzeCoppie(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCoppie& p,
                                 const std::function<void(std::int32_t)>& avanzamento,
                                 const std::function<bool()>& stop) {
-    bool interrotto = false;
-    const TabellaCoppie t = ContaCoppie(archivio, p, avanzamento, stop, interrotto);
-    if (interrotto) {
-        RisultatoCoppie fermato;
-        fermato.Interrotto = true;
-        return fermato;
-    }
+    const std::optional<TabellaCoppie> tabella = ContaCoppie(archivio, p, avanzamento, stop);
+    if (!tabella) return {.Interrotto = true};
+    const TabellaCoppie& t = *tabella;
     std::vector<std::int32_t> ultime;
     std::vector<RigaCoppia> tutte = Elenco(t, p, ultime);
     RisultatoCoppie r;

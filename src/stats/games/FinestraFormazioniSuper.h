@@ -3,6 +3,7 @@
 // buttons, a delays list up to an end date and a frequencies list over a date range, each
 // with its calculate button and summary, and the outputs of both lists.
 #include "common/BarraAvanzamento.h"
+#include "common/Esecuzione.h"
 #include "common/RigheMostrate.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -78,6 +79,17 @@ protected:
     // "La data fine ricerca non può essere inferiore alla data inizio ", an end not
     // after the start. List k and its summary are emptied once the dates are found.
     bool PeriodoLista(int k, const char* predefinito, std::int32_t& inizio, std::int32_t& fine);
+    // Runs a list's calculation, calcola(avanzamento, stop), through the runner: Esc or the
+    // close box stops it, the bar follows the draws it has passed.
+    template <class F>
+    auto CalcolaLista(F&& calcola) {
+        common::OpzioniEsecuzione o;
+        o.Esc = true;
+        o.Barra = &ProgressBar1;
+        return common::Esegui(*this, o, [&](common::Esecuzione& e) {
+            return calcola([&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+        });
+    }
     // Whether a printout of that many pages goes ahead: beyond 700 it is refused, beyond
     // senzaDomanda the user is asked (prefisso + pages + " pagine. Stampi ugualmente ?").
     static bool PagineConfermate(int pagine, int senzaDomanda, const std::string& prefisso);

@@ -4,6 +4,7 @@
 #include "stats/games/EstrazioniGioco.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace stats {
 
@@ -22,14 +23,14 @@ struct TabellaTerzine {
     }
 };
 
-TabellaTerzine Scansione(std::span<const common::RecordSuperEnalotto> archivio, const ParametriTerzine& p,
-                         const std::function<void(std::int32_t)>& avanzamento, const std::function<bool()>& stop,
-                         bool& interrotto) {
+std::optional<TabellaTerzine> Scansione(std::span<const common::RecordSuperEnalotto> archivio,
+                                        const ParametriTerzine& p, const std::function<void(std::int32_t)>& avanzamento,
+                                        const std::function<bool()>& stop) {
     TabellaTerzine t;
     ArchivioGioco a;
     a.Super = archivio;
     a.Filtro = p.Filtro;
-    interrotto = PerOgniEstrazione(
+    const bool interrotto = PerOgniEstrazione(
         a, p.Periodo.Inizio, p.Periodo.Fine, avanzamento,
         [&t](const std::vector<int>& v) {
             ++t.Analizzate;
@@ -42,6 +43,7 @@ TabellaTerzine Scansione(std::span<const common::RecordSuperEnalotto> archivio, 
                     }
         },
         stop);
+    if (interrotto) return std::nullopt;
     return t;
 }
 
@@ -75,13 +77,9 @@ std::size_t Quanti(const ParametriTerzine& p, std::size_t disponibili) {
 RisultatoTerzine RitardiTerzine(std::span<const common::RecordSuperEnalotto> archivio, const ParametriTerzine& p,
                                 const std::function<void(std::int32_t)>& avanzamento,
                                 const std::function<bool()>& stop) {
-    bool interrotto = false;
-    const TabellaTerzine t = Scansione(archivio, p, avanzamento, stop, interrotto);
-    if (interrotto) {
-        RisultatoTerzine fermato;
-        fermato.Interrotto = true;
-        return fermato;
-    }
+    const std::optional<TabellaTerzine> tabella = Scansione(archivio, p, avanzamento, stop);
+    if (!tabella) return {.Interrotto = true};
+    const TabellaTerzine& t = *tabella;
     std::vector<std::int32_t> ultime;
     const std::vector<RigaTerzina> tutte = Formazione(t, p, ultime);
     RisultatoTerzine r;
@@ -110,13 +108,9 @@ RisultatoTerzine RitardiTerzine(std::span<const common::RecordSuperEnalotto> arc
 RisultatoTerzine FrequenzeTerzine(std::span<const common::RecordSuperEnalotto> archivio, const ParametriTerzine& p,
                                   const std::function<void(std::int32_t)>& avanzamento,
                                   const std::function<bool()>& stop) {
-    bool interrotto = false;
-    const TabellaTerzine t = Scansione(archivio, p, avanzamento, stop, interrotto);
-    if (interrotto) {
-        RisultatoTerzine fermato;
-        fermato.Interrotto = true;
-        return fermato;
-    }
+    const std::optional<TabellaTerzine> tabella = Scansione(archivio, p, avanzamento, stop);
+    if (!tabella) return {.Interrotto = true};
+    const TabellaTerzine& t = *tabella;
     std::vector<std::int32_t> ultime;
     std::vector<RigaTerzina> tutte = Formazione(t, p, ultime);
     RisultatoTerzine r;

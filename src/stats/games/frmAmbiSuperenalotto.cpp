@@ -4,7 +4,6 @@
 #include "stats/games/Coppie.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
-#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -100,12 +99,7 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
 
     ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
-    common::OpzioniEsecuzione o;
-    o.Esc = true;
-    o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        const auto avanza = [&e](std::int32_t v) { e.Progresso(v); };
-        const auto stop = [&e] { return e.Stop(); };
+    const auto esito = CalcolaLista([&](const auto& avanza, const auto& stop) {
         return k == 0 ? RitardiCoppie(archivio, p, avanza, stop) : FrequenzeCoppie(archivio, p, avanza, stop);
     });
     // A stopped calculation leaves the list empty, as the run found it.

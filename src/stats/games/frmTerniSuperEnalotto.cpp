@@ -2,7 +2,6 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
-#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -59,12 +58,7 @@ void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
 
     ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
-    common::OpzioniEsecuzione o;
-    o.Esc = true;
-    o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        const auto avanza = [&e](std::int32_t v) { e.Progresso(v); };
-        const auto stop = [&e] { return e.Stop(); };
+    const auto esito = CalcolaLista([&](const auto& avanza, const auto& stop) {
         return k == 0 ? RitardiTerzine(archivio, p, avanza, stop) : FrequenzeTerzine(archivio, p, avanza, stop);
     });
     // A stopped calculation leaves the list empty, as the run found it.
