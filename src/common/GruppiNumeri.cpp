@@ -125,6 +125,18 @@ int EtichettaDi(TipoGruppi tipo, int n) {
     return n >= 1 && n <= 90 ? tabelle[static_cast<std::size_t>(tipo)][static_cast<std::size_t>(n)] : -1;
 }
 
+int PrimaEtichetta(TipoGruppi tipo) {
+    const std::vector<Gruppo>& t = TabellaGruppi(tipo);
+    int l = 0;
+    while (static_cast<std::size_t>(l) < t.size() && t[static_cast<std::size_t>(l)].empty()) ++l;
+    return l;
+}
+
+int EtichettaDi(TipoGruppi tipo, int n, int prima) {
+    const int l = EtichettaDi(tipo, n);
+    return l < 0 ? -1 : l - PrimaEtichetta(tipo) + prima;
+}
+
 GruppiEtichette GruppiClassici(int tipo) {
     GruppiEtichette g;
     if (tipo < 0 || tipo >= NumeroTipiClassici) return g;

@@ -51,6 +51,12 @@ const Gruppo& GruppoDi(TipoGruppi tipo, int etichetta);
 // Which group of the kind n is in: the label of the group holding it (the lowest, where groups
 // share numbers); -1 when none does (n outside 1..90, or a kind that leaves n out).
 int EtichettaDi(TipoGruppi tipo, int n);
+// The same group numbered the caller's way, the kind's first group being prima: the decine
+// counted from 1 (1-10 is decina 1, 81-90 decina 9) are EtichettaDi(DecinaNaturale, n, 1), the
+// quindicine counted from 0 are EtichettaDi(Quindicina, n, 0); -1 when no group holds n.
+int EtichettaDi(TipoGruppi tipo, int n, int prima);
+// The label of the kind's first group: 0 for the decine and the cadenze, 1 for the others.
+int PrimaEtichetta(TipoGruppi tipo);
 
 // The groups of classic kind 0 to 8 by label 0 to 10, the way the group labels of the
 // windows hold them; any other kind gives eleven empty groups.

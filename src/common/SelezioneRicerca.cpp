@@ -474,6 +474,19 @@ Periodo PeriodoEstrazioni(std::int32_t inizio, std::int32_t fine, std::string te
     return {inizio, fine, DataEstrazione(inizio), DataEstrazione(fine), std::move(testo)};
 }
 
+Periodo PeriodoEstrazioni(bool superEnalotto, std::int32_t inizio, std::int32_t fine, std::string testo) {
+    const Context& c = ctx();
+    const std::int32_t conta = superEnalotto ? c.SuperEnalotto.Conta() : c.Estrazioni.Conta();
+    // As DataEstrazione: a draw outside the archive gives the date of its nearer end.
+    const auto data = [&](std::int32_t n) -> std::string {
+        if (conta < 1) return {};
+        n = std::clamp(n, 1, conta);
+        const char* d = superEnalotto ? c.SuperEnalotto.Leggi(n).Data : c.Estrazioni.Leggi(n).Data;
+        return std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
+    };
+    return {inizio, fine, data(inizio), data(fine), std::move(testo)};
+}
+
 bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo, bool superEnalotto) {
     Periodo letto;
     letto.Inizio = vb::ValArrotondato(ui::form<frmDati>().txtNumEstrazioneInizio.Text(), vb::LimiteLng);

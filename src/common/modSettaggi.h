@@ -106,6 +106,9 @@ bool LeggiPeriodo(ui::DatePicker* da, ui::DatePicker& a, Periodo& periodo, const
 // a window reads its period with when its draws come from a saved start, a found date or a
 // count of draws rather than from two pickers.
 Periodo PeriodoEstrazioni(std::int32_t inizio, std::int32_t fine, std::string testo = {});
+// The same in the archive of the game a window names, whatever game is current (the
+// windows that serve Lotto and SuperEnalotto as twins).
+Periodo PeriodoEstrazioni(bool superEnalotto, std::int32_t inizio, std::int32_t fine, std::string testo = {});
 // The same with the start draw typed in the analysis-period panel (frmDati), to the
 // nearest whole number, and the end picker moved to its draw's date; superEnalotto
 // searches the end date in the SuperEnalotto archive.

@@ -65,6 +65,49 @@ TEST(GruppiNumeri, EachPartingKindHoldsEveryNumberOnceUnderItsClass) {
     for (int n = 1; n <= 90; ++n) EXPECT_EQ(volte[static_cast<std::size_t>(n)], 1) << n;
 }
 
+// Callers number the same groups their own way: the decine from 1 (1-10 is decina 1, a
+// multiple of 10 closing its decina), the quindicine and the Lumira sestine from 0 or 1.
+TEST(GruppiNumeri, GroupsNumberedFromTheCallersFirstLabel) {
+    struct Caso {
+        TipoGruppi tipo;
+        int prima;                         // the label the caller gives the kind's first group
+        int gruppi;                        // how many groups the kind has
+        std::function<Gruppo(int)> membri; // the members of the caller's group c
+    };
+    auto serie = [](int primo, int passo, int quanti) { return SerieNumeri(primo, passo, quanti); };
+    const Caso casi[] = {
+        {TipoGruppi::DecinaNaturale, 1, 9, [&](int c) { return serie(10 * c - 9, 1, 10); }},
+        {TipoGruppi::DecinaNaturale, 0, 9, [&](int c) { return serie(10 * c + 1, 1, 10); }},
+        {TipoGruppi::Cadenza, 0, 10, [&](int c) { return serie(c == 0 ? 10 : c, 10, 9); }},
+        {TipoGruppi::Figura, 1, 9, [&](int c) { return serie(c, 9, 10); }},
+        {TipoGruppi::Quindicina, 1, 6, [&](int c) { return serie(15 * c - 14, 1, 15); }},
+        {TipoGruppi::Quindicina, 0, 6, [&](int c) { return serie(15 * c + 1, 1, 15); }},
+        {TipoGruppi::SestinaLumira, 1, 15, [&](int c) { return serie(c, 15, 6); }},
+        {TipoGruppi::SestinaLumira, 0, 15, [&](int c) { return serie(c + 1, 15, 6); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.tipo) * 10 + c.prima);
+        std::array<int, 91> gruppo;
+        gruppo.fill(-1);
+        for (int g = c.prima; g < c.prima + c.gruppi; ++g)
+            for (int n : c.membri(g)) gruppo[static_cast<std::size_t>(n)] = g;
+        for (int n = 1; n <= 90; ++n) {
+            ASSERT_NE(gruppo[static_cast<std::size_t>(n)], -1) << n;
+            EXPECT_EQ(EtichettaDi(c.tipo, n, c.prima), gruppo[static_cast<std::size_t>(n)]) << n;
+        }
+        EXPECT_EQ(EtichettaDi(c.tipo, 0, c.prima), -1);
+        EXPECT_EQ(EtichettaDi(c.tipo, 91, c.prima), -1);
+    }
+    // The decine and cadenze start from 0, the other kinds from 1.
+    for (auto [t, l] :
+         {std::pair{TipoGruppi::DecinaNaturale, 0}, std::pair{TipoGruppi::DecinaCabalistica, 0},
+          std::pair{TipoGruppi::Cadenza, 0}, std::pair{TipoGruppi::Figura, 1}, std::pair{TipoGruppi::Quindicina, 1},
+          std::pair{TipoGruppi::SestinaLumira, 1}, std::pair{TipoGruppi::Gemelli, 1}})
+        EXPECT_EQ(PrimaEtichetta(t), l) << static_cast<int>(t);
+    EXPECT_EQ(EtichettaDi(TipoGruppi::Gemelli, 44, 0), 0);
+    EXPECT_EQ(EtichettaDi(TipoGruppi::Gemelli, 45, 0), -1);
+}
+
 // The groups in the order the labels and the late-formation lists show their members.
 TEST(GruppiNumeri, MembersInTheirShownOrder) {
     struct Caso {

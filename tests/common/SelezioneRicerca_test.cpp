@@ -297,6 +297,30 @@ TEST_F(Selezione, PeriodPickersBecomeDrawIndexes) {
     EXPECT_EQ(periodo.Fine, 40);
 }
 
+// A period chosen by its draws comes whole: the dates of its draws, of the game's archive the
+// window names whatever game is current, a draw outside the archive dated as its nearer end.
+TEST_F(Selezione, PeriodOfDrawsCarriesItsDates) {
+    SuperEnalotto({prova::Super("03/01/1998", {1, 2, 3, 4, 5, 6}), prova::Super("06/01/1998", {1, 2, 3, 4, 5, 6}),
+                   prova::Super("08/01/1998", {1, 2, 3, 4, 5, 6})});
+    const auto& archivio = ctx().Estrazioni;
+    const auto data = [&](std::int32_t n) { return vb::FormatData(prova::Data(archivio[n])); };
+    ctx().GiocoCorrente = GiocoLotto;
+    const Periodo lotto = PeriodoEstrazioni(20, 40, "Ultime 21 estrazioni");
+    EXPECT_EQ((std::pair{lotto.Inizio, lotto.Fine}), (std::pair{20, 40}));
+    EXPECT_EQ(lotto.DataInizio, data(20));
+    EXPECT_EQ(lotto.DataFine, data(40));
+    EXPECT_EQ(lotto.Descrizione(), "Ultime 21 estrazioni");
+    const Periodo oltre = PeriodoEstrazioni(0, 301);
+    EXPECT_EQ(oltre.Descrizione(), "Dal " + data(1) + " al " + data(300));
+
+    ctx().GiocoCorrente = GiocoSuperEnalotto;
+    const Periodo super = PeriodoEstrazioni(true, 2, 9);
+    EXPECT_EQ((std::pair{super.Inizio, super.Fine}), (std::pair{2, 9}));
+    EXPECT_EQ(super.Descrizione(), "Dal 06/01/1998 al 08/01/1998");
+    EXPECT_EQ(PeriodoEstrazioni(false, 20, 40).Descrizione(), "Dal " + data(20) + " al " + data(40))
+        << "a Lotto window's period while SuperEnalotto is the current game";
+}
+
 TEST_F(Selezione, NumericKeyFilter) {
     struct Caso {
         int tasto;

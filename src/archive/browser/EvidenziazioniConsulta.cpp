@@ -1,7 +1,7 @@
 #include "archive/browser/EvidenziazioniConsulta.h"
 
 #include "archive/browser/SommeDistanze.h"
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -44,6 +44,10 @@ template <class Test>
 void Classe(const GrigliaConsulta& g, EsitoAnalisi& e, Test test) {
     for (int b = 1; b <= 55; ++b)
         if (g[I(b)] != 0 && test(g[I(b)])) e.Colori[I(b)] = MarcaStandard;
+}
+
+auto NelGruppo(common::TipoGruppi tipo, int etichetta) {
+    return [tipo, etichetta](int n) { return common::EtichettaDi(tipo, n) == etichetta; };
 }
 
 // Relations within each row: the positions the rule flags get the standard mark.
@@ -314,10 +318,10 @@ EsitoAnalisi EseguiAnalisi(int tipo, const GrigliaConsulta& g, const ParametriAn
     e.Colori = par.ColoriIniziali;
     const int d = par.Cifra;
     switch (tipo) {
-    case AnalisiDecina: Classe(g, e, [d](int n) { return common::Decina(n) - 1 == d; }); break;
-    case AnalisiCadenza: Classe(g, e, [d](int n) { return n % 10 == d; }); break;
-    case AnalisiFigura: Classe(g, e, [d](int n) { return std::atoi(common::Figura(n).c_str()) == d; }); break;
-    case AnalisiQuindicina: Classe(g, e, [d](int n) { return n >= 15 * d - 14 && n <= 15 * d; }); break;
+    case AnalisiDecina: Classe(g, e, NelGruppo(common::TipoGruppi::DecinaNaturale, d)); break;
+    case AnalisiCadenza: Classe(g, e, NelGruppo(common::TipoGruppi::Cadenza, d)); break;
+    case AnalisiFigura: Classe(g, e, NelGruppo(common::TipoGruppi::Figura, d)); break;
+    case AnalisiQuindicina: Classe(g, e, NelGruppo(common::TipoGruppi::Quindicina, d)); break;
     case AnalisiComplementari: Relazioni(g, e, Coppie([](int a, int b) { return a + b == 90; })); break;
     case AnalisiSimmetrici: Relazioni(g, e, Coppie([](int a, int b) { return std::abs(a - b) == 45; })); break;
     case AnalisiGemelli:

@@ -1,6 +1,8 @@
 #include "common/SoloCalcolo.h"
 #include "archive/browser/NumeriLaterali.h"
 
+#include "common/GruppiNumeri.h"
+
 namespace archive {
 
 std::pair<int, int> LateraliDi(int n) {
@@ -111,7 +113,8 @@ namespace {
 constexpr std::uint32_t Bianco = 16777215, GialloChiaro = 12648447, Nero = 0, Rosso = 255, Blu = 16711680,
                         Giallo = 65535, Verde = 65280;
 
-int DecadeDi(int n) { return n <= 0 ? 0 : (n + 9) / 10; }
+// The decine counted from 1 (1-10 is 1); 0 for an empty cell.
+int DecadeDi(int n) { return n <= 0 ? 0 : common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n, 1); }
 } // namespace
 
 void ColoraSovrapposizioneLaterale(const std::array<int, 56>& numeriBrowser, const std::array<int, 46>& numeriGriglia,

@@ -67,7 +67,8 @@ void ImpostaMesi(std::array<std::string, 13>& nomiMesi) {
 
 std::vector<std::string> ReportDecCadFig(std::span<const common::RecordEstrazione> archivio,
                                          const ParametriReportDecCadFig& par,
-                                         const std::function<void(std::int32_t)>& avanzamento) {
+                                         const std::function<void(std::int32_t)>& avanzamento,
+                                         const std::function<bool()>& stop) {
     std::array<std::string, 13> nomi;
     ImpostaMesi(nomi);
     const int da = std::clamp(par.Da, 1, ColpiMassimi), a = std::clamp(par.A, 1, ColpiMassimi);
@@ -89,7 +90,10 @@ std::vector<std::string> ReportDecCadFig(std::span<const common::RecordEstrazion
 
     for (std::int32_t k = primo; k <= ultimo; ++k) {
         const auto& rec = archivio[static_cast<std::size_t>(k - 1)];
-        if (k % 50 == 0 && avanzamento) avanzamento(k);
+        if (k % 50 == 0) {
+            if (avanzamento) avanzamento(k);
+            if (stop && stop()) return out;
+        }
         std::array<int, 55> numeri{};
         for (std::size_t w = 0; w < 11; ++w)
             for (std::size_t p = 0; p < 5; ++p) numeri[w * 5 + p] = rec.Ruote[w][p];

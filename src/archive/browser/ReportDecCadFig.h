@@ -26,9 +26,11 @@ struct ParametriReportDecCadFig {
     std::string DataDa, DataA;          // the period as the pickers show it, dd/mm/yyyy
 };
 
-// The report's lines. avanzamento, when given, is told the draw index at every multiple of 50.
+// The report's lines. avanzamento, when given, is told the draw index at every multiple of 50,
+// and then stop is asked: a true answer ends the report there, with the lines written so far.
 std::vector<std::string> ReportDecCadFig(std::span<const common::RecordEstrazione> archivio,
                                          const ParametriReportDecCadFig& par,
-                                         const std::function<void(std::int32_t)>& avanzamento = {});
+                                         const std::function<void(std::int32_t)>& avanzamento = {},
+                                         const std::function<bool()>& stop = {});
 
 } // namespace archive

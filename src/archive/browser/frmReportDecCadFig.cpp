@@ -1,10 +1,11 @@
 #include "archive/browser/frmReportDecCadFig.h"
 
 #include "archive/browser/ReportDecCadFig.h"
-#include "common/StampaProtetta.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/Constants.h"
@@ -69,6 +70,8 @@ void frmReportDecCadFig::Form_Load() {
 std::vector<std::string> frmReportDecCadFig::Righe() const { return righe_; }
 
 void frmReportDecCadFig::cmdCalcola_Click() {
+    // While another window calculates, this one keeps its report.
+    if (common::Esecuzione::InCorso()) return;
     const int da = Colpo(lblColpiDa.Caption()), a = Colpo(lblColpi.Caption());
     if (a < da) {
         ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
@@ -101,10 +104,17 @@ void frmReportDecCadFig::cmdCalcola_Click() {
         ProgressBar1.SetMax(alto);
     }
     ProgressBar1.SetValue(par.Primo);
-    const auto righe = ReportDecCadFig(common::ctx().Estrazioni.Tutti(), par,
-                                       [this](std::int32_t k) { ProgressBar1.SetValue(k); });
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return ReportDecCadFig(
+            common::ctx().Estrazioni.Tutti(), par, [&e](std::int32_t k) { e.Progresso(k); }, [&e] { return e.Stop(); });
+    });
+    // A stopped report shows nothing: the list stays empty and there is nothing to print.
+    if (!esito.Avviata || esito.Fermata) return;
     ProgressBar1.SetValue(ProgressBar1.Max());
-    righe_ = righe;
+    righe_ = esito.Righe;
     for (const auto& r : righe_) lstReport.Add(r);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);

@@ -1,6 +1,8 @@
 #include "common/SoloCalcolo.h"
 #include "archive/drawlists/EvidenziaCategoria.h"
 
+#include "common/GruppiNumeri.h"
+
 namespace archive {
 
 TabellaRadicali CostruisciTabellaRadicali() {
@@ -13,10 +15,10 @@ namespace {
 
 bool Singolo(std::int32_t n, CategoriaEvidenza categoria, int a) {
     switch (categoria) {
-    case CategoriaEvidenza::Decina: return (n - 1) / 10 == a;
-    case CategoriaEvidenza::Cadenza: return n % 10 == a;
-    case CategoriaEvidenza::Figura: return 1 + (n - 1) % 9 == a;
-    case CategoriaEvidenza::Gemelli: return n <= 88 && n % 11 == 0;
+    case CategoriaEvidenza::Decina: return common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n) == a;
+    case CategoriaEvidenza::Cadenza: return common::EtichettaDi(common::TipoGruppi::Cadenza, n) == a;
+    case CategoriaEvidenza::Figura: return common::EtichettaDi(common::TipoGruppi::Figura, n) == a;
+    case CategoriaEvidenza::Gemelli: return common::EtichettaDi(common::TipoGruppi::Gemelli, n) == 1;
     case CategoriaEvidenza::Pari: return n % 2 == 0;
     case CategoriaEvidenza::Dispari: return n % 2 == 1;
     default: return false;

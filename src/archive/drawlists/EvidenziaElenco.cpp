@@ -1,6 +1,7 @@
 #include "archive/drawlists/EvidenziaElenco.h"
 
 #include "archive/drawlists/modIndiceMensile.h"
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "ui/Palette.h"
 #include "vb/vb.h"
@@ -199,9 +200,9 @@ CifreAbilitate CifreFormazione(int formazione) {
 
 bool NumeroDellaFormazione(int formazione, int d, int n) {
     switch (formazione) {
-    case 0: return n % 10 == d;
-    case 1: return (n - 1) / 10 == d;
-    case 2: return vb::Val(common::Figura(n)) == d;
+    case 0: return common::EtichettaDi(common::TipoGruppi::Cadenza, n) == d;
+    case 1: return common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n) == d;
+    case 2: return common::EtichettaDi(common::TipoGruppi::Figura, n) == d;
     case 6: return common::Controfigura(n) == (d == 0 ? 10 : d);
     case 7: return n == d || n == 10 * d || n == 11 * d || n == 10 * d + 9;
     default: return false;

@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "bets/wagers/SpoglioEstrazioni.h"
 
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 namespace bets {
@@ -22,19 +23,13 @@ int Colpiti(std::span<const std::uint8_t, 5> ruota, std::span<const std::int16_t
     return j;
 }
 
-int Figura(int n) {
-    if (n <= 9) return n;
-    int s = n / 10 + n % 10;
-    return s > 9 ? s - 9 : s;
-}
+int Figura(int n) { return n <= 9 ? n : common::EtichettaDi(common::TipoGruppi::Figura, n); }
 
 bool NellaClasse(int modo, int cifra, int n) {
-    switch (modo) {
-    case 0: return n % 10 == cifra;
-    case 1: return (n + 9) / 10 - 1 == cifra;
-    case 2: return Figura(n) == cifra;
-    default: return false;
-    }
+    // The kinds of the digit buttons' modes, by their index.
+    static constexpr common::TipoGruppi tipi[] = {common::TipoGruppi::Cadenza, common::TipoGruppi::DecinaNaturale,
+                                                  common::TipoGruppi::Figura};
+    return modo >= 0 && modo <= 2 && common::EtichettaDi(tipi[modo], n) == cifra;
 }
 
 int CampoFormazione(std::string_view campo) {

@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "cyclometry/distances/DoppiaDistanza45.h"
 
+#include "common/GruppiNumeri.h"
 #include "cyclometry/shared/RapportoStatistico.h"
 
 #include <algorithm>
@@ -118,8 +119,8 @@ std::vector<CasoDD45> CasiDoppiaDistanza45(std::span<const common::RecordEstrazi
                     if (p.Membri[m]) alto = std::max(alto, figura[m]);
                     else if (m != membro) c.Ambata = figura[m];
                 }
-                const int f = (alto - 1) % 9 + 1;
-                for (int x = f; x <= 90; x += 9)
+                using common::TipoGruppi;
+                for (int x : common::GruppoDi(TipoGruppi::Figura, common::EtichettaDi(TipoGruppi::Figura, alto)))
                     if (compagni == CompagniDD45::Tutti || (x % 2 == 0) == (compagni == CompagniDD45::Pari))
                         c.Compagni.push_back(x);
                 casi.push_back(std::move(c));

@@ -110,8 +110,7 @@ std::optional<std::vector<std::string>> FinestraReportRicercaLibera::Calcola(con
     for (int w = 1; w <= 11; ++w)
         p.Scelte[static_cast<std::size_t>(w)] =
             chkRuota[w].Value() == ui::vbChecked || (w <= 10 && chkRuota[0].Value() == ui::vbChecked);
-    p.Periodo.Periodo.Inizio = r.Periodo.Inizio;
-    p.Periodo.Periodo.Fine = r.Periodo.Fine;
+    p.Periodo.Periodo = r.Periodo;
     p.Periodo.ColpoDa = r.ColpoDa;
     p.Periodo.ColpoA = r.ColpoA;
 

@@ -215,7 +215,7 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
     // a date the search refuses has been told and stops the report.
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
-    p.Periodo = {{.Inizio = periodo.Inizio, .Fine = periodo.Fine}, da, a};
+    p.Periodo = {periodo, da, a};
 
     common::CMouse mouse;
     mouse.SetPointer(11);

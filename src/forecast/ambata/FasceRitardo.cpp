@@ -26,7 +26,8 @@ int FasciaDi(const LimitiFasce& l, std::int32_t ritardo) {
     return 6;
 }
 
-RisultatoFasce CalcolaFasce(std::span<const common::RecordEstrazione> archivio, const ParametriFasce& p) {
+RisultatoFasce CalcolaFasce(std::span<const common::RecordEstrazione> archivio, const ParametriFasce& p,
+                            const std::function<void(std::int32_t)>& avanzamento, const std::function<bool()>& stop) {
     RisultatoFasce r;
     std::vector<std::size_t> ruote, posizioni;
     for (std::size_t w = 1; w <= 11; ++w)
@@ -81,7 +82,15 @@ RisultatoFasce CalcolaFasce(std::span<const common::RecordEstrazione> archivio, 
     auto estratta = [&](const common::RecordEstrazione& e) {
         return std::all_of(ruote.begin(), ruote.end(), [&](std::size_t w) { return e.Ruote[w][0] != 0; });
     };
-    for (std::int32_t d = std::max<std::int32_t>(p.Periodo.Inizio, 1); d <= fine - 1; ++d) {
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    for (std::int32_t d = inizio; d <= fine - 1; ++d) {
+        if ((d - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(d - inizio);
+            if (stop && stop()) {
+                r.Interrotto = true;
+                return r;
+            }
+        }
         const auto& e = estrazione(d);
         if (!valida(e) || !estratta(e)) continue;
         for (auto& v : ritardoPeriodo) ++v;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -37,9 +38,14 @@ struct RisultatoFasce {
     // [sorte 1 estratto, 2 ambo, 3 terno][band 1 to 6]
     std::array<std::array<std::int32_t, 7>, 4> RitardoFascia{}, RitardoMassimoFascia{};
     std::array<std::array<bool, 7>, 4> SortitaFascia{};
+    bool Interrotto = false; // stopped before the end of the period
 };
 
-RisultatoFasce CalcolaFasce(std::span<const common::RecordEstrazione> archivio, const ParametriFasce& p);
+// avanzamento, when given, is told d - Inizio at every 50th draw d of the period, and then stop
+// is asked: a true answer ends the pass there, marked Interrotto.
+RisultatoFasce CalcolaFasce(std::span<const common::RecordEstrazione> archivio, const ParametriFasce& p,
+                            const std::function<void(std::int32_t)>& avanzamento = {},
+                            const std::function<bool()>& stop = {});
 
 // The cells of a number's band column: "-" and the draws left in bands 1 to 5, "+" and the
 // draws beyond band 5 in band 6.

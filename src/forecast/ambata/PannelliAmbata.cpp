@@ -96,7 +96,9 @@ void PannelloPeriodo::DopoCaricamento() {
 }
 
 std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pickers) {
-    PeriodoAmbata r{.Periodo = {.Inizio = pickers.Inizio, .Fine = pickers.Fine}};
+    PeriodoAmbata r;
+    std::int32_t inizio = pickers.Inizio, fine = pickers.Fine;
+    std::string testo;
     const std::string dataA = vb::FormatData(DTPickerA.Value());
     auto cerca = [](const std::string& data, std::int32_t& indice) {
         const auto trovata = common::CercaEstrazione(data, false);
@@ -115,28 +117,28 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
     case 0: {
         const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9);
         if (!NumeroValido(txtNumeroEstrazioni, n)) return std::nullopt;
-        r.Periodo.Inizio = indietro(r.Periodo.Fine, n);
-        r.Periodo.Testo = "Ultime " + std::to_string(n) + " estrazioni fino al " + dataA;
+        inizio = indietro(fine, n);
+        testo = "Ultime " + std::to_string(n) + " estrazioni fino al " + dataA;
         break;
     }
     case 1: {
         int anno = 0, mese = 0, giorno = 0;
         vb::SplitDate(DTPickerA.Value(), anno, mese, giorno);
         if (mese == 2 && giorno == 29) giorno = 28;
-        if (!cerca(vb::FormatData(vb::DateSerial(anno - 1, mese, giorno)), r.Periodo.Inizio)) return std::nullopt;
-        r.Periodo.Testo = "Ultimo anno (Dal " + common::DataEstrazione(r.Periodo.Inizio) + " al " + dataA + ")";
+        if (!cerca(vb::FormatData(vb::DateSerial(anno - 1, mese, giorno)), inizio)) return std::nullopt;
+        testo = "Ultimo anno (Dal " + common::DataEstrazione(inizio) + " al " + dataA + ")";
         break;
     }
     case 2: {
         const std::int32_t ultima = common::ctx().NumeroEstrazioni;
         const std::string data = common::DataEstrazione(ultima);
         const std::string anno = data.substr(data.size() - 4);
-        if (!cerca("01/01/" + anno, r.Periodo.Inizio)) return std::nullopt;
-        r.Periodo.Fine = ultima;
-        r.Periodo.Testo = "Dall'inizio dell'anno " + anno;
+        if (!cerca("01/01/" + anno, inizio)) return std::nullopt;
+        fine = ultima;
+        testo = "Dall'inizio dell'anno " + anno;
         break;
     }
-    case 3: r.Periodo.Testo = "Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + dataA; break;
+    case 3: testo = "Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + dataA; break;
     case 4:
     case 5: {
         ui::TextBox& box = scelta == 4 ? txtEstrazioni4 : txtCicli;
@@ -144,10 +146,10 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
         const std::int32_t n = vb::ValArrotondato(box.Text(), 1e9);
         if (!NumeroValido(box, n)) return std::nullopt;
         const std::string data = vb::FormatData(picker.Value());
-        if (!cerca(data, r.Periodo.Fine)) return std::nullopt;
-        r.Periodo.Inizio = indietro(r.Periodo.Fine, scelta == 4 ? std::int64_t{n} : 18 * std::int64_t{n});
-        r.Periodo.Testo = "Dal " + data + " a retrocedere per " + std::to_string(n) +
-                          (scelta == 4 ? " estrazioni" : " cicli di 18 estrazioni");
+        if (!cerca(data, fine)) return std::nullopt;
+        inizio = indietro(fine, scelta == 4 ? std::int64_t{n} : 18 * std::int64_t{n});
+        testo = "Dal " + data + " a retrocedere per " + std::to_string(n) +
+                (scelta == 4 ? " estrazioni" : " cicli di 18 estrazioni");
         break;
     }
     case 6: {
@@ -161,13 +163,14 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
             ui::Fuoco(txtanno);
             return std::nullopt;
         }
-        if (!cerca("01/" + meseScelto_ + "/" + anno, r.Periodo.Inizio)) return std::nullopt;
+        if (!cerca("01/" + meseScelto_ + "/" + anno, inizio)) return std::nullopt;
         r.Mese = meseScelto_;
-        r.Periodo.Testo = "Solo mese di " + cboMesi.Text() + " a partire dall'anno " + anno;
+        testo = "Solo mese di " + cboMesi.Text() + " a partire dall'anno " + anno;
         break;
     }
     default: return std::nullopt;
     }
+    r.Periodo = common::PeriodoEstrazioni(inizio, fine, std::move(testo));
     return r;
 }
 

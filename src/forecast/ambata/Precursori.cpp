@@ -56,11 +56,18 @@ private:
 
 using Conteggi = std::array<std::array<std::int32_t, 91>, 91>; // [number][precursor]
 
-// Adds the look-back of every outing to the counts of the number that came out.
-void ContaPrecursori(const NumeriPeriodo& np, const ParametriPrecursori& p, Conteggi& conteggi) {
+// Adds the look-back of every outing to the counts of the number that came out; false when
+// stopped.
+bool ContaPrecursori(const NumeriPeriodo& np, const ParametriPrecursori& p, Conteggi& conteggi,
+                     const std::function<void(double)>& avanzamento, const std::function<bool()>& stop) {
     std::array<std::int32_t, 91> finestra{};
     std::vector<std::int32_t> toccati;
+    const double lunghezza = std::max<double>(1, np.Fine() - np.Inizio() + 1);
     for (std::int32_t d = np.Fine(); d >= np.Inizio(); --d) {
+        if ((np.Fine() - d) % 50 == 0) {
+            if (avanzamento) avanzamento(90.0 * (np.Fine() - d) / lunghezza);
+            if (stop && stop()) return false;
+        }
         if (!np.Usabile(d)) continue;
         const auto numeri = np.Numeri(d);
         std::array<std::int32_t, 20> usciti{};
@@ -106,12 +113,14 @@ void ContaPrecursori(const NumeriPeriodo& np, const ParametriPrecursori& p, Cont
         }
         for (std::int32_t v : toccati) finestra[static_cast<std::size_t>(v)] = 0;
     }
+    return true;
 }
 
 } // namespace
 
-RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordEstrazione> archivio,
-                                      const ParametriPrecursori& p) {
+RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordEstrazione> archivio, const ParametriPrecursori& p,
+                                      const std::function<void(double)>& avanzamento,
+                                      const std::function<bool()>& stop) {
     RisultatoPrecursori r;
     for (std::int32_t n = 1; n <= 90; ++n)
         if (p.Filtro.NumeroConsentito(n)) r.Numeri.push_back(n);
@@ -119,7 +128,10 @@ RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordEstrazione> 
     const NumeriPeriodo np(archivio, p);
 
     Conteggi conteggi{};
-    ContaPrecursori(np, p, conteggi);
+    if (!ContaPrecursori(np, p, conteggi, avanzamento, stop)) {
+        r.Interrotto = true;
+        return r;
+    }
     std::vector<Precursore> classifica;
     for (std::int32_t n : r.Numeri) {
         classifica.clear();

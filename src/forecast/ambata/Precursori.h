@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,11 +45,15 @@ struct RisultatoPrecursori {
     // The forecast list in its order: every number absent from the latest draws that scores
     // above two thirds of the best, then whole lower levels until five are listed.
     std::vector<NumeroAnnunciato> Previsione;
+    bool Interrotto = false; // stopped before the end of the count
 };
 
 // The archive is the whole Lotto archive (draw d at index d - 1); the period is cut to it.
-RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordEstrazione> archivio,
-                                      const ParametriPrecursori& p);
+// Every 50 draws of the count avanzamento, when given, is told how far it is on a scale of
+// 90, and then stop is asked: a true answer ends the calculation there, marked Interrotto.
+RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordEstrazione> archivio, const ParametriPrecursori& p,
+                                      const std::function<void(double)>& avanzamento = {},
+                                      const std::function<bool()>& stop = {});
 
 // The forecast sentence under the lists, for N draws after the end date dd/mm/yyyy.
 std::string FrasePrevisione(std::int32_t estrazioni, const std::string& dataFine);

@@ -5,6 +5,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -119,11 +120,22 @@ void frmAmbataFasce::cmdCalcola_Click() {
         }
         posizioni = "posizione " + posizioni;
     }
-    TestoRuote = ruote;
-    TestoPosizioni = posizioni;
     p.Filtro = common::FiltroCorrente();
 
-    const RisultatoFasce r = CalcolaFasce(c.Estrazioni.Tutti(), p);
+    ProgressBar1.SetMax(std::max(1, periodo.Fine - periodo.Inizio));
+    ProgressBar1.SetValue(0);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaFasce(
+            c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped pass shows nothing new: the bands, the list and what they print stay as they were.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoFasce& r = esito.Righe;
+    TestoRuote = ruote;
+    TestoPosizioni = posizioni;
     Limiti = r.Limiti;
     auto& lista = ListView[0];
     auto& intestazioni = lista.ColumnHeaders();
@@ -135,7 +147,6 @@ void frmAmbataFasce::cmdCalcola_Click() {
     lista.Clear();
     righe_.Svuota();
     lista.SetSorted(false);
-    ProgressBar1.SetMax(std::max(1, periodo.Fine - periodo.Inizio));
     ProgressBar1.SetValue(ProgressBar1.Max());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);

@@ -3,6 +3,7 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -123,7 +124,16 @@ void FinestraPrecursori::cmdCalcola_Click() {
     c.ElaborazioneAnnullata = false;
     ProgressBar1.SetMax(90);
 
-    const RisultatoPrecursori r = CalcolaPrecursori(c.Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaPrecursori(
+            c.Estrazioni.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped count lists nothing: the lists stay empty, as the run left them.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoPrecursori& r = esito.Righe;
     for (std::int32_t n : r.Numeri) {
         std::vector<std::string> celle;
         for (std::size_t rango = 1; rango <= 5; ++rango)

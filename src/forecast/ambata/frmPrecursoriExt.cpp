@@ -159,11 +159,7 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
         UltimeSortite = ingressi.Ultime;
         ProgressBar1.SetMax(90);
         common::Esegui(*this, Opzioni(), [&](common::Esecuzione& e) {
-            ParametriPassata p{{.Inizio = IndiceInizio, .Fine = IndiceFine},
-                               EstrazioniDaAnalizzare,
-                               NumeroCercato,
-                               UltimeSortite,
-                               RuotaScelta};
+            ParametriPassata p{periodo, EstrazioniDaAnalizzare, NumeroCercato, UltimeSortite, RuotaScelta};
             auto fermo = [&](std::int32_t) { return e.Stop(); };
             auto t =
                 Super ? PassataSuper(c.SuperEnalotto.Tutti(), p, fermo) : PassataLotto(c.Estrazioni.Tutti(), p, fermo);

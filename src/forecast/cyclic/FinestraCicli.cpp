@@ -316,20 +316,32 @@ void FinestraCicli::cboTipoNumeri_Click() {
         return;
     }
     ListViewElementi.Clear();
-    elementiMostrati_ = common::ElementiFormazione(Formazioni, cboTipoNumeri.Text());
-    for (const common::RigaFormazione& r : elementiMostrati_) ListViewElementi.Add(r.Elemento, {r.Numeri});
+    formazioniScelte_.clear();
+    for (const common::RigaFormazione& r : common::ElementiFormazione(Formazioni, cboTipoNumeri.Text())) {
+        ListViewElementi.Add(r.Elemento, {r.Numeri});
+        FormazioneCiclica f;
+        f.Testo = r.Numeri.size() > 15 ? "  " + vb::ADestra(static_cast<int>(formazioniScelte_.size()) + 1, 2) : " " + r.Numeri;
+        for (int n : common::NumeriDaTesto(r.Numeri)) f.Numeri.push_back(n);
+        formazioniScelte_.push_back(std::move(f));
+    }
 }
 
 void FinestraCicli::CaricaGruppiPredefiniti() {
     const int tipo = cboTipoNumeri.ListIndex();
     const common::GruppiEtichette gruppi =
         tipo >= 1 && tipo <= 9 ? common::GruppiClassici(tipo - 1) : common::GruppiEtichette{};
+    formazioniScelte_.clear();
     for (int g = 0; g <= 10; ++g) {
         // The twins are one label each here, 11 to 88, not the one group the other windows use.
         std::string testo = tipo != 9            ? common::TestoGruppo(gruppi[static_cast<std::size_t>(g)])
                             : (g >= 1 && g <= 8) ? std::string(2, static_cast<char>('0' + g)) + " "
                                                  : std::string();
-        gruppiMostrati_[static_cast<std::size_t>(g)] = testo;
+        if (!testo.empty()) {
+            FormazioneCiclica f;
+            f.Testo = testo.size() > 12 ? "  " + vb::ADestra(g, 2) : " " + testo;
+            f.Numeri = tipo != 9 ? gruppi[static_cast<std::size_t>(g)] : std::vector<std::int32_t>{11 * g};
+            formazioniScelte_.push_back(std::move(f));
+        }
         lblDescrizioneFormazione[g].SetCaption(testo);
         lblDescrizioneFormazione[g].SetToolTipText(testo);
         lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
@@ -515,7 +527,7 @@ void FinestraCicli::AbilitaInput(bool abilita) {
         c->SetEnabled(abilita);
 }
 
-void FinestraCicli::ImpostaColonne(Sorte s) {
+void FinestraCicli::ImpostaColonne(const RichiestaCicli& r) {
     ListView.SetSorted(false);
     ListView.Clear();
     ListView.ClearColumns();
@@ -526,15 +538,15 @@ void FinestraCicli::ImpostaColonne(Sorte s) {
     };
     static const std::pair<const char*, int> prima[] = {{"n.", 700},      {"Coppia", 1100}, {"Terzina", 1150}, {"Quartina", 1300},
                                                         {"Ambo", 1000},   {"Terzina", 1150}, {"Quartina", 1300}};
-    const auto k = static_cast<std::size_t>(s);
-    if (s == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1) colonna(cboTipoNumeri.Text().substr(0, 12), 1500);
+    const auto k = static_cast<std::size_t>(r.Parametri.Tipo);
+    if (r.Formazioni) colonna(r.NomeTipoNumeri.substr(0, 12), 1500);
     else colonna(prima[k].first, prima[k].second);
     colonna("Ritardo att.", 1140, 2);
     colonna("Sortite tot.", 1250, 2);
     colonna("Media ciclo", 1200, 2);
     colonna("Cicli pres.", 1070, 2);
     colonna("Prox ciclo", 1070, 2);
-    const bool mesi = optSuddivisione[1].Value();
+    const bool mesi = r.Parametri.Divisione == Suddivisione::Mesi;
     const std::int32_t raggr = Risultato.CicliRaggruppati;
     if (raggr > 0) colonna("Primi " + std::to_string(raggr) + (mesi ? " mesi" : " cicli"), 1700, 2);
     for (std::int32_t c = raggr + 1; c <= Risultato.NumeroCicli; ++c) {
@@ -548,7 +560,7 @@ void FinestraCicli::ImpostaColonne(Sorte s) {
     }
 }
 
-void FinestraCicli::MostraRisultati(const std::vector<RigaCiclica>& righe, bool formazioni) {
+void FinestraCicli::MostraRighe(const std::vector<RigaCiclica>& righe, const RichiestaCicli& richiesta) {
     const std::int32_t raggr = Risultato.CicliRaggruppati;
     std::vector<std::vector<std::string>> testi;
     for (const RigaCiclica& r : righe) {
@@ -572,7 +584,7 @@ void FinestraCicli::MostraRisultati(const std::vector<RigaCiclica>& righe, bool 
         testi.push_back(std::move(celle));
     }
     // Preset groups leave their delay and total plain; every other row has them coloured.
-    celleColorate_ = !formazioni || cboTipoNumeri.ListIndex() >= 10;
+    celleColorate_ = !richiesta.Formazioni || richiesta.TipoNumeri >= 10;
     Mostra(testi);
 }
 
@@ -781,28 +793,34 @@ void FinestraCicli::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso(*this)) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
-    auto& c = common::ctx();
-    c.FormCorrente = this;
+    common::ctx().FormCorrente = this;
+    std::optional<RichiestaCicli> richiesta = LeggiParametri();
+    if (!richiesta) return;
+    if (!Calcola(*richiesta)) return;
+    MostraRisultati(*richiesta);
+}
 
+std::optional<FinestraCicli::RichiestaCicli> FinestraCicli::LeggiParametri() {
+    const auto& c = common::ctx();
     const auto inizio = Cerca(DataPicker(DTPickerDa), false);
-    if (inizio.ErroreData) return;
+    if (inizio.ErroreData) return std::nullopt;
     EstrazioneInizio = inizio.EstrazioneTrovata;
     DTPickerDa.SetValue(inizio.DataEstrazioneTrovata);
     const auto fine = Cerca(DataPicker(DTPickerA), true);
-    if (fine.ErroreData) return;
+    if (fine.ErroreData) return std::nullopt;
     EstrazioneFine = fine.EstrazioneTrovata;
     DTPickerA.SetValue(fine.DataEstrazioneTrovata);
     if (optPeriodo[2].Value() && EstrazioneFine < EstrazioneInizio) {
         ui::MsgBox("Datafine minore della data inizio!", ui::vbExclamation);
         ui::Fuoco(DTPickerA);
-        return;
+        return std::nullopt;
     }
     if (!Super()) {
         QuanteRuote = common::ContaRuoteSelezionate(*this);
-        if (QuanteRuote == 0) return;
+        if (QuanteRuote == 0) return std::nullopt;
         RuoteScelte = common::RuoteSelezionate(*this);
         QuantePosizioni = common::ContaPosizioniDeterminate(*this);
-        if (QuantePosizioni == 0) return;
+        if (QuantePosizioni == 0) return std::nullopt;
         PosizioniScelte = common::SelezionaPosizioniDeterminate(*this);
     }
     std::int32_t pilota = 0;
@@ -811,11 +829,11 @@ void FinestraCicli::cmdCalcola_Click() {
         if (pilota < 1 || pilota > 90) {
             ui::MsgBox("Inserire correttamente la spia pilota!", ui::vbExclamation, "Errore");
             ui::Fuoco(txtPilota);
-            return;
+            return std::nullopt;
         }
     }
     DescrizionePeriodo = ControllaPeriodoECicli();
-    if (DescrizionePeriodo.empty()) return;
+    if (DescrizionePeriodo.empty()) return std::nullopt;
     descrizioneMostrata_ = DescrizionePeriodo;
     lblDescrizioneJob.SetCaption(DescrizionePeriodo);
     ElencoRuote.clear();
@@ -831,11 +849,10 @@ void FinestraCicli::cmdCalcola_Click() {
     }
     MostraCopertura(false);
 
-    const auto sorte = static_cast<Sorte>(std::max(0, cboSorteRicerca.ListIndex()));
-    ParametriCicli p;
-    p.Periodo.Inizio = EstrazioneInizio;
-    p.Periodo.Fine = EstrazioneFine;
-    p.Tipo = sorte;
+    RichiestaCicli r;
+    ParametriCicli& p = r.Parametri;
+    p.Periodo = common::PeriodoEstrazioni(Super(), EstrazioneInizio, EstrazioneFine);
+    p.Tipo = static_cast<Sorte>(std::max(0, cboSorteRicerca.ListIndex()));
     p.Ruote = RuoteScelte;
     p.Posizioni = PosizioniScelte;
     p.Divisione = optSuddivisione[1].Value() ? Suddivisione::Mesi : Suddivisione::Cicli;
@@ -848,43 +865,33 @@ void FinestraCicli::cmdCalcola_Click() {
     QuantiRisultati = cboQuantiRisultati.ListIndex() < 0 ? 100 : vb::ValArrotondato(cboQuantiRisultati.Text(), 1e9);
     p.QuantiRisultati = QuantiRisultati;
     p.Filtro = common::FiltroCorrente();
-    int sortKey = 2, sortOrder = 1;
-    if (optOrdinamento[0].Value()) p.Ordine = Criterio::Ritardo, sortKey = 1;
-    if (optOrdinamento[1].Value()) p.Ordine = Criterio::Frequenza, sortKey = 2;
-    if (optOrdinamento[2].Value()) p.Ordine = Criterio::FrequenzaMese, p.Mese = cboMese.ListIndex() + 1, sortKey = cboMese.ListIndex() + 6;
-    if (optOrdinamento[3].Value()) p.Ordine = Criterio::Numerico, sortKey = 0, sortOrder = 0;
-    if (optOrdinamento[4].Value()) p.Ordine = Criterio::Presenze, sortKey = 4;
+    if (optOrdinamento[0].Value()) p.Ordine = Criterio::Ritardo, r.ColonnaOrdine = 1;
+    if (optOrdinamento[1].Value()) p.Ordine = Criterio::Frequenza, r.ColonnaOrdine = 2;
+    if (optOrdinamento[2].Value())
+        p.Ordine = Criterio::FrequenzaMese, p.Mese = cboMese.ListIndex() + 1, r.ColonnaOrdine = cboMese.ListIndex() + 6;
+    if (optOrdinamento[3].Value()) p.Ordine = Criterio::Numerico, r.ColonnaOrdine = 0, r.VersoOrdine = 0;
+    if (optOrdinamento[4].Value()) p.Ordine = Criterio::Presenze, r.ColonnaOrdine = 4;
 
-    const bool formazioni = sorte == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1;
-    std::vector<FormazioneCiclica> elementi;
-    bool omogenee = true;
-    std::size_t dimensione = 0;
-    if (formazioni) {
-        if (cboTipoNumeri.ListIndex() >= 10) {
-            for (int r = 1; r <= static_cast<int>(elementiMostrati_.size()); ++r) {
-                const std::string& testo = elementiMostrati_[static_cast<std::size_t>(r - 1)].Numeri;
-                FormazioneCiclica f;
-                f.Testo = testo.size() > 15 ? "  " + vb::ADestra(r, 2) : " " + testo;
-                for (int n : common::NumeriDaTesto(testo)) f.Numeri.push_back(n);
-                if (r == 1) dimensione = f.Numeri.size();
-                if (f.Numeri.size() != dimensione && omogenee) {
-                    omogenee = false;
-                    ui::MsgBox("Attenzione! Le formazioni selezionate non sono omogenee!", ui::vbInformation);
-                }
-                elementi.push_back(std::move(f));
+    r.TipoNumeri = cboTipoNumeri.ListIndex();
+    r.NomeTipoNumeri = cboTipoNumeri.Text();
+    r.SpiaPilota = Spuntata(chkPilota);
+    r.Formazioni = p.Tipo == Sorte::Estratti && r.TipoNumeri >= 1;
+    if (r.Formazioni) {
+        r.Elementi = formazioniScelte_;
+        // Only a personal formation can mix sizes; the theoretical outings need one size.
+        for (const FormazioneCiclica& f : r.Elementi)
+            if (f.Numeri.size() != r.Elementi.front().Numeri.size()) {
+                r.Omogenee = false;
+                ui::MsgBox("Attenzione! Le formazioni selezionate non sono omogenee!", ui::vbInformation);
+                break;
             }
-        } else {
-            for (int g = 0; g <= 10; ++g) {
-                const std::string& testo = gruppiMostrati_[static_cast<std::size_t>(g)];
-                if (testo.empty()) continue;
-                FormazioneCiclica f;
-                f.Testo = testo.size() > 12 ? "  " + vb::ADestra(g, 2) : " " + testo;
-                for (const auto n : common::LeggiGruppo(testo)) f.Numeri.push_back(n);
-                elementi.push_back(std::move(f));
-            }
-        }
     }
+    return r;
+}
 
+bool FinestraCicli::Calcola(const RichiestaCicli& r) {
+    const auto& c = common::ctx();
+    ParametriCicli p = r.Parametri;
     common::OpzioniEsecuzione o;
     o.TrattieniInput = true;
     o.Esc = o.EscTenuto = true;
@@ -893,31 +900,36 @@ void FinestraCicli::cmdCalcola_Click() {
         AbilitaInput(abilita);
     };
     ProgressBar1.SetCaptionEsc();
-    ProgressBar1.SetMax(PerAmbo(sorte) ? 100 : 90);
+    ProgressBar1.SetMax(PerAmbo(p.Tipo) ? 100 : 90);
     ProgressBar1.SetValue(0);
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         p.Stop = [&e] { return e.Stop(); };
         p.Avanzamento = [&e](int valore) { e.Progresso(valore); };
         if (Super())
-            return formazioni ? CalcolaFormazioniCicliche(c.SuperEnalotto.Tutti(), p, elementi, SpazioConteggi)
-                              : CalcolaFrequenzeCicliche(c.SuperEnalotto.Tutti(), p, SpazioConteggi);
-        return formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi, SpazioConteggi)
-                          : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p, SpazioConteggi);
+            return r.Formazioni ? CalcolaFormazioniCicliche(c.SuperEnalotto.Tutti(), p, r.Elementi, SpazioConteggi)
+                                : CalcolaFrequenzeCicliche(c.SuperEnalotto.Tutti(), p, SpazioConteggi);
+        return r.Formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, r.Elementi, SpazioConteggi)
+                            : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p, SpazioConteggi);
     });
     ProgressBar1.SetCaption("");
-    if (!esito.Avviata) return;
+    if (!esito.Avviata) return false;
     auto& risultato = esito.Righe;
     if (!risultato.Errore.empty()) {
         ui::MsgBox(risultato.Errore, ui::vbExclamation);
         ProgressBar1.SetValue(0);
-        return;
+        return false;
     }
     Risultato = std::move(risultato);
     NumeroCicli = Risultato.NumeroCicli;
+    return true;
+}
 
-    ImpostaColonne(sorte);
+void FinestraCicli::MostraRisultati(const RichiestaCicli& r) {
+    const Sorte sorte = r.Parametri.Tipo;
+    const std::int32_t pilota = r.Parametri.Pilota;
+    ImpostaColonne(r);
     lstInfo.Clear();
-    const bool mesi = optSuddivisione[1].Value();
+    const bool mesi = r.Parametri.Divisione == Suddivisione::Mesi;
     const std::string v = vb::Quanti(Risultato.EstrazioniValide, "estrazione", "estrazioni"),
                       cicli = vb::Quanti(NumeroCicli, "ciclo", "cicli"), cc = vb::Ordinale(NumeroCicli);
     if (mesi)
@@ -925,7 +937,7 @@ void FinestraCicli::cmdCalcola_Click() {
     else if (EstrazioniCicloInCorso > 0)
         lstInfo.AddItem(v + " - " + cicli + "  (" + cc + " in corso da " +
                         vb::Quanti(EstrazioniCicloInCorso, "estrazione", "estrazioni") + ")");
-    else if (Spuntata(chkPilota))
+    else if (r.SpiaPilota)
         lstInfo.AddItem(v + " - " + cicli + " dopo la sortita della spia pilota");
     else
         lstInfo.AddItem(v + " - " + cicli);
@@ -938,24 +950,24 @@ void FinestraCicli::cmdCalcola_Click() {
     };
     // The quotient is taken in double precision: in single precision 140 / 400 falls just
     // under 0.35 and shows as 0,3.
-    if (!formazioni && pilota == 0 && DivisoreTeorico > 0)
+    if (!r.Formazioni && pilota == 0 && DivisoreTeorico > 0)
         teoriche(static_cast<double>(EstrazioniPerCiclo) / static_cast<double>(DivisoreTeorico),
                  static_cast<double>(Risultato.EstrazioniValide) / static_cast<double>(DivisoreTeorico));
-    if (formazioni && omogenee && !Risultato.Interrotto && !elementi.empty()) {
-        const double s = static_cast<double>(elementi.back().Numeri.size());
+    if (r.Formazioni && r.Omogenee && !Risultato.Interrotto && !r.Elementi.empty()) {
+        const double s = static_cast<double>(r.Elementi.back().Numeri.size());
         // Draws in which one number is expected once: 18 on a Lotto wheel, 15 of the six of 90.
         const double fattore = Super() ? 15.0 : 18.0;
         teoriche(EstrazioniPerCiclo / fattore * QuanteRuote * (QuantePosizioni / 5.0) * s,
                  Risultato.EstrazioniValide / fattore * QuanteRuote * (QuantePosizioni / 5.0) * s);
     }
 
-    MostraRisultati(Risultato.Righe, formazioni);
-    if (sorte == Sorte::Estratti && !formazioni) {
-        for (const auto& r : Risultato.RigheAssenza) lstInfo.AddItem(r);
-        for (const auto& r : Risultato.RigheMassimo) lstInfo.AddItem("Max" + r);
+    MostraRighe(Risultato.Righe, r);
+    if (sorte == Sorte::Estratti && !r.Formazioni) {
+        for (const auto& riga : Risultato.RigheAssenza) lstInfo.AddItem(riga);
+        for (const auto& riga : Risultato.RigheMassimo) lstInfo.AddItem("Max" + riga);
     }
-    ListView.SetSortKey(sortKey);
-    ListView.SetSortOrder(sortOrder);
+    ListView.SetSortKey(r.ColonnaOrdine);
+    ListView.SetSortOrder(r.VersoOrdine);
     ListView.SetSorted(true);
     ProgressBar1.SetValue(ProgressBar1.Max());
     if (Risultato.Interrotto) {

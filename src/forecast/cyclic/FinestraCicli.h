@@ -181,10 +181,28 @@ private:
     void optPeriodo_Click(int Index);
     void optSuddivisione_Click(int Index);
     void ListView_ColumnClick(int Column);
+    // A run in three steps: the window's inputs read and checked into one request (nothing
+    // when a message refused them), the calculation through the runner (false when it did
+    // not start or failed), and the result shown.
+    struct RichiestaCicli {
+        forecast::cicliche::ParametriCicli Parametri;
+        // Preset groups or a personal formation's elements instead of single numbers.
+        bool Formazioni = false;
+        std::vector<forecast::cicliche::FormazioneCiclica> Elementi;
+        bool Omogenee = true;
+        // The type list's choice (its index and text) and the pilot spy's box, as the run read them.
+        int TipoNumeri = 0;
+        std::string NomeTipoNumeri;
+        bool SpiaPilota = false;
+        int ColonnaOrdine = 2, VersoOrdine = 1;
+    };
     void cmdCalcola_Click();
+    std::optional<RichiestaCicli> LeggiParametri();
+    bool Calcola(const RichiestaCicli& r);
+    void MostraRisultati(const RichiestaCicli& r);
     void AbilitaInput(bool abilita);
-    void ImpostaColonne(forecast::cicliche::Sorte s);
-    void MostraRisultati(const std::vector<forecast::cicliche::RigaCiclica>& righe, bool formazioni);
+    void ImpostaColonne(const RichiestaCicli& r);
+    void MostraRighe(const std::vector<forecast::cicliche::RigaCiclica>& righe, const RichiestaCicli& richiesta);
     // The rows as the list shows them, text first; and the list filled again from such rows.
     std::vector<std::vector<std::string>> RigheMostrate() const;
     // The outings per cycle of each shown row; empty after a message when the list has too
@@ -201,14 +219,13 @@ private:
     bool selezionaMesi_ = false;
     bool celleColorate_ = true;
     // What the window wrote on screen, kept as written: the list's headings, the run's
-    // description, whether the list shows the total coverage only, the preset groups' texts
-    // ("" for an unused one) and the chosen personal formation's elements. The run, the
-    // filters and the outputs take them from here, not from the screen.
+    // description, whether the list shows the total coverage only, and the preset groups or
+    // the personal formation's elements as the type list chose them, with their row texts.
+    // The run, the filters and the outputs take them from here, not from the screen.
     std::vector<std::string> intestazioni_;
     std::string descrizioneMostrata_;
     bool soloCopertura_ = false;
-    std::array<std::string, 11> gruppiMostrati_{};
-    std::vector<common::RigaFormazione> elementiMostrati_;
+    std::vector<forecast::cicliche::FormazioneCiclica> formazioniScelte_;
     void MostraCopertura(bool solo);
 };
 

@@ -122,7 +122,7 @@ void frmPrevisioneAmbiQuarnel::cmdCalcola_Click() {
     quarnel::ParametriAmbiQuarnel p;
     // The period starts where the program-wide search range does: as this window's loader
     // read it, or as a calculation of another window has left it since.
-    p.Periodo = {.Inizio = c.IndiceInizioRicerca, .Fine = trovata.EstrazioneTrovata};
+    p.Periodo = common::PeriodoEstrazioni(c.IndiceInizioRicerca, trovata.EstrazioneTrovata);
     for (int i = 0; i < 9; ++i) p.Tipi[static_cast<std::size_t>(i)] = chkFormazione[i].Value() == ui::vbChecked;
     Risultato = quarnel::CalcolaAmbiQuarnel(c.Estrazioni.Tutti(), p);
 

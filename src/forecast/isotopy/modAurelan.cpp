@@ -1,9 +1,11 @@
 #include "common/SoloCalcolo.h"
 #include "forecast/isotopy/modAurelan.h"
 
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -19,8 +21,8 @@ bool CinqueNumeri(Estrazioni a, std::int32_t n, int w, int (&numeri)[5]) {
 }
 
 std::string DecinaCabalistica(int n) {
-    const int d = static_cast<int>(std::floor(n / 10.0));
-    return std::to_string(d == 9 ? 0 : d);
+    // An empty place (0) reads as the group of 1 to 9.
+    return std::to_string(std::max(common::EtichettaDi(common::TipoGruppi::DecinaCabalistica, n), 0));
 }
 
 std::string FiguraTesto(int n) { return common::Figura(n); }

@@ -34,7 +34,9 @@ struct Conta {
 
 } // namespace
 
-std::vector<RigaAttesa> CalcolaTempiAttesa(std::span<const common::RecordEstrazione> a, const ParametriAttesa& p) {
+std::vector<RigaAttesa> CalcolaTempiAttesa(std::span<const common::RecordEstrazione> a, const ParametriAttesa& p,
+                                           const std::function<void(double)>& avanzamento,
+                                           const std::function<bool()>& stop) {
     std::vector<RigaAttesa> righe;
     const std::int32_t e = p.Estrazione;
     const int w = p.Ruota;
@@ -49,7 +51,10 @@ std::vector<RigaAttesa> CalcolaTempiAttesa(std::span<const common::RecordEstrazi
             }
         }
 
+    double fatte = 0;
     for (const SpiaAttesa& spia : p.Spie) {
+        if (avanzamento) avanzamento(90 * fatte++);
+        if (stop && stop()) return righe;
         const int s = spia.Numero;
         // The spy's outings at any position, latest first.
         std::vector<std::int32_t> uscite;

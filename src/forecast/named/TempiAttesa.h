@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,8 +38,12 @@ struct RigaAttesa {
     std::string DataPrevista;      // dd/mm/yyyy of draw F when F is not after E
 };
 
-// Rows in box order, and within a spy by ascending number.
-std::vector<RigaAttesa> CalcolaTempiAttesa(std::span<const common::RecordEstrazione> archivio, const ParametriAttesa& p);
+// Rows in box order, and within a spy by ascending number. Before each spy avanzamento, when
+// given, is told 90 times the spies done, and then stop is asked: a true answer ends the
+// calculation there, with the rows of the spies done.
+std::vector<RigaAttesa> CalcolaTempiAttesa(std::span<const common::RecordEstrazione> archivio, const ParametriAttesa& p,
+                                           const std::function<void(double)>& avanzamento = {},
+                                           const std::function<bool()>& stop = {});
 
 // The nine cells of a row as the list shows them.
 std::array<std::string, 9> CelleAttesa(const RigaAttesa& r, std::int32_t estrazione, int ruota);

@@ -4,6 +4,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -157,7 +158,16 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
     }
     ProgressBar1.SetValue(0);
     ProgressBar1.SetMax(90.0 * static_cast<double>(p.Spie.size()));
-    const std::vector<RigaAttesa> righe = CalcolaTempiAttesa(common::ctx().Estrazioni.Tutti(), p);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaTempiAttesa(
+            common::ctx().Estrazioni.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped calculation adds nothing to the list.
+    if (!esito.Avviata || esito.Fermata) return;
+    const std::vector<RigaAttesa>& righe = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     auto& lista = ListView[0];
     if (lista.Count() == 0) righe_.Svuota();

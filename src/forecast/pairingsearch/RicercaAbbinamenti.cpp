@@ -18,9 +18,8 @@ Scostamenti ScostamentiAnalizzati(int numeroRuote, const Scostamenti& caselle) {
     return Scostamenti{true, true, true, true};
 }
 
-
-AbbinamentiTrovati CercaAbbinamenti(std::span<const common::RecordEstrazione> archivio,
-                                    const ParametriAbbinamenti& p, const std::function<void()>& passo) {
+AbbinamentiTrovati CercaAbbinamenti(std::span<const common::RecordEstrazione> archivio, const ParametriAbbinamenti& p,
+                                    const std::function<void()>& passo, const std::function<bool()>& stop) {
     AbbinamentiTrovati a;
     a.Analizzate = p.Analizzate;
     a.Inizio = p.Inizio;
@@ -78,6 +77,10 @@ AbbinamentiTrovati CercaAbbinamenti(std::span<const common::RecordEstrazione> ar
         ++r.Riga[liberi[1] * 91 + liberi[0]];
     };
     for (std::int32_t d = a.Riferimento - 1; d >= primo; --d) {
+        if (stop && (a.Riferimento - 1 - d) % 50 == 0 && stop()) {
+            a.Interrotto = true;
+            return a;
+        }
         for (; attivi < riferimenti.size() && riferimenti[attivi].Estrazione > d; ++attivi) {
             const Riferimento& r = riferimenti[attivi];
             if (!r.Distinti) {

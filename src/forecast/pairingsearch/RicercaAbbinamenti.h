@@ -39,6 +39,7 @@ struct AbbinamentiTrovati {
     Scostamenti Analizzate{};
     std::vector<int> ElencoRuote;  // the chosen wheels in increasing order
     std::int32_t Riferimento = 0, Inizio = 1;
+    bool Interrotto = false; // stopped before the first draw of the pass
 
     std::int32_t Conteggio(int w, int a, int b) const {
         return Conteggi[static_cast<std::size_t>((w * 91 + a) * 91 + b)];
@@ -51,8 +52,9 @@ struct AbbinamentiTrovati {
 
 // passo runs once per reference wheel, before its counting. Offsets that fall before draw
 // 1 and draws before draw 1 are skipped; a reference beyond the archive is its last draw.
-AbbinamentiTrovati CercaAbbinamenti(std::span<const common::RecordEstrazione> archivio,
-                                    const ParametriAbbinamenti& p, const std::function<void()>& passo = {});
+// stop is asked every 50 draws of the pass: a true answer ends it there, marked Interrotto.
+AbbinamentiTrovati CercaAbbinamenti(std::span<const common::RecordEstrazione> archivio, const ParametriAbbinamenti& p,
+                                    const std::function<void()>& passo = {}, const std::function<bool()>& stop = {});
 
 // Partners of number n: the numbers m (1..90) with a count on at least one of the wheels.
 std::array<bool, 91> Compagni(const AbbinamentiTrovati& a, std::span<const int> ruote, int n);

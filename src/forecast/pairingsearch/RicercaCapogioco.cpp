@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "forecast/pairingsearch/RicercaCapogioco.h"
 
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace forecast::pairingsearch {
 
 namespace {
 
-int DecinaIndice(int n) { return (n - 1) / 10; }
+int DecinaIndice(int n) { return common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n); }
 
 std::string TestoPresenze(std::int32_t n) {
     if (n <= 0) return {};

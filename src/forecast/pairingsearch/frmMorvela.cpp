@@ -4,19 +4,21 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/SediEstrazionali.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "forecast/pairingsearch/ControlliAbbinamenti.h"
-#include "common/SediEstrazionali.h"
 #include "forecast/pairingsearch/frmVisualizzaEstrazScelte.h"
 #include "ui/App.h"
-#include "ui/Platform.h"
 #include "ui/Constants.h"
+#include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace forecast::pairingsearch {
 
@@ -188,7 +190,16 @@ void frmMorvela::cmdCalcola_Click() {
     cboRuota.Clear();
     cboRuota2.Clear();
     double passi = 0;
-    Risultato = CercaAbbinamenti(Archivio(), p, [&] { ProgressBar1.SetValue(++passi); });
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CercaAbbinamenti(
+            Archivio(), p, [&] { e.Progresso(++passi); }, [&e] { return e.Stop(); });
+    });
+    // A stopped search shows nothing: the lists stay empty, as the run left them.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    Risultato = std::move(esito.Righe);
     for (int w : Risultato.ElencoRuote) {
         std::string nome = common::ctx().NomiRuote[static_cast<std::size_t>(w)];
         std::transform(nome.begin(), nome.end(), nome.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });

@@ -171,13 +171,14 @@ void frmTrevanza::cmdCalcola_Click() {
         return;
     }
     // The search range is the window's own: the program-wide range stays as the other windows left it.
-    p.Periodo = periodo;
     const auto scelta = common::CercaEstrazione(txtDataConsiderata.Text(), true);
     if (scelta.ErroreData) {
         rifiuta(nullptr);
         return;
     }
-    if (scelta.EstrazioneTrovata < p.Periodo.Fine) p.Periodo.Fine = scelta.EstrazioneTrovata;
+    p.Periodo = scelta.EstrazioneTrovata < periodo.Fine
+                    ? common::PeriodoEstrazioni(periodo.Inizio, scelta.EstrazioneTrovata)
+                    : periodo;
 
     AzzeraRisultati();
     if (ClassificaDecine()) {

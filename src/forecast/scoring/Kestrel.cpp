@@ -2,6 +2,7 @@
 #include "forecast/scoring/Kestrel.h"
 
 #include "common/Deriva10eLotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,27 +26,17 @@ struct RegoleKestrel {
 constexpr RegoleKestrel RegoleLotto{10, 80, true, false};
 constexpr RegoleKestrel RegoleAltriGiochi{3, 30, false, true};
 
-enum class Raggruppamento { Decine, Cadenze, Figure };
-
-int GruppoDi(Raggruppamento r, int n) {
-    switch (r) {
-    case Raggruppamento::Decine: return (n - 1) / 10;
-    case Raggruppamento::Cadenze: return n % 10;
-    case Raggruppamento::Figure: break;
-    }
-    return (n - 1) % 9 + 1;
-}
+// The three kinds of group the scoring counts: the natural decine (0 for 1-10), the cadenze
+// and the figure.
+using Raggruppamento = common::TipoGruppi;
 
 // The groups in the order that breaks ties: decine 1-10 to 81-90, figure 1 to 9, cadenze
 // 1 to 9 then 0 (or 0 first where the game's rule says so).
 std::vector<int> OrdineGruppi(Raggruppamento r, bool cadenzaZeroPrima) {
-    switch (r) {
-    case Raggruppamento::Decine: return {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    case Raggruppamento::Cadenze:
+    if (r == Raggruppamento::DecinaNaturale) return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    if (r == Raggruppamento::Cadenza)
         return cadenzaZeroPrima ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}
                                 : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
-    case Raggruppamento::Figure: break;
-    }
     return {1, 2, 3, 4, 5, 6, 7, 8, 9};
 }
 
@@ -87,9 +78,9 @@ public:
         PuntiRapportoRitardo();
         PuntiFrequenzaAmbate(4);
         PuntiFrequenzaAmbate(5);
-        PuntiFrequenzaGruppi(6, Raggruppamento::Decine);
-        PuntiFrequenzaGruppi(7, Raggruppamento::Cadenze);
-        PuntiFrequenzaGruppi(8, Raggruppamento::Figure);
+        PuntiFrequenzaGruppi(6, Raggruppamento::DecinaNaturale);
+        PuntiFrequenzaGruppi(7, Raggruppamento::Cadenza);
+        PuntiFrequenzaGruppi(8, Raggruppamento::Figura);
         PuntiRitardoGruppi(9);
         PuntiRitardoGruppi(10);
         PuntiRitardoGruppi(11);
@@ -386,7 +377,7 @@ private:
             // A missing number ends the draw's scoring before any group is scored.
             if (Letti(e) < e.Quanti || e.Quanti == 0) continue;
             std::array<int, 10> quanti{};
-            for (int p = 0; p < e.Quanti; ++p) ++quanti[I(GruppoDi(r, e.Numeri[I(p)]))];
+            for (int p = 0; p < e.Quanti; ++p) ++quanti[I(common::EtichettaDi(r, e.Numeri[I(p)]))];
             for (std::size_t g = 0; g < 10; ++g) punti[g] += quanti[g] * (quanti[g] - 1) / 2;
         }
         int scelto = -1;
@@ -403,20 +394,20 @@ private:
             const EstrazioneKestrel& e = e_[I(d)];
             const int letti = Letti(e);
             for (int p = 0; p < letti; ++p)
-                if (GruppoDi(r, e.Numeri[I(p)]) == scelto) ++frequenze[I(e.Numeri[I(p)])];
+                if (common::EtichettaDi(r, e.Numeri[I(p)]) == scelto) ++frequenze[I(e.Numeri[I(p)])];
         }
         Avanza(k);
         Insieme90 candidati = Consentiti();
-        for (int n = 1; n <= 90; ++n) candidati[I(n)] = candidati[I(n)] && GruppoDi(r, n) == scelto;
+        for (int n = 1; n <= 90; ++n) candidati[I(n)] = candidati[I(n)] && common::EtichettaDi(r, n) == scelto;
         ClassificaPerLivelli(frequenze, candidati, 1);
     }
 
     // --- Criteria 9, 10 and 11: delay of a grouping
     void PuntiRitardoGruppi(int k) {
         if (!Carica(k)) return;
-        const Raggruppamento r = k == 9    ? Raggruppamento::Decine
-                                 : k == 10 ? Raggruppamento::Cadenze
-                                           : Raggruppamento::Figure;
+        const Raggruppamento r = k == 9    ? Raggruppamento::DecinaNaturale
+                                 : k == 10 ? Raggruppamento::Cadenza
+                                           : Raggruppamento::Figura;
         inizio_ = in_.InizioRicerca;
         fine_ = previsione_;
         ContaAmbi();
@@ -426,9 +417,9 @@ private:
         for (int g : OrdineGruppi(r, false)) {
             std::int32_t valore = 0;
             for (int a = 1; a <= 90; ++a) {
-                if (GruppoDi(r, a) != g) continue;
+                if (common::EtichettaDi(r, a) != g) continue;
                 for (int b = a + 1; b <= 90; ++b)
-                    if (GruppoDi(r, b) == g && Freq(a, b) > 0) valore = std::max(valore, Ultima(a, b));
+                    if (common::EtichettaDi(r, b) == g && Freq(a, b) > 0) valore = std::max(valore, Ultima(a, b));
             }
             if (scelto < 0 || valore < minimo) {
                 scelto = g;
@@ -439,7 +430,7 @@ private:
         if (!RitardoAttuale(ritardo)) return NotaArchivioCorto();
         Avanza(k);
         Insieme90 candidati = Consentiti();
-        for (int n = 1; n <= 90; ++n) candidati[I(n)] = candidati[I(n)] && GruppoDi(r, n) == scelto;
+        for (int n = 1; n <= 90; ++n) candidati[I(n)] = candidati[I(n)] && common::EtichettaDi(r, n) == scelto;
         ClassificaPerLivelli(ritardo, candidati, 1);
     }
 

@@ -384,9 +384,11 @@ int frmStrivon::Colpi() {
 
 bool frmStrivon::Intervallo(std::pair<std::int32_t, std::int32_t> periodo, int colpi, ParametriRicercaSpia& par) {
     // Unless the last draws are wanted too, the cases stop colpi draws before the end.
-    par.Periodo.Inizio = periodo.first;
-    par.Periodo.Fine = periodo.second - (Spuntata(chkUltime) ? 0 : colpi);
-    if (par.Periodo.Fine >= par.Periodo.Inizio && par.Periodo.Fine >= 1) return true;
+    const std::int32_t fine = periodo.second - (Spuntata(chkUltime) ? 0 : colpi);
+    if (fine >= periodo.first && fine >= 1) {
+        par.Periodo = common::PeriodoEstrazioni(periodo.first, fine);
+        return true;
+    }
     AvvisoStrivon("Data finale minore della data iniziale oppure n. di estrazioni insufficienti!");
     return false;
 }
@@ -751,8 +753,7 @@ void frmStrivon::cmdReport_Click(int indice) {
     }
 
     ParametriReplica par;
-    par.Periodo.Inizio = periodo->first;
-    par.Periodo.Fine = periodo->second;
+    par.Periodo = common::PeriodoEstrazioni(periodo->first, periodo->second);
     par.Colpi = colpi;
     par.Sortite = optPeriodo[1].Value() ? ValoreCombo(cboSortite) : 0;
     par.RuoteRicerca = RuoteRicerca;

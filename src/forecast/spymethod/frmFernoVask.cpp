@@ -357,24 +357,25 @@ void frmFernoVask::cmdCalcola_Click() {
         p.Risultati = std::clamp(cboQuanti.ListIndex() + 1, 1, 5);
         const auto fine = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
         if (fine.ErroreData) return false;
-        p.Periodo.Fine = fine.EstrazioneTrovata;
+        const std::int32_t ultima = fine.EstrazioneTrovata;
+        std::int32_t inizio = p.Periodo.Inizio;
         DTPickerA.SetValue(fine.DataEstrazioneTrovata);
         if (optDalEstrazioni[0].Value()) {
-            const auto inizio = common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()), false);
-            if (inizio.ErroreData) return false;
-            p.Periodo.Inizio = inizio.EstrazioneTrovata;
-            DTPickerDa.SetValue(inizio.DataEstrazioneTrovata);
+            const auto da = common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()), false);
+            if (da.ErroreData) return false;
+            inizio = da.EstrazioneTrovata;
+            DTPickerDa.SetValue(da.DataEstrazioneTrovata);
         } else if (optDalEstrazioni[1].Value()) {
             const int n = NumeroDi(txtEstrazioni.Text());
             if (n <= 1) return rifiuta("Inserire il numero di estrazioni richiesto!", &txtEstrazioni);
-            p.Periodo.Inizio = p.Periodo.Fine - n;
-            if (p.Periodo.Inizio < 1)
-                return rifiuta("Numero di estrazioni non permesso!", &txtEstrazioni, ui::vbInformation);
+            inizio = ultima - n;
+            if (inizio < 1) return rifiuta("Numero di estrazioni non permesso!", &txtEstrazioni, ui::vbInformation);
         } else {
             p.Sortite = NumeroDi(txtSortite.Text());
             if (p.Sortite < 1) return rifiuta("Inserire il numero di sortite della spia", &txtSortite);
-            p.Periodo.Inizio = 1;
+            inizio = 1;
         }
+        p.Periodo = common::PeriodoEstrazioni(inizio, ultima);
         TestoPosizioniSpia = Spuntata(chkPosDet) ? PostiConApice(chkPosizione) : "";
         TestoPosizioniSpiati = Spuntata(chkPosDetSpiati) ? PostiConApice(chkPosizioneS) : "";
         return true;

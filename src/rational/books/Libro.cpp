@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/books/Libro.h"
 
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "rational/followup/Prodotti.h"
 
@@ -16,14 +17,22 @@ struct TabellaGruppiLibro {
     std::array<int, 91> Ordine{};
 };
 
+// The kind of each family; the book numbers every kind's groups from 1.
+common::TipoGruppi TipoDi(FamigliaLibro f) {
+    switch (f) {
+    case FamigliaLibro::Quindicine: return common::TipoGruppi::Quindicina;
+    case FamigliaLibro::Decine: return common::TipoGruppi::DecinaNaturale;
+    case FamigliaLibro::SestineLumira: break;
+    }
+    return common::TipoGruppi::SestinaLumira;
+}
+
 TabellaGruppiLibro Costruisci(FamigliaLibro f) {
     TabellaGruppiLibro t;
     const int quanti = QuantiGruppi(f);
     t.Membri.resize(static_cast<std::size_t>(quanti) + 1);
     for (int n = 1; n <= 90; ++n) {
-        const int g = f == FamigliaLibro::Quindicine ? common::Quindicina(n)
-                      : f == FamigliaLibro::Decine   ? common::Decina(n)
-                                                     : common::SestinaLumira(n);
+        const int g = common::EtichettaDi(TipoDi(f), n, 1);
         t.Gruppo[static_cast<std::size_t>(n)] = g;
         t.Membri[static_cast<std::size_t>(g)].push_back(n);
     }

@@ -37,124 +37,19 @@ std::string Trim(const std::string& s) { return vb::Trim(s); }
 
 } // namespace
 
-frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
-    : ui::Form(FormName),
-      Frame1(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::Frame>(*this, "Frame1", i == 1 ? ui::Rect{120, 60, 8900, 2700} : ui::Rect{120, 2820, 8900, 6600},
-                                             i == 1 ? "Parametri di ricerca" : "Risultato elaborazione", i);
-      }),
-      chkRuota(ui::Range(0, 11), [this](int i) {
-          return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", ui::Rect{120 + 450 * i, 240, 435, 435}, "", i);
-      }),
-      cmdSede(ui::Range(0, 2), [this](int i) {
-          static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano", "Sede estraz. di Napoli"};
-          return std::make_unique<ui::CommandButton>(&Frame1[1], "cmdSede", ui::Rect{5640 + 1080 * i, 240, 1050, 435}, testi[i], i);
-      }),
-      txtNumeroVolte(&Frame1[1], "txtNumeroVolte", {2700, 780, 500, 285}, "27"),
-      txtDataFine(&Frame1[1], "txtDataFine", {4500, 780, 1100, 285}),
-      cmdDataPrec(&Frame1[1], "cmdDataPrec", {5650, 780, 300, 285}, "<"),
-      cmdDataSucc(&Frame1[1], "cmdDataSucc", {6000, 780, 300, 285}, ">"),
-      txtDataInizio(&Frame1[1], "txtDataInizio", {6900, 780, 1100, 285}),
-      Label1(ui::Range(0, 1), [this](int i) {
-          static const char* const testi[] = {"Ricerca del primo sortito  per ", "volte fino al"};
-          static const ui::Rect posti[] = {{120, 810, 2500, 255}, {3300, 810, 1150, 255}};
-          return std::make_unique<ui::Label>(&Frame1[1], "Label1", posti[i], testi[i], i);
-      }),
-      chkTipoAnalisi(&Frame1[1], "chkTipoAnalisi", {120, 1170, 5000, 255}, "Analisi anche della estrazione zero e delle precedenti"),
-      fraColpi(&Frame1[1], "fraColpi", {120, 1500, 6300, 540}, "Limite colpi"),
-      Label6(&fraColpi, "Label6", {120, 220, 600, 255}, "Entro il:"),
-      optColpi(ui::Range(0, 3), [this](int i) {
-          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 1350 * i, 200, 1300, 255}, common::TestiLimiteColpi[i], i);
-      }),
-      chkDecina(ui::Range(0, 15), [this](int i) {
-          return std::make_unique<ui::CheckBox>(&Frame1[1], "chkDecina", ui::Rect{120 + 540 * (i % 16), 2160, 520, 255},
-                                                std::to_string(i), i);
-      }),
-      cmdCalcola(*this, "cmdCalcola", {9240, 60, 900, 420}, "Calcola"),
-      cmdStampa(*this, "cmdStampa", {10200, 60, 600, 420}),
-      cmdPrintToFile(*this, "cmdPrintToFile", {10860, 60, 600, 420}),
-      optTipo(ui::Range(0, 3), [this](int i) {
-          static const char* const testi[] = {"Decine", "Cadenze", "Figure", "Sestine Lumira"};
-          return std::make_unique<ui::OptionButton>(*this, "optTipo", ui::Rect{9240 + 1100 * i, 600, i == 3 ? 1500 : 1080, 255}, testi[i], i);
-      }),
-      lblTabella(*this, "lblTabella", {9675, 4320, 3990, 3600}, 10, 10, 0, 400, 360),
-      lblEtic(ui::Range(0, 19), [this](int i) {
-          static const int x[] = {9675, 10080, 10470, 10875, 11280, 11670, 12075, 12480, 12870, 13275};
-          const ui::Rect r = i < 10 ? ui::Rect{x[i], 3960, 375, 375} : ui::Rect{9240, 4320 + 360 * (i - 10), 375, 375};
-          auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
-          l->Alignment = 2;
-          return l;
-      }),
-      lblDescrizioneDecina(*this, "lblDescrizioneDecina", {10065, 3435, 3105, 375}, "Decina  1"),
-      cmdPrecedente(*this, "cmdPrecedente", {13300, 3450, 300, 345}, "<"),
-      cmdSuccessiva(*this, "cmdSuccessiva", {13650, 3450, 300, 345}, ">"),
-      Frame3(*this, "Frame3", {9240, 7980, 4800, 660}, ""),
-      optEvidenzia(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::OptionButton>(&Frame3, "optEvidenzia", ui::Rect{120, 100 + 270 * i, 4500, 255},
-                                                    i == 0 ? "Evidenzia i valori più alti in orizzontale"
-                                                           : "Evidenzia i valori più alti in verticale",
-                                                    i);
-      }),
-      Frame2(*this, "Frame2", {9240, 960, 5800, 1400}, "Tendenza a breve delle decine"),
-      cmdTendenzaBreve(&Frame2, "cmdTendenzaBreve", {120, 240, 1500, 315}, "Tendenza a breve"),
-      cboPercentuale(&Frame2, "cboPercentuale", {4700, 240, 800, 315}),
-      chkLaterali(&Frame2, "chkLaterali", {120, 640, 5500, 255}, "Cerca anche i laterali dei numeri segnalati nel tabulato"),
-      Command1(&Frame2, "Command1", {120, 960, 400, 315}),
-      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {9240, 8700, 1800, 375}, "Abbinamenti probabili"),
-      cmdCancellaAbbinamenti(*this, "cmdCancellaAbbinamenti", {11100, 8700, 400, 375}),
-      cmdTabellina(*this, "cmdTabellina", {11600, 8700, 400, 375}, "S"),
-      cmdEvoluzione(*this, "cmdEvoluzione", {12100, 8700, 1200, 375}, "Evoluzione"),
-      cmdCancellaEvoluzioni(*this, "cmdCancellaEvoluzioni", {13400, 8700, 400, 375}),
-      cmdProbabilitaGenerali(*this, "cmdProbabilitaGenerali", {9240, 9120, 1900, 315}, "Sfaldamento di ogni n."),
-      cmdRicercaSfaldamenti(*this, "cmdRicercaSfaldamenti", {11200, 9120, 1600, 315}, "Ricerca sfaldamenti"),
-      Label3(*this, "Label3", {12860, 9150, 450, 255}, "entro"),
-      Label4(*this, "Label4", {13700, 9150, 1500, 255}, "colpi dopo le ultime"),
-      Label5(*this, "Label5", {15600, 9150, 600, 255}, "sortite"),
-      txtColpi(*this, "txtColpi", {13320, 9120, 360, 285}, "3"),
-      txtSortite(*this, "txtSortite", {15220, 9120, 360, 285}, "2"),
-      cmdCancellaElenco(*this, "cmdCancellaElenco", {16260, 9120, 400, 315}),
-      cmdSfaldamentiInSede(*this, "cmdSfaldamentiInSede", {14100, 8280, 2600, 375}, "Sfaldamenti stessa sede estraz."),
-      fraSfaldamenti(*this, "fraSfaldamenti", {240, 3060, 8640, 6240}, "Sfaldamenti nella stessa sede estrazionale"),
-      lblSpia(&fraSfaldamenti, "lblSpia", {120, 300, 500, 255}, "Spia"),
-      lblSegnalati(&fraSfaldamenti, "lblSegnalati", {1700, 300, 1600, 255}, "Numeri segnalati"),
-      cboNumero(&fraSfaldamenti, "cboNumero", {660, 270, 800, 315}),
-      lblNumeroSegnalato(ui::Range(0, 5), [this](int i) {
-          return std::make_unique<ui::Label>(&fraSfaldamenti, "lblNumeroSegnalato", ui::Rect{3300 + 700 * i, 300, 360, 255}, "", i);
-      }),
-      chkSegnalato(ui::Range(0, 5), [this](int i) {
-          return std::make_unique<ui::CheckBox>(&fraSfaldamenti, "chkSegnalato", ui::Rect{3660 + 700 * i, 300, 255, 255}, "", i);
-      }),
-      lblDescrizioneRuote(&fraSfaldamenti, "lblDescrizioneRuote", {120, 720, 5000, 255}),
-      lblSiglaRuota(ui::Range(0, 3), [this](int i) {
-          return std::make_unique<ui::Label>(&fraSfaldamenti, "lblSiglaRuota", ui::Rect{120, 1080 + 280 * i, 500, 255}, "", i);
-      }),
-      lblTotale(ui::Range(0, 23), [this](int i) {
-          return std::make_unique<ui::Label>(&fraSfaldamenti, "lblTotale",
-                                             ui::Rect{3300 + 700 * (i % 6), 1080 + 280 * (i / 6), 360, 255}, "", i);
-      }),
-      lvSfaldamenti(&fraSfaldamenti, "lvSfaldamenti", {120, 2280, 8400, 3360}),
-      cmdTrovaSfaldamenti(&fraSfaldamenti, "cmdTrovaSfaldamenti", {6000, 5760, 1200, 375}, "Elabora"),
-      cmdOkSfaldamenti(&fraSfaldamenti, "cmdOkSfaldamenti", {7300, 5760, 1200, 375}, "Esci"),
-      chkInputNumeri(*this, "chkInputNumeri", {13400, 3060, 1700, 255}, "Input n. a scelta"),
-      txtEtic(ui::Range(0, 9), [this](int i) {
-          auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{9240, 4320 + 360 * i, 375, 375}, "", i);
-          t->MaxLength = 2;
-          t->Alignment = ui::vbCenter;
-          t->SetVisible(false);
-          return t;
-      }),
-      lblTotaleTabella(ui::Range(1, 20), [this](int i) {
-          static const int x[] = {9675, 10080, 10470, 10875, 11280, 11670, 12075, 12480, 12870, 13275};
-          const ui::Rect r = i <= 10 ? ui::Rect{x[i - 1], 7920, 390, 300} : ui::Rect{13680, 4320 + 360 * (i - 11), 390, 300};
-          auto l = std::make_unique<ui::Label>(*this, "lblTotaleTabella", r, "0", i);
-          l->Alignment = 2;
-          l->SetVisible(false);
-          return l;
-      }),
-      ListView1(&Frame1[0], "ListView1", {120, 240, 8640, 6240}),
-      ProgressBar1(*this, {120, 9480, 14900, 255}) {
+frmDecCadFigSestineTutte::frmDecCadFigSestineTutte() : ui::Form(FormName) {
     SetCaption("Quintara - Tabulato decine/cadenze/figure/sestine Lumira");
     SetClientSize(16800, 9840);
+    ValoriIniziali();
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    CollegaParametri();
+    CollegaPrevisioni();
+    CollegaSfaldamentiInSede();
+    CollegaNumeriScelti();
+}
+
+void frmDecCadFigSestineTutte::ValoriIniziali() {
     for (const char* s : seguito::SogliePercentuale) cboPercentuale.AddItem(s);
     ListView1.AddColumn("", 12000);
     ListView1.HideColumnHeaders = true;
@@ -170,15 +65,11 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
     fraSfaldamenti.SetVisible(false);
     static const char* const colonne[] = {"Data spia", "Data n. previsto", "Ruota", "Numero", ""};
     for (const char* c : colonne) lvSfaldamenti.AddColumn(c, c[0] ? 1500 : 0);
-    lvSfaldamenti.ColumnClick = [this](int colonna) {
-        // The dates sort by the draw's record number.
-        lvSfaldamenti.SetSortKey(colonna - 1 == 0 ? 4 : colonna - 1);
-        lvSfaldamenti.SetSorted(true);
-        lvSfaldamenti.SetSortOrder(lvSfaldamenti.SortOrder() == 0 ? 1 : 0);
-    };
+}
 
-    FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+// The wheels and seats, the end date and its limits, the family and the grid of one group,
+// the run and its outputs.
+void frmDecCadFigSestineTutte::CollegaParametri() {
     for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
     for (int i = 0; i <= 2; ++i) cmdSede[i].Click = [this, i] { cmdSede_Click(i); };
     cmdDataPrec.Click = [this] { SpostaFine(-1); };
@@ -203,6 +94,10 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+// The forecasts made from the tabulato, each in windows of its own that one button closes.
+void frmDecCadFigSestineTutte::CollegaPrevisioni() {
     cmdTendenzaBreve.Click = [this] { cmdTendenzaBreve_Click(); };
     Command1.Click = [this] { finestre_.ChiudiTutte(); };
     cmdProbabiliAbbinamenti.Click = [this] { cmdProbabiliAbbinamenti_Click(); };
@@ -216,12 +111,27 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
     cmdProbabilitaGenerali.Click = [this] { cmdProbabilitaGenerali_Click(); };
     cmdRicercaSfaldamenti.Click = [this] { cmdRicercaSfaldamenti_Click(); };
     cmdCancellaElenco.Click = [this] { finestre_.ChiudiTutte(); };
+}
+
+void frmDecCadFigSestineTutte::CollegaSfaldamentiInSede() {
     cmdSfaldamentiInSede.Click = [this] {
         if (ListView1.Count() == 0 || RuotaSingola == 0) return;
         ApriSfaldamentiInSede();
         fraSfaldamenti.SetVisible(true);
     };
     cboNumero.Click = [this] { CaricaNumeriSegnalati(); };
+    lvSfaldamenti.ColumnClick = [this](int colonna) {
+        // The dates sort by the draw's record number.
+        lvSfaldamenti.SetSortKey(colonna - 1 == 0 ? 4 : colonna - 1);
+        lvSfaldamenti.SetSorted(true);
+        lvSfaldamenti.SetSortOrder(lvSfaldamenti.SortOrder() == 0 ? 1 : 0);
+    };
+    cmdTrovaSfaldamenti.Click = [this] { cmdTrovaSfaldamenti_Click(); };
+    cmdOkSfaldamenti.Click = [this] { fraSfaldamenti.SetVisible(false); };
+}
+
+// The numbers typed beside the grid instead of a group.
+void frmDecCadFigSestineTutte::CollegaNumeriScelti() {
     chkInputNumeri.Click = [this] {
         const bool attivi = chkInputNumeri.Value() == ui::vbChecked;
         for (auto& [i, t] : txtEtic) t->SetVisible(attivi);
@@ -237,8 +147,6 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
         };
         box.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
     }
-    cmdTrovaSfaldamenti.Click = [this] { cmdTrovaSfaldamenti_Click(); };
-    cmdOkSfaldamenti.Click = [this] { fraSfaldamenti.SetVisible(false); };
 }
 
 void frmDecCadFigSestineTutte::Form_Load() {

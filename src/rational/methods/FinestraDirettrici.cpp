@@ -143,7 +143,7 @@ void FinestraDirettrici::cmdCalcola_Click() {
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
     const std::int32_t prima = common::ctx().PrimaEstrazioneRuota[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))];
-    periodo.Inizio = std::max(periodo.Inizio, prima);
+    periodo = common::PeriodoEstrazioni(false, std::max(periodo.Inizio, prima), periodo.Fine);
     const Ruota& ruota = RuotaLotto(RuotaScelta);
     PulisciRicorrenze();
     esito_ = {};

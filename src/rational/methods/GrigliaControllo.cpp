@@ -1,6 +1,8 @@
 #include "common/SoloCalcolo.h"
 #include "rational/methods/GrigliaControllo.h"
 
+#include "common/GruppiNumeri.h"
+
 #include <algorithm>
 
 namespace rational::metodi {
@@ -18,19 +20,13 @@ BloccoEstrazioni LeggiBlocco(const Ruota& ruota, std::int32_t d) {
 }
 
 std::vector<int> ColonneGriglia(TipoGriglia tipo, int v) {
-    std::vector<int> c;
+    // The grid counts the decine and the quindicine from 0, the sestine from 1.
     switch (tipo) {
-    case TipoGriglia::Decine:
-        for (int i = 1; i <= 10; ++i) c.push_back(10 * std::clamp(v, 0, 8) + i);
-        break;
-    case TipoGriglia::Quindicine:
-        for (int i = 1; i <= 15; ++i) c.push_back(15 * std::clamp(v, 0, 5) + i);
-        break;
-    case TipoGriglia::Sestina:
-        for (int i = 0; i < 6; ++i) c.push_back(std::clamp(v, 1, 15) + 15 * i);
-        break;
+    case TipoGriglia::Decine: return common::GruppoDi(common::TipoGruppi::DecinaNaturale, std::clamp(v, 0, 8));
+    case TipoGriglia::Quindicine: return common::GruppoDi(common::TipoGruppi::Quindicina, std::clamp(v, 0, 5) + 1);
+    case TipoGriglia::Sestina: break;
     }
-    return c;
+    return common::GruppoDi(common::TipoGruppi::SestinaLumira, std::clamp(v, 1, 15));
 }
 
 std::string TitoloGriglia(TipoGriglia tipo, int v) {

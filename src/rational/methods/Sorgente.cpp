@@ -1,7 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/methods/Sorgente.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 
@@ -47,21 +47,17 @@ const Ruota& ArchivioRuote::DiRuota(int ruota) const {
     return *voce;
 }
 
-std::vector<int> MembriGruppo(Raggruppamento tipo, int gruppo) {
-    std::vector<int> m;
-    if (tipo == Raggruppamento::Decine) {
-        if (gruppo >= 0 && gruppo <= 8)
-            for (int i = 1; i <= 10; ++i) m.push_back(10 * gruppo + i);
-    } else if (gruppo >= 1 && gruppo <= 15) {
-        for (int i = 0; i < 6; ++i) m.push_back(gruppo + 15 * i);
-    }
-    return m;
+namespace {
+
+// The decine count from 0 (1-10 is 0), the sestine from 1.
+common::TipoGruppi TipoDi(Raggruppamento tipo) {
+    return tipo == Raggruppamento::Decine ? common::TipoGruppi::DecinaNaturale : common::TipoGruppi::SestinaLumira;
 }
 
-int GruppoDi(Raggruppamento tipo, int n) {
-    if (n < 1 || n > 90) return -1;
-    return tipo == Raggruppamento::Decine ? common::DecinaIndice(n) : common::SestinaLumira(n);
-}
+} // namespace
 
+std::vector<int> MembriGruppo(Raggruppamento tipo, int gruppo) { return common::GruppoDi(TipoDi(tipo), gruppo); }
+
+int GruppoDi(Raggruppamento tipo, int n) { return common::EtichettaDi(TipoDi(tipo), n); }
 
 } // namespace rational::metodi

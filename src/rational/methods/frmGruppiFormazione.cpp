@@ -133,7 +133,7 @@ void frmGruppiFormazione::cmdCalcola_Click() {
         return;
     }
     ParametriGruppi p;
-    p.Periodo = {*inizio, *fine};
+    p.Periodo = common::PeriodoEstrazioni(*inizio, *fine);
     p.Quante = std::max(1, cboQuante.ListIndex() + 1);
     ProgressBar1.SetMax(static_cast<double>(*fine - *inizio));
     AggiungiIntestazione(ListView2);

@@ -105,17 +105,13 @@ void FinestraRicerca9_18_27::cmdCalcola_Click() {
     ImpostaColonne(d);
     TabellaConteggi = {};
     ParametriRicerca9_18_27 p;
-    p.Periodo.Inizio = 1;
-    p.Periodo.Fine = fine;
-    p.Periodo.DataFine = txtDataFine.Text();
+    p.Periodo = common::PeriodoEstrazioni(Super, 1, fine);
     p.Classi = d;
     p.Ruote = ruote;
 
     const Fonte9_18_27 fonte(Super ? seguito::ArchivioSuperEnalotto() : seguito::ArchivioLotto());
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cboDecineCadenze, &cboMinimo,
-                  &cmdDataPrec, &txtDataFine, &cmdDataSucc};
-    for (ui::Control* a : AltriIngressi()) o.Ingressi.push_back(a);
+    o.Restano = UsabiliInRicerca();
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CercaSeguiti9_18_27(fonte, p, [&] { return e.Stop(); });
     });

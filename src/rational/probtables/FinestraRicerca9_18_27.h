@@ -62,8 +62,8 @@ protected:
     // The game's part of a calculation: the wheels searched (false: none chosen, stop silently).
     virtual bool LeggiRuote(std::vector<int>& ruote) = 0;
     virtual std::string DescrizioneRuote() = 0;
-    // The inputs disabled while the search runs, besides the shared ones.
-    virtual std::vector<ui::Control*> AltriIngressi() = 0;
+    // What stays usable while the search runs (every other input is disabled).
+    virtual std::vector<ui::Control*> UsabiliInRicerca() = 0;
     virtual void DopoCalcolo() {}
 
     void CaricaComuni();

@@ -90,27 +90,22 @@ void FinestraTabella::TitoliNumeri(bool posizioni) {
 }
 
 std::optional<common::Periodo> FinestraTabella::LeggiPeriodoTabella() {
-    common::Periodo periodo;
     const auto inizio = common::CercaEstrazione(txtDataInizio.Text(), false);
     if (inizio.ErroreData) return std::nullopt;
-    periodo.Inizio = inizio.EstrazioneTrovata;
-    periodo.DataInizio = vb::FormatData(inizio.DataEstrazioneTrovata);
-    txtDataInizio.SetText(periodo.DataInizio);
+    txtDataInizio.SetText(vb::FormatData(inizio.DataEstrazioneTrovata));
     // The rows need the history before the first draw.
-    if (periodo.Inizio <= 4122) {
+    if (inizio.EstrazioneTrovata <= 4122) {
         ui::MsgBox("Data non supportata!", ui::vbExclamation, "Errore");
         return std::nullopt;
     }
     const auto fine = common::CercaEstrazione(txtDataFine.Text(), false);
     if (fine.ErroreData) return std::nullopt;
-    periodo.Fine = fine.EstrazioneTrovata;
-    periodo.DataFine = vb::FormatData(fine.DataEstrazioneTrovata);
-    txtDataFine.SetText(periodo.DataFine);
-    if (periodo.Fine < periodo.Inizio) {
+    txtDataFine.SetText(vb::FormatData(fine.DataEstrazioneTrovata));
+    if (fine.EstrazioneTrovata < inizio.EstrazioneTrovata) {
         ui::MsgBox("Data fine minore della data inizio!", ui::vbExclamation, "Errore");
         return std::nullopt;
     }
-    return periodo;
+    return common::PeriodoEstrazioni(false, inizio.EstrazioneTrovata, fine.EstrazioneTrovata);
 }
 
 namespace {
@@ -120,23 +115,22 @@ namespace {
 // archive not aligned with the Lotto one still gives the period's draws. A period past its
 // last draw ends there; one wholly after it, or an archive without draws, gives no draw.
 common::Periodo PeriodoSuper(const common::Periodo& lotto) {
-    common::Periodo p = lotto;
-    p.Inizio = 1;
-    p.Fine = 0;
+    // The SuperEnalotto draws keep the Lotto dates that chose them.
+    const auto periodo = [&](std::int32_t inizio, std::int32_t fine) {
+        return common::Periodo{inizio, fine, lotto.DataInizio, lotto.DataFine, lotto.Testo};
+    };
     const auto& archivio = common::ctx().SuperEnalotto;
     std::int32_t ultima = 0, da = 0, a = 0;
     if (archivio.Conta() < common::EstrazioneInizio1947 || !common::DataRecord(archivio[archivio.Conta()], ultima) ||
         !vb::ParseData(lotto.DataInizio, da) || !vb::ParseData(lotto.DataFine, a) || da > ultima ||
         a < vb::DateSerial(1947, 1, 4))
-        return p;
+        return periodo(1, 0);
     // The SuperEnalotto date search starts from 04/01/1947.
     const auto inizio =
         common::CercaEstrazioneSuperEnalotto(vb::FormatData(std::max(da, vb::DateSerial(1947, 1, 4))), false);
     const auto fine = common::CercaEstrazioneSuperEnalotto(vb::FormatData(std::min(a, ultima)), true);
-    if (inizio.ErroreData || fine.ErroreData) return p;
-    p.Inizio = inizio.EstrazioneTrovata;
-    p.Fine = fine.EstrazioneTrovata;
-    return p;
+    if (inizio.ErroreData || fine.ErroreData) return periodo(1, 0);
+    return periodo(inizio.EstrazioneTrovata, fine.EstrazioneTrovata);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/probtables/Ricerca9_18_27.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +17,9 @@ std::vector<int> ClassiInOrdine(Disposizione d) {
 }
 
 int ClasseDi(int numero, Disposizione d) {
-    return d == Disposizione::Decine ? common::Decina(numero) : common::Cadenza(numero);
+    // The decine counted from 1 (1-10 is decina 1), the cadenze from 0.
+    return d == Disposizione::Decine ? common::EtichettaDi(common::TipoGruppi::DecinaNaturale, numero, 1)
+                                     : common::EtichettaDi(common::TipoGruppi::Cadenza, numero);
 }
 
 std::int32_t Blocchi::Totale(int classe) const {

@@ -107,12 +107,9 @@ std::string frmRicerca9_18_27::DescrizioneRuote() {
     return DescrizioneRuote9_18_27(spuntate, common::ctx().NomiRuote);
 }
 
-std::vector<ui::Control*> frmRicerca9_18_27::AltriIngressi() {
-    std::vector<ui::Control*> v;
-    for (auto& [i, c] : chkRuota) v.push_back(c.get());
-    for (auto& [i, c] : cmdSede) v.push_back(c.get());
-    v.push_back(&cmdComparativa);
-    return v;
+// The sums of the numbers marked on the board work apart from the search.
+std::vector<ui::Control*> frmRicerca9_18_27::UsabiliInRicerca() {
+    return {&cmdSomma, &txtDataInizio, &cmdCancella, &cmdEsci, &cmdSinistra, &cmdCentro, &cmdDestra};
 }
 
 bool frmRicerca9_18_27::Segnato(int numero) const {

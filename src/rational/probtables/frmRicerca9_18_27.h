@@ -57,7 +57,7 @@ public:
 protected:
     bool LeggiRuote(std::vector<int>& ruote) override;
     std::string DescrizioneRuote() override;
-    std::vector<ui::Control*> AltriIngressi() override;
+    std::vector<ui::Control*> UsabiliInRicerca() override;
     void DopoCalcolo() override { AggiornaSomme(); }
 
 private:

@@ -15,7 +15,7 @@ public:
 protected:
     bool LeggiRuote(std::vector<int>& ruote) override;
     std::string DescrizioneRuote() override { return "SuperEnalotto"; }
-    std::vector<ui::Control*> AltriIngressi() override { return {}; }
+    std::vector<ui::Control*> UsabiliInRicerca() override { return {}; }
 
 private:
     void Form_Load();

@@ -122,9 +122,7 @@ void frmRicerca9_18_27_Comparativa::cmdCalcola_Click() {
     RuoteScelte = common::RuoteSelezionate(*this);
 
     ParametriComparativa p;
-    p.Periodo.Inizio = 1;
-    p.Periodo.Fine = fine;
-    p.Periodo.DataFine = txtDataFine.Text();
+    p.Periodo = common::PeriodoEstrazioni(false, 1, fine);
     p.Classi = cboDecineCadenze.ListIndex() == 1 ? Disposizione::Cadenze : Disposizione::Decine;
     p.Differenza = std::max(0, cboDifferenza.ListIndex()) + 1;
     p.Numero = std::max(0, cboNumero.ListIndex()) + 1;
@@ -133,11 +131,8 @@ void frmRicerca9_18_27_Comparativa::cmdCalcola_Click() {
     const Fonte9_18_27 fonte(seguito::ArchivioLotto());
 
     common::OpzioniEsecuzione o;
-    for (ui::Control* x : std::initializer_list<ui::Control*>{&cboDecineCadenze, &cmdDataPrec, &txtDataFine, &cmdDataSucc,
-                                                              &cboNumero, &CboQuale, &cboDifferenza, &cmdCalcola})
-        o.Ingressi.push_back(x);
-    for (auto& [i, x] : chkRuota) o.Ingressi.push_back(x.get());
-    for (auto& [i, x] : cmdSede) o.Ingressi.push_back(x.get());
+    // The result boxes only show: they stay as they are.
+    for (auto& [i, x] : txtRisult) o.Restano.push_back(x.get());
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione&) { return ConfrontaSeguiti9_18_27(fonte, p); });
     if (!esito.Avviata || esito.Fermata) return;
     Stati = esito.Righe;

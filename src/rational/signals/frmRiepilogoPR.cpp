@@ -208,33 +208,10 @@ void frmRiepilogoPR::SvuotaListe() {
 common::OpzioniEsecuzione frmRiepilogoPR::Opzioni() {
     common::OpzioniEsecuzione o;
     o.Esc = o.EscTenuto = true;
-    // The calculate and group buttons stay live: pressed during the run they stop it.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&cboFormazione,
-                                                              &txtNumeroEstrazioni,
-                                                              &DTPickerA,
-                                                              &cmdDataPrec,
-                                                              &cmdDataSucc,
-                                                              &cmdUltima,
-                                                              &txtNumeroVolte,
-                                                              &fraColpi,
-                                                              &chkTipoAnalisi,
-                                                              &chk90,
-                                                              &chkResetSegnalazioni,
-                                                              &chkNumeriOrdinati,
-                                                              &chkVediTuttiNumeri,
-                                                              &chkEstrazioniVuote,
-                                                              &chkSeparazioneRighe,
-                                                              &cboPercentualeVisualizzazione,
-                                                              &cboPercentualeSegnalazione[0],
-                                                              &cboPercentualeSegnalazione[1],
-                                                              &txtSommaMinima,
-                                                              &cmdStampa,
-                                                              &cmdPrintToFile,
-                                                              &cmdRicapitolo[0],
-                                                              &cmdRicapitolo[1]})
-        o.Ingressi.push_back(c);
-    for (int i = 1; i <= 11; ++i) o.Ingressi.push_back(&chkRuota[i]);
-    for (int i = 0; i <= 3; ++i) o.Ingressi.push_back(&optColpi[i]);
+    // The calculate and group buttons stay live: pressed during the run they stop it. The
+    // boxes and steps of the dates the window does not show stay as they are.
+    o.Restano = {&cmdCalcola,    &cmdPrecedente, &cmdSuccessiva, &cmdPrecedenteConsiderata, &cmdSuccessivaConsiderata,
+                 &txtDataInizio, &txtDataFine};
     o.Richiesta = [this] { return richiestaStop_; };
     richiestaStop_ = false;
     return o;
@@ -327,10 +304,7 @@ bool frmRiepilogoPR::LeggiParametri(ParametriRiepilogo& p, bool avvisaEstrazioni
         ui::MsgBox("Inserire la quantit\xC3\xA0 di estrazioni!", ui::vbExclamation, "Errore");
         txtNumeroEstrazioni.SetFocus();
     }
-    p.Periodo.Fine = *fine;
-    p.Periodo.Inizio = n < 1 ? *fine + 1 : std::max<std::int32_t>(1, *fine - n + 1);
-    p.Periodo.DataFine = common::DataEstrazione(*fine);
-    p.Periodo.DataInizio = common::DataEstrazione(p.Periodo.Inizio);
+    p.Periodo = common::PeriodoEstrazioni(n < 1 ? *fine + 1 : std::max<std::int32_t>(1, *fine - n + 1), *fine);
     p.Ruota = RuotaCorrente;
     p.Tipo = static_cast<Formazione>(TipoFormazione);
     p.Gruppo = GruppoConsiderato;

@@ -117,9 +117,9 @@ std::uint64_t ByteSani(std::uint64_t x, std::uint64_t maschera) {
 // wheels are walked whole, the ones not chosen included, so the walk has a fixed length.
 // Corsa is wide enough for the period's draws: 16 bits move twice the numbers at a time.
 template <class Corsa>
-void StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
+bool StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
                       const Scelta& s, const std::function<void(std::int32_t)>& avanzamento,
-                      std::array<std::int32_t, 91>& storico) {
+                      const std::function<bool()>& stop, std::array<std::int32_t, 91>& storico) {
     constexpr std::size_t kSlot = 96; // 0..90 and a whole number of vector lanes
     alignas(64) std::array<Corsa, kSlot> lettura, precedente, massimo{};
     lettura.fill(-1);
@@ -140,7 +140,10 @@ void StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::i
 
     Corsa c = 0;
     for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
+        if ((d - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(d - inizio);
+            if (stop && stop()) return false;
+        }
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (!s.filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         unsigned contata = 0;
@@ -175,6 +178,7 @@ void StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::i
         c = static_cast<Corsa>(c + (contata != 0 ? 1 : 0));
     }
     std::copy_n(massimo.begin() + 1, 90, storico.begin() + 1);
+    return true;
 }
 
 } // namespace
@@ -185,17 +189,21 @@ std::int32_t CentesimiDi(std::int32_t attuale, std::int32_t storico) {
 }
 
 RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardi& p,
-                                const std::function<void(std::int32_t)>& avanzamento) {
+                                const std::function<void(std::int32_t)>& avanzamento,
+                                const std::function<bool()>& stop) {
     const Scelta s(p.Ruote, p.Posizioni, p.Filtro);
     RisultatoRitardi r;
     r.Attuale = Attuali(archivio, p.Periodo.Fine, s, 30);
 
     const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
-    if (static_cast<std::int64_t>(fine) - inizio < std::numeric_limits<std::int16_t>::max())
-        StoriciInUnPasso<std::int16_t>(archivio, inizio, fine, s, avanzamento, r.Storico);
-    else
-        StoriciInUnPasso<std::int32_t>(archivio, inizio, fine, s, avanzamento, r.Storico);
+    const auto passo = static_cast<std::int64_t>(fine) - inizio < std::numeric_limits<std::int16_t>::max()
+                           ? StoriciInUnPasso<std::int16_t>
+                           : StoriciInUnPasso<std::int32_t>;
+    if (!passo(archivio, inizio, fine, s, avanzamento, stop, r.Storico)) {
+        r.Interrotto = true;
+        return r;
+    }
 
     for (std::size_t n = 1; n <= 90; ++n) {
         if (r.Storico[n] <= 0) continue;

@@ -39,13 +39,16 @@ struct RisultatoRitardi {
     std::array<std::int32_t, 91> Storico{};
     std::array<double, 91> Rapporto{};           // Attuale / Storico, 0 when Storico is 0
     std::array<std::int32_t, 91> Centesimi{};    // the ratio's hundredths, cut, never rounded up
+    bool Interrotto = false;                     // stopped before the end of the period
 };
 
 // archivio holds draws 1..n at indexes 0..n-1. An end beyond the archive stops at its
 // last draw; a start after the end leaves every historical delay 0. avanzamento, when
-// given, is told the distance from the start at every 50th draw of the period.
+// given, is told the distance from the start at every 50th draw of the period, and then stop
+// is asked: a true answer ends the pass there, marked Interrotto.
 RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardi& p,
-                                const std::function<void(std::int32_t)>& avanzamento = {});
+                                const std::function<void(std::int32_t)>& avanzamento = {},
+                                const std::function<bool()>& stop = {});
 
 // The hundredths of current / historical, cut, reckoned in whole numbers so that no
 // floating-point artefact takes one off: 2/3 gives 66, 23/5 gives 460, 6/100 gives 6.

@@ -5,6 +5,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/Esecuzione.h"
 #include "common/FileAtomico.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -153,14 +154,32 @@ void frmRitardi::cmdCalcola_Click() {
     else CalcolaElenco(periodo, ruote, posizioni);
 }
 
+namespace {
+
+// Both calculations stop on Esc or the close box, with the window's bar.
+common::OpzioniEsecuzione OpzioniCalcolo(common::BarraAvanzamento& barra) {
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &barra;
+    return o;
+}
+
+} // namespace
+
 void frmRitardi::CalcolaElenco(const common::Periodo& periodo, const std::array<bool, 12>& ruote,
                                const std::array<bool, 6>& posizioni) {
     RipristinaColoriElenco();
     const OrdineRitardi ordine = OrdineDaTesto(cboOrdinamento.Text());
     ProgressBar1.SetMax(periodo.Fine - periodo.Inizio);
     const common::Filtro filtro = common::FiltroCorrente();
-    const RisultatoRitardi r = CalcolaRitardi(common::ctx().Estrazioni.Tutti(), {periodo, ruote, posizioni, filtro},
-                                              [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    const auto esito = common::Esegui(*this, OpzioniCalcolo(ProgressBar1), [&](common::Esecuzione& e) {
+        return CalcolaRitardi(
+            common::ctx().Estrazioni.Tutti(), {periodo, ruote, posizioni, filtro},
+            [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped pass shows nothing new.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoRitardi& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     FrameSingole.SetVisible(true);
     AbilitaUscite(true);
@@ -195,14 +214,24 @@ void frmRitardi::ScriviRitardiDat() {
 
 void frmRitardi::CalcolaTop15(std::int32_t fine, const std::array<bool, 6>& posizioni) {
     ProgressBar1.SetMax(10);
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    const common::Filtro filtro = common::FiltroCorrente();
+    std::array<std::vector<std::pair<int, std::int32_t>>, 10> tops;
+    const auto esito = common::Esegui(*this, OpzioniCalcolo(ProgressBar1), [&](common::Esecuzione& e) {
+        for (int w = 1; w <= 10; ++w) {
+            e.Progresso(w - 1);
+            if (e.Stop()) return false;
+            tops[static_cast<std::size_t>(w - 1)] = Top15Ruota(archivio, fine, w, posizioni, filtro);
+        }
+        return true;
+    });
+    // A stopped search shows nothing new.
+    if (!esito.Avviata || !esito.Righe) return;
     AbilitaUscite(true);
     FrameTop15.SetVisible(true);
     RipristinaColoriTop15();
-    const auto archivio = common::ctx().Estrazioni.Tutti();
-    const common::Filtro filtro = common::FiltroCorrente();
     for (int w = 1; w <= 10; ++w) {
-        ProgressBar1.SetValue(w - 1);
-        const auto top = Top15Ruota(archivio, fine, w, posizioni, filtro);
+        const auto& top = tops[static_cast<std::size_t>(w - 1)];
         for (int j = 0; j < 15; ++j) {
             const int e = 15 * (w - 1) + j;
             const bool presente = static_cast<std::size_t>(j) < top.size();

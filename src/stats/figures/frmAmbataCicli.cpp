@@ -190,29 +190,31 @@ void frmAmbataCicli::cmdSelezionaTutti_Click() {
 std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std::int32_t& cicloInCorso) {
     const int modo = optPeriodo[0].Value() ? 0 : optPeriodo[1].Value() ? 1 : 2;
     const std::string al = DataPicker(DTPickerA);
+    std::int32_t inizio = p.Periodo.Inizio;
+    const std::int32_t fine = p.Periodo.Fine;
     std::int32_t n = 0;
     const auto descrizione = [&] {
         switch (modo) {
         case 0: return "Ultime " + vb::Str(n) + " estrazioni fino al " + al;
-        case 1: return "Ultimo anno (Dal " + common::DataEstrazione(p.Periodo.Inizio) + " al " + al + ")";
+        case 1: return "Ultimo anno (Dal " + common::DataEstrazione(inizio) + " al " + al + ")";
         default: return "Dal " + DataPicker(DTPickerDa) + " al " + al;
         }
     };
     if (modo == 0) {
         n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9);
-        if (n < 1 || p.Periodo.Fine - n + 1 < 1) {
+        if (n < 1 || fine - n + 1 < 1) {
             ui::MsgBox(n < 1 ? "Inserire un numero valido!" : "Valore non permesso!", ui::vbOKOnly);
             ui::Fuoco(txtNumeroEstrazioni);
             return std::nullopt;
         }
-        p.Periodo.Inizio = p.Periodo.Fine - n + 1;
+        inizio = fine - n + 1;
     } else if (modo == 1) {
         const common::RisultatoCercaEstrazione r =
             common::CercaEstrazione(vb::FormatData(AnniPrima(DTPickerA.Value(), 1)), false);
         if (r.ErroreData) return std::nullopt;
-        p.Periodo.Inizio = r.EstrazioneTrovata;
+        inizio = r.EstrazioneTrovata;
     }
-    if (modo != 0) n = p.Periodo.Fine - p.Periodo.Inizio + 1;
+    if (modo != 0) n = fine - inizio + 1;
     cicloInCorso = 0;
     p.MesiScelti = {};
     if (!optSuddivisione[1].Value()) {
@@ -227,12 +229,13 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
         if (d.Scartate > 0) {
             // Only complete cycles stay: the oldest draws go.
             n = d.Estrazioni;
-            p.Periodo.Inizio += d.Scartate;
+            inizio += d.Scartate;
             if (modo == 0) txtNumeroEstrazioni.SetText(std::to_string(n));
-            if (modo == 2) DTPickerDa.SetValue(common::SerialeEstrazione(p.Periodo.Inizio));
+            if (modo == 2) DTPickerDa.SetValue(common::SerialeEstrazione(inizio));
         }
         cicloInCorso = d.InCorso;
-        return descrizione() + " in " + std::to_string(d.NumeroCicli) + " cicli da " +
+        p.Periodo = common::PeriodoEstrazioni(inizio, fine, descrizione());
+        return p.Periodo.Testo + " in " + std::to_string(d.NumeroCicli) + " cicli da " +
                std::to_string(p.EstrazioniCiclo) + " estrazioni";
     }
     p.Mesi = true;
@@ -247,7 +250,8 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
         return std::nullopt;
     }
     p.Raggruppa = Spuntata(chkRaggruppa);
-    return descrizione() + " con suddivisione in mesi ";
+    p.Periodo = common::PeriodoEstrazioni(inizio, fine, descrizione());
+    return p.Periodo.Testo + " con suddivisione in mesi ";
 }
 
 std::vector<GruppoCicli> frmAmbataCicli::Gruppi(std::size_t& per) {
@@ -278,14 +282,7 @@ void frmAmbataCicli::cmdCalcola_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     ParametriCicli p;
-    const common::RisultatoCercaEstrazione da = common::CercaEstrazione(DataPicker(DTPickerDa), false);
-    if (da.ErroreData) return;
-    p.Periodo.Inizio = da.EstrazioneTrovata;
-    DTPickerDa.SetValue(da.DataEstrazioneTrovata);
-    const common::RisultatoCercaEstrazione a = common::CercaEstrazione(DataPicker(DTPickerA), true);
-    if (a.ErroreData) return;
-    p.Periodo.Fine = a.EstrazioneTrovata;
-    DTPickerA.SetValue(a.DataEstrazioneTrovata);
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, p.Periodo, {.SpostaPicker = true})) return;
     if (optPeriodo[2].Value() && p.Periodo.Fine < p.Periodo.Inizio) {
         ui::MsgBox("Datafine minore della data inizio!", ui::vbExclamation);
         ui::Fuoco(DTPickerA);

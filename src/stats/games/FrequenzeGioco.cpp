@@ -6,13 +6,20 @@
 namespace stats {
 
 RisultatoFrequenzeGioco CalcolaFrequenzeGioco(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
-                                              const std::function<void(std::int32_t)>& avanzamento) {
+                                              const std::function<void(std::int32_t)>& avanzamento,
+                                              const std::function<bool()>& stop) {
     RisultatoFrequenzeGioco r;
     inizio = std::max<std::int32_t>(inizio, 1);
     fine = std::min(fine, archivio.Conta());
     NumeriEstrazione numeri;
     for (std::int32_t n = inizio; n <= fine; ++n) {
-        if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);
+        if ((n - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(n - inizio);
+            if (stop && stop()) {
+                r.Interrotto = true;
+                return r;
+            }
+        }
         if (!archivio.Leggi(n, numeri)) continue;
         for (std::uint8_t x : numeri)
             if (archivio.Filtro.NumeroConsentito(x)) r.FrequenzaMassima = std::max(r.FrequenzaMassima, ++r.Frequenze[x]);

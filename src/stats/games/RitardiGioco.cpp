@@ -6,7 +6,8 @@
 namespace stats {
 
 RisultatoRitardiGioco CalcolaRitardiGioco(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
-                                          const std::function<void(std::int32_t)>& avanzamento) {
+                                          const std::function<void(std::int32_t)>& avanzamento,
+                                          const std::function<bool()>& stop) {
     RisultatoRitardiGioco esito;
     RisultatoRitardi& r = esito.Ritardi;
     inizio = std::max<std::int32_t>(inizio, 1);
@@ -33,7 +34,13 @@ RisultatoRitardiGioco CalcolaRitardiGioco(const ArchivioGioco& archivio, std::in
     CorseStoriche corse;
     std::int32_t p = 0;
     for (std::int32_t n = inizio; n <= fine; ++n) {
-        if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);
+        if ((n - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(n - inizio);
+            if (stop && stop()) {
+                r.Interrotto = true;
+                return esito;
+            }
+        }
         if (!archivio.Leggi(n, numeri)) continue;
         for (std::uint8_t x : numeri) corse.Uscita(x, p, r.Storico[x]);
         ++p;

@@ -21,8 +21,10 @@ struct RisultatoRitardiGioco {
 // between two appearances; the run before the first appearance counts one less than the
 // valid draws before it, and the run after the last one is not counted. A start below 1
 // is draw 1; an end beyond the archive is its last draw. avanzamento is told n - inizio
-// at every 50th draw index of the period.
+// at every 50th draw index of the period, and then stop is asked: a true answer ends the
+// pass there, the delays marked Interrotto.
 RisultatoRitardiGioco CalcolaRitardiGioco(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
-                                          const std::function<void(std::int32_t)>& avanzamento = {});
+                                          const std::function<void(std::int32_t)>& avanzamento = {},
+                                          const std::function<bool()>& stop = {});
 
 } // namespace stats

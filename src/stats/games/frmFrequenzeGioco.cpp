@@ -3,6 +3,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -127,8 +128,17 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
     const ArchivioGioco archivio = ArchivioCorrente(GiocoFinestra, TipoSuperDaTesto(tipo));
     ProgressBar1.SetMax(std::max(1, periodo.Fine - periodo.Inizio));
     Label2.SetCaption("");
-    const RisultatoFrequenzeGioco r = CalcolaFrequenzeGioco(archivio, periodo.Inizio, periodo.Fine,
-                                                            [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaFrequenzeGioco(
+            archivio, periodo.Inizio, periodo.Fine, [&e](std::int32_t v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    // A stopped count shows nothing: the grid stays empty, as the run left it.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoFrequenzeGioco& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     FrameSingole.SetVisible(true);
     cmdStampa.SetEnabled(true);

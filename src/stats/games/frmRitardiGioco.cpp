@@ -3,6 +3,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -104,15 +105,17 @@ void frmRitardiGioco::cmdCalcola_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     common::Periodo periodo;
+    std::int32_t inizio = 1;
     if (Super()) {
         if (!common::LeggiPeriodoPannello(DTPickerA, periodo, true)) return;
+        inizio = periodo.Inizio;
     } else {
         if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true})) return;
         // The 10eLotto start is the saved one, read anew at every calculation.
-        periodo.Inizio = vb::ValTroncato(common::LeggiIni("Quintara11", "Settings10", "InizioRicerca", "1"), 1e9);
+        inizio = vb::ValTroncato(common::LeggiIni("Quintara11", "Settings10", "InizioRicerca", "1"), 1e9);
     }
     // A start that names no draw is the first draw.
-    periodo.Inizio = std::max<std::int32_t>(periodo.Inizio, 1);
+    periodo = common::PeriodoEstrazioni(Super(), std::max<std::int32_t>(inizio, 1), periodo.Fine);
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine;
     if (lblEstrazioni) lblEstrazioni->SetCaption("");
@@ -122,8 +125,17 @@ void frmRitardiGioco::cmdCalcola_Click() {
     Trova.TogliEvidenziazione();
     const ArchivioGioco archivio = ArchivioCorrente(GiocoFinestra, TipoSuperDaTesto(tipo));
     ProgressBar1.SetMax(std::max(1, periodo.Fine - periodo.Inizio));
-    const RisultatoRitardiGioco esito = CalcolaRitardiGioco(archivio, periodo.Inizio, periodo.Fine,
-                                                            [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto corsa = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaRitardiGioco(
+            archivio, periodo.Inizio, periodo.Fine, [&e](std::int32_t v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    // A stopped pass shows nothing new.
+    if (!corsa.Avviata || corsa.Righe.Ritardi.Interrotto) return;
+    const RisultatoRitardiGioco& esito = corsa.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     const RisultatoRitardi& r = esito.Ritardi;
     if (lblEstrazioni) lblEstrazioni->SetCaption(PrefissoEstrazioniValide(tipo) + " " + std::to_string(esito.EstrazioniValide));

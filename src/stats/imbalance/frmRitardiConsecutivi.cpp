@@ -61,21 +61,23 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     if (p.MaxRisultati < 1)
         return RifiutaMetodo("Il numero max di risultati non può essere inferiore ad 1", &txtMaxRisultati);
 
+    std::int32_t inizio = p.Periodo.Inizio;
     if (storico) {
         const auto dal = common::CercaEstrazione(vb::FormatData(DTPickerStorico.Value()), true);
         if (dal.ErroreData) return;
-        p.Periodo.Inizio = dal.EstrazioneTrovata;
-        DTPickerStorico.SetValue(common::SerialeEstrazione(p.Periodo.Inizio));
+        inizio = dal.EstrazioneTrovata;
+        DTPickerStorico.SetValue(common::SerialeEstrazione(inizio));
     }
     const auto al = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (al.ErroreData) return;
-    p.Periodo.Fine = al.EstrazioneTrovata;
-    DTPickerA.SetValue(common::SerialeEstrazione(p.Periodo.Fine));
+    const std::int32_t fine = al.EstrazioneTrovata;
+    DTPickerA.SetValue(common::SerialeEstrazione(fine));
     // The search at the date reads the 2000 draws that end there, the historical one the
     // period between the two dates, which a start after the end leaves empty.
-    if (!storico) p.Periodo.Inizio = p.Periodo.Fine - 1999;
-    if ((!storico && p.Periodo.Inizio <= 1) || p.Periodo.Inizio > p.Periodo.Fine)
+    if (!storico) inizio = fine - 1999;
+    if ((!storico && inizio <= 1) || inizio > fine)
         return RifiutaMetodo("Non è possibile calcolare la statistica alla data indicata!", nullptr);
+    p.Periodo = common::PeriodoEstrazioni(inizio, fine);
 
     const int ruote = LeggiRuotePosizioni(p.Ruote, p.Posizioni);
     if (ruote == 0) return;

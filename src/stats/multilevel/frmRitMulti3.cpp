@@ -210,7 +210,7 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
     e.Progresso(0);
     e.Aggiorna();
 
-    p.Periodo.Fine = periodo.Fine;
+    p.Periodo = common::PeriodoEstrazioni(common::EstrazioneInizio1947, periodo.Fine);
     p.Filtro = common::FiltroCorrente();
     p.InizioNazionale = c.PrimaEstrazioneRuota[11];
     p.Ruote = RuoteScelte;

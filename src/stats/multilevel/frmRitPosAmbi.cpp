@@ -175,8 +175,8 @@ void frmRitPosAmbi::cmdCalcola_Click() {
     const std::int32_t inizio = InizioRitardiPosizioneAmbi(archivio, fine, ruote);
     c.IndiceInizioRicerca = inizio;
     const auto ambi = AmbiFormazione(f, NumeroScelto(), tabella);
-    const ParametriPosizioneAmbi p{
-        {.Inizio = inizio, .Fine = fine}, ruote, chkRitardiFormazione.Value() == ui::vbChecked};
+    const ParametriPosizioneAmbi p{common::PeriodoEstrazioni(inizio, fine), ruote,
+                                   chkRitardiFormazione.Value() == ui::vbChecked};
     const std::string pianificate = std::to_string(fine - inizio + 1);
 
     // Esc stops the pass as the stop button does; a press from before the pass is dropped.

@@ -1,7 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "stats/pairings/Abbinamenti.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 #include <string>
@@ -45,11 +45,12 @@ RisultatoAbbinamenti CalcolaAbbinamenti(std::span<const common::RecordEstrazione
 
 namespace {
 
+// The group of n in the class (the decine counted from 1); 0 for every number in Assoluto.
 int Classe(ClasseAbbinamento classe, int n) {
     switch (classe) {
-    case ClasseAbbinamento::Decina: return common::Decina(n);
-    case ClasseAbbinamento::Cadenza: return common::Cadenza(n);
-    case ClasseAbbinamento::Figura: return std::stoi(common::Figura(n));
+    case ClasseAbbinamento::Decina: return common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n, 1);
+    case ClasseAbbinamento::Cadenza: return common::EtichettaDi(common::TipoGruppi::Cadenza, n);
+    case ClasseAbbinamento::Figura: return common::EtichettaDi(common::TipoGruppi::Figura, n);
     case ClasseAbbinamento::Assoluto: break;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "common/CMouse.h"
 #include "common/Calcola10eLotto.h"
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -174,13 +175,17 @@ void FinestraRicercaNumeri::cmdFormazione_Click(int i) {
 void FinestraRicercaNumeri::cmdNumero_Click(int d) {
     if (common::ctx().ElaborazioneInCorso) return;
     frameSceltaStampa.SetVisible(false);
+    // The kinds of the group buttons by index, the decine counted from 1.
+    static constexpr struct {
+        common::TipoGruppi tipo;
+        int prima;
+    } tipi[] = {
+        {common::TipoGruppi::Cadenza, 0}, {common::TipoGruppi::DecinaNaturale, 1}, {common::TipoGruppi::Figura, 1}};
+    if (TipoGruppo < 0 || TipoGruppo > 2) return;
     const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n) {
         if (!filtro.NumeroConsentito(n)) continue;
-        const int gruppo = TipoGruppo == 0   ? common::Cadenza(n)
-                           : TipoGruppo == 1 ? common::Decina(n)
-                                             : vb::ValTroncato(common::Figura(n), vb::LimiteLng);
-        if (gruppo == d) Seleziona(n - 1, true);
+        if (common::EtichettaDi(tipi[TipoGruppo].tipo, n, tipi[TipoGruppo].prima) == d) Seleziona(n - 1, true);
     }
     ContaNumeriScelti();
 }

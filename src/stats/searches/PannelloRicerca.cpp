@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/BarraAvanzamento.h"
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
@@ -63,12 +64,10 @@ void AbilitaCifreFormazione(ui::ControlArray<ui::CommandButton>& cifre, int tipo
 }
 
 int FormazioneDelNumero(int tipo, int n) {
-    switch (tipo) {
-    case 0: return n % 10;
-    case 1: return common::Decina(n) - 1;
-    case 2: return vb::ValTroncato(common::Figura(n), vb::LimiteLng);
-    default: return -1;
-    }
+    // The kinds of the preset buttons, by their index.
+    static constexpr common::TipoGruppi tipi[] = {common::TipoGruppi::Cadenza, common::TipoGruppi::DecinaNaturale,
+                                                  common::TipoGruppi::Figura};
+    return tipo >= 0 && tipo <= 2 ? common::EtichettaDi(tipi[tipo], n) : -1;
 }
 
 RuotePerRuota RuotePerRuotaNumeri(const ui::ComboBox& sorte, const ui::DatePicker& da, const ui::DatePicker& a,

@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "stats/searches/RicercaNumeri.h"
 
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "common/mAmbetto.h"
 #include "vb/vb.h"
@@ -32,11 +33,7 @@ bool MeseScelto(const std::array<bool, 13>& mesi, const common::RecordEstrazione
 
 int ClasseNumero(int n, TipoFigura tipo) {
     switch (tipo) {
-    case TipoFigura::Classica: {
-        if (n <= 9) return n;
-        const int somma = n / 10 + n % 10;
-        return somma > 9 ? somma - 9 : somma;
-    }
+    case TipoFigura::Classica: return common::EtichettaDi(common::TipoGruppi::Figura, n);
     case TipoFigura::Estesa: return common::SommaDecinaCadenza(n);
     default: return n;
     }

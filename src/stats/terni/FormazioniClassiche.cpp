@@ -59,6 +59,14 @@ CellaClassica Cella(const Colpi& c, TipoRicercaClassica tipo) {
 int Presenti(const std::uint8_t* numeri, int n) { return static_cast<int>(std::count(numeri, numeri + 5, n)); }
 
 // The greatest value of the list: every cell holding it, and every "--", red and bold.
+// The progress and stop check before a row.
+bool Ferma(RisultatoClassiche& r, std::int32_t fatti, const std::function<void(std::int32_t)>& avanzamento,
+           const std::function<bool()>& stop) {
+    if (avanzamento) avanzamento(fatti);
+    r.Interrotto = stop && stop();
+    return r.Interrotto;
+}
+
 void MarcaMassimo(RisultatoClassiche& r, bool ambi) {
     double massimo = 0;
     bool primo = true;
@@ -83,10 +91,14 @@ void MarcaMassimo(RisultatoClassiche& r, bool ambi) {
 
 RisultatoClassiche CalcolaGruppiClassici(std::span<const common::RecordEstrazione> archivio,
                                          const std::array<std::vector<int>, 11>& gruppi,
-                                         const ParametriFormazioniClassiche& p) {
+                                         const ParametriFormazioniClassiche& p,
+                                         const std::function<void(std::int32_t)>& avanzamento,
+                                         const std::function<bool()>& stop) {
     RisultatoClassiche r;
     const int s = p.Sorte;
+    std::int32_t fatti = 0;
     for (const std::vector<int>& gruppo : gruppi) {
+        if (Ferma(r, fatti++, avanzamento, stop)) return r;
         if (gruppo.empty()) continue;
         std::array<bool, 91> dentro{};
         for (int n : gruppo) dentro[static_cast<std::size_t>(n)] = true;
@@ -110,9 +122,13 @@ RisultatoClassiche CalcolaGruppiClassici(std::span<const common::RecordEstrazion
 
 RisultatoClassiche CalcolaAmbiClassici(std::span<const common::RecordEstrazione> archivio,
                                        const std::vector<std::pair<int, int>>& ambi,
-                                       const ParametriFormazioniClassiche& p) {
+                                       const ParametriFormazioniClassiche& p,
+                                       const std::function<void(std::int32_t)>& avanzamento,
+                                       const std::function<bool()>& stop) {
     RisultatoClassiche r;
+    std::int32_t fatti = 0;
     for (const auto& [x, y] : ambi) {
+        if (Ferma(r, fatti++, avanzamento, stop)) return r;
         RigaClassica riga;
         riga.Testo = common::TestoGruppo({x, y});
         for (int w = 1; w <= 11; ++w) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -48,16 +49,23 @@ struct RigaClassica {
 struct RisultatoClassiche {
     std::vector<RigaClassica> Righe;
     std::array<bool, 12> ColonnaMassimo{}; // the wheels whose column holds the maximum
+    bool Interrotto = false;               // stopped before the last row
 };
 
+// Before each row avanzamento, when given, is told how many rows are done, and then stop is
+// asked: a true answer ends the calculation there, marked Interrotto.
 // One row per group in use, every wheel counted apart over the draws that pass the
 // restrictions and in which the wheel was drawn.
 RisultatoClassiche CalcolaGruppiClassici(std::span<const common::RecordEstrazione> archivio,
                                          const std::array<std::vector<int>, 11>& gruppi,
-                                         const ParametriFormazioniClassiche& p);
+                                         const ParametriFormazioniClassiche& p,
+                                         const std::function<void(std::int32_t)>& avanzamento = {},
+                                         const std::function<bool()>& stop = {});
 // One row per ambo; an estratto scores when either number comes out.
 RisultatoClassiche CalcolaAmbiClassici(std::span<const common::RecordEstrazione> archivio,
                                        const std::vector<std::pair<int, int>>& ambi,
-                                       const ParametriFormazioniClassiche& p);
+                                       const ParametriFormazioniClassiche& p,
+                                       const std::function<void(std::int32_t)>& avanzamento = {},
+                                       const std::function<bool()>& stop = {});
 
 } // namespace stats

@@ -228,12 +228,8 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     r.Risultati = quanti;
 
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cboFormazione, &cboNumeroRisultati, &chkCapo,  &txtNumeroDefinito,
-                  &chkIntere,     &DTPickerDa,         &DTPickerA};
-    for (int i : {0, 1, 2, 3, 5, 6}) o.Ingressi.push_back(&cmdFormazione[i]);
-    for (int d = 0; d <= 9; ++d) o.Ingressi.push_back(&cmdNumero[d]);
-    for (int i = 0; i <= 11; ++i) o.Ingressi.push_back(&chkRuota[i]);
-    for (int i = 0; i <= 1; ++i) o.Ingressi.push_back(&cmdCalcola[i]);
+    // The printouts of the last scan and the help stay at hand.
+    o.Restano = {&cmdStampa, &cmdPrintToFile, &cmdHelp};
     o.Stop = common::FinestraStop::Annulla;
     o.Descrizione = "Analisi estrazioni...";
     o.Barra = &ProgressBar1;

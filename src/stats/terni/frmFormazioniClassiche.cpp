@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/GruppiNumeri.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -105,7 +106,12 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
     p.Filtro = common::FiltroCorrente();
     const auto archivio = common::ctx().Estrazioni.Tutti();
 
-    RisultatoClassiche r;
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto avanzamento = [](common::Esecuzione& e) { return [&e](std::int32_t v) { e.Progresso(v); }; };
+    const auto stop = [](common::Esecuzione& e) { return [&e] { return e.Stop(); }; };
+    common::Esito<RisultatoClassiche> esito;
     if (FormazioneDiAmbi(f)) {
         std::vector<std::pair<int, int>> ambi;
         if (f == GemelliClassici) {
@@ -120,13 +126,20 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
             for (const AmboTabella& a : tabella->Sezione(sezione)) ambi.emplace_back(a.Primo, a.Secondo);
         }
         ProgressBar1.SetMax(static_cast<double>(ambi.size()));
-        r = CalcolaAmbiClassici(archivio, ambi, p);
+        esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+            return CalcolaAmbiClassici(archivio, ambi, p, avanzamento(e), stop(e));
+        });
     } else {
         // The groups the labels in use show.
         const auto gruppi = common::GruppiClassici(TipoClassico(f));
         ProgressBar1.SetMax(11);
-        r = CalcolaGruppiClassici(archivio, gruppi, p);
+        esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+            return CalcolaGruppiClassici(archivio, gruppi, p, avanzamento(e), stop(e));
+        });
     }
+    // A stopped calculation shows nothing new.
+    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    const RisultatoClassiche& r = esito.Righe;
     const std::string trattino = FormazioneDiAmbi(f) ? "--" : "-";
     for (const RigaClassica& riga : r.Righe) {
         RigaClassicaMostrata mostrata;

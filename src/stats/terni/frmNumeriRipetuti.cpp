@@ -154,13 +154,14 @@ void FinestraNumeriRipetuti::cboSorte_Click() {
 bool FinestraNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
     auto& c = common::ctx();
     const auto Cerca = Super ? common::CercaEstrazioneSuperEnalotto : common::CercaEstrazione;
+    std::int32_t inizio = p.Periodo.Inizio, fine = p.Periodo.Fine;
     int opzione = 0;
     for (int i = 0; i <= 3; ++i)
         if (optPeriodo[i].Value()) opzione = i;
     if (opzione < 3) {
         auto& dati = ui::form<common::frmDati>();
-        p.Periodo.Fine = std::min(Super ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni,
-                                  vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2147483647.0));
+        fine = std::min(Super ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni,
+                        vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2147483647.0));
         if (opzione == 0) {
             const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 2147483647.0);
             if (n < 1) {
@@ -169,29 +170,30 @@ bool FinestraNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
                 return false;
             }
             // A stretch longer than the archive starts at its first draw.
-            p.Periodo.Inizio = std::max(1, p.Periodo.Fine - n + 1);
+            inizio = std::max(1, fine - n + 1);
         } else {
             int anno = 0, mese = 0, giorno = 0;
             vb::SplitDate(dati.dtpDataFine.Value(), anno, mese, giorno);
             const std::int32_t da = opzione == 1 ? vb::DateSerial(anno - 1, mese, giorno) : vb::DateSerial(anno, 1, 1);
             const auto r = Cerca(vb::FormatData(da), false);
             if (r.ErroreData) return false;
-            p.Periodo.Inizio = r.EstrazioneTrovata;
+            inizio = r.EstrazioneTrovata;
         }
     } else {
         const auto da = Cerca(vb::FormatData(DTPickerDa.Value()), false);
         if (da.ErroreData) return false;
-        p.Periodo.Inizio = da.EstrazioneTrovata;
+        inizio = da.EstrazioneTrovata;
         DTPickerDa.SetValue(da.DataEstrazioneTrovata);
         const auto a = Cerca(vb::FormatData(DTPickerA.Value()), true);
         if (a.ErroreData) return false;
-        p.Periodo.Fine = a.EstrazioneTrovata;
+        fine = a.EstrazioneTrovata;
         DTPickerA.SetValue(a.DataEstrazioneTrovata);
     }
-    if (p.Periodo.Fine < p.Periodo.Inizio) {
+    if (fine < inizio) {
         ui::MsgBox("Data finale minore della data iniziale !", ui::vbExclamation);
         return false;
     }
+    p.Periodo = common::PeriodoEstrazioni(Super, inizio, fine);
     p.Sorte = SorteScelta();
     const bool posDet = chkPosDet.Value() == ui::vbChecked && p.Sorte == SorteRipetuti::Numeri;
     for (std::size_t k = 1; k <= 5; ++k) p.Posizioni[k] = !posDet || chkPosizione[static_cast<int>(k)].Value() == ui::vbChecked;

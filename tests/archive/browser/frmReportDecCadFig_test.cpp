@@ -131,4 +131,37 @@ TEST_F(ReportFinestra, OpensFromTheSummaryWindow) {
     EXPECT_EQ(Finestra().Owner(), &ui::form<archive::frmDecCadFig>());
 }
 
+// Over a long period the report stops on Esc: nothing is listed, there is nothing to print,
+// and the inputs come back; the next run reports in full as before.
+class ReportLungo : public prova::Scenario {
+protected:
+    void SetUp() override {
+        prova::Scenario::SetUp();
+        Apri(prova::ArchivioCasuale(400, "02/01/2020", 5));
+    }
+};
+
+TEST_F(ReportLungo, EscStopsTheReportAndShowsNothing) {
+    auto& f = ui::form<archive::frmReportDecCadFig>();
+    const std::string periodo = "open frmReportDecCadFig\nset frmReportDecCadFig.DTPickerDa 02/01/2020\n"
+                                "set frmReportDecCadFig.DTPickerA 31/12/2021\n";
+    Esegui(periodo + "click frmReportDecCadFig.cmdCalcola\n");
+    const std::vector<std::string> intero = f.Righe();
+    ASSERT_GT(intero.size(), 10u);
+
+    const std::string durante = Esegui("during-yield dump frmReportDecCadFig.cmdCalcola enabled\nduring-yield esc\n"
+                                       "click frmReportDecCadFig.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_TRUE(f.Righe().empty());
+    EXPECT_EQ(f.lstReport.Count(), 0);
+    EXPECT_FALSE(f.cmdStampa.Enabled());
+    EXPECT_FALSE(f.cmdPrintToFile.Enabled());
+    EXPECT_TRUE(f.cmdCalcola.Enabled());
+    EXPECT_TRUE(f.DTPickerDa.Enabled());
+
+    Esegui("click frmReportDecCadFig.cmdCalcola\n");
+    EXPECT_EQ(f.Righe(), intero);
+    EXPECT_TRUE(f.cmdStampa.Enabled());
+}
+
 } // namespace

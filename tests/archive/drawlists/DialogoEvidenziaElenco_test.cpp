@@ -1,8 +1,10 @@
 // The highlight dialogs of the SuperEnalotto and 10eLotto grids choose numbers alike.
 #include "ArchiviProva.h"
+#include "CifreFormazione.h"
 
-#include "archive/drawlists/DialogoEvidenziaElenco.h"
 #include "archive/Windows.h"
+#include "archive/drawlists/DialogoEvidenziaElenco.h"
+#include "archive/drawlists/EvidenziaElenco.h"
 #include "archive/drawlists/frmEvidenziaElenco10eLotto.h"
 #include "archive/drawlists/frmEvidenziaElencoSuper.h"
 #include "archive/drawlists/modIndiceMensile.h"
@@ -75,6 +77,14 @@ TEST_F(Dialoghi, FormationsAndDigitsChooseTheirNumbers) {
         EXPECT_FALSE(d.cmdNumero[1].Enabled());
         EXPECT_EQ(d.lblSelezionati.Caption(), "15");
     }
+}
+
+// The digits of the first three formations over the 90 numbers (the formation index is the
+// button's).
+TEST(EvidenziaElencoFormazioni, DigitsOfCadenzaDecinaAndFiguraOverEveryNumber) {
+    using namespace cifreprova;
+    for (Classe c : {Cadenza, Decina, Figura})
+        OgniCifra(c, [c](int d, int n) { return archive::NumeroDellaFormazione(c, d, n); });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The tally of the draw-by-draw check, its selection classes and the text list of formations.
 #include "bets/wagers/SpoglioEstrazioni.h"
 
+#include "CifreFormazione.h"
+
 #include <gtest/gtest.h>
 
 using bets::ContatoriSorte;
@@ -60,4 +62,13 @@ TEST(SpoglioEstrazioni, BetFileNumbersKeepEmptyBetsWithoutAnEntry) {
     EXPECT_EQ(l->Formazioni.size(), 3u);
     EXPECT_EQ(l->Voci, (std::vector<std::string>{"   1   :  5 18 44 ", "   3   :  1 90 "}));
     EXPECT_FALSE(bets::ListaDaGiocate({}, "Vuoto.gio"));
+}
+
+// Every digit of the three selection classes over the 90 numbers, and the figura of each.
+TEST(SpoglioEstrazioni, SelectionClassesOfEveryNumber) {
+    namespace c = cifreprova;
+    for (c::Classe k : {c::Cadenza, c::Decina, c::Figura})
+        c::OgniCifra(k, [k](int d, int n) { return bets::NellaClasse(k, d, n); });
+    for (int d = 1; d <= 9; ++d)
+        for (int n : c::Membri(c::Figura, d)) EXPECT_EQ(bets::Figura(n), d) << n;
 }

@@ -30,6 +30,27 @@ protected:
     forecast::frmAmbataFasce& f() { return ui::form<forecast::frmAmbataFasce>(); }
 };
 
+// Esc stops the pass: the window shows nothing new (the results the new date cleared stay
+// cleared), its inputs come back, and the next runs list as before.
+TEST_F(AmbataFasceFinestra, EscStopsThePassAndShowsNothingNew) {
+    Apri();
+    Esegui("click frmAmbataFasce.cmdCalcola\n");
+    const auto righe = f().ListView[0].Dump();
+    ASSERT_EQ(righe.size(), 91u);
+    const std::string durante = Esegui("set frmAmbataFasce.DTPickerA 26/01/2021\n"
+                                       "during-yield dump frmAmbataFasce.cmdCalcola enabled\nduring-yield esc\n"
+                                       "click frmAmbataFasce.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+    EXPECT_EQ(f().lblFascia[0].Caption(), "");
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().chkRuota[1].Enabled());
+    Esegui("click frmAmbataFasce.cmdCalcola\n");
+    EXPECT_EQ(f().ListView[0].Count(), 90);
+    Esegui("set frmAmbataFasce.DTPickerA 28/01/2021\nclick frmAmbataFasce.cmdCalcola\n");
+    EXPECT_EQ(f().ListView[0].Dump(), righe);
+}
+
 TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
     Apri();
     Esegui("click frmAmbataFasce.cmdCalcola\n");

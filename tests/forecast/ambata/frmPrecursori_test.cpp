@@ -88,6 +88,31 @@ TEST_F(PrecursoriFinestra, CalculatesPrintsReportsAndPlays) {
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "4170");
 }
 
+// Esc stops the count, in either twin: both lists stay empty, there is nothing to print,
+// the inputs come back, and the next run lists as a run never stopped.
+TEST_F(PrecursoriFinestra, EscStopsTheCountAndListsNothing) {
+    Apri(Cinque());
+    Esegui(Calcola);
+    const auto righe = f().ListView[0].Dump();
+    const std::string durante = Esegui(
+        "during-yield dump frmPrecursori.cmdCalcola enabled\nduring-yield esc\nclick frmPrecursori.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+    EXPECT_EQ(f().ListView[1].Count(), 0);
+    EXPECT_EQ(f().Label5.Caption(), "");
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui("click frmPrecursori.cmdCalcola\n");
+    EXPECT_EQ(f().ListView[0].Dump(), righe);
+
+    common::ctx().GiocoCorrente = common::Gioco10eLotto;
+    Esegui(
+        "open frmPrecursori10eLotto\nset frmPrecursori10eLotto.DTPickerDa 05/01/2021\n"
+        "set frmPrecursori10eLotto.DTPickerA 14/01/2021\nduring-yield esc\nclick frmPrecursori10eLotto.cmdCalcola\n");
+    EXPECT_EQ(ui::form<forecast::frmPrecursori10eLotto>().ListView[0].Count(), 0);
+    Esegui("click frmPrecursori10eLotto.cmdCalcola\n");
+    EXPECT_EQ(ui::form<forecast::frmPrecursori10eLotto>().ListView[0].Count(), 90);
+}
+
 TEST_F(PrecursoriFinestra, DeterminedPositionsWithNoneTickedAreRefused) {
     Apri(Cinque());
     Esegui("open frmPrecursori\nset frmPrecursori.chkPosDet 1\nclick frmPrecursori.cmdCalcola\n");

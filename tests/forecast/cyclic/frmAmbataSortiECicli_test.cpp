@@ -213,6 +213,16 @@ TEST_F(CicliFinestra, TheoreticalLinesRoundTheExactQuotient) {
     EXPECT_EQ(info[2], "Sortite teoriche totali : 0,0");
 }
 
+TEST_F(CicliFinestra, AnElementTooLongToShowIsListedByItsPlaceInTheFormation) {
+    Apri(prova::RecordFormazione("Mia", "1", {5, 7}) + prova::RecordFormazione("Mia", "2", {5, 7, 60, 70, 71, 72}));
+    Periodo();
+    Esegui("set frmAmbataSortiECicli.cboTipoNumeri Mia\nset frmAmbataSortiECicli.optOrdinamento(3) 1\n"
+           "click frmAmbataSortiECicli.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 2);
+    EXPECT_EQ(f().ListView.CellText(1, 0), "   2");
+    EXPECT_EQ(f().ListView.CellText(2, 0), "  5. 7");
+}
+
 TEST_F(CicliFinestra, AnInvalidFormationsFileKeepsTheWindowClosed) {
     Apri(std::string(34, 'x'));
     EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio Formazioni non valido!"}));

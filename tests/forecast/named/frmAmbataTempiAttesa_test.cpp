@@ -49,6 +49,21 @@ TEST_F(TempiAttesaFinestra, CalculationAppendsRows) {
     EXPECT_TRUE(f().cmdStampa.Enabled()) << "emptying the list leaves the buttons as they were";
 }
 
+// Esc stops the calculation: it appends nothing, the inputs come back, and the next run
+// appends the rows a run never stopped appends.
+TEST_F(TempiAttesaFinestra, EscStopsTheCalculationAndAppendsNothing) {
+    Apri();
+    Calcola();
+    const auto righe = f().ListView[0].Dump();
+    const std::string durante = Esegui("during-yield dump frmAmbataTempiAttesa.cmdCalcola enabled\n"
+                                       "during-yield esc\nclick frmAmbataTempiAttesa.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_EQ(f().ListView[0].Dump(), righe);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui("click frmAmbataTempiAttesa.cmdCancellaLIsta\nclick frmAmbataTempiAttesa.cmdCalcola\n");
+    EXPECT_EQ(f().ListView[0].Dump(), righe);
+}
+
 TEST_F(TempiAttesaFinestra, RefusalsAndStepping) {
     Apri();
     Esegui("set frmAmbataTempiAttesa.txtUscite 0\nclick frmAmbataTempiAttesa.cmdCalcola\n");

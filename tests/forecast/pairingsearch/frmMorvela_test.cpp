@@ -95,6 +95,22 @@ TEST_F(MorvelaFinestra, SearchFillsTheListsTheCinquinaAndTheGroupTotals) {
     EXPECT_EQ(Riga(f(), 20), "20\t30-40\t2\t[2] ");
 }
 
+// Esc stops the search: the lists and the wheel choices stay empty, the inputs come back, and
+// the next search shows what a search never stopped shows.
+TEST_F(MorvelaFinestra, EscStopsTheSearchAndShowsNothing) {
+    Calcola();
+    const auto righe = f().ListView1[0].Dump();
+    const std::string durante =
+        Esegui("during-yield dump frmMorvela.cmdCalcola enabled\nduring-yield esc\nclick frmMorvela.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_EQ(f().ListView1[0].Count(), 0);
+    EXPECT_EQ(f().cboRuota.ListCount(), 0);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui("click frmMorvela.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1[0].Dump(), righe);
+    EXPECT_EQ(Riga(f(), 20), "20\t30-40\t2\t[2] ");
+}
+
 TEST_F(MorvelaFinestra, OptionsChooseTheReferenceDrawsOfASingleWheel) {
     Esegui("open frmMorvela\nclick frmMorvela.cmdOpzioni\n");
     EXPECT_TRUE(f().fraOpzioni.Visible());

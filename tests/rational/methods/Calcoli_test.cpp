@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -574,6 +575,44 @@ TEST(GrigliaControllo, CountsOutingsAndFoldsPartialTotals) {
     EXPECT_EQ(TitoloGriglia(TipoGriglia::Sestina, 3), "Sestina Lumira 3");
     const BloccoEstrazioni inizio = LeggiBlocco(ar.DiRuota(1), 5);
     EXPECT_EQ(inizio.Date[0], "") << "rows before draw 1 stay empty";
+}
+
+// The columns of every grid: decina v (0-8) 10v + 1 to 10v + 10, quindicina v (0-5) 15v + 1 to
+// 15v + 15, sestina v (1-15) v, v + 15, ..., v + 75; a value out of range takes the nearest.
+TEST(GrigliaControllo, ColumnsOfEveryGroup) {
+    auto serie = [](int primo, int passo, int quanti) {
+        std::vector<int> c;
+        for (int i = 0; i < quanti; ++i) c.push_back(primo + passo * i);
+        return c;
+    };
+    for (int v = -1; v <= 16; ++v) {
+        const int d = std::clamp(v, 0, 8), q = std::clamp(v, 0, 5), l = std::clamp(v, 1, 15);
+        EXPECT_EQ(ColonneGriglia(TipoGriglia::Decine, v), serie(10 * d + 1, 1, 10)) << v;
+        EXPECT_EQ(ColonneGriglia(TipoGriglia::Quindicine, v), serie(15 * q + 1, 1, 15)) << v;
+        EXPECT_EQ(ColonneGriglia(TipoGriglia::Sestina, v), serie(l, 15, 6)) << v;
+    }
+}
+
+// The sources' groups: decina g (0-8) 10g + 1 to 10g + 10, sestina g (1-15) g, g + 15, ..., g + 75,
+// none out of range; every number is in the group whose members hold it.
+TEST(SorgenteGruppi, MembersOfEveryGroupAndTheGroupOfEveryNumber) {
+    for (Raggruppamento tipo : {Raggruppamento::Decine, Raggruppamento::Sestine}) {
+        const bool decine = tipo == Raggruppamento::Decine;
+        std::array<int, 91> gruppo;
+        gruppo.fill(-1);
+        for (int g = -1; g <= 16; ++g) {
+            std::vector<int> attesi;
+            if (decine && g >= 0 && g <= 8)
+                for (int i = 1; i <= 10; ++i) attesi.push_back(10 * g + i);
+            if (!decine && g >= 1 && g <= 15)
+                for (int i = 0; i < 6; ++i) attesi.push_back(g + 15 * i);
+            EXPECT_EQ(MembriGruppo(tipo, g), attesi) << decine << "/" << g;
+            for (int n : attesi) gruppo[static_cast<std::size_t>(n)] = g;
+        }
+        for (int n = 0; n <= 91; ++n)
+            EXPECT_EQ(GruppoDi(tipo, n), n >= 1 && n <= 90 ? gruppo[static_cast<std::size_t>(n)] : -1)
+                << decine << "/" << n;
+    }
 }
 
 } // namespace

@@ -147,10 +147,14 @@ TEST_F(Finestre9_18_27, SearchesTheSeatFillsTheGridAndAddsUpTheMarkedNumbers) {
 
 TEST_F(Finestre9_18_27, RefusalsDateStepsAndInputsOffWhileRunning) {
     Esegui("open frmRicerca9_18_27\nclick frmRicerca9_18_27.cmdSede(2)\n");
-    // The inputs are off while the search runs.
+    // The inputs are off while the search runs, the wheels and seats among them; the sums of
+    // the marked numbers stay at hand.
     const std::string visto = Esegui("during-yield dump frmRicerca9_18_27.cboMinimo enabled\n"
+                                      "during-yield dump frmRicerca9_18_27.chkRuota(1) enabled\n"
+                                      "during-yield dump frmRicerca9_18_27.cmdSede(0) enabled\n"
+                                      "during-yield dump frmRicerca9_18_27.cmdSomma enabled\n"
                                       "click frmRicerca9_18_27.cmdCalcola\n");
-    EXPECT_NE(visto.find("False"), std::string::npos) << visto;
+    EXPECT_EQ(visto, "False\nFalse\nFalse\nTrue\n");
     EXPECT_TRUE(f().cboMinimo.Enabled());
     EXPECT_EQ(f().txtDataFine.Text(), Giorno(40));
     Esegui("click frmRicerca9_18_27.cmdDataSucc\n");

@@ -97,6 +97,33 @@ TEST_F(RitardiFinestra, EachOrderFillsTheGridAndOnlyTwoHandTheNumbersOver) {
     EXPECT_EQ(Consegna(), rapporto);
 }
 
+// Esc stops either calculation: the window shows nothing new (the grid the new order emptied
+// stays empty, nothing is handed over), its inputs come back, and the next run is whole.
+TEST_F(RitardiFinestra, EscStopsTheCalculationAndShowsNothingNew) {
+    Apri();
+    Esegui("click frmRitardi.cmdCalcola\n");
+    const auto righe = Righe(0, 89);
+    const std::string consegna = Consegna();
+    const std::string durante = Esegui("set frmRitardi.cboOrdinamento \"Ordina per rapporto storico/attuale\"\n"
+                                       "during-yield dump frmRitardi.cmdCalcola enabled\nduring-yield esc\n"
+                                       "click frmRitardi.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_FALSE(f().FrameSingole.Visible());
+    EXPECT_EQ(f().lblNumero[0].Caption(), "");
+    EXPECT_EQ(Consegna(), consegna);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().cboOrdinamento.Enabled());
+    Esegui("set frmRitardi.cboOrdinamento \"Ordina per ritardo attuale\"\nclick frmRitardi.cmdCalcola\n");
+    EXPECT_EQ(Righe(0, 89), righe);
+
+    Esegui("set frmRitardi.chkTop15 1\nduring-yield esc\nclick frmRitardi.cmdCalcola\n");
+    EXPECT_EQ(f().lblTop10[0].Caption(), "");
+    EXPECT_FALSE(f().cboOrdinamento.Enabled()) << "the order stays off while the top 15 is ticked";
+    Esegui("click frmRitardi.cmdCalcola\n");
+    EXPECT_EQ(f().lblTop10[0].Caption(), "1");
+    EXPECT_EQ(f().lblRitTop10[0].Caption(), "12");
+}
+
 TEST_F(RitardiFinestra, RefusesWithoutWheelsOrPositionsAndNamesTheWheelsItUsed) {
     Apri();
     Esegui("set frmRitardi.chkRuota(0) 0\nclick frmRitardi.cmdCalcola\n");

@@ -66,6 +66,22 @@ TEST_F(FrequenzeSuper, PartsSummaryColoursAndTheHandOverInTheOrderByCount) {
     EXPECT_FALSE(std::filesystem::exists(consegna)) << "the order by number hands nothing over";
 }
 
+// Esc stops the count, in either twin: the grid stays empty and nothing is handed over, the
+// inputs come back, and the next count is whole.
+TEST_F(FrequenzeSuper, EscStopsTheCountAndShowsNothing) {
+    const std::string durante = Esegui("during-yield dump frmFrequenzeSuperEnalotto.cmdCalcola enabled\n"
+                                       "during-yield esc\nclick frmFrequenzeSuperEnalotto.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_FALSE(f().FrameSingole.Visible());
+    EXPECT_EQ(Cella(0), ":");
+    EXPECT_EQ(f().Label2.Caption(), "");
+    EXPECT_FALSE(std::filesystem::exists(consegna));
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui("click frmFrequenzeSuperEnalotto.cmdCalcola\n");
+    EXPECT_EQ(Cella(0), "1:3");
+    EXPECT_EQ(f().Label2.Caption(), "Estrazioni valide per la ricerca della Sestina:  5  -  Sortita media : 0,3");
+}
+
 TEST_F(FrequenzeSuper, FinderPrintoutReportGiocaAndHelp) {
     Esegui("click frmFrequenzeSuperEnalotto.cmdCalcola\nclick frmFrequenzeSuperEnalotto.cmdTrova\n"
            "set frmFrequenzeSuperEnalotto.txtEstratto(1) 2\nclick frmFrequenzeSuperEnalotto.cmdOk\n");
@@ -138,6 +154,14 @@ TEST_F(Frequenze10, DerivedDrawsSummaryOutputsAndItsOwnBetWindow) {
     Esegui("click frmFrequenze10eLotto.cmdGioca\nclick frmFrequenze10eLotto.cmdHelp\n");
     EXPECT_TRUE(ui::form<bets::frmGiocate10eLotto>().Visible());
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4100");
+}
+
+TEST_F(Frequenze10, EscStopsTheCount) {
+    Esegui("open frmFrequenze10eLotto\nset frmFrequenze10eLotto.DTPickerDa 02/01/2020\n"
+           "set frmFrequenze10eLotto.DTPickerA 07/01/2020\nduring-yield esc\nclick frmFrequenze10eLotto.cmdCalcola\n");
+    EXPECT_EQ(f().lblNumero[0].Caption(), "");
+    Esegui("click frmFrequenze10eLotto.cmdCalcola\n");
+    EXPECT_EQ(f().lblNumero[0].Caption(), "11");
 }
 
 } // namespace

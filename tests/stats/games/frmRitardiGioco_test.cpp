@@ -86,6 +86,28 @@ TEST_F(RitardiSuper, EachPartAndOrderWithItsCountAndHandOver) {
     EXPECT_EQ(Riga(0), "1 2 0 0,00");
 }
 
+// Esc stops the pass: the grid the new order emptied stays empty, nothing is handed over,
+// the inputs come back, and the next run lists as a run never stopped.
+TEST_F(RitardiSuper, EscStopsThePassAndShowsNothingNew) {
+    Apri();
+    Esegui("click frmRitardiSuperEnalotto.cmdCalcola\n");
+    const std::vector<int> consegnati = Consegnati();
+    const std::string durante =
+        Esegui("set frmRitardiSuperEnalotto.cboOrdinamento \"Ordina per rapporto storico/attuale\"\n"
+               "during-yield dump frmRitardiSuperEnalotto.cmdCalcola enabled\nduring-yield esc\n"
+               "click frmRitardiSuperEnalotto.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_EQ(f().lblNumero[0].Caption(), "");
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+    EXPECT_EQ(f().lblEstrazioni->Caption(), "");
+    EXPECT_EQ(Consegnati(), consegnati);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().cboOrdinamento.Enabled());
+    Esegui("click frmRitardiSuperEnalotto.cmdCalcola\n");
+    EXPECT_EQ(Riga(0), "10 3 1 3,00");
+    EXPECT_EQ(Consegnati().at(0), 10);
+}
+
 TEST_F(RitardiSuper, RowsPastTheAllowedNumbersAreEmptiedAndABadStartIsDrawOne) {
     Apri("0");
     Esegui("click frmRitardiSuperEnalotto.cmdCalcola\n");
@@ -190,6 +212,15 @@ TEST_F(Ritardi10, DerivedDrawsTheSavedStartAndItsOwnBetWindow) {
     Esegui("click frmRitardi10eLotto.cmdGioca\nclick frmRitardi10eLotto.cmdHelp\n");
     EXPECT_TRUE(ui::form<bets::frmGiocate10eLotto>().Visible());
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4050");
+}
+
+TEST_F(Ritardi10, EscStopsThePass) {
+    Esegui("open frmRitardi10eLotto\nset frmRitardi10eLotto.DTPickerA 09/01/2020\n"
+           "during-yield esc\nclick frmRitardi10eLotto.cmdCalcola\n");
+    EXPECT_EQ(f().lblNumero[0].Caption(), "");
+    EXPECT_FALSE(f().FrameSingole.Visible());
+    Esegui("click frmRitardi10eLotto.cmdCalcola\n");
+    EXPECT_EQ(f().lblNumero[0].Caption(), "41");
 }
 
 // The demo folder's archives as a user first opens the window.

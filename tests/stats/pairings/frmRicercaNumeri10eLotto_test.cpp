@@ -1,6 +1,7 @@
 // The 10eLotto number search driven as the user drives it: the grid, the groups, the
 // minimum score, the search and its statistics.
 #include "ArchiviProva.h"
+#include "CifreFormazione.h"
 #include "terni/FinestreProva.h"
 
 #include "RigheStampate.h"
@@ -77,6 +78,22 @@ TEST_F(Ricerca10eLotto, GridGroupsAndSearch) {
     EXPECT_FALSE(f().cmdStampa.Enabled());
     Esegui("click frmRicercaNumeri10eLotto.cmdGioca\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate10eLotto"));
+}
+
+// Every digit of the three group buttons, from an empty grid: cadenza 0 to 9, decina 1 (1-10)
+// to 9 (81-90), figura 1 to 9.
+TEST_F(Ricerca10eLotto, EachGroupDigitChoosesItsNumbers) {
+    namespace c = cifreprova;
+    Esegui("open frmRicercaNumeri10eLotto\n");
+    for (int k = 0; k <= 2; ++k)
+        for (int d = k == 0 ? 0 : 1; d <= 9; ++d) {
+            Esegui("click frmRicercaNumeri10eLotto.cmdCancella\nclick frmRicercaNumeri10eLotto.cmdFormazione(" +
+                   std::to_string(k) + ")\nclick frmRicercaNumeri10eLotto.cmdNumero(" + std::to_string(d) + ")\n");
+            const std::vector<int> attesi = k == 0   ? c::Membri(c::Cadenza, d)
+                                            : k == 1 ? c::Membri(c::Decina, d - 1)
+                                                     : c::Membri(c::Figura, d);
+            EXPECT_EQ(f().NumeriScelti(), attesi) << k << "/" << d;
+        }
 }
 
 TEST_F(Ricerca10eLotto, PrintChoiceReportAndPrintouts) {

@@ -1,9 +1,11 @@
 // The number search on small archives worked out by hand: rows, totals by sorte, delays
 // in analysed draws, the expected hits, positions, ambetti and damaged records.
 #include "ArchiviProva.h"
+#include "CifreFormazione.h"
 #include "RicercaNumeriProva.h"
 #include "SceltaProva.h"
 
+#include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/RicercaNumeri.h"
 
 using common::RecordEstrazione;
@@ -132,6 +134,16 @@ TEST(RicercaNumeriCalcolo, ExpectedHitsRoundEstrattiAwayFromZeroTheRestToEven) {
     EXPECT_EQ(stats::TestoUsciteTeoriche(2.5, 2), "2");
     EXPECT_EQ(stats::TestoUsciteTeoriche(3.5, 3), "4");
     EXPECT_EQ(stats::TestoUsciteTeoriche(0.4, 4), "0");
+}
+
+// The formation of each number for the first three preset buttons (cadenza, decina, figura),
+// and its classic figure.
+TEST(FormazioniPreimpostate, EveryNumberInTheFormationOfItsDigit) {
+    using namespace cifreprova;
+    for (Classe c : {Cadenza, Decina, Figura})
+        OgniCifra(c, [c](int d, int n) { return stats::FormazioneDelNumero(c, n) == d; });
+    OgniCifra(Figura, [](int d, int n) { return stats::ClasseNumero(n, stats::TipoFigura::Classica) == d; });
+    EXPECT_EQ(stats::FormazioneDelNumero(3, 11), -1);
 }
 
 } // namespace

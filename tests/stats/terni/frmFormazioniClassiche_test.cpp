@@ -61,6 +61,27 @@ TEST_F(FormazioniClassicheFinestra, DecineByFrequencyAndGemelliByDelay) {
     EXPECT_EQ(finestreprova::CellaSotto(f().ListView1, 1, "CA").ForeColor, ui::Rosso);
 }
 
+// Esc stops either calculation, of groups or of ambi: nothing is listed, there is nothing to
+// print, the inputs come back, and the next run lists in full.
+TEST_F(FormazioniClassicheFinestra, EscStopsTheCalculationAndListsNothing) {
+    Periodo();
+    const std::string durante = Esegui("set frmFormazioniClassiche.cboTipoRicerca Frequenza\n"
+                                       "during-yield dump frmFormazioniClassiche.cmdCalcola enabled\nduring-yield esc\n"
+                                       "click frmFormazioniClassiche.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui("click frmFormazioniClassiche.cmdCalcola\n");
+    ASSERT_EQ(f().ListView1.Count(), 9);
+    EXPECT_EQ(Riga(1), " 1. 2. 3. 4. 5. 6. 7. 8. 9.10|10|0|0|0|0|0|0|0|0|0|0");
+
+    Esegui("click frmFormazioniClassiche.optOrdine(13)\nduring-yield esc\nclick frmFormazioniClassiche.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    Esegui("click frmFormazioniClassiche.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1.Count(), 28);
+}
+
 TEST_F(FormazioniClassicheFinestra, RefusalsAndTheAmbiTable) {
     Periodo();
     Esegui("click frmFormazioniClassiche.optOrdine(13)\nset frmFormazioniClassiche.cboSorte Terni\n"
