@@ -50,6 +50,17 @@ void TernoFrequenzeCinquine90(benchmark::State& state) {
 }
 BENCHMARK(TernoFrequenzeCinquine90)->Unit(benchmark::kMillisecond);
 
+// Terno as its window opens: quartine of all 90 numbers by delay, 10 results, with the
+// reading pass the window runs first.
+void TernoFinestraQuartine(benchmark::State& state) {
+    const auto p = Parametri(3, 4, false);
+    for (auto _ : state) {
+        const auto t = rf::LeggiTabelle(common::ctx().Estrazioni.Tutti(), p);
+        benchmark::DoNotOptimize(rf::CercaFormazioni(*t, p));
+    }
+}
+BENCHMARK(TernoFinestraQuartine)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The reading pass alone, for terno (the larger tables).
 void TernoLettura(benchmark::State& state) {
     const auto p = Parametri(3, 5, false);

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -28,24 +29,41 @@ void RicercaNumeriTutte(benchmark::State& state) {
 }
 BENCHMARK(RicercaNumeriTutte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Arg: the analysis; second Arg: wheels searched together over all eleven wheels.
+// Arg: the analysis; second Arg: wheels searched together over all eleven wheels; third
+// Arg: the last draws searched (0: all), few draws tying most triples in the list.
+// literal_triple_steps: the steps of the walk that ages all 117,480 triples on each of a
+// group's wheels at each of its counted draws.
 void TerzineTutte(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     stats::ParametriTerzineAmbo p;
     p.Periodo.Fine = c.NumeroEstrazioni;
+    if (state.range(2) > 0) p.Periodo.Inizio = std::max<std::int32_t>(1, c.NumeroEstrazioni - static_cast<std::int32_t>(state.range(2)) + 1);
     p.Ruote.fill(true);
     p.Analisi = static_cast<stats::AnalisiTerzine>(state.range(0));
     p.Contemporanee = static_cast<int>(state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(stats::CercaTerzine(c.Estrazioni.Tutti(), p));
-    state.counters["groups"] = static_cast<double>(stats::GruppiRuote(p.Ruote, p.Contemporanee).size());
+    stats::RisultatoTerzineAmbo r;
+    for (auto _ : state) {
+        r = stats::CercaTerzine(c.Estrazioni.Tutti(), p);
+        benchmark::DoNotOptimize(r);
+    }
+    double passi = 0, righe = 0;
+    for (const auto& g : r.Gruppi) {
+        passi += 117480.0 * g.Conteggiate * static_cast<double>(g.Ruote.size());
+        righe += static_cast<double>(g.Righe.size());
+    }
+    state.counters["groups"] = static_cast<double>(r.Gruppi.size());
+    state.counters["rows"] = righe;
+    state.counters["literal_triple_steps"] = passi;
 }
 BENCHMARK(TerzineTutte)
-    ->Args({0, 1})
-    ->Args({0, 3})
-    ->Args({1, 1})
-    ->Args({1, 3})
-    ->Args({3, 1})
+    ->Args({0, 1, 0})
+    ->Args({0, 3, 0})
+    ->Args({0, 1, 30})
+    ->Args({1, 1, 0})
+    ->Args({1, 2, 30})
+    ->Args({1, 3, 0})
+    ->Args({3, 1, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -30,8 +30,17 @@ void OgniTerzina(Visita&& visita) {
             for (int c = b + 1; c <= 90; ++c) visita(a, b, c, Indice(a, b, c));
 }
 
+// " 1. 2.33": each number right-aligned in two columns. Written by hand: a search over
+// a few draws lists most of the 117,480 triples.
 std::string TerzinaAllineata(int a, int b, int c) {
-    return vb::ADestra(a, 2) + "." + vb::ADestra(b, 2) + "." + vb::ADestra(c, 2);
+    std::string s = "  .  .  ";
+    std::size_t at = 0;
+    for (int n : {a, b, c}) {
+        if (n >= 10) s[at] = static_cast<char>('0' + n / 10);
+        s[at + 1] = static_cast<char>('0' + n % 10);
+        at += 3;
+    }
+    return s;
 }
 std::string TerzinaSemplice(int a, int b, int c) {
     return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);
@@ -50,7 +59,11 @@ std::string DataIndice(std::span<const common::RecordEstrazione> archivio, std::
     const std::size_t i =
         static_cast<std::size_t>(std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(archivio.size())) - 1);
     const char* d = archivio[i].Data;
-    return std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
+    std::string s = "  /  /    ";
+    std::copy(d, d + 2, s.begin());
+    std::copy(d + 2, d + 4, s.begin() + 3);
+    std::copy(d + 4, d + 8, s.begin() + 6);
+    return s;
 }
 
 // The triples that a wheel's numbers win: weight 3 for three numbers drawn, 1 for two.
@@ -73,25 +86,32 @@ int NumeriRuota(const std::uint8_t* ruota, std::array<int, 5>& v, std::array<boo
     return k;
 }
 
-void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
-    t.indici.clear();
-    t.pesi.clear();
+// Calls visita(a, b, c, weight) for each triple a < b < c a wheel's numbers win, once.
+template <class Visita>
+void OgniToccata(const std::uint8_t* ruota, Visita&& visita) {
     std::array<int, 5> v{};
     std::array<bool, 91> estratto{};
     const int k = NumeriRuota(ruota, v, estratto);
     for (int x = 0; x < k; ++x)
         for (int y = x + 1; y < k; ++y) {
             const int f = v[static_cast<std::size_t>(x)], g = v[static_cast<std::size_t>(y)];
-            for (int z = y + 1; z < k; ++z) {
-                t.indici.push_back(Indice(f, g, v[static_cast<std::size_t>(z)]));
-                t.pesi.push_back(3);
-            }
+            for (int z = y + 1; z < k; ++z) visita(f, g, v[static_cast<std::size_t>(z)], 3);
             for (int e = 1; e <= 90; ++e) {
                 if (estratto[static_cast<std::size_t>(e)]) continue;
-                t.indici.push_back(e < f ? Indice(e, f, g) : e < g ? Indice(f, e, g) : Indice(f, g, e));
-                t.pesi.push_back(1);
+                if (e < f) visita(e, f, g, 1);
+                else if (e < g) visita(f, e, g, 1);
+                else visita(f, g, e, 1);
             }
         }
+}
+
+void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
+    t.indici.clear();
+    t.pesi.clear();
+    OgniToccata(ruota, [&](int a, int b, int c, std::uint8_t peso) {
+        t.indici.push_back(Indice(a, b, c));
+        t.pesi.push_back(peso);
+    });
 }
 
 // The draws of a group: those the restrictions accept in which every wheel was drawn.
@@ -190,6 +210,8 @@ ArchivioCoppie CostruisciCoppie(std::span<const common::RecordEstrazione> archiv
 struct CoppieGruppo {
     std::vector<std::int32_t> estrazioneDelConteggio{0}; // count -> draw index
     std::vector<UsciteCoppie> ruote;
+    // By wheel and pair: its last outing (0: none) and its longest delay, closed or running.
+    std::vector<std::vector<std::int32_t>> ultima, massimo;
     std::int32_t conteggiate = 0;
 };
 
@@ -209,19 +231,29 @@ CoppieGruppo ContaGruppo(std::span<const common::RecordEstrazione> archivio, con
         UsciteCoppie r;
         r.inizio.assign(CelleCoppie + 1, 0);
         r.dati.reserve(u.dati.size());
+        std::vector<std::int32_t> ultima(CelleCoppie), massimo(CelleCoppie);
         for (std::size_t c = 0; c < CelleCoppie; ++c) {
+            std::int32_t prima = 0, lungo = 0;
             for (std::uint32_t j = u.inizio[c]; j < u.inizio[c + 1]; ++j)
-                if (const std::int32_t k = conteggio[static_cast<std::size_t>(u.dati[j])]; k > 0) r.dati.push_back(k);
+                if (const std::int32_t k = conteggio[static_cast<std::size_t>(u.dati[j])]; k > 0) {
+                    r.dati.push_back(k);
+                    lungo = std::max(lungo, k - 1 - prima);
+                    prima = k;
+                }
             r.inizio[c + 1] = static_cast<std::uint32_t>(r.dati.size());
+            ultima[c] = prima;
+            massimo[c] = std::max(lungo, g.conteggiate - prima);
         }
         g.ruote.push_back(std::move(r));
+        g.ultima.push_back(std::move(ultima));
+        g.massimo.push_back(std::move(massimo));
     }
     return g;
 }
 
-// One wheel's outings of a triple as counts: the union of its three pairs' lists.
-void UnisciTre(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_t bc, std::vector<std::int32_t>& out) {
-    out.clear();
+// One wheel's outings of a triple as counts, in order: the union of its three pairs' lists.
+template <class Uscita>
+void OgniUscita(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_t bc, Uscita&& uscita) {
     const std::int32_t* p[3] = {u.dati.data() + u.inizio[ab], u.dati.data() + u.inizio[ac],
                                 u.dati.data() + u.inizio[bc]};
     const std::int32_t* e[3] = {u.dati.data() + u.inizio[ab + 1], u.dati.data() + u.inizio[ac + 1],
@@ -232,11 +264,15 @@ void UnisciTre(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_
                            z = p[2] < e[2] ? *p[2] : Oltre;
         const std::int32_t m = std::min({x, y, z});
         if (m == Oltre) return;
-        out.push_back(m);
+        uscita(m);
         if (x == m) ++p[0];
         if (y == m) ++p[1];
         if (z == m) ++p[2];
     }
+}
+void UnisciTre(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_t bc, std::vector<std::int32_t>& out) {
+    out.clear();
+    OgniUscita(u, ab, ac, bc, [&](std::int32_t n) { out.push_back(n); });
 }
 
 // The triples in ascending order, counted from 0.
@@ -249,68 +285,138 @@ const std::vector<std::array<int, 3>>& ElencoTerzine() {
     }();
     return elenco;
 }
-// A triple's place in that order, by its index.
-const std::vector<std::int32_t>& PostoTerzine() {
-    static const std::vector<std::int32_t> posto = [] {
-        std::vector<std::int32_t> v(CelleTerzine, -1);
+// A triple's three pairs as cells of the pair tables.
+struct CoppieTerzina {
+    std::size_t ab, ac, bc;
+};
+CoppieTerzina CoppieDi(const std::array<int, 3>& t) {
+    const auto cella = [](int x, int y) {
+        return static_cast<std::size_t>(x) * LatoTerzine + static_cast<std::size_t>(y);
+    };
+    return {cella(t[0], t[1]), cella(t[0], t[2]), cella(t[1], t[2])};
+}
+// A triple wins on a wheel exactly when one of its pairs comes out there: its last outing
+// is its pairs' latest, and none of its delays outlasts the longest of any of its pairs.
+// Both read off the pair tables, so a group never walks its draws triple by triple.
+std::int32_t UltimaSullaRuota(const CoppieGruppo& g, std::size_t q, const CoppieTerzina& t) {
+    const std::vector<std::int32_t>& u = g.ultima[q];
+    return std::max({u[t.ab], u[t.ac], u[t.bc]});
+}
+std::int32_t TettoSullaRuota(const CoppieGruppo& g, std::size_t q, const CoppieTerzina& t) {
+    const std::vector<std::int32_t>& m = g.massimo[q];
+    return std::min({m[t.ab], m[t.ac], m[t.bc]});
+}
+
+// A triple's longest delay on one wheel alone over k counted draws, closed or running.
+std::int32_t MassimoSullaRuota(const UsciteCoppie& u, const CoppieTerzina& t, std::int32_t k) {
+    std::int32_t prima = 0, lungo = 0;
+    OgniUscita(u, t.ab, t.ac, t.bc, [&](std::int32_t n) {
+        lungo = std::max(lungo, n - 1 - prima);
+        prima = n;
+    });
+    return std::max(lungo, k - prima);
+}
+
+// A triple's place in ascending order (from 0): that of its first two numbers' first
+// triple, by pair cell, plus the distance of its third.
+const std::vector<std::int32_t>& PrimaDellaCoppia() {
+    static const std::vector<std::int32_t> prima = [] {
+        std::vector<std::int32_t> v(CelleCoppie, 0);
         std::int32_t j = 0;
-        OgniTerzina([&](int, int, int, std::size_t i) { v[i] = j++; });
+        OgniTerzina([&](int a, int b, int c, std::size_t) {
+            if (c == b + 1) v[static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(b)] = j;
+            ++j;
+        });
         return v;
     }();
-    return posto;
+    return prima;
 }
 
-// A triple's outings on each of the group's wheels.
-void UsciteDellaTerzina(const CoppieGruppo& g, int a, int b, int c, std::array<std::vector<std::int32_t>, 3>& uscite) {
-    const std::size_t ab = static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(b),
-                      ac = static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(c),
-                      bc = static_cast<std::size_t>(b) * LatoTerzine + static_cast<std::size_t>(c);
-    for (std::size_t q = 0; q < g.ruote.size(); ++q) UnisciTre(g.ruote[q], ab, ac, bc, uscite[q]);
-}
-
-// One wheel's triples over a set of counted draws: by triple (in ascending order) its last
-// outing, its frequency and its longest delay, closed or running. A wheel's delays in a
-// group depend only on the draws the group counts, so groups counting the same draws
-// share them.
-struct RitardiRuota {
-    int ruota = 0;
-    std::vector<std::int32_t> estrazioni; // count -> draw index
-    std::vector<std::int32_t> ultima, frequenza, massimo;
-};
-
-class MemoriaRitardi {
+// By wheel and set of counted draws, each triple's longest delay on that wheel alone: a
+// closer bound than its pairs' for a group of several wheels, shared by the groups that
+// count the same draws. A set is found by its wheel, its size and a hash of its draws
+// before its draws are compared.
+class MassimiRuote {
 public:
-    const RitardiRuota& Di(std::span<const common::RecordEstrazione> archivio, int ruota,
-                           const std::vector<std::int32_t>& estrazioni) {
-        for (const auto& r : memoria_)
-            if (r->ruota == ruota && r->estrazioni == estrazioni) return *r;
-        auto r = std::make_unique<RitardiRuota>();
-        r->ruota = ruota;
-        r->estrazioni = estrazioni;
-        r->ultima.assign(TerzineTotali, 0);
-        r->frequenza.assign(TerzineTotali, 0);
-        r->massimo.assign(TerzineTotali, 0);
-        const std::vector<std::int32_t>& posto = PostoTerzine();
+    const std::vector<std::int32_t>& Di(std::span<const common::RecordEstrazione> archivio, int ruota,
+                                        const std::vector<std::int32_t>& estrazioni) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::int32_t n : estrazioni) h = (h ^ static_cast<std::uint32_t>(n)) * 1099511628211ull;
+        for (const auto& v : voci_)
+            if (v->ruota == ruota && v->chiave == h && v->estrazioni == estrazioni) return v->massimo;
+        auto v = std::make_unique<Voce>();
+        v->ruota = ruota;
+        v->chiave = h;
+        v->estrazioni = estrazioni;
+        // Draw after draw, only the triples the draw wins.
+        v->massimo.assign(TerzineTotali, 0);
+        ultima_.assign(TerzineTotali, 0);
+        const std::vector<std::int32_t>& prima = PrimaDellaCoppia();
         const std::int32_t k = static_cast<std::int32_t>(estrazioni.size()) - 1;
-        Toccate t;
-        for (std::int32_t c = 1; c <= k; ++c) {
-            TerzineToccate(
-                archivio[static_cast<std::size_t>(estrazioni[static_cast<std::size_t>(c)] - 1)].Ruote[ruota - 1], t);
-            for (std::size_t i : t.indici) {
-                const std::size_t j = static_cast<std::size_t>(posto[i]);
-                r->massimo[j] = std::max(r->massimo[j], c - 1 - r->ultima[j]);
-                r->ultima[j] = c;
-                ++r->frequenza[j];
-            }
-        }
-        for (std::size_t j = 0; j < TerzineTotali; ++j) r->massimo[j] = std::max(r->massimo[j], k - r->ultima[j]);
-        memoria_.push_back(std::move(r));
-        return *memoria_.back();
+        for (std::int32_t c = 1; c <= k; ++c)
+            OgniToccata(archivio[static_cast<std::size_t>(estrazioni[static_cast<std::size_t>(c)] - 1)].Ruote[ruota - 1],
+                        [&](int x, int y, int z, std::uint8_t) {
+                            const std::size_t j = static_cast<std::size_t>(
+                                prima[static_cast<std::size_t>(x) * LatoTerzine + static_cast<std::size_t>(y)] + z - y -
+                                1);
+                            v->massimo[j] = std::max(v->massimo[j], c - 1 - ultima_[j]);
+                            ultima_[j] = c;
+                        });
+        for (std::size_t j = 0; j < TerzineTotali; ++j) v->massimo[j] = std::max(v->massimo[j], k - ultima_[j]);
+        voci_.push_back(std::move(v));
+        return voci_.back()->massimo;
     }
 
 private:
-    std::vector<std::unique_ptr<RitardiRuota>> memoria_;
+    struct Voce {
+        int ruota = 0;
+        std::uint64_t chiave = 0;
+        std::vector<std::int32_t> estrazioni, massimo;
+    };
+    std::vector<std::unique_ptr<Voce>> voci_;
+    std::vector<std::int32_t> ultima_;
 };
+
+// A group's triples' longest delays on each of its wheels alone: on one wheel followed for
+// the triples asked, over several wheels read from the shared table.
+class MassimiGruppo {
+public:
+    MassimiGruppo(std::span<const common::RecordEstrazione> archivio, const CoppieGruppo& g,
+                  const std::vector<int>& ruote, MassimiRuote& massimi)
+        : g_(g) {
+        if (ruote.size() > 1)
+            for (std::size_t q = 0; q < ruote.size(); ++q)
+                perRuota_[q] = &massimi.Di(archivio, ruote[q], g.estrazioneDelConteggio);
+    }
+    std::int32_t operator()(std::size_t q, std::size_t j, const CoppieTerzina& t) const {
+        return perRuota_[q] ? (*perRuota_[q])[j] : MassimoSullaRuota(g_.ruote[q], t, g_.conteggiate);
+    }
+    // The bound the triples are sorted by. On one wheel its pairs' bound suffices: the
+    // answer is found among the first few triples and few more are asked. Over several
+    // wheels the group's delays are far shorter than any one wheel's and a loose bound
+    // reaches the answer for most triples: their own longest delays sort them.
+    std::int32_t Ordine(std::size_t q, std::size_t j, const CoppieTerzina& t) const {
+        return perRuota_[q] ? (*perRuota_[q])[j] : TettoSullaRuota(g_, q, t);
+    }
+
+private:
+    const CoppieGruppo& g_;
+    std::array<const std::vector<std::int32_t>*, 3> perRuota_{};
+};
+
+// The work arrays of a group's triples (counted from 0), kept from group to group.
+struct LavoroTerzine {
+    std::vector<std::int32_t> ultima, massimo, fineMassimo, tetto;
+    std::vector<std::int32_t> unione;
+    MassimiRuote massimiRuote;
+    LavoroTerzine() : ultima(TerzineTotali), massimo(TerzineTotali), fineMassimo(TerzineTotali), tetto(TerzineTotali) {}
+};
+
+// A triple's outings on each of the group's wheels.
+void UsciteDellaTerzina(const CoppieGruppo& g, const CoppieTerzina& t,
+                        std::array<std::vector<std::int32_t>, 3>& uscite) {
+    for (std::size_t q = 0; q < g.ruote.size(); ++q) UnisciTre(g.ruote[q], t.ab, t.ac, t.bc, uscite[q]);
+}
 
 // The triples (counted from 0) in ascending order of their bound, from 0 to massimo.
 std::vector<std::uint32_t> OrdinePerTetto(const std::vector<std::int32_t>& tetto, std::int32_t massimo) {
@@ -351,7 +457,7 @@ std::string TestoMultiruota(const StatoTerzina& t, std::size_t slot, std::int32_
 }
 
 void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                  const ArchivioCoppie& coppie, MemoriaRitardi& memoria, const std::vector<int>& ruote,
+                  const ArchivioCoppie& coppie, LavoroTerzine& lavoro, const std::vector<int>& ruote,
                   const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
     const std::size_t slot = ruote.size();
     const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo);
@@ -373,36 +479,45 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         sceltaMigliore = i;
         statoMigliore = st;
     };
-    std::array<const RitardiRuota*, 3> perRuota{};
-    for (std::size_t q = 0; q < slot; ++q) perRuota[q] = &memoria.Di(archivio, ruote[q], cg.estrazioneDelConteggio);
+    const auto& elenco = ElencoTerzine();
+    // After the last draw: by wheel the last outing and the frequency, the union of the
+    // pairs' outings counted only for the triples a row shows.
     const auto finale = [&](std::size_t j) {
+        const CoppieTerzina t = CoppieDi(elenco[j]);
         StatoTerzina st;
         for (std::size_t q = 0; q < slot; ++q) {
-            st.ultima[q] = perRuota[q]->ultima[j];
-            st.frequenza[q] = perRuota[q]->frequenza[j];
+            st.ultima[q] = UltimaSullaRuota(cg, q, t);
+            UnisciTre(cg.ruote[q], t.ab, t.ac, t.bc, lavoro.unione);
+            st.frequenza[q] = static_cast<std::int32_t>(lavoro.unione.size());
         }
         return st;
     };
-    // No total of a triple exceeds the sum of its longest delays on each wheel: the
-    // triples are followed exactly from the highest such bound down, until the bound
-    // falls below the best total found.
-    std::vector<std::int32_t> tetto(TerzineTotali);
+    // No total of a triple exceeds the sum over the wheels of its longest delays there, nor
+    // that of its pairs': the triples are followed exactly from the highest bound down,
+    // until the bound falls below the best total found.
+    MassimiGruppo massimi(archivio, cg, ruote, lavoro.massimiRuote);
+    std::vector<std::int32_t>& tetto = lavoro.tetto;
     std::int32_t tettoMassimo = 0;
     for (std::size_t j = 0; j < TerzineTotali; ++j) {
-        std::int32_t t = 0;
-        for (std::size_t q = 0; q < slot; ++q) t += perRuota[q]->massimo[j];
-        tetto[j] = t;
-        tettoMassimo = std::max(tettoMassimo, t);
+        const CoppieTerzina t = CoppieDi(elenco[j]);
+        std::int32_t somma = 0;
+        for (std::size_t q = 0; q < slot; ++q) somma += massimi.Ordine(q, j, t);
+        tetto[j] = somma;
+        tettoMassimo = std::max(tettoMassimo, somma);
     }
     const std::vector<std::uint32_t> perTetto = OrdinePerTetto(tetto, tettoMassimo);
-    const auto& elenco = ElencoTerzine();
     std::array<std::vector<std::int32_t>, 3> uscite;
     for (std::size_t x = TerzineTotali; x-- > 0;) {
         const std::size_t j = perTetto[x];
         if (tetto[j] <= 100 || tetto[j] < migliore) break;
+        // Then the closer bound, the sum of its own longest delays on each wheel.
+        const CoppieTerzina t = CoppieDi(elenco[j]);
+        std::int32_t vicino = 0;
+        for (std::size_t q = 0; q < slot; ++q) vicino += massimi(q, j, t);
+        if (vicino <= 100 || vicino < migliore) continue;
         const auto [a, b, c] = elenco[j];
         const std::size_t i = Indice(a, b, c);
-        UsciteDellaTerzina(cg, a, b, c, uscite);
+        UsciteDellaTerzina(cg, t, uscite);
         StatoTerzina st;
         std::array<std::size_t, 3> pos{};
         for (;;) {
@@ -425,9 +540,10 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         candidata(i, totale, k, st);
     }
     const auto totaleFinale = [&](std::size_t j) {
-        std::int32_t t = 0;
-        for (std::size_t q = 0; q < slot; ++q) t += k - perRuota[q]->ultima[j];
-        return t;
+        const CoppieTerzina t = CoppieDi(elenco[j]);
+        std::int32_t somma = 0;
+        for (std::size_t q = 0; q < slot; ++q) somma += k - UltimaSullaRuota(cg, q, t);
+        return somma;
     };
     const std::string testoGruppo = TestoGruppo(ruote, slot == 3);
 
@@ -482,42 +598,43 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
 // --- Ritardo relativo and frequencies
 
 void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                    const ArchivioCoppie& coppie, MemoriaRitardi& memoria, const std::vector<int>& ruote,
+                    const ArchivioCoppie& coppie, LavoroTerzine& lavoro, const std::vector<int>& ruote,
                     const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
     const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo);
     g.Conteggiate = cg.conteggiate;
     if (g.Conteggiate == 0) return;
     const std::int32_t k = g.Conteggiate;
     const std::size_t slot = ruote.size();
-    std::array<const RitardiRuota*, 3> perRuota{};
-    for (std::size_t q = 0; q < slot; ++q) perRuota[q] = &memoria.Di(archivio, ruote[q], cg.estrazioneDelConteggio);
     // A triple's delay on the group is the count since it last won on any of its wheels:
-    // never longer than its delay on any one wheel. The closed delays are followed exactly
-    // only for the triples whose shortest longest-delay on a wheel can reach the answer,
+    // never longer than the longest delay of any of its pairs on any one wheel. The closed
+    // delays are followed exactly only for the triples whose bound can reach the answer,
     // and for those whose running delay is the answer (their rows show their closed one).
-    std::vector<std::int32_t> ultima(CelleTerzine), massimo(CelleTerzine, -1), fineMassimo(CelleTerzine);
-    std::vector<std::int32_t> tetto(TerzineTotali);
+    // By triple, counted from 0: its last win, its longest closed delay (-1: not followed)
+    // and the draw that closed it.
+    std::vector<std::int32_t>&ultima = lavoro.ultima, &massimo = lavoro.massimo, &fineMassimo = lavoro.fineMassimo,
+                      &tetto = lavoro.tetto;
     const auto& elenco = ElencoTerzine();
+    MassimiGruppo massimi(archivio, cg, ruote, lavoro.massimiRuote);
     std::int32_t tettoMassimo = 0, correnteMassimo = 0;
     for (std::size_t j = 0; j < TerzineTotali; ++j) {
-        std::int32_t t = INT32_MAX, u = 0;
+        const CoppieTerzina t = CoppieDi(elenco[j]);
+        std::int32_t minimo = INT32_MAX, u = 0;
         for (std::size_t q = 0; q < slot; ++q) {
-            t = std::min(t, perRuota[q]->massimo[j]);
-            u = std::max(u, perRuota[q]->ultima[j]);
+            minimo = std::min(minimo, massimi.Ordine(q, j, t));
+            u = std::max(u, UltimaSullaRuota(cg, q, t));
         }
-        tetto[j] = t;
-        tettoMassimo = std::max(tettoMassimo, t);
-        const auto [a, b, c] = elenco[j];
-        ultima[Indice(a, b, c)] = u;
+        tetto[j] = minimo;
+        tettoMassimo = std::max(tettoMassimo, minimo);
+        ultima[j] = u;
+        massimo[j] = -1;
+        fineMassimo[j] = 0;
         correnteMassimo = std::max(correnteMassimo, k - u);
     }
     std::array<std::vector<std::int32_t>, 3> uscite;
     const auto segui = [&](std::size_t j) {
-        const auto [a, b, c] = elenco[j];
-        const std::size_t i = Indice(a, b, c);
-        if (massimo[i] >= 0) return;
-        massimo[i] = 0;
-        UsciteDellaTerzina(cg, a, b, c, uscite);
+        if (massimo[j] >= 0) return;
+        massimo[j] = 0;
+        UsciteDellaTerzina(cg, CoppieDi(elenco[j]), uscite);
         std::array<std::size_t, 3> pos{};
         std::int32_t ultimaVinta = 0;
         for (;;) {
@@ -526,9 +643,9 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
                 if (pos[q] < uscite[q].size()) prossima = std::min(prossima, uscite[q][pos[q]]);
             if (prossima == INT32_MAX) break;
             const std::int32_t ritardo = prossima - ultimaVinta - 1;
-            if (massimo[i] < ritardo) {
-                massimo[i] = ritardo;
-                fineMassimo[i] = cg.estrazioneDelConteggio[static_cast<std::size_t>(prossima)];
+            if (massimo[j] < ritardo) {
+                massimo[j] = ritardo;
+                fineMassimo[j] = cg.estrazioneDelConteggio[static_cast<std::size_t>(prossima)];
             }
             ultimaVinta = prossima;
             for (std::size_t q = 0; q < slot; ++q)
@@ -539,56 +656,59 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
     const std::vector<std::uint32_t> perTetto = OrdinePerTetto(tetto, tettoMassimo);
     for (std::size_t x = TerzineTotali; x-- > 0;) {
         const std::size_t j = perTetto[x];
-        if (tetto[j] < std::max(chiusoMassimo, correnteMassimo)) break;
+        const std::int32_t soglia = std::max(chiusoMassimo, correnteMassimo);
+        if (tetto[j] < soglia) break;
+        // Then the closer bound, the shortest of its own longest delays on each wheel.
+        const CoppieTerzina t = CoppieDi(elenco[j]);
+        bool raggiunge = true;
+        for (std::size_t q = 0; q < slot && raggiunge; ++q) raggiunge = massimi(q, j, t) >= soglia;
+        if (!raggiunge) continue;
         segui(j);
-        const auto [a, b, c] = elenco[j];
-        chiusoMassimo = std::max(chiusoMassimo, massimo[Indice(a, b, c)]);
+        chiusoMassimo = std::max(chiusoMassimo, massimo[j]);
     }
     const std::int32_t risposta = std::max(chiusoMassimo, correnteMassimo);
-    for (std::size_t j = 0; j < TerzineTotali; ++j) {
-        const auto [a, b, c] = elenco[j];
-        if (k - ultima[Indice(a, b, c)] == risposta) segui(j);
-    }
+    for (std::size_t j = 0; j < TerzineTotali; ++j)
+        if (k - ultima[j] == risposta) segui(j);
     std::int32_t m = 0;
-    OgniTerzina([&](int, int, int, std::size_t i) { m = std::max(m, massimo[i]); });
+    for (std::size_t j = 0; j < TerzineTotali; ++j) m = std::max(m, massimo[j]);
     bool record = false;
-    OgniTerzina([&](int, int, int, std::size_t i) {
-        if (k - ultima[i] > m) {
-            m = k - ultima[i];
+    for (std::size_t j = 0; j < TerzineTotali; ++j)
+        if (k - ultima[j] > m) {
+            m = k - ultima[j];
             record = true;
         }
-    });
     std::string attuale = "--";
     if (!record) {
         std::int32_t corrente = 0;
-        OgniTerzina([&](int a, int b, int c, std::size_t i) {
-            if (k - ultima[i] > corrente) {
-                corrente = k - ultima[i];
+        for (std::size_t j = 0; j < TerzineTotali; ++j)
+            if (k - ultima[j] > corrente) {
+                corrente = k - ultima[j];
+                const auto [a, b, c] = elenco[j];
                 attuale = vb::ADestra(corrente, 5) + ":  " + TerzinaSemplice(a, b, c);
             }
-        });
         if (corrente == 0) attuale = vb::ADestra(0, 5) + ":  ";
     }
-    const std::string testoGruppo = TestoGruppo(ruote);
-    OgniTerzina([&](int a, int b, int c, std::size_t i) {
-        if (massimo[i] != m && k - ultima[i] != m) return;
-        RigaTerzine r;
+    // A search over few draws ties most triples: the texts the rows share are written once.
+    const std::string testoGruppo = TestoGruppo(ruote), valore = vb::ADestra(m, 5);
+    const std::string inizio = DataIndice(archivio, std::max(p.Periodo.Inizio, 1));
+    for (std::size_t j = 0; j < TerzineTotali; ++j) {
+        if (massimo[j] != m && k - ultima[j] != m) continue;
+        const auto [a, b, c] = elenco[j];
+        RigaTerzine& r = g.Righe.emplace_back();
         r.Terzina = TerzinaAllineata(a, b, c);
-        r.Valore = vb::ADestra(m, 5);
+        r.Valore = valore;
         r.Ruote = testoGruppo;
         if (record) {
-            r.Dal = fineMassimo[i] <= 0 ? DataIndice(archivio, std::max(p.Periodo.Inizio, 1))
-                                        : DataIndice(archivio, fineMassimo[i] + 1);
+            r.Dal = fineMassimo[j] <= 0 ? inizio : DataIndice(archivio, fineMassimo[j] + 1);
             r.Al = "In corso";
             r.InCorso = true;
             r.Attuale = "--";
         } else {
-            r.Dal = DataIndice(archivio, fineMassimo[i] - m + 1);
-            r.Al = DataIndice(archivio, fineMassimo[i]);
+            r.Dal = DataIndice(archivio, fineMassimo[j] - m + 1);
+            r.Al = DataIndice(archivio, fineMassimo[j]);
             r.Attuale = attuale;
         }
-        g.Righe.push_back(std::move(r));
-    });
+    }
 }
 
 void GruppoFrequenza(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
@@ -648,9 +768,13 @@ RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> arch
     RisultatoTerzineAmbo r;
     // The pair outings serve only the delay analyses; built at the first group that needs them.
     std::optional<ArchivioCoppie> tabella;
-    MemoriaRitardi memoria;
+    // Allocated at the first delay group and reused by the others.
+    std::optional<LavoroTerzine> lavoro;
     const auto coppie = [&]() -> const ArchivioCoppie& {
-        if (!tabella) tabella = CostruisciCoppie(archivio, p);
+        if (!tabella) {
+            tabella = CostruisciCoppie(archivio, p);
+            lavoro.emplace();
+        }
         return *tabella;
     };
     for (const std::vector<int>& ruote : GruppiRuote(p.Ruote, p.Contemporanee)) {
@@ -659,12 +783,16 @@ RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> arch
         g.Ruote = ruote;
         try {
             switch (p.Analisi) {
-            case AnalisiTerzine::RitardoTotale:
-                GruppoTotale(archivio, p, coppie(), memoria, ruote, controllo, g);
+            case AnalisiTerzine::RitardoTotale: {
+                const ArchivioCoppie& c = coppie();
+                GruppoTotale(archivio, p, c, *lavoro, ruote, controllo, g);
                 break;
-            case AnalisiTerzine::RitardoRelativo:
-                GruppoRelativo(archivio, p, coppie(), memoria, ruote, controllo, g);
+            }
+            case AnalisiTerzine::RitardoRelativo: {
+                const ArchivioCoppie& c = coppie();
+                GruppoRelativo(archivio, p, c, *lavoro, ruote, controllo, g);
                 break;
+            }
             default: GruppoFrequenza(archivio, p, ruote, controllo, g); break;
             }
         } catch (const Interruzione&) {

@@ -274,6 +274,36 @@ TEST(TerzineAmbo, APeriodInsideTheArchiveWithWheelsMissingApartMatchesTheWalkOve
     }
 }
 
+TEST(TerzineAmbo, AFewDrawsTieMostTriplesAndEveryTiedRowMatchesTheWalk) {
+    // Over a few draws most triples never win: the longest delay is a running one shared by
+    // almost all of them, and over two wheels a low minimum total lists most of them with
+    // their frequencies. A wheel left undrawn in two draws, one of them the first.
+    auto arch = prova::ArchivioCasuale(30, "05/01/2021", 8);
+    for (std::size_t d : {0u, 19u}) std::fill(std::begin(arch[d].Ruote[1]), std::end(arch[d].Ruote[1]), 0);
+    for (int insieme : {1, 2}) {
+        const std::int32_t soglia = insieme == 2 ? 40 : 0;
+        const auto ruote = insieme == 2 ? Ruote({1, 2}) : Ruote({2});
+        const auto gruppi = stats::GruppiRuote(ruote, insieme);
+        std::vector<Attese> tutte;
+        for (const auto& g : gruppi) tutte.push_back(Cammino(arch, g, soglia));
+        for (AnalisiTerzine a : {AnalisiTerzine::RitardoTotale, AnalisiTerzine::RitardoRelativo}) {
+            auto p = Parametri(a, insieme, ruote);
+            p.SogliaMinima = soglia;
+            const auto r = stats::CercaTerzine(arch, p);
+            ASSERT_EQ(r.Gruppi.size(), gruppi.size());
+            for (std::size_t g = 0; g < gruppi.size(); ++g) {
+                const Righe& attese = a == AnalisiTerzine::RitardoTotale ? tutte[g].totale : tutte[g].relativo;
+                // One wheel's totals stay under the 100 a total must pass: a single row.
+                if (insieme == 2 || a == AnalisiTerzine::RitardoRelativo)
+                    EXPECT_GT(attese.size(), 1000u) << "the case ties thousands of rows";
+                Confronta(r.Gruppi[g].Righe, attese,
+                          "few draws, analysis " + std::to_string(static_cast<int>(a)) + " group " +
+                              stats::TestoGruppo(gruppi[g]));
+            }
+        }
+    }
+}
+
 TEST(TerzineAmbo, GroupsFollowTheChosenWheelsInOrder) {
     auto g = stats::GruppiRuote(Ruote({1, 2, 3}), 3);
     ASSERT_EQ(g.size(), 1u);
