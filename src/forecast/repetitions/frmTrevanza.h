@@ -253,7 +253,7 @@ public:
     std::array<ui::Color, 13> ColoriSfondoDecina{}, ColoriTestoDecina{};
 
     // Whether a search is under way (running or waiting for a step).
-    bool RicercaInCorso() const { return bool(ricerca_) && inCorso_; }
+    bool RicercaInCorso() const { return bool(ricerca_) && ricercaAperta_; }
     // The tables of the last search, nullptr before the first.
     const trevanza::RicercaTrevanza* UltimaRicerca() const { return ricerca_.get(); }
     trevanza::TrevanzaMostrata Mostrata() const;
@@ -324,9 +324,10 @@ private:
     }
 
     std::unique_ptr<trevanza::RicercaTrevanza> ricerca_;
-    bool inCorso_ = false;
+    // A search stays open from its start to its last step, across the pauses between the
+    // runner's runs where the user reads a step: while it runs, the runner says so.
+    bool ricercaAperta_ = false;
     bool inAttesa_ = false;
-    bool proseguendo_ = false;
 
     // The counts written beside the choice panels and the loads counter, kept as written:
     // the outputs take them from here, not from the labels.

@@ -272,22 +272,18 @@ void frmTrevanza::cmdCalcola_Click() {
     }
     StopRicerca = false;
     PassoRichiesto = false;
-    inCorso_ = true;
+    ricercaAperta_ = true;
     inAttesa_ = false;
     Prosegui();
 }
 
 void frmTrevanza::Prosegui() {
-    if (!ricerca_ || !inCorso_ || proseguendo_) return;
-    proseguendo_ = true;
-    struct Fine {
-        bool& b;
-        ~Fine() { b = false; }
-    } fine{proseguendo_};
+    // A step asked for while the runner still runs the last one waits for it to end.
+    if (!ricerca_ || !ricercaAperta_ || common::Esecuzione::InCorso(*this)) return;
     // A search shown step by step runs again from each step the user asks for.
     common::OpzioniEsecuzione o;
     o.IngressiLiberi = true;
-    o.Richiesta = [this] { return StopRicerca || !inCorso_; };
+    o.Richiesta = [this] { return StopRicerca || !ricercaAperta_; };
     common::Esegui(*this, o, [&](common::Esecuzione& e) {
         for (;;) {
             const auto passo = ricerca_->Avanza(VisiteTraPause);
@@ -311,7 +307,7 @@ void frmTrevanza::Prosegui() {
                 Interrompi();
                 return;
             }
-            if (!inCorso_) return;
+            if (!ricercaAperta_) return;
             if (PassoPasso) {
                 if (Spuntata(chkCarica)) cmdCarica.SetEnabled(true);
                 inAttesa_ = true;
@@ -461,14 +457,14 @@ void frmTrevanza::Chiudi() {
     lblNumero.Refresh();
     MostraClassifica();
     SbloccaControlli();
-    inCorso_ = false;
+    ricercaAperta_ = false;
     inAttesa_ = false;
 }
 
 void frmTrevanza::Interrompi() {
     SbloccaControlli();
     StopRicerca = false;
-    inCorso_ = false;
+    ricercaAperta_ = false;
     inAttesa_ = false;
 }
 
@@ -479,7 +475,7 @@ void frmTrevanza::cmdStop_Click() {
 }
 
 void frmTrevanza::cmdCarica_Click() {
-    if (!cmdCalcola.Enabled() && ricerca_ && inCorso_) {
+    if (!cmdCalcola.Enabled() && ricerca_ && ricercaAperta_) {
         Conta();
         MostraClassifica();
     }
@@ -554,7 +550,7 @@ void frmTrevanza::EvidenziaAmbiUguali() {
             pannello[static_cast<std::size_t>(p)][static_cast<std::size_t>(k - 1)] = std::max(0, Valore(5 * p + k));
     // During a search the marks go into the grid being counted; otherwise into the one shown.
     tz::Griglia mostrata;
-    tz::Griglia& g = ricerca_ && inCorso_ ? ricerca_->GrigliaCorrente() : mostrata;
+    tz::Griglia& g = ricerca_ && ricercaAperta_ ? ricerca_->GrigliaCorrente() : mostrata;
     if (&g == &mostrata)
         for (int r = 0; r < 25; ++r)
             for (int k = 0; k < 5; ++k) {
