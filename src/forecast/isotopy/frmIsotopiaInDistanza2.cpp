@@ -105,10 +105,7 @@ void frmIsotopiaInDistanza2::cmdCalcola_Click() {
     ParametriIsotopiaDistanza p = LeggiVoceIsotopia(voce);
     p.Periodo = common::PeriodoEstrazioni(inizio.EstrazioneTrovata, fine.EstrazioneTrovata);
     p.Colpi = std::clamp(vb::ValTroncato(txtNumeroEstrazioni.Text(), vb::LimiteLng), 1, 18);
-    common::OpzioniEsecuzione o;
-    o.Esc = true;
-    o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, {.Esc = true, .Barra = &ProgressBar1}, [&](common::Esecuzione& e) {
         // The lists and the cases line stay empty while the cases are counted.
         ListView1.Clear();
         ListView2.Clear();

@@ -111,18 +111,6 @@ void frmEquilibrioInstabile::AvvisoRuote() {
                ui::vbExclamation);
 }
 
-namespace {
-
-// Both searches stop on Esc or the close box, with the window's bar.
-common::OpzioniEsecuzione OpzioniRicerca(common::BarraAvanzamento& barra) {
-    common::OpzioniEsecuzione o;
-    o.Esc = true;
-    o.Barra = &barra;
-    return o;
-}
-
-} // namespace
-
 void frmEquilibrioInstabile::RigaMembro(const MembroEquilibrio& m, std::vector<std::string> celle, int grassettoDa,
                                         int grassettoA) {
     celle.insert(celle.begin(), common::ctx().SigleRuote[static_cast<std::size_t>(m.Ruota)]);
@@ -165,7 +153,7 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
         SortiteCicli Sortite;
         RisultatoEquilibrio Risultato;
     };
-    const auto esito = common::Esegui(*this, OpzioniRicerca(progressBar1), [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, {.Esc = true, .Barra = &progressBar1}, [&](common::Esecuzione& e) {
         const auto stop = [&e] { return e.Stop(); };
         Analisi a;
         a.Ritardi = RitardiCronologiciEquilibrio(archivio, p.Fine, p.Ruote, p.Posizioni, filtro, stop);
@@ -259,7 +247,7 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
         SortiteCicli Sortite;
         RisultatoEquilibrioStorico Risultato;
     };
-    const auto esito = common::Esegui(*this, OpzioniRicerca(progressBar1), [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, {.Esc = true, .Barra = &progressBar1}, [&](common::Esecuzione& e) {
         const auto stop = [&e] { return e.Stop(); };
         Analisi a;
         a.Sortite = ContaSortiteCicli(archivio, p, stop);
