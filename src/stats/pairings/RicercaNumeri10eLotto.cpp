@@ -81,37 +81,40 @@ RisultatoRicercaSuper CercaNumeriSuper(const ArchivioGioco& archivio, std::int32
         r.UltimaUscita[i] = r.Analizzate;
     };
     // A draw the restrictions refuse, or one missing a number, counts nowhere.
-    const bool fermata = PerOgniEstrazioneLetta(archivio, inizio, fine, avanzamento, [&](std::int32_t d, const NumeriEstrazione&) {
-        const common::RecordSuperEnalotto& rec = archivio.Super[static_cast<std::size_t>(d - 1)];
-        ++r.Analizzate;
-        RigaRicercaSuper riga;
-        riga.Indice = d;
-        int colpiti = 0;
-        for (std::size_t i = 0; i < 6; ++i) {
-            riga.Numeri[i] = rec.Numeri[i];
-            riga.Colpito[i] = scelto[rec.Numeri[i]];
-            colpiti += riga.Colpito[i] ? 1 : 0;
-        }
-        riga.Jolly = rec.Jolly;
-        if (colpiti < minimo) {
-            ++ritardoMinimo;
-            return;
-        }
-        riga.CinquePiuUno = colpiti == 5 && scelto[rec.Jolly];
-        riga.Progressivo = static_cast<std::int32_t>(r.Righe.size()) + 1;
-        riga.Ritardo = ritardoMinimo;
-        ritardoMinimo = 0;
-        r.Righe.push_back(riga);
-        for (int c = 1; c <= 6; ++c) {
-            if (colpiti < c) break;
-            r.Uscite[static_cast<std::size_t>(c)] += Combinazioni(colpiti, c);
-            prendi(c);
-        }
-        if (riga.CinquePiuUno) {
-            ++r.Uscite[7];
-            prendi(7);
-        }
-    }, stop);
+    const bool fermata = PerOgniEstrazioneLetta(
+        archivio, inizio, fine, avanzamento,
+        [&](std::int32_t d, const NumeriEstrazione&) {
+            const common::RecordSuperEnalotto& rec = archivio.Super[static_cast<std::size_t>(d - 1)];
+            ++r.Analizzate;
+            RigaRicercaSuper riga;
+            riga.Indice = d;
+            int colpiti = 0;
+            for (std::size_t i = 0; i < 6; ++i) {
+                riga.Numeri[i] = rec.Numeri[i];
+                riga.Colpito[i] = scelto[rec.Numeri[i]];
+                colpiti += riga.Colpito[i] ? 1 : 0;
+            }
+            riga.Jolly = rec.Jolly;
+            if (colpiti < minimo) {
+                ++ritardoMinimo;
+                return;
+            }
+            riga.CinquePiuUno = colpiti == 5 && scelto[rec.Jolly];
+            riga.Progressivo = static_cast<std::int32_t>(r.Righe.size()) + 1;
+            riga.Ritardo = ritardoMinimo;
+            ritardoMinimo = 0;
+            r.Righe.push_back(riga);
+            for (int c = 1; c <= 6; ++c) {
+                if (colpiti < c) break;
+                r.Uscite[static_cast<std::size_t>(c)] += Combinazioni(colpiti, c);
+                prendi(c);
+            }
+            if (riga.CinquePiuUno) {
+                ++r.Uscite[7];
+                prendi(7);
+            }
+        },
+        stop);
     if (fermata) return {};
     return r;
 }

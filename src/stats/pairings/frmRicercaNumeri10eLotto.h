@@ -2,10 +2,10 @@
 // "Quintara - Ricerca numeri 10eLotto" and its SuperEnalotto twin: a set of numbers chosen
 // on a grid or by group, scored against the draws of a period; the draws reaching a
 // minimum score, the statistics of every score, and the game's bet window.
-#include "common/RigheMostrate.h"
 #include "common/BarraAvanzamento.h"
 #include "common/Esecuzione.h"
 #include "common/Periodo.h"
+#include "common/RigheMostrate.h"
 #include "stats/games/EstrazioniGioco.h"
 #include "stats/pairings/StampaRicerca10eLotto.h"
 #include "ui/ControlArray.h"

@@ -164,13 +164,15 @@ std::vector<FormazioneRipetuta> CalcolaRipetuti(const ArchivioGioco& archivio, c
 std::vector<UscitaRipetuta> UsciteFormazione(const ArchivioGioco& archivio, const common::Periodo& periodo,
                                              const FormazioneRipetuta& f) {
     std::vector<UscitaRipetuta> uscite;
-    PerOgniEstrazioneLetta(archivio, periodo.Inizio, periodo.Fine, {}, [&](std::int32_t d, const NumeriEstrazione& letti) {
-        UscitaRipetuta u;
-        u.Indice = d;
-        u.Quanti = std::min(letti.Quanti, 6);
-        for (int k = 0; k < u.Quanti; ++k) u.Numeri[static_cast<std::size_t>(k)] = letti.Numeri[static_cast<std::size_t>(k)];
-        if (SegnaFormazione(u, f)) uscite.push_back(u);
-    });
+    PerOgniEstrazioneLetta(archivio, periodo.Inizio, periodo.Fine, {},
+                           [&](std::int32_t d, const NumeriEstrazione& letti) {
+                               UscitaRipetuta u;
+                               u.Indice = d;
+                               u.Quanti = std::min(letti.Quanti, 6);
+                               for (int k = 0; k < u.Quanti; ++k)
+                                   u.Numeri[static_cast<std::size_t>(k)] = letti.Numeri[static_cast<std::size_t>(k)];
+                               if (SegnaFormazione(u, f)) uscite.push_back(u);
+                           });
     return uscite;
 }
 

@@ -90,12 +90,11 @@ TEST_F(Ricerca10eLotto, EscStopsTheSearchAndShowsNothing) {
            "click frmRicercaNumeri10eLotto.cmdCalcola\n");
     const auto righe = f().ListView1.Dump();
     ASSERT_EQ(f().ListView1.Count(), 2);
-    const std::string durante = Esegui(
-        "during-yield dump frmRicercaNumeri10eLotto.cmdCalcola enabled\n"
-        "during-yield dump frmRicercaNumeri10eLotto.cmdFormazione(0) enabled\n"
-        "during-yield dump frmRicercaNumeri10eLotto.DTPickerDa enabled\n"
-        "during-yield click frmRicercaNumeri10eLotto.lblTabella(5)\nduring-yield esc\n"
-        "click frmRicercaNumeri10eLotto.cmdCalcola\n");
+    const std::string durante = Esegui("during-yield dump frmRicercaNumeri10eLotto.cmdCalcola enabled\n"
+                                       "during-yield dump frmRicercaNumeri10eLotto.cmdFormazione(0) enabled\n"
+                                       "during-yield dump frmRicercaNumeri10eLotto.DTPickerDa enabled\n"
+                                       "during-yield click frmRicercaNumeri10eLotto.lblTabella(5)\nduring-yield esc\n"
+                                       "click frmRicercaNumeri10eLotto.cmdCalcola\n");
     EXPECT_EQ(durante, "False\nFalse\nFalse\n");
     EXPECT_EQ(f().ListView1.Count(), 0);
     EXPECT_EQ(f().lblNumeroEstrazioni.Caption(), "");

@@ -152,7 +152,8 @@ namespace {
 // nothing, the next run lists in full.
 TEST_F(RipetutiSuper, EscStopsTheCountAndListsNothing) {
     Esegui("open frmNumeriRipetutiSuperEnalotto\nclick frmNumeriRipetutiSuperEnalotto.optPeriodo(3)\n"
-           "set frmNumeriRipetutiSuperEnalotto.DTPickerDa 01/01/2021\nset frmNumeriRipetutiSuperEnalotto.DTPickerA 09/01/2021\n"
+           "set frmNumeriRipetutiSuperEnalotto.DTPickerDa 01/01/2021\nset frmNumeriRipetutiSuperEnalotto.DTPickerA "
+           "09/01/2021\n"
            "click frmNumeriRipetutiSuperEnalotto.cmdCalcola\n");
     const auto righe = f().ListView2.Dump();
     ASSERT_EQ(f().ListView2.Count(), 3);

@@ -45,15 +45,17 @@ const auto ArchivioRipetuti = [] {
 // the pairs done. A stop answered at any check, in the count of a pair too, ends the search
 // with nothing.
 TEST(NumeriRipetuti, AStopAtAnyCheckEndsTheSearchWithNothing) {
-    const auto a = ritardiprova::Archivio(std::vector<std::vector<prova::Ruota>>(
-        120, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}));
+    const auto a = ritardiprova::Archivio(
+        std::vector<std::vector<prova::Ruota>>(120, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}));
     const auto p = Parametri(SorteRipetuti::Coppie, 120, {1, 2, 3});
     std::vector<std::int32_t> detti;
-    const auto conta = CalcolaRipetuti(a, p, [&](std::int32_t v) { detti.push_back(v); }, [] { return false; });
+    const auto conta = CalcolaRipetuti(
+        a, p, [&](std::int32_t v) { detti.push_back(v); }, [] { return false; });
     EXPECT_EQ(detti, (std::vector<std::int32_t>{0, 50, 100}));
     EXPECT_EQ(Testi(conta).front(), "360:1-2");
     detti.clear();
-    const auto coppie = MiglioreCoppiaRuote(a, p, [&](std::int32_t v) { detti.push_back(v); }, [] { return false; });
+    const auto coppie = MiglioreCoppiaRuote(
+        a, p, [&](std::int32_t v) { detti.push_back(v); }, [] { return false; });
     EXPECT_EQ(detti, (std::vector<std::int32_t>{1, 2, 3}));
     ASSERT_FALSE(coppie.empty());
     // Three checks in the count; the best pair's three pairs each one before and three within.

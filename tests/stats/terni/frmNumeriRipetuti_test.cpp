@@ -183,10 +183,11 @@ TEST_F(RipetutiFinestra, EscOrTheCloseBoxStopsASearchAndListsNothing) {
     Esegui("open frmNumeriRipetuti\n" + periodo + "click frmNumeriRipetuti.cmdCalcola\n");
     const auto righe = f().ListView2.Dump();
     ASSERT_EQ(f().ListView2.Count(), 3);
-    const std::string durante =
-        Esegui("during-yield dump frmNumeriRipetuti.cmdCalcola enabled\nduring-yield dump frmNumeriRipetuti.cboSorte enabled\n"
-               "during-yield dump frmNumeriRipetuti.chkRuota(1) enabled\nduring-yield dump frmNumeriRipetuti.DTPickerDa enabled\n"
-               "during-yield esc\nclick frmNumeriRipetuti.cmdCalcola\n");
+    const std::string durante = Esegui(
+        "during-yield dump frmNumeriRipetuti.cmdCalcola enabled\nduring-yield dump frmNumeriRipetuti.cboSorte enabled\n"
+        "during-yield dump frmNumeriRipetuti.chkRuota(1) enabled\nduring-yield dump frmNumeriRipetuti.DTPickerDa "
+        "enabled\n"
+        "during-yield esc\nclick frmNumeriRipetuti.cmdCalcola\n");
     EXPECT_EQ(durante, "False\nFalse\nFalse\nFalse\n");
     EXPECT_EQ(f().ListView2.Count(), 0);
     EXPECT_FALSE(f().cmdStampa.Enabled());
