@@ -71,12 +71,14 @@ Sequenza LeggiSequenza(std::span<const common::RecordEstrazione> archivio, int r
 } // namespace
 
 std::vector<GruppoSincrono> SituazioneAttuale(std::span<const common::RecordEstrazione> archivio, int ruota,
-                                              std::int32_t fine) {
+                                              std::int32_t fine, const std::function<bool()>& stop) {
     const Sequenza s = LeggiSequenza(archivio, ruota, fine - (EstrazioniSituazione - 1), fine);
     const int conta = s.Conta();
-    std::vector<GruppoSincrono> gruppi(static_cast<std::size_t>(conta));
+    std::vector<GruppoSincrono> gruppi;
+    gruppi.reserve(static_cast<std::size_t>(conta));
     for (int k = 0; k < conta; ++k) {
-        auto& g = gruppi[static_cast<std::size_t>(k)];
+        if (stop && stop()) return gruppi;
+        auto& g = gruppi.emplace_back();
         g.Estrazione = s.Estrazione[static_cast<std::size_t>(k)];
         g.RitardoCronologico = conta - 1 - k;
         int ultimaRimozione = k;
@@ -129,7 +131,8 @@ std::vector<VoceSituazione> ElencoSituazione(const std::vector<GruppoSincrono>& 
 }
 
 RisultatoRls1Globale Rls1Globale(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
-                                 std::int32_t fine, int livello) {
+                                 std::int32_t fine, int livello, const std::function<void(double)>& avanzamento,
+                                 const std::function<bool()>& stop) {
     RisultatoRls1Globale r;
     const Sequenza s = LeggiSequenza(archivio, ruota, inizio, fine);
     const int conta = s.Conta();
@@ -139,9 +142,9 @@ RisultatoRls1Globale Rls1Globale(std::span<const common::RecordEstrazione> archi
         for (int p = 0; p < 5; ++p)
             if (const int n = s.Numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)])
                 uscite[static_cast<std::size_t>(n)].push_back({k, p});
-    const auto n = static_cast<std::size_t>(std::max(livello, 0));
-    int maxStorico = 0;
     for (int x = 1; x <= 90; ++x) {
+        if (avanzamento) avanzamento(x - 1);
+        if (stop && stop()) return r;
         auto& numero = r.Numeri[static_cast<std::size_t>(x)];
         const auto& u = uscite[static_cast<std::size_t>(x)];
         // The most recent interval first; the last appearance opens the open interval,
@@ -156,21 +159,35 @@ RisultatoRls1Globale Rls1Globale(std::span<const common::RecordEstrazione> archi
             numero.Rapporti.push_back(static_cast<double>(rls1) / lunghezza);
             if (aperto) numero.InRls1Ora = true;
         }
-        const auto& v = numero.Rapporti;
-        if (numero.InRls1Ora)
-            numero.Attuale = std::accumulate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(n, v.size())), 0.0);
-        // Each window summed on its own, in order, so equal histories give equal sums.
-        const std::size_t primo = numero.InRls1Ora ? 1 : 0;
-        for (std::size_t a = primo; n > 0 && a + n <= v.size(); ++a) {
-            const double somma = std::accumulate(v.begin() + static_cast<std::ptrdiff_t>(a),
-                                                 v.begin() + static_cast<std::ptrdiff_t>(a + n), 0.0);
-            if (somma > numero.Storico) numero.Storico = somma;
-        }
-        if (numero.Storico > 0 && (maxStorico == 0 || numero.Storico > r.Numeri[static_cast<std::size_t>(maxStorico)].Storico))
-            maxStorico = x;
+        SommeRls1(numero, livello);
     }
-    r.MaxStorico = maxStorico;
+    r.MaxStorico = NumeroMaxStorico(r);
     return r;
+}
+
+void SommeRls1(Rls1Numero& numero, int livello) {
+    const auto n = static_cast<std::size_t>(std::max(livello, 0));
+    const auto& v = numero.Rapporti;
+    numero.Attuale = numero.InRls1Ora
+                         ? std::accumulate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(n, v.size())), 0.0)
+                         : 0.0;
+    // Each window summed on its own, in order, so equal histories give equal sums.
+    numero.Storico = 0;
+    const std::size_t primo = numero.InRls1Ora ? 1 : 0;
+    for (std::size_t a = primo; n > 0 && a + n <= v.size(); ++a) {
+        const double somma = std::accumulate(v.begin() + static_cast<std::ptrdiff_t>(a),
+                                             v.begin() + static_cast<std::ptrdiff_t>(a + n), 0.0);
+        if (somma > numero.Storico) numero.Storico = somma;
+    }
+}
+
+int NumeroMaxStorico(const RisultatoRls1Globale& r) {
+    int massimo = 0;
+    for (int x = 1; x <= 90; ++x) {
+        const double storico = r.Numeri[static_cast<std::size_t>(x)].Storico;
+        if (storico > 0 && (massimo == 0 || storico > r.Numeri[static_cast<std::size_t>(massimo)].Storico)) massimo = x;
+    }
+    return massimo;
 }
 
 std::vector<int> ElencoRls1Globale(const RisultatoRls1Globale& r, OrdineRls1 ordine) {
@@ -188,9 +205,13 @@ std::vector<int> ElencoRls1Globale(const RisultatoRls1Globale& r, OrdineRls1 ord
     return numeri;
 }
 
-RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione> archivio, std::int32_t fine) {
+RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione> archivio, std::int32_t fine,
+                                       const std::function<void(double)>& avanzamento,
+                                       const std::function<bool()>& stop) {
     RisultatoRls1Multiruota r;
     for (int w = 1; w <= 10; ++w) {
+        if (avanzamento) avanzamento(w - 1);
+        if (stop && stop()) return r;
         const Sequenza s = LeggiSequenza(archivio, w, fine - (EstrazioniMultiruota - 1), fine);
         const int conta = s.Conta();
         std::array<bool, 91> trovato{};

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -38,9 +39,10 @@ struct GruppoSincrono {
 
 // The groups of the drawn draws of wheel ruota (1..11) among the 250 draws ending at
 // fine, oldest first. archivio holds draw n at element n - 1; a window that starts
-// before the first draw is cut at draw 1.
+// before the first draw is cut at draw 1. stop, when given, is asked before each group:
+// a true answer ends the calculation there, with the groups done.
 std::vector<GruppoSincrono> SituazioneAttuale(std::span<const common::RecordEstrazione> archivio, int ruota,
-                                              std::int32_t fine);
+                                              std::int32_t fine, const std::function<bool()>& stop = {});
 
 enum class OrdineSituazione { Sincrono, Cronologico, Rapporto };
 
@@ -73,9 +75,17 @@ struct RisultatoRls1Globale {
 };
 
 // Wheel ruota (1..11) over draws inizio..fine, level n (1 or more). An out-of-range
-// period is cut to the archive.
+// period is cut to the archive. Before number x, avanzamento (when given) is told x - 1
+// and then stop is asked: a true answer ends the calculation there.
 RisultatoRls1Globale Rls1Globale(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
-                                 std::int32_t fine, int livello);
+                                 std::int32_t fine, int livello, const std::function<void(double)>& avanzamento = {},
+                                 const std::function<bool()>& stop = {});
+
+// Fills the sums of one number from its ratios at level livello (1 or more): Attuale when
+// it is in RLS1 now, Storico over the windows of livello ratios before the open interval.
+void SommeRls1(Rls1Numero& numero, int livello);
+// The number of greatest Storico, the lowest among equals; 0 when every Storico is 0.
+int NumeroMaxStorico(const RisultatoRls1Globale& r);
 
 enum class OrdineRls1 { Attuale, Storico, Numero };
 // All 90 numbers: by the value, greatest first and the higher number first among
@@ -97,8 +107,12 @@ struct RisultatoRls1Multiruota {
     std::array<int, 91> RuotaMigliore{};                   // greatest ratio, first wheel among equals; 0 for none
 };
 
-// The wheels Bari to Venezia over the 401 draws ending at fine.
-RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione> archivio, std::int32_t fine);
+// The wheels Bari to Venezia over the 401 draws ending at fine. Before wheel w,
+// avanzamento (when given) is told w - 1 and then stop is asked: a true answer ends the
+// calculation there.
+RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione> archivio, std::int32_t fine,
+                                       const std::function<void(double)>& avanzamento = {},
+                                       const std::function<bool()>& stop = {});
 
 enum class OrdineMultiruota { RapportoTotale, Numero };
 // RapportoTotale: the numbers with a total above 0, greatest first, the lower number

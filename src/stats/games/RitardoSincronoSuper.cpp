@@ -18,11 +18,15 @@ int RigaSincronaSuper::Livello() const {
 }
 
 std::array<RigaSincronaSuper, 250> RigheSincroneSuper(std::span<const common::RecordSuperEnalotto> archivio,
-                                                      std::int32_t fine) {
+                                                      std::int32_t fine,
+                                                      const std::function<void(double)>& avanzamento,
+                                                      const std::function<bool()>& stop) {
     std::array<RigaSincronaSuper, 250> righe{};
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
     std::size_t r = 0;
     for (std::int32_t d = fine - 249; d <= fine; ++d) {
+        if (avanzamento) avanzamento(d - (fine - 249));
+        if (stop && stop()) return righe;
         if (d < 1) continue;
         const common::RecordSuperEnalotto& e = archivio[static_cast<std::size_t>(d - 1)];
         if (!Completa(e)) continue;
@@ -66,11 +70,11 @@ std::vector<int> ElencoSincroniSuper(const std::array<RigaSincronaSuper, 250>& r
 }
 
 RisultatoRls1Globale Rls1GlobaleSuper(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,
-                                      std::int32_t fine, int livello) {
+                                      std::int32_t fine, int livello, const std::function<void(double)>& avanzamento,
+                                      const std::function<bool()>& stop) {
     RisultatoRls1Globale r;
     inizio = std::max<std::int32_t>(inizio, 1);
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
-    const auto n = static_cast<std::size_t>(std::max(1, livello));
     // Each record of the period read once: whether it is a complete draw, and its numbers
     // as a set (bit x for number x; a byte beyond 90 is no number).
     struct Letto {
@@ -88,6 +92,8 @@ RisultatoRls1Globale Rls1GlobaleSuper(std::span<const common::RecordSuperEnalott
     }
     const auto letto = [&](std::int32_t d) -> const Letto& { return letti[static_cast<std::size_t>(d - inizio)]; };
     for (int p = 1; p <= 90; ++p) {
+        if (avanzamento) avanzamento(p - 1);
+        if (stop && stop()) return r;
         Rls1Numero& v = r.Numeri[static_cast<std::size_t>(p)];
         std::vector<std::int32_t> voci;
         bool dopo = false; // a complete draw after the last appearance
@@ -125,16 +131,9 @@ RisultatoRls1Globale Rls1GlobaleSuper(std::span<const common::RecordSuperEnalott
             v.Rapporti.push_back(static_cast<double>(soloUno) / complete);
             if (ultimo) v.InRls1Ora = true;
         }
-        if (v.InRls1Ora)
-            for (std::size_t i = 0; i < n && i < v.Rapporti.size(); ++i) v.Attuale += v.Rapporti[i];
-        for (std::size_t s = v.InRls1Ora ? 1 : 0; s + n <= v.Rapporti.size(); ++s) {
-            double somma = 0;
-            for (std::size_t i = s; i < s + n; ++i) somma += v.Rapporti[i];
-            if (somma > v.Storico) v.Storico = somma;
-        }
-        if (v.Storico > 0 && (r.MaxStorico == 0 || v.Storico > r.Numeri[static_cast<std::size_t>(r.MaxStorico)].Storico))
-            r.MaxStorico = p;
+        SommeRls1(v, livello);
     }
+    r.MaxStorico = NumeroMaxStorico(r);
     return r;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,8 +24,12 @@ struct RigaSincronaSuper {
     std::int32_t Cronologico(int riga) const { return 250 - riga; } // riga from 1
 };
 
+// Before each record avanzamento (when given) is told how many records were read, and
+// then stop is asked: a true answer ends the calculation there.
 std::array<RigaSincronaSuper, 250> RigheSincroneSuper(std::span<const common::RecordSuperEnalotto> archivio,
-                                                      std::int32_t fine);
+                                                      std::int32_t fine,
+                                                      const std::function<void(double)>& avanzamento = {},
+                                                      const std::function<bool()>& stop = {});
 
 // The rows listed (1-based row numbers) in the order: by synchronous delay, greatest
 // first; by row (chronological); or by the ratio of the synchronous delay to 250 minus
@@ -34,8 +39,12 @@ std::vector<int> ElencoSincroniSuper(const std::array<RigaSincronaSuper, 250>& r
 
 // The RLS1 Globale indicator of the numbers 1 to 90 over the records inizio..fine, level
 // livello (1 or more): the ratios of the intervals in which a number stayed the last one
-// of the group of its appearance, the newest first, as many as there are.
+// of the group of its appearance, the newest first, as many as there are. Before number p,
+// avanzamento (when given) is told p - 1 and then stop is asked: a true answer ends the
+// calculation there.
 RisultatoRls1Globale Rls1GlobaleSuper(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,
-                                      std::int32_t fine, int livello);
+                                      std::int32_t fine, int livello,
+                                      const std::function<void(double)>& avanzamento = {},
+                                      const std::function<bool()>& stop = {});
 
 } // namespace stats

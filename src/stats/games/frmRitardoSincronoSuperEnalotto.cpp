@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/frmDati.h"
@@ -27,6 +28,15 @@ const char* const Migliori[] = {"", "Migliore ambata", "Migliore coppia", "Migli
 std::string SetteDecimali(double v) { return vb::Format(v, "0.0000000", true); }
 
 } // namespace
+
+// Both calculations stop on Esc or the close box, with the window's bar; a stopped one
+// leaves its view as it was.
+common::OpzioniEsecuzione frmRitardoSincronoSuperEnalotto::OpzioniCalcolo() {
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    return o;
+}
 
 frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(FormName) {
     SetCaption("Ritardi sincroni di livello SuperEnalotto");
@@ -111,12 +121,18 @@ void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
     mouse.SetPointer(11);
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SuperEnalotto = true})) return;
+    ProgressBar1.SetMax(250);
+    const auto esito = common::Esegui(*this, OpzioniCalcolo(), [&](common::Esecuzione& e) {
+        return RigheSincroneSuper(
+            common::ctx().SuperEnalotto.Tutti(), periodo.Fine, [&e](double v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata || esito.Fermata) return;
+    const auto& righe = esito.Righe;
+    ProgressBar1.SetValue(250);
     auto& lista = ListView[0];
     lista.Clear();
     situazione_.Svuota();
-    ProgressBar1.SetMax(250);
-    const auto righe = RigheSincroneSuper(common::ctx().SuperEnalotto.Tutti(), periodo.Fine);
-    ProgressBar1.SetValue(250);
     const std::string testo = cboOrdinamento[0].Text();
     const OrdineSituazione ordine = testo == "Ordina per ritardo cronologico" ? OrdineSituazione::Cronologico
                                     : testo == "Ordina per ritardo sincrono"  ? OrdineSituazione::Sincrono
@@ -163,21 +179,29 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
     const auto inizio = static_cast<std::int32_t>(std::clamp(vb::Round(vb::Val(dati.txtNumEstrazioneInizio.Text())), 1.0, 1e9));
     const auto fine = static_cast<std::int32_t>(std::clamp(vb::Round(vb::Val(dati.txtNumEstrazioneFine.Text())), 0.0, 1e9));
     auto& lista = ListView[1];
-    lista.Clear();
-    rls1_.Svuota();
     ProgressBar1.SetMax(90);
     const double livello = vb::Round(vb::Val(txtLivello.Text()));
     if (livello < 1) {
+        lista.Clear();
+        rls1_.Svuota();
         ui::MsgBox("Inserire il livello da ricercare", ui::vbOKOnly);
         ui::Fuoco(txtLivello);
         return;
     }
     const int n = static_cast<int>(std::min(livello, 1e6));
+    const auto esito = common::Esegui(*this, OpzioniCalcolo(), [&](common::Esecuzione& e) {
+        return Rls1GlobaleSuper(
+            common::ctx().SuperEnalotto.Tutti(), inizio, fine, n, [&e](double v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata || esito.Fermata) return;
+    const RisultatoRls1Globale& r = esito.Righe;
+    ProgressBar1.SetValue(90);
+    lista.Clear();
+    rls1_.Svuota();
     colonneRls1_ = {"RLS1 Globale " + std::to_string(n) + " attuale", "RLS1 Globale " + std::to_string(n) + " storico"};
     lista.ColumnHeaders()[1].Text = colonneRls1_[0];
     lista.ColumnHeaders()[2].Text = colonneRls1_[1];
-    const RisultatoRls1Globale r = Rls1GlobaleSuper(common::ctx().SuperEnalotto.Tutti(), inizio, fine, n);
-    ProgressBar1.SetValue(90);
     const std::string testo = cboOrdinamento[2].Text();
     const OrdineRls1 ordine = testo == "Ordina per RLS1 attuale"   ? OrdineRls1::Attuale
                               : testo == "Ordina per RLS1 storico" ? OrdineRls1::Storico
