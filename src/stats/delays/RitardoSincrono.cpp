@@ -99,35 +99,46 @@ std::vector<GruppoSincrono> SituazioneAttuale(std::span<const common::RecordEstr
 }
 
 std::vector<VoceSituazione> ElencoSituazione(const std::vector<GruppoSincrono>& gruppi, OrdineSituazione ordine) {
+    std::vector<RitardiGruppo> ritardi;
+    ritardi.reserve(gruppi.size());
+    for (const auto& g : gruppi) ritardi.push_back(g.Ritardi());
+    return OrdinaSituazione(ritardi, ordine);
+}
+
+std::vector<VoceSituazione> OrdinaSituazione(const std::vector<RitardiGruppo>& gruppi, OrdineSituazione ordine) {
     std::vector<std::size_t> righe;
     for (std::size_t i = 0; i < gruppi.size(); ++i) {
         const auto& g = gruppi[i];
         if (g.Livello == 0) continue;
-        if (ordine == OrdineSituazione::Rapporto && (g.RitardoSincrono == 0 || g.RitardoSincrono == g.RitardoCronologico))
-            continue;
+        if (ordine == OrdineSituazione::Rapporto && (g.Sincrono <= 0 || g.Sincrono == g.Cronologico)) continue;
         righe.push_back(i);
     }
     if (ordine == OrdineSituazione::Sincrono) {
-        std::stable_sort(righe.begin(), righe.end(), [&](std::size_t a, std::size_t b) {
-            return gruppi[a].RitardoSincrono > gruppi[b].RitardoSincrono;
-        });
+        std::stable_sort(righe.begin(), righe.end(),
+                         [&](std::size_t a, std::size_t b) { return gruppi[a].Sincrono > gruppi[b].Sincrono; });
     } else if (ordine == OrdineSituazione::Rapporto) {
         // Compared as whole numbers, so equal ratios are equal and keep the older group first.
         std::stable_sort(righe.begin(), righe.end(), [&](std::size_t a, std::size_t b) {
             const auto& ga = gruppi[a];
             const auto& gb = gruppi[b];
-            return static_cast<long long>(ga.RitardoSincrono) * gb.RitardoCronologico >
-                   static_cast<long long>(gb.RitardoSincrono) * ga.RitardoCronologico;
+            return static_cast<long long>(ga.Sincrono) * gb.Cronologico >
+                   static_cast<long long>(gb.Sincrono) * ga.Cronologico;
         });
     }
     std::vector<VoceSituazione> elenco;
-    std::array<bool, 6> etichettato{};
+    std::array<bool, 7> etichettato{};
     for (std::size_t i : righe) {
         auto& vista = etichettato[static_cast<std::size_t>(gruppi[i].Livello)];
         elenco.push_back({i, !vista});
         vista = true;
     }
     return elenco;
+}
+
+const char* EtichettaMigliore(int livello) {
+    static const char* const etichette[] = {"", "Migliore ambata", "Migliore coppia", "Migliore terzina",
+                                            "Migliore quartina", "Migliore cinquina", "Migliore sestina"};
+    return livello >= 1 && livello <= 6 ? etichette[livello] : "";
 }
 
 RisultatoRls1Globale Rls1Globale(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,

@@ -24,17 +24,26 @@ constexpr std::int32_t EstrazioniMultiruota = 401;
 
 // --- Situation of the last 250 draws ------------------------------------------------
 
+// What the lists and their order read of a group, in either game: its two delays and
+// its level (0 for an empty group).
+struct RitardiGruppo {
+    int Sincrono = 0;
+    int Cronologico = 0;
+    int Livello = 0;
+    // The ratio that is worth showing: both delays above 0 and different.
+    bool HaRapporto() const { return Sincrono > 0 && Cronologico > 0 && Sincrono != Cronologico; }
+    double Rapporto() const { return static_cast<double>(Sincrono) / Cronologico; }
+};
+
 struct GruppoSincrono {
     std::int32_t Estrazione = 0; // draw index
     std::array<int, 5> Numeri{}; // the survivors at positions 1..5 (elements 0..4), 0 once removed
     int Livello = 0;             // number of survivors; 0 is an empty group
     int RitardoSincrono = 0;     // drawn draws after the last removal (or after its own draw); 0 when empty
     int RitardoCronologico = 0;  // drawn draws after its own draw up to the end draw
-    // The ratio that is worth showing: both delays above 0 and different.
-    bool HaRapporto() const {
-        return RitardoSincrono > 0 && RitardoCronologico > 0 && RitardoSincrono != RitardoCronologico;
-    }
-    double Rapporto() const { return static_cast<double>(RitardoSincrono) / RitardoCronologico; }
+    RitardiGruppo Ritardi() const { return {RitardoSincrono, RitardoCronologico, Livello}; }
+    bool HaRapporto() const { return Ritardi().HaRapporto(); }
+    double Rapporto() const { return Ritardi().Rapporto(); }
 };
 
 // The groups of the drawn draws of wheel ruota (1..11) among the 250 draws ending at
@@ -56,6 +65,13 @@ struct VoceSituazione {
 // that lost at least one number, by synchronous / chronological delay, greatest first.
 // Equal values keep the older group first.
 std::vector<VoceSituazione> ElencoSituazione(const std::vector<GruppoSincrono>& gruppi, OrdineSituazione ordine);
+
+// The same order for the games whose groups are kept otherwise.
+std::vector<VoceSituazione> OrdinaSituazione(const std::vector<RitardiGruppo>& gruppi, OrdineSituazione ordine);
+
+// The note of the first listed group of level livello (1 to 6): "Migliore ambata" ...
+// "Migliore sestina".
+const char* EtichettaMigliore(int livello);
 
 // --- RLS1 Globale -------------------------------------------------------------------
 

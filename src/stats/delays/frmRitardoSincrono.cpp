@@ -27,8 +27,6 @@ namespace {
 
 using ui::BluScuro, ui::RossoScuro, ui::VerdeScuro;
 const char* const MessaggioPocheEstrazioni = "Numero di estrazioni troppo basso per eseguire l'elaborazione!";
-const char* const EtichetteLivello[] = {"", "Migliore ambata", "Migliore coppia", "Migliore terzina",
-                                        "Migliore quartina", "Migliore cinquina"};
 const char* const Descrizioni[] = {"Situazione attuale (Rls 1<--->5)", "Rls1 Globale", "Rls1 Multiruota"};
 
 std::string Rapporto(double v) { return TestoRapportoSincrono(v); }
@@ -192,7 +190,7 @@ void frmRitardoSincrono::cmdRileva_Click() {
         voce.SetSubItem(7, g.HaRapporto() ? Rapporto(g.Rapporto()) : "---");
         Colora(voce, 7, VerdeScuro);
         voce.SetSubItem(8, std::to_string(g.Livello));
-        voce.SetSubItem(9, v.Migliore ? EtichetteLivello[g.Livello] : "");
+        voce.SetSubItem(9, v.Migliore ? EtichettaMigliore(g.Livello) : "");
     }
     ProgressBar1.SetValue(EstrazioniSituazione);
     RuotaStampa[0] = ruota;

@@ -50,23 +50,11 @@ std::array<RigaSincronaSuper, 250> RigheSincroneSuper(std::span<const common::Re
     return righe;
 }
 
-std::vector<int> ElencoSincroniSuper(const std::array<RigaSincronaSuper, 250>& righe, OrdineSituazione ordine) {
-    std::vector<int> elenco;
-    for (int r = 1; r <= 250; ++r) {
-        const auto& riga = righe[static_cast<std::size_t>(r - 1)];
-        if (riga.Esaurita) continue;
-        if (ordine == OrdineSituazione::Rapporto && (riga.Ritardo <= 0 || riga.Ritardo == riga.Cronologico(r)))
-            continue;
-        elenco.push_back(r);
-    }
-    const auto valore = [&](int r) {
-        const auto& riga = righe[static_cast<std::size_t>(r - 1)];
-        return ordine == OrdineSituazione::Rapporto ? static_cast<double>(riga.Ritardo) / riga.Cronologico(r)
-                                                    : static_cast<double>(riga.Ritardo);
-    };
-    if (ordine != OrdineSituazione::Cronologico)
-        std::stable_sort(elenco.begin(), elenco.end(), [&](int a, int b) { return valore(a) > valore(b); });
-    return elenco;
+std::vector<VoceSituazione> ElencoSincroniSuper(const std::array<RigaSincronaSuper, 250>& righe,
+                                                OrdineSituazione ordine) {
+    std::vector<RitardiGruppo> ritardi;
+    for (int r = 1; r <= 250; ++r) ritardi.push_back(righe[static_cast<std::size_t>(r - 1)].Ritardi(r));
+    return OrdinaSituazione(ritardi, ordine);
 }
 
 RisultatoRls1Globale Rls1GlobaleSuper(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,

@@ -8,6 +8,7 @@
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "stats/games/FinestreGioco.h"
+#include "stats/delays/StampaRitardoSincrono.h"
 #include "stats/games/RitardoSincronoSuper.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -22,10 +23,6 @@ namespace {
 
 constexpr ui::Color RossoScuroSinc = 128, BluScuroSinc = 8388608, VerdeScuroSinc = 16384;
 
-const char* const Migliori[] = {"", "Migliore ambata", "Migliore coppia", "Migliore terzina",
-                                "Migliore quartina", "Migliore cinquina", "Migliore sestina"};
-
-std::string SetteDecimali(double v) { return vb::Format(v, "0.0000000", true); }
 
 } // namespace
 
@@ -137,25 +134,16 @@ void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
     const OrdineSituazione ordine = testo == "Ordina per ritardo cronologico" ? OrdineSituazione::Cronologico
                                     : testo == "Ordina per ritardo sincrono"  ? OrdineSituazione::Sincrono
                                                                               : OrdineSituazione::Rapporto;
-    std::array<bool, 7> dati{};
-    for (int r : ElencoSincroniSuper(righe, ordine)) {
-        const auto& riga = righe[static_cast<std::size_t>(r - 1)];
-        const std::int32_t crono = riga.Cronologico(r);
+    for (const VoceSituazione& v : ElencoSincroniSuper(righe, ordine)) {
+        const auto& riga = righe[v.Gruppo];
+        const RitardiGruppo ritardi = riga.Ritardi(static_cast<int>(v.Gruppo) + 1);
         std::vector<std::string> celle;
         for (int n : riga.Numeri) celle.push_back(n ? std::to_string(n) : "");
         celle.push_back(std::to_string(riga.Ritardo));
-        if (ordine == OrdineSituazione::Rapporto)
-            celle.push_back(SetteDecimali(static_cast<double>(riga.Ritardo) / crono));
-        else
-            celle.push_back(riga.Ritardo == crono || riga.Ritardo == 0 || crono == 0
-                                ? "---"
-                                : SetteDecimali(static_cast<double>(riga.Ritardo) / crono));
-        const int livello = riga.Livello();
-        celle.push_back(std::to_string(livello));
-        const auto l = static_cast<std::size_t>(livello);
-        celle.push_back(dati[l] ? "" : Migliori[l]);
-        dati[l] = true;
-        std::array<std::string, 11> mostrata{vb::ADestra(crono, 6)};
+        celle.push_back(ritardi.HaRapporto() ? TestoRapportoSincrono(ritardi.Rapporto()) : "---");
+        celle.push_back(std::to_string(ritardi.Livello));
+        celle.push_back(v.Migliore ? EtichettaMigliore(ritardi.Livello) : "");
+        std::array<std::string, 11> mostrata{vb::ADestra(ritardi.Cronologico, 6)};
         std::copy(celle.begin(), celle.end(), mostrata.begin() + 1);
         auto& voce = situazione_.Aggiungi(lista, mostrata, mostrata[0], celle);
         voce.SetCellColor(0, RossoScuroSinc);
@@ -199,7 +187,7 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
     ProgressBar1.SetValue(90);
     lista.Clear();
     rls1_.Svuota();
-    colonneRls1_ = {"RLS1 Globale " + std::to_string(n) + " attuale", "RLS1 Globale " + std::to_string(n) + " storico"};
+    colonneRls1_ = {IntestazioneRls1Attuale(n), IntestazioneRls1Storico(n)};
     lista.ColumnHeaders()[1].Text = colonneRls1_[0];
     lista.ColumnHeaders()[2].Text = colonneRls1_[1];
     const std::string testo = cboOrdinamento[2].Text();
@@ -208,11 +196,10 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
                                                                    : OrdineRls1::Numero;
     for (int p : ElencoRls1Globale(r, ordine)) {
         const Rls1Numero& v = r.Numeri[static_cast<std::size_t>(p)];
-        const std::array<std::string, 4> mostrata{vb::ADestra(p, 4), v.Attuale > 0 ? SetteDecimali(v.Attuale) : "---",
-                                                  v.Storico > 0 ? SetteDecimali(v.Storico) : "---",
-                                                  p == r.MaxStorico ? "Max storico"
-                                                  : v.MaxInCorso()  ? "Max in corso"
-                                                                    : ""};
+        const std::array<std::string, 4> mostrata{vb::ADestra(p, 4),
+                                                  v.Attuale > 0 ? TestoRapportoSincrono(v.Attuale) : "---",
+                                                  v.Storico > 0 ? TestoRapportoSincrono(v.Storico) : "---",
+                                                  NotaRls1Globale(r, p)};
         auto& voce = rls1_.Aggiungi(lista, mostrata, mostrata[0], {mostrata.begin() + 1, mostrata.end()});
         voce.SetCellColor(0, BluScuroSinc);
         voce.SetCellBold(0, true);

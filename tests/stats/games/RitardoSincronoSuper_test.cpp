@@ -28,9 +28,18 @@ TEST(RitardoSincronoSuper, RowsWearOutAndEachOrderRanksThem) {
     EXPECT_TRUE(righe[5].Esaurita) << "only five complete draws: the other rows are exhausted";
     EXPECT_EQ(righe[1].Cronologico(2), 248);
     using O = stats::OrdineSituazione;
-    EXPECT_EQ(stats::ElencoSincroniSuper(righe, O::Sincrono), (std::vector<int>{2, 3, 1, 4, 5}));
-    EXPECT_EQ(stats::ElencoSincroniSuper(righe, O::Cronologico), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(stats::ElencoSincroniSuper(righe, O::Rapporto), (std::vector<int>{2, 3, 4, 1}));
+    // The rows listed, from 1, with a * on the first of each level (row 1 keeps four
+    // numbers, the others all six).
+    const auto elenco = [&](O o) {
+        std::vector<std::string> out;
+        for (const auto& v : stats::ElencoSincroniSuper(righe, o))
+            out.push_back(std::to_string(v.Gruppo + 1) + (v.Migliore ? "*" : ""));
+        return out;
+    };
+    using E = std::vector<std::string>;
+    EXPECT_EQ(elenco(O::Sincrono), (E{"2*", "3", "1*", "4", "5"}));
+    EXPECT_EQ(elenco(O::Cronologico), (E{"1*", "2*", "3", "4", "5"}));
+    EXPECT_EQ(elenco(O::Rapporto), (E{"2*", "3", "4", "1*"}));
 }
 
 // 1 stays alone in the group of draw 1 for two records after draw 2 takes the other five.
