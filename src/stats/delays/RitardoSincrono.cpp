@@ -1,5 +1,6 @@
 #include "common/SoloCalcolo.h"
 #include "stats/delays/RitardoSincrono.h"
+#include "stats/delays/SequenzaSincrona.h"
 
 #include <algorithm>
 #include <numeric>
@@ -10,90 +11,36 @@ namespace {
 
 bool Numero(int n) { return n >= 1 && n <= 90; }
 
-// The drawn draws of one wheel in a period, numbered 0..size()-1, and for each number
-// of each draw the next drawn draw that brings it out again (size() for none). Every
-// question of these views is answered from the next appearances: a group loses a
-// number at that number's next appearance.
-struct Sequenza {
-    std::vector<std::int32_t> Estrazione;
-    std::vector<std::array<int, 5>> Numeri;
-    std::vector<std::array<int, 5>> Prossima;
-
-    int Conta() const { return static_cast<int>(Estrazione.size()); }
-
-    // The drawn draw in which the last companion of the number at position p of draw k
-    // comes out again, or Conta() when one never does. A group without companions is
-    // alone from its own draw.
-    int Completamento(int k, int p) const {
-        int j = k;
-        for (int q = 0; q < 5; ++q)
-            if (q != p && Numero(Numeri[k][q])) j = std::max(j, Prossima[k][q]);
-        return j;
-    }
-    // The interval opened by the number at position p of draw k runs to the draw before
-    // its next appearance, or to the last drawn draw. Its RLS1 length: the drawn draws
-    // of it that follow the one in which the last companion came out.
-    int LunghezzaRls1(int k, int p) const {
-        const int fine = Prossima[k][p] - 1;
-        const int j = Completamento(k, p);
-        return j <= fine ? fine - j : 0;
-    }
-};
-
-Sequenza LeggiSequenza(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
-                       std::int32_t fine) {
-    Sequenza s;
+// The drawn draws of one wheel in a period; a missing number (0) or one out of range is no
+// number.
+SequenzaSincrona LeggiSequenza(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
+                               std::int32_t fine) {
     inizio = std::max<std::int32_t>(inizio, 1);
     fine = std::min<std::int32_t>(fine, static_cast<std::int32_t>(archivio.size()));
-    if (ruota < 1 || ruota > 11 || fine < inizio) return s;
-    for (std::int32_t d = inizio; d <= fine; ++d) {
+    return SequenzaSincrona::Da(inizio, fine, [&](std::int32_t d, SequenzaSincrona::Gruppo& g) {
+        if (ruota < 1 || ruota > 11) return false;
         const auto& r = archivio[static_cast<std::size_t>(d - 1)].Ruote[ruota - 1];
-        if (r[0] == 0) continue;
-        s.Estrazione.push_back(d);
-        std::array<int, 5> n{};
-        for (int p = 0; p < 5; ++p) n[static_cast<std::size_t>(p)] = Numero(r[p]) ? r[p] : 0;
-        s.Numeri.push_back(n);
-    }
-    const int conta = s.Conta();
-    s.Prossima.assign(s.Numeri.size(), {});
-    std::array<int, 91> successiva;
-    successiva.fill(conta);
-    for (int k = conta - 1; k >= 0; --k) {
-        const auto& n = s.Numeri[static_cast<std::size_t>(k)];
-        auto& prossima = s.Prossima[static_cast<std::size_t>(k)];
-        for (std::size_t p = 0; p < 5; ++p) prossima[p] = n[p] ? successiva[static_cast<std::size_t>(n[p])] : conta;
-        for (std::size_t p = 0; p < 5; ++p)
-            if (n[p]) successiva[static_cast<std::size_t>(n[p])] = k;
-    }
-    return s;
+        if (r[0] == 0) return false;
+        for (std::size_t p = 0; p < 5; ++p) g[p] = Numero(r[p]) ? r[p] : 0;
+        return true;
+    });
 }
 
 } // namespace
 
 std::vector<GruppoSincrono> SituazioneAttuale(std::span<const common::RecordEstrazione> archivio, int ruota,
                                               std::int32_t fine, const std::function<bool()>& stop) {
-    const Sequenza s = LeggiSequenza(archivio, ruota, fine - (EstrazioniSituazione - 1), fine);
+    const SequenzaSincrona s = LeggiSequenza(archivio, ruota, fine - (EstrazioniSituazione - 1), fine);
+    const std::vector<GruppoLetto> letti = GruppiSincroni(s, stop);
     const int conta = s.Conta();
     std::vector<GruppoSincrono> gruppi;
-    gruppi.reserve(static_cast<std::size_t>(conta));
-    for (int k = 0; k < conta; ++k) {
-        if (stop && stop()) return gruppi;
+    for (std::size_t k = 0; k < letti.size(); ++k) {
         auto& g = gruppi.emplace_back();
-        g.Estrazione = s.Estrazione[static_cast<std::size_t>(k)];
-        g.RitardoCronologico = conta - 1 - k;
-        int ultimaRimozione = k;
-        for (std::size_t p = 0; p < 5; ++p) {
-            const int n = s.Numeri[static_cast<std::size_t>(k)][p];
-            if (!n) continue;
-            const int prossima = s.Prossima[static_cast<std::size_t>(k)][p];
-            if (prossima < conta) {
-                ultimaRimozione = std::max(ultimaRimozione, prossima);
-            } else {
-                g.Numeri[p] = n;
-                ++g.Livello;
-            }
-        }
-        g.RitardoSincrono = g.Livello ? conta - 1 - ultimaRimozione : 0;
+        g.Estrazione = s.Estrazione(static_cast<int>(k));
+        std::copy_n(letti[k].Numeri.begin(), g.Numeri.size(), g.Numeri.begin());
+        g.Livello = letti[k].Livello;
+        g.RitardoSincrono = letti[k].Sincrono;
+        g.RitardoCronologico = conta - 1 - static_cast<int>(k);
     }
     return gruppi;
 }
@@ -144,36 +91,7 @@ const char* EtichettaMigliore(int livello) {
 RisultatoRls1Globale Rls1Globale(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
                                  std::int32_t fine, int livello, const std::function<void(double)>& avanzamento,
                                  const std::function<bool()>& stop) {
-    RisultatoRls1Globale r;
-    const Sequenza s = LeggiSequenza(archivio, ruota, inizio, fine);
-    const int conta = s.Conta();
-    // The appearances of every number in one pass: drawn draw and position.
-    std::array<std::vector<std::pair<int, int>>, 91> uscite;
-    for (int k = 0; k < conta; ++k)
-        for (int p = 0; p < 5; ++p)
-            if (const int n = s.Numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)])
-                uscite[static_cast<std::size_t>(n)].push_back({k, p});
-    for (int x = 1; x <= 90; ++x) {
-        if (avanzamento) avanzamento(x - 1);
-        if (stop && stop()) return r;
-        auto& numero = r.Numeri[static_cast<std::size_t>(x)];
-        const auto& u = uscite[static_cast<std::size_t>(x)];
-        // The most recent interval first; the last appearance opens the open interval,
-        // which exists when a drawn draw follows it.
-        for (auto it = u.rbegin(); it != u.rend(); ++it) {
-            const auto [k, p] = *it;
-            const bool aperto = it == u.rbegin();
-            if (aperto && k == conta - 1) continue;
-            const int lunghezza = s.Prossima[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)] - 1 - k;
-            const int rls1 = s.LunghezzaRls1(k, p);
-            if (rls1 <= 0) continue;
-            numero.Rapporti.push_back(static_cast<double>(rls1) / lunghezza);
-            if (aperto) numero.InRls1Ora = true;
-        }
-        SommeRls1(numero, livello);
-    }
-    r.MaxStorico = NumeroMaxStorico(r);
-    return r;
+    return Rls1Sequenza(LeggiSequenza(archivio, ruota, inizio, fine), livello, {}, avanzamento, stop);
 }
 
 void SommeRls1(Rls1Numero& numero, int livello) {
@@ -223,17 +141,17 @@ RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione>
     for (int w = 1; w <= 10; ++w) {
         if (avanzamento) avanzamento(w - 1);
         if (stop && stop()) return r;
-        const Sequenza s = LeggiSequenza(archivio, w, fine - (EstrazioniMultiruota - 1), fine);
+        const SequenzaSincrona s = LeggiSequenza(archivio, w, fine - (EstrazioniMultiruota - 1), fine);
         const int conta = s.Conta();
         std::array<bool, 91> trovato{};
         for (int k = conta - 1; k >= 0; --k)
             for (int p = 0; p < 5; ++p) {
-                const int x = s.Numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
+                const int x = s.Numeri(k)[static_cast<std::size_t>(p)];
                 if (!x || trovato[static_cast<std::size_t>(x)]) continue;
                 trovato[static_cast<std::size_t>(x)] = true;
                 auto& voce = r.Voci[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
                 voce.Ritardo = conta - 1 - k;
-                if (voce.Ritardo > 0) voce.Rls1 = s.LunghezzaRls1(k, p);
+                if (voce.Ritardo > 0) voce.Rls1 = s.LunghezzaRls1(k, p, conta - 1, s.Fine(), false);
             }
     }
     for (std::size_t x = 1; x <= 90; ++x) {

@@ -25,12 +25,9 @@ struct RigaSincronaSuper {
     RitardiGruppo Ritardi(int riga) const { return {Ritardo, Cronologico(riga), Esaurita ? 0 : Livello()}; }
 };
 
-// Before each record avanzamento (when given) is told how many records were read, and
-// then stop is asked: a true answer ends the calculation there.
+// stop, when given, is asked before each row: a true answer ends the calculation there.
 std::array<RigaSincronaSuper, 250> RigheSincroneSuper(std::span<const common::RecordSuperEnalotto> archivio,
-                                                      std::int32_t fine,
-                                                      const std::function<void(double)>& avanzamento = {},
-                                                      const std::function<bool()>& stop = {});
+                                                      std::int32_t fine, const std::function<bool()>& stop = {});
 
 // The rows listed (Gruppo the row index from 0), in the order of the Lotto situation
 // (ElencoSituazione), the chronological delay of row r being 250 - r.

@@ -120,9 +120,7 @@ void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SuperEnalotto = true})) return;
     ProgressBar1.SetMax(250);
     const auto esito = common::Esegui(*this, OpzioniCalcolo(), [&](common::Esecuzione& e) {
-        return RigheSincroneSuper(
-            common::ctx().SuperEnalotto.Tutti(), periodo.Fine, [&e](double v) { e.Progresso(v); },
-            [&e] { return e.Stop(); });
+        return RigheSincroneSuper(common::ctx().SuperEnalotto.Tutti(), periodo.Fine, [&e] { return e.Stop(); });
     });
     if (!esito.Avviata || esito.Fermata) return;
     const auto& righe = esito.Righe;
