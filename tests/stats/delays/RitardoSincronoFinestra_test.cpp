@@ -1,6 +1,7 @@
 // "Ritardi sincroni di livello" driven as the user drives it: each page calculated,
 // sorted and printed, the refusals of too short an archive, the bet window and the help.
 #include "ArchiviProva.h"
+#include "FermataPagine.h"
 #include "RitardiProva.h"
 #include "RigheStampate.h"
 
@@ -308,48 +309,22 @@ TEST_F(RitardoSincronoFinestra, PagesGiocaHelpAndACancelledPrint) {
     EXPECT_EQ(f().chkRuota[1].Value(), 0);
 }
 
-// Esc stops each page's calculation: its inputs are off while it runs and come back, the
-// page keeps the list it had, and its print button stays as it was; the close box stops
-// it too, and the window then goes.
+// Esc or the close box stops each page's calculation, and the page keeps what it showed.
 TEST_F(RitardoSincronoFinestra, EscOrTheCloseBoxStopsEachPageAndTheListStays) {
-    struct Pagina {
-        int indice;
-        const char* pulsante;
-        const char* prima;  // what the page needs before its calculation
-        const char* ordine; // another order for the page
-    };
-    const Pagina pagine[] = {
+    const prova::PaginaFermata pagine[] = {
         {0, "cmdRileva", "", "set frmRitardoSincrono.cboOrdinamento(0) \"Ordina per ritardo cronologico\"\n"},
         {1, "cmdRilevaLivelli", "set frmDati.txtNumEstrazioneFine 420\nset frmRitardoSincrono.txtLivello 2\n",
          "set frmRitardoSincrono.cboOrdinamento(2) \"Ordina per RLS1 storico\"\n"},
-        {2, "cmdRilevaMultiruota", "set frmDati.txtNumEstrazioneFine 420\n", "set frmRitardoSincrono.cboOrdinamento(1) \"Ordina per numero\"\n"},
+        {2, "cmdRilevaMultiruota", "set frmDati.txtNumEstrazioneFine 420\n",
+         "set frmRitardoSincrono.cboOrdinamento(1) \"Ordina per numero\"\n"},
     };
     Apri(ArchivioMultiruota());
-    for (const Pagina& p : pagine) {
-        SCOPED_TRACE(p.pulsante);
-        const std::string pulsante = std::string("frmRitardoSincrono.") + p.pulsante;
-        const std::string lista = "frmRitardoSincrono.ListView(" + std::to_string(p.indice) + ")";
-        Esegui("open frmRitardoSincrono\nset frmRitardoSincrono.DTPickerDa " + DataDi(1) +
-               "\nset frmRitardoSincrono.DTPickerA " + DataDi(420) + "\nclick frmRitardoSincrono.cmdComandi(" +
-               std::to_string(p.indice) + ")\n" + p.prima);
-        // A first run stopped: nothing listed, nothing to print.
-        EXPECT_EQ(Esegui("during-yield dump " + pulsante + " enabled\nduring-yield dump frmRitardoSincrono.chkRuota(3) "
-                         "enabled\nduring-yield esc\nclick " + pulsante + "\n"),
-                  "False\nFalse\n");
-        EXPECT_EQ(f().ListView[p.indice].Count(), 0);
-        EXPECT_FALSE(f().cmdStampa[p.indice].Enabled());
-        EXPECT_TRUE(f().chkRuota[3].Enabled());
-        Esegui("click " + pulsante + "\n");
-        const std::string righe = Esegui("dump " + lista + "\n");
-        ASSERT_GT(f().ListView[p.indice].Count(), 0);
-        // A later run stopped, in another order: the list stays as the last whole run left it.
-        Esegui(std::string(p.ordine) + "during-yield esc\nclick " + pulsante + "\n");
-        EXPECT_EQ(Esegui("dump " + lista + "\n"), righe);
-        EXPECT_TRUE(f().cmdStampa[p.indice].Enabled());
-        ASSERT_NE(ui::app().FindLoaded("frmRitardoSincrono"), nullptr);
-        Esegui("during-yield close frmRitardoSincrono\nclick " + pulsante + "\n");
-        EXPECT_EQ(ui::app().FindLoaded("frmRitardoSincrono"), nullptr);
-    }
+    for (const auto& p : pagine)
+        prova::FermaPagina([this](const std::string& righe) { return Esegui(righe); }, "frmRitardoSincrono",
+                           "open frmRitardoSincrono\nset frmRitardoSincrono.DTPickerDa " + DataDi(1) +
+                               "\nset frmRitardoSincrono.DTPickerA " + DataDi(420) +
+                               "\nclick frmRitardoSincrono.cmdComandi(" + std::to_string(p.Indice) + ")\n",
+                           "chkRuota(3)", p);
     EXPECT_TRUE(Messaggi().empty());
 }
 

@@ -1,5 +1,6 @@
 // The SuperEnalotto synchronous level delays: the rows of the window worked by hand in each
 // order, the RLS1 Globale of a number left alone in its group, and the window's two views.
+#include "FermataPagine.h"
 #include "GiochiProva.h"
 #include "RigheStampate.h"
 
@@ -246,49 +247,22 @@ TEST_F(SincronoFinestra, BothViewsAndTheirPrintouts) {
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "6110");
 }
 
-// Esc stops either view's calculation: its inputs are off while it runs and come back, the
-// view keeps the list it had and its print button stays as it was; the close box stops it
-// too, and the window then goes.
+// Esc or the close box stops either view's calculation, and the view keeps what it showed.
 TEST_F(SincronoFinestra, EscOrTheCloseBoxStopsEitherViewAndTheListStays) {
-    struct Vista {
-        int indice;
-        const char* pulsante;
-        const char* prima;  // what the view needs before its calculation
-        const char* ordine; // another order for the view
-    };
-    const Vista viste[] = {
-        {0, "cmdRileva", "",
-         "set frmRitardoSincronoSuperEnalotto.cboOrdinamento(0) \"Ordina per ritardo cronologico\"\n"},
+    const prova::PaginaFermata viste[] = {
+        {0, "cmdRileva", "", "set frmRitardoSincronoSuperEnalotto.cboOrdinamento(0) \"Ordina per ritardo cronologico\"\n"},
         {1, "cmdRilevaLivelli",
          "set frmDati.txtNumEstrazioneInizio 3966\nset frmDati.txtNumEstrazioneFine 3972\n"
          "set frmRitardoSincronoSuperEnalotto.txtLivello 1\n",
          "set frmRitardoSincronoSuperEnalotto.cboOrdinamento(2) \"Ordina per RLS1 storico\"\n"},
     };
-    for (const Vista& v : viste) {
-        SCOPED_TRACE(v.pulsante);
-        const std::string pulsante = std::string("frmRitardoSincronoSuperEnalotto.") + v.pulsante;
-        const std::string lista = "frmRitardoSincronoSuperEnalotto.ListView(" + std::to_string(v.indice) + ")";
-        Esegui("open frmRitardoSincronoSuperEnalotto\nset frmRitardoSincronoSuperEnalotto.DTPickerDa 02/01/2020\n"
-               "set frmRitardoSincronoSuperEnalotto.DTPickerA 16/01/2020\n"
-               "click frmRitardoSincronoSuperEnalotto.cmdComandi(" + std::to_string(v.indice) + ")\n" + v.prima);
-        // A first run stopped: nothing listed, nothing to print.
-        EXPECT_EQ(Esegui("during-yield dump " + pulsante + " enabled\nduring-yield dump "
-                         "frmRitardoSincronoSuperEnalotto.cmdComandi(0) enabled\nduring-yield esc\nclick " + pulsante + "\n"),
-                  "False\nFalse\n");
-        EXPECT_EQ(f().ListView[v.indice].Count(), 0);
-        EXPECT_FALSE(f().cmdStampa[v.indice].Enabled());
-        EXPECT_TRUE(f().cmdComandi[0].Enabled());
-        Esegui("click " + pulsante + "\n");
-        const std::string righe = Esegui("dump " + lista + "\n");
-        ASSERT_GT(f().ListView[v.indice].Count(), 0);
-        // A later run stopped, in another order: the list stays as the last whole run left it.
-        Esegui(std::string(v.ordine) + "during-yield esc\nclick " + pulsante + "\n");
-        EXPECT_EQ(Esegui("dump " + lista + "\n"), righe);
-        EXPECT_TRUE(f().cmdStampa[v.indice].Enabled());
-        ASSERT_NE(ui::app().FindLoaded("frmRitardoSincronoSuperEnalotto"), nullptr);
-        Esegui("during-yield close frmRitardoSincronoSuperEnalotto\nclick " + pulsante + "\n");
-        EXPECT_EQ(ui::app().FindLoaded("frmRitardoSincronoSuperEnalotto"), nullptr);
-    }
+    for (const auto& v : viste)
+        prova::FermaPagina([this](const std::string& righe) { return Esegui(righe); }, "frmRitardoSincronoSuperEnalotto",
+                           "open frmRitardoSincronoSuperEnalotto\n"
+                           "set frmRitardoSincronoSuperEnalotto.DTPickerDa 02/01/2020\n"
+                           "set frmRitardoSincronoSuperEnalotto.DTPickerA 16/01/2020\n"
+                           "click frmRitardoSincronoSuperEnalotto.cmdComandi(" + std::to_string(v.Indice) + ")\n",
+                           "cmdComandi(0)", v);
     EXPECT_TRUE(Messaggi().empty());
 }
 
