@@ -203,8 +203,9 @@ bool NumeroDellaFormazione(int formazione, int d, int n) {
     case 0: return common::EtichettaDi(common::TipoGruppi::Cadenza, n) == d;
     case 1: return common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n) == d;
     case 2: return common::EtichettaDi(common::TipoGruppi::Figura, n) == d;
-    case 6: return common::Controfigura(n) == (d == 0 ? 10 : d);
-    case 7: return n == d || n == 10 * d || n == 11 * d || n == 10 * d + 9;
+    // The controfigura 10 has the digit 0.
+    case 6: return common::EtichettaDi(common::TipoGruppi::Controfigura, n) == (d == 0 ? 10 : d);
+    case 7: return common::EtichettaDi(common::TipoGruppi::Radicali, n) == d;
     default: return false;
     }
 }

@@ -211,9 +211,9 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     r.Frequenze = index == 1;
     const TipoGruppo gruppo = tipo == 5 ? TipoGruppo::Gemelli : tipo == 6 ? TipoGruppo::Tutti : static_cast<TipoGruppo>(tipo);
     if (tipo <= 3 && cifra < 0) {
-        for (int d = CifreGruppo[tipo][0]; d <= CifreGruppo[tipo][1]; ++d) r.Gruppi.push_back(GruppiNumeri(gruppo, d)[0]);
+        for (int d = CifreGruppo[tipo][0]; d <= CifreGruppo[tipo][1]; ++d) r.Gruppi.push_back(common::GruppiScelti(gruppo, d)[0]);
     } else {
-        r.Gruppi = GruppiNumeri(gruppo, cifra);
+        r.Gruppi = common::GruppiScelti(gruppo, cifra);
     }
     const double capo = vb::Int(vb::Val(txtNumeroDefinito.Text()));
     r.Capogioco = static_cast<int>(std::clamp(capo, 0.0, 91.0));

@@ -179,7 +179,7 @@ void frmTerni::cmdCalcola_Click(int index) {
     if (!esito.Avviata || esito.Righe.Interrotta) return;
     const StatisticheTerni& s = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
-    const auto gruppi = GruppiNumeri(TipoScelto(), CifraScelta());
+    const auto gruppi = common::GruppiScelti(TipoScelto(), CifraScelta());
 
     ui::ListView& lista = ListView[index];
     // The rows are kept as listed: the printout takes them in the list's order.
