@@ -17,10 +17,6 @@ namespace stats {
 
 using TipoGruppo = common::TipoGruppoScelto;
 
-// The first and last digit the group chooser offers for the kinds with members:
-// cadenze 0-9, decine 0-8, figure 1-9, quindicine 1-6.
-inline constexpr int CifreGruppo[4][2] = {{0, 9}, {0, 8}, {1, 9}, {1, 6}};
-
 // Calls visita(d, record) for each draw Inizio..Fine the restrictions accept, in index
 // order; a period outside the archive is cut to it. A visita that answers a bool ends the
 // walk by answering false.

@@ -108,7 +108,7 @@ void frmTerni::cmdFormazione_Click(int i) {
     for (int k = 0; k <= 5; ++k) cmdFormazione[k].SetTag("");
     cmdFormazione[i].SetTag("1");
     if (i <= 3) {
-        for (int d = CifreGruppo[i][0]; d <= CifreGruppo[i][1]; ++d) cmdNumero[d].SetEnabled(true);
+        for (int d : common::CifreScelte(static_cast<TipoGruppo>(i))) cmdNumero[d].SetEnabled(true);
         Descrivi(" Numeri in " + cmdFormazione[i].Caption() + " (tutte)");
     } else {
         Descrivi(i == 4 ? " Numeri Gemelli " : " Tutti i 90 numeri ");
