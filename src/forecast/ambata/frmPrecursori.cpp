@@ -7,7 +7,7 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/Precursori.h"
+#include "stats/games/Precursori.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -100,10 +100,10 @@ void FinestraPrecursori::cmdCalcola_Click() {
     IndiceA = periodo.Fine;
     EstrazioniDaAnalizzare = vb::ValTroncato(cboNumeroEstrazioni.Text(), vb::LimiteLng);
 
-    ParametriPrecursori p;
+    stats::ParametriPrecursori p;
     p.Periodo = periodo;
     p.Estrazioni = EstrazioniDaAnalizzare;
-    p.DieciELotto = DieciELotto;
+    p.Gioco = DieciELotto ? common::Gioco10eLotto : common::GiocoLotto;
     if (!DieciELotto) {
         RuotaScelta = static_cast<std::int16_t>(std::max(1, common::RuotaSpuntata(*this)));
         p.Ruota = RuotaScelta;
@@ -128,22 +128,22 @@ void FinestraPrecursori::cmdCalcola_Click() {
     o.Esc = true;
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        return CalcolaPrecursori(
-            c.Estrazioni.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+        return stats::CalcolaPrecursori(
+            c.Estrazioni.Tutti(), {}, p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped count lists nothing: the lists stay empty, as the run left them.
     if (!esito.Avviata || esito.Righe.Interrotto) return;
-    const RisultatoPrecursori& r = esito.Righe;
+    const stats::RisultatoPrecursori& r = esito.Righe;
     for (std::int32_t n : r.Numeri) {
         std::vector<std::string> celle;
         for (std::size_t rango = 1; rango <= 5; ++rango)
             celle.push_back(Campo(r.Precursori[static_cast<std::size_t>(n)][rango].Numero, "@@@"));
         Elenca(0, Campo(n, "@@@@@"), celle);
     }
-    for (const NumeroAnnunciato& a : r.Previsione) Elenca(1, Campo(a.Numero, "@@@@@@"), {Campo(a.Punteggio, "@@@@@")});
+    for (const stats::NumeroAnnunciato& a : r.Previsione) Elenca(1, Campo(a.Numero, "@@@@@@"), {Campo(a.Punteggio, "@@@@@")});
     if (!r.Numeri.empty()) lblDescrizioneEl.SetCaption(std::to_string(r.Numeri.back()));
     ProgressBar1.SetValue(90);
-    Label5.SetCaption(FrasePrevisione(EstrazioniDaAnalizzare, vb::FormatData(DTPickerA.Value())));
+    Label5.SetCaption(stats::FrasePrevisione(EstrazioniDaAnalizzare, vb::FormatData(DTPickerA.Value())));
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }

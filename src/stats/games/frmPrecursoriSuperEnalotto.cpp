@@ -67,7 +67,8 @@ void frmPrecursoriSuperEnalotto::cmdCalcola_Click() {
     c.IndiceFineRicerca = periodo.Fine;
     ParametriPrecursori p;
     p.Periodo = periodo;
-    p.Precedenti = std::max(0, vb::ValTroncato(cboNumeroEstrazioni.Text(), 1e6));
+    p.Estrazioni = std::max(0, vb::ValTroncato(cboNumeroEstrazioni.Text(), 1e6));
+    p.Gioco = common::GiocoSuperEnalotto;
     p.Filtro = common::FiltroCorrente();
     ProgressBar1.SetMax(90);
     common::OpzioniEsecuzione o;
@@ -75,29 +76,23 @@ void frmPrecursoriSuperEnalotto::cmdCalcola_Click() {
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CalcolaPrecursori(
-            c.SuperEnalotto.Tutti(), p, [&e](int v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+            {}, c.SuperEnalotto.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped count lists nothing: the lists stay empty, as the run left them.
     if (!esito.Avviata || esito.Righe.Interrotto) return;
     const RisultatoPrecursori& r = esito.Righe;
     ProgressBar1.SetValue(90);
-    for (int x = 1; x <= 90; ++x) {
+    for (std::int32_t x : r.Numeri) {
         const auto i = static_cast<std::size_t>(x);
-        if (!r.Esaminato[i]) continue;
         std::array<std::string, 6> riga{vb::ADestra(x, 5)};
-        for (std::size_t k = 0; k < r.Precursori[i].size(); ++k)
-            riga[k + 1] = vb::ADestra(r.Precursori[i][k].Numero, 3);
+        for (std::size_t k = 1; k <= 5; ++k) riga[k] = vb::ADestra(r.Precursori[i][k].Numero, 3);
         precursori_.Aggiungi(ListView[0], riga, riga[0], {riga.begin() + 1, riga.end()});
     }
-    for (const auto& [numero, punteggio] : r.Proposti) {
-        const std::array<std::string, 2> riga{vb::ADestra(numero, 6), vb::ADestra(punteggio, 5)};
+    for (const NumeroAnnunciato& a : r.Previsione) {
+        const std::array<std::string, 2> riga{vb::ADestra(a.Numero, 6), vb::ADestra(a.Punteggio, 5)};
         proposti_.Aggiungi(ListView[1], riga, riga[0], {riga[1]});
     }
-    const std::string fine = vb::FormatData(DTPickerA.Value());
-    Label5.SetCaption(p.Precedenti < 2
-                          ? "I numeri sopra esposti hanno maggiore probabilità di sortita nell'estrazione successiva al " + fine
-                          : "I numeri sopra esposti hanno maggiore probabilità di sortita nei " +
-                                std::to_string(p.Precedenti) + " colpi successivi al " + fine);
+    Label5.SetCaption(FrasePrevisione(p.Estrazioni, vb::FormatData(DTPickerA.Value())));
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }

@@ -1,7 +1,7 @@
 // The precursor windows driven as the user drives them: calculate, positions refused,
 // the printout's pages, the text report, the bet window of each game and help.
 #include "ArchiviProva.h"
-#include "PrecursoriProva.h"
+#include "games/PrecursoriProva.h"
 #include "FinestreProva.h"
 #include "RigheStampate.h"
 
