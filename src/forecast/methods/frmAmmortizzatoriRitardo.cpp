@@ -227,6 +227,7 @@ void frmAmmortizzatoriRitardo::Naviga(Passo passo) {
 }
 
 void frmAmmortizzatoriRitardo::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
@@ -404,6 +405,7 @@ void frmAmmortizzatoriRitardo::chkNazionale_Click() {
 }
 
 void frmAmmortizzatoriRitardo::cmdCalcolaStorici_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

@@ -440,6 +440,7 @@ void frmMetodoBrenvoli::AbilitaInput(bool abilita) {
 }
 
 void frmMetodoBrenvoli::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     if (common::Esecuzione::InCorso(*this) || common::Esecuzione::InCorso()) return;
     AggiornaCalendario();
     common::CMouse clessidra;
@@ -649,6 +650,7 @@ void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
 }
 
 void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
+    if (common::Esecuzione::InCorso()) return;
     AggiornaCalendario();
     ParametriVerifica p;
     p.Tipo = TipoRisultato;

@@ -186,7 +186,7 @@ void frmQuindicineCompleteGaruzziSedi::Naviga(int verso) {
 }
 
 void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click(bool chiesto) {
-    if (InCaricamento) return;
+    if (InCaricamento || common::Esecuzione::InCorso()) return;
     common::CMouse clessidra;
     clessidra.SetPointer(ui::vbHourglass);
     AzzeraRisultati();

@@ -332,7 +332,7 @@ void frmRiepilogoPR::Mostra(const Riepilogo& r) {
 }
 
 void frmRiepilogoPR::cmdCalcola_Click() {
-    if (FermaSeInCorso()) return;
+    if (FermaSeInCorso() || common::Esecuzione::InCorso()) return;
     ParametriRiepilogo p;
     if (!LeggiParametri(p, true)) return;
     SvuotaListe();
@@ -375,7 +375,7 @@ TestataRiepilogo frmRiepilogoPR::Testata() const {
 }
 
 void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
-    if (FermaSeInCorso()) return;
+    if (FermaSeInCorso() || common::Esecuzione::InCorso()) return;
     // The date and N are checked once: a refusal starts nothing.
     ParametriRiepilogo p;
     if (!LeggiParametri(p, false)) return;

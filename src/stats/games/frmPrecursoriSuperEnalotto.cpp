@@ -53,6 +53,7 @@ frmPrecursoriSuperEnalotto::frmPrecursoriSuperEnalotto() : ui::Form(FormName) {
 }
 
 void frmPrecursoriSuperEnalotto::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     ListView[0].Clear();
