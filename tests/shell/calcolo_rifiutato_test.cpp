@@ -33,8 +33,8 @@ protected:
         return s;
     }
     static std::string Clic(const ui::Control& c) {
-        return "click " + c.Parent().Name() + "." + c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "") +
-               "\n";
+        return "click " + c.Parent().Name() + "." + c.Name() +
+               (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "") + "\n";
     }
 };
 
@@ -60,7 +60,8 @@ TEST_F(CalcoloRifiutato, ACalculateClickDuringAnotherWindowsRunChangesNothing) {
         // The searches over every formation of the wheels take seconds even on a few draws.
         const int gioco = testsupport::GiocoDellaFinestra(nome);
         const std::string lunga = lunghe[gioco].finestra;
-        if (nome == shell::frmMain::FormName || nome == lunga || nome == "frmTerzineAmbo" || nome == "frmFormazioniTerno")
+        if (nome == shell::frmMain::FormName || nome == lunga || nome == "frmTerzineAmbo" ||
+            nome == "frmFormazioniTerno")
             continue;
         if (common::ctx().GiocoCorrente != gioco) Esegui("set frmMain.cboGioco #" + std::to_string(gioco) + "\n");
         Esegui("open " + nome + "\n");
