@@ -91,12 +91,7 @@ TEST_F(CalcoloRifiutato, ACalculateClickDuringAnotherWindowsRunChangesNothing) {
             }
         }
         Esegui("close " + nome + "\n");
-        const std::vector<ui::Form*> aperte = ui::app().Forms();
-        for (ui::Form* g : aperte) {
-            const std::vector<ui::Form*> ora = ui::app().Forms();
-            if (std::find(ora.begin(), ora.end(), g) != ora.end() && g->Name() != shell::frmMain::FormName)
-                g->Unload(ui::vbFormCode);
-        }
+        testsupport::ChiudiAltreFinestre();
     }
     EXPECT_GE(provate, 100);
 }
