@@ -650,7 +650,6 @@ void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
 }
 
 void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
-    if (common::Esecuzione::InCorso()) return;
     AggiornaCalendario();
     ParametriVerifica p;
     p.Tipo = TipoRisultato;
