@@ -2,9 +2,14 @@
 // What the tests that walk every window share: the game a window is opened in, as its menu
 // entry offers it, and the button that runs its calculation with the settings it opens with.
 #include "shell/MenuTable.h"
+#include "shell/frmMain.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
 #include "ui/Form.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -30,6 +35,17 @@ inline ui::Control* PulsanteCalcolo(ui::Form& form) {
         }
     }
     return nullptr;
+}
+
+// Unloads every window but the main one. A window unloaded can take the ones it opened with
+// it: each is looked up again.
+inline void ChiudiAltreFinestre() {
+    const std::vector<ui::Form*> aperte = ui::app().Forms();
+    for (ui::Form* g : aperte) {
+        const std::vector<ui::Form*> ora = ui::app().Forms();
+        if (std::find(ora.begin(), ora.end(), g) != ora.end() && g->Name() != shell::frmMain::FormName)
+            g->Unload(ui::vbFormCode);
+    }
 }
 
 } // namespace testsupport
