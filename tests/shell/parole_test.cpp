@@ -156,12 +156,13 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
         // What a user types or picks first where the window refuses the settings it opens
         // with, its calculate button, then the panels and result windows it leads to.
         const testsupport::Scenario& scenario = testsupport::ScenarioDi(nome);
-        for (const testsupport::Passo& passo : scenario.prima) EXPECT_EQ(testsupport::Esegui(*f, passo), "");
+        const auto attendi = [this](int ms) { Esegui("advance " + std::to_string(ms) + "\n"); };
+        for (const testsupport::Passo& passo : scenario.prima) EXPECT_EQ(testsupport::Esegui(*f, passo, attendi), "");
         ui::Control* calcola = testsupport::PulsanteCalcolo(*f);
         if (calcola)
             Esegui("click " + nome + "." + calcola->Name() + (calcola->Index() >= 0 ? "(" + std::to_string(calcola->Index()) + ")" : "") + "\n");
         if (ui::app().FindLoaded(nome))
-            for (const testsupport::Passo& passo : scenario.dopo) EXPECT_EQ(testsupport::Esegui(*f, passo), "");
+            for (const testsupport::Passo& passo : scenario.dopo) EXPECT_EQ(testsupport::Esegui(*f, passo, attendi), "");
         // What the calculation wrote, in this window and in the windows it opened.
         if (calcola || !scenario.dopo.empty())
             for (ui::Form* g : ui::app().Forms()) {

@@ -10,6 +10,7 @@
 #include "ui/ListView.h"
 #include "vb/vb.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,8 +44,8 @@ inline ui::Control* PulsanteCalcolo(ui::Form& form) {
 
 // A step a user takes in a window, as a scenario line has it: "set" a value, "type" a text,
 // "leave" a box for the next control, "click" a control (with a value, the row of a list view
-// or the cell of a label grid). The control is the window's own ("txtNumero(1)") or another
-// loaded window's ("frmX.cmdCalcola").
+// or the cell of a label grid), "wait" so many milliseconds for the window's timers. The
+// control is the window's own ("txtNumero(1)") or another loaded window's ("frmX.cmdCalcola").
 struct Passo {
     std::string_view azione, controllo, valore;
 };
@@ -118,6 +119,9 @@ inline const Scenario& ScenarioDi(std::string_view finestra) {
                                             {"set", "txtNumeroDaGiocare(1)", "42"}}}},
         // Windows that calculate as they open, filled further: the ambi of one decina, both
         // lists; the spy numbers of 1, 2 and 3, picked in their table.
+        // Its button comes on when its timer finds the parameters complete.
+        {"frmProgressioni", {{{"set", "cmbQuantita", "1"}, {"set", "optSorte(1)", "1"}, {"type", "txtPuntata", "1"},
+                              {"set", "cmbDurata", "10"}, {"wait", "", "600"}}}},
         {"frmAmbi", {{{"click", "cmdFormazione(0)", ""}, {"click", "cmdNumero(3)", ""}}, {{"click", "cmdCalcola(1)", ""}}}},
         {"frmNumeriSimpatici", {{{"click", "lblTabella(0)", ""}, {"click", "lblTabella(1)", ""}, {"click", "lblTabella(2)", ""}}}},
         {"frmNumeriSimpatici10eLotto", {{{"click", "lblTabella(0)", ""}, {"click", "lblTabella(1)", ""}, {"click", "lblTabella(2)", ""}}}},
@@ -129,7 +133,12 @@ inline const Scenario& ScenarioDi(std::string_view finestra) {
 }
 
 // Takes the step in the window; what went wrong, or "" (the control is missing, or refused it).
-inline std::string Esegui(ui::Form& form, const Passo& passo) {
+// The walk's own clock waits: the program's timers run on the screen's clock or the script's.
+inline std::string Esegui(ui::Form& form, const Passo& passo, const std::function<void(int)>& attendi) {
+    if (passo.azione == "wait") {
+        attendi(int(vb::Val(std::string(passo.valore))));
+        return "";
+    }
     std::string nome(passo.controllo);
     ui::Form* dove = &form;
     if (const auto punto = nome.find('.'); punto != std::string::npos) {

@@ -820,11 +820,20 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         // What a user types or picks first where the window refuses the settings it opens
         // with, then its calculate button, then the panels and result windows it leads to.
         const testsupport::Scenario& scenario = testsupport::ScenarioDi(name);
+        const auto attendi = [](int ms) {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        };
         for (const testsupport::Passo& passo : scenario.prima) {
-            if (const std::string e = testsupport::Esegui(*form, passo); !e.empty()) ADD_FAILURE() << e;
+            if (const std::string e = testsupport::Esegui(*form, passo, attendi); !e.empty()) ADD_FAILURE() << e;
             Settle();
         }
-        if (ui::Control* c = testsupport::PulsanteCalcolo(*form)) {
+        ui::Control* c = testsupport::PulsanteCalcolo(*form);
+        // Steps that lead to no calculation have gone stale with the window.
+        if (!c && !scenario.prima.empty() && scenario.dopo.empty())
+            ADD_FAILURE() << name << ": its steps leave no calculate button enabled";
+        if (c) {
             QElapsedTimer clock;
             clock.start();
             {
@@ -840,7 +849,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         }
         if (!ui::app().FindLoaded(name)) continue; // its calculation closed it
         for (const testsupport::Passo& passo : scenario.dopo) {
-            if (const std::string e = testsupport::Esegui(*form, passo); !e.empty()) ADD_FAILURE() << e;
+            if (const std::string e = testsupport::Esegui(*form, passo, attendi); !e.empty()) ADD_FAILURE() << e;
             Settle();
         }
         auto found = CheckWindow(*form);
