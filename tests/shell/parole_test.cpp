@@ -176,13 +176,7 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
             }
         for (const std::string& m : Messaggi()) esamina(nome + " message", m);
         Esegui("close " + nome + "\n");
-        // A window unloaded can take the ones it opened with it: each is looked up again.
-        const std::vector<ui::Form*> aperte = ui::app().Forms();
-        for (ui::Form* g : aperte) {
-            const std::vector<ui::Form*> ora = ui::app().Forms();
-            if (std::find(ora.begin(), ora.end(), g) != ora.end() && g->Name() != shell::frmMain::FormName)
-                g->Unload(ui::vbFormCode);
-        }
+        testsupport::ChiudiAltreFinestre();
     }
     std::string elenco;
     for (const auto& f : faults) elenco += "  " + f + "\n";

@@ -3,13 +3,16 @@
 // entry offers it, what a user types or picks in a window that refuses the settings it opens
 // with, and the button that runs its calculation.
 #include "shell/MenuTable.h"
+#include "shell/frmMain.h"
 #include "ui/App.h"
+#include "ui/Constants.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/LabelGrid.h"
 #include "ui/ListView.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -166,6 +169,17 @@ inline std::string Esegui(ui::Form& form, const Passo& passo, const std::functio
         preso = static_cast<ui::LabelGrid*>(c)->UserClickCell(int(vb::Val(valore)));
     else preso = c->UserClick();
     return preso ? "" : form.Name() + ": " + std::string(passo.azione) + " " + std::string(passo.controllo) + " refused";
+}
+
+// Unloads every window but the main one. A window unloaded can take the ones it opened with
+// it: each is looked up again.
+inline void ChiudiAltreFinestre() {
+    const std::vector<ui::Form*> aperte = ui::app().Forms();
+    for (ui::Form* g : aperte) {
+        const std::vector<ui::Form*> ora = ui::app().Forms();
+        if (std::find(ora.begin(), ora.end(), g) != ora.end() && g->Name() != shell::frmMain::FormName)
+            g->Unload(ui::vbFormCode);
+    }
 }
 
 } // namespace testsupport

@@ -758,6 +758,7 @@ void FinestraLibro::Mostra(ui::ListView& lista, const std::vector<std::string>& 
 }
 
 void FinestraLibro::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     // A refused input leaves the counts, the lists and the grid together as they were.

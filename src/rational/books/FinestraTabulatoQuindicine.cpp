@@ -173,6 +173,7 @@ const SorgenteLibro& FinestraTabulatoQuindicine::Sorgente() {
 }
 
 void FinestraTabulatoQuindicine::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     // A refused end date leaves what is shown as it was.

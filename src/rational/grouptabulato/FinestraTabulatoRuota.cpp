@@ -284,6 +284,7 @@ std::int32_t FinestraTabulatoRuota::CercaFine() {
 }
 
 void FinestraTabulatoRuota::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     PulisciTabulato();

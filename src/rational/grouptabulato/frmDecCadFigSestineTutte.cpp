@@ -253,6 +253,7 @@ const SorgenteTabulato& frmDecCadFigSestineTutte::Sorgente() {
 }
 
 void frmDecCadFigSestineTutte::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     if (NumeriSceltiAttivi()) return CalcolaNumeriInput();
