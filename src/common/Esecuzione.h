@@ -163,4 +163,15 @@ auto Esegui(ui::Form& finestra, const OpzioniEsecuzione& opzioni, F&& calcolo) {
     return esito;
 }
 
+// A result asked of a window that has counted nothing yet (a tendency, the probable pairings)
+// runs the window's calculation first. While another window calculates that run would be
+// refused, so the caller shows nothing rather than the result of an empty count: false then.
+template <class Lista, class F>
+bool CalcolaSeVuota(const Lista& lista, F&& calcola) {
+    if (lista.Count() != 0) return true;
+    if (Esecuzione::InCorso()) return false;
+    std::forward<F>(calcola)();
+    return true;
+}
+
 } // namespace common

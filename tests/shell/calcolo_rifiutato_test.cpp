@@ -96,4 +96,27 @@ TEST_F(CalcoloRifiutato, ACalculateClickDuringAnotherWindowsRunChangesNothing) {
     EXPECT_GE(provate, 100);
 }
 
+// The books' and group tabulati's tendency and pairings, asked before any count, run the book's calculation first;
+// while another window calculates that run is refused, and they open nothing rather than the
+// tendency or pairings of an empty book.
+TEST_F(CalcoloRifiutato, ABookAskedForItsTendencyOrPairingsDuringAnotherRunOpensNothing) {
+    for (const std::string libro : {"frmLibro", "frmLibroCompleto", "frmDecCadFigSestineTutte", "frmDecCadFigRazionale"})
+        for (const char* pulsante : {"cmdTendenzaBreve", "cmdProbabiliAbbinamenti"}) {
+            Esegui("open " + libro + "\n");
+            bool cliccato = false;
+            platform.DuringYield([&] {
+                if (cliccato) return;
+                cliccato = true;
+                Esegui("click " + libro + "." + pulsante + "\n");
+            });
+            Esegui("open frmWizardTerni\nset frmWizardTerni.cboFormazione #0\nclick frmWizardTerni.cmdElabora\n");
+            ASSERT_TRUE(cliccato) << libro << " " << pulsante;
+            Messaggi();
+            EXPECT_EQ(ui::app().FindLoaded("frmTendenza"), nullptr) << libro << " " << pulsante;
+            EXPECT_EQ(ui::app().FindLoaded("frmProbabiliAbbinamenti"), nullptr) << libro << " " << pulsante;
+            Esegui("close frmWizardTerni\nclose " + libro + "\n");
+            testsupport::ChiudiAltreFinestre();
+        }
+}
+
 } // namespace
