@@ -512,7 +512,7 @@ void FinestraSimpatici::CalcolaGemelli() {
         super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro)
               : Tabella10eLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
     const auto esito = Cerca(t, p);
-    // A stopped search leaves the lists empty and the count and buttons as they were.
+    // A stopped search leaves the lists and the count empty, and the buttons as they were.
     if (!esito.Avviata || esito.Righe.Interrotta) return;
     const RisultatoSimpatici& r = esito.Righe;
     elenchi_.Mostra(r, p.Tipo, 0, false, "");
