@@ -432,7 +432,9 @@ void FinestraSimpatici::CalcolaLotto() {
     p.SoloUltima = Spuntato(chkSola);
     p.Filtro = common::FiltroCorrente();
     const TabellaEstrazioni t = TabellaLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, Spuntato(chkOrdinate));
+    ProgressBar1.SetCaptionEsc();
     const auto esito = Cerca(t, p);
+    ProgressBar1.SetCaption("");
     if (!esito.Avviata) return;
     const RisultatoSimpatici& r = esito.Righe;
     if (!r.Interrotta) {
@@ -451,10 +453,7 @@ common::Esito<RisultatoSimpatici> FinestraSimpatici::Cerca(const TabellaEstrazio
     common::OpzioniEsecuzione o;
     for (int k = 0; k < 90; ++k) o.Anche.push_back(&lblTabella[k]);
     o.Esc = o.EscTenuto = true;
-    ProgressBar1.SetCaptionEsc();
-    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) { return CercaSimpatici(t, p, [&] { return e.Stop(); }); });
-    ProgressBar1.SetCaption("");
-    return esito;
+    return common::Esegui(*this, o, [&](common::Esecuzione& e) { return CercaSimpatici(t, p, [&] { return e.Stop(); }); });
 }
 
 void FinestraSimpatici::ScriviSimpatici(int tipo, const std::vector<RigaSpiata>& spiati) {
