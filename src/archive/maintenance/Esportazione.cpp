@@ -85,7 +85,8 @@ EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinaz
     return e;
 }
 
-FileConversione ConversioneArchivio() {
+FileConversione ConversioneArchivio(const std::function<void(std::int32_t)>& avanzamento,
+                                    const std::function<bool()>& stop) {
     const common::Context& c = common::ctx();
     FileConversione f;
     // The day number of draw 3548, the one before the first converted.
@@ -94,6 +95,13 @@ FileConversione ConversioneArchivio() {
     if (c.Estrazioni.Conta() >= PrimaConvertita - 1) common::DataRecord(c.Estrazioni[PrimaConvertita - 1], precedente);
     int ultimoAnno = 0;
     for (std::int32_t r = PrimaConvertita; r <= c.Estrazioni.Conta(); ++r) {
+        if ((r - PrimaConvertita) % 50 == 0) {
+            if (avanzamento) avanzamento(r);
+            if (stop && stop()) {
+                f.Interrotta = true;
+                return f;
+            }
+        }
         const auto& rec = c.Estrazioni[r];
         const std::int32_t k = ++f.convertite;
         f.ruote.append(reinterpret_cast<const char*>(rec.Ruote), 50);

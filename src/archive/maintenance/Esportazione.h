@@ -3,6 +3,7 @@
 // the Lotto archive to the test files of the older layout and to a semicolon-separated file.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace archive {
@@ -35,8 +36,12 @@ struct FileConversione {
     std::string ruote, codLot, anni;
     std::int32_t convertite = 0;
     std::string dataUltima;
+    bool Interrotta = false; // stopped: nothing is to be written
 };
-FileConversione ConversioneArchivio();
+// Before every 50th draw avanzamento, when given, is told the draw's index, and then stop is
+// asked: a true answer ends the conversion there.
+FileConversione ConversioneArchivio(const std::function<void(std::int32_t)>& avanzamento = {},
+                                    const std::function<bool()>& stop = {});
 // The semicolon-separated text of the same draws, lines ending in CR LF.
 std::string ArchivioCsv();
 

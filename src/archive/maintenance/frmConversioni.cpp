@@ -3,6 +3,7 @@
 #include "archive/maintenance/Esportazione.h"
 #include "archive/maintenance/Aggiornamento.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/ArchivioLotto.h"
 #include "common/Giornale.h"
 #include "common/VerificaStop.h"
@@ -33,18 +34,28 @@ std::string frmConversioni::Scrivi(const std::vector<std::pair<const char*, std:
 }
 
 void frmConversioni::cmdControlla_Click() {
-    cmdControlla.SetEnabled(false);
-    cmdCsv.SetEnabled(false);
+    if (common::Esecuzione::InCorso()) return;
     common::Context& c = common::ctx();
     ProgressBar.SetMax(std::max(1, c.NumeroEstrazioni));
-    FileConversione f = ConversioneArchivio();
+    // The draws are converted in memory and written only after: a stopped run writes
+    // nothing, and the three files change together or not at all.
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar;
+    const auto esito = common::Esegui(*this, o, [](common::Esecuzione& e) {
+        return ConversioneArchivio([&e](std::int32_t r) { e.Progresso(r); }, [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata) return;
+    const FileConversione& f = esito.Righe;
+    if (f.Interrotta) {
+        ProgressBar.SetValue(0);
+        return;
+    }
     lblEstrazioni.SetCaption(std::to_string(f.convertite));
     std::string errore = Scrivi({{"\\Test\\RUOTE.IND", f.ruote}, {"\\Test\\COD_LOT.IND", f.codLot},
                                  {"\\Test\\ANNI.IND", f.anni}});
     ProgressBar.SetValue(ProgressBar.Max());
     lblUltima.SetCaption(f.dataUltima);
-    cmdControlla.SetEnabled(true);
-    cmdCsv.SetEnabled(true);
     if (!errore.empty()) ui::MsgBox(errore, ui::vbExclamation, Caption());
 }
 

@@ -433,11 +433,7 @@ void FinestraSimpatici::CalcolaLotto() {
     p.Filtro = common::FiltroCorrente();
     const TabellaEstrazioni t = TabellaLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, Spuntato(chkOrdinate));
     ProgressBar1.SetCaptionEsc();
-    common::OpzioniEsecuzione o;
-    o.TrattieniInput = true;
-    o.Esc = o.EscTenuto = true;
-    const auto esito =
-        common::Esegui(*this, o, [&](common::Esecuzione& e) { return CercaSimpatici(t, p, [&] { return e.Stop(); }); });
+    const auto esito = Cerca(t, p);
     ProgressBar1.SetCaption("");
     if (!esito.Avviata) return;
     const RisultatoSimpatici& r = esito.Righe;
@@ -449,6 +445,15 @@ void FinestraSimpatici::CalcolaLotto() {
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
+}
+
+// The search of the three games through the runner: every input and the board are off while it
+// runs; Esc (also pressed just before) and the close box stop it.
+common::Esito<RisultatoSimpatici> FinestraSimpatici::Cerca(const TabellaEstrazioni& t, const ParametriSimpatici& p) {
+    common::OpzioniEsecuzione o;
+    for (int k = 0; k < 90; ++k) o.Anche.push_back(&lblTabella[k]);
+    o.Esc = o.EscTenuto = true;
+    return common::Esegui(*this, o, [&](common::Esecuzione& e) { return CercaSimpatici(t, p, [&] { return e.Stop(); }); });
 }
 
 void FinestraSimpatici::ScriviSimpatici(int tipo, const std::vector<RigaSpiata>& spiati) {
@@ -505,7 +510,10 @@ void FinestraSimpatici::CalcolaGemelli() {
     const TabellaEstrazioni t =
         super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro)
               : Tabella10eLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
-    const RisultatoSimpatici r = CercaSimpatici(t, p);
+    const auto esito = Cerca(t, p);
+    // A stopped search leaves the lists and the count empty, and the buttons as they were.
+    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    const RisultatoSimpatici& r = esito.Righe;
     elenchi_.Mostra(r, p.Tipo, 0, false, "");
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));

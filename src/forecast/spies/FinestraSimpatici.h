@@ -5,7 +5,9 @@
 // file "\Datiutente\Simpatici.dat". One implementation for the three games: frmNumeriSimpatici,
 // frmNumeriSimpatici10eLotto and frmNumeriSimpaticiSuperEnalotto are this window with their game.
 #include "common/BarraAvanzamento.h"
+#include "common/Esecuzione.h"
 #include "forecast/spies/ListeSpie.h"
+#include "forecast/spies/NumeriSimpatici.h"
 #include "forecast/spies/StampaSpie.h"
 #include "forecast/spies/UsciteSpia.h"
 #include "ui/ControlArray.h"
@@ -132,6 +134,7 @@ private:
     void cmdCalcola_Click();
     void CalcolaLotto();
     void CalcolaGemelli();
+    common::Esito<RisultatoSimpatici> Cerca(const TabellaEstrazioni& t, const ParametriSimpatici& p);
     void ScriviSimpatici(int tipo, const std::vector<RigaSpiata>& spiati);
     void StampaLista(bool spiati);
     void cmdPrintToFile_Click();

@@ -117,9 +117,12 @@ char CaratterePresenza(int presenze) {
     return static_cast<char>(std::min(55 + presenze, 126));
 }
 
-RiepilogoGruppi Riepilogo(const Ruota& ruota, std::int32_t fine, int minimo) {
+RiepilogoGruppi Riepilogo(const Ruota& ruota, std::int32_t fine, int minimo,
+                          const std::function<void(std::int32_t)>& avanzamento, const std::function<bool()>& stop) {
     RiepilogoGruppi r;
     for (std::int32_t i = fine - 26; i <= fine; ++i) {
+        if (avanzamento) avanzamento(i - fine + 27);
+        if (stop && stop()) return {};
         if (!RuotaEstratta(ruota, i)) continue;
         const Ripetizioni g = GruppoFormazione(ruota, i, 27);
         for (int n = 1; n <= 90; ++n)

@@ -58,8 +58,11 @@ struct RiepilogoGruppi {
 };
 
 // The summary over draws fine - 26 .. fine (those below draw 1 and those whose wheel was not
-// drawn left out), always at the occurrence count 27.
-RiepilogoGruppi Riepilogo(const Ruota& ruota, std::int32_t fine, int minimo);
+// drawn left out), always at the occurrence count 27. Before each draw avanzamento, when given,
+// is told its place from 1, and then stop is asked: a true answer ends the summary there, empty.
+RiepilogoGruppi Riepilogo(const Ruota& ruota, std::int32_t fine, int minimo,
+                          const std::function<void(std::int32_t)>& avanzamento = {},
+                          const std::function<bool()>& stop = {});
 // The presence row's character of a count: "." for 0, digits, then "A" for 10 on.
 char CaratterePresenza(int presenze);
 

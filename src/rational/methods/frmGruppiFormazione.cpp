@@ -167,15 +167,33 @@ void frmGruppiFormazione::cmdCalcola_Click() {
 }
 
 void frmGruppiFormazione::cmdRiepilogo_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const auto fine = CercaData(txtDataFine.Text(), false);
     if (!fine) return;
     txtDataFine.SetText(common::DataEstrazione(*fine));
+    const bool aperto = fraRiepilogo.Visible();
+    const std::string risultato = txtRisultato.Text();
     fraRiepilogo.SetVisible(true);
     ProgressBar1.SetMax(26);
     txtRisultato.SetText("");
-    riepilogo_ = Riepilogo(RuotaLotto(RuotaScelta), *fine, MinimoRiepilogo);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const Ruota& ruota = RuotaLotto(RuotaScelta);
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return Riepilogo(
+            ruota, *fine, MinimoRiepilogo, [&e](std::int32_t fatte) { e.Progresso(fatte); }, [&e] { return e.Stop(); });
+    });
+    // A stopped summary leaves the panel as it was, with the last summary's rows to print.
+    if (esito.Fermata) {
+        fraRiepilogo.SetVisible(aperto);
+        txtRisultato.SetText(risultato);
+        ProgressBar1.SetValue(0);
+        return;
+    }
+    riepilogo_ = std::move(esito.Righe);
     ProgressBar1.SetValue(26);
     AggiungiIntestazione(ListView3);
     for (const std::string& riga : riepilogo_.Righe) {

@@ -224,10 +224,12 @@ bool frmRicercaFigure::Calcola(common::Esecuzione& e) {
         return true;
     }
     RuotaAnalisi = 0;
-    const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
+    // A stopped search leaves the cleared results and nothing new to print.
+    const std::optional<RisultatoRicercaNumeri> r = CercaInsieme(ProgressBar1, p, e);
+    if (!r) return false;
     const TipoFigura tipo = p.Figure;
-    ElencaRighe(ListView1, RigheElenco, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
-    Pannello.Mostra(r, p, NumeroPosizioni, 0);
+    ElencaRighe(ListView1, RigheElenco, *r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
+    Pannello.Mostra(*r, p, NumeroPosizioni, 0);
     return ListView1.Count() > 1;
 }
 

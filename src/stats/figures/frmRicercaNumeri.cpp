@@ -134,9 +134,11 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     }
     RuotaAnalisi = 0;
     e.Aggiorna(); // the cleared results show before the search
-    const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
-    ElencaRighe(ListView1, RigheElenco, r, [](int x) { return x; });
-    Pannello.Mostra(r, p, NumeroPosizioni, p.Numeri.size());
+    // A stopped search leaves the cleared results.
+    const std::optional<RisultatoRicercaNumeri> r = CercaInsieme(ProgressBar1, p, e);
+    if (!r) return;
+    ElencaRighe(ListView1, RigheElenco, *r, [](int x) { return x; });
+    Pannello.Mostra(*r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
 }

@@ -195,6 +195,8 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
     if (FormazioneScelta == 0) {
         o.Stop = common::FinestraStop::Annulla;
         o.Descrizione = variante_.DescrizioneRicerca;
+    } else {
+        o.Esc = true;
     }
     // The common end runs however the search ends.
     const auto chiudi = [&] {
@@ -207,7 +209,7 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
     try {
         common::Esegui(*this, o, [&](common::Esecuzione& e) {
             if (FormazioneScelta == 0) CercaScelti(periodo.Inizio, periodo.Fine, sorte, minimo, esaminate, e);
-            else CalcolaGruppi(periodo.Inizio, periodo.Fine, sorte);
+            else CalcolaGruppi(periodo.Inizio, periodo.Fine, sorte, e);
         });
     } catch (...) {
         chiudi();
@@ -216,13 +218,20 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
     chiudi();
 }
 
-void FinestraFormazioniClassiche10eLotto::CalcolaGruppi(std::int32_t da, std::int32_t a, int sorte) {
+void FinestraFormazioniClassiche10eLotto::CalcolaGruppi(std::int32_t da, std::int32_t a, int sorte,
+                                                         common::Esecuzione& e) {
     const ArchivioGioco archivio = ArchivioCorrente(variante_.GiocoFinestra);
     ProgressBar1.SetMax(std::max(1, static_cast<int>(gruppiAttivi_.size())));
-    int fatti = 0;
+    // Every group is counted before any row shows: a stopped run lists none.
+    std::vector<StatisticaGruppo> statistiche;
     for (const std::string& gruppo : gruppiAttivi_) {
-        ProgressBar1.SetValue(++fatti);
-        const StatisticaGruppo s = StatisticaFormazione(archivio, da, a, NumeriDelGruppo(gruppo), sorte);
+        e.Progresso(static_cast<double>(statistiche.size() + 1));
+        if (e.Stop()) return;
+        statistiche.push_back(StatisticaFormazione(archivio, da, a, NumeriDelGruppo(gruppo), sorte));
+    }
+    for (std::size_t i = 0; i < statistiche.size(); ++i) {
+        const std::string& gruppo = gruppiAttivi_[i];
+        const StatisticaGruppo& s = statistiche[i];
         auto& riga = Aggiungi({gruppo,
                                {std::to_string(s.Ritardo), s.Storico < 1 ? "-" : std::to_string(s.Storico),
                                 std::to_string(s.Frequenza)}});

@@ -126,7 +126,7 @@ private:
     void PreparaGruppiFormazione();
     void AbilitaComandi(bool abilita);
     void cmdCalcola_Click();
-    void CalcolaGruppi(std::int32_t da, std::int32_t a, int sorte);
+    void CalcolaGruppi(std::int32_t da, std::int32_t a, int sorte, common::Esecuzione& e);
     // The checks of a search of chosen numbers; the minimum delay when it may run.
     bool ControllaScelti(int sorte, std::int32_t& minimo);
     void CercaScelti(std::int32_t da, std::int32_t a, int sorte, std::int32_t minimo, double& esaminate,

@@ -406,13 +406,18 @@ DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> 
     return d;
 }
 
-RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p) {
+std::optional<RisultatoRicercaNumeri> CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
+                                                   common::Esecuzione& e) {
     if (p.Ruote[0])
         for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
     // The bar never gets an empty range: a one-draw period still has room.
     barra.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
-    RisultatoRicercaNumeri r =
-        CercaNumeri(common::ctx().Estrazioni.Tutti(), p, [&barra](std::int32_t v) { barra.SetValue(v); });
+    RisultatoRicercaNumeri r = CercaNumeri(
+        common::ctx().Estrazioni.Tutti(), p, [&barra](std::int32_t v) { barra.SetValue(v); }, [&e] { return e.Stop(); });
+    if (e.Fermata()) {
+        barra.SetValue(0);
+        return std::nullopt;
+    }
     barra.SetValue(barra.Max());
     return r;
 }

@@ -208,13 +208,14 @@ DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> 
 // A search window's run, as the program's one calculation: nothing while a calculation runs
 // anywhere in the program or the window's own run (inCorso) yields between wheels; else
 // corpo(Esecuzione&) runs with the window locked (blocca(true)) and the busy pointer, the lock
-// and the busy flag lifted however it ends.
+// and the busy flag lifted however it ends. Esc and the close box stop it.
 template <typename Blocca, typename Corpo>
 void EseguiRicercaBloccata(ui::Form& finestra, bool inCorso, Blocca blocca, Corpo corpo) {
     auto& c = common::ctx();
     if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso) return;
     common::OpzioniEsecuzione o;
     o.Stop = common::FinestraStop::Guardia;
+    o.Esc = true;
     o.Abilita = [&blocca](bool abilita) { blocca(!abilita); };
     common::Esegui(finestra, o, [&corpo](common::Esecuzione& e) {
         common::CMouse mouse;
@@ -224,8 +225,9 @@ void EseguiRicercaBloccata(ui::Form& finestra, bool inCorso, Blocca blocca, Corp
 }
 
 // A search of the chosen wheels together ("Tutte" standing for Bari to Venezia), the bar
-// following the draws.
-RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p);
+// following the draws; none when the run is stopped (the bar then back at 0).
+std::optional<RisultatoRicercaNumeri> CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
+                                                   common::Esecuzione& e);
 
 // A search run wheel by wheel into the shared report window, owned by chiamante: the
 // ten wheels Bari to Venezia one pass each (whatever else is ticked, Nazionale included),

@@ -48,7 +48,8 @@ double Combinazioni(std::size_t n, int k) {
 }
 
 RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> archivio, const ParametriRicercaNumeri& p,
-                                   const std::function<void(std::int32_t)>& avanzamento) {
+                                   const std::function<void(std::int32_t)>& avanzamento,
+                                   const std::function<bool()>& stop) {
     RisultatoRicercaNumeri r;
     std::array<bool, 91> scelto{};
     for (int n : p.Numeri)
@@ -71,7 +72,10 @@ RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> arc
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (avanzamento && (d - p.Periodo.Inizio) % 50 == 0) avanzamento(d - p.Periodo.Inizio);
+        if ((d - p.Periodo.Inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(d - p.Periodo.Inizio);
+            if (stop && stop()) return r;
+        }
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         if (!MeseScelto(p.Mesi, rec)) continue;

@@ -184,8 +184,8 @@ void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
     // These rows carry no tags for the probabilistic table.
     cmdTabellaProbabilistica.SetVisible(false);
     e.Aggiorna(); // the cleared results show before the search
-    const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
-    MostraRisultati(r, p);
+    // A stopped search leaves the cleared results.
+    if (const std::optional<RisultatoRicercaNumeri> r = CercaInsieme(ProgressBar1, p, e)) MostraRisultati(*r, p);
 }
 
 void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p) {

@@ -323,9 +323,11 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
         ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
     CalcolaRitardiAmbi(c.Estrazioni.Tutti(), pa, *Ambi);
 
-    const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
-    ElencaRighe(ListView1, RigheElenco, r, [](int n) { return n; });
-    Pannello.Mostra(r, p, NumeroPosizioni, p.Numeri.size());
+    // A stopped search leaves the cleared results, the pairs' list included.
+    const std::optional<RisultatoRicercaNumeri> r = CercaInsieme(ProgressBar1, p, e);
+    if (!r) return;
+    ElencaRighe(ListView1, RigheElenco, *r, [](int n) { return n; });
+    Pannello.Mostra(*r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ElencaAmbi();
 }

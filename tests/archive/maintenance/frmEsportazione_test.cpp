@@ -127,6 +127,27 @@ TEST_F(Esportazione, ConversionFilesAreWrittenAfresh) {
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
 }
 
+// The conversion runs through the runner: both buttons are off while it converts; Esc or the
+// close box stops it, and a stopped conversion writes none of the three files and shows nothing.
+TEST_F(Esportazione, AStoppedConversionWritesNothing) {
+    Lotto(LottoDi(archive::PrimaConvertita + 1));
+    const std::string vecchio(58 * 5, 'z');
+    WriteFile(dir / "Test/RUOTE.IND", vecchio);
+    EXPECT_EQ(Esegui("open frmConversioni\nduring-yield dump frmConversioni.cmdControlla enabled\n"
+                     "during-yield dump frmConversioni.cmdCsv enabled\nduring-yield esc\n"
+                     "click frmConversioni.cmdControlla\n"
+                     "dump frmConversioni.lblEstrazioni caption\ndump frmConversioni.lblUltima caption\n"
+                     "dump frmConversioni.cmdControlla enabled\ndump frmConversioni.cmdCsv enabled\ndump messages\n"),
+              "False\nFalse\n\n\nTrue\nTrue\n");
+    EXPECT_EQ(ReadFile(dir / "Test/RUOTE.IND"), vecchio);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Test/COD_LOT.IND"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Test/ANNI.IND"));
+    Esegui("click frmConversioni.cmdControlla\n");
+    EXPECT_EQ(ReadFile(dir / "Test/RUOTE.IND").size(), 2u * 58);
+    Esegui("during-yield close frmConversioni\nclick frmConversioni.cmdControlla\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmConversioni"), nullptr);
+}
+
 TEST(Conversione, ShortArchiveWritesTheHeaderTwice) {
     common::ResetContext();
     std::string csv = archive::ArchivioCsv();

@@ -30,6 +30,22 @@ protected:
                "set frmNumeriSimpaticiSuperEnalotto.DTPickerA 09/01/2021\n"
                "click frmNumeriSimpaticiSuperEnalotto.lblTabella(4)\nclick frmNumeriSimpaticiSuperEnalotto.lblTabella(11)\n");
     }
+    // 10eLotto: the six draws with the first nine wheels drawn, so that 10eLotto draws derive;
+    // the first ten numbers chosen.
+    void Apri10eLotto() {
+        Lotto(spieprova::Sei());
+        finestreprova::RegistraFinestre();
+        common::ctx().GiocoCorrente = common::Gioco10eLotto;
+        auto tutte = spieprova::Sei();
+        for (auto& e : tutte)
+            for (int w = 1; w < 10; ++w)
+                for (int p = 0; p < 5; ++p)
+                    e.Ruote[w][p] = static_cast<std::uint8_t>(w * 5 + p + 20 > 90 ? p + 1 : w * 5 + p + 20);
+        Lotto(tutte);
+        Esegui("open frmNumeriSimpatici10eLotto\n"
+               "set frmNumeriSimpatici10eLotto.DTPickerDa 05/01/2021\nset frmNumeriSimpatici10eLotto.DTPickerA 16/01/2021\n");
+        for (int k = 0; k < 10; ++k) Esegui("click frmNumeriSimpatici10eLotto.lblTabella(" + std::to_string(k) + ")\n");
+    }
     FinestraSimpatici& s() { return ui::form<frmNumeriSimpaticiSuperEnalotto>(); }
 };
 
@@ -88,18 +104,7 @@ TEST_F(SimpaticiGemelli, SuperEnalottoSearchesTheSixNumbers) {
 }
 
 TEST_F(SimpaticiGemelli, TenELottoCountsTheTwentyNumbers) {
-    Lotto(spieprova::Sei());
-    finestreprova::RegistraFinestre();
-    common::ctx().GiocoCorrente = common::Gioco10eLotto;
-    // The six draws have Bari only: no 10eLotto draw can be derived, so none is usable.
-    auto tutte = spieprova::Sei();
-    for (auto& e : tutte)
-        for (int w = 1; w < 10; ++w)
-            for (int p = 0; p < 5; ++p) e.Ruote[w][p] = static_cast<std::uint8_t>(w * 5 + p + 20 > 90 ? p + 1 : w * 5 + p + 20);
-    Lotto(tutte);
-    Esegui("open frmNumeriSimpatici10eLotto\n"
-           "set frmNumeriSimpatici10eLotto.DTPickerDa 05/01/2021\nset frmNumeriSimpatici10eLotto.DTPickerA 16/01/2021\n");
-    for (int k = 0; k < 10; ++k) Esegui("click frmNumeriSimpatici10eLotto.lblTabella(" + std::to_string(k) + ")\n");
+    Apri10eLotto();
     auto& d = ui::form<frmNumeriSimpatici10eLotto>();
     EXPECT_EQ(d.cboQuanti.ListCount(), 10) << "up to \"10 dei selezionati\"";
     EXPECT_FALSE(d.Check1.Visible());
@@ -107,6 +112,43 @@ TEST_F(SimpaticiGemelli, TenELottoCountsTheTwentyNumbers) {
     EXPECT_EQ(d.lblEstrazioniConsiderate.Caption(), "6");
     ASSERT_GT(d.ListView1.Count(), 0);
     EXPECT_EQ(d.ListView1.ColumnHeaders().size(), 2u);
+}
+
+// Both twins search through the runner: the inputs and the board are off while it runs; Esc or
+// the close box stops it, and a stopped search lists nothing and counts nothing (the count is
+// emptied as every search starts).
+TEST_F(SimpaticiGemelli, EscOrTheCloseBoxStopsTheSearchAndItShowsNothingNew) {
+    struct Caso {
+        const char* finestra;
+        std::function<void()> apri;
+    };
+    for (const Caso& caso : {Caso{"frmNumeriSimpaticiSuperEnalotto", [this] { ApriSuper(); }},
+                             Caso{"frmNumeriSimpatici10eLotto", [this] { Apri10eLotto(); }}}) {
+        SCOPED_TRACE(caso.finestra);
+        caso.apri();
+        const std::string f = caso.finestra;
+        auto& w = static_cast<FinestraSimpatici&>(*ui::app().FindLoaded(f));
+        Esegui("click " + f + ".cmdCalcola\n");
+        const auto spiati = w.ListView1.Dump(), ricercati = w.ListView2.Dump();
+        ASSERT_GT(w.ListView1.Count(), 0);
+        const std::string durante = Esegui("during-yield dump " + f + ".cmdCalcola enabled\n" +
+                                           "during-yield dump " + f + ".lblTabella(20) enabled\n" +
+                                           "during-yield dump " + f + ".cboSorte enabled\n" +
+                                           "during-yield esc\nclick " + f + ".cmdCalcola\n");
+        EXPECT_EQ(durante, "False\nFalse\nFalse\n");
+        EXPECT_EQ(w.ListView1.Count(), 0);
+        EXPECT_EQ(w.ListView2.Count(), 0);
+        EXPECT_EQ(w.lblEstrazioniConsiderate.Caption(), "");
+        EXPECT_TRUE(w.cmdCalcola.Enabled());
+        EXPECT_TRUE(w.lblTabella[20].Enabled());
+        EXPECT_TRUE(w.cboSorte.Enabled());
+        Esegui("click " + f + ".cmdCalcola\n");
+        EXPECT_EQ(w.ListView1.Dump(), spiati);
+        EXPECT_EQ(w.ListView2.Dump(), ricercati);
+
+        Esegui("during-yield close " + f + "\nclick " + f + ".cmdCalcola\n");
+        EXPECT_EQ(ui::app().FindLoaded(f), nullptr);
+    }
 }
 
 } // namespace

@@ -175,6 +175,36 @@ TEST_F(FinestreMetodi, GruppiFormazioneStopsOnTheStopWindowAndPagesItsPrintouts)
     EXPECT_EQ(stampati, rossi);
 }
 
+// The summary runs through the runner: every input is off while it counts; Esc or the close box
+// stops it, and a stopped summary leaves the panel as it was, the last summary still to print.
+TEST_F(FinestreMetodi, GruppiFormazioneSummaryStopsAtEscOrTheCloseBoxAndShowsNothingNew) {
+    Esegui("open frmGruppiFormazione\nset frmGruppiFormazione.txtDataFine " + Data(4300) +
+           "\nset frmGruppiFormazione.cboMinimo 3\nclick frmGruppiFormazione.cmdRiepilogo\n");
+    auto& f = ui::form<frmGruppiFormazione>();
+    const auto righe = f.ListView3.Dump();
+    const std::string risultato = f.txtRisultato.Text();
+    ASSERT_EQ(risultato, Riepilogo(Bari(), 4300, 3).Risultato);
+    for (const bool aperto : {true, false}) {
+        SCOPED_TRACE(aperto ? "panel shown" : "panel hidden");
+        if (!aperto) Esegui("click frmGruppiFormazione.cmdOk\n");
+        const std::string durante = Esegui("set frmGruppiFormazione.txtDataFine " + Data(4290) +
+                                           "\nduring-yield dump frmGruppiFormazione.cmdRiepilogo enabled\n"
+                                           "during-yield dump frmGruppiFormazione.cmdStampaRiepilogo enabled\n"
+                                           "during-yield dump frmGruppiFormazione.cboMinimo enabled\n"
+                                           "during-yield esc\nclick frmGruppiFormazione.cmdRiepilogo\n");
+        EXPECT_EQ(durante, "False\nFalse\nFalse\n");
+        EXPECT_EQ(f.fraRiepilogo.Visible(), aperto);
+        EXPECT_EQ(f.ListView3.Dump(), righe);
+        EXPECT_EQ(f.txtRisultato.Text(), risultato);
+        EXPECT_EQ(f.UltimoRiepilogo().Risultato, risultato);
+        EXPECT_TRUE(f.cmdRiepilogo.Enabled());
+        EXPECT_TRUE(f.cmdStampaRiepilogo.Enabled());
+        Esegui("set frmGruppiFormazione.txtDataFine " + Data(4300) + "\n");
+    }
+    Esegui("during-yield close frmGruppiFormazione\nclick frmGruppiFormazione.cmdRiepilogo\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmGruppiFormazione"), nullptr);
+}
+
 TEST_F(FinestreMetodi, GruppiFormazioneNewRecalculatesOnEveryKeyAndReports) {
     Esegui("open frmGruppiFormazioneNew\n");
     auto& f = ui::form<frmGruppiFormazioneNew>();

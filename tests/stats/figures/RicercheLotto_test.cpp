@@ -10,6 +10,7 @@
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "stats/searches/frmRicercaNumeriPravello.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,48 @@ TEST_F(RicercheLotto, TheSharedControlsAnswerAlikeInEachWindow) {
         const std::string intestazione = "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n";
         EXPECT_EQ(Esegui(righe),
                   "True\nEstratti\nFalse\n" + intestazione + caso.righe + "6\nTrue\nTrue\nFalse\n" + intestazione);
+    }
+}
+
+// Each search of the chosen wheels together stops at Esc or the close box: the inputs are off
+// while it runs, a stopped search shows only the cleared list, and the next one lists as before.
+TEST_F(RicercheLotto, EscOrTheCloseBoxStopsTheSearchAndItShowsNothingNew) {
+    struct Caso {
+        const char* finestra;
+        const char* scelta; // W is the window
+        const char* calcola;
+    };
+    const Caso casi[] = {
+        {"frmRicercaNumeri", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "W.cmdCalcola"},
+        {"frmRicercaNumeriAmpia", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "W.cmdCalcola(0)"},
+        {"frmRicercaNumeriPravello", "set W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.chkMese(1) 1\n",
+         "W.cmdCalcola"},
+        {"frmRicercaFigure", "click W.lblTabella(4)\n", "W.cmdCalcola"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        const auto conFinestra = [&caso](std::string righe) {
+            for (std::size_t p; (p = righe.find('W')) != std::string::npos;) righe.replace(p, 1, caso.finestra);
+            return righe;
+        };
+        const std::string calcola = conFinestra("click " + std::string(caso.calcola) + "\n");
+        Esegui(conFinestra("open W\n" + std::string(caso.scelta) + "set W.chkRuota(0) 1\nset W.cboSorte #0\n") +
+               calcola);
+        const std::string lista = conFinestra("dump W.ListView1\n");
+        const std::string righe = Esegui(lista);
+        ASSERT_GT(std::count(righe.begin(), righe.end(), '\n'), 1);
+        const std::string durante =
+            Esegui(conFinestra("during-yield dump " + std::string(caso.calcola) +
+                               " enabled\nduring-yield dump W.cboSorte enabled\nduring-yield esc\n") +
+                   calcola);
+        EXPECT_EQ(durante, "False\nFalse\n");
+        EXPECT_EQ(Esegui(lista), "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n");
+        EXPECT_EQ(Esegui(conFinestra("dump " + std::string(caso.calcola) + " enabled\ndump W.cboSorte enabled\n")),
+                  "True\nTrue\n");
+        Esegui(calcola);
+        EXPECT_EQ(Esegui(lista), righe);
+        Esegui(conFinestra("during-yield close W\n") + calcola);
+        EXPECT_EQ(ui::app().FindLoaded(caso.finestra), nullptr);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "support/ColonneLista.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -143,6 +145,46 @@ TEST_F(FormazioniSuper, KindsSortePrintoutAndReport) {
     EXPECT_NE(testo.find("Rit. storico"), std::string::npos);
     Esegui("click frmFormazioniClassicheSuperEnalotto.cmdHelp\n");
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4240");
+}
+
+// The groups of a classic kind, in both windows that list them, are counted through the runner:
+// the inputs are off meanwhile, Esc or the close box stops the count, and a stopped count lists
+// no group (the next run lists them all again).
+TEST_F(FormazioniSuper, EscOrTheCloseBoxStopsTheGroupsAndTheyShowNothingNew) {
+    struct Caso {
+        std::string finestra;
+        std::function<void()> apri;
+    };
+    const Caso casi[] = {
+        {"frmFormazioniClassicheSuperEnalotto", [] {}},
+        {"frmFormazioniClassiche10eLotto",
+         [this] {
+             Lotto(prova::ArchivioCasuale(300, "02/01/2018", 9));
+             common::ctx().GiocoCorrente = common::Gioco10eLotto;
+             Esegui("open frmFormazioniClassiche10eLotto\nset frmFormazioniClassiche10eLotto.DTPickerDa " +
+                    common::DataEstrazione(1) + "\nset frmFormazioniClassiche10eLotto.DTPickerA " +
+                    common::DataEstrazione(300) + "\nclick frmFormazioniClassiche10eLotto.optOrdine(1)\n");
+         }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        caso.apri();
+        const std::string w = caso.finestra;
+        const std::string calcola = "click " + w + ".cmdCalcola\n";
+        Esegui("set " + w + ".cboSorte Due\n" + calcola);
+        const std::string lista = "dump " + w + ".ListView1\n";
+        const std::string righe = Esegui(lista);
+        ASSERT_EQ(std::count(righe.begin(), righe.end(), '\n'), 1 + 9);
+        EXPECT_EQ(Esegui("during-yield dump " + w + ".cmdCalcola enabled\nduring-yield dump " + w +
+                         ".cboSorte enabled\nduring-yield esc\n" + calcola),
+                  "False\nFalse\n");
+        EXPECT_EQ(Esegui(lista), righe.substr(0, righe.find('\n') + 1)) << "the headings only";
+        EXPECT_EQ(Esegui("dump " + w + ".cmdCalcola enabled\ndump " + w + ".cboSorte enabled\n"), "True\nTrue\n");
+        Esegui(calcola);
+        EXPECT_EQ(Esegui(lista), righe);
+        Esegui("during-yield close " + w + "\n" + calcola);
+        EXPECT_EQ(ui::app().FindLoaded(w), nullptr);
+    }
 }
 
 } // namespace
