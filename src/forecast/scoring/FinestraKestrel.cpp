@@ -6,6 +6,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
 #include "common/Giornale.h"
@@ -593,10 +594,12 @@ bool FinestraKestrel::ScriviParametriKestrel(ParametriKestrel& parametri) {
 }
 
 void FinestraKestrel::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
     if (gioco_ != GiocoKestrel::Lotto) ProgressBar1.SetValue(0);
+    const bool memorizzata = GiocataMemorizzata;
     GiocataMemorizzata = false;
     // A run without a wheel would score nothing on nothing: it is refused.
     if (CodiceRuota().empty()) {
@@ -619,8 +622,20 @@ void FinestraKestrel::cmdCalcola_Click() {
         common::IndiceSalvato(Sezione(), "InizioRicerca", 1,
                               gioco_ == GiocoKestrel::SuperEnalotto ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni);
     in.Filtro = common::FiltroCorrente();
-    in.Avanzamento = [this](int k) { ProgressBar1.SetValue(k); };
-    const RisultatoKestrel r = EseguiKestrel(in);
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        in.Avanzamento = [&e](int k) { e.Progresso(k); };
+        return EseguiKestrel(in, [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata) return;
+    // A stopped run writes nothing and leaves the last play on view, stored or not.
+    if (esito.Fermata) {
+        GiocataMemorizzata = memorizzata;
+        return;
+    }
+    const RisultatoKestrel& r = esito.Righe;
     // Written together once the run is done: a failure keeps the old pair.
     if (!ScriviParametriEClassifica(Percorso(FileParametri(gioco_)), BytesParametri(parametri),
                                     Percorso(FileClassifica(gioco_)), BytesClassifica(r.Punteggi)))

@@ -72,23 +72,33 @@ public:
         : in_(input), e_(*input.Estrazioni), lotto_(input.Gioco == GiocoKestrel::Lotto),
           regole_(lotto_ ? RegoleLotto : RegoleAltriGiochi), freqAmbi_(91 * 91), ultimaAmbi_(91 * 91) {}
 
-    RisultatoKestrel Esegui() {
-        PuntiSpia(1);
-        if (lotto_) PuntiSpia(2);
-        PuntiRapportoRitardo();
-        PuntiFrequenzaAmbate(4);
-        PuntiFrequenzaAmbate(5);
-        PuntiFrequenzaGruppi(6, Raggruppamento::DecinaNaturale);
-        PuntiFrequenzaGruppi(7, Raggruppamento::Cadenza);
-        PuntiFrequenzaGruppi(8, Raggruppamento::Figura);
-        PuntiRitardoGruppi(9);
-        PuntiRitardoGruppi(10);
-        PuntiRitardoGruppi(11);
-        if (lotto_) {
-            PuntiRitardoAmbiTerzine();
-            PuntiFrequenzaAmbiTerzine();
+    RisultatoKestrel Esegui(const std::function<bool()>& stop) {
+        const std::function<void()> criteri[] = {
+            [this] { PuntiSpia(1); },
+            [this] {
+                if (lotto_) PuntiSpia(2);
+            },
+            [this] { PuntiRapportoRitardo(); },
+            [this] { PuntiFrequenzaAmbate(4); },
+            [this] { PuntiFrequenzaAmbate(5); },
+            [this] { PuntiFrequenzaGruppi(6, Raggruppamento::DecinaNaturale); },
+            [this] { PuntiFrequenzaGruppi(7, Raggruppamento::Cadenza); },
+            [this] { PuntiFrequenzaGruppi(8, Raggruppamento::Figura); },
+            [this] { PuntiRitardoGruppi(9); },
+            [this] { PuntiRitardoGruppi(10); },
+            [this] { PuntiRitardoGruppi(11); },
+            [this] {
+                if (lotto_) PuntiRitardoAmbiTerzine();
+            },
+            [this] {
+                if (lotto_) PuntiFrequenzaAmbiTerzine();
+            },
+            [this] { PuntiAleatorieta(); },
+        };
+        for (const auto& criterio : criteri) {
+            if (stop && stop()) break;
+            criterio();
         }
-        PuntiAleatorieta();
         return std::move(r_);
     }
 
@@ -625,11 +635,11 @@ bool CriterioAttivo(GiocoKestrel gioco, int k) {
     return gioco == GiocoKestrel::Lotto || (k != 2 && k != 12 && k != 13);
 }
 
-RisultatoKestrel EseguiKestrel(const InputKestrel& input) {
+RisultatoKestrel EseguiKestrel(const InputKestrel& input, const std::function<bool()>& stop) {
     static const EstrazioniKestrel nessuna;
     InputKestrel in = input;
     if (!in.Estrazioni) in.Estrazioni = &nessuna;
-    return Corsa(in).Esegui();
+    return Corsa(in).Esegui(stop);
 }
 
 } // namespace forecast

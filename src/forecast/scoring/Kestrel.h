@@ -62,6 +62,8 @@ struct InputKestrel {
     std::function<void(int)> Avanzamento; // told the criterion being scored
 };
 
-RisultatoKestrel EseguiKestrel(const InputKestrel& input);
+// Scores the criteria in row order. Before each, stop, when given, is asked: a true answer
+// ends the run there, with the points of the criteria scored so far.
+RisultatoKestrel EseguiKestrel(const InputKestrel& input, const std::function<bool()>& stop = {});
 
 } // namespace forecast

@@ -17,7 +17,8 @@ std::uint32_t ColoreClasse(int classe) {
 }
 
 RisultatoFrequenze CalcolaFrequenze(std::span<const common::RecordEstrazione> archivio, const ParametriFrequenze& p,
-                                    const std::function<void(std::int32_t)>& avanzamento) {
+                                    const std::function<void(std::int32_t)>& avanzamento,
+                                    const std::function<bool()>& stop) {
     RisultatoFrequenze r;
     const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
@@ -25,7 +26,10 @@ RisultatoFrequenze CalcolaFrequenze(std::span<const common::RecordEstrazione> ar
     int scelte = 0;
     for (int w = 1; w <= 11; ++w) scelte += p.Ruote[static_cast<std::size_t>(w)] ? 1 : 0;
     for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
+        if ((d - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(d - inizio);
+            if (stop && stop()) break;
+        }
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         int mancanti = 0;

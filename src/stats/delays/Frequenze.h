@@ -40,9 +40,11 @@ struct RisultatoFrequenze {
 
 // Counts the draws Inizio..Fine that the restrictions accept; a wheel whose first
 // number is 0 did not draw. avanzamento, when given, is told d - Inizio at every 50th
-// draw. A period outside the archive is cut to it.
+// draw, and then stop is asked: a true answer ends the count there, with the draws
+// counted so far. A period outside the archive is cut to it.
 RisultatoFrequenze CalcolaFrequenze(std::span<const common::RecordEstrazione> archivio, const ParametriFrequenze& p,
-                                    const std::function<void(std::int32_t)>& avanzamento = {});
+                                    const std::function<void(std::int32_t)>& avanzamento = {},
+                                    const std::function<bool()>& stop = {});
 
 // The expected frequency of one number: the average of the drawn draws per chosen wheel
 // (rounded half to even) / 18 x wheels x positions / 5; 0 without a considered draw.

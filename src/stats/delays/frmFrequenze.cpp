@@ -150,6 +150,23 @@ void frmFrequenze::cmdCalcola_Click() {
     const auto ruote = static_cast<int>(std::count(s->Ruote.begin(), s->Ruote.end(), true));
     const auto posizioni = static_cast<int>(std::count(s->Posizioni.begin(), s->Posizioni.end(), true));
 
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        SvuotaRisultato(parametri.Top15);
+        ProgressBar1.SetMax(parametri.Periodo.Fine - parametri.Periodo.Inizio);
+        return CalcolaFrequenze(
+            common::ctx().Estrazioni.Tutti(), parametri, [&e](std::int32_t v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    // A stopped count shows nothing: the cells stay empty, as the run left them.
+    if (!esito.Avviata || esito.Fermata) return;
+    if (parametri.Top15) MostraTop15(esito.Righe, parametri);
+    else MostraNormale(esito.Righe, ruote, posizioni, parametri);
+}
+
+void frmFrequenze::SvuotaRisultato(bool top15) {
     numeriMostrati_ = {};
     valoriMostrati_ = {};
     for (int k = 0; k <= 89; ++k) {
@@ -158,15 +175,18 @@ void frmFrequenze::cmdCalcola_Click() {
         lblValore[k].SetVisible(false);
         lblColor[k].SetBackColor(ui::vbButtonFace);
     }
-    ProgressBar1.SetMax(parametri.Periodo.Fine - parametri.Periodo.Inizio);
     Label2.SetCaption("");
-    if (parametri.Top15) CalcolaTop15(parametri);
-    else CalcolaNormale(ruote, posizioni, parametri);
+    if (!top15) return;
+    numeriTop_ = {};
+    frequenzeTop_ = {};
+    for (int i = 0; i <= 149; ++i) {
+        lblTop10[i].SetCaption("");
+        lblRitTop10[i].SetCaption("");
+    }
 }
 
-void frmFrequenze::CalcolaNormale(int ruote, int posizioni, const ParametriFrequenze& parametri) {
-    const RisultatoFrequenze r = CalcolaFrequenze(common::ctx().Estrazioni.Tutti(), parametri,
-                                                  [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+void frmFrequenze::MostraNormale(const RisultatoFrequenze& r, int ruote, int posizioni,
+                                 const ParametriFrequenze& parametri) {
     const TabellaNumeri& frequenze = r.Frequenze[0];
     SvuotaGruppi();
     if (Spuntata(chkDecineQuindicine)) {
@@ -211,17 +231,9 @@ void frmFrequenze::MostraCella(int k, int numero, std::int32_t frequenza) {
     lblColor[k].SetBackColor(ColoriClasse[static_cast<std::size_t>(Cercacolore(frequenza))]);
 }
 
-void frmFrequenze::CalcolaTop15(const ParametriFrequenze& parametri) {
-    const RisultatoFrequenze r = CalcolaFrequenze(common::ctx().Estrazioni.Tutti(), parametri,
-                                                  [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+void frmFrequenze::MostraTop15(const RisultatoFrequenze& r, const ParametriFrequenze& parametri) {
     ProgressBar1.SetMax(10);
     ProgressBar1.SetValue(0);
-    numeriTop_ = {};
-    frequenzeTop_ = {};
-    for (int i = 0; i <= 149; ++i) {
-        lblTop10[i].SetCaption("");
-        lblRitTop10[i].SetCaption("");
-    }
     const bool piuFrequenti = optFrequenza.Value();
     for (int w = 0; w <= 9; ++w) {
         const TabellaNumeri& frequenze = r.Frequenze[static_cast<std::size_t>(w)];

@@ -142,8 +142,10 @@ private:
     void Form_Load();
     void Form_Unload();
     void cmdCalcola_Click();
-    void CalcolaNormale(int ruote, int posizioni, const ParametriFrequenze& parametri);
-    void CalcolaTop15(const ParametriFrequenze& parametri);
+    // Empties the grid, its summary line and, for a top-15 run, the top-15 table.
+    void SvuotaRisultato(bool top15);
+    void MostraNormale(const RisultatoFrequenze& r, int ruote, int posizioni, const ParametriFrequenze& parametri);
+    void MostraTop15(const RisultatoFrequenze& r, const ParametriFrequenze& parametri);
     void MostraCella(int k, int numero, std::int32_t frequenza);
     void ScriviFileFrequenze();
     void chkRuota_Click(int i);

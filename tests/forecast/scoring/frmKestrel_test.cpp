@@ -395,6 +395,47 @@ TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
     EXPECT_EQ(File("Giocate10.ind").size(), 231u);
 }
 
+// Esc stops a run of each game before its next criterion: the run files and the play on view
+// stay those of the last whole run, the inputs come back and the play is still known as
+// stored; the close box stops a run too.
+TEST_F(KestrelFinestra, EscOrTheCloseBoxStopsTheRunOfEachGameAndItWritesNothing) {
+    struct Caso {
+        const char* finestra;
+        const char* parametri;
+        const char* punteggi;
+    };
+    for (const Caso& c : {Caso{"frmKestrel", "Parame.ind", "Rank.ind"},
+                          Caso{"frmKestrel10eLotto", "Parame10.ind", "Rank10.ind"},
+                          Caso{"frmKestrelSuperenalotto", "ParameSuper.ind", "rankSuper.ind"}}) {
+        const std::string w = c.finestra;
+        Esegui("open " + w + "\nclick " + w + ".cmdCalcola\nclick " + w + ".cmdMemoGiocata\n");
+        auto& f = static_cast<forecast::FinestraKestrel&>(*ui::app().FindLoaded(w));
+        const std::string parametri = File(c.parametri), punteggi = File(c.punteggi);
+        const std::string giocata = f.lblGiocata.Caption();
+        const auto classifica = f.ListView1.Dump();
+        const std::string durante = Esegui("click " + w + ".cmdComandi(0)\nclick " + w + ".cmdSuccessiva(1)\n" +
+                                           "during-yield dump " + w + ".cmdCalcola enabled\n" + "during-yield dump " +
+                                           w + ".txtPeso(4) enabled\nduring-yield esc\nclick " + w + ".cmdCalcola\n");
+        EXPECT_EQ(durante, "False\nFalse\n") << w;
+        EXPECT_EQ(File(c.parametri), parametri) << w;
+        EXPECT_EQ(File(c.punteggi), punteggi) << w;
+        EXPECT_EQ(f.lblGiocata.Caption(), giocata) << w;
+        EXPECT_EQ(f.ListView1.Dump(), classifica) << w;
+        EXPECT_TRUE(f.FrameKestrel[0].Visible()) << w << ": the page of the parameters stays";
+        EXPECT_TRUE(f.cmdCalcola.Enabled()) << w;
+        EXPECT_TRUE(f.txtPeso[4].Enabled()) << w;
+        EXPECT_TRUE(f.GiocataMemorizzata) << w;
+        Esegui("click " + w + ".cmdCalcola\n");
+        const std::string cambiati = File(c.parametri);
+        EXPECT_NE(cambiati, parametri) << w << ": a whole run writes the changed weight";
+
+        Esegui("click " + w + ".cmdComandi(0)\nclick " + w + ".cmdSuccessiva(1)\nduring-yield close " + w +
+               "\nclick " + w + ".cmdCalcola\n");
+        EXPECT_EQ(ui::app().FindLoaded(w), nullptr) << w;
+        EXPECT_EQ(File(c.parametri), cambiati) << w;
+    }
+}
+
 TEST_F(KestrelFinestra, TheOutputsAndTheStoredPlaysTakeWhatTheWindowWroteNotTheScreen) {
     Esegui("open frmKestrel\nset frmKestrel.DTPPrevisione " + DataPrevisione() + "\nclick frmKestrel.cmdCalcola\n");
     auto& f = ui::form<forecast::frmKestrel>();

@@ -286,6 +286,34 @@ TEST_F(Frequenze, RefusalsChangeNoResult) {
     EXPECT_FALSE(std::filesystem::exists(FileFrequenze()));
 }
 
+// Esc stops the count, of the grid as of the top 15: the cells stay empty, nothing is handed
+// over, the inputs come back and the next count is whole; the close box stops it too.
+TEST_F(Frequenze, EscOrTheCloseBoxStopsTheCountAndItShowsNothing) {
+    Calcola();
+    const auto intera = Griglia();
+    std::filesystem::remove(FileFrequenze());
+    const std::string durante = Esegui("during-yield dump frmFrequenze.cmdCalcola enabled\n"
+                                       "during-yield dump frmFrequenze.chkRuota(1) enabled\n"
+                                       "during-yield esc\nclick frmFrequenze.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(Griglia(), std::vector<std::string>(90, ":"));
+    EXPECT_EQ(f().Label2.Caption(), "");
+    EXPECT_FALSE(std::filesystem::exists(FileFrequenze()));
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().chkRuota[1].Enabled());
+    Esegui("click frmFrequenze.cmdCalcola\n");
+    EXPECT_EQ(Griglia(), intera);
+    EXPECT_TRUE(std::filesystem::exists(FileFrequenze()));
+
+    Esegui("set frmFrequenze.chkRuota(0) 1\nset frmFrequenze.chkTop15 1\nclick frmFrequenze.cmdCalcola\n");
+    ASSERT_EQ(f().lblTop10[0].Caption(), "1");
+    Esegui("during-yield esc\nclick frmFrequenze.cmdCalcola\n");
+    for (int i : {0, 14, 149}) EXPECT_EQ(f().lblTop10[i].Caption() + ":" + f().lblRitTop10[i].Caption(), ":") << i;
+
+    Esegui("during-yield close frmFrequenze\nclick frmFrequenze.cmdCalcola\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmFrequenze"), nullptr);
+}
+
 TEST_F(Frequenze, PositionsRestrictTheCountAndTheExpectedFrequency) {
     Calcola("set frmFrequenze.chkPosDet 1\nset frmFrequenze.chkPosizione(1) 1\n");
     EXPECT_TRUE(f().chkPosizione[2].Enabled());
