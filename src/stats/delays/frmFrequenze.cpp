@@ -160,8 +160,14 @@ void frmFrequenze::cmdCalcola_Click() {
             common::ctx().Estrazioni.Tutti(), parametri, [&e](std::int32_t v) { e.Progresso(v); },
             [&e] { return e.Stop(); });
     });
-    // A stopped count shows nothing: the cells stay empty, as the run left them.
-    if (!esito.Avviata || esito.Fermata) return;
+    if (!esito.Avviata) return;
+    // A stopped count shows nothing: the cells stay empty, as the run left them, and there is
+    // nothing to print.
+    if (esito.Fermata) {
+        cmdStampa.SetEnabled(false);
+        cmdPrintToFile.SetEnabled(false);
+        return;
+    }
     if (parametri.Top15) MostraTop15(esito.Righe, parametri);
     else MostraNormale(esito.Righe, ruote, posizioni, parametri);
 }

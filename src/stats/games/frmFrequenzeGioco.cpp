@@ -137,8 +137,14 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
             archivio, periodo.Inizio, periodo.Fine, [&e](std::int32_t v) { e.Progresso(v); },
             [&e] { return e.Stop(); });
     });
-    // A stopped count shows nothing: the grid stays empty, as the run left it.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Avviata) return;
+    // A stopped count shows nothing: the grid stays empty, as the run left it, and there is
+    // nothing to print.
+    if (esito.Righe.Interrotto) {
+        cmdStampa.SetEnabled(false);
+        cmdPrintToFile.SetEnabled(false);
+        return;
+    }
     const RisultatoFrequenzeGioco& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     FrameSingole.SetVisible(true);

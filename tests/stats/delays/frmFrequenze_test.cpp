@@ -301,8 +301,11 @@ TEST_F(Frequenze, EscOrTheCloseBoxStopsTheCountAndItShowsNothing) {
     EXPECT_FALSE(std::filesystem::exists(FileFrequenze()));
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     EXPECT_TRUE(f().chkRuota[1].Enabled());
+    EXPECT_FALSE(f().cmdStampa.Enabled()) << "the emptied grid is nothing to print";
+    EXPECT_FALSE(f().cmdPrintToFile.Enabled());
     Esegui("click frmFrequenze.cmdCalcola\n");
     EXPECT_EQ(Griglia(), intera);
+    EXPECT_TRUE(f().cmdPrintToFile.Enabled());
     EXPECT_TRUE(std::filesystem::exists(FileFrequenze()));
 
     Esegui("set frmFrequenze.chkRuota(0) 1\nset frmFrequenze.chkTop15 1\nclick frmFrequenze.cmdCalcola\n");

@@ -66,8 +66,8 @@ TEST_F(FrequenzeSuper, PartsSummaryColoursAndTheHandOverInTheOrderByCount) {
     EXPECT_FALSE(std::filesystem::exists(consegna)) << "the order by number hands nothing over";
 }
 
-// Esc stops the count, in either twin: the grid stays empty and nothing is handed over, the
-// inputs come back, and the next count is whole.
+// Esc stops the count, in either twin: the grid stays empty, nothing is handed over or left to
+// print, the inputs come back, and the next count is whole.
 TEST_F(FrequenzeSuper, EscStopsTheCountAndShowsNothing) {
     const std::string durante = Esegui("during-yield dump frmFrequenzeSuperEnalotto.cmdCalcola enabled\n"
                                        "during-yield esc\nclick frmFrequenzeSuperEnalotto.cmdCalcola\n");
@@ -80,6 +80,11 @@ TEST_F(FrequenzeSuper, EscStopsTheCountAndShowsNothing) {
     Esegui("click frmFrequenzeSuperEnalotto.cmdCalcola\n");
     EXPECT_EQ(Cella(0), "1:3");
     EXPECT_EQ(f().Label2.Caption(), "Estrazioni valide per la ricerca della Sestina:  5  -  Sortita media : 0,3");
+    ASSERT_TRUE(f().cmdStampa.Enabled());
+    Esegui("during-yield esc\nclick frmFrequenzeSuperEnalotto.cmdCalcola\n");
+    EXPECT_EQ(Cella(0), ":");
+    EXPECT_FALSE(f().cmdStampa.Enabled()) << "the emptied grid is nothing to print";
+    EXPECT_FALSE(f().cmdPrintToFile.Enabled());
 }
 
 TEST_F(FrequenzeSuper, FinderPrintoutReportGiocaAndHelp) {
