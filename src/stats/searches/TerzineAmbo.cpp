@@ -4,10 +4,12 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace stats {
 
@@ -215,11 +217,13 @@ struct CoppieContate {
     std::vector<std::int32_t> ultima, massimo;
 };
 
-// A group's counted draws and its wheels' pair outings. United, the group's wheels are one
-// whose pairs come out whenever they come out on any of them.
+// A group's counted draws and its wheels' pair outings; when asked, by pair its last outing
+// and its longest delay on the group's wheels united, where a pair comes out whenever it
+// comes out on any of them.
 struct CoppieGruppo {
     std::vector<std::int32_t> estrazioneDelConteggio{0}; // count -> draw index
     std::vector<std::shared_ptr<const CoppieContate>> ruote;
+    std::shared_ptr<const std::vector<std::int32_t>> ultimaUnite, massimoUnite;
     std::int32_t conteggiate = 0;
 };
 
@@ -258,12 +262,11 @@ private:
     std::uint64_t orologio_ = 0;
 };
 
-// The group's counted draws and, wheel by wheel (through the kept ones when given) or
-// united, its pair outings by count.
+// The group's counted draws, its wheels' pair outings by count (through the kept ones) and,
+// when unite, its pairs' outings on its wheels united.
 CoppieGruppo ContaGruppo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
                          const ArchivioCoppie& coppie, const std::vector<int>& ruote,
-                         const std::function<bool(std::int32_t)>& controllo, bool unite,
-                         ContateRuote* tenute = nullptr) {
+                         const std::function<bool(std::int32_t)>& controllo, bool unite, ContateRuote& tenute) {
     CoppieGruppo g;
     for (std::int32_t n = coppie.primo; n <= coppie.ultimo; ++n) {
         if (controllo && n % 50 == 0 && controllo(n)) throw Interruzione{};
@@ -272,43 +275,47 @@ CoppieGruppo ContaGruppo(std::span<const common::RecordEstrazione> archivio, con
         g.estrazioneDelConteggio.push_back(n);
     }
     const std::int32_t k = g.conteggiate;
-    // Draw after draw the pairs the wheels given drew, each once a draw: counted, then placed.
-    const auto rinumera = [&](const std::vector<int>& insieme) {
+    // Draw after draw the pairs the wheels given drew, each once a draw.
+    const auto ogniCoppia = [&](const std::vector<int>& insieme, std::vector<std::int32_t>& ultima,
+                                std::vector<std::int32_t>& massimo, auto&& uscita) {
+        ultima.assign(CelleCoppie, 0);
+        massimo.assign(CelleCoppie, 0);
+        for (std::int32_t c = 1; c <= k; ++c) {
+            const std::int32_t n = g.estrazioneDelConteggio[static_cast<std::size_t>(c)];
+            for (int w : insieme)
+                for (const std::uint16_t cella : coppie.Di(w, n)) {
+                    if (cella == 0) break;
+                    if (ultima[cella] == c) continue;
+                    uscita(cella, c);
+                    massimo[cella] = std::max(massimo[cella], c - 1 - ultima[cella]);
+                    ultima[cella] = c;
+                }
+        }
+        for (std::size_t c = 0; c < CelleCoppie; ++c) massimo[c] = std::max(massimo[c], k - ultima[c]);
+    };
+    // One wheel's: counted, then placed.
+    const auto rinumera = [&](int w) {
         CoppieContate r;
         UsciteCoppie& u = r.uscite;
         u.inizio.assign(CelleCoppie + 1, 0);
-        std::vector<std::int32_t>&ultima = r.ultima, &massimo = r.massimo;
-        ultima.assign(CelleCoppie, 0);
-        massimo.assign(CelleCoppie, 0);
-        const auto ogniCoppia = [&](auto&& uscita) {
-            for (std::int32_t c = 1; c <= k; ++c) {
-                const std::int32_t n = g.estrazioneDelConteggio[static_cast<std::size_t>(c)];
-                for (int w : insieme)
-                    for (const std::uint16_t cella : coppie.Di(w, n)) {
-                        if (cella == 0) break;
-                        if (ultima[cella] == c) continue;
-                        uscita(cella, c);
-                        ultima[cella] = c;
-                    }
-            }
-        };
-        ogniCoppia([&](std::size_t cella, std::int32_t) { ++u.inizio[cella + 1]; });
+        ogniCoppia({w}, r.ultima, r.massimo, [&](std::size_t cella, std::int32_t) { ++u.inizio[cella + 1]; });
         for (std::size_t c = 0; c < CelleCoppie; ++c) u.inizio[c + 1] += u.inizio[c];
         u.dati.resize(u.inizio[CelleCoppie]);
         std::vector<std::uint32_t> pos(u.inizio.begin(), u.inizio.end() - 1);
-        std::fill(ultima.begin(), ultima.end(), 0);
-        ogniCoppia([&](std::size_t cella, std::int32_t c) {
-            u.dati[pos[cella]++] = c;
-            massimo[cella] = std::max(massimo[cella], c - 1 - ultima[cella]);
-        });
-        for (std::size_t c = 0; c < CelleCoppie; ++c) massimo[c] = std::max(massimo[c], k - ultima[c]);
+        ogniCoppia({w}, r.ultima, r.massimo, [&](std::size_t cella, std::int32_t c) { u.dati[pos[cella]++] = c; });
         return r;
     };
-    if (unite) g.ruote.push_back(std::make_shared<const CoppieContate>(rinumera(ruote)));
-    else
-        for (int w : ruote)
-            g.ruote.push_back(tenute ? tenute->Di(w, g.estrazioneDelConteggio, [&] { return rinumera({w}); })
-                                     : std::make_shared<const CoppieContate>(rinumera({w})));
+    for (int w : ruote) g.ruote.push_back(tenute.Di(w, g.estrazioneDelConteggio, [&] { return rinumera(w); }));
+    if (unite && ruote.size() == 1) {
+        g.ultimaUnite = std::shared_ptr<const std::vector<std::int32_t>>(g.ruote[0], &g.ruote[0]->ultima);
+        g.massimoUnite = std::shared_ptr<const std::vector<std::int32_t>>(g.ruote[0], &g.ruote[0]->massimo);
+    } else if (unite) {
+        auto ultima = std::make_shared<std::vector<std::int32_t>>();
+        auto massimo = std::make_shared<std::vector<std::int32_t>>();
+        ogniCoppia(ruote, *ultima, *massimo, [](std::size_t, std::int32_t) {});
+        g.ultimaUnite = std::move(ultima);
+        g.massimoUnite = std::move(massimo);
+    }
     return g;
 }
 
@@ -501,35 +508,63 @@ private:
         for (std::int32_t n = primo_; n <= ultimo_; ++n)
             if (Conteggiata(archivio[static_cast<std::size_t>(n - 1)], sola, p.Filtro))
                 r.rango[static_cast<std::size_t>(n - primo_)] = ++k;
-        // Counts held in 16 bits while they fit: the walk's state then stays in a closer cache.
-        if (k < 65535) Indietro<std::uint16_t>(archivio, ruota, r, k);
+        // Counts held in 16 bits while they fit: the walk's tables then stay in a closer cache.
+        if (k < 32766) Indietro<std::int16_t>(archivio, ruota, r, k);
         else Indietro<std::int32_t>(archivio, ruota, r, k);
     }
 
+    // A triple's win at a draw is a win of one of its pairs; the delay after it runs to the
+    // next outing of any of its three pairs. So the walk keeps, by pair, its next outing and,
+    // by pair and third number, the longest delay after a win of that pair: at each draw
+    // each pair drawn updates the 88 triples it forms along one row.
     template <class Conto>
     void Indietro(std::span<const common::RecordEstrazione> archivio, int ruota, Ruota& r, std::int32_t k) const {
-        // By triple: the count of its next win (k + 1: none yet) and its longest delay after it.
-        struct Passo {
-            Conto prossima, massimo;
-        };
-        std::vector<Passo> passi(TerzineTotali, Passo{static_cast<Conto>(k + 1), 0});
+        constexpr std::size_t Riga = 96; // numbers 0..90, padded
+        // By pair both ways: the count of its next outing (k + 1: none yet).
+        std::vector<Conto> prossima(LatoTerzine * Riga, static_cast<Conto>(k + 1));
+        // By pair cell a*91+b and third number: the longest delay after a win of that pair.
+        std::vector<Conto> dopoVinta(CelleCoppie * Riga, 0);
         r.tabelle.resize(r.inizi.size());
         std::size_t t = r.inizi.size();
         std::int32_t dopo = k + 1; // the count of the first draw of the wheel from n on
+        const auto& elenco = ElencoTerzine();
         for (std::int32_t n = ultimo_; n >= primo_ && t > 0; --n) {
             if (const std::int32_t c = r.rango[static_cast<std::size_t>(n - primo_)]; c > 0) {
-                OgniRangoToccato(archivio[static_cast<std::size_t>(n - 1)].Ruote[ruota - 1], [&](std::size_t j) {
-                    Passo& s = passi[j];
-                    s.massimo = static_cast<Conto>(std::max<std::int32_t>(s.massimo, s.prossima - c - 1));
-                    s.prossima = static_cast<Conto>(c);
-                });
+                std::array<int, 5> v{};
+                std::array<bool, 91> estratto{};
+                const int quanti = NumeriRuota(archivio[static_cast<std::size_t>(n - 1)].Ruote[ruota - 1], v, estratto);
+                const Conto oltre = static_cast<Conto>(c + 1);
+                for (int x = 0; x < quanti; ++x)
+                    for (int y = x + 1; y < quanti; ++y) {
+                        const auto f = static_cast<std::size_t>(v[static_cast<std::size_t>(x)]),
+                                   g = static_cast<std::size_t>(v[static_cast<std::size_t>(y)]);
+                        const Conto* pf = prossima.data() + f * Riga;
+                        const Conto* pg = prossima.data() + g * Riga;
+                        const Conto fg = pf[g];
+                        Conto* m = dopoVinta.data() + (f * LatoTerzine + g) * Riga;
+                        for (std::size_t e = 0; e < Riga; ++e)
+                            m[e] = std::max(m[e], static_cast<Conto>(std::min(std::min(pf[e], pg[e]), fg) - oltre));
+                    }
+                for (int x = 0; x < quanti; ++x)
+                    for (int y = x + 1; y < quanti; ++y) {
+                        const auto f = static_cast<std::size_t>(v[static_cast<std::size_t>(x)]),
+                                   g = static_cast<std::size_t>(v[static_cast<std::size_t>(y)]);
+                        prossima[f * Riga + g] = prossima[g * Riga + f] = static_cast<Conto>(c);
+                    }
                 dopo = c;
             }
             for (; t > 0 && r.inizi[t - 1] == n; --t) {
                 std::vector<std::int32_t>& m = r.tabelle[t - 1];
                 m.resize(TerzineTotali);
-                for (std::size_t j = 0; j < TerzineTotali; ++j)
-                    m[j] = std::max<std::int32_t>(passi[j].massimo, passi[j].prossima - dopo);
+                for (std::size_t j = 0; j < TerzineTotali; ++j) {
+                    const auto a = static_cast<std::size_t>(elenco[j][0]), b = static_cast<std::size_t>(elenco[j][1]),
+                               cc = static_cast<std::size_t>(elenco[j][2]);
+                    const std::int32_t prima = std::min({prossima[a * Riga + b], prossima[a * Riga + cc],
+                                                         prossima[b * Riga + cc]});
+                    m[j] = std::max<std::int32_t>({dopoVinta[(a * LatoTerzine + b) * Riga + cc],
+                                                   dopoVinta[(a * LatoTerzine + cc) * Riga + b],
+                                                   dopoVinta[(b * LatoTerzine + cc) * Riga + a], prima - dopo});
+                }
             }
         }
     }
@@ -609,7 +644,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
                   const ArchivioCoppie& coppie, LavoroTerzine& lavoro, const std::vector<int>& ruote,
                   const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
     const std::size_t slot = ruote.size();
-    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo, false, &lavoro.contate);
+    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo, false, lavoro.contate);
     g.Conteggiate = cg.conteggiate;
     const std::int32_t k = g.Conteggiate;
     // A triple's total grows by one per wheel at every counted draw until it wins, so its
@@ -746,7 +781,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
 void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
                     const ArchivioCoppie& coppie, LavoroTerzine& lavoro, const std::vector<int>& ruote,
                     const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
-    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo, true);
+    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo, true, lavoro.contate);
     g.Conteggiate = cg.conteggiate;
     if (g.Conteggiate == 0) return;
     const std::int32_t k = g.Conteggiate;
@@ -757,31 +792,40 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
     // delay is the answer (their rows show their closed one).
     // By triple rank: its last win, its longest closed delay (-1: not followed) and the
     // draw that closed it.
-    const UsciteCoppie& unite = cg.ruote[0]->uscite;
     std::vector<std::int32_t>&ultima = lavoro.ultima, &massimo = lavoro.massimo, &fineMassimo = lavoro.fineMassimo,
                       &tetto = lavoro.tetto;
     const auto& elenco = ElencoTerzine();
-    PerTerzina(cg.ruote[0]->massimo, tetto, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
+    PerTerzina(*cg.massimoUnite, tetto, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
         return std::min({ab, ac, bc});
     });
-    PerTerzina(cg.ruote[0]->ultima, ultima, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
+    PerTerzina(*cg.ultimaUnite, ultima, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
         return std::max({ab, ac, bc});
     });
     std::fill(massimo.begin(), massimo.end(), -1);
     std::fill(fineMassimo.begin(), fineMassimo.end(), 0);
     const std::int32_t correnteMassimo = k - *std::min_element(ultima.begin(), ultima.end());
+    // A followed triple's wins as bits by count: its three pairs' outings on every wheel.
+    std::vector<std::uint64_t> vinte(static_cast<std::size_t>(k) / 64 + 1, 0);
     const auto segui = [&](std::size_t j) {
         if (massimo[j] >= 0) return;
         massimo[j] = 0;
         const CoppieTerzina t = CoppieDi(elenco[j]);
+        for (const auto& r : cg.ruote)
+            for (const std::size_t cella : {t.ab, t.ac, t.bc})
+                for (std::uint32_t i = r->uscite.inizio[cella]; i < r->uscite.inizio[cella + 1]; ++i) {
+                    const auto n = static_cast<std::uint32_t>(r->uscite.dati[i]);
+                    vinte[n / 64] |= std::uint64_t{1} << (n % 64);
+                }
         std::int32_t ultimaVinta = 0;
-        OgniUscita(unite, t.ab, t.ac, t.bc, [&](std::int32_t n) {
-            if (const std::int32_t ritardo = n - ultimaVinta - 1; massimo[j] < ritardo) {
-                massimo[j] = ritardo;
-                fineMassimo[j] = cg.estrazioneDelConteggio[static_cast<std::size_t>(n)];
+        for (std::size_t w = 0; w < vinte.size(); ++w)
+            for (std::uint64_t b = std::exchange(vinte[w], 0); b != 0; b &= b - 1) {
+                const std::int32_t n = static_cast<std::int32_t>(w * 64) + std::countr_zero(b);
+                if (const std::int32_t ritardo = n - ultimaVinta - 1; massimo[j] < ritardo) {
+                    massimo[j] = ritardo;
+                    fineMassimo[j] = cg.estrazioneDelConteggio[static_cast<std::size_t>(n)];
+                }
+                ultimaVinta = n;
             }
-            ultimaVinta = n;
-        });
     };
     std::int32_t chiusoMassimo = 0;
     for (const std::uint32_t j : Candidate(tetto, correnteMassimo)) {
