@@ -689,17 +689,19 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
     // on one wheel its pairs' longest: the triples are followed exactly from the highest
     // bound down, until the bound falls below the best total found.
     std::vector<std::int32_t>& tetto = lavoro.tetto;
-    if (k > 0 && slot == 1) {
+    // Over so few draws that no total can pass 100, nothing to follow.
+    const bool oltreCento = static_cast<std::int64_t>(k) * static_cast<std::int64_t>(slot) > 100;
+    if (oltreCento && slot == 1) {
         PerTerzina(cg.ruote[0]->massimo, tetto, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
             return std::min({ab, ac, bc});
         });
-    } else if (k > 0) {
+    } else if (oltreCento) {
         std::fill(tetto.begin(), tetto.end(), 0);
         for (std::size_t q = 0; q < slot; ++q) lavoro.massimiRuote.Aggiungi(archivio, p, cg, ruote[q], q, tetto);
     }
     std::array<std::vector<std::int32_t>, 3> uscite;
     const std::vector<std::uint32_t> candidate =
-        k > 0 ? Candidate(tetto, std::max<std::int32_t>(101, totaleMassimo)) : std::vector<std::uint32_t>{};
+        oltreCento ? Candidate(tetto, std::max<std::int32_t>(101, totaleMassimo)) : std::vector<std::uint32_t>{};
     for (const std::uint32_t j : candidate) {
         if (tetto[j] < migliore) break;
         const CoppieTerzina t = CoppieDi(elenco[j]);
