@@ -188,7 +188,8 @@ ArchivioCoppie CostruisciCoppie(std::span<const common::RecordEstrazione> archiv
             std::size_t d = 0;
             for (int x = 0; x < k; ++x)
                 for (int y = x + 1; y < k; ++y)
-                    celle[i][d++] = static_cast<std::uint16_t>(v[static_cast<std::size_t>(x)] * 91 + v[static_cast<std::size_t>(y)]);
+                    celle[i][d++] = static_cast<std::uint16_t>(v[static_cast<std::size_t>(x)] * 91 +
+                                                               v[static_cast<std::size_t>(y)]);
         }
     }
     return a;
@@ -420,11 +421,12 @@ void MassimiSulleEstrazioni(std::span<const common::RecordEstrazione> archivio, 
     ultima.assign(TerzineTotali, 0);
     const std::int32_t k = static_cast<std::int32_t>(estrazioni.size()) - 1;
     for (std::int32_t c = 1; c <= k; ++c)
-        OgniRangoToccato(archivio[static_cast<std::size_t>(estrazioni[static_cast<std::size_t>(c)] - 1)].Ruote[ruota - 1],
-                         [&](std::size_t j) {
-                             massimo[j] = std::max(massimo[j], c - 1 - ultima[j]);
-                             ultima[j] = c;
-                         });
+        OgniRangoToccato(
+            archivio[static_cast<std::size_t>(estrazioni[static_cast<std::size_t>(c)] - 1)].Ruote[ruota - 1],
+            [&](std::size_t j) {
+                massimo[j] = std::max(massimo[j], c - 1 - ultima[j]);
+                ultima[j] = c;
+            });
     for (std::size_t j = 0; j < TerzineTotali; ++j) massimo[j] = std::max(massimo[j], k - ultima[j]);
 }
 
@@ -559,8 +561,8 @@ private:
                 for (std::size_t j = 0; j < TerzineTotali; ++j) {
                     const auto a = static_cast<std::size_t>(elenco[j][0]), b = static_cast<std::size_t>(elenco[j][1]),
                                cc = static_cast<std::size_t>(elenco[j][2]);
-                    const std::int32_t prima = std::min({prossima[a * Riga + b], prossima[a * Riga + cc],
-                                                         prossima[b * Riga + cc]});
+                    const std::int32_t prima =
+                        std::min({prossima[a * Riga + b], prossima[a * Riga + cc], prossima[b * Riga + cc]});
                     m[j] = std::max<std::int32_t>({dopoVinta[(a * LatoTerzine + b) * Riga + cc],
                                                    dopoVinta[(a * LatoTerzine + cc) * Riga + b],
                                                    dopoVinta[(b * LatoTerzine + cc) * Riga + a], prima - dopo});
@@ -707,7 +709,8 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         const CoppieTerzina t = CoppieDi(elenco[j]);
         // On one wheel, then the closer bound of its own longest delay.
         if (slot == 1)
-            if (const std::int32_t vicino = MassimoSullaRuota(cg.ruote[0]->uscite, t, k); vicino <= 100 || vicino < migliore)
+            if (const std::int32_t vicino = MassimoSullaRuota(cg.ruote[0]->uscite, t, k);
+                vicino <= 100 || vicino < migliore)
                 continue;
         const auto [a, b, c] = elenco[j];
         const std::size_t i = Indice(a, b, c);
