@@ -137,6 +137,41 @@ int EtichettaDi(TipoGruppi tipo, int n, int prima) {
     return l < 0 ? -1 : l - PrimaEtichetta(tipo) + prima;
 }
 
+std::optional<TipoGruppi> TipoGruppiDi(TipoGruppoScelto tipo, TipoGruppi decine) {
+    switch (tipo) {
+    case TipoGruppoScelto::Cadenza: return TipoGruppi::Cadenza;
+    case TipoGruppoScelto::Decina: return decine;
+    case TipoGruppoScelto::Figura: return TipoGruppi::Figura;
+    case TipoGruppoScelto::Quindicina: return TipoGruppi::Quindicina;
+    case TipoGruppoScelto::Gemelli: return TipoGruppi::Gemelli;
+    case TipoGruppoScelto::Tutti: break;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> CifreScelte(TipoGruppoScelto tipo) {
+    std::vector<int> cifre;
+    const std::optional<TipoGruppi> t = TipoGruppiDi(tipo, TipoGruppi::DecinaNaturale);
+    if (!t || *t == TipoGruppi::Gemelli) return cifre;
+    const std::vector<Gruppo>& tabella = TabellaGruppi(*t);
+    for (int l = PrimaEtichetta(*t); static_cast<std::size_t>(l) < tabella.size(); ++l) cifre.push_back(l);
+    return cifre;
+}
+
+Gruppo GruppoScelto(TipoGruppoScelto tipo, int cifra, TipoGruppi decine) {
+    const std::optional<TipoGruppi> t = TipoGruppiDi(tipo, decine);
+    if (!t) return SerieNumeri(1, 1, 90);
+    return GruppoDi(*t, *t == TipoGruppi::Gemelli ? 1 : cifra);
+}
+
+std::vector<Gruppo> GruppiScelti(TipoGruppoScelto tipo, int cifra) {
+    const std::vector<int> cifre = CifreScelte(tipo);
+    if (cifre.empty() || cifra >= 0) return {GruppoScelto(tipo, cifra, TipoGruppi::DecinaNaturale)};
+    std::vector<Gruppo> gruppi;
+    for (int d : cifre) gruppi.push_back(GruppoScelto(tipo, d, TipoGruppi::DecinaCabalistica));
+    return gruppi;
+}
+
 GruppiEtichette GruppiClassici(int tipo) {
     GruppiEtichette g;
     if (tipo < 0 || tipo >= NumeroTipiClassici) return g;

@@ -4,6 +4,7 @@
 // Lumira, the nine classic formation kinds and the groups of the formation methods. Every
 // window and calculation takes its groups from here.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,6 +58,21 @@ int EtichettaDi(TipoGruppi tipo, int n);
 int EtichettaDi(TipoGruppi tipo, int n, int prima);
 // The label of the kind's first group: 0 for the decine and the cadenze, 1 for the others.
 int PrimaEtichetta(TipoGruppi tipo);
+
+// The table of a chooser's kind, its decine being those named (DecinaNaturale, 10d + 1 to
+// 10d + 10, or DecinaCabalistica, by tens digit: {90, 1..9}, 10..19, ..., 80..89); the gemelli
+// are its group 1. None for Tutti, all 90 numbers.
+std::optional<TipoGruppi> TipoGruppiDi(TipoGruppoScelto tipo, TipoGruppi decine);
+// The digits a chooser offers for a kind, ascending: its table's labels (cadenze 0-9, decine
+// 0-8, figure 1-9, quindicine 1-6); none for the gemelli and all 90 numbers, one group each.
+std::vector<int> CifreScelte(TipoGruppoScelto tipo);
+// The numbers of the group of that kind and digit, in walk order, its decine those named; empty
+// for a digit the kind does not offer. The gemelli and all 90 numbers ignore the digit.
+Gruppo GruppoScelto(TipoGruppoScelto tipo, int cifra, TipoGruppi decine);
+// The groups a chooser names: the group of digit cifra, or with cifra < 0 every group of the
+// kind in ascending digit order. A chosen decina d is 10d + 1 to 10d + 10, every decina at once
+// goes by tens digit ({90, 1..9} first, then 10..19, ..., 80..89).
+std::vector<Gruppo> GruppiScelti(TipoGruppoScelto tipo, int cifra);
 
 // The groups of classic kind 0 to 8 by label 0 to 10, the way the group labels of the
 // windows hold them; any other kind gives eleven empty groups.

@@ -4,8 +4,8 @@
 #include "StatsDemo.h"
 
 #include "common/Context.h"
-#include "forecast/ambata/Precursori.h"
 #include "forecast/ambata/PrecursoriEstesi.h"
+#include "stats/games/Precursori.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +14,11 @@ namespace {
 void PrecursoriRuota(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto archivio = common::ctx().Estrazioni.Tutti();
-    forecast::ParametriPrecursori p;
+    stats::ParametriPrecursori p;
     p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     p.Estrazioni = 15;
-    p.DieciELotto = state.range(0) != 0;
-    for (auto _ : state) benchmark::DoNotOptimize(forecast::CalcolaPrecursori(archivio, p));
+    p.Gioco = state.range(0) != 0 ? common::Gioco10eLotto : common::GiocoLotto;
+    for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaPrecursori(archivio, {}, p));
 }
 BENCHMARK(PrecursoriRuota)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

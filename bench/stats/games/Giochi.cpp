@@ -76,9 +76,10 @@ void PrecursoriSuper(benchmark::State& state) {
     const auto a = Archivio(stats::Gioco::SuperEnalotto);
     stats::ParametriPrecursori p;
     p.Periodo.Fine = a.Conta();
-    p.Precedenti = static_cast<int>(state.range(0));
+    p.Estrazioni = static_cast<std::int32_t>(state.range(0));
+    p.Gioco = common::GiocoSuperEnalotto;
     p.Filtro = a.Filtro;
-    for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaPrecursori(a.Super, p));
+    for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaPrecursori({}, a.Super, p));
 }
 BENCHMARK(PrecursoriSuper)->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond);
 

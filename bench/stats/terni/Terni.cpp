@@ -15,7 +15,7 @@ void TerniTuttiINumeri(benchmark::State& state) {
     stats::ParametriTerni p;
     p.Ruote.fill(true);
     p.Periodo.Fine = c.NumeroEstrazioni;
-    const auto gruppi = stats::GruppiNumeri(stats::TipoGruppo::Tutti, -1);
+    const auto gruppi = common::GruppiScelti(stats::TipoGruppo::Tutti, -1);
     for (auto _ : state) {
         const auto s = stats::CalcolaStatisticheTerni(c.Estrazioni.Tutti(), p);
         benchmark::DoNotOptimize(stats::RitardiTerni(s, gruppi, p.Filtro, 500, false));

@@ -1,20 +1,38 @@
 #include "common/SoloCalcolo.h"
 #include "archive/browser/RiepilogoDecCadFig.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 
 namespace archive {
 
+namespace {
+
+// The decine counted from 0 (1-10 is decina 0), the cadenze and the figure.
+common::TipoGruppi TipoDi(ClasseNumero c) {
+    switch (c) {
+    case ClasseDecine: return common::TipoGruppi::DecinaNaturale;
+    case ClasseCadenze: return common::TipoGruppi::Cadenza;
+    case ClasseFigure: break;
+    }
+    return common::TipoGruppi::Figura;
+}
+
+// A missing number or an empty box (0) is decina -1, cadenza 0 and figura 0: the totals
+// count it so, a row of missing numbers lowering the decine's.
+int ValoreDi(ClasseNumero c, int n) {
+    if (n <= 0) return c == ClasseDecine ? -1 : 0;
+    return common::EtichettaDi(TipoDi(c), n);
+}
+
+} // namespace
+
 RiepilogoDecCadFig CalcolaRiepilogoDecCadFig(const std::array<int, 55>& numeri) {
     RiepilogoDecCadFig r;
-    for (std::size_t i = 0; i < 55; ++i) {
-        const int n = numeri[i];
-        r.Valori[ClasseDecine][i] = n <= 0 ? -1 : common::DecinaIndice(n);
-        r.Valori[ClasseCadenze][i] = common::Cadenza(n);
-        r.Valori[ClasseFigure][i] = std::stoi(common::Figura(std::max(n, 0)));
-    }
+    for (std::size_t i = 0; i < 55; ++i)
+        for (ClasseNumero c : {ClasseDecine, ClasseCadenze, ClasseFigure})
+            r.Valori[static_cast<std::size_t>(c)][i] = ValoreDi(c, numeri[i]);
     for (std::size_t c = 0; c < 3; ++c) {
         for (std::size_t p = 0; p < 5; ++p) {
             int t = 0;

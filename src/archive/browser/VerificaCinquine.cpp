@@ -1,7 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "archive/browser/VerificaCinquine.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -57,13 +57,13 @@ std::vector<RigaVerifica> VerificaCinquine(const std::vector<std::string>& cinqu
         const auto x = Ordinati(c);
         for (std::size_t i = 0; i < x.size(); ++i) {
             if (!Valido(x[i])) continue;
-            const auto di = static_cast<std::size_t>(common::Decina(x[i]));
+            const auto di = static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, x[i], 1));
             if (tipo == VerificaEstratti) ++estratti[static_cast<std::size_t>(x[i])];
             if (tipo == VerificaEstrattiInDecina) ++decine[di];
             for (std::size_t j = i + 1; j < x.size(); ++j) {
                 if (!Valido(x[j])) continue;
                 if (tipo == VerificaAmbi) ++ambi[static_cast<std::size_t>(x[i])][static_cast<std::size_t>(x[j])];
-                if (tipo == VerificaAmbiInDecina && static_cast<std::size_t>(common::Decina(x[j])) == di) ++decine[di];
+                if (tipo == VerificaAmbiInDecina && static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, x[j], 1)) == di) ++decine[di];
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "archive/browser/frmRicercaNumeriLaterali.h"
 
 #include "archive/browser/SommeDistanze.h"
+#include "common/GruppiNumeri.h"
 #include "common/StampaProtetta.h"
 #include "archive/browser/frmInput.h"
 #include "common/ArchivioLotto.h"
@@ -202,7 +203,7 @@ void frmRicercaNumeriLaterali::RipristinaColoriGriglia() {
 void frmRicercaNumeriLaterali::EvidenziaDecinaGriglia() {
     for (int i = 1; i <= 45; ++i) {
         const int n = Griglia[static_cast<std::size_t>(i)];
-        if (n > 0 && common::Decina(n) == DecinaSelezionata) {
+        if (n > 0 && common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n, 1) == DecinaSelezionata) {
             lblNumero[i].SetBackColor(Rosso);
             lblNumero[i].SetForeColor(Giallo);
         }

@@ -3,7 +3,7 @@
 #include "archive/drawlists/GrigliaEstrazioni.h"
 #include "archive/drawlists/modIndiceMensile.h"
 #include "common/Context.h"
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Palette.h"
@@ -84,7 +84,7 @@ void DialogoEvidenziaElenco::AggiornaSelezionati() {
 void DialogoEvidenziaElenco::Seleziona(int n, bool scelto) {
     scelta_.NumeriEvidenziati[static_cast<std::size_t>(n)] = scelto;
     const TabelleElenco& t = Tabelle();
-    const auto d = static_cast<std::size_t>(common::DecinaIndice(n));
+    const auto d = static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n));
     if (scelto)
         lblTabella.SetColors(n - 1, t.ColoriTestoElenco[d], t.ColoriSfondoElenco[d]);
     else

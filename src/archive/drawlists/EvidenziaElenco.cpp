@@ -2,7 +2,6 @@
 
 #include "archive/drawlists/modIndiceMensile.h"
 #include "common/GruppiNumeri.h"
-#include "common/Lotto.h"
 #include "ui/Palette.h"
 #include "vb/vb.h"
 
@@ -44,7 +43,7 @@ std::vector<ColoreCella> Strisce(std::size_t righe, std::size_t colonne, bool& r
 
 void SegnaDecina(ColoreCella& x, int n) {
     const TabelleElenco& t = Tabelle();
-    const auto d = static_cast<std::size_t>(common::DecinaIndice(n));
+    const auto d = static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n));
     x.BackColor = t.ColoriSfondoElenco[d];
     x.ForeColor = t.ColoriTestoElenco[d];
     x.Bold = true;
@@ -66,7 +65,7 @@ std::vector<ColoreCella> EvidenziaElenco(const std::vector<std::array<std::int32
         x.ForeColor = t.ColoriTestoElenco[static_cast<std::size_t>(tavolozza)];
         x.Bold = true;
     };
-    auto segnaDecina = [&](int r, int c) { segna(r, c, common::DecinaIndice(num(r, c))); };
+    auto segnaDecina = [&](int r, int c) { segna(r, c, common::EtichettaDi(common::TipoGruppi::DecinaNaturale, num(r, c))); };
 
     const auto& sel = scelta.NumeriEvidenziati;
     auto scelto = [&](int n) { return n >= 1 && n <= 90 && sel[static_cast<std::size_t>(n)]; };
@@ -102,7 +101,7 @@ std::vector<ColoreCella> EvidenziaElenco(const std::vector<std::array<std::int32
                 };
                 if (scelta.TipoEvidenziazione == 1) {
                     for (int n = 1; n <= 90; ++n)
-                        if (doppio(n)) segnaNumero(n, common::DecinaIndice(n));
+                        if (doppio(n)) segnaNumero(n, common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n));
                     continue;
                 }
                 for (int s = 1; s <= 89; ++s)
@@ -203,8 +202,9 @@ bool NumeroDellaFormazione(int formazione, int d, int n) {
     case 0: return common::EtichettaDi(common::TipoGruppi::Cadenza, n) == d;
     case 1: return common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n) == d;
     case 2: return common::EtichettaDi(common::TipoGruppi::Figura, n) == d;
-    case 6: return common::Controfigura(n) == (d == 0 ? 10 : d);
-    case 7: return n == d || n == 10 * d || n == 11 * d || n == 10 * d + 9;
+    // The controfigura 10 has the digit 0.
+    case 6: return common::EtichettaDi(common::TipoGruppi::Controfigura, n) == (d == 0 ? 10 : d);
+    case 7: return common::EtichettaDi(common::TipoGruppi::Radicali, n) == d;
     default: return false;
     }
 }

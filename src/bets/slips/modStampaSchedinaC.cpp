@@ -3,7 +3,7 @@
 #include "bets/slips/modStampaSchedina.h"
 #include "common/Context.h"
 #include "common/Errore.h"
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 
@@ -27,7 +27,7 @@ void ImpostaSchedinaLotto() {
     auto& c = common::ctx();
 
     for (std::int32_t n = 1; n <= 90; ++n) {
-        std::int32_t d = common::Decina(n);
+        std::int32_t d = common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n, 1);
         std::int32_t colonna = n - 10 * (d - 1);
         c.CaselleNumeri[static_cast<std::size_t>(n)] = {L + H * (colonna - 1), T + V * (d - 1)};
     }

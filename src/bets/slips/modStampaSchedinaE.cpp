@@ -2,7 +2,7 @@
 
 #include "bets/slips/modStampaSchedina.h"
 #include "common/Context.h"
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 namespace bets {
 
@@ -12,7 +12,7 @@ void ImpostaSchedinaSuperenalotto() {
     const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::E, Lettore::Routine);
     const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::E, Lettore::Routine);
     for (std::int32_t n = 1; n <= 90; ++n) {
-        std::int32_t r = common::Quindicina(n) - 1;
+        std::int32_t r = common::EtichettaDi(common::TipoGruppi::Quindicina, n, 0);
         std::int32_t colonna = n - 15 * r;
         common::ctx().CaselleNumeri[static_cast<std::size_t>(n)] = {L + H * (colonna - 1), T + V * r};
     }

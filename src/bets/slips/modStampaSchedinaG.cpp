@@ -3,7 +3,7 @@
 #include "bets/slips/modStampaSchedina.h"
 #include "bets/slips/modStampaSchedinaD.h"
 #include "common/Context.h"
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 namespace bets {
 
@@ -16,7 +16,7 @@ void ImpostaSchedina10eLotto2() {
     auto& c = common::ctx();
 
     for (std::int32_t n = 1; n <= 90; ++n) {
-        std::int32_t q = common::Quindicina(n);
+        std::int32_t q = common::EtichettaDi(common::TipoGruppi::Quindicina, n);
         std::int32_t colonna = n - 15 * (q - 1);
         c.CaselleNumeri[static_cast<std::size_t>(n)] = {L + H * (colonna - 1), T + V * (q - 1)};
     }

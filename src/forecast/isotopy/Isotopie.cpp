@@ -246,10 +246,17 @@ ParametriIsotopiaDistanza LeggiVoceIsotopia(const std::string& voce) {
     return p;
 }
 
-SortiteIsotopia CalcolaIsotopiaDistanza(Estrazioni a, const ParametriIsotopiaDistanza& p) {
+SortiteIsotopia CalcolaIsotopiaDistanza(Estrazioni a, const ParametriIsotopiaDistanza& p,
+                                        const std::function<void(std::int32_t)>& avanzamento,
+                                        const std::function<bool()>& stop) {
     SortiteIsotopia s;
     const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(a.size()));
-    for (std::int32_t e = std::max(p.Periodo.Inizio, 1); e <= fine; ++e) {
+    const std::int32_t inizio = std::max(p.Periodo.Inizio, 1);
+    for (std::int32_t e = inizio; e <= fine; ++e) {
+        if ((e - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(e - inizio);
+            if (stop && stop()) return s;
+        }
         for (int h = 1; h <= 10; ++h) {
             if (!p.Ruote[static_cast<std::size_t>(h)]) continue;
             int n[5];

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,7 +92,11 @@ struct ParametriIsotopiaDistanza {
 };
 // The distance and the wheels of a detected entry (characters 27, 32-33 and 35-36).
 ParametriIsotopiaDistanza LeggiVoceIsotopia(const std::string& voce);
-SortiteIsotopia CalcolaIsotopiaDistanza(Estrazioni a, const ParametriIsotopiaDistanza& p);
+// Every 50 draws of the period avanzamento, when given, is told how many are done, and then
+// stop is asked: a true answer ends the count there, with the cases found so far.
+SortiteIsotopia CalcolaIsotopiaDistanza(Estrazioni a, const ParametriIsotopiaDistanza& p,
+                                        const std::function<void(std::int32_t fatte)>& avanzamento = {},
+                                        const std::function<bool()>& stop = {});
 // The six most frequent numbers of the isotopy's distance, those never drawn filling the list.
 std::vector<Riga> NumeriStessaDistanza(const SortiteIsotopia& s, int distanza);
 std::string TestoCasiDistanza(const std::string& voce, std::int32_t casi);

@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "forecast/isotopy/FinestreAurelan.h"
@@ -104,12 +105,25 @@ void frmIsotopiaInDistanza2::cmdCalcola_Click() {
     ParametriIsotopiaDistanza p = LeggiVoceIsotopia(voce);
     p.Periodo = common::PeriodoEstrazioni(inizio.EstrazioneTrovata, fine.EstrazioneTrovata);
     p.Colpi = std::clamp(vb::ValTroncato(txtNumeroEstrazioni.Text(), vb::LimiteLng), 1, 18);
-    ListView1.Clear();
-    ListView2.Clear();
-    ListView3.Clear();
-    if (p.Periodo.Fine - p.Periodo.Inizio > 0) ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
-    MostraCasi("");
-    const SortiteIsotopia s = CalcolaIsotopiaDistanza(common::ctx().Estrazioni.Tutti(), p);
+    const auto esito = common::Esegui(*this, {.Esc = true, .Barra = &ProgressBar1}, [&](common::Esecuzione& e) {
+        // The lists and the cases line stay empty while the cases are counted.
+        ListView1.Clear();
+        ListView2.Clear();
+        ListView3.Clear();
+        if (p.Periodo.Fine - p.Periodo.Inizio > 0) ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
+        MostraCasi("");
+        return CalcolaIsotopiaDistanza(
+            common::ctx().Estrazioni.Tutti(), p, [&e](std::int32_t fatte) { e.Progresso(fatte); },
+            [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata) return;
+    // A stopped count shows nothing new and leaves nothing to print.
+    if (esito.Fermata) {
+        ProgressBar1.SetValue(0);
+        cmdStampa.SetEnabled(false);
+        return;
+    }
+    const SortiteIsotopia& s = esito.Righe;
     MostraCasi(TestoCasiDistanza(voce, s.Casi));
     cmdStampa.SetEnabled(true);
     ProgressBar1.SetValue(ProgressBar1.Max());

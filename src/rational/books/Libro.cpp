@@ -2,7 +2,6 @@
 #include "rational/books/Libro.h"
 
 #include "common/GruppiNumeri.h"
-#include "common/Lotto.h"
 #include "rational/followup/Prodotti.h"
 
 #include <algorithm>
@@ -130,9 +129,9 @@ Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
 
 bool CreditatoNelTabulato(RegolaLibro r, int n, int x) {
     if (n < 1 || n > 90 || x < 1 || x > 90) return false;
-    const int q = common::Quindicina(n);
-    if (r == RegolaLibro::Gruppo) return common::Quindicina(x) == q;
-    const int d = common::Decina(x);
+    const int q = common::EtichettaDi(common::TipoGruppi::Quindicina, n);
+    if (r == RegolaLibro::Gruppo) return common::EtichettaDi(common::TipoGruppi::Quindicina, x) == q;
+    const int d = common::EtichettaDi(common::TipoGruppi::DecinaNaturale, x, 1);
     return d == seguito::DecinaDelPasso(q, 1) || d == seguito::DecinaDelPasso(q, 2);
 }
 

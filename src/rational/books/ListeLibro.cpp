@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/books/ListeLibro.h"
 
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "vb/vb.h"
 
@@ -177,7 +178,7 @@ std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::stri
                                    std::string(10, ' ')};
     for (int n = 1; n <= 90; ++n) {
         std::string riga = "Num." + D3(n) + " : ";
-        for (int x : MembriDi(FamigliaLibro::Quindicine, common::Quindicina(n))) {
+        for (int x : MembriDi(FamigliaLibro::Quindicine, common::EtichettaDi(common::TipoGruppi::Quindicina, n))) {
             const std::int32_t c = l ? l->Conteggio(n, x) : 0;
             riga += c == 0 ? "  S   " : D3(seguito::PercentualeTabulato(c)) + "   ";
         }

@@ -1,5 +1,6 @@
 #include "rational/books/StampaLibro.h"
 
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "common/TestataRapporto.h"
 #include "rational/books/ListeLibro.h"
@@ -257,7 +258,7 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
         std::string gruppo(static_cast<std::size_t>(lato), '.');
         for (int n : estratti)
             if (n >= 1 && n <= 90 && GruppoDi(f, n) == g)
-                gruppo[static_cast<std::size_t>(decine ? (n - 1) % 10 : common::Quindicina(n) - 1)] =
+                gruppo[static_cast<std::size_t>(decine ? (n - 1) % 10 : common::EtichettaDi(common::TipoGruppi::Quindicina, n, 0))] =
                     static_cast<char>('0' + n % 10);
         Gruppo(p, gruppo, z, true);
     }

@@ -1,7 +1,7 @@
 #include "rational/lunghette/Lunghette.h"
 #include "common/SoloCalcolo.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 #include "rational/followup/Prodotti.h"
 
 #include <algorithm>
@@ -41,9 +41,9 @@ ConteggiTabulato ContatoreTabulati::Conta(std::int32_t tabulato) const {
         for (int m = 1; m <= 90; ++m) {
             // Without every group the passes follow m's own quindicina; with every group the slot
             // read is n's quindicina, whose decine always hold n.
-            const int q = common::Quindicina(m);
+            const int q = common::EtichettaDi(common::TipoGruppi::Quindicina, m);
             for (int n = 1; n <= 90; ++n) {
-                const int d = common::Decina(n);
+                const int d = common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n, 1);
                 const bool tenuta =
                     opzioni_.Tutti90 || d == seg::DecinaDelPasso(q, 1) || d == seg::DecinaDelPasso(q, 2);
                 if (!tenuta) c[static_cast<std::size_t>(m * 91 + n)] = 0;

@@ -1,7 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/methods/AmbiPosizione.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 
@@ -23,12 +23,12 @@ EsitoAmbiPosizione CalcolaAmbiPosizione(const Ruota& ruota, const ParametriAmbiP
                 std::array<int, 10> perDecina{};
                 const std::uint8_t* v = ruota.Numeri(f);
                 for (int q = 0; q < 5; ++q)
-                    if (v[q] >= 1) ++perDecina[static_cast<std::size_t>(common::Decina(v[q]))];
+                    if (v[q] >= 1) ++perDecina[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, v[q], 1))];
                 for (int dec = 1; dec <= 9; ++dec) {
                     if (perDecina[static_cast<std::size_t>(dec)] < 2) continue;
                     ++e.AmbiDecina[static_cast<std::size_t>(dec - 1)];
                     for (int q = 0; q < 5; ++q)
-                        if (v[q] >= 1 && common::Decina(v[q]) == dec) ++e.Conteggio[v[q]];
+                        if (v[q] >= 1 && common::EtichettaDi(common::TipoGruppi::DecinaNaturale, v[q], 1) == dec) ++e.Conteggio[v[q]];
                 }
             }
             ++contate;

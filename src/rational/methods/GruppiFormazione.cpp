@@ -1,7 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/methods/GruppiFormazione.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 
@@ -33,13 +33,13 @@ Ripetizioni GruppoFormazione(const Ruota& ruota, std::int32_t p, int r) {
         const std::uint8_t* numeri = ruota.Numeri(n);
         for (int pos = 0; pos < 5; ++pos) {
             const int x = numeri[pos];
-            if (x < 1 || common::DecinaIndice(x) != d) continue;
+            if (x < 1 || common::EtichettaDi(common::TipoGruppi::DecinaNaturale, x) != d) continue;
             const std::int32_t c = UscitaPrecedente(ruota, x, n, r);
             if (c < 1) continue;
             const std::int32_t m = indice.Prossima(c + 1);
             const std::uint8_t* seguito = ruota.Numeri(m);
             for (int q = 0; q < 5; ++q)
-                if (seguito[q] >= 1 && common::DecinaIndice(seguito[q]) == d) ++rip[seguito[q]];
+                if (seguito[q] >= 1 && common::EtichettaDi(common::TipoGruppi::DecinaNaturale, seguito[q]) == d) ++rip[seguito[q]];
         }
     }
     return rip;

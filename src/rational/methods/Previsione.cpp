@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/methods/Previsione.h"
 
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "rational/followup/Prodotti.h"
 
@@ -12,7 +13,7 @@ std::array<int, 91> ColpiNumero(const Ruota& ruota, int numero, std::int32_t fin
     std::array<int, 91> h{};
     if (numero < 1 || numero > 90 || volte <= 0) return h;
     fine = std::min(fine, ruota.Ultima());
-    const int d = common::DecinaIndice(numero);
+    const int d = common::EtichettaDi(common::TipoGruppi::DecinaNaturale, numero);
     const auto& indice = ruota.Decine->Gruppo(d);
     const auto uscite = ruota.Decine->Uscite(numero);
     int contate = 0;
@@ -23,7 +24,7 @@ std::array<int, 91> ColpiNumero(const Ruota& ruota, int numero, std::int32_t fin
         ++contate;
         for (int q = 0; q < 5; ++q) {
             const int n = ruota.Numeri(k)[q];
-            if (n >= 1 && common::DecinaIndice(n) == d) ++h[static_cast<std::size_t>(n)];
+            if (n >= 1 && common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n) == d) ++h[static_cast<std::size_t>(n)];
         }
     }
     return h;
@@ -44,7 +45,7 @@ EsitoPrevisione CalcolaPrevisione(const Ruota& ruota, const ParametriPrevisione&
             if (perc[static_cast<std::size_t>(n)] < p.Minimo) continue;
             scrivi(n, perc[static_cast<std::size_t>(n)]);
             for (int vicino : {n + 1, n - 1})
-                if (vicino >= 1 && vicino <= 90 && common::Decina(vicino) == common::Decina(n))
+                if (vicino >= 1 && vicino <= 90 && common::EtichettaDi(common::TipoGruppi::DecinaNaturale, vicino) == common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))
                     scrivi(vicino, perc[static_cast<std::size_t>(vicino)]);
         }
     }

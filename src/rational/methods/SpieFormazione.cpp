@@ -1,7 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/methods/SpieFormazione.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ EsitoSpie CalcolaSpie(const Ruota& ruota, const ParametriSpie& p) {
         std::copy(ruota.Numeri(d), ruota.Numeri(d) + 5, v.begin());
         std::sort(v.begin(), v.end());
         for (int x : v)
-            if (x >= 1 && common::DecinaIndice(x) == c) e.Ultimi[static_cast<std::size_t>(c)].push_back(x);
+            if (x >= 1 && common::EtichettaDi(common::TipoGruppi::DecinaNaturale, x) == c) e.Ultimi[static_cast<std::size_t>(c)].push_back(x);
     }
     if (p.Volte <= 0) return e;
     std::array<bool, 91> listate{};
@@ -47,7 +47,7 @@ EsitoSpie CalcolaSpie(const Ruota& ruota, const ParametriSpie& p) {
             if (m > fine) continue;
             for (int q = 0; q < 5; ++q) {
                 const int s = ruota.Numeri(m)[q];
-                if (s < 1 || common::DecinaIndice(s) != c || listate[static_cast<std::size_t>(s)]) continue;
+                if (s < 1 || common::EtichettaDi(common::TipoGruppi::DecinaNaturale, s) != c || listate[static_cast<std::size_t>(s)]) continue;
                 listate[static_cast<std::size_t>(s)] = true;
                 if (spie.size() < 5) spie.push_back(s);
             }
@@ -68,7 +68,7 @@ EsitoSpie CalcolaSpie(const Ruota& ruota, const ParametriSpie& p) {
                 ++contate;
                 for (int q = 0; q < 5; ++q) {
                     const int x = ruota.Numeri(m)[q];
-                    if (x >= 1 && common::DecinaIndice(x) == c) ++primi[static_cast<std::size_t>(x)];
+                    if (x >= 1 && common::EtichettaDi(common::TipoGruppi::DecinaNaturale, x) == c) ++primi[static_cast<std::size_t>(x)];
                 }
             }
             const int migliore = *std::max_element(primi.begin(), primi.end());

@@ -3,7 +3,6 @@
 #include "common/GruppiNumeri.h"
 #include "rational/signals/StatisticaCinquina.h"
 
-#include "common/Lotto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -182,12 +181,14 @@ std::vector<RigaCinquina> GrigliaDecina(const ParametriCinquina& p, const Conteg
         const auto v = Somma(c, scarti, q);
         RigaCinquina r;
         r.Testo = EtichettaNumero(numero, q + 1);
+        // A number outside 1..90 is in no decina: its row reads "-" throughout.
+        const int propria = common::EtichettaDi(common::TipoGruppi::DecinaNaturale, numero);
         for (int n = 1; n <= 90; ++n) {
             const std::int32_t x = v[static_cast<std::size_t>(n)];
-            r.Decine[static_cast<std::size_t>(common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n))] +=
-                common::Decina(n) != common::Decina(numero) ? std::string("-")
-                : x < soglia                                 ? std::string(".")
-                                                             : CarattereConteggio(x);
+            const int decina = common::EtichettaDi(common::TipoGruppi::DecinaNaturale, n);
+            r.Decine[static_cast<std::size_t>(decina)] += decina != propria ? std::string("-")
+                                                          : x < soglia      ? std::string(".")
+                                                                            : CarattereConteggio(x);
         }
         r.Ultima = " ";
         g.push_back(r);

@@ -2,7 +2,7 @@
 
 #include "rational/signals/VerificaSegnalazioni.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ Verifica VerificaSegnali(const seguito::Indici& ix, const ParametriVerifica& p) 
     for (std::int32_t a = std::min(p.Fine, t.Fine); a >= std::max(1, t.Inizio); --a) {
         const std::uint8_t* w = t.Ruota(a, ruota);
         for (int k = 0; k < t.Posizioni; ++k)
-            if (w[k] != 0 && common::Decina(w[k]) == p.Decina + 1) {
+            if (w[k] != 0 && common::EtichettaDi(common::TipoGruppi::DecinaNaturale, w[k]) == p.Decina) {
                 ++uscite[static_cast<std::size_t>(w[k] - primo)];
                 ++trovati;
             }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string_view>
 
 namespace stats {
@@ -16,45 +17,11 @@ std::array<bool, 256> NumeriConsentiti(const common::Filtro& filtro) {
     return ok;
 }
 
-// One group: first numbers primoDa..primoA in steps of passo, each with the second numbers
-// from the first + passo up to secondoFino; a first number 0 stands for 90.
-void Gruppo(std::vector<AmboTabella>& ambi, int primoDa, int primoA, int secondoFino, int passo) {
-    for (int a = primoDa; a <= primoA; a += passo)
-        for (int b = a + passo; b <= secondoFino; b += passo) ambi.push_back({a == 0 ? 90 : a, b});
-}
-
-// Group d of a worked-out family; perGruppo tells the decina of a scan over every group
-// (10d..10d + 9, 0 for 90) from the decina of a chosen digit (10d + 1..10d + 10).
-void GruppoFamiglia(std::vector<AmboTabella>& ambi, FamigliaAmbi f, int d, bool perGruppo) {
-    switch (f) {
-    case FamigliaAmbi::Cadenza:
-        if (d == 0) Gruppo(ambi, 10, 80, 90, 10);
-        else Gruppo(ambi, d, d + 70, d + 80, 10);
-        break;
-    case FamigliaAmbi::Decina:
-        if (perGruppo) Gruppo(ambi, 10 * d, 10 * d + 8, 10 * d + 9, 1);
-        else Gruppo(ambi, 10 * d + 1, 10 * d + 9, 10 * d + 10, 1);
-        break;
-    case FamigliaAmbi::Figura: Gruppo(ambi, d, d + 72, d + 81, 9); break;
-    case FamigliaAmbi::Quindicina: Gruppo(ambi, 15 * d - 14, 15 * d - 1, 15 * d, 1); break;
-    default: break;
-    }
-}
-
-// The digits a family's groups take: cadenze 0..9, decine 0..8, figure 1..9, quindicine 1..6.
-std::pair<int, int> CifreFamiglia(FamigliaAmbi f) {
-    switch (f) {
-    case FamigliaAmbi::Cadenza: return {0, 9};
-    case FamigliaAmbi::Decina: return {0, 8};
-    case FamigliaAmbi::Figura: return {1, 9};
-    case FamigliaAmbi::Quindicina: return {1, 6};
-    default: return {1, 0};
-    }
-}
-
 bool ConCifra(FamigliaAmbi f, int cifra) {
-    const auto [da, a] = CifreFamiglia(f);
-    return cifra >= da && cifra <= a;
+    const std::optional<common::TipoGruppoScelto> t = TipoGruppoFamiglia(f);
+    if (!t) return false;
+    const std::vector<int> cifre = common::CifreScelte(*t);
+    return std::find(cifre.begin(), cifre.end(), cifra) != cifre.end();
 }
 
 RigaAmbo Riga(const UsciteAmbi& u, const AmboTabella& ambo) {
@@ -114,6 +81,22 @@ UsciteAmbi ContaUsciteAmbi(std::span<const common::RecordEstrazione> archivio, s
     return u;
 }
 
+std::optional<common::TipoGruppoScelto> TipoGruppoFamiglia(FamigliaAmbi f) {
+    using T = common::TipoGruppoScelto;
+    switch (f) {
+    case FamigliaAmbi::Cadenza: return T::Cadenza;
+    case FamigliaAmbi::Decina: return T::Decina;
+    case FamigliaAmbi::Figura: return T::Figura;
+    case FamigliaAmbi::Quindicina: return T::Quindicina;
+    case FamigliaAmbi::Gemelli: return T::Gemelli;
+    case FamigliaAmbi::TuttiGliAmbi: return T::Tutti;
+    case FamigliaAmbi::Vertibili:
+    case FamigliaAmbi::Complementari:
+    case FamigliaAmbi::Simmetrici: break;
+    }
+    return std::nullopt;
+}
+
 const char* NomeFamiglia(FamigliaAmbi famiglia) {
     static const char* const nomi[] = {"Cadenza",       "Decina",     "Figura",  "Quindicina",     "Vertibili",
                                        "Complementari", "Simmetrici", "Gemelli", "Tutti i 90 num."};
@@ -123,30 +106,16 @@ const char* NomeFamiglia(FamigliaAmbi famiglia) {
 
 std::vector<AmboTabella> AmbiFamiglia(FamigliaAmbi famiglia, int cifra, const TabellaAmbi* tabella) {
     std::vector<AmboTabella> ambi;
-    switch (famiglia) {
-    case FamigliaAmbi::Cadenza:
-    case FamigliaAmbi::Decina:
-    case FamigliaAmbi::Figura:
-    case FamigliaAmbi::Quindicina:
-        if (ConCifra(famiglia, cifra)) {
-            GruppoFamiglia(ambi, famiglia, cifra, false);
-        } else {
-            const auto [da, a] = CifreFamiglia(famiglia);
-            for (int g = da; g <= a; ++g) GruppoFamiglia(ambi, famiglia, g, true);
-        }
-        break;
-    case FamigliaAmbi::Vertibili:
-    case FamigliaAmbi::Complementari:
-    case FamigliaAmbi::Simmetrici:
-        if (tabella) {
-            const SezioneAmbi s = famiglia == FamigliaAmbi::Vertibili       ? SezioneAmbi::Vertibili
-                                  : famiglia == FamigliaAmbi::Complementari ? SezioneAmbi::Complementari
-                                                                            : SezioneAmbi::Simmetrici;
-            ambi = tabella->Sezione(s);
-        }
-        break;
-    case FamigliaAmbi::Gemelli: Gruppo(ambi, 11, 77, 88, 11); break;
-    case FamigliaAmbi::TuttiGliAmbi: Gruppo(ambi, 1, 89, 90, 1); break;
+    if (const std::optional<common::TipoGruppoScelto> t = TipoGruppoFamiglia(famiglia)) {
+        // A digit the family does not offer scans every group, as no digit does.
+        for (const common::Gruppo& g : common::GruppiScelti(*t, ConCifra(famiglia, cifra) ? cifra : -1))
+            for (std::size_t i = 0; i < g.size(); ++i)
+                for (std::size_t j = i + 1; j < g.size(); ++j) ambi.push_back({g[i], g[j]});
+    } else if (tabella) {
+        const SezioneAmbi s = famiglia == FamigliaAmbi::Vertibili       ? SezioneAmbi::Vertibili
+                              : famiglia == FamigliaAmbi::Complementari ? SezioneAmbi::Complementari
+                                                                        : SezioneAmbi::Simmetrici;
+        ambi = tabella->Sezione(s);
     }
     return ambi;
 }

@@ -3,12 +3,14 @@
 // ambo on the chosen wheels taken together, its outings and delays; the family's ambi are
 // then ranked by delay or listed by frequency.
 #include "common/Filtro.h"
+#include "common/GruppiNumeri.h"
 #include "common/RecordEstrazione.h"
 #include "stats/delays/TabellaAmbi.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,6 +76,9 @@ enum class FamigliaAmbi : int {
 inline bool FamigliaDaTabella(FamigliaAmbi f) {
     return f == FamigliaAmbi::Vertibili || f == FamigliaAmbi::Complementari || f == FamigliaAmbi::Simmetrici;
 }
+// The group chooser's kind of a family worked out from the group tables (the family buttons
+// of the ambi and ambetti windows number them alike); none for the table families.
+std::optional<common::TipoGruppoScelto> TipoGruppoFamiglia(FamigliaAmbi f);
 // A family's button caption ("Cadenza" ... "Tutti i 90 num.").
 const char* NomeFamiglia(FamigliaAmbi famiglia);
 

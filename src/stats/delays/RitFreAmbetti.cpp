@@ -1,65 +1,29 @@
 #include "common/SoloCalcolo.h"
 #include "stats/delays/RitFreAmbetti.h"
 
+#include "common/GruppiNumeri.h"
 #include "common/mAmbetto.h"
+#include "stats/delays/Ambi.h"
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace stats {
 
-namespace {
-
-// The pairs of one group of numbers primo, primo + passo, ... ultimo, in scan order.
-void ScandisciGruppo(int primo, int ultimo, int passo, bool filtro, std::vector<CoppiaScansione>& coppie) {
-    for (int n = primo; n <= ultimo - passo; n += passo)
-        for (int o = n + passo; o <= ultimo; o += passo)
-            if (!filtro || o - n != 1) coppie.push_back({n, o});
-}
-
-void ScandisciMembro(int famiglia, int d, bool filtro, std::vector<CoppiaScansione>& coppie) {
-    switch (famiglia) {
-    case Cadenza: ScandisciGruppo(d == 0 ? 10 : d, d == 0 ? 90 : d + 80, 10, filtro, coppie); break;
-    case Decina: ScandisciGruppo(10 * d + 1, 10 * d + 10, 1, filtro, coppie); break;
-    case Figura: ScandisciGruppo(d, d + 81, 9, filtro, coppie); break;
-    case Quindicina: ScandisciGruppo(15 * d - 14, 15 * d, 1, filtro, coppie); break;
-    default: break;
-    }
-}
-
-} // namespace
-
 std::vector<CoppiaScansione> CoppieFamiglia(int famiglia, int membro, bool soloDistanzaMaggiore) {
     std::vector<CoppiaScansione> coppie;
-    switch (famiglia) {
-    case Cadenza:
-    case Figura:
-    case Quindicina:
-        if (membro >= 0) {
-            ScandisciMembro(famiglia, membro, soloDistanzaMaggiore, coppie);
-        } else {
-            const int primo = famiglia == Cadenza ? 0 : 1, ultimo = famiglia == Quindicina ? 6 : 9;
-            for (int d = primo; d <= ultimo; ++d) ScandisciMembro(famiglia, d, soloDistanzaMaggiore, coppie);
-        }
-        break;
-    case Decina:
-        if (membro >= 0) {
-            ScandisciMembro(Decina, membro, soloDistanzaMaggiore, coppie);
-        } else {
-            // Every decina: the groups 0..9, 10..19, ..., 80..89, the scan number 0 standing
-            // for 90, so the first group pairs 90 (written first) with 1 to 9.
-            for (int g = 0; g <= 8; ++g) {
-                std::vector<CoppiaScansione> gruppo;
-                ScandisciGruppo(10 * g, 10 * g + 9, 1, soloDistanzaMaggiore, gruppo);
-                for (CoppiaScansione c : gruppo) coppie.push_back({c.Primo == 0 ? 90 : c.Primo, c.Secondo});
+    const std::optional<common::TipoGruppoScelto> tipo = TipoGruppoFamiglia(static_cast<FamigliaAmbi>(famiglia));
+    if (!tipo) return coppie;
+    for (const common::Gruppo& g : common::GruppiScelti(*tipo, membro))
+        for (std::size_t i = 0; i < g.size(); ++i)
+            for (std::size_t j = i + 1; j < g.size(); ++j) {
+                // The filter compares the scan numbers: the 90 that opens the decina {90, 1..9}
+                // of the every-decina scan is scanned as 0, so the pair 90 and 1 is left out.
+                const int n = g[i] == 90 ? 0 : g[i], o = g[j];
+                if (!soloDistanzaMaggiore || o - n != 1) coppie.push_back({g[i], o});
             }
-        }
-        break;
-    case Gemelli: ScandisciGruppo(11, 88, 11, soloDistanzaMaggiore, coppie); break;
-    case TuttiINumeri: ScandisciGruppo(1, 90, 1, soloDistanzaMaggiore, coppie); break;
-    default: break;
-    }
     return coppie;
 }
 

@@ -1,5 +1,6 @@
 #include "common/SoloCalcolo.h"
 #include "stats/delays/RitardoSincrono.h"
+#include "stats/delays/SequenzaSincrona.h"
 
 #include <algorithm>
 #include <numeric>
@@ -10,116 +11,69 @@ namespace {
 
 bool Numero(int n) { return n >= 1 && n <= 90; }
 
-// The drawn draws of one wheel in a period, numbered 0..size()-1, and for each number
-// of each draw the next drawn draw that brings it out again (size() for none). Every
-// question of these views is answered from the next appearances: a group loses a
-// number at that number's next appearance.
-struct Sequenza {
-    std::vector<std::int32_t> Estrazione;
-    std::vector<std::array<int, 5>> Numeri;
-    std::vector<std::array<int, 5>> Prossima;
-
-    int Conta() const { return static_cast<int>(Estrazione.size()); }
-
-    // The drawn draw in which the last companion of the number at position p of draw k
-    // comes out again, or Conta() when one never does. A group without companions is
-    // alone from its own draw.
-    int Completamento(int k, int p) const {
-        int j = k;
-        for (int q = 0; q < 5; ++q)
-            if (q != p && Numero(Numeri[k][q])) j = std::max(j, Prossima[k][q]);
-        return j;
-    }
-    // The interval opened by the number at position p of draw k runs to the draw before
-    // its next appearance, or to the last drawn draw. Its RLS1 length: the drawn draws
-    // of it that follow the one in which the last companion came out.
-    int LunghezzaRls1(int k, int p) const {
-        const int fine = Prossima[k][p] - 1;
-        const int j = Completamento(k, p);
-        return j <= fine ? fine - j : 0;
-    }
-};
-
-Sequenza LeggiSequenza(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
-                       std::int32_t fine) {
-    Sequenza s;
+// The drawn draws of one wheel in a period; a missing number (0) or one out of range is no
+// number.
+SequenzaSincrona LeggiSequenza(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
+                               std::int32_t fine) {
     inizio = std::max<std::int32_t>(inizio, 1);
     fine = std::min<std::int32_t>(fine, static_cast<std::int32_t>(archivio.size()));
-    if (ruota < 1 || ruota > 11 || fine < inizio) return s;
-    for (std::int32_t d = inizio; d <= fine; ++d) {
+    return SequenzaSincrona::Da(inizio, fine, [&](std::int32_t d, SequenzaSincrona::Gruppo& g) {
+        if (ruota < 1 || ruota > 11) return false;
         const auto& r = archivio[static_cast<std::size_t>(d - 1)].Ruote[ruota - 1];
-        if (r[0] == 0) continue;
-        s.Estrazione.push_back(d);
-        std::array<int, 5> n{};
-        for (int p = 0; p < 5; ++p) n[static_cast<std::size_t>(p)] = Numero(r[p]) ? r[p] : 0;
-        s.Numeri.push_back(n);
-    }
-    const int conta = s.Conta();
-    s.Prossima.assign(s.Numeri.size(), {});
-    std::array<int, 91> successiva;
-    successiva.fill(conta);
-    for (int k = conta - 1; k >= 0; --k) {
-        const auto& n = s.Numeri[static_cast<std::size_t>(k)];
-        auto& prossima = s.Prossima[static_cast<std::size_t>(k)];
-        for (std::size_t p = 0; p < 5; ++p) prossima[p] = n[p] ? successiva[static_cast<std::size_t>(n[p])] : conta;
-        for (std::size_t p = 0; p < 5; ++p)
-            if (n[p]) successiva[static_cast<std::size_t>(n[p])] = k;
-    }
-    return s;
+        if (r[0] == 0) return false;
+        for (std::size_t p = 0; p < 5; ++p) g[p] = Numero(r[p]) ? r[p] : 0;
+        return true;
+    });
 }
 
 } // namespace
 
 std::vector<GruppoSincrono> SituazioneAttuale(std::span<const common::RecordEstrazione> archivio, int ruota,
-                                              std::int32_t fine) {
-    const Sequenza s = LeggiSequenza(archivio, ruota, fine - (EstrazioniSituazione - 1), fine);
+                                              std::int32_t fine, const std::function<bool()>& stop) {
+    const SequenzaSincrona s = LeggiSequenza(archivio, ruota, fine - (EstrazioniSituazione - 1), fine);
+    const std::vector<GruppoLetto> letti = GruppiSincroni(s, stop);
     const int conta = s.Conta();
-    std::vector<GruppoSincrono> gruppi(static_cast<std::size_t>(conta));
-    for (int k = 0; k < conta; ++k) {
-        auto& g = gruppi[static_cast<std::size_t>(k)];
-        g.Estrazione = s.Estrazione[static_cast<std::size_t>(k)];
-        g.RitardoCronologico = conta - 1 - k;
-        int ultimaRimozione = k;
-        for (std::size_t p = 0; p < 5; ++p) {
-            const int n = s.Numeri[static_cast<std::size_t>(k)][p];
-            if (!n) continue;
-            const int prossima = s.Prossima[static_cast<std::size_t>(k)][p];
-            if (prossima < conta) {
-                ultimaRimozione = std::max(ultimaRimozione, prossima);
-            } else {
-                g.Numeri[p] = n;
-                ++g.Livello;
-            }
-        }
-        g.RitardoSincrono = g.Livello ? conta - 1 - ultimaRimozione : 0;
+    std::vector<GruppoSincrono> gruppi;
+    for (std::size_t k = 0; k < letti.size(); ++k) {
+        auto& g = gruppi.emplace_back();
+        g.Estrazione = s.Estrazione(static_cast<int>(k));
+        std::copy_n(letti[k].Numeri.begin(), g.Numeri.size(), g.Numeri.begin());
+        g.Livello = letti[k].Livello;
+        g.RitardoSincrono = letti[k].Sincrono;
+        g.RitardoCronologico = conta - 1 - static_cast<int>(k);
     }
     return gruppi;
 }
 
 std::vector<VoceSituazione> ElencoSituazione(const std::vector<GruppoSincrono>& gruppi, OrdineSituazione ordine) {
+    std::vector<RitardiGruppo> ritardi;
+    ritardi.reserve(gruppi.size());
+    for (const auto& g : gruppi) ritardi.push_back(g.Ritardi());
+    return OrdinaSituazione(ritardi, ordine);
+}
+
+std::vector<VoceSituazione> OrdinaSituazione(const std::vector<RitardiGruppo>& gruppi, OrdineSituazione ordine) {
     std::vector<std::size_t> righe;
     for (std::size_t i = 0; i < gruppi.size(); ++i) {
         const auto& g = gruppi[i];
         if (g.Livello == 0) continue;
-        if (ordine == OrdineSituazione::Rapporto && (g.RitardoSincrono == 0 || g.RitardoSincrono == g.RitardoCronologico))
-            continue;
+        if (ordine == OrdineSituazione::Rapporto && (g.Sincrono <= 0 || g.Sincrono == g.Cronologico)) continue;
         righe.push_back(i);
     }
     if (ordine == OrdineSituazione::Sincrono) {
-        std::stable_sort(righe.begin(), righe.end(), [&](std::size_t a, std::size_t b) {
-            return gruppi[a].RitardoSincrono > gruppi[b].RitardoSincrono;
-        });
+        std::stable_sort(righe.begin(), righe.end(),
+                         [&](std::size_t a, std::size_t b) { return gruppi[a].Sincrono > gruppi[b].Sincrono; });
     } else if (ordine == OrdineSituazione::Rapporto) {
         // Compared as whole numbers, so equal ratios are equal and keep the older group first.
         std::stable_sort(righe.begin(), righe.end(), [&](std::size_t a, std::size_t b) {
             const auto& ga = gruppi[a];
             const auto& gb = gruppi[b];
-            return static_cast<long long>(ga.RitardoSincrono) * gb.RitardoCronologico >
-                   static_cast<long long>(gb.RitardoSincrono) * ga.RitardoCronologico;
+            return static_cast<long long>(ga.Sincrono) * gb.Cronologico >
+                   static_cast<long long>(gb.Sincrono) * ga.Cronologico;
         });
     }
     std::vector<VoceSituazione> elenco;
-    std::array<bool, 6> etichettato{};
+    std::array<bool, 7> etichettato{};
     for (std::size_t i : righe) {
         auto& vista = etichettato[static_cast<std::size_t>(gruppi[i].Livello)];
         elenco.push_back({i, !vista});
@@ -128,49 +82,41 @@ std::vector<VoceSituazione> ElencoSituazione(const std::vector<GruppoSincrono>& 
     return elenco;
 }
 
+const char* EtichettaMigliore(int livello) {
+    static const char* const etichette[] = {"", "Migliore ambata", "Migliore coppia", "Migliore terzina",
+                                            "Migliore quartina", "Migliore cinquina", "Migliore sestina"};
+    return livello >= 1 && livello <= 6 ? etichette[livello] : "";
+}
+
 RisultatoRls1Globale Rls1Globale(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
-                                 std::int32_t fine, int livello) {
-    RisultatoRls1Globale r;
-    const Sequenza s = LeggiSequenza(archivio, ruota, inizio, fine);
-    const int conta = s.Conta();
-    // The appearances of every number in one pass: drawn draw and position.
-    std::array<std::vector<std::pair<int, int>>, 91> uscite;
-    for (int k = 0; k < conta; ++k)
-        for (int p = 0; p < 5; ++p)
-            if (const int n = s.Numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)])
-                uscite[static_cast<std::size_t>(n)].push_back({k, p});
+                                 std::int32_t fine, int livello, const std::function<void(double)>& avanzamento,
+                                 const std::function<bool()>& stop) {
+    return Rls1Sequenza(LeggiSequenza(archivio, ruota, inizio, fine), livello, {}, avanzamento, stop);
+}
+
+void SommeRls1(Rls1Numero& numero, int livello) {
     const auto n = static_cast<std::size_t>(std::max(livello, 0));
-    int maxStorico = 0;
-    for (int x = 1; x <= 90; ++x) {
-        auto& numero = r.Numeri[static_cast<std::size_t>(x)];
-        const auto& u = uscite[static_cast<std::size_t>(x)];
-        // The most recent interval first; the last appearance opens the open interval,
-        // which exists when a drawn draw follows it.
-        for (auto it = u.rbegin(); it != u.rend(); ++it) {
-            const auto [k, p] = *it;
-            const bool aperto = it == u.rbegin();
-            if (aperto && k == conta - 1) continue;
-            const int lunghezza = s.Prossima[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)] - 1 - k;
-            const int rls1 = s.LunghezzaRls1(k, p);
-            if (rls1 <= 0) continue;
-            numero.Rapporti.push_back(static_cast<double>(rls1) / lunghezza);
-            if (aperto) numero.InRls1Ora = true;
-        }
-        const auto& v = numero.Rapporti;
-        if (numero.InRls1Ora)
-            numero.Attuale = std::accumulate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(n, v.size())), 0.0);
-        // Each window summed on its own, in order, so equal histories give equal sums.
-        const std::size_t primo = numero.InRls1Ora ? 1 : 0;
-        for (std::size_t a = primo; n > 0 && a + n <= v.size(); ++a) {
-            const double somma = std::accumulate(v.begin() + static_cast<std::ptrdiff_t>(a),
-                                                 v.begin() + static_cast<std::ptrdiff_t>(a + n), 0.0);
-            if (somma > numero.Storico) numero.Storico = somma;
-        }
-        if (numero.Storico > 0 && (maxStorico == 0 || numero.Storico > r.Numeri[static_cast<std::size_t>(maxStorico)].Storico))
-            maxStorico = x;
+    const auto& v = numero.Rapporti;
+    numero.Attuale = numero.InRls1Ora
+                         ? std::accumulate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(n, v.size())), 0.0)
+                         : 0.0;
+    // Each window summed on its own, in order, so equal histories give equal sums.
+    numero.Storico = 0;
+    const std::size_t primo = numero.InRls1Ora ? 1 : 0;
+    for (std::size_t a = primo; n > 0 && a + n <= v.size(); ++a) {
+        const double somma = std::accumulate(v.begin() + static_cast<std::ptrdiff_t>(a),
+                                             v.begin() + static_cast<std::ptrdiff_t>(a + n), 0.0);
+        if (somma > numero.Storico) numero.Storico = somma;
     }
-    r.MaxStorico = maxStorico;
-    return r;
+}
+
+int NumeroMaxStorico(const RisultatoRls1Globale& r) {
+    int massimo = 0;
+    for (int x = 1; x <= 90; ++x) {
+        const double storico = r.Numeri[static_cast<std::size_t>(x)].Storico;
+        if (storico > 0 && (massimo == 0 || storico > r.Numeri[static_cast<std::size_t>(massimo)].Storico)) massimo = x;
+    }
+    return massimo;
 }
 
 std::vector<int> ElencoRls1Globale(const RisultatoRls1Globale& r, OrdineRls1 ordine) {
@@ -188,20 +134,24 @@ std::vector<int> ElencoRls1Globale(const RisultatoRls1Globale& r, OrdineRls1 ord
     return numeri;
 }
 
-RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione> archivio, std::int32_t fine) {
+RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione> archivio, std::int32_t fine,
+                                       const std::function<void(double)>& avanzamento,
+                                       const std::function<bool()>& stop) {
     RisultatoRls1Multiruota r;
     for (int w = 1; w <= 10; ++w) {
-        const Sequenza s = LeggiSequenza(archivio, w, fine - (EstrazioniMultiruota - 1), fine);
+        if (avanzamento) avanzamento(w - 1);
+        if (stop && stop()) return r;
+        const SequenzaSincrona s = LeggiSequenza(archivio, w, fine - (EstrazioniMultiruota - 1), fine);
         const int conta = s.Conta();
         std::array<bool, 91> trovato{};
         for (int k = conta - 1; k >= 0; --k)
             for (int p = 0; p < 5; ++p) {
-                const int x = s.Numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
+                const int x = s.Numeri(k)[static_cast<std::size_t>(p)];
                 if (!x || trovato[static_cast<std::size_t>(x)]) continue;
                 trovato[static_cast<std::size_t>(x)] = true;
                 auto& voce = r.Voci[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
                 voce.Ritardo = conta - 1 - k;
-                if (voce.Ritardo > 0) voce.Rls1 = s.LunghezzaRls1(k, p);
+                if (voce.Ritardo > 0) voce.Rls1 = s.LunghezzaRls1(k, p, conta - 1, s.Fine(), false);
             }
     }
     for (std::size_t x = 1; x <= 90; ++x) {

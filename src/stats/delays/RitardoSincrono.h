@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,24 +24,34 @@ constexpr std::int32_t EstrazioniMultiruota = 401;
 
 // --- Situation of the last 250 draws ------------------------------------------------
 
+// What the lists and their order read of a group, in either game: its two delays and
+// its level (0 for an empty group).
+struct RitardiGruppo {
+    int Sincrono = 0;
+    int Cronologico = 0;
+    int Livello = 0;
+    // The ratio that is worth showing: both delays above 0 and different.
+    bool HaRapporto() const { return Sincrono > 0 && Cronologico > 0 && Sincrono != Cronologico; }
+    double Rapporto() const { return static_cast<double>(Sincrono) / Cronologico; }
+};
+
 struct GruppoSincrono {
     std::int32_t Estrazione = 0; // draw index
     std::array<int, 5> Numeri{}; // the survivors at positions 1..5 (elements 0..4), 0 once removed
     int Livello = 0;             // number of survivors; 0 is an empty group
     int RitardoSincrono = 0;     // drawn draws after the last removal (or after its own draw); 0 when empty
     int RitardoCronologico = 0;  // drawn draws after its own draw up to the end draw
-    // The ratio that is worth showing: both delays above 0 and different.
-    bool HaRapporto() const {
-        return RitardoSincrono > 0 && RitardoCronologico > 0 && RitardoSincrono != RitardoCronologico;
-    }
-    double Rapporto() const { return static_cast<double>(RitardoSincrono) / RitardoCronologico; }
+    RitardiGruppo Ritardi() const { return {RitardoSincrono, RitardoCronologico, Livello}; }
+    bool HaRapporto() const { return Ritardi().HaRapporto(); }
+    double Rapporto() const { return Ritardi().Rapporto(); }
 };
 
 // The groups of the drawn draws of wheel ruota (1..11) among the 250 draws ending at
 // fine, oldest first. archivio holds draw n at element n - 1; a window that starts
-// before the first draw is cut at draw 1.
+// before the first draw is cut at draw 1. stop, when given, is asked before each group:
+// a true answer ends the calculation there, with the groups done.
 std::vector<GruppoSincrono> SituazioneAttuale(std::span<const common::RecordEstrazione> archivio, int ruota,
-                                              std::int32_t fine);
+                                              std::int32_t fine, const std::function<bool()>& stop = {});
 
 enum class OrdineSituazione { Sincrono, Cronologico, Rapporto };
 
@@ -54,6 +65,13 @@ struct VoceSituazione {
 // that lost at least one number, by synchronous / chronological delay, greatest first.
 // Equal values keep the older group first.
 std::vector<VoceSituazione> ElencoSituazione(const std::vector<GruppoSincrono>& gruppi, OrdineSituazione ordine);
+
+// The same order for the games whose groups are kept otherwise.
+std::vector<VoceSituazione> OrdinaSituazione(const std::vector<RitardiGruppo>& gruppi, OrdineSituazione ordine);
+
+// The note of the first listed group of level livello (1 to 6): "Migliore ambata" ...
+// "Migliore sestina".
+const char* EtichettaMigliore(int livello);
 
 // --- RLS1 Globale -------------------------------------------------------------------
 
@@ -73,9 +91,17 @@ struct RisultatoRls1Globale {
 };
 
 // Wheel ruota (1..11) over draws inizio..fine, level n (1 or more). An out-of-range
-// period is cut to the archive.
+// period is cut to the archive. Before number x, avanzamento (when given) is told x - 1
+// and then stop is asked: a true answer ends the calculation there.
 RisultatoRls1Globale Rls1Globale(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
-                                 std::int32_t fine, int livello);
+                                 std::int32_t fine, int livello, const std::function<void(double)>& avanzamento = {},
+                                 const std::function<bool()>& stop = {});
+
+// Fills the sums of one number from its ratios at level livello (1 or more): Attuale when
+// it is in RLS1 now, Storico over the windows of livello ratios before the open interval.
+void SommeRls1(Rls1Numero& numero, int livello);
+// The number of greatest Storico, the lowest among equals; 0 when every Storico is 0.
+int NumeroMaxStorico(const RisultatoRls1Globale& r);
 
 enum class OrdineRls1 { Attuale, Storico, Numero };
 // All 90 numbers: by the value, greatest first and the higher number first among
@@ -97,8 +123,12 @@ struct RisultatoRls1Multiruota {
     std::array<int, 91> RuotaMigliore{};                   // greatest ratio, first wheel among equals; 0 for none
 };
 
-// The wheels Bari to Venezia over the 401 draws ending at fine.
-RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione> archivio, std::int32_t fine);
+// The wheels Bari to Venezia over the 401 draws ending at fine. Before wheel w,
+// avanzamento (when given) is told w - 1 and then stop is asked: a true answer ends the
+// calculation there.
+RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione> archivio, std::int32_t fine,
+                                       const std::function<void(double)>& avanzamento = {},
+                                       const std::function<bool()>& stop = {});
 
 enum class OrdineMultiruota { RapportoTotale, Numero };
 // RapportoTotale: the numbers with a total above 0, greatest first, the lower number

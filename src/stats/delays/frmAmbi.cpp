@@ -111,10 +111,8 @@ void frmAmbi::cmdFormazione_Click(int i) {
         cmdNumero[d].SetEnabled(false);
     }
     cmdFormazione[i].SetTag("1");
-    // The digits each family has: cadenze 0-9, decine 0-8, figure 1-9, quindicine 1-6.
-    static const int cifre[4][2] = {{0, 9}, {0, 8}, {1, 9}, {1, 6}};
-    if (i <= 3)
-        for (int d = cifre[i][0]; d <= cifre[i][1]; ++d) cmdNumero[d].SetEnabled(true);
+    if (const auto tipo = TipoGruppoFamiglia(static_cast<FamigliaAmbi>(i)))
+        for (int d : common::CifreScelte(*tipo)) cmdNumero[d].SetEnabled(true);
     const std::string nome = NomeFamiglia(static_cast<FamigliaAmbi>(i));
     if (i <= 3) Descrivi(" Ambi in " + nome + " (tutte)");
     else if (i <= 7) Descrivi(" Ambi di " + nome + " ");

@@ -8,6 +8,7 @@
 #include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
+#include "stats/delays/Ambi.h"
 #include "stats/delays/RitFreAmbetti.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
@@ -120,16 +121,8 @@ void frmRitFreAmbetti::cmdFormazione_Click(int i) {
         cmdNumero[k].SetEnabled(false);
     }
     cmdFormazione[i].SetTag("1");
-    auto abilita = [this](int da, int a) {
-        for (int k = da; k <= a; ++k) cmdNumero[k].SetEnabled(true);
-    };
-    switch (i) {
-    case Cadenza: abilita(0, 9); break;
-    case Decina: abilita(0, 8); break;
-    case Figura: abilita(1, 9); break;
-    case Quindicina: abilita(1, 6); break;
-    default: break;
-    }
+    if (const auto tipo = TipoGruppoFamiglia(static_cast<FamigliaAmbi>(i)))
+        for (int d : common::CifreScelte(*tipo)) cmdNumero[d].SetEnabled(true);
     if (i <= Quindicina) MostraDescrizione(" Ambetti in " + cmdFormazione[i].Caption() + " (tutte)");
     else if (i == Gemelli) MostraDescrizione(" Ambetti di Gemelli ");
     else MostraDescrizione(" Tutti i 4005 ambetti ");

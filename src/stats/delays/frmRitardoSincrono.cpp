@@ -4,6 +4,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/frmDati.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace stats {
 
@@ -25,8 +27,6 @@ namespace {
 
 using ui::BluScuro, ui::RossoScuro, ui::VerdeScuro;
 const char* const MessaggioPocheEstrazioni = "Numero di estrazioni troppo basso per eseguire l'elaborazione!";
-const char* const EtichetteLivello[] = {"", "Migliore ambata", "Migliore coppia", "Migliore terzina",
-                                        "Migliore quartina", "Migliore cinquina"};
 const char* const Descrizioni[] = {"Situazione attuale (Rls 1<--->5)", "Rls1 Globale", "Rls1 Multiruota"};
 
 std::string Rapporto(double v) { return TestoRapportoSincrono(v); }
@@ -41,6 +41,15 @@ void Colora(ui::ListItem& voce, int colonna, ui::Color colore) {
 void InRosso(ui::ListItem& voce, int colonna) { Colora(voce, colonna, RossoScuro); }
 
 } // namespace
+
+// Every calculation stops on Esc or the close box, with the window's bar; a stopped one
+// leaves its page as it was.
+common::OpzioniEsecuzione frmRitardoSincrono::OpzioniCalcolo() {
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    return o;
+}
 
 frmRitardoSincrono::frmRitardoSincrono() : ui::Form(FormName) {
     SetCaption("Ritardi sincroni di livello");
@@ -151,17 +160,19 @@ void frmRitardoSincrono::cmdRileva_Click() {
         ui::MsgBox(MessaggioPocheEstrazioni, ui::vbExclamation, "Errore");
         return;
     }
-    auto& lista = ListView[0];
-    lista.Clear();
-    Pagine.Situazione = {};
     ProgressBar1.SetMax(EstrazioniSituazione);
     ProgressBar1.SetValue(0);
-
     const std::string ordine = cboOrdinamento[0].Text();
     const OrdineSituazione o = ordine == "Ordina per ritardo cronologico" ? OrdineSituazione::Cronologico
                                : ordine == "Ordina per ritardo sincrono"  ? OrdineSituazione::Sincrono
                                                                           : OrdineSituazione::Rapporto;
-    Pagine.Situazione.Gruppi = SituazioneAttuale(c.Estrazioni.Tutti(), ruota, fine);
+    auto esito = common::Esegui(*this, OpzioniCalcolo(), [&](common::Esecuzione& e) {
+        return SituazioneAttuale(c.Estrazioni.Tutti(), ruota, fine, [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata || esito.Fermata) return;
+    auto& lista = ListView[0];
+    lista.Clear();
+    Pagine.Situazione.Gruppi = std::move(esito.Righe);
     Pagine.Situazione.Elenco = ElencoSituazione(Pagine.Situazione.Gruppi, o);
     const auto& gruppi = Pagine.Situazione.Gruppi;
     for (const VoceSituazione& v : Pagine.Situazione.Elenco) {
@@ -179,7 +190,7 @@ void frmRitardoSincrono::cmdRileva_Click() {
         voce.SetSubItem(7, g.HaRapporto() ? Rapporto(g.Rapporto()) : "---");
         Colora(voce, 7, VerdeScuro);
         voce.SetSubItem(8, std::to_string(g.Livello));
-        voce.SetSubItem(9, v.Migliore ? EtichetteLivello[g.Livello] : "");
+        voce.SetSubItem(9, v.Migliore ? EtichettaMigliore(g.Livello) : "");
     }
     ProgressBar1.SetValue(EstrazioniSituazione);
     RuotaStampa[0] = ruota;
@@ -196,26 +207,33 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
     const std::int32_t inizio = std::max<std::int32_t>(1, vb::ValTroncato(dati.txtNumEstrazioneInizio.Text(), 1e9));
     const std::int32_t fine = std::min(c.NumeroEstrazioni, vb::ValTroncato(dati.txtNumEstrazioneFine.Text(), 1e9));
     auto& lista = ListView[1];
-    lista.Clear();
-    Pagine.Globale.Elenco.clear();
-    ProgressBar1.SetMax(90);
     const int ruota = RuotaScelta();
-    if (ruota == 0) return;
     const int livello = vb::ValTroncato(txtLivello.Text(), 1e9);
-    if (livello < 1) {
+    if (ruota == 0 || livello < 1) {
+        lista.Clear();
+        Pagine.Globale.Elenco.clear();
+        ProgressBar1.SetMax(90);
+        if (ruota == 0) return;
         ui::MsgBox("Inserire il livello da ricercare", ui::vbOKOnly);
         ui::Fuoco(txtLivello);
         return;
     }
-    lista.ColumnHeaders()[1].Text = IntestazioneRls1Attuale(livello);
-    lista.ColumnHeaders()[2].Text = IntestazioneRls1Storico(livello);
-    Pagine.Globale.Livello = livello;
-
+    ProgressBar1.SetMax(90);
     const std::string ordine = cboOrdinamento[2].Text();
     const OrdineRls1 o = ordine == "Ordina per RLS1 attuale"   ? OrdineRls1::Attuale
                          : ordine == "Ordina per RLS1 storico" ? OrdineRls1::Storico
                                                                : OrdineRls1::Numero;
-    Pagine.Globale.Risultato = Rls1Globale(c.Estrazioni.Tutti(), ruota, inizio, fine, livello);
+    auto esito = common::Esegui(*this, OpzioniCalcolo(), [&](common::Esecuzione& e) {
+        return Rls1Globale(
+            c.Estrazioni.Tutti(), ruota, inizio, fine, livello, [&e](double v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata || esito.Fermata) return;
+    lista.Clear();
+    lista.ColumnHeaders()[1].Text = IntestazioneRls1Attuale(livello);
+    lista.ColumnHeaders()[2].Text = IntestazioneRls1Storico(livello);
+    Pagine.Globale.Livello = livello;
+    Pagine.Globale.Risultato = std::move(esito.Righe);
     Pagine.Globale.Elenco = ElencoRls1Globale(Pagine.Globale.Risultato, o);
     const auto& r = Pagine.Globale.Risultato;
     for (int x : Pagine.Globale.Elenco) {
@@ -252,13 +270,17 @@ void frmRitardoSincrono::cmdRilevaMultiruota_Click() {
         ui::MsgBox(MessaggioPocheEstrazioni, ui::vbExclamation, "Errore");
         return;
     }
-    auto& lista = ListView[2];
-    lista.Clear();
-    Pagine.Multiruota.Elenco.clear();
     ProgressBar1.SetMax(10);
     const OrdineMultiruota o = cboOrdinamento[1].Text() == "Ordina per rapporto totale" ? OrdineMultiruota::RapportoTotale
                                                                                          : OrdineMultiruota::Numero;
-    Pagine.Multiruota.Risultato = Rls1Multiruota(c.Estrazioni.Tutti(), fine);
+    auto esito = common::Esegui(*this, OpzioniCalcolo(), [&](common::Esecuzione& e) {
+        return Rls1Multiruota(
+            c.Estrazioni.Tutti(), fine, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata || esito.Fermata) return;
+    auto& lista = ListView[2];
+    lista.Clear();
+    Pagine.Multiruota.Risultato = std::move(esito.Righe);
     Pagine.Multiruota.Elenco = ElencoRls1Multiruota(Pagine.Multiruota.Risultato, o);
     const auto& r = Pagine.Multiruota.Risultato;
     for (int x : Pagine.Multiruota.Elenco) {

@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+namespace common {
+struct OpzioniEsecuzione;
+}
+
 namespace stats {
 
 class frmRitardoSincrono : public ui::Form {
@@ -82,6 +86,7 @@ public:
     std::array<std::string, 3> TestataStampa(int indice) const;
 
 private:
+    common::OpzioniEsecuzione OpzioniCalcolo();
     void Form_Load();
     void Form_Unload();
     void cmdComandi_Click(int Index);

@@ -67,27 +67,38 @@ std::string ArchivioGioco::Data(std::int32_t n) const {
     return Tipo == Gioco::SuperEnalotto ? DataDi(Super[i].Data) : DataDi(Lotto[i].Data);
 }
 
-bool PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
-                       const std::function<void(std::int32_t)>& avanzamento,
-                       const std::function<void(const std::vector<int>&)>& visita, const std::function<bool()>& stop) {
+bool PerOgniEstrazioneLetta(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+                            const std::function<void(std::int32_t)>& avanzamento,
+                            const std::function<void(std::int32_t, const NumeriEstrazione&)>& visita,
+                            const std::function<bool()>& stop) {
     inizio = std::max<std::int32_t>(inizio, 1);
     fine = std::min(fine, archivio.Conta());
     NumeriEstrazione numeri;
-    std::vector<int> consentiti;
     for (std::int32_t n = inizio; n <= fine; ++n) {
         if ((n - inizio) % 50 == 0) {
             if (avanzamento) avanzamento(n - inizio);
             if (stop && stop()) return true;
         }
-        if (!archivio.Leggi(n, numeri)) continue;
-        consentiti.clear();
-        for (std::uint8_t x : numeri)
-            if (archivio.Filtro.NumeroConsentito(x)) consentiti.push_back(x);
-        std::sort(consentiti.begin(), consentiti.end());
-        consentiti.erase(std::unique(consentiti.begin(), consentiti.end()), consentiti.end());
-        visita(consentiti);
+        if (archivio.Leggi(n, numeri)) visita(n, numeri);
     }
     return false;
+}
+
+bool PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+                       const std::function<void(std::int32_t)>& avanzamento,
+                       const std::function<void(const std::vector<int>&)>& visita, const std::function<bool()>& stop) {
+    std::vector<int> consentiti;
+    return PerOgniEstrazioneLetta(
+        archivio, inizio, fine, avanzamento,
+        [&](std::int32_t, const NumeriEstrazione& numeri) {
+            consentiti.clear();
+            for (std::uint8_t x : numeri)
+                if (archivio.Filtro.NumeroConsentito(x)) consentiti.push_back(x);
+            std::sort(consentiti.begin(), consentiti.end());
+            consentiti.erase(std::unique(consentiti.begin(), consentiti.end()), consentiti.end());
+            visita(consentiti);
+        },
+        stop);
 }
 
 } // namespace stats

@@ -50,10 +50,17 @@ struct ArchivioGioco {
     std::string Data(std::int32_t n) const;
 };
 
-// Hands visita the numbers of each valid draw of inizio..fine (a start below 1 is draw 1,
-// an end beyond the archive its last draw) that the restrictions allow, each once and
-// ascending; avanzamento is told n - inizio at every 50th draw index, and then stop is asked:
-// a true answer ends the walk there. True when it was stopped.
+// Hands visita the index and the numbers (as Leggi gives them) of each valid draw of
+// inizio..fine, a start below 1 being draw 1 and an end beyond the archive its last draw;
+// avanzamento is told n - inizio at every 50th draw index, valid or not, and then stop is
+// asked: a true answer ends the walk there. True when it was stopped.
+bool PerOgniEstrazioneLetta(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+                            const std::function<void(std::int32_t)>& avanzamento,
+                            const std::function<void(std::int32_t, const NumeriEstrazione&)>& visita,
+                            const std::function<bool()>& stop = {});
+
+// The same walk handing visita the numbers of each valid draw that the restrictions allow,
+// each once and ascending.
 bool PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
                        const std::function<void(std::int32_t)>& avanzamento,
                        const std::function<void(const std::vector<int>&)>& visita,

@@ -5,49 +5,13 @@
 
 namespace stats {
 
-std::vector<int> ClassiDelTipo(TipoFormazione tipo) {
-    auto da = [](int primo, int ultimo) {
-        std::vector<int> v;
-        for (int d = primo; d <= ultimo; ++d) v.push_back(d);
-        return v;
-    };
-    switch (tipo) {
-    case TipoFormazione::Cadenza: return da(0, 9);
-    case TipoFormazione::Decina: return da(0, 8);
-    case TipoFormazione::Figura: return da(1, 9);
-    case TipoFormazione::Quindicina: return da(1, 6);
-    case TipoFormazione::Gemelli:
-    case TipoFormazione::Tutti: break;
-    }
-    return {};
-}
+std::vector<int> ClassiDelTipo(TipoFormazione tipo) { return common::CifreScelte(tipo); }
 
 std::vector<int> MembriClasse(TipoFormazione tipo, int d, const common::Filtro& filtro) {
-    std::vector<int> tutti;
-    switch (tipo) {
-    case TipoFormazione::Cadenza:
-        for (int n = d == 0 ? 10 : d; n <= 90; n += 10) tutti.push_back(n);
-        break;
-    case TipoFormazione::Decina:
-        if (d == 0) tutti.push_back(90);
-        for (int n = std::max(1, 10 * d); n <= 10 * d + 9; ++n) tutti.push_back(n);
-        break;
-    case TipoFormazione::Figura:
-        for (int n = d; n <= 90; n += 9) tutti.push_back(n);
-        break;
-    case TipoFormazione::Quindicina:
-        for (int n = 15 * d - 14; n <= 15 * d; ++n) tutti.push_back(n);
-        break;
-    case TipoFormazione::Gemelli:
-        for (int n = 11; n <= 88; n += 11) tutti.push_back(n);
-        break;
-    case TipoFormazione::Tutti:
-        for (int n = 1; n <= 90; ++n) tutti.push_back(n);
-        break;
-    }
+    // These windows take the decine by tens digit, a chosen one as well as all of them.
     std::vector<int> membri;
-    for (int n : tutti)
-        if (n >= 1 && n <= 90 && filtro.NumeroConsentito(n)) membri.push_back(n);
+    for (int n : common::GruppoScelto(tipo, d, common::TipoGruppi::DecinaCabalistica))
+        if (filtro.NumeroConsentito(n)) membri.push_back(n);
     return membri;
 }
 

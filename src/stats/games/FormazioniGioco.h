@@ -15,7 +15,7 @@ using TipoFormazione = common::TipoGruppoScelto;
 // The class numbers a type offers (none for the twins and all 90 numbers).
 std::vector<int> ClassiDelTipo(TipoFormazione tipo);
 // The members of class d in their order (decina 0 starts with 90, taken as 0), the
-// numbers the restrictions refuse left out.
+// numbers the restrictions refuse left out; none for a class the type does not offer.
 std::vector<int> MembriClasse(TipoFormazione tipo, int d, const common::Filtro& filtro);
 // The classes a calculation walks: class d, or every class of the type when d < 0 (the
 // twins and all 90 numbers have a single class).

@@ -1,6 +1,8 @@
 #include "common/SoloCalcolo.h"
 #include "stats/games/RitardoSincronoSuper.h"
 
+#include "stats/delays/SequenzaSincrona.h"
+
 #include <algorithm>
 
 namespace stats {
@@ -11,6 +13,21 @@ bool Completa(const common::RecordSuperEnalotto& r) {
     return std::none_of(r.Numeri, r.Numeri + 6, [](std::uint8_t x) { return x < 1; });
 }
 
+// The complete draws among records inizio..fine (cut to the archive), with their six numbers.
+SequenzaSincrona LeggiSequenza(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,
+                               std::int32_t fine) {
+    return SequenzaSincrona::Da(std::max<std::int32_t>(inizio, 1), fine, [&](std::int32_t d, SequenzaSincrona::Gruppo& g) {
+        const common::RecordSuperEnalotto& e = archivio[static_cast<std::size_t>(d - 1)];
+        if (!Completa(e)) return false;
+        std::copy(e.Numeri, e.Numeri + 6, g.begin());
+        return true;
+    });
+}
+
+// Every record after the group's last companion came out counts towards RLS1, draw or not,
+// and a number out in the last draw keeps the interval up to it as its current one.
+constexpr RegoleRls1 RegoleSuper{.OgniRecord = true, .FinoAllUltimaUscita = true};
+
 } // namespace
 
 int RigaSincronaSuper::Livello() const {
@@ -18,124 +35,32 @@ int RigaSincronaSuper::Livello() const {
 }
 
 std::array<RigaSincronaSuper, 250> RigheSincroneSuper(std::span<const common::RecordSuperEnalotto> archivio,
-                                                      std::int32_t fine) {
-    std::array<RigaSincronaSuper, 250> righe{};
+                                                      std::int32_t fine, const std::function<bool()>& stop) {
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
-    std::size_t r = 0;
-    for (std::int32_t d = fine - 249; d <= fine; ++d) {
-        if (d < 1) continue;
-        const common::RecordSuperEnalotto& e = archivio[static_cast<std::size_t>(d - 1)];
-        if (!Completa(e)) continue;
-        for (std::size_t k = 0; k < r; ++k) {
-            bool tolto = false;
-            for (int& x : righe[k].Numeri)
-                if (x != 0 && std::find(e.Numeri, e.Numeri + 6, x) != e.Numeri + 6) {
-                    x = 0;
-                    tolto = true;
-                }
-            righe[k].Ritardo = tolto ? 0 : righe[k].Ritardo + 1;
-        }
-        for (std::size_t i = 0; i < 6; ++i) righe[r].Numeri[i] = e.Numeri[i];
-        righe[r].Ritardo = 0;
-        ++r;
-    }
-    for (auto& riga : righe) {
-        riga.Esaurita = riga.Livello() == 0;
-        if (riga.Esaurita) riga.Ritardo = 0;
+    const SequenzaSincrona s = LeggiSequenza(archivio, fine - 249, fine);
+    const std::vector<GruppoLetto> letti = GruppiSincroni(s, stop);
+    // Rows past the last complete draw stay exhausted.
+    std::array<RigaSincronaSuper, 250> righe{};
+    for (std::size_t k = 0; k < letti.size(); ++k) {
+        righe[k].Numeri = letti[k].Numeri;
+        righe[k].Ritardo = letti[k].Sincrono;
+        righe[k].Esaurita = letti[k].Livello == 0;
     }
     return righe;
 }
 
-std::vector<int> ElencoSincroniSuper(const std::array<RigaSincronaSuper, 250>& righe, OrdineSituazione ordine) {
-    std::vector<int> elenco;
-    for (int r = 1; r <= 250; ++r) {
-        const auto& riga = righe[static_cast<std::size_t>(r - 1)];
-        if (riga.Esaurita) continue;
-        if (ordine == OrdineSituazione::Rapporto && (riga.Ritardo <= 0 || riga.Ritardo == riga.Cronologico(r)))
-            continue;
-        elenco.push_back(r);
-    }
-    const auto valore = [&](int r) {
-        const auto& riga = righe[static_cast<std::size_t>(r - 1)];
-        return ordine == OrdineSituazione::Rapporto ? static_cast<double>(riga.Ritardo) / riga.Cronologico(r)
-                                                    : static_cast<double>(riga.Ritardo);
-    };
-    if (ordine != OrdineSituazione::Cronologico)
-        std::stable_sort(elenco.begin(), elenco.end(), [&](int a, int b) { return valore(a) > valore(b); });
-    return elenco;
+std::vector<VoceSituazione> ElencoSincroniSuper(const std::array<RigaSincronaSuper, 250>& righe,
+                                                OrdineSituazione ordine) {
+    std::vector<RitardiGruppo> ritardi;
+    for (int r = 1; r <= 250; ++r) ritardi.push_back(righe[static_cast<std::size_t>(r - 1)].Ritardi(r));
+    return OrdinaSituazione(ritardi, ordine);
 }
 
 RisultatoRls1Globale Rls1GlobaleSuper(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,
-                                      std::int32_t fine, int livello) {
-    RisultatoRls1Globale r;
-    inizio = std::max<std::int32_t>(inizio, 1);
+                                      std::int32_t fine, int livello, const std::function<void(double)>& avanzamento,
+                                      const std::function<bool()>& stop) {
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
-    const auto n = static_cast<std::size_t>(std::max(1, livello));
-    // Each record of the period read once: whether it is a complete draw, and its numbers
-    // as a set (bit x for number x; a byte beyond 90 is no number).
-    struct Letto {
-        bool completa = false;
-        std::array<std::uint64_t, 2> numeri{};
-        bool Ha(int x) const { return (numeri[static_cast<std::size_t>(x) / 64] >> (x % 64)) & 1; }
-    };
-    std::vector<Letto> letti(static_cast<std::size_t>(std::max(0, fine - inizio + 1)));
-    for (std::int32_t d = inizio; d <= fine; ++d) {
-        const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-        Letto& l = letti[static_cast<std::size_t>(d - inizio)];
-        l.completa = Completa(e);
-        for (std::uint8_t x : e.Numeri)
-            if (x <= 90) l.numeri[x / 64] |= std::uint64_t{1} << (x % 64);
-    }
-    const auto letto = [&](std::int32_t d) -> const Letto& { return letti[static_cast<std::size_t>(d - inizio)]; };
-    for (int p = 1; p <= 90; ++p) {
-        Rls1Numero& v = r.Numeri[static_cast<std::size_t>(p)];
-        std::vector<std::int32_t> voci;
-        bool dopo = false; // a complete draw after the last appearance
-        for (std::int32_t d = inizio; d <= fine; ++d) {
-            const Letto& l = letto(d);
-            if (!l.completa) continue;
-            if (l.Ha(p)) {
-                voci.push_back(d);
-                dopo = false;
-            } else {
-                dopo = true;
-            }
-        }
-        if (dopo) voci.push_back(fine);
-        for (std::size_t g = voci.size(); g >= 2; --g) {
-            const bool ultimo = g == voci.size();
-            const std::int32_t da = voci[g - 2] + 1, a = ultimo ? voci[g - 1] : voci[g - 1] - 1;
-            if (a - da + 1 < 2) continue;
-            std::array<int, 6> gruppo{};
-            for (std::size_t i = 0; i < 6; ++i) gruppo[i] = archivio[static_cast<std::size_t>(voci[g - 2] - 1)].Numeri[i];
-            int rimasti = 6;
-            std::int32_t soloUno = 0, complete = 0;
-            for (std::int32_t d = da; d <= a; ++d) {
-                if (rimasti == 1) ++soloUno;
-                const Letto& l = letto(d);
-                if (!l.completa) continue;
-                for (int& x : gruppo)
-                    if (x != 0 && x <= 90 && l.Ha(x)) {
-                        x = 0;
-                        --rimasti;
-                    }
-                ++complete;
-            }
-            if (soloUno == 0) continue;
-            v.Rapporti.push_back(static_cast<double>(soloUno) / complete);
-            if (ultimo) v.InRls1Ora = true;
-        }
-        if (v.InRls1Ora)
-            for (std::size_t i = 0; i < n && i < v.Rapporti.size(); ++i) v.Attuale += v.Rapporti[i];
-        for (std::size_t s = v.InRls1Ora ? 1 : 0; s + n <= v.Rapporti.size(); ++s) {
-            double somma = 0;
-            for (std::size_t i = s; i < s + n; ++i) somma += v.Rapporti[i];
-            if (somma > v.Storico) v.Storico = somma;
-        }
-        if (v.Storico > 0 && (r.MaxStorico == 0 || v.Storico > r.Numeri[static_cast<std::size_t>(r.MaxStorico)].Storico))
-            r.MaxStorico = p;
-    }
-    return r;
+    return Rls1Sequenza(LeggiSequenza(archivio, inizio, fine), livello, RegoleSuper, avanzamento, stop);
 }
 
 } // namespace stats

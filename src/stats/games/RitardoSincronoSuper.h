@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,21 +22,26 @@ struct RigaSincronaSuper {
     bool Esaurita = true;        // no number left
     int Livello() const;
     std::int32_t Cronologico(int riga) const { return 250 - riga; } // riga from 1
+    RitardiGruppo Ritardi(int riga) const { return {Ritardo, Cronologico(riga), Esaurita ? 0 : Livello()}; }
 };
 
+// stop, when given, is asked before each row: a true answer ends the calculation there.
 std::array<RigaSincronaSuper, 250> RigheSincroneSuper(std::span<const common::RecordSuperEnalotto> archivio,
-                                                      std::int32_t fine);
+                                                      std::int32_t fine, const std::function<bool()>& stop = {});
 
-// The rows listed (1-based row numbers) in the order: by synchronous delay, greatest
-// first; by row (chronological); or by the ratio of the synchronous delay to 250 minus
-// the row, greatest first, for the rows that lost a number and whose delay is above 0.
-// Equal values keep the older row first.
-std::vector<int> ElencoSincroniSuper(const std::array<RigaSincronaSuper, 250>& righe, OrdineSituazione ordine);
+// The rows listed (Gruppo the row index from 0), in the order of the Lotto situation
+// (ElencoSituazione), the chronological delay of row r being 250 - r.
+std::vector<VoceSituazione> ElencoSincroniSuper(const std::array<RigaSincronaSuper, 250>& righe,
+                                                OrdineSituazione ordine);
 
 // The RLS1 Globale indicator of the numbers 1 to 90 over the records inizio..fine, level
 // livello (1 or more): the ratios of the intervals in which a number stayed the last one
-// of the group of its appearance, the newest first, as many as there are.
+// of the group of its appearance, the newest first, as many as there are. Before number p,
+// avanzamento (when given) is told p - 1 and then stop is asked: a true answer ends the
+// calculation there.
 RisultatoRls1Globale Rls1GlobaleSuper(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,
-                                      std::int32_t fine, int livello);
+                                      std::int32_t fine, int livello,
+                                      const std::function<void(double)>& avanzamento = {},
+                                      const std::function<bool()>& stop = {});
 
 } // namespace stats

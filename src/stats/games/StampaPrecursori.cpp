@@ -1,6 +1,7 @@
 #include "stats/games/StampaPrecursori.h"
 
 #include "common/TestataRapporto.h"
+#include "ui/Printer.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -9,93 +10,117 @@ namespace stats {
 
 namespace {
 
-const std::string BordoPrecursori = "*-------*-------------------------*---------------------------------*";
-const std::string TitoliPrecursori = "| il n. | è stato preceduto da... | Sono presenti i precursori di.. |";
+const char* const BordoPrecursori = "*-------*-------------------------*---------------------------------*";
+const char* const TitoliPrecursori = "| il n. | è stato preceduto da... | Sono presenti i precursori di.. |";
+const std::string Cinque(5, ' ');
 
-std::string Due(const std::string& t) { return vb::ADestra(vb::Trim(t), 2); }
+bool Ruota(const PrecursoriMostrati& m) { return m.Gioco == common::GiocoLotto; }
 
-std::size_t Posti(const PrecursoriMostrati& m) { return std::max(m.Precursori.size(), m.Proposti.size()); }
+// The game's name after "Precursori" and "Numeri precursori" in the titles.
+std::string NomeGioco(const PrecursoriMostrati& m) {
+    switch (m.Gioco) {
+    case common::Gioco10eLotto: return " 10eLotto";
+    case common::GiocoSuperEnalotto: return " Superenalotto";
+    default: return "";
+    }
+}
 
-void TestataPrecursori(ui::Printer& p, const PrecursoriMostrati& m, int pagina) {
+std::string Cella(const std::vector<std::string>& riga, std::size_t i, const char* maschera) {
+    return i < riga.size() ? vb::FormatText(vb::Trim(riga[i]), maschera) : std::string();
+}
+
+std::string RigaRapporto(const PrecursoriMostrati& m, std::size_t j) {
+    std::string riga(70, ' ');
+    if (j < m.Precursori.size()) {
+        const auto& r = m.Precursori[j];
+        common::MettiInColonna(riga, 10, Cella(r, 0, "@@"));
+        for (std::size_t k = 1; k <= 5 && k < r.size(); ++k)
+            common::MettiInColonna(riga, 11 + 5 * k, Cella(r, k, "@@"));
+    }
+    if (j < m.Previsione.size()) {
+        const auto& r = m.Previsione[j];
+        common::MettiInColonna(riga, 44, Cella(r, 0, "@@"));
+        common::MettiInColonna(riga, 50, "(Precursori : " + Cella(r, 1, "@@@@") + ")");
+    } else {
+        riga.resize(40);
+    }
+    return riga;
+}
+
+void StampaIntestazionePrecursori(ui::Printer& p, const PrecursoriMostrati& m, int pagina) {
     p.Font.Bold = true;
     p.Print();
-    common::StampaCentrata(p, "Quintara - Precursori Superenalotto - " + m.Adesso);
+    common::StampaCentrata(p, "Quintara - Precursori" + NomeGioco(m) + " - " + m.DataOra);
     p.Print();
-    common::StampaCentrata(p, "Numero estrazioni precedenti " + m.Precedenti);
-    common::StampaCentrata(p, "Dal " + m.DataDa + " al " + m.DataA);
-    p.Print();
-    for (const auto& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
-    p.Print();
+    const std::vector<std::string> centrate{
+        "Numero estrazioni precedenti " + m.Estrazioni + (Ruota(m) ? " sulla ruota di " + m.Ruota : ""),
+        "Dal " + m.DataDa + " al " + m.DataA};
+    common::StampaTestata(p, centrate, common::RigheDiTesto(m.Restrizioni), Ruota(m) ? m.Posizioni : "");
     p.Tab(69);
     p.Print("Pag. " + std::to_string(pagina));
     p.Font.Bold = false;
-    for (const std::string* r : {&BordoPrecursori, &TitoliPrecursori, &BordoPrecursori}) {
+    for (const char* riga : {BordoPrecursori, TitoliPrecursori, BordoPrecursori}) {
         p.Tab(6);
-        p.Print(*r);
+        p.Print(riga);
+    }
+    p.Print();
+}
+
+void StampaRigaPrecursori(ui::Printer& p, const PrecursoriMostrati& m, std::size_t j) {
+    if (j < m.Precursori.size()) {
+        const auto& r = m.Precursori[j];
+        p.Tab(10);
+        p.PrintInline(Cella(r, 0, "@@"));
+        for (std::size_t k = 1; k <= 5 && k < r.size(); ++k) {
+            p.Tab(11 + 5 * static_cast<int>(k));
+            p.PrintInline(Cella(r, k, "@@"));
+        }
+    }
+    if (j < m.Previsione.size()) {
+        const auto& r = m.Previsione[j];
+        p.Tab(44);
+        p.PrintInline(Cella(r, 0, "@@"));
+        p.Tab(50);
+        p.PrintInline("(Precursori : " + Cella(r, 1, "@@") + ")");
     }
     p.Print();
 }
 
 } // namespace
 
+std::string NomeRapportoPrecursori(const PrecursoriMostrati& m) {
+    if (Ruota(m)) return "Numeri_precursori_" + vb::Trim(m.Ruota) + ".txt";
+    return "Numeri_precursori_" + vb::Trim(NomeGioco(m));
+}
+
 std::vector<std::string> RapportoPrecursori(const PrecursoriMostrati& m) {
-    std::vector<std::string> righe{
-        common::Dieci, vb::Centrato("Quintara - Numeri precursori Superenalotto - " + m.Adesso),
-        vb::Centrato(" Nelle " + m.Precedenti + " estrazioni precedenti - Dal " + m.DataDa + " al " + m.DataA),
-        common::Dieci};
+    std::vector<std::string> righe{common::Dieci};
+    righe.push_back(vb::Centrato("Quintara - Numeri precursori" + NomeGioco(m) + " - " + m.DataOra));
+    righe.push_back(vb::Centrato(" Nelle " + m.Estrazioni + " estrazioni precedenti - Dal " + m.DataDa + " al " + m.DataA));
+    if (Ruota(m)) righe.push_back(vb::Centrato("Sulla " + m.Ruota));
+    righe.push_back(common::Dieci);
     for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
-    righe.insert(righe.end(), {"", common::Dieci, "     " + BordoPrecursori, "     " + TitoliPrecursori,
-                               "     " + BordoPrecursori, common::Dieci});
-    for (std::size_t j = 0; j < Posti(m) && j < 90; ++j) {
-        std::string riga(70, ' ');
-        if (j < m.Precursori.size()) {
-            const auto& r = m.Precursori[j];
-            common::MettiInColonna(riga, 10, Due(r[0]));
-            for (std::size_t i = 1; i <= 5; ++i)
-                if (!r[i].empty()) common::MettiInColonna(riga, 5 * i + 11, Due(r[i]));
-        }
-        if (j < m.Proposti.size()) {
-            common::MettiInColonna(riga, 44, Due(m.Proposti[j][0]));
-            common::MettiInColonna(riga, 50, "(Precursori : " + vb::ADestra(vb::Trim(m.Proposti[j][1]), 4) + ")");
-        } else {
-            riga.resize(40);
-        }
-        righe.push_back(riga);
-    }
+    // The 10eLotto has no positions line; the SuperEnalotto's is always empty.
+    if (m.Gioco != common::Gioco10eLotto) righe.push_back(Ruota(m) ? m.Posizioni : "");
+    righe.push_back(common::Dieci);
+    for (const char* r : {BordoPrecursori, TitoliPrecursori, BordoPrecursori}) righe.push_back(Cinque + r);
+    righe.push_back(common::Dieci);
+    const std::size_t quante = std::max(m.Precursori.size(), m.Previsione.size());
+    for (std::size_t j = 0; j < std::min<std::size_t>(quante, 90); ++j) righe.push_back(RigaRapporto(m, j));
     return righe;
 }
 
 void StampaPrecursori(ui::Printer& p, int copie, const PrecursoriMostrati& m) {
+    const bool seconda = m.Precursori.size() > 45 || m.Previsione.size() > 45;
     for (int copia = 0; copia < copie; ++copia) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
-        const std::size_t posti = std::min<std::size_t>(Posti(m), 90);
-        for (int pagina = 1; pagina <= 2; ++pagina) {
-            const std::size_t da = pagina == 1 ? 0 : 45;
-            if (pagina == 2) {
-                if (posti <= 45) break;
-                p.NewPage();
-            }
-            TestataPrecursori(p, m, pagina);
-            for (std::size_t j = da; j < da + 45; ++j) {
-                if (j < m.Precursori.size()) {
-                    const auto& r = m.Precursori[j];
-                    p.Tab(10);
-                    p.PrintInline(Due(r[0]));
-                    for (std::size_t i = 1; i <= 5; ++i) {
-                        if (r[i].empty()) continue;
-                        p.Tab(static_cast<int>(5 * i + 11));
-                        p.PrintInline(Due(r[i]));
-                    }
-                }
-                if (j < m.Proposti.size()) {
-                    p.Tab(44);
-                    p.PrintInline(Due(m.Proposti[j][0]));
-                    p.Tab(50);
-                    p.PrintInline("(Precursori : " + Due(m.Proposti[j][1]) + ")");
-                }
-                p.Print();
-            }
+        StampaIntestazionePrecursori(p, m, 1);
+        for (std::size_t j = 0; j < 45; ++j) StampaRigaPrecursori(p, m, j);
+        if (seconda) {
+            p.NewPage();
+            StampaIntestazionePrecursori(p, m, 2);
+            for (std::size_t j = 45; j < 90; ++j) StampaRigaPrecursori(p, m, j);
         }
         p.EndDoc();
     }

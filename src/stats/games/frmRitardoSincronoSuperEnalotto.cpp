@@ -2,11 +2,13 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "stats/games/FinestreGioco.h"
+#include "stats/delays/StampaRitardoSincrono.h"
 #include "stats/games/RitardoSincronoSuper.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -21,12 +23,17 @@ namespace {
 
 constexpr ui::Color RossoScuroSinc = 128, BluScuroSinc = 8388608, VerdeScuroSinc = 16384;
 
-const char* const Migliori[] = {"", "Migliore ambata", "Migliore coppia", "Migliore terzina",
-                                "Migliore quartina", "Migliore cinquina", "Migliore sestina"};
-
-std::string SetteDecimali(double v) { return vb::Format(v, "0.0000000", true); }
 
 } // namespace
+
+// Both calculations stop on Esc or the close box, with the window's bar; a stopped one
+// leaves its view as it was.
+common::OpzioniEsecuzione frmRitardoSincronoSuperEnalotto::OpzioniCalcolo() {
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    return o;
+}
 
 frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(FormName) {
     SetCaption("Ritardi sincroni di livello SuperEnalotto");
@@ -111,35 +118,30 @@ void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
     mouse.SetPointer(11);
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SuperEnalotto = true})) return;
+    ProgressBar1.SetMax(250);
+    const auto esito = common::Esegui(*this, OpzioniCalcolo(), [&](common::Esecuzione& e) {
+        return RigheSincroneSuper(common::ctx().SuperEnalotto.Tutti(), periodo.Fine, [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata || esito.Fermata) return;
+    const auto& righe = esito.Righe;
+    ProgressBar1.SetValue(250);
     auto& lista = ListView[0];
     lista.Clear();
     situazione_.Svuota();
-    ProgressBar1.SetMax(250);
-    const auto righe = RigheSincroneSuper(common::ctx().SuperEnalotto.Tutti(), periodo.Fine);
-    ProgressBar1.SetValue(250);
     const std::string testo = cboOrdinamento[0].Text();
     const OrdineSituazione ordine = testo == "Ordina per ritardo cronologico" ? OrdineSituazione::Cronologico
                                     : testo == "Ordina per ritardo sincrono"  ? OrdineSituazione::Sincrono
                                                                               : OrdineSituazione::Rapporto;
-    std::array<bool, 7> dati{};
-    for (int r : ElencoSincroniSuper(righe, ordine)) {
-        const auto& riga = righe[static_cast<std::size_t>(r - 1)];
-        const std::int32_t crono = riga.Cronologico(r);
+    for (const VoceSituazione& v : ElencoSincroniSuper(righe, ordine)) {
+        const auto& riga = righe[v.Gruppo];
+        const RitardiGruppo ritardi = riga.Ritardi(static_cast<int>(v.Gruppo) + 1);
         std::vector<std::string> celle;
         for (int n : riga.Numeri) celle.push_back(n ? std::to_string(n) : "");
         celle.push_back(std::to_string(riga.Ritardo));
-        if (ordine == OrdineSituazione::Rapporto)
-            celle.push_back(SetteDecimali(static_cast<double>(riga.Ritardo) / crono));
-        else
-            celle.push_back(riga.Ritardo == crono || riga.Ritardo == 0 || crono == 0
-                                ? "---"
-                                : SetteDecimali(static_cast<double>(riga.Ritardo) / crono));
-        const int livello = riga.Livello();
-        celle.push_back(std::to_string(livello));
-        const auto l = static_cast<std::size_t>(livello);
-        celle.push_back(dati[l] ? "" : Migliori[l]);
-        dati[l] = true;
-        std::array<std::string, 11> mostrata{vb::ADestra(crono, 6)};
+        celle.push_back(ritardi.HaRapporto() ? TestoRapportoSincrono(ritardi.Rapporto()) : "---");
+        celle.push_back(std::to_string(ritardi.Livello));
+        celle.push_back(v.Migliore ? EtichettaMigliore(ritardi.Livello) : "");
+        std::array<std::string, 11> mostrata{vb::ADestra(ritardi.Cronologico, 6)};
         std::copy(celle.begin(), celle.end(), mostrata.begin() + 1);
         auto& voce = situazione_.Aggiungi(lista, mostrata, mostrata[0], celle);
         voce.SetCellColor(0, RossoScuroSinc);
@@ -163,32 +165,39 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
     const auto inizio = static_cast<std::int32_t>(std::clamp(vb::Round(vb::Val(dati.txtNumEstrazioneInizio.Text())), 1.0, 1e9));
     const auto fine = static_cast<std::int32_t>(std::clamp(vb::Round(vb::Val(dati.txtNumEstrazioneFine.Text())), 0.0, 1e9));
     auto& lista = ListView[1];
-    lista.Clear();
-    rls1_.Svuota();
     ProgressBar1.SetMax(90);
     const double livello = vb::Round(vb::Val(txtLivello.Text()));
     if (livello < 1) {
+        lista.Clear();
+        rls1_.Svuota();
         ui::MsgBox("Inserire il livello da ricercare", ui::vbOKOnly);
         ui::Fuoco(txtLivello);
         return;
     }
     const int n = static_cast<int>(std::min(livello, 1e6));
-    colonneRls1_ = {"RLS1 Globale " + std::to_string(n) + " attuale", "RLS1 Globale " + std::to_string(n) + " storico"};
+    const auto esito = common::Esegui(*this, OpzioniCalcolo(), [&](common::Esecuzione& e) {
+        return Rls1GlobaleSuper(
+            common::ctx().SuperEnalotto.Tutti(), inizio, fine, n, [&e](double v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata || esito.Fermata) return;
+    const RisultatoRls1Globale& r = esito.Righe;
+    ProgressBar1.SetValue(90);
+    lista.Clear();
+    rls1_.Svuota();
+    colonneRls1_ = {IntestazioneRls1Attuale(n), IntestazioneRls1Storico(n)};
     lista.ColumnHeaders()[1].Text = colonneRls1_[0];
     lista.ColumnHeaders()[2].Text = colonneRls1_[1];
-    const RisultatoRls1Globale r = Rls1GlobaleSuper(common::ctx().SuperEnalotto.Tutti(), inizio, fine, n);
-    ProgressBar1.SetValue(90);
     const std::string testo = cboOrdinamento[2].Text();
     const OrdineRls1 ordine = testo == "Ordina per RLS1 attuale"   ? OrdineRls1::Attuale
                               : testo == "Ordina per RLS1 storico" ? OrdineRls1::Storico
                                                                    : OrdineRls1::Numero;
     for (int p : ElencoRls1Globale(r, ordine)) {
         const Rls1Numero& v = r.Numeri[static_cast<std::size_t>(p)];
-        const std::array<std::string, 4> mostrata{vb::ADestra(p, 4), v.Attuale > 0 ? SetteDecimali(v.Attuale) : "---",
-                                                  v.Storico > 0 ? SetteDecimali(v.Storico) : "---",
-                                                  p == r.MaxStorico ? "Max storico"
-                                                  : v.MaxInCorso()  ? "Max in corso"
-                                                                    : ""};
+        const std::array<std::string, 4> mostrata{vb::ADestra(p, 4),
+                                                  v.Attuale > 0 ? TestoRapportoSincrono(v.Attuale) : "---",
+                                                  v.Storico > 0 ? TestoRapportoSincrono(v.Storico) : "---",
+                                                  NotaRls1Globale(r, p)};
         auto& voce = rls1_.Aggiungi(lista, mostrata, mostrata[0], {mostrata.begin() + 1, mostrata.end()});
         voce.SetCellColor(0, BluScuroSinc);
         voce.SetCellBold(0, true);

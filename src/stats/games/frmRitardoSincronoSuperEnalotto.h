@@ -10,6 +10,10 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+namespace common {
+struct OpzioniEsecuzione;
+}
+
 namespace stats {
 
 class frmRitardoSincronoSuperEnalotto : public ui::Form {
@@ -61,6 +65,7 @@ public:
     SincroniSuperMostrati Mostrati();
 
 private:
+    common::OpzioniEsecuzione OpzioniCalcolo();
     common::RigheMostrate<std::array<std::string, 11>> situazione_;
     common::RigheMostrate<std::array<std::string, 4>> rls1_;
     std::array<std::string, 2> colonneRls1_{"RLS1 Globale attuale", "RLS1 Globale storico"};

@@ -7,7 +7,8 @@
 
 namespace stats {
 
-SortiteCicli ContaSortiteCicli(std::span<const common::RecordEstrazione> archivio, const ParametriEquilibrio& p) {
+SortiteCicli ContaSortiteCicli(std::span<const common::RecordEstrazione> archivio, const ParametriEquilibrio& p,
+                               const std::function<bool()>& stop) {
     SortiteCicli s;
     const std::int64_t inizio = static_cast<std::int64_t>(p.Fine) - std::int64_t{p.Cicli} * p.EstrazioniPerCiclo + 1;
     if (p.Cicli < 1 || p.EstrazioniPerCiclo < 1 || inizio < 1 || p.Fine > static_cast<std::int32_t>(archivio.size()))
@@ -21,6 +22,7 @@ SortiteCicli ContaSortiteCicli(std::span<const common::RecordEstrazione> archivi
             }
     s.Conte.assign(s.Membri.size(), std::vector<std::int32_t>(static_cast<std::size_t>(p.Cicli), 0));
     for (std::int32_t k = 0; k < p.Cicli * p.EstrazioniPerCiclo; ++k) {
+        if (k % p.EstrazioniPerCiclo == 0 && stop && stop()) return s;
         const auto& r = archivio[static_cast<std::size_t>(p.Fine - k - 1)];
         const auto ciclo = static_cast<std::size_t>(k / p.EstrazioniPerCiclo);
         for (int w = 1; w <= 11; ++w) {
@@ -42,7 +44,8 @@ const std::vector<std::int32_t>& ConteMembro(const SortiteCicli& s, const Membro
 }
 
 RisultatoEquilibrio CercaEquilibrio(const SortiteCicli& s, const ParametriEquilibrio& p,
-                                    const std::function<std::int32_t(int, int)>& ritardo) {
+                                    const std::function<std::int32_t(int, int)>& ritardo,
+                                    const std::function<void(int)>& avanzamento, const std::function<bool()>& stop) {
     RisultatoEquilibrio out;
     const std::size_t k = s.Membri.size();
     std::vector<bool> ritardato(k);
@@ -55,6 +58,8 @@ RisultatoEquilibrio CercaEquilibrio(const SortiteCicli& s, const ParametriEquili
     };
     std::vector<Candidato> candidati;
     for (std::size_t a = 0; a < k; ++a) {
+        if (avanzamento) avanzamento(s.Membri[a].Numero);
+        if (stop && stop()) return out;
         for (std::size_t b = 0; b < k; ++b) {
             if (a == b) continue;
             const auto& ca = s.Conte[a];
@@ -147,7 +152,9 @@ std::int32_t FineRun(const BitCicli* w, std::int32_t cicli, std::int32_t lunghez
 
 } // namespace
 
-RisultatoEquilibrioStorico CercaMassimiEquilibrio(const SortiteCicli& s, const ParametriEquilibrio& p) {
+RisultatoEquilibrioStorico CercaMassimiEquilibrio(const SortiteCicli& s, const ParametriEquilibrio& p,
+                                                  const std::function<void(int)>& avanzamento,
+                                                  const std::function<bool()>& stop) {
     RisultatoEquilibrioStorico out;
     const std::size_t k = s.Membri.size();
     const std::int32_t cicli = p.Cicli;
@@ -155,7 +162,8 @@ RisultatoEquilibrioStorico CercaMassimiEquilibrio(const SortiteCicli& s, const P
     const std::size_t parole = (static_cast<std::size_t>(cicli) + 63) / 64;
     // uguali[(a * k + b) * parole ..]: the cycles where members a and b agree.
     std::vector<BitCicli> uguali(k * k * parole, 0);
-    for (std::size_t a = 0; a < k; ++a)
+    for (std::size_t a = 0; a < k; ++a) {
+        if (stop && stop()) return out;
         for (std::size_t b = a + 1; b < k; ++b) {
             BitCicli* ab = &uguali[(a * k + b) * parole];
             BitCicli* ba = &uguali[(b * k + a) * parole];
@@ -164,6 +172,7 @@ RisultatoEquilibrioStorico CercaMassimiEquilibrio(const SortiteCicli& s, const P
                     ab[static_cast<std::size_t>(c) / 64] |= BitCicli{1} << (static_cast<unsigned>(c) % 64);
             std::copy(ab, ab + parole, ba);
         }
+    }
     auto bit = [&](std::size_t a, std::size_t b) { return &uguali[(a * k + b) * parole]; };
 
     // Candidates kept by run length, each length in the order of examination; a group
@@ -174,7 +183,9 @@ RisultatoEquilibrioStorico CercaMassimiEquilibrio(const SortiteCicli& s, const P
                                                              static_cast<std::uint64_t>(m2) << 20 | m3);
     };
     std::vector<BitCicli> tre(parole);
-    for (std::size_t m1 = 0; m1 < k; ++m1)
+    for (std::size_t m1 = 0; m1 < k; ++m1) {
+        if (avanzamento) avanzamento(s.Membri[m1].Numero);
+        if (stop && stop()) return out;
         for (std::size_t m2 = m1 + 1; m2 < k; ++m2) {
             const BitCicli* e12 = bit(m1, m2);
             if (!p.Terzine) {
@@ -191,6 +202,7 @@ RisultatoEquilibrioStorico CercaMassimiEquilibrio(const SortiteCicli& s, const P
                 if (l >= p.MinCicli) aggiungi(l, m1, m2, m3);
             }
         }
+    }
 
     std::set<std::array<int, 3>> terzine;
     for (std::int32_t l = cicli; l >= 1 && static_cast<std::int32_t>(out.Gruppi.size()) < p.MaxRisultati; --l) {
@@ -218,11 +230,13 @@ RisultatoEquilibrioStorico CercaMassimiEquilibrio(const SortiteCicli& s, const P
 
 RitardiEquilibrio RitardiCronologiciEquilibrio(std::span<const common::RecordEstrazione> archivio,
                                                std::int32_t fine, const std::array<bool, 12>& ruote,
-                                               const std::array<bool, 6>& posizioni, const common::Filtro& filtro) {
+                                               const std::array<bool, 6>& posizioni, const common::Filtro& filtro,
+                                               const std::function<bool()>& stop) {
     RitardiEquilibrio r{};
     fine = std::clamp<std::int32_t>(fine, 0, static_cast<std::int32_t>(archivio.size()));
     for (std::size_t w = 1; w <= 11; ++w) {
         if (!ruote[w]) continue;
+        if (stop && stop()) return r;
         std::array<bool, 91> visto{};
         int mancanti = 90;
         std::int32_t contate = 0;

@@ -1,10 +1,11 @@
 #include "common/SoloCalcolo.h"
 #include "stats/imbalance/ScompensatiRaz.h"
 
-#include "common/Lotto.h"
+#include "common/GruppiNumeri.h"
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace stats {
 
@@ -58,32 +59,23 @@ std::array<std::int16_t, 91> CalcolaScompensatiRaz(std::span<const common::Recor
 }
 
 std::vector<GruppoTabella> GruppiTabellaScompensati(int formazione) {
+    using common::TipoGruppi;
     std::vector<GruppoTabella> gruppi;
+    auto aggiungi = [&](TipoGruppi tipo, int etichetta, std::string titolo) {
+        gruppi.push_back({std::move(titolo), common::GruppoDi(tipo, etichetta)});
+    };
     switch (formazione) {
     case 0:
-        for (int k = 0; k <= 8; ++k) {
-            GruppoTabella g{std::to_string(k), {}};
-            for (int n = 1; n <= 90; ++n)
-                if (common::DecinaIndice(n) == k) g.Numeri.push_back(n);
-            gruppi.push_back(g);
-        }
+        for (int k = 0; k <= 8; ++k) aggiungi(TipoGruppi::DecinaNaturale, k, std::to_string(k));
         break;
     case 1:
-        for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
-            GruppoTabella g{std::to_string(k), {}};
-            for (int n = 1; n <= 90; ++n)
-                if (common::Cadenza(n) == k) g.Numeri.push_back(n);
-            gruppi.push_back(g);
-        }
+        // The cadenza 0 (10 to 90) closes the table.
+        for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) aggiungi(TipoGruppi::Cadenza, k, std::to_string(k));
         break;
     case 2:
-        for (int f = 1; f <= 9; ++f) {
-            GruppoTabella g{std::to_string(f), {}};
-            for (int n = f; n <= 90; n += 9) g.Numeri.push_back(n);
-            gruppi.push_back(g);
-        }
+        for (int f = 1; f <= 9; ++f) aggiungi(TipoGruppi::Figura, f, std::to_string(f));
         break;
-    case 3: gruppi.push_back({"", {11, 22, 33, 44, 55, 66, 77, 88}}); break;
+    case 3: aggiungi(TipoGruppi::Gemelli, 1, ""); break;
     default: break;
     }
     return gruppi;

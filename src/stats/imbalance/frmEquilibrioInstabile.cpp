@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
 #include "stats/imbalance/MetodiNumeri.h"
 #include "ui/App.h"
@@ -96,18 +97,18 @@ bool frmEquilibrioInstabile::LeggiScelte(ParametriEquilibrio& p) {
     return true;
 }
 
-bool frmEquilibrioInstabile::RuoteDalPeriodo(const ParametriEquilibrio& p, std::int64_t inizio) {
+bool frmEquilibrioInstabile::RuoteNelPeriodo(const ParametriEquilibrio& p, std::int64_t inizio) {
     const auto& c = common::ctx();
     for (std::size_t w = 1; w <= 11; ++w) {
-        if (p.Ruote[w] && c.PrimaEstrazioneRuota[w] > inizio) {
-            ui::MsgBox("Attenzione!\r\n\r\nUna o più delle ruote selezionate non ha effettuato estrazioni nel periodo "
-                       "indicato!\r\nLa statistica non può essere effettuata.",
-                       ui::vbExclamation);
-            return false;
-        }
+        if (p.Ruote[w] && c.PrimaEstrazioneRuota[w] > inizio) return false;
     }
-    SigleRuoteScelte = SigleMetodo(p.Ruote);
     return true;
+}
+
+void frmEquilibrioInstabile::AvvisoRuote() {
+    ui::MsgBox("Attenzione!\r\n\r\nUna o più delle ruote selezionate non ha effettuato estrazioni nel periodo "
+               "indicato!\r\nLa statistica non può essere effettuata.",
+               ui::vbExclamation);
 }
 
 void frmEquilibrioInstabile::RigaMembro(const MembroEquilibrio& m, std::vector<std::string> celle, int grassettoDa,
@@ -136,15 +137,43 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
     const std::string descrizione = "Analisi di " + std::to_string(p.Cicli) + " cicli  di " +
                                     std::to_string(p.EstrazioniPerCiclo) + " estrazioni al " +
                                     vb::FormatData(DTPickerA.Value());
-    MostraDescrizione(descrizione);
-    if (!RuoteDalPeriodo(p, inizio)) return;
+    // A search refused for its wheels still shows what it was asked.
+    if (!RuoteNelPeriodo(p, inizio)) {
+        MostraDescrizione(descrizione);
+        return AvvisoRuote();
+    }
 
     progressBar1.SetMax(90);
     progressBar1.SetValue(0);
     const auto archivio = c.Estrazioni.Tutti();
-    const RitardiEquilibrio ritardi =
-        RitardiCronologiciEquilibrio(archivio, p.Fine, p.Ruote, p.Posizioni, common::FiltroCorrente());
+    const common::Filtro filtro = common::FiltroCorrente();
+    // The delays, the counts and the groups are one run: a stop in any of them ends it.
+    struct Analisi {
+        RitardiEquilibrio Ritardi{};
+        SortiteCicli Sortite;
+        RisultatoEquilibrio Risultato;
+    };
+    const auto esito = common::Esegui(*this, {.Esc = true, .Barra = &progressBar1}, [&](common::Esecuzione& e) {
+        const auto stop = [&e] { return e.Stop(); };
+        Analisi a;
+        a.Ritardi = RitardiCronologiciEquilibrio(archivio, p.Fine, p.Ruote, p.Posizioni, filtro, stop);
+        if (e.Fermata()) return a;
+        a.Sortite = ContaSortiteCicli(archivio, p, stop);
+        if (e.Fermata()) return a;
+        a.Risultato = CercaEquilibrio(
+            a.Sortite, p,
+            [&a](int n, int w) { return a.Ritardi[static_cast<std::size_t>(n)][static_cast<std::size_t>(w)]; },
+            [&e](int n) { e.Progresso(n); }, stop);
+        return a;
+    });
+    // A stopped search shows nothing new: the list, the lines and the description stay.
+    if (!esito.Avviata || esito.Fermata) return;
+    const RitardiEquilibrio& ritardi = esito.Righe.Ritardi;
+    const SortiteCicli& sortite = esito.Righe.Sortite;
+    const RisultatoEquilibrio& r = esito.Righe.Risultato;
 
+    MostraDescrizione(descrizione);
+    SigleRuoteScelte = SigleMetodo(p.Ruote);
     SvuotaLista();
     lstInfo.Clear();
     lstInfo.AddItem(descrizione);
@@ -153,7 +182,6 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
     lstInfo.AddItem("Equilibrio minimo di " + std::to_string(p.MinCicli) + " cicli");
     lstInfo.AddItem("Rit. cron. minimo di " + std::to_string(p.RitardoMin) + " estrazioni");
 
-    const SortiteCicli sortite = ContaSortiteCicli(archivio, p);
     ListView.ClearColumns();
     ListView.SetSorted(false);
     ListView.AddColumn(" N.", 700);
@@ -163,9 +191,6 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
     for (int ciclo = 1; ciclo <= p.Cicli; ++ciclo)
         ListView.AddColumn(vb::Ordinale(ciclo) + " C", ciclo <= 9 ? 650 : 750, ui::vbCenter);
 
-    const RisultatoEquilibrio r = CercaEquilibrio(sortite, p, [&](int n, int w) {
-        return ritardi[static_cast<std::size_t>(n)][static_cast<std::size_t>(w)];
-    });
     for (const GruppoEquilibrio& g : r.Gruppi) {
         for (const MembroEquilibrio& m : g.Membri) {
             const auto& conte = ConteMembro(sortite, m);
@@ -213,8 +238,29 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
     if (p.MaxRisultati < 1)
         return RifiutaMetodo("Il numero max di risultati non può essere inferiore ad 1", &txtMaxRisultati);
 
-    if (!LeggiScelte(p) || !RuoteDalPeriodo(p, inizio)) return;
+    if (!LeggiScelte(p)) return;
+    if (!RuoteNelPeriodo(p, inizio)) return AvvisoRuote();
 
+    const auto archivio = c.Estrazioni.Tutti();
+    // The counts and the runs are one run: a stop in either ends it.
+    struct Analisi {
+        SortiteCicli Sortite;
+        RisultatoEquilibrioStorico Risultato;
+    };
+    const auto esito = common::Esegui(*this, {.Esc = true, .Barra = &progressBar1}, [&](common::Esecuzione& e) {
+        const auto stop = [&e] { return e.Stop(); };
+        Analisi a;
+        a.Sortite = ContaSortiteCicli(archivio, p, stop);
+        if (e.Fermata()) return a;
+        a.Risultato = CercaMassimiEquilibrio(a.Sortite, p, [&e](int n) { e.Progresso(n); }, stop);
+        return a;
+    });
+    // A stopped search shows nothing new: the list, the lines and the description stay.
+    if (!esito.Avviata || esito.Fermata) return;
+    const SortiteCicli& sortite = esito.Righe.Sortite;
+    const RisultatoEquilibrioStorico& r = esito.Righe.Risultato;
+
+    SigleRuoteScelte = SigleMetodo(p.Ruote);
     const std::string analisi = "Analisi di " + std::to_string(p.Cicli) + " cicli  di " +
                                 std::to_string(p.EstrazioniPerCiclo) + " estrazioni (storico)";
     const std::string periodo =
@@ -228,9 +274,6 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
     MostraDescrizione(analisi + periodo);
     SvuotaLista();
 
-    const auto archivio = c.Estrazioni.Tutti();
-    const SortiteCicli sortite = ContaSortiteCicli(archivio, p);
-    const RisultatoEquilibrioStorico r = CercaMassimiEquilibrio(sortite, p);
     ListView.ClearColumns();
     ListView.SetSorted(false);
     ListView.AddColumn(" N.", 700);

@@ -61,9 +61,10 @@ private:
     bool LeggiParametri(ParametriEquilibrio& p, bool storico);
     // The wheels, positions and numbers chosen; false after the common routines' message.
     bool LeggiScelte(ParametriEquilibrio& p);
-    // The codes of the chosen wheels; false after the message when one of them had no
-    // draw yet at the first draw of the period.
-    bool RuoteDalPeriodo(const ParametriEquilibrio& p, std::int64_t inizio);
+    // Whether every chosen wheel had drawn by the first draw of the period, and the
+    // message when one had not.
+    static bool RuoteNelPeriodo(const ParametriEquilibrio& p, std::int64_t inizio);
+    static void AvvisoRuote();
     // The member's row: its number and wheel, then the cells given.
     void RigaMembro(const MembroEquilibrio& m, std::vector<std::string> celle, int grassettoDa, int grassettoA);
 };

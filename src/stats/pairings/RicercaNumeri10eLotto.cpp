@@ -33,6 +33,23 @@ RisultatoRicerca10eLotto CercaNumeri10eLotto(std::span<const Estrazione10eLotto>
     return r;
 }
 
+RisultatoRicerca10eLotto CercaNumeri10eLotto(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+                                             const std::vector<int>& scelti, int minimo,
+                                             const std::function<void(std::int32_t)>& avanzamento,
+                                             const std::function<bool()>& stop) {
+    std::vector<Estrazione10eLotto> estrazioni;
+    const bool fermata = PerOgniEstrazioneLetta(
+        archivio, inizio, fine, avanzamento,
+        [&](std::int32_t d, const NumeriEstrazione& letti) {
+            Estrazione10eLotto e{d, {}};
+            std::copy(letti.begin(), letti.end(), e.Numeri.begin());
+            estrazioni.push_back(e);
+        },
+        stop);
+    if (fermata) return {};
+    return CercaNumeri10eLotto(estrazioni, scelti, minimo);
+}
+
 namespace {
 
 // The numbers of the SuperEnalotto categories 1..7.
@@ -49,7 +66,9 @@ std::int32_t Combinazioni(int n, int k) {
 } // namespace
 
 RisultatoRicercaSuper CercaNumeriSuper(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
-                                       const std::vector<int>& scelti, int minimo) {
+                                       const std::vector<int>& scelti, int minimo,
+                                       const std::function<void(std::int32_t)>& avanzamento,
+                                       const std::function<bool()>& stop) {
     RisultatoRicercaSuper r;
     std::array<bool, 256> scelto{};
     for (int n : scelti)
@@ -61,41 +80,42 @@ RisultatoRicercaSuper CercaNumeriSuper(const ArchivioGioco& archivio, std::int32
         if (d >= r.RitardoMassimo[i]) r.RitardoMassimo[i] = d;
         r.UltimaUscita[i] = r.Analizzate;
     };
-    NumeriEstrazione letti;
-    fine = std::min(fine, archivio.Conta());
-    for (std::int32_t d = std::max<std::int32_t>(inizio, 1); d <= fine; ++d) {
-        // A draw the restrictions refuse, or one missing a number, counts nowhere.
-        if (!archivio.Leggi(d, letti)) continue;
-        const common::RecordSuperEnalotto& rec = archivio.Super[static_cast<std::size_t>(d - 1)];
-        ++r.Analizzate;
-        RigaRicercaSuper riga;
-        riga.Indice = d;
-        int colpiti = 0;
-        for (std::size_t i = 0; i < 6; ++i) {
-            riga.Numeri[i] = rec.Numeri[i];
-            riga.Colpito[i] = scelto[rec.Numeri[i]];
-            colpiti += riga.Colpito[i] ? 1 : 0;
-        }
-        riga.Jolly = rec.Jolly;
-        if (colpiti < minimo) {
-            ++ritardoMinimo;
-            continue;
-        }
-        riga.CinquePiuUno = colpiti == 5 && scelto[rec.Jolly];
-        riga.Progressivo = static_cast<std::int32_t>(r.Righe.size()) + 1;
-        riga.Ritardo = ritardoMinimo;
-        ritardoMinimo = 0;
-        r.Righe.push_back(riga);
-        for (int c = 1; c <= 6; ++c) {
-            if (colpiti < c) break;
-            r.Uscite[static_cast<std::size_t>(c)] += Combinazioni(colpiti, c);
-            prendi(c);
-        }
-        if (riga.CinquePiuUno) {
-            ++r.Uscite[7];
-            prendi(7);
-        }
-    }
+    // A draw the restrictions refuse, or one missing a number, counts nowhere.
+    const bool fermata = PerOgniEstrazioneLetta(
+        archivio, inizio, fine, avanzamento,
+        [&](std::int32_t d, const NumeriEstrazione&) {
+            const common::RecordSuperEnalotto& rec = archivio.Super[static_cast<std::size_t>(d - 1)];
+            ++r.Analizzate;
+            RigaRicercaSuper riga;
+            riga.Indice = d;
+            int colpiti = 0;
+            for (std::size_t i = 0; i < 6; ++i) {
+                riga.Numeri[i] = rec.Numeri[i];
+                riga.Colpito[i] = scelto[rec.Numeri[i]];
+                colpiti += riga.Colpito[i] ? 1 : 0;
+            }
+            riga.Jolly = rec.Jolly;
+            if (colpiti < minimo) {
+                ++ritardoMinimo;
+                return;
+            }
+            riga.CinquePiuUno = colpiti == 5 && scelto[rec.Jolly];
+            riga.Progressivo = static_cast<std::int32_t>(r.Righe.size()) + 1;
+            riga.Ritardo = ritardoMinimo;
+            ritardoMinimo = 0;
+            r.Righe.push_back(riga);
+            for (int c = 1; c <= 6; ++c) {
+                if (colpiti < c) break;
+                r.Uscite[static_cast<std::size_t>(c)] += Combinazioni(colpiti, c);
+                prendi(c);
+            }
+            if (riga.CinquePiuUno) {
+                ++r.Uscite[7];
+                prendi(7);
+            }
+        },
+        stop);
+    if (fermata) return {};
     return r;
 }
 

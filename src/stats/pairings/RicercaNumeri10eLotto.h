@@ -8,15 +8,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace stats {
 
-// One 10eLotto draw as the caller derived it from its Lotto draw: the Lotto index and
-// the twenty numbers in ascending order. The caller leaves out the draws that can't be
-// derived or that the restrictions refuse.
+// One 10eLotto draw as derived from its Lotto draw: the Lotto index and the twenty numbers
+// in ascending order. The draws that can't be derived or that the restrictions refuse are
+// left out.
 struct Estrazione10eLotto {
     std::int32_t Indice = 0;
     std::array<int, 20> Numeri{};
@@ -39,6 +40,13 @@ struct RisultatoRicerca10eLotto {
 
 RisultatoRicerca10eLotto CercaNumeri10eLotto(std::span<const Estrazione10eLotto> estrazioni,
                                              const std::vector<int>& scelti, int minimo);
+// The same over the 10eLotto draws of inizio..fine of the archive (a 10eLotto one). At every
+// 50th draw index avanzamento, when given, is told how far it is from inizio, and then stop
+// is asked: a true answer ends the search there, with nothing analysed.
+RisultatoRicerca10eLotto CercaNumeri10eLotto(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+                                             const std::vector<int>& scelti, int minimo,
+                                             const std::function<void(std::int32_t)>& avanzamento = {},
+                                             const std::function<bool()>& stop = {});
 
 // The SuperEnalotto categories, by index: 1 Uno .. 6 Sei, 7 Cinque + 1.
 constexpr int CategorieSuper = 7;
@@ -62,9 +70,11 @@ struct RisultatoRicercaSuper {
 
 // Over the valid draws inizio..fine (restrictions on dates; draws missing a number are
 // passed over and count nowhere): the draws with at least minimo (1..6) of the chosen
-// numbers among their six.
+// numbers among their six. avanzamento and stop as for the 10eLotto.
 RisultatoRicercaSuper CercaNumeriSuper(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
-                                       const std::vector<int>& scelti, int minimo);
+                                       const std::vector<int>& scelti, int minimo,
+                                       const std::function<void(std::int32_t)>& avanzamento = {},
+                                       const std::function<bool()>& stop = {});
 
 // The statistics panel of one category (count, maximum delay, current delay) as the
 // window writes it, for k chosen numbers and the minimum category.

@@ -3,7 +3,6 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/Calcola10eLotto.h"
 #include "common/Context.h"
 #include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
@@ -18,7 +17,6 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
-#include <string_view>
 #include <utility>
 
 namespace stats {
@@ -135,6 +133,8 @@ std::vector<int> FinestraRicercaNumeri::NumeriScelti() const {
 }
 
 void FinestraRicercaNumeri::lblTabella_Click(int i) {
+    // The grid is the search's input: it stays as the search took it until the search ends.
+    if (common::Esecuzione::InCorso(*this)) return;
     frameSceltaStampa.SetVisible(false);
     Seleziona(i, lblTabella[i].BackColor() == CianoChiaro);
     ContaNumeriScelti();
@@ -209,6 +209,8 @@ void FinestraRicercaNumeri::PulisciRisultati() {
 }
 
 void FinestraRicercaNumeri::cmdCalcola_Click() {
+    // While another window calculates, a click changes nothing here.
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     PulisciRisultati();
@@ -229,12 +231,19 @@ void FinestraRicercaNumeri::cmdCalcola_Click() {
     }
     PulisciRisultati();
     ProgressBar1.SetMax(periodo.Fine - periodo.Inizio);
-    Cerca(periodo, NumeriScelti(), minimo, n);
+    if (!Cerca(periodo, NumeriScelti(), minimo, n)) return;
     if (ListView1.Count() > 1) {
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);
     }
     ui::Fuoco(cmdHelp);
+}
+
+common::OpzioniEsecuzione FinestraRicercaNumeri::OpzioniRicerca() {
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    return o;
 }
 
 void FinestraRicercaNumeri::MostraConteggio(const std::string& testo) {
@@ -253,21 +262,16 @@ void frmRicercaNumeri10eLotto::PulisciStatistiche() {
     for (int k = 0; k <= 10; ++k) MostraStatistica(k, {"0", "0", "0"});
 }
 
-void frmRicercaNumeri10eLotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
+bool frmRicercaNumeri10eLotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
                                      int n) {
-    auto& c = common::ctx();
-    const common::Filtro filtro = common::FiltroCorrente();
-    std::vector<Estrazione10eLotto> estrazioni;
-    for (std::int32_t i = periodo.Inizio; i <= periodo.Fine; ++i) {
-        if ((i - periodo.Inizio) % 50 == 0) ProgressBar1.SetValue(i - periodo.Inizio);
-        if (common::Calcola10eLotto(i) < 0) continue;
-        const common::RecordEstrazione& rec = c.Estrazioni.Tutti()[static_cast<std::size_t>(i - 1)];
-        if (!filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
-        Estrazione10eLotto e{i, {}};
-        for (std::size_t p = 0; p < 20; ++p) e.Numeri[p] = c.Numeri10eLotto[p + 1];
-        estrazioni.push_back(e);
-    }
-    const RisultatoRicerca10eLotto r = CercaNumeri10eLotto(estrazioni, scelti, minimo);
+    const ArchivioGioco archivio = ArchivioCorrente(Gioco::DieciELotto);
+    const auto esito = common::Esegui(*this, OpzioniRicerca(), [&](common::Esecuzione& e) {
+        return CercaNumeri10eLotto(
+            archivio, periodo.Inizio, periodo.Fine, scelti, minimo, [&e](std::int32_t v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata || esito.Fermata) return false;
+    const RisultatoRicerca10eLotto& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     MostraConteggio("Estrazioni analizzate : " + std::to_string(r.Analizzate));
     for (int k = 0; k <= 10; ++k) {
@@ -296,6 +300,7 @@ void frmRicercaNumeri10eLotto::Cerca(const common::Periodo& periodo, const std::
                 item.SetCellBold(static_cast<int>(p + 1), true);
             }
     }
+    return true;
 }
 
 Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {

@@ -2,9 +2,10 @@
 // "Quintara - Ricerca numeri 10eLotto" and its SuperEnalotto twin: a set of numbers chosen
 // on a grid or by group, scored against the draws of a period; the draws reaching a
 // minimum score, the statistics of every score, and the game's bet window.
-#include "common/RigheMostrate.h"
 #include "common/BarraAvanzamento.h"
+#include "common/Esecuzione.h"
 #include "common/Periodo.h"
+#include "common/RigheMostrate.h"
 #include "stats/games/EstrazioniGioco.h"
 #include "stats/pairings/StampaRicerca10eLotto.h"
 #include "ui/ControlArray.h"
@@ -76,9 +77,12 @@ public:
 
 protected:
     bool Super() const { return GiocoFinestra == Gioco::SuperEnalotto; }
-    // The game's part: its statistics emptied, its search run and shown, its outputs.
+    // The game's part: its statistics emptied, its search run through the runner and shown
+    // (false, with nothing shown, when it was stopped), its outputs.
     virtual void PulisciStatistiche() = 0;
-    virtual void Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) = 0;
+    virtual bool Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) = 0;
+    // How the search runs: Esc and the close box stop it, on the window's bar.
+    common::OpzioniEsecuzione OpzioniRicerca();
     virtual int Pagine() = 0;
     virtual void Stampa(ui::Printer& p, int copie, bool analitica) = 0;
     virtual std::vector<std::string> Rapporto() = 0;
@@ -139,7 +143,7 @@ private:
                                            "0", k);
     }
     void PulisciStatistiche() override;
-    void Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) override;
+    bool Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) override;
     int Pagine() override;
     void Stampa(ui::Printer& p, int copie, bool analitica) override;
     std::vector<std::string> Rapporto() override;

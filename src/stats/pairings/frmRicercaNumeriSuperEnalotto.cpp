@@ -40,10 +40,16 @@ void frmRicercaNumeriSuperEnalotto::PulisciStatistiche() {
     for (int c = 1; c <= CategorieSuper; ++c) MostraCategoria(c, {});
 }
 
-void frmRicercaNumeriSuperEnalotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
+bool frmRicercaNumeriSuperEnalotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
                                           int k) {
     const ArchivioGioco archivio = ArchivioCorrente(Gioco::SuperEnalotto);
-    const RisultatoRicercaSuper r = CercaNumeriSuper(archivio, periodo.Inizio, periodo.Fine, scelti, minimo);
+    const auto esito = common::Esegui(*this, OpzioniRicerca(), [&](common::Esecuzione& e) {
+        return CercaNumeriSuper(
+            archivio, periodo.Inizio, periodo.Fine, scelti, minimo, [&e](std::int32_t v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    if (!esito.Avviata || esito.Fermata) return false;
+    const RisultatoRicercaSuper& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     MostraConteggio("Estrazioni analizzate : " + std::to_string(r.Analizzate));
     for (int c = 1; c <= CategorieSuper; ++c) MostraCategoria(c, StatisticaCategoriaSuper(r, c, k, minimo));
@@ -71,6 +77,7 @@ void frmRicercaNumeriSuperEnalotto::Cerca(const common::Periodo& periodo, const 
         if (riga.CinquePiuUno) item.SetCellStyle(7, ui::Rosso, true);
         item.SetCellBold(9, true);
     }
+    return true;
 }
 
 RicercaSuperMostrata frmRicercaNumeriSuperEnalotto::Mostrata() {

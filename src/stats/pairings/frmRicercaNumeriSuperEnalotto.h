@@ -53,7 +53,7 @@ private:
     void MostraCategoria(int c, const std::array<std::string, 3>& valori);
     std::array<std::array<std::string, 3>, 8> categorie_{}; // by category 1..7
     void PulisciStatistiche() override;
-    void Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) override;
+    bool Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) override;
     int Pagine() override;
     void Stampa(ui::Printer& p, int copie, bool analitica) override;
     std::vector<std::string> Rapporto() override;

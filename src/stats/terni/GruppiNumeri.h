@@ -1,7 +1,6 @@
 #pragma once
-// The groups of numbers the group chooser names: one cadenza, decina, figura or
-// quindicina of a digit, the gemelli, all 90 numbers, or every group of a kind at once,
-// taken from the tables of common/GruppiNumeri.h.
+// The group chooser's kinds (their groups are common::GruppiScelti) and the walk over the
+// draws the terni searches share.
 #include "common/Filtro.h"
 #include "common/GruppiNumeri.h"
 #include "common/RecordEstrazione.h"
@@ -17,16 +16,6 @@
 namespace stats {
 
 using TipoGruppo = common::TipoGruppoScelto;
-
-// The first and last digit the group chooser offers for the kinds with members:
-// cadenze 0-9, decine 0-8, figure 1-9, quindicine 1-6.
-inline constexpr int CifreGruppo[4][2] = {{0, 9}, {0, 8}, {1, 9}, {1, 6}};
-
-// The numbers of the group of that kind and digit, in walk order; cifra < 0 (no digit
-// chosen) gives every group of the kind in ascending digit order. Every decina at once
-// opens with 90 followed by 1 to 9, then 10 to 19, ..., 80 to 89; the decina of one
-// digit d is 10d + 1 to 10d + 10. Gemelli and Tutti ignore the digit.
-std::vector<std::vector<int>> GruppiNumeri(TipoGruppo tipo, int cifra);
 
 // Calls visita(d, record) for each draw Inizio..Fine the restrictions accept, in index
 // order; a period outside the archive is cut to it. A visita that answers a bool ends the

@@ -14,11 +14,22 @@ namespace {
 constexpr std::size_t Cella2(int a, int b) { return static_cast<std::size_t>(a) * 91 + static_cast<std::size_t>(b); }
 constexpr std::size_t Cella3(int a, int b, int c) { return Cella2(a, b) * 91 + static_cast<std::size_t>(c); }
 
+// Hands visita each wheel-draw of the stretch on the given wheels; at every 50th valid draw
+// avanzamento and stop, as CalcolaRipetuti says. True when it was stopped.
 template <class Visita>
-void PerOgniRuota(std::span<const common::RecordEstrazione> archivio, const ParametriRipetuti& p,
-                  const std::array<bool, 12>& ruote, Visita&& visita) {
+bool PerOgniRuota(std::span<const common::RecordEstrazione> archivio, const ParametriRipetuti& p,
+                  const std::array<bool, 12>& ruote, Visita&& visita,
+                  const std::function<void(std::int32_t)>& avanzamento = {}, const std::function<bool()>& stop = {}) {
+    bool fermata = false;
     PerOgniEstrazioneValida(archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro,
                             [&](std::int32_t d, const common::RecordEstrazione& rec) {
+                                if ((d - p.Periodo.Inizio) % 50 == 0) {
+                                    if (avanzamento) avanzamento(d - p.Periodo.Inizio);
+                                    if (stop && stop()) {
+                                        fermata = true;
+                                        return false;
+                                    }
+                                }
                                 for (int w = 1; w <= 11; ++w) {
                                     if (!ruote[static_cast<std::size_t>(w)] || rec.Ruote[w - 1][0] == 0) continue;
                                     std::array<int, 5> n{};
@@ -26,7 +37,9 @@ void PerOgniRuota(std::span<const common::RecordEstrazione> archivio, const Para
                                         n[k] = rec.Ruote[w - 1][k] <= 90 ? rec.Ruote[w - 1][k] : 0;
                                     visita(d, w, n);
                                 }
+                                return true;
                             });
+    return fermata;
 }
 
 // The neighbours of x on the 90-cycle, 0 where it is the other number of the pair.
@@ -37,7 +50,8 @@ std::array<int, 2> Vicini(int x, int altro) {
 
 // The counts of the sorte over the rows righe hands its visitor (each row's numbers, 0 for
 // none), then the formations counted at least twice, highest count first, each count's
-// formations ascending. posizioni (1..5) limits the numbers counted for Numeri.
+// formations ascending; none when righe answers that it was stopped. posizioni (1..5)
+// limits the numbers counted for Numeri.
 template <class Righe>
 std::vector<FormazioneRipetuta> ContaRipetuti(SorteRipetuti sorte, const common::Filtro& filtro,
                                               const std::array<bool, 6>* posizioni, Righe&& righe) {
@@ -45,7 +59,7 @@ std::vector<FormazioneRipetuta> ContaRipetuti(SorteRipetuti sorte, const common:
                                     : sorte == SorteRipetuti::Numeri ? 91
                                                                      : 91 * 91,
                                     0);
-    righe([&](std::span<int> n) {
+    const bool fermata = righe([&](std::span<int> n) {
         for (int& x : n)
             if (!filtro.NumeroConsentito(x)) x = 0;
         const std::size_t q = n.size();
@@ -72,6 +86,7 @@ std::vector<FormazioneRipetuta> ContaRipetuti(SorteRipetuti sorte, const common:
             break;
         }
     });
+    if (fermata) return {};
 
     std::vector<FormazioneRipetuta> elenco;
     switch (sorte) {
@@ -120,52 +135,66 @@ bool SegnaFormazione(UscitaRipetuta& u, const FormazioneRipetuta& f) {
 } // namespace
 
 std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEstrazione> archivio,
-                                                const ParametriRipetuti& p) {
+                                                const ParametriRipetuti& p,
+                                                const std::function<void(std::int32_t)>& avanzamento,
+                                                const std::function<bool()>& stop) {
     return ContaRipetuti(p.Sorte, p.Filtro, &p.Posizioni, [&](const auto& visita) {
-        PerOgniRuota(archivio, p, p.Ruote, [&](std::int32_t, int, std::array<int, 5> n) { visita(n); });
+        return PerOgniRuota(
+            archivio, p, p.Ruote, [&](std::int32_t, int, std::array<int, 5> n) { visita(n); }, avanzamento, stop);
     });
 }
 
 std::vector<FormazioneRipetuta> CalcolaRipetuti(const ArchivioGioco& archivio, const common::Periodo& periodo,
-                                                SorteRipetuti sorte) {
+                                                SorteRipetuti sorte,
+                                                const std::function<void(std::int32_t)>& avanzamento,
+                                                const std::function<bool()>& stop) {
     return ContaRipetuti(sorte, archivio.Filtro, nullptr, [&](const auto& visita) {
-        NumeriEstrazione letti;
-        const std::int32_t fine = std::min(periodo.Fine, archivio.Conta());
-        for (std::int32_t d = std::max<std::int32_t>(periodo.Inizio, 1); d <= fine; ++d) {
-            if (!archivio.Leggi(d, letti)) continue;
-            std::array<int, 6> n{};
-            for (int k = 0; k < letti.Quanti && k < 6; ++k) n[static_cast<std::size_t>(k)] = letti.Numeri[static_cast<std::size_t>(k)];
-            visita(std::span<int>(n.data(), static_cast<std::size_t>(std::min(letti.Quanti, 6))));
-        }
+        return PerOgniEstrazioneLetta(
+            archivio, periodo.Inizio, periodo.Fine, avanzamento,
+            [&](std::int32_t, const NumeriEstrazione& letti) {
+                std::array<int, 6> n{};
+                for (int k = 0; k < letti.Quanti && k < 6; ++k)
+                    n[static_cast<std::size_t>(k)] = letti.Numeri[static_cast<std::size_t>(k)];
+                visita(std::span<int>(n.data(), static_cast<std::size_t>(std::min(letti.Quanti, 6))));
+            },
+            stop);
     });
 }
 
 std::vector<UscitaRipetuta> UsciteFormazione(const ArchivioGioco& archivio, const common::Periodo& periodo,
                                              const FormazioneRipetuta& f) {
     std::vector<UscitaRipetuta> uscite;
-    NumeriEstrazione letti;
-    const std::int32_t fine = std::min(periodo.Fine, archivio.Conta());
-    for (std::int32_t d = std::max<std::int32_t>(periodo.Inizio, 1); d <= fine; ++d) {
-        if (!archivio.Leggi(d, letti)) continue;
-        UscitaRipetuta u;
-        u.Indice = d;
-        u.Quanti = std::min(letti.Quanti, 6);
-        for (int k = 0; k < u.Quanti; ++k) u.Numeri[static_cast<std::size_t>(k)] = letti.Numeri[static_cast<std::size_t>(k)];
-        if (SegnaFormazione(u, f)) uscite.push_back(u);
-    }
+    PerOgniEstrazioneLetta(archivio, periodo.Inizio, periodo.Fine, {},
+                           [&](std::int32_t d, const NumeriEstrazione& letti) {
+                               UscitaRipetuta u;
+                               u.Indice = d;
+                               u.Quanti = std::min(letti.Quanti, 6);
+                               for (int k = 0; k < u.Quanti; ++k)
+                                   u.Numeri[static_cast<std::size_t>(k)] = letti.Numeri[static_cast<std::size_t>(k)];
+                               if (SegnaFormazione(u, f)) uscite.push_back(u);
+                           });
     return uscite;
 }
 
 std::vector<RipetutaSuCoppia> MiglioreCoppiaRuote(std::span<const common::RecordEstrazione> archivio,
-                                                  const ParametriRipetuti& p) {
+                                                  const ParametriRipetuti& p,
+                                                  const std::function<void(std::int32_t)>& avanzamento,
+                                                  const std::function<bool()>& stop) {
     std::vector<RipetutaSuCoppia> righe;
+    std::int32_t fatte = 0;
+    // Whether stop answered true, here or within a pair's count.
+    bool fermata = false;
+    const std::function<bool()> ferma = [&] { return fermata = fermata || (stop && stop()); };
     for (int j = 1; j <= 10; ++j)
         for (int k = j + 1; k <= 11; ++k) {
             if (!p.Ruote[static_cast<std::size_t>(j)] || !p.Ruote[static_cast<std::size_t>(k)]) continue;
+            if (ferma()) return {};
             ParametriRipetuti coppia = p;
             coppia.Ruote.fill(false);
             coppia.Ruote[static_cast<std::size_t>(j)] = coppia.Ruote[static_cast<std::size_t>(k)] = true;
-            const auto elenco = CalcolaRipetuti(archivio, coppia);
+            const auto elenco = CalcolaRipetuti(archivio, coppia, {}, ferma);
+            if (fermata) return {};
+            if (avanzamento) avanzamento(++fatte);
             for (const FormazioneRipetuta& f : elenco)
                 if (f.Conteggio == elenco.front().Conteggio) righe.push_back({f, j, k});
         }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -33,9 +34,13 @@ struct FormazioneRipetuta {
 
 // The formations counted at least twice, from the highest count down, each count's
 // formations in ascending order. A count is of wheel-draws; an ambetto pair's count is
-// the sum of the counts of its ambetti.
+// the sum of the counts of its ambetti. At every 50th draw of the stretch avanzamento, when
+// given, is told how far it is from the first draw, and then stop is asked: a true answer
+// ends the count there, with no formation.
 std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEstrazione> archivio,
-                                                const ParametriRipetuti& p);
+                                                const ParametriRipetuti& p,
+                                                const std::function<void(std::int32_t)>& avanzamento = {},
+                                                const std::function<bool()>& stop = {});
 
 // A formation of the highest count on one pair of wheels.
 struct RipetutaSuCoppia {
@@ -44,8 +49,12 @@ struct RipetutaSuCoppia {
 };
 // For every pair of the chosen wheels the formations of its highest count (2 or more),
 // highest count first, then the formations' numbers and the wheels from the highest down.
+// avanzamento, when given, is told the pairs done after each pair; stop is asked before each
+// pair and through each pair's count: a true answer ends the search, with no row.
 std::vector<RipetutaSuCoppia> MiglioreCoppiaRuote(std::span<const common::RecordEstrazione> archivio,
-                                                  const ParametriRipetuti& p);
+                                                  const ParametriRipetuti& p,
+                                                  const std::function<void(std::int32_t)>& avanzamento = {},
+                                                  const std::function<bool()>& stop = {});
 
 // A wheel-draw (or a SuperEnalotto draw) in which the formation came out, with its hit
 // positions: the first Quanti numbers, in the record's order.
@@ -65,9 +74,12 @@ std::vector<UscitaRipetuta> UsciteFormazione(std::span<const common::RecordEstra
 
 // The SuperEnalotto: the formations of the sorte (Numeri, Coppie or Terzine) among the six
 // numbers of the valid draws of the period that the number restriction allows, counted at
-// least twice; and the valid draws holding all the numbers of one of them.
+// least twice, with avanzamento and stop as for the Lotto; and the valid draws holding all
+// the numbers of one of them.
 std::vector<FormazioneRipetuta> CalcolaRipetuti(const ArchivioGioco& archivio, const common::Periodo& periodo,
-                                                SorteRipetuti sorte);
+                                                SorteRipetuti sorte,
+                                                const std::function<void(std::int32_t)>& avanzamento = {},
+                                                const std::function<bool()>& stop = {});
 std::vector<UscitaRipetuta> UsciteFormazione(const ArchivioGioco& archivio, const common::Periodo& periodo,
                                              const FormazioneRipetuta& f);
 

@@ -125,7 +125,7 @@ void frmFormazioniAmbetto::cmdFormazione_Click(int i) {
     for (int k : {0, 1, 2, 3, 5, 6}) cmdFormazione[k].SetTag("");
     cmdFormazione[i].SetTag("1");
     if (i <= 3) {
-        for (int d = CifreGruppo[i][0]; d <= CifreGruppo[i][1]; ++d) cmdNumero[d].SetEnabled(true);
+        for (int d : common::CifreScelte(static_cast<TipoGruppo>(i))) cmdNumero[d].SetEnabled(true);
         Descrivi(" Numeri in " + cmdFormazione[i].Caption() + " (tutte)");
     } else {
         Descrivi(i == 5 ? " Numeri Gemelli " : " Tutti i 90 numeri ");
@@ -211,9 +211,12 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     r.Frequenze = index == 1;
     const TipoGruppo gruppo = tipo == 5 ? TipoGruppo::Gemelli : tipo == 6 ? TipoGruppo::Tutti : static_cast<TipoGruppo>(tipo);
     if (tipo <= 3 && cifra < 0) {
-        for (int d = CifreGruppo[tipo][0]; d <= CifreGruppo[tipo][1]; ++d) r.Gruppi.push_back(GruppiNumeri(gruppo, d)[0]);
+        // Every group in turn, each as its own digit picks it: this search takes the natural
+        // decine (1-10 ... 81-90) whether one or all are asked, not those by tens digit.
+        for (int d : common::CifreScelte(gruppo))
+            r.Gruppi.push_back(common::GruppoScelto(gruppo, d, common::TipoGruppi::DecinaNaturale));
     } else {
-        r.Gruppi = GruppiNumeri(gruppo, cifra);
+        r.Gruppi = common::GruppiScelti(gruppo, cifra);
     }
     const double capo = vb::Int(vb::Val(txtNumeroDefinito.Text()));
     r.Capogioco = static_cast<int>(std::clamp(capo, 0.0, 91.0));

@@ -5,6 +5,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/frmDati.h"
@@ -27,6 +28,14 @@ std::string TestoFormazione(const FormazioneRipetuta& f) {
     for (int q = 0; q < f.Quanti; ++q)
         t += (q ? "-" : "") + vb::ADestra(std::to_string(f.Numeri[static_cast<std::size_t>(q)]), 2);
     return t;
+}
+
+// Both searches stop on Esc or the close box, with the window's bar.
+common::OpzioniEsecuzione OpzioniRicerca(common::BarraAvanzamento& barra) {
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &barra;
+    return o;
 }
 
 } // namespace
@@ -210,7 +219,7 @@ bool FinestraNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
 
 void FinestraNumeriRipetuti::cmdCalcola_Click() {
     auto& c = common::ctx();
-    if (c.ElaborazioneInCorso) return;
+    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     ListView2.SetSorted(false);
@@ -218,8 +227,15 @@ void FinestraNumeriRipetuti::cmdCalcola_Click() {
     ParametriRipetuti p;
     if (!LeggiParametri(p)) return;
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
-    const auto elenco = Super ? CalcolaRipetuti(ArchivioCorrente(Gioco::SuperEnalotto), p.Periodo, p.Sorte)
-                              : CalcolaRipetuti(c.Estrazioni.Tutti(), p);
+    const auto esito = common::Esegui(*this, OpzioniRicerca(ProgressBar1), [&](common::Esecuzione& e) {
+        const auto avanzamento = [&e](std::int32_t v) { e.Progresso(v); };
+        const auto stop = [&e] { return e.Stop(); };
+        return Super ? CalcolaRipetuti(ArchivioCorrente(Gioco::SuperEnalotto), p.Periodo, p.Sorte, avanzamento, stop)
+                     : CalcolaRipetuti(c.Estrazioni.Tutti(), p, avanzamento, stop);
+    });
+    // A stopped count lists nothing: the lists stay empty, as the run left them.
+    if (!esito.Avviata || esito.Fermata) return;
+    const std::vector<FormazioneRipetuta>& elenco = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     Ultimi = p;
     std::int32_t gruppo = -1;
@@ -238,7 +254,7 @@ void FinestraNumeriRipetuti::cmdCalcola_Click() {
 
 void FinestraNumeriRipetuti::cmdBest_Click() {
     auto& c = common::ctx();
-    if (c.ElaborazioneInCorso) return;
+    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     ParametriRipetuti p;
@@ -254,7 +270,14 @@ void FinestraNumeriRipetuti::cmdBest_Click() {
     // The stretch is read once, so a refusal is told once and not for every pair of wheels.
     if (!LeggiParametri(p)) return;
     ProgressBar1.SetMax(ruote * (ruote - 1) / 2);
-    const auto righe = MiglioreCoppiaRuote(c.Estrazioni.Tutti(), p);
+    ProgressBar1.SetValue(0);
+    const auto esito = common::Esegui(*this, OpzioniRicerca(ProgressBar1), [&](common::Esecuzione& e) {
+        return MiglioreCoppiaRuote(
+            c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+    });
+    // A stopped search lists nothing: the lists stay empty, as the run left them.
+    if (!esito.Avviata || esito.Fermata) return;
+    const std::vector<RipetutaSuCoppia>& righe = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     Ultimi = p;
     for (const RipetutaSuCoppia& r : righe) {

@@ -108,7 +108,7 @@ void frmTerni::cmdFormazione_Click(int i) {
     for (int k = 0; k <= 5; ++k) cmdFormazione[k].SetTag("");
     cmdFormazione[i].SetTag("1");
     if (i <= 3) {
-        for (int d = CifreGruppo[i][0]; d <= CifreGruppo[i][1]; ++d) cmdNumero[d].SetEnabled(true);
+        for (int d : common::CifreScelte(static_cast<TipoGruppo>(i))) cmdNumero[d].SetEnabled(true);
         Descrivi(" Numeri in " + cmdFormazione[i].Caption() + " (tutte)");
     } else {
         Descrivi(i == 4 ? " Numeri Gemelli " : " Tutti i 90 numeri ");
@@ -179,7 +179,7 @@ void frmTerni::cmdCalcola_Click(int index) {
     if (!esito.Avviata || esito.Righe.Interrotta) return;
     const StatisticheTerni& s = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
-    const auto gruppi = GruppiNumeri(TipoScelto(), CifraScelta());
+    const auto gruppi = common::GruppiScelti(TipoScelto(), CifraScelta());
 
     ui::ListView& lista = ListView[index];
     // The rows are kept as listed: the printout takes them in the list's order.

@@ -60,3 +60,18 @@ TEST(RiepilogoDecCadFig, UsefulSumsAndDroppedAmbi) {
         EXPECT_EQ(r.Previsione, c.previsione);
     }
 }
+
+// The three classes of every number 0 to 90 a box can hold (0 a missing number or an empty
+// box): decina Int(n / 10), less 1 for a multiple of 10, -1 for 0; cadenza the last digit;
+// figura n itself up to 9, else the sum of the two digits less 9 above 9.
+TEST(RiepilogoDecCadFig, ClassesOfEveryNumberABoxHolds) {
+    for (int n = 0; n <= 90; ++n) {
+        std::array<int, 55> numeri{};
+        numeri[7] = n;
+        const auto r = archive::CalcolaRiepilogoDecCadFig(numeri);
+        const int somma = n / 10 + n % 10;
+        EXPECT_EQ(r.Valori[ClasseDecine][7], n == 0 ? -1 : n / 10 - (n % 10 == 0 ? 1 : 0)) << n;
+        EXPECT_EQ(r.Valori[ClasseCadenze][7], n % 10) << n;
+        EXPECT_EQ(r.Valori[ClasseFigure][7], n <= 9 ? n : somma > 9 ? somma - 9 : somma) << n;
+    }
+}

@@ -87,4 +87,27 @@ TEST(EvidenziaElencoFormazioni, DigitsOfCadenzaDecinaAndFiguraOverEveryNumber) {
         OgniCifra(c, [c](int d, int n) { return archive::NumeroDellaFormazione(c, d, n); });
 }
 
+// The controfigura and radicali buttons over the 90 numbers: controfigura i (1 and 2 with nine
+// members i + 11k, 3 to 10 with eight) and the doubles 11 to 88 at their last digit plus 2,
+// digit 0 standing for 10; radicale d (1 to 8) is d, 10d, 11d and 10d + 9.
+TEST(EvidenziaElencoFormazioni, DigitsOfControfiguraAndRadicaliOverEveryNumber) {
+    auto controfigura = [](int n) {
+        for (int i = 1; i <= 10; ++i)
+            for (int k = 0; k <= (i <= 2 ? 8 : 7); ++k)
+                if (n == i + 11 * k) return i;
+        return n % 10 + 2;
+    };
+    for (int d = 0; d <= 9; ++d)
+        for (int n = 1; n <= 90; ++n)
+            EXPECT_EQ(archive::NumeroDellaFormazione(6, d, n), controfigura(n) == (d == 0 ? 10 : d)) << d << " " << n;
+    for (int d = 1; d <= 8; ++d)
+        for (int n = 1; n <= 90; ++n)
+            EXPECT_EQ(archive::NumeroDellaFormazione(7, d, n), n == d || n == 10 * d || n == 11 * d || n == 10 * d + 9)
+                << d << " " << n;
+    EXPECT_EQ(archive::CifreFormazione(6).da, 0);
+    EXPECT_EQ(archive::CifreFormazione(6).a, 9);
+    EXPECT_EQ(archive::CifreFormazione(7).da, 1);
+    EXPECT_EQ(archive::CifreFormazione(7).a, 8);
+}
+
 } // namespace

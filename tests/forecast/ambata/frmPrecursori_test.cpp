@@ -1,11 +1,14 @@
 // The precursor windows driven as the user drives them: calculate, positions refused,
-// the printout's pages, the text report, the bet window of each game and help.
+// the printout's pages, the text report, the bet window of each game and help; what each
+// of the three games changes in the one window.
 #include "ArchiviProva.h"
-#include "PrecursoriProva.h"
+#include "games/GiochiProva.h"
+#include "games/PrecursoriProva.h"
 #include "FinestreProva.h"
 #include "RigheStampate.h"
 
 #include "forecast/ambata/frmPrecursori.h"
+#include "stats/Windows.h"
 #include "script/Runner.h"
 #include "vb/vb.h"
 
@@ -141,6 +144,61 @@ TEST_F(PrecursoriFinestra, TenELottoTwinHasNoWheelsAndPlaysItsGame) {
     EXPECT_EQ(testo[1].find("Quintara - Numeri precursori 10eLotto - "), static_cast<std::size_t>(vb::RientroCentrato(testo[1].substr(testo[1].find('Q')))));
     Esegui("click frmPrecursori10eLotto.cmdGioca\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate10eLotto"));
+}
+
+// One window for the three games: each names its titles, its rank headings, its report and
+// its bet window; the Lotto alone has a wheel line, and the SuperEnalotto a positions line
+// that stays empty, so the table's border starts two, none or one line later.
+TEST_F(PrecursoriFinestra, EachGameNamesItsTitlesHeadingsReportAndBetWindow) {
+    Apri(Cinque());
+    SuperEnalotto(giochiprova::SeiEstrazioni());
+    stats::RegisterStatsWindows();
+    struct Caso {
+        const char* finestra;
+        std::int16_t gioco;
+        const char *da, *a, *titolo, *ranghi, *nome, *rapporto, *stampa, *seconda, *scommesse, *gioca;
+        std::size_t bordo;
+    };
+    const Caso casi[] = {
+        {"frmPrecursori", common::GiocoLotto, "05/01/2021", "14/01/2021", "Quintara - Precursori", "Numero\t1°\t2°\t3°\t4°\t5°",
+         "Numeri_precursori_Bari.txt", "Quintara - Numeri precursori - ", "Quintara - Precursori - ",
+         "Numero estrazioni precedenti 1 sulla ruota di Bari", "frmGiocate", "Gioca", 8},
+        {"frmPrecursori10eLotto", common::Gioco10eLotto, "05/01/2021", "14/01/2021", "Quintara - Precursori 10eLotto",
+         "Numero\t1°\t2°\t3°\t4°\t5°", "Numeri_precursori_10eLotto", "Quintara - Numeri precursori 10eLotto - ",
+         "Quintara - Precursori 10eLotto - ", "Numero estrazioni precedenti 1", "frmGiocate10eLotto", "Gioca", 6},
+        {"frmPrecursoriSuperEnalotto", common::GiocoSuperEnalotto, "02/01/2020", "14/01/2020",
+         "Quintara - Precursori SuperEnalotto", "Numero\t1\t2\t3\t4\t5", "Numeri_precursori_Superenalotto",
+         "Quintara - Numeri precursori Superenalotto - ", "Quintara - Precursori Superenalotto - ",
+         "Numero estrazioni precedenti 1", "frmGiocateSuper", "", 7},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        const std::string f = c.finestra;
+        common::ctx().GiocoCorrente = c.gioco;
+        platform.ClearEvents();
+        const std::size_t stampati = platform.Documents().size();
+        const auto file = dir / (f + ".txt");
+        Esegui("clock 19/12/2026 10:11:12\nopen " + f + "\nset " + f + ".DTPickerDa " + c.da + "\nset " + f +
+               ".DTPickerA " + c.a + "\nclick " + f + ".cmdCalcola\nanswer printer 1\nclick " + f +
+               ".cmdStampa\nanswer save " + file.string() + "\nclick " + f + ".cmdPrintToFile\nclick " + f +
+               ".cmdGioca\n");
+        auto& w = dynamic_cast<stats::FinestraPrecursori&>(*ui::app().FindLoaded(f));
+        EXPECT_EQ(w.Caption(), c.titolo);
+        EXPECT_EQ(w.ListView[0].Dump().at(0), c.ranghi);
+        EXPECT_EQ(w.ListView[0].Count(), 90);
+        EXPECT_EQ(w.cmdGioca.Caption(), c.gioca);
+        EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), c.nome);
+        const auto testo = prova::RigheCrLf(ReadFile(file));
+        ASSERT_GT(testo.size(), c.bordo);
+        EXPECT_EQ(vb::Trim(testo[1]), c.rapporto + std::string("19/12/2026 - 10:11:12"));
+        EXPECT_EQ(testo[c.bordo], "     *-------*-------------------------*---------------------------------*");
+        ASSERT_EQ(platform.Documents().size(), stampati + 1);
+        const auto pagina = prova::RigheStampate(platform.Documents()[stampati].Pages.at(0));
+        ASSERT_GT(pagina.size(), 3u);
+        EXPECT_EQ(vb::Trim(pagina[1]), c.stampa + std::string("19/12/2026 - 10:11:12"));
+        EXPECT_EQ(vb::Trim(pagina[3]), c.seconda);
+        EXPECT_TRUE(ui::app().FindLoaded(c.scommesse));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "forecast/isotopy/frmIsotopiaAmbica.h"
 #include "forecast/isotopy/frmIsotopiaInDistanza2.h"
+#include "ui/App.h"
 #include "vb/vb.h"
 
 namespace {
@@ -106,6 +107,40 @@ TEST_F(IsotopiaDistanzaFinestra, DetectCalculateAndPrintShortLists) {
     f().lblCasi.SetCaption("scritta sopra");
     Esegui("answer printer 1\nclick frmIsotopiaInDistanza2.cmdStampa\n");
     EXPECT_EQ(PaginaSenzaOra(), stampata);
+}
+
+// Esc while the cases are counted: the inputs are off, the lists stay empty and the cases
+// line blank with nothing to print, the inputs come back, and the next run lists what a run
+// never stopped lists. The close box stops it too, and then the window goes.
+TEST_F(IsotopiaDistanzaFinestra, EscOrTheCloseBoxStopsTheCountAndItShowsNothingNew) {
+    Apri(isotopieprova::Distanza(), 2);
+    Esegui("open frmIsotopiaInDistanza2\nclick frmIsotopiaInDistanza2.cmdPrecedente\n"
+           "click frmIsotopiaInDistanza2.cmdRileva\nclick frmIsotopiaInDistanza2.cmdCalcola\n");
+    const auto mostrato = [this] {
+        std::vector<std::string> r{f().lblCasi.Caption()};
+        for (const ui::ListView* l : {&f().ListView1, &f().ListView2, &f().ListView3}) {
+            const auto righe = l->Dump();
+            r.insert(r.end(), righe.begin(), righe.end());
+        }
+        return r;
+    };
+    const auto calcolato = mostrato();
+    ASSERT_EQ(f().lblCasi.Caption(), "Casi di isotopia ambo in distanza  1 su BA-RO :  2");
+    const std::string durante = Esegui("during-yield dump frmIsotopiaInDistanza2.cmdCalcola enabled\n"
+                                       "during-yield dump frmIsotopiaInDistanza2.cboIsotopie enabled\n"
+                                       "during-yield esc\nclick frmIsotopiaInDistanza2.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\nFalse\n");
+    EXPECT_EQ(f().lblCasi.Caption(), "");
+    for (const ui::ListView* l : {&f().ListView1, &f().ListView2, &f().ListView3}) EXPECT_EQ(l->Count(), 0);
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().cboIsotopie.Enabled());
+    Esegui("click frmIsotopiaInDistanza2.cmdCalcola\n");
+    EXPECT_EQ(mostrato(), calcolato);
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+
+    Esegui("during-yield close frmIsotopiaInDistanza2\nclick frmIsotopiaInDistanza2.cmdCalcola\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmIsotopiaInDistanza2"), nullptr);
 }
 
 TEST_F(IsotopiaDistanzaFinestra, RefusedPeriodDates) {

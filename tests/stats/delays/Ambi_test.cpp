@@ -1,6 +1,7 @@
 // The ambi's delays and frequencies worked out by hand on small archives: the scan over the
 // chosen wheels, the families' ambi, the delays ranking and the frequencies list.
 #include "AmbiProva.h"
+#include "GruppiFamiglie.h"
 #include "ArchiviProva.h"
 
 #include "common/clsIni.h"
@@ -250,6 +251,29 @@ TEST_F(AmbiCalcolo, FrequenciesGoDownFromTheGreatestOrUpFromZero) {
     EXPECT_EQ(su.front().Ritardo, 4); // N
     EXPECT_EQ(su.front().RitardoMassimo, 0);
     EXPECT_EQ(stats::ChiaveAmbo(su.back().Ambo), "63.73");
+}
+
+// Every digit of every worked-out family, and every family without a digit, scans the pairs
+// of its groups as the family table defines them; the gemelli and all 90 numbers are one group.
+TEST(AmbiFamiglie, EveryDigitScansThePairsOfItsGroup) {
+    using namespace famiglieprova;
+    auto ambi = [](FamigliaAmbi f, int d) {
+        std::vector<std::pair<int, int>> c;
+        for (const AmboTabella& a : stats::AmbiFamiglia(f, d, nullptr)) c.emplace_back(a.Primo, a.Secondo);
+        return c;
+    };
+    for (int f = 0; f <= 3; ++f) {
+        const FamigliaAmbi famiglia = static_cast<FamigliaAmbi>(f);
+        for (int d = Cifre(f).first; d <= Cifre(f).second; ++d)
+            EXPECT_EQ(ambi(famiglia, d), Coppie(Gruppi(f, d))) << "family " << f << " digit " << d;
+        EXPECT_EQ(ambi(famiglia, -1), Coppie(Gruppi(f, -1))) << "family " << f;
+        // A digit the family does not offer scans every group.
+        EXPECT_EQ(ambi(famiglia, Cifre(f).second + 1), Coppie(Gruppi(f, -1))) << "family " << f;
+    }
+    for (int d : {-1, 0, 5}) {
+        EXPECT_EQ(ambi(FamigliaAmbi::Gemelli, d), Coppie({DaA(11, 88, 11)}));
+        EXPECT_EQ(ambi(FamigliaAmbi::TuttiGliAmbi, d), Coppie({DaA(1, 90, 1)}));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The ambetto delays and frequencies of pairs: the family scans, the counting of draws
 // and outings over the chosen wheels, the draw restrictions and the ranking.
 #include "ArchiviProva.h"
+#include "GruppiFamiglie.h"
 
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -57,6 +58,38 @@ TEST(AmbettiFamiglie, ScanEveryPairOfTheMemberInOrder) {
     EXPECT_EQ(RigheFamiglia(Quindicina, 10), 50);
     EXPECT_EQ(RigheFamiglia(Gemelli, 10), 28);
     EXPECT_EQ(RigheFamiglia(TuttiINumeri, 25), 25);
+}
+
+// Every member of every family, and every family without a member, with and without the
+// distance filter, which leaves out the pairs whose scan numbers differ by 1 (in the decina
+// {90, 1..9} of the every-decina scan 90 is scanned as 0).
+TEST(AmbettiFamiglie, EveryMemberScansThePairsOfItsGroup) {
+    using namespace famiglieprova;
+    auto coppie = [](int f, int m, bool filtro) {
+        std::vector<std::pair<int, int>> c;
+        for (const stats::CoppiaScansione s : CoppieFamiglia(f, m, filtro)) c.emplace_back(s.Primo, s.Secondo);
+        return c;
+    };
+    auto attese = [](const std::vector<std::vector<int>>& gruppi, bool filtro) {
+        std::vector<std::pair<int, int>> c;
+        for (auto [a, b] : Coppie(gruppi))
+            if (!filtro || b - (a == 90 && b < 90 ? 0 : a) != 1) c.emplace_back(a, b);
+        return c;
+    };
+    for (bool filtro : {false, true}) {
+        SCOPED_TRACE(filtro);
+        for (int f = 0; f <= 3; ++f) {
+            for (int d = Cifre(f).first; d <= Cifre(f).second; ++d)
+                EXPECT_EQ(coppie(f, d, filtro), attese(Gruppi(f, d), filtro)) << "family " << f << " member " << d;
+            EXPECT_EQ(coppie(f, -1, filtro), attese(Gruppi(f, -1), filtro)) << "family " << f;
+        }
+        for (int m : {-1, 0, 5}) {
+            EXPECT_EQ(coppie(stats::Gemelli, m, filtro), attese({DaA(11, 88, 11)}, filtro));
+            EXPECT_EQ(coppie(stats::TuttiINumeri, m, filtro), attese({DaA(1, 90, 1)}, filtro));
+        }
+    }
+    // The hidden buttons 4 to 6 are no family.
+    for (int f : {4, 5, 6}) EXPECT_TRUE(coppie(f, -1, false).empty()) << f;
 }
 
 class AmbettiCalcolo : public prova::Cartella {

@@ -1,6 +1,7 @@
 // "Ritardi sincroni di livello" driven as the user drives it: each page calculated,
 // sorted and printed, the refusals of too short an archive, the bet window and the help.
 #include "ArchiviProva.h"
+#include "FermataPagine.h"
 #include "RitardiProva.h"
 #include "RigheStampate.h"
 
@@ -306,6 +307,25 @@ TEST_F(RitardoSincronoFinestra, PagesGiocaHelpAndACancelledPrint) {
     Esegui("click frmRitardoSincrono.chkRuota(8)\n");
     EXPECT_EQ(f().chkRuota[8].Value(), 1);
     EXPECT_EQ(f().chkRuota[1].Value(), 0);
+}
+
+// Esc or the close box stops each page's calculation, and the page keeps what it showed.
+TEST_F(RitardoSincronoFinestra, EscOrTheCloseBoxStopsEachPageAndTheListStays) {
+    const prova::PaginaFermata pagine[] = {
+        {0, "cmdRileva", "", "set frmRitardoSincrono.cboOrdinamento(0) \"Ordina per ritardo cronologico\"\n"},
+        {1, "cmdRilevaLivelli", "set frmDati.txtNumEstrazioneFine 420\nset frmRitardoSincrono.txtLivello 2\n",
+         "set frmRitardoSincrono.cboOrdinamento(2) \"Ordina per RLS1 storico\"\n"},
+        {2, "cmdRilevaMultiruota", "set frmDati.txtNumEstrazioneFine 420\n",
+         "set frmRitardoSincrono.cboOrdinamento(1) \"Ordina per numero\"\n"},
+    };
+    Apri(ArchivioMultiruota());
+    for (const auto& p : pagine)
+        prova::FermaPagina([this](const std::string& righe) { return Esegui(righe); }, "frmRitardoSincrono",
+                           "open frmRitardoSincrono\nset frmRitardoSincrono.DTPickerDa " + DataDi(1) +
+                               "\nset frmRitardoSincrono.DTPickerA " + DataDi(420) +
+                               "\nclick frmRitardoSincrono.cmdComandi(" + std::to_string(p.Indice) + ")\n",
+                           "chkRuota(3)", p);
+    EXPECT_TRUE(Messaggi().empty());
 }
 
 TEST_F(RitardoSincronoFinestra, EveryPageOnTheDemoFolder) {

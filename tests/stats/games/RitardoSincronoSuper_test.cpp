@@ -1,5 +1,6 @@
 // The SuperEnalotto synchronous level delays: the rows of the window worked by hand in each
 // order, the RLS1 Globale of a number left alone in its group, and the window's two views.
+#include "FermataPagine.h"
 #include "GiochiProva.h"
 #include "RigheStampate.h"
 
@@ -8,6 +9,8 @@
 #include "support/ColonneLista.h"
 
 #include <algorithm>
+#include <random>
+#include <tuple>
 
 namespace {
 
@@ -28,9 +31,18 @@ TEST(RitardoSincronoSuper, RowsWearOutAndEachOrderRanksThem) {
     EXPECT_TRUE(righe[5].Esaurita) << "only five complete draws: the other rows are exhausted";
     EXPECT_EQ(righe[1].Cronologico(2), 248);
     using O = stats::OrdineSituazione;
-    EXPECT_EQ(stats::ElencoSincroniSuper(righe, O::Sincrono), (std::vector<int>{2, 3, 1, 4, 5}));
-    EXPECT_EQ(stats::ElencoSincroniSuper(righe, O::Cronologico), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(stats::ElencoSincroniSuper(righe, O::Rapporto), (std::vector<int>{2, 3, 4, 1}));
+    // The rows listed, from 1, with a * on the first of each level (row 1 keeps four
+    // numbers, the others all six).
+    const auto elenco = [&](O o) {
+        std::vector<std::string> out;
+        for (const auto& v : stats::ElencoSincroniSuper(righe, o))
+            out.push_back(std::to_string(v.Gruppo + 1) + (v.Migliore ? "*" : ""));
+        return out;
+    };
+    using E = std::vector<std::string>;
+    EXPECT_EQ(elenco(O::Sincrono), (E{"2*", "3", "1*", "4", "5"}));
+    EXPECT_EQ(elenco(O::Cronologico), (E{"1*", "2*", "3", "4", "5"}));
+    EXPECT_EQ(elenco(O::Rapporto), (E{"2*", "3", "4", "1*"}));
 }
 
 // 1 stays alone in the group of draw 1 for two records after draw 2 takes the other five.
@@ -59,6 +71,107 @@ TEST(RitardoSincronoSuper, Rls1GlobaleOfANumberLeftAlone) {
     EXPECT_TRUE(ora.Numeri[1].InRls1Ora);
     EXPECT_DOUBLE_EQ(ora.Numeri[1].Attuale, 2.0 / 3.0);
     EXPECT_EQ(ora.Numeri[1].Storico, 0);
+}
+
+// The two calculations walked record by record as their Parts say, on random archives with
+// incomplete records scattered and in runs (at the start, inside and at the end).
+std::vector<common::RecordSuperEnalotto> ConBuchi(int conta, int massimo, unsigned seme) {
+    auto d = giochiprova::SuperCasuale(conta, massimo, seme, true);
+    std::mt19937 rng(seme + 1);
+    for (std::size_t i = 0; i < d.size(); ++i)
+        if (i < 3 || rng() % 11 == 0 || (i > 40 && i < 44) || i + 2 >= d.size()) d[i].Numeri[rng() % 6] = 0;
+    return d;
+}
+
+bool CompletaPasso(const common::RecordSuperEnalotto& r) {
+    return std::none_of(r.Numeri, r.Numeri + 6, [](std::uint8_t x) { return x < 1; });
+}
+bool ContienePasso(const common::RecordSuperEnalotto& r, int x) { return std::find(r.Numeri, r.Numeri + 6, x) != r.Numeri + 6; }
+
+TEST(RitardoSincronoSuper, BothCalculationsFollowTheWalkOfTheirParts) {
+    for (const unsigned seme : {3u, 8u, 21u}) {
+        const auto d = ConBuchi(320, seme == 21u ? 30 : 16, seme);
+        const auto rec = [&](std::int32_t i) -> const common::RecordSuperEnalotto& { return d[static_cast<std::size_t>(i - 1)]; };
+        for (const std::int32_t fine : {100, 249, 250, 300, 318, 320}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seme << " end " << fine);
+            // Rows of the window: each complete record a row, removing from the earlier ones.
+            std::array<std::array<int, 7>, 250> righe{}; // six slots and the synchronous delay
+            int r = 0;
+            for (std::int32_t i = fine - 249; i <= fine; ++i) {
+                if (i < 1 || !CompletaPasso(rec(i))) continue;
+                for (int k = 0; k < r; ++k) {
+                    auto& riga = righe[static_cast<std::size_t>(k)];
+                    bool tolto = false;
+                    for (int s = 0; s < 6; ++s)
+                        if (riga[static_cast<std::size_t>(s)] != 0 && ContienePasso(rec(i), riga[static_cast<std::size_t>(s)])) {
+                            riga[static_cast<std::size_t>(s)] = 0;
+                            tolto = true;
+                        }
+                    riga[6] = tolto ? 0 : riga[6] + 1;
+                }
+                for (int s = 0; s < 6; ++s) righe[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] = rec(i).Numeri[s];
+                righe[static_cast<std::size_t>(r)][6] = 0;
+                ++r;
+            }
+            const auto calcolate = stats::RigheSincroneSuper(d, fine);
+            for (std::size_t k = 0; k < 250; ++k) {
+                const bool esaurita = std::all_of(righe[k].begin(), righe[k].begin() + 6, [](int x) { return x == 0; });
+                ASSERT_EQ(calcolate[k].Esaurita, esaurita) << "row " << k + 1;
+                ASSERT_EQ(calcolate[k].Ritardo, esaurita ? 0 : righe[k][6]) << "row " << k + 1;
+                for (std::size_t s = 0; s < 6; ++s) ASSERT_EQ(calcolate[k].Numeri[s], righe[k][s]) << "row " << k + 1;
+            }
+        }
+        for (const auto& [inizio, fine, n] : {std::tuple{1, 320, 1}, std::tuple{1, 319, 2}, std::tuple{30, 200, 3},
+                                             std::tuple{5, 318, 1}, std::tuple{100, 320, 4}}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seme << " period " << inizio << "-" << fine);
+            const auto calcolato = stats::Rls1GlobaleSuper(d, inizio, fine, n);
+            for (int p = 1; p <= 90; ++p) {
+                std::vector<std::int32_t> voci;
+                bool dopo = false;
+                for (std::int32_t i = inizio; i <= fine; ++i) {
+                    if (!CompletaPasso(rec(i))) continue;
+                    dopo = !ContienePasso(rec(i), p);
+                    if (!dopo) voci.push_back(i);
+                }
+                if (dopo) voci.push_back(fine);
+                std::vector<double> rapporti;
+                bool corrente = false;
+                const std::size_t j = voci.size();
+                for (std::size_t g = j; g >= 2; --g) {
+                    const std::int32_t da = voci[g - 2] + 1, a = g == j ? voci[g - 1] : voci[g - 1] - 1;
+                    if (a - da + 1 < 2) continue;
+                    std::vector<int> gruppo(rec(voci[g - 2]).Numeri, rec(voci[g - 2]).Numeri + 6);
+                    int restano = 6, soli = 0, complete = 0;
+                    for (std::int32_t i = da; i <= a; ++i) {
+                        if (restano == 1) ++soli;
+                        if (!CompletaPasso(rec(i))) continue;
+                        for (int& x : gruppo)
+                            if (x != 0 && ContienePasso(rec(i), x)) {
+                                x = 0;
+                                --restano;
+                            }
+                        ++complete;
+                    }
+                    if (soli == 0) continue;
+                    rapporti.push_back(static_cast<double>(soli) / complete);
+                    corrente = corrente || g == j;
+                }
+                const auto& v = calcolato.Numeri[static_cast<std::size_t>(p)];
+                ASSERT_EQ(v.Rapporti, rapporti) << "number " << p;
+                ASSERT_EQ(v.InRls1Ora, corrente) << "number " << p;
+                double attuale = 0, storico = 0;
+                if (corrente)
+                    for (std::size_t i = 0; i < static_cast<std::size_t>(n) && i < rapporti.size(); ++i) attuale += rapporti[i];
+                for (std::size_t s = corrente ? 1 : 0; s + static_cast<std::size_t>(n) <= rapporti.size(); ++s) {
+                    double somma = 0;
+                    for (std::size_t i = s; i < s + static_cast<std::size_t>(n); ++i) somma += rapporti[i];
+                    storico = std::max(storico, somma);
+                }
+                ASSERT_EQ(v.Attuale, attuale) << "number " << p;
+                ASSERT_EQ(v.Storico, storico) << "number " << p;
+            }
+        }
+    }
 }
 
 class SincronoFinestra : public giochiprova::Cartella {
@@ -132,6 +245,25 @@ TEST_F(SincronoFinestra, BothViewsAndTheirPrintouts) {
     EXPECT_TRUE(contiene("Max storico"));
     EXPECT_EQ(platform.Documents()[1].Pages.size(), 2u) << "46 numbers a page";
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "6110");
+}
+
+// Esc or the close box stops either view's calculation, and the view keeps what it showed.
+TEST_F(SincronoFinestra, EscOrTheCloseBoxStopsEitherViewAndTheListStays) {
+    const prova::PaginaFermata viste[] = {
+        {0, "cmdRileva", "", "set frmRitardoSincronoSuperEnalotto.cboOrdinamento(0) \"Ordina per ritardo cronologico\"\n"},
+        {1, "cmdRilevaLivelli",
+         "set frmDati.txtNumEstrazioneInizio 3966\nset frmDati.txtNumEstrazioneFine 3972\n"
+         "set frmRitardoSincronoSuperEnalotto.txtLivello 1\n",
+         "set frmRitardoSincronoSuperEnalotto.cboOrdinamento(2) \"Ordina per RLS1 storico\"\n"},
+    };
+    for (const auto& v : viste)
+        prova::FermaPagina([this](const std::string& righe) { return Esegui(righe); }, "frmRitardoSincronoSuperEnalotto",
+                           "open frmRitardoSincronoSuperEnalotto\n"
+                           "set frmRitardoSincronoSuperEnalotto.DTPickerDa 02/01/2020\n"
+                           "set frmRitardoSincronoSuperEnalotto.DTPickerA 16/01/2020\n"
+                           "click frmRitardoSincronoSuperEnalotto.cmdComandi(" + std::to_string(v.Indice) + ")\n",
+                           "cmdComandi(0)", v);
+    EXPECT_TRUE(Messaggi().empty());
 }
 
 } // namespace

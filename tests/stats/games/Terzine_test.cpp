@@ -1,6 +1,7 @@
 // The SuperEnalotto terzine: formation classes, the hand-worked counts, and both lists
 // against a literal walk of the slot ranking on small random archives.
 #include "GiochiProva.h"
+#include "GruppiFamiglie.h"
 
 #include "stats/games/Terzine.h"
 #include "vb/vb.h"
@@ -36,6 +37,38 @@ TEST(Terzine, FormationClassesAndTheirSizes) {
         p.Classe = c.classe;
         EXPECT_EQ(stats::RitardiTerzine(d, p).Totale, c.totale) << static_cast<int>(c.tipo) << " " << c.classe;
     }
+}
+
+// The classes of every type over the 90 numbers, as the formation table defines them (the
+// decine by tens digit, class 0 being 90 and 1 to 9, whether one class or all are taken), with
+// the numbers the restrictions refuse left out.
+TEST(Terzine, EveryClassOfEveryTypeAsTheTableDefinesIt) {
+    using namespace famiglieprova;
+    common::Filtro filtro;
+    for (int n : {1, 20, 45, 90}) filtro.Numeri[static_cast<std::size_t>(n)] = false;
+    auto consentiti = [&](std::vector<int> m) {
+        std::erase_if(m, [&](int n) { return !filtro.NumeroConsentito(n); });
+        return m;
+    };
+    for (int t = 0; t <= 3; ++t) {
+        const TipoFormazione tipo = static_cast<TipoFormazione>(t);
+        std::vector<int> cifre;
+        std::vector<std::vector<int>> tutte;
+        for (int d = Cifre(t).first; d <= Cifre(t).second; ++d) {
+            cifre.push_back(d);
+            tutte.push_back(consentiti(Membri(t, d, true)));
+            EXPECT_EQ(stats::ClassiScelte(tipo, d, filtro), std::vector<std::vector<int>>{tutte.back()}) << t << " " << d;
+        }
+        EXPECT_EQ(stats::ClassiDelTipo(tipo), cifre) << t;
+        EXPECT_EQ(stats::ClassiScelte(tipo, -1, filtro), tutte) << t;
+    }
+    for (int d : {-1, 0, 3}) {
+        EXPECT_EQ(stats::ClassiScelte(TipoFormazione::Gemelli, d, filtro), std::vector<std::vector<int>>{DaA(11, 88, 11)});
+        EXPECT_EQ(stats::ClassiScelte(TipoFormazione::Tutti, d, filtro),
+                  std::vector<std::vector<int>>{consentiti(DaA(1, 90, 1))});
+    }
+    EXPECT_TRUE(stats::ClassiDelTipo(TipoFormazione::Gemelli).empty());
+    EXPECT_TRUE(stats::ClassiDelTipo(TipoFormazione::Tutti).empty());
 }
 
 TEST(Terzine, ADrawOfOneToSixAndTheRestrictionsOnNumbers) {

@@ -8,7 +8,9 @@
 #include "common/clsIni.h"
 #include "stats/imbalance/Equilibrio.h"
 #include "stats/imbalance/frmEquilibrioInstabile.h"
+#include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 using testsupport::ReadFile;
@@ -292,6 +294,61 @@ TEST_F(frmEquilibrioStorico, ListsTheLongestRunsSinceTheStartDate) {
     Esegui("set frmEquilibrioInstabile.txtMinCicli 11\nclick frmEquilibrioInstabile.cmdStorici\n");
     EXPECT_EQ(f().ListView.Count(), 0);
     EXPECT_EQ(f().ListView.ColumnHeaders().size(), 4u);
+}
+
+// What a search leaves for the eye and the outputs: the list, the information lines, the
+// description and the wheels the printout names.
+std::vector<std::string> Mostrato(const stats::frmEquilibrioInstabile& f) {
+    std::vector<std::string> r = f.ListView.Dump();
+    for (int i = 0; i < f.lstInfo.ListCount(); ++i) r.push_back(f.lstInfo.List(i));
+    r.push_back(f.lblDescrizioneJob.Caption());
+    r.push_back(f.SigleRuoteScelte);
+    return r;
+}
+
+// Esc at any check of either search, whichever step of its chain runs (delays, counts,
+// groups): the inputs are off while it runs, a stopped run shows nothing new, and the run
+// that ends before the Esc comes shows what a run never stopped shows.
+TEST_F(frmEquilibrioStorico, EscAtAnyStepStopsEitherSearchAndItShowsNothingNew) {
+    Prepara(scompensatiprova::Ciclico(400));
+    Esegui("set frmEquilibrioInstabile.DTPickerA " + DataCiclico(400) +
+           "\nset frmEquilibrioInstabile.DTPickerStorico " + DataCiclico(220) +
+           "\nset frmEquilibrioInstabile.txtRitardoMin 0\n");
+    for (const char* bottone : {"cmdCalcola", "cmdStorici"}) {
+        const std::string clic = std::string("click frmEquilibrioInstabile.") + bottone + "\n";
+        Esegui("set frmEquilibrioInstabile.txtEstrazioniPerCiclo 18\n" + clic);
+        const auto prima = Mostrato(f());
+        ASSERT_GT(f().ListView.Count(), 1) << bottone;
+        // Cycles of 9 draws: another description, other columns.
+        Esegui("set frmEquilibrioInstabile.txtEstrazioniPerCiclo 9\n");
+        int fermate = 0;
+        for (int n = 1;; ++n) {
+            ASSERT_LT(n, 200) << bottone;
+            std::string attesa;
+            for (int i = 1; i < n; ++i) attesa += "during-yield ";
+            const std::string durante =
+                Esegui("during-yield dump frmEquilibrioInstabile.txtEstrazioniPerCiclo enabled\n"
+                       "during-yield dump frmEquilibrioInstabile.DTPickerStorico enabled\n" +
+                       attesa + "during-yield esc\n" + clic);
+            EXPECT_EQ(durante, "False\nFalse\n") << bottone << " " << n;
+            EXPECT_TRUE(f().txtEstrazioniPerCiclo.Enabled()) << bottone << " " << n;
+            if (Mostrato(f()) != prima) {
+                // The run ended before the n-th check: the Esc left waiting goes unused.
+                for (int i = 0; i < n; ++i) ui::DoEvents();
+                platform.EscPressed();
+                break;
+            }
+            ++fermate;
+        }
+        EXPECT_GT(fermate, 2) << bottone << ": every step of the chain checks for a stop";
+        const auto finita = Mostrato(f());
+        Esegui(clic);
+        EXPECT_EQ(Mostrato(f()), finita) << bottone;
+    }
+    // The close box stops it too, and then the window goes.
+    Esegui("during-yield close frmEquilibrioInstabile\nclick frmEquilibrioInstabile.cmdCalcola\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmEquilibrioInstabile"), nullptr);
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NumeriScelti", ""), "111" + std::string(87, '0'));
 }
 
 TEST_F(frmEquilibrioStorico, TheStartDateStopsAtTheFirstDrawOf1947) {

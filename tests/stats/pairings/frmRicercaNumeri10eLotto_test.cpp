@@ -80,6 +80,35 @@ TEST_F(Ricerca10eLotto, GridGroupsAndSearch) {
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate10eLotto"));
 }
 
+// The search stops on Esc: while it runs the buttons, the period and the grid take no
+// input; stopped, it shows no row, no count and no statistic, and the next search shows them
+// in full.
+TEST_F(Ricerca10eLotto, EscStopsTheSearchAndShowsNothing) {
+    Esegui("open frmRicercaNumeri10eLotto\nclick frmRicercaNumeri10eLotto.lblTabella(0)\n"
+           "click frmRicercaNumeri10eLotto.lblTabella(1)\nclick frmRicercaNumeri10eLotto.lblTabella(2)\n"
+           "set frmRicercaNumeri10eLotto.DTPickerDa 05/01/2021\nset frmRicercaNumeri10eLotto.DTPickerA 08/01/2021\n"
+           "click frmRicercaNumeri10eLotto.cmdCalcola\n");
+    const auto righe = f().ListView1.Dump();
+    ASSERT_EQ(f().ListView1.Count(), 2);
+    const std::string durante = Esegui("during-yield dump frmRicercaNumeri10eLotto.cmdCalcola enabled\n"
+                                       "during-yield dump frmRicercaNumeri10eLotto.cmdFormazione(0) enabled\n"
+                                       "during-yield dump frmRicercaNumeri10eLotto.DTPickerDa enabled\n"
+                                       "during-yield click frmRicercaNumeri10eLotto.lblTabella(5)\nduring-yield esc\n"
+                                       "click frmRicercaNumeri10eLotto.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\nFalse\nFalse\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblNumeroEstrazioni.Caption(), "");
+    EXPECT_EQ(Statistica(3), "0/0/0");
+    EXPECT_EQ(f().NumeriScelti(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().DTPickerDa.Enabled());
+    EXPECT_FALSE(f().cmdNumero[1].Enabled()) << "no group chosen yet: the digits stay off";
+    Esegui("click frmRicercaNumeri10eLotto.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1.Dump(), righe);
+    EXPECT_EQ(Statistica(3), "2/0/1");
+    EXPECT_EQ(f().lblNumeroEstrazioni.Caption(), "Estrazioni analizzate : 3");
+}
+
 // Every digit of the three group buttons, from an empty grid: cadenza 0 to 9, decina 1 (1-10)
 // to 9 (81-90), figura 1 to 9.
 TEST_F(Ricerca10eLotto, EachGroupDigitChoosesItsNumbers) {

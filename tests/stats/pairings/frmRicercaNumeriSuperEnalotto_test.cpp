@@ -130,6 +130,35 @@ protected:
     stats::frmRicercaNumeriSuperEnalotto& f() { return ui::form<stats::frmRicercaNumeriSuperEnalotto>(); }
 };
 
+// The search stops on Esc: the grid takes no click while it runs (so the calculate button
+// keeps the state the run gives back); stopped, it shows no row, count or statistic, and the
+// next search shows them in full.
+TEST_F(RicercaSuper, EscStopsTheSearchAndShowsNothing) {
+    Esegui("open frmRicercaNumeriSuperEnalotto\n");
+    for (int i = 0; i <= 4; ++i) Esegui("click frmRicercaNumeriSuperEnalotto.lblTabella(" + std::to_string(i) + ")\n");
+    Esegui("set frmRicercaNumeriSuperEnalotto.DTPickerDa 02/01/2021\nset frmRicercaNumeriSuperEnalotto.DTPickerA "
+           "11/01/2021\n"
+           "click frmRicercaNumeriSuperEnalotto.cmdCalcola\n");
+    const auto righe = f().ListView1.Dump();
+    const std::string tre = f().lblTre[0].Caption() + f().lblTre[1].Caption() + f().lblTre[2].Caption();
+    ASSERT_EQ(f().ListView1.Count(), 2);
+    std::string deseleziona;
+    for (int i = 0; i <= 4; ++i)
+        deseleziona += "during-yield click frmRicercaNumeriSuperEnalotto.lblTabella(" + std::to_string(i) + ")\n";
+    const std::string durante =
+        Esegui("during-yield dump frmRicercaNumeriSuperEnalotto.cmdCancella enabled\n" + deseleziona +
+               "during-yield esc\nclick frmRicercaNumeriSuperEnalotto.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblNumeroEstrazioni.Caption(), "");
+    EXPECT_EQ(f().lblTre[0].Caption(), "");
+    EXPECT_EQ(f().NumeriScelti().size(), 5u);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    Esegui("click frmRicercaNumeriSuperEnalotto.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1.Dump(), righe);
+    EXPECT_EQ(f().lblTre[0].Caption() + f().lblTre[1].Caption() + f().lblTre[2].Caption(), tre);
+}
+
 TEST_F(RicercaSuper, GridSearchStatisticsPrintoutsAndReport) {
     Esegui("open frmRicercaNumeriSuperEnalotto\n");
     EXPECT_EQ(f().Caption(), "Quintara - Ricerca numeri SuperEnalotto");

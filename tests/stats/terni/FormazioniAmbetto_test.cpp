@@ -162,7 +162,7 @@ TEST(FormazioniAmbetto, BothSearchesAgreeWithTheWalkOnRandomArchives) {
             const int cifra = seme % 2 ? -1 : 1 + static_cast<int>(seme % 5);
             for (int d = 0; d <= 9; ++d) {
                 if (cifra >= 0 && d != cifra) continue;
-                const auto gr = stats::GruppiNumeri(static_cast<TipoGruppo>(tipo), d);
+                const auto gr = common::GruppiScelti(static_cast<TipoGruppo>(tipo), d);
                 if (tipo == 4 || tipo == 5) {
                     p.Gruppi = gr;
                     break;

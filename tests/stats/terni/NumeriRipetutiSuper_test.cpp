@@ -145,3 +145,26 @@ TEST_F(RipetutiSuper, KindsDrawsPrintoutsAndFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// The SuperEnalotto count stops as the Lotto one does: inputs off while it runs, Esc lists
+// nothing, the next run lists in full.
+TEST_F(RipetutiSuper, EscStopsTheCountAndListsNothing) {
+    Esegui("open frmNumeriRipetutiSuperEnalotto\nclick frmNumeriRipetutiSuperEnalotto.optPeriodo(3)\n"
+           "set frmNumeriRipetutiSuperEnalotto.DTPickerDa 01/01/2021\nset frmNumeriRipetutiSuperEnalotto.DTPickerA "
+           "09/01/2021\n"
+           "click frmNumeriRipetutiSuperEnalotto.cmdCalcola\n");
+    const auto righe = f().ListView2.Dump();
+    ASSERT_EQ(f().ListView2.Count(), 3);
+    const std::string durante = Esegui("during-yield dump frmNumeriRipetutiSuperEnalotto.cboSorte enabled\n"
+                                       "during-yield esc\nclick frmNumeriRipetutiSuperEnalotto.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\n");
+    EXPECT_EQ(f().ListView2.Count(), 0);
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+    EXPECT_TRUE(f().cboSorte.Enabled());
+    Esegui("click frmNumeriRipetutiSuperEnalotto.cmdCalcola\n");
+    EXPECT_EQ(f().ListView2.Dump(), righe);
+}
+
+} // namespace

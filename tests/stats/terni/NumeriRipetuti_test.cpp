@@ -41,6 +41,34 @@ const auto ArchivioRipetuti = [] {
     });
 };
 
+// The count tells its progress every 50 draws and asks for a stop there; the best pair tells
+// the pairs done. A stop answered at any check, in the count of a pair too, ends the search
+// with nothing.
+TEST(NumeriRipetuti, AStopAtAnyCheckEndsTheSearchWithNothing) {
+    const auto a = ritardiprova::Archivio(
+        std::vector<std::vector<prova::Ruota>>(120, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}));
+    const auto p = Parametri(SorteRipetuti::Coppie, 120, {1, 2, 3});
+    std::vector<std::int32_t> detti;
+    const auto conta = CalcolaRipetuti(
+        a, p, [&](std::int32_t v) { detti.push_back(v); }, [] { return false; });
+    EXPECT_EQ(detti, (std::vector<std::int32_t>{0, 50, 100}));
+    EXPECT_EQ(Testi(conta).front(), "360:1-2");
+    detti.clear();
+    const auto coppie = MiglioreCoppiaRuote(
+        a, p, [&](std::int32_t v) { detti.push_back(v); }, [] { return false; });
+    EXPECT_EQ(detti, (std::vector<std::int32_t>{1, 2, 3}));
+    ASSERT_FALSE(coppie.empty());
+    // Three checks in the count; the best pair's three pairs each one before and three within.
+    for (int n = 1; n <= 3; ++n) {
+        int chiesti = 0;
+        EXPECT_TRUE(CalcolaRipetuti(a, p, {}, [&] { return ++chiesti == n; }).empty()) << n;
+    }
+    for (int n = 1; n <= 12; ++n) {
+        int chiesti = 0;
+        EXPECT_TRUE(MiglioreCoppiaRuote(a, p, {}, [&] { return ++chiesti == n; }).empty()) << n;
+    }
+}
+
 TEST(NumeriRipetuti, HandWorkedCountsAndDraws) {
     const auto a = ArchivioRipetuti();
     EXPECT_EQ(Testi(CalcolaRipetuti(a, Parametri(SorteRipetuti::Numeri, 3, {1, 2}))),

@@ -2,6 +2,7 @@
 // random archives against a walk that scans the draws terno by terno and ranks them one
 // rank at a time.
 #include "ArchiviProva.h"
+#include "GruppiFamiglie.h"
 #include "RitardiProva.h"
 
 #include "stats/terni/GruppiNumeri.h"
@@ -18,8 +19,24 @@ using ritardiprova::Vuota;
 
 std::int64_t ContaTerni(TipoGruppo t, int cifra, const common::Filtro& f = {}) {
     std::int64_t n = 0;
-    PercorriTerni(GruppiNumeri(t, cifra), f, [&](const std::array<int, 3>&) { ++n; });
+    PercorriTerni(common::GruppiScelti(t, cifra), f, [&](const std::array<int, 3>&) { ++n; });
     return n;
+}
+
+// Every digit of every kind the chooser offers, and every kind without a digit, over the 90
+// numbers: a chosen decina d is 10d + 1 to 10d + 10, every decina at once goes by tens digit.
+TEST(Terni, EveryGroupOfTheChooserAsItsKindDefinesIt) {
+    using namespace famiglieprova;
+    for (int t = 0; t <= 3; ++t) {
+        const TipoGruppo tipo = static_cast<TipoGruppo>(t);
+        for (int d = Cifre(t).first; d <= Cifre(t).second; ++d)
+            EXPECT_EQ(common::GruppiScelti(tipo, d), Gruppi(t, d)) << t << " " << d;
+        EXPECT_EQ(common::GruppiScelti(tipo, -1), Gruppi(t, -1)) << t;
+    }
+    for (int d : {-1, 0, 4}) {
+        EXPECT_EQ(common::GruppiScelti(TipoGruppo::Gemelli, d), std::vector<std::vector<int>>{DaA(11, 88, 11)});
+        EXPECT_EQ(common::GruppiScelti(TipoGruppo::Tutti, d), std::vector<std::vector<int>>{DaA(1, 90, 1)});
+    }
 }
 
 TEST(Terni, GroupsAndWalkOrder) {
@@ -30,11 +47,11 @@ TEST(Terni, GroupsAndWalkOrder) {
     EXPECT_EQ(ContaTerni(TipoGruppo::Cadenza, -1), 840);
     EXPECT_EQ(ContaTerni(TipoGruppo::Figura, -1), 1080);
     EXPECT_EQ(ContaTerni(TipoGruppo::Quindicina, -1), 2730);
-    EXPECT_EQ(GruppiNumeri(TipoGruppo::Cadenza, 0)[0], (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
-    EXPECT_EQ(GruppiNumeri(TipoGruppo::Figura, 9)[0], (std::vector<int>{9, 18, 27, 36, 45, 54, 63, 72, 81, 90}));
-    EXPECT_EQ(GruppiNumeri(TipoGruppo::Quindicina, 6)[0].front(), 76);
-    EXPECT_EQ(GruppiNumeri(TipoGruppo::Decina, -1)[0].front(), 90);
-    EXPECT_EQ(GruppiNumeri(TipoGruppo::Decina, -1)[8].back(), 89);
+    EXPECT_EQ(common::GruppiScelti(TipoGruppo::Cadenza, 0)[0], (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
+    EXPECT_EQ(common::GruppiScelti(TipoGruppo::Figura, 9)[0], (std::vector<int>{9, 18, 27, 36, 45, 54, 63, 72, 81, 90}));
+    EXPECT_EQ(common::GruppiScelti(TipoGruppo::Quindicina, 6)[0].front(), 76);
+    EXPECT_EQ(common::GruppiScelti(TipoGruppo::Decina, -1)[0].front(), 90);
+    EXPECT_EQ(common::GruppiScelti(TipoGruppo::Decina, -1)[8].back(), 89);
     EXPECT_EQ(TestoTerno({90, 1, 2}), "90. 1. 2");
     EXPECT_EQ(TestoTerno({1, 2, 90}), " 1. 2.90");
     common::Filtro f;
@@ -72,7 +89,7 @@ TEST(Terni, HandWorkedDelaysAndFrequencies) {
     EXPECT_EQ(s.Frequenza(11, 22, 33), 1);
 
     // Decina (tutte): 90.1.2 is written with 90 first; never-drawn first in walk order.
-    const auto l = RitardiTerni(s, GruppiNumeri(TipoGruppo::Decina, -1), {}, 50, false);
+    const auto l = RitardiTerni(s, common::GruppiScelti(TipoGruppo::Decina, -1), {}, 50, false);
     EXPECT_EQ(l.Terni, 1080);
     const std::size_t mai = static_cast<std::size_t>(l.MaiUsciti);
     ASSERT_EQ(l.Righe.size(), mai + static_cast<std::size_t>(l.Terni - l.MaiUsciti));
@@ -83,13 +100,13 @@ TEST(Terni, HandWorkedDelaysAndFrequencies) {
     EXPECT_EQ(l.Righe[mai].Ritardo, 2);
     EXPECT_EQ(l.Righe.back().Ritardo, 0);
 
-    const auto f = FrequenzeTerni(s, GruppiNumeri(TipoGruppo::Tutti, -1), {}, 3);
+    const auto f = FrequenzeTerni(s, common::GruppiScelti(TipoGruppo::Tutti, -1), {}, 3);
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(TestoTerno(f[0].Numeri), " 1. 2. 3");
     EXPECT_EQ(TestoTerno(f[1].Numeri), " 1. 2. 7") << "equal frequencies in walk order";
 
     // Inverso: no never-drawn rows, smallest delay first, ties in reverse walk order.
-    const auto inv = RitardiTerni(s, GruppiNumeri(TipoGruppo::Tutti, -1), {}, 2, true);
+    const auto inv = RitardiTerni(s, common::GruppiScelti(TipoGruppo::Tutti, -1), {}, 2, true);
     ASSERT_EQ(inv.Righe.size(), 2u);
     EXPECT_EQ(TestoTerno(inv.Righe[0].Numeri), " 6. 7. 8");
     EXPECT_EQ(TestoTerno(inv.Righe[1].Numeri), " 5. 7. 8");
@@ -98,9 +115,9 @@ TEST(Terni, HandWorkedDelaysAndFrequencies) {
     // Nothing counted: every terno never drawn.
     const auto vuota = CalcolaStatisticheTerni(a, Bari_Cagliari(2, 2));
     EXPECT_EQ(vuota.EstrazioniContate, 0);
-    const auto lv = RitardiTerni(vuota, GruppiNumeri(TipoGruppo::Gemelli, -1), {}, 50, false);
+    const auto lv = RitardiTerni(vuota, common::GruppiScelti(TipoGruppo::Gemelli, -1), {}, 50, false);
     EXPECT_EQ(lv.MaiUsciti, 56);
-    EXPECT_TRUE(FrequenzeTerni(vuota, GruppiNumeri(TipoGruppo::Gemelli, -1), {}, 50).empty());
+    EXPECT_TRUE(FrequenzeTerni(vuota, common::GruppiScelti(TipoGruppo::Gemelli, -1), {}, 50).empty());
 }
 
 struct RiferimentoTerno {
@@ -132,7 +149,7 @@ TEST(Terni, RandomArchivesMatchATernoByTernoWalk) {
         for (std::size_t n = 12; n <= 89; ++n) p.Filtro.Numeri[n] = gen() % 20 == 0;
         p.Filtro.Numeri[static_cast<std::size_t>(gen() % 11) + 1] = false;
         const auto tipo = gen() % 2 ? TipoGruppo::Decina : TipoGruppo::Tutti;
-        const auto gruppi = GruppiNumeri(tipo, tipo == TipoGruppo::Decina ? (gen() % 2 ? -1 : 0) : -1);
+        const auto gruppi = common::GruppiScelti(tipo, tipo == TipoGruppo::Decina ? (gen() % 2 ? -1 : 0) : -1);
         const std::size_t quanti = 1 + gen() % 60;
         const bool inverso = gen() % 2;
 

@@ -57,7 +57,7 @@ TEST_F(AmbettoFinestra, BothSearchesListTheCalculationsRows) {
     EXPECT_EQ(f().lblDescrizione.Caption(), " Numeri in Cadenza 5");
     EXPECT_FALSE(f().chkIntere.Enabled());
     ambetto::ParametriRicerca r;
-    r.Gruppi = GruppiNumeri(TipoGruppo::Cadenza, 5);
+    r.Gruppi = common::GruppiScelti(TipoGruppo::Cadenza, 5);
     r.Dimensione = 4;
     auto attese = Attese(r);
     ASSERT_EQ(attese.size(), 10u);

@@ -172,6 +172,48 @@ TEST_F(RipetutiFinestra, OutputsFollowTheRowsListedNotTheCellsShown) {
     EXPECT_EQ(platform.Documents().size(), 1u);
 }
 
+// Both searches can be stopped: while one runs every input is off; Esc stops the count and
+// the close box the best pair, each listing nothing, the inputs back as each was (the
+// positions stay off with "Posizione determinata" unticked), and the next run lists in full.
+TEST_F(RipetutiFinestra, EscOrTheCloseBoxStopsASearchAndListsNothing) {
+    const std::string periodo = "set frmNumeriRipetuti.chkRuota(0) 0\nset frmNumeriRipetuti.chkRuota(1) 1\n"
+                                "set frmNumeriRipetuti.chkRuota(2) 1\nset frmNumeriRipetuti.chkRuota(3) 1\n"
+                                "click frmNumeriRipetuti.optPeriodo(3)\nset frmNumeriRipetuti.DTPickerDa 01/01/2021\n"
+                                "set frmNumeriRipetuti.DTPickerA 03/01/2021\n";
+    Esegui("open frmNumeriRipetuti\n" + periodo + "click frmNumeriRipetuti.cmdCalcola\n");
+    const auto righe = f().ListView2.Dump();
+    ASSERT_EQ(f().ListView2.Count(), 3);
+    const std::string durante = Esegui(
+        "during-yield dump frmNumeriRipetuti.cmdCalcola enabled\nduring-yield dump frmNumeriRipetuti.cboSorte enabled\n"
+        "during-yield dump frmNumeriRipetuti.chkRuota(1) enabled\nduring-yield dump frmNumeriRipetuti.DTPickerDa "
+        "enabled\n"
+        "during-yield esc\nclick frmNumeriRipetuti.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\nFalse\nFalse\nFalse\n");
+    EXPECT_EQ(f().ListView2.Count(), 0);
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().DTPickerDa.Enabled());
+    EXPECT_FALSE(f().txtNumeroEstrazioni.Enabled());
+    EXPECT_FALSE(f().chkPosizione[1].Enabled());
+    // A click on the empty list after the stop shows no draw of the stopped stretch.
+    Esegui("click frmNumeriRipetuti.ListView2 1\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    Esegui("click frmNumeriRipetuti.cmdCalcola\n");
+    EXPECT_EQ(f().ListView2.Dump(), righe);
+
+    Esegui("click frmNumeriRipetuti.cmdBest\n");
+    const auto coppie = f().ListView2.Dump();
+    ASSERT_GT(f().ListView2.Count(), 0);
+    Esegui("during-yield esc\nclick frmNumeriRipetuti.cmdBest\n");
+    EXPECT_EQ(f().ListView2.Count(), 0);
+    EXPECT_TRUE(f().cmdBest.Enabled());
+    for (int w = 1; w <= 3; ++w) EXPECT_EQ(f().chkRuota[w].Value(), ui::vbChecked) << "the wheels as they were";
+    Esegui("click frmNumeriRipetuti.cmdBest\n");
+    EXPECT_EQ(f().ListView2.Dump(), coppie);
+    Esegui("during-yield close frmNumeriRipetuti\nclick frmNumeriRipetuti.cmdBest\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmNumeriRipetuti"), nullptr) << "the window goes once the search has stopped";
+}
+
 TEST_F(RipetutiFinestra, RefusalsOfTheStretchAndPositions) {
     Esegui("open frmNumeriRipetuti\nset frmNumeriRipetuti.txtNumeroEstrazioni 0\nclick frmNumeriRipetuti.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Inserire un numero valido!");

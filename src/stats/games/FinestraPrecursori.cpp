@@ -1,4 +1,4 @@
-#include "forecast/ambata/frmPrecursori.h"
+#include "stats/games/FinestraPrecursori.h"
 
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
@@ -7,7 +7,8 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/Precursori.h"
+#include "stats/games/FinestreGioco.h"
+#include "stats/games/Precursori.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -15,21 +16,40 @@
 
 #include <algorithm>
 
-namespace forecast {
+namespace stats {
 
 namespace {
 
 std::string Campo(std::int64_t v, const char* maschera) { return vb::FormatText(std::to_string(v), maschera); }
 
+// What the game changes in the window beyond the wheels and positions of the Lotto.
+struct VariantePrecursori {
+    const char* Titolo;
+    std::array<const char*, 5> Ranghi; // the headings of the five precursor columns
+    bool SceltaChiusa;                 // N chosen from the list only, its first item at load
+    common::AvvisoStampa Avviso;       // what a failed printout says
+    bool ScritteGiocaAiuto;            // "Gioca" and "?" on the bet and help buttons
+};
+
+const VariantePrecursori& Variante(std::int16_t gioco) {
+    static const VariantePrecursori lotto{
+        "Quintara - Precursori", {"1°", "2°", "3°", "4°", "5°"}, true, common::AvvisoStampa::Testo, true};
+    static const VariantePrecursori dieci{
+        "Quintara - Precursori 10eLotto", {"1°", "2°", "3°", "4°", "5°"}, true, common::AvvisoStampa::Testo, true};
+    static const VariantePrecursori super{"Quintara - Precursori SuperEnalotto", {"1", "2", "3", "4", "5"}, false,
+                                          common::AvvisoStampa::NumeroETesto, false};
+    return gioco == common::GiocoSuperEnalotto ? super : gioco == common::Gioco10eLotto ? dieci : lotto;
+}
+
 } // namespace
 
-FinestraPrecursori::FinestraPrecursori(const char* nome, bool dieciELotto) : ui::Form(nome), DieciELotto(dieciELotto) {
-    SetCaption(dieciELotto ? "Quintara - Precursori 10eLotto" : "Quintara - Precursori");
+FinestraPrecursori::FinestraPrecursori(const char* nome, std::int16_t gioco) : ui::Form(nome), GiocoFinestra(gioco) {
+    SetCaption(Variante(gioco).Titolo);
     SetClientSize(11640, 8160);
     // The dates of the period as text, for the shared date routines only: the pickers show them.
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);
-    if (!dieciELotto) {
+    if (Ruote()) {
         chkRuota = std::make_unique<ui::ControlArray<ui::CheckBox>>(ui::Range(0, 11), [this](int i) {
             return std::make_unique<ui::CheckBox>(&Frame1, "chkRuota", ui::Rect{3840 + 405 * (i > 0 ? i - 1 : 0), 240, 390, 390},
                                                   "", i);
@@ -45,14 +65,18 @@ FinestraPrecursori::FinestraPrecursori(const char* nome, bool dieciELotto) : ui:
         for (int i = 1; i <= 11; ++i) (*chkRuota)[i].Click = [this, i] { chkRuota_Click(i); };
         chkPosDet->Click = [this] { chkPosDet_Click(); };
     }
-    cboNumeroEstrazioni.Style = 2;
+    if (Variante(gioco).SceltaChiusa) cboNumeroEstrazioni.Style = 2;
     cboNumeroEstrazioni.SetToolTipText("Estrazioni precedenti nelle quali cercare i precursori");
     ListView[0].SetToolTipText("Lista precursori");
     ListView[0].AddColumn("Numero", 900);
-    for (const char* c : {"1°", "2°", "3°", "4°", "5°"}) ListView[0].AddColumn(c, 550, 2);
+    for (const char* c : Variante(gioco).Ranghi) ListView[0].AddColumn(c, 550, 2);
     ListView[1].SetToolTipText("Precursori attualmente presenti");
     ListView[1].AddColumn("   Numero", 1200);
     ListView[1].AddColumn("Valore precursori", 2250, 2);
+    if (Variante(gioco).ScritteGiocaAiuto) {
+        cmdGioca.SetCaption("Gioca");
+        cmdHelp.SetCaption("?");
+    }
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 
@@ -63,12 +87,13 @@ FinestraPrecursori::FinestraPrecursori(const char* nome, bool dieciELotto) : ui:
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdGioca.Click = [this] { cmdGioca_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4170); };
-    for (int k = 0; k <= 1; ++k) ListView[k].ColumnClick = [this, k](int c) { stats::OrdinaAlClic(ListView[k], c); };
+    for (int k = 0; k <= 1; ++k) ListView[k].ColumnClick = [this, k](int c) { OrdinaAlClic(ListView[k], c); };
 }
 
 void FinestraPrecursori::Form_Load() {
     for (int n = 1; n <= 15; ++n) cboNumeroEstrazioni.AddItem(std::to_string(n));
-    cboNumeroEstrazioni.SetListIndex(0);
+    if (Variante(GiocoFinestra).SceltaChiusa) cboNumeroEstrazioni.SetListIndex(0);
+    else cboNumeroEstrazioni.SetText("1");
     for (int k = 0; k <= 1; ++k) ListView[k].SetSortOrder(1);
     auto& c = common::ctx();
     c.FormCorrente = this;
@@ -94,17 +119,25 @@ void FinestraPrecursori::cmdCalcola_Click() {
     ListView[1].Clear();
     Label5.SetCaption("");
 
+    const bool super = GiocoFinestra == common::GiocoSuperEnalotto;
     common::Periodo periodo;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true})) return;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = super}))
+        return;
     IndiceDa = periodo.Inizio;
     IndiceA = periodo.Fine;
+    auto& c = common::ctx();
+    if (super) {
+        // The SuperEnalotto search hands its period on to the windows opened after it.
+        c.IndiceInizioRicerca = periodo.Inizio;
+        c.IndiceFineRicerca = periodo.Fine;
+    }
     EstrazioniDaAnalizzare = vb::ValTroncato(cboNumeroEstrazioni.Text(), vb::LimiteLng);
 
     ParametriPrecursori p;
     p.Periodo = periodo;
     p.Estrazioni = EstrazioniDaAnalizzare;
-    p.DieciELotto = DieciELotto;
-    if (!DieciELotto) {
+    p.Gioco = GiocoFinestra;
+    if (Ruote()) {
         RuotaScelta = static_cast<std::int16_t>(std::max(1, common::RuotaSpuntata(*this)));
         p.Ruota = RuotaScelta;
         if (Spuntata(*chkPosDet)) {
@@ -120,7 +153,6 @@ void FinestraPrecursori::cmdCalcola_Click() {
         }
     }
     p.Filtro = common::FiltroCorrente();
-    auto& c = common::ctx();
     c.ElaborazioneAnnullata = false;
     ProgressBar1.SetMax(90);
 
@@ -129,7 +161,7 @@ void FinestraPrecursori::cmdCalcola_Click() {
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CalcolaPrecursori(
-            c.Estrazioni.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+            c.Estrazioni.Tutti(), c.SuperEnalotto.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped count lists nothing: the lists stay empty, as the run left them.
     if (!esito.Avviata || esito.Righe.Interrotto) return;
@@ -150,10 +182,10 @@ void FinestraPrecursori::cmdCalcola_Click() {
 
 PrecursoriMostrati FinestraPrecursori::Mostrati() const {
     PrecursoriMostrati m;
-    m.DieciELotto = DieciELotto;
+    m.Gioco = GiocoFinestra;
     m.Estrazioni = cboNumeroEstrazioni.Text();
     const auto& c = common::ctx();
-    if (!DieciELotto) {
+    if (Ruote()) {
         int ruota = 1;
         for (int w = 11; w >= 1; --w)
             if (Spuntata((*chkRuota)[w])) ruota = w;
@@ -179,7 +211,8 @@ void FinestraPrecursori::Elenca(int lista, const std::string& testo, const std::
 
 void FinestraPrecursori::cmdStampa_Click() {
     const PrecursoriMostrati m = Mostrati();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaPrecursori(p, copie, m); }, common::AvvisoStampa::Testo);
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaPrecursori(p, copie, m); },
+                             Variante(GiocoFinestra).Avviso);
 }
 
 void FinestraPrecursori::cmdPrintToFile_Click() {
@@ -190,8 +223,8 @@ void FinestraPrecursori::cmdPrintToFile_Click() {
 }
 
 void FinestraPrecursori::cmdGioca_Click() {
-    if (DieciELotto) bets::MostraGiocate10eLotto();
-    else bets::MostraGiocate();
+    if (GiocoFinestra == common::GiocoLotto) bets::MostraGiocate();
+    else MostraGiocateGioco(GiocoFinestra == common::Gioco10eLotto ? Gioco::DieciELotto : Gioco::SuperEnalotto);
 }
 
-} // namespace forecast
+} // namespace stats
