@@ -228,40 +228,42 @@ struct CoppieGruppo {
     std::int32_t conteggiate = 0;
 };
 
-// A wheel's pair outings by count, kept for the groups that count the same draws (found by
-// the wheel, a hash of the draws, then the draws): the latest used are kept.
-class ContateRuote {
+// What was computed for a wheel over a group's counted draws, kept for the groups that count
+// the same draws (found by the wheel, a hash of the draws, then the draws): the latest used
+// are kept.
+template <class T>
+class Tenute {
 public:
     template <class Costruisci>
-    std::shared_ptr<const CoppieContate> Di(int ruota, const std::vector<std::int32_t>& estrazioni,
-                                            Costruisci&& costruisci) {
+    std::shared_ptr<const T> Di(int ruota, const std::vector<std::int32_t>& estrazioni, Costruisci&& costruisci) {
         std::uint64_t h = 1469598103934665603ull;
         for (std::int32_t n : estrazioni) h = (h ^ static_cast<std::uint32_t>(n)) * 1099511628211ull;
         ++orologio_;
         for (Voce& v : voci_)
             if (v.ruota == ruota && v.chiave == h && v.estrazioni == estrazioni) {
                 v.uso = orologio_;
-                return v.contate;
+                return v.valore;
             }
-        if (voci_.size() >= Tenute)
+        if (voci_.size() >= Quante)
             voci_.erase(std::min_element(voci_.begin(), voci_.end(),
                                          [](const Voce& x, const Voce& y) { return x.uso < y.uso; }));
-        voci_.push_back({ruota, h, estrazioni, std::make_shared<const CoppieContate>(costruisci()), orologio_});
-        return voci_.back().contate;
+        voci_.push_back({ruota, h, estrazioni, std::make_shared<const T>(costruisci()), orologio_});
+        return voci_.back().valore;
     }
 
 private:
-    static constexpr std::size_t Tenute = 40;
+    static constexpr std::size_t Quante = 40;
     struct Voce {
         int ruota = 0;
         std::uint64_t chiave = 0;
         std::vector<std::int32_t> estrazioni;
-        std::shared_ptr<const CoppieContate> contate;
+        std::shared_ptr<const T> valore;
         std::uint64_t uso = 0;
     };
     std::vector<Voce> voci_;
     std::uint64_t orologio_ = 0;
 };
+using ContateRuote = Tenute<CoppieContate>;
 
 // The group's counted draws, its wheels' pair outings by count (through the kept ones) and,
 // when unite, its pairs' outings on its wheels united.
@@ -412,24 +414,6 @@ void PerTerzina(const std::vector<std::int32_t>& v, std::vector<std::int32_t>& o
     }
 }
 
-// A wheel's triples' longest delays, closed or running, over the draws given (ascending),
-// walked draw after draw.
-void MassimiSulleEstrazioni(std::span<const common::RecordEstrazione> archivio, int ruota,
-                            const std::vector<std::int32_t>& estrazioni, std::vector<std::int32_t>& massimo,
-                            std::vector<std::int32_t>& ultima) {
-    massimo.assign(TerzineTotali, 0);
-    ultima.assign(TerzineTotali, 0);
-    const std::int32_t k = static_cast<std::int32_t>(estrazioni.size()) - 1;
-    for (std::int32_t c = 1; c <= k; ++c)
-        OgniRangoToccato(
-            archivio[static_cast<std::size_t>(estrazioni[static_cast<std::size_t>(c)] - 1)].Ruote[ruota - 1],
-            [&](std::size_t j) {
-                massimo[j] = std::max(massimo[j], c - 1 - ultima[j]);
-                ultima[j] = c;
-            });
-    for (std::size_t j = 0; j < TerzineTotali; ++j) massimo[j] = std::max(massimo[j], k - ultima[j]);
-}
-
 // By wheel, each triple's longest delay on that wheel alone over the wheel's own draws from
 // a group's first counted draw on: one walk per wheel from the last draw back, read off at
 // the first draw of each group holding the wheel. A group that counts only some of those
@@ -474,10 +458,20 @@ public:
             if (c < g.estrazioneDelConteggio.size() && g.estrazioneDelConteggio[c] == n) ++c;
             else buchi.push_back(n);
         }
-        if (dove == r.inizi.end() || *dove != inizio || buchi.size() * 860 > TerzineTotali / 4) {
-            // Draws missing all over: the group's draws walked on their own.
-            MassimiSulleEstrazioni(archivio, ruota, g.estrazioneDelConteggio, massimo_, ultima_);
-            for (std::size_t j = 0; j < TerzineTotali; ++j) tetto[j] += massimo_[j];
+        // Beyond a few such draws, following exactly the 860 triples of each costs more than a
+        // walk of the group's own draws, which the groups counting the same draws then share.
+        if (dove == r.inizi.end() || *dove != inizio || buchi.size() > 4) {
+            const auto m = proprie_.Di(ruota, g.estrazioneDelConteggio, [&] {
+                Ruota sole;
+                sole.rango.assign(r.rango.size(), 0);
+                for (std::size_t conto = 1; conto < g.estrazioneDelConteggio.size(); ++conto)
+                    sole.rango[static_cast<std::size_t>(g.estrazioneDelConteggio[conto] - primo_)] =
+                        static_cast<std::int32_t>(conto);
+                sole.inizi = {inizio};
+                Indietro(archivio, ruota, sole, g.conteggiate);
+                return std::move(sole.tabelle.front());
+            });
+            for (std::size_t j = 0; j < TerzineTotali; ++j) tetto[j] += (*m)[j];
         } else {
             const std::vector<std::int32_t>& m = r.tabelle[static_cast<std::size_t>(dove - r.inizi.begin())];
             for (std::size_t j = 0; j < TerzineTotali; ++j) tetto[j] += m[j];
@@ -510,7 +504,12 @@ private:
         for (std::int32_t n = primo_; n <= ultimo_; ++n)
             if (Conteggiata(archivio[static_cast<std::size_t>(n - 1)], sola, p.Filtro))
                 r.rango[static_cast<std::size_t>(n - primo_)] = ++k;
-        // Counts held in 16 bits while they fit: the walk's tables then stay in a closer cache.
+        Indietro(archivio, ruota, r, k);
+    }
+
+    // The walk over the draws of r.rango (k of them), read off at each of r.inizi. Counts held
+    // in 16 bits while they fit: the walk's tables then stay in a closer cache.
+    void Indietro(std::span<const common::RecordEstrazione> archivio, int ruota, Ruota& r, std::int32_t k) const {
         if (k < 32766) Indietro<std::int16_t>(archivio, ruota, r, k);
         else Indietro<std::int32_t>(archivio, ruota, r, k);
     }
@@ -573,7 +572,7 @@ private:
 
     std::int32_t primo_ = 1, ultimo_ = 0;
     std::array<Ruota, 12> ruote_;
-    std::vector<std::int32_t> massimo_, ultima_;
+    Tenute<std::vector<std::int32_t>> proprie_;
     std::vector<std::uint32_t> segno_;
     std::uint32_t timbro_ = 0;
 };
