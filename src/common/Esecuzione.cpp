@@ -39,7 +39,12 @@ Esecuzione::Esecuzione(ui::Form& finestra, const OpzioniEsecuzione& opzioni) : f
     ctx().FinestreInCalcolo.push_back(&finestra_);
     const bool tutti = opzioni_.Ingressi.empty() && !opzioni_.Abilita && !opzioni_.TrattieniInput &&
                        !opzioni_.IngressiLiberi;
-    for (ui::Control* c : tutti ? IngressiDi(finestra_, opzioni_.Restano) : opzioni_.Ingressi) {
+    std::vector<ui::Control*> ingressi = opzioni_.Ingressi;
+    if (tutti) {
+        ingressi = IngressiDi(finestra_, opzioni_.Restano);
+        ingressi.insert(ingressi.end(), opzioni_.Anche.begin(), opzioni_.Anche.end());
+    }
+    for (ui::Control* c : ingressi) {
         stati_.emplace_back(c, c->Enabled());
         c->SetEnabled(false);
     }

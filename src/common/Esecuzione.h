@@ -19,7 +19,9 @@
 // of the calculating window; from then on it keeps answering true without yielding.
 //
 // Only one calculation runs at a time in the whole program: a second one asked for while
-// the first yields does not start (Avviata is false) and its window changes nothing.
+// the first yields does not start (Avviata is false) and its window changes nothing. So a
+// handler that starts a run returns first thing while one runs (Esecuzione::InCorso()),
+// before it reads, checks or empties anything: a refused click leaves its window as it was.
 // Whatever way the calculation ends, even by an error, the inputs get back the state they
 // had, the stop window goes and the busy counts fall.
 #include "common/VerificaStop.h"
@@ -56,11 +58,14 @@ enum class FinestraStop {
 struct OpzioniEsecuzione {
     // The window's inputs, disabled for the run and then put back as each was. None named
     // (and neither Abilita nor TrattieniInput), they are all of the window's inputs
-    // (IngressiDi) but those in Restano.
+    // (IngressiDi) but those in Restano, and those in Anche.
     std::vector<ui::Control*> Ingressi;
     // What stays usable through a run of every input: the window's own stop button, what
     // the window lets the user touch while it calculates.
     std::vector<ui::Control*> Restano;
+    // What a run of every input disables besides them: the window's controls of a kind that
+    // is no input elsewhere, such as labels that choose a value when clicked.
+    std::vector<ui::Control*> Anche;
     // The window's inputs all stay as they are (it refuses a second run by itself, or the
     // run is one step that no click can reach).
     bool IngressiLiberi = false;
@@ -156,6 +161,17 @@ auto Esegui(ui::Form& finestra, const OpzioniEsecuzione& opzioni, F&& calcolo) {
     else esito.Righe = std::forward<F>(calcolo)(e);
     esito.Fermata = e.Fermata();
     return esito;
+}
+
+// A result asked of a window that has counted nothing yet (a tendency, the probable pairings)
+// runs the window's calculation first. While another window calculates that run would be
+// refused, so the caller shows nothing rather than the result of an empty count: false then.
+template <class Lista, class F>
+bool CalcolaSeVuota(const Lista& lista, F&& calcola) {
+    if (lista.Count() != 0) return true;
+    if (Esecuzione::InCorso()) return false;
+    std::forward<F>(calcola)();
+    return true;
 }
 
 } // namespace common

@@ -153,12 +153,18 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
         ui::Form* f = ui::app().FindLoaded(nome);
         if (!f) continue;
         for (const auto& [dove, t] : TestiVisti(*f)) esamina(nome + dove, t);
-        // The searches over every formation of the wheels take seconds even on a few draws:
-        // their words are read as they open.
-        const bool lunga = nome == "frmTerzineAmbo" || nome == "frmFormazioniTerno";
-        if (ui::Control* calcola = lunga ? nullptr : testsupport::PulsanteCalcolo(*f)) {
+        // What a user types or picks first where the window refuses the settings it opens
+        // with, its calculate button, then the panels and result windows it leads to.
+        const testsupport::Scenario& scenario = testsupport::ScenarioDi(nome);
+        const auto attendi = [this](int ms) { Esegui("advance " + std::to_string(ms) + "\n"); };
+        for (const testsupport::Passo& passo : scenario.prima) EXPECT_EQ(testsupport::Esegui(*f, passo, attendi), "");
+        ui::Control* calcola = testsupport::PulsanteCalcolo(*f);
+        if (calcola)
             Esegui("click " + nome + "." + calcola->Name() + (calcola->Index() >= 0 ? "(" + std::to_string(calcola->Index()) + ")" : "") + "\n");
-            // What the calculation wrote, in this window and in the windows it opened.
+        if (ui::app().FindLoaded(nome))
+            for (const testsupport::Passo& passo : scenario.dopo) EXPECT_EQ(testsupport::Esegui(*f, passo, attendi), "");
+        // What the calculation wrote, in this window and in the windows it opened.
+        if (calcola || !scenario.dopo.empty())
             for (ui::Form* g : ui::app().Forms()) {
                 if (g->Name() == shell::frmMain::FormName) continue;
                 for (const auto& [dove, t] : TestiVisti(*g)) esamina(g->Name() + dove, t);
@@ -168,16 +174,9 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
                             for (int k = 0; k < int(v->ColumnHeaders().size()); ++k)
                                 esamina(g->Name() + "." + v->Name() + " row " + std::to_string(r), v->CellText(r, k));
             }
-        }
         for (const std::string& m : Messaggi()) esamina(nome + " message", m);
         Esegui("close " + nome + "\n");
-        // A window unloaded can take the ones it opened with it: each is looked up again.
-        const std::vector<ui::Form*> aperte = ui::app().Forms();
-        for (ui::Form* g : aperte) {
-            const std::vector<ui::Form*> ora = ui::app().Forms();
-            if (std::find(ora.begin(), ora.end(), g) != ora.end() && g->Name() != shell::frmMain::FormName)
-                g->Unload(ui::vbFormCode);
-        }
+        testsupport::ChiudiAltreFinestre();
     }
     std::string elenco;
     for (const auto& f : faults) elenco += "  " + f + "\n";

@@ -51,16 +51,20 @@ long long Binomiale(int n, int k) {
 }
 } // namespace
 
-RisultatoLaterali RicercaLaterali(std::span<const common::RecordEstrazione> archivio, int ruota,
-                                  std::int32_t inizio, std::int32_t fine, const InputLaterali& in,
-                                  const std::function<void(std::int32_t)>& avanzamento) {
+RisultatoLaterali RicercaLaterali(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
+                                  std::int32_t fine, const InputLaterali& in,
+                                  const std::function<void(std::int32_t)>& avanzamento,
+                                  const std::function<bool()>& stop) {
     RisultatoLaterali out;
     if (ruota < 1 || ruota > 11) return out;
     if (inizio < 1) inizio = 1;
     if (fine > static_cast<std::int32_t>(archivio.size())) fine = static_cast<std::int32_t>(archivio.size());
     int ultimoListato = 0;
     for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
+        if ((d - inizio) % 50 == 0) {
+            if (avanzamento) avanzamento(d - inizio);
+            if (stop && stop()) break;
+        }
         const auto& rec = archivio[static_cast<std::size_t>(d - 1)];
         RigaLaterale riga;
         riga.Estrazione = d;

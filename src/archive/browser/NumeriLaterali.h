@@ -53,10 +53,12 @@ const char* LetteraSorte(int h);
 
 // Draws inizio..fine (1-based indexes into archivio) of wheel ruota (1..11).
 // An end before the start gives nothing.
-// avanzamento, when given, is told d - inizio at every 50th draw.
-RisultatoLaterali RicercaLaterali(std::span<const common::RecordEstrazione> archivio, int ruota,
-                                  std::int32_t inizio, std::int32_t fine, const InputLaterali& in,
-                                  const std::function<void(std::int32_t)>& avanzamento = {});
+// At every 50th draw avanzamento, when given, is told d - inizio, and then stop is asked:
+// a true answer ends the search there, with the rows and counts of the draws before d.
+RisultatoLaterali RicercaLaterali(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
+                                  std::int32_t fine, const InputLaterali& in,
+                                  const std::function<void(std::int32_t)>& avanzamento = {},
+                                  const std::function<bool()>& stop = {});
 
 // The marks a draw browser linked to the lateral search lays on its 55 boxes and on the
 // search's grid of 45 numbers (nine rows of five). Index 0 of every table is unused;

@@ -1,14 +1,15 @@
 #include "archive/browser/frmRicercaNumeriLaterali.h"
 
 #include "archive/browser/SommeDistanze.h"
-#include "common/GruppiNumeri.h"
-#include "common/StampaProtetta.h"
 #include "archive/browser/frmInput.h"
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
+#include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -270,7 +271,8 @@ void frmRicercaNumeriLaterali::cmdUltima_Click() {
 
 void frmRicercaNumeriLaterali::cmdCalcola_Click() {
     auto& c = common::ctx();
-    if (c.ElaborazioneInCorso) return;
+    // While another job runs the click changes nothing, not even the boxes it would tidy.
+    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
     InputLaterali in;
     // A box's number: 0 when empty or 0, -1 after the message for one out of range.
     auto leggi = [](ui::TextBox& t) {
@@ -316,16 +318,25 @@ void frmRicercaNumeriLaterali::cmdCalcola_Click() {
     const std::int32_t fine = periodo.Fine;
 
     in.SorteMinima = std::max(0, cboSorte.ListIndex()) + 1;
-    ProgressBar1.SetMax(fine - inizio);
     if (!vb::Trim(txtMinimo[0].Text()).empty()) in.MinimoIsotopi = vb::ValTroncato(txtMinimo[0].Text(), vb::LimiteLng);
     if (!vb::Trim(txtMinimo[1].Text()).empty()) {
         in.MinimoIsotopi = vb::ValTroncato(txtMinimo[1].Text(), vb::LimiteLng);
         in.IsotopiLaterali = true;
     }
-    ListView1.Clear();
-    Righe.Svuota();
-    const auto r = RicercaLaterali(c.Estrazioni.Tutti(), RuotaAnalizzata, inizio, fine, in,
-                                   [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        ProgressBar1.SetMax(fine - inizio);
+        ListView1.Clear();
+        Righe.Svuota();
+        return RicercaLaterali(
+            c.Estrazioni.Tutti(), RuotaAnalizzata, inizio, fine, in, [&e](std::int32_t v) { e.Progresso(v); },
+            [&e] { return e.Stop(); });
+    });
+    // A stopped search lists nothing and leaves the totals of the last one.
+    if (!esito.Avviata || esito.Fermata) return;
+    const RisultatoLaterali& r = esito.Righe;
     const std::string sigla = c.SigleRuote[static_cast<std::size_t>(RuotaAnalizzata)];
     int progressivo = 0;
     for (const auto& riga : r.Righe) {

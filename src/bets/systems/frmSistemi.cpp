@@ -158,6 +158,7 @@ void frmSistemi::AzzeraSviluppo() {
 }
 
 void frmSistemi::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     if (tabella.Selezionati() > MaxNumeriSistema) {

@@ -77,6 +77,7 @@ void FinestraRapportoStatistico::Abilita(bool si) {
 }
 
 void FinestraRapportoStatistico::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     const int da = vb::ValTroncato(lblColpiDa.Caption(), 1e6), a = vb::ValTroncato(lblColpi.Caption(), 1e6);
     if (a < da) {
         ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);

@@ -107,8 +107,8 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
         return true;
     };
     // A period reaching before the first draw starts at it.
-    auto indietro = [](std::int32_t fine, std::int64_t quante) {
-        return static_cast<std::int32_t>(std::max<std::int64_t>(1, fine - quante + 1));
+    auto indietro = [](std::int32_t ultima, std::int64_t quante) {
+        return static_cast<std::int32_t>(std::max<std::int64_t>(1, ultima - quante + 1));
     };
     int scelta = -1;
     for (int i = 0; i <= 6 && scelta < 0; ++i)

@@ -77,6 +77,7 @@ void frmAmbataFasce::CancellaRisultati() {
 }
 
 void frmAmbataFasce::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

@@ -67,9 +67,9 @@ void frmAmbataFormazioni::BloccaIngressi(bool blocca) {
 }
 
 void frmAmbataFormazioni::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
-    if (common::Esecuzione::InCorso(*this)) return;
     const auto scelta = LeggiScelte();
     if (!scelta) return;
     const PeriodoAmbata* periodo = &scelta->Periodo;

@@ -67,6 +67,7 @@ void frmAmbataFrequenze::optElaborazione_Click(int Index) {
 }
 
 void frmAmbataFrequenze::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const auto scelta = LeggiScelte();

@@ -127,9 +127,9 @@ void FinestraPrecursoriExt::BloccaIngressi(bool blocca) {
 }
 
 void FinestraPrecursoriExt::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
-    if (RicercaInCorso()) return;
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = Super})) return;
     IndiceInizio = periodo.Inizio;

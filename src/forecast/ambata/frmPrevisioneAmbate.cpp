@@ -111,6 +111,7 @@ void frmPrevisioneAmbate::cboCicli_KeyPress(int& KeyAscii) {
 }
 
 void frmPrevisioneAmbate::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     common::Periodo periodo;

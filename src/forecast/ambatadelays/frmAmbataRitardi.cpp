@@ -104,8 +104,8 @@ void frmAmbataRitardi::cboTipoNumeri_Click() {
 }
 
 void frmAmbataRitardi::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     auto& c = common::ctx();
-    if (c.ElaborazioneAttiva > 0) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     c.FormCorrente = this;

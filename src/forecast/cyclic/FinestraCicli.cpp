@@ -790,6 +790,7 @@ void FinestraCicli::cmdStampa_Click() {
 }
 
 void FinestraCicli::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     if (common::Esecuzione::InCorso(*this)) return;
     common::CMouse mouse;
     mouse.SetPointer(11);

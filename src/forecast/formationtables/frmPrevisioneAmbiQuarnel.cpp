@@ -110,8 +110,8 @@ void frmPrevisioneAmbiQuarnel::cmdOkFormazioni_Click() {
 }
 
 void frmPrevisioneAmbiQuarnel::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     auto& c = common::ctx();
-    if (c.ElaborazioneAttiva != 0) return;
     const auto trovata = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (trovata.ErroreData) return;
     c.EstrazioneTrovata = trovata.EstrazioneTrovata;

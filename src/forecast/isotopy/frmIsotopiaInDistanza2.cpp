@@ -87,6 +87,7 @@ void frmIsotopiaInDistanza2::Sposta(int passo) {
 }
 
 void frmIsotopiaInDistanza2::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     const std::string voce = cboIsotopie.Text();
     if (voce.rfind("Isotopia", 0) != 0) {
         ui::MsgBox("Prima è necessario rilevare l'isotopia", ui::vbOKOnly);

@@ -44,7 +44,7 @@ void frmMarkers::chkRuota_Click(int Index) {
 }
 
 void frmMarkers::cmdCalcola_Click() {
-    if (common::Esecuzione::InCorso(*this)) return;
+    if (common::Esecuzione::InCorso()) return;
     if (!RuotaValida(*this, RuotaSelezionata)) return;
     ParametriMarkers p;
     std::tie(p.Periodo.Inizio, p.Periodo.Fine) = PeriodoImpostato();

@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -120,6 +121,7 @@ void frmSciaNumerica::cmdSuccessiva_Click() {
 }
 
 void frmSciaNumerica::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     if (!RuotaValida(*this, RuotaScelta)) return;
     std::int32_t serial = 0;
     if (vb::ParseData(txtDataInizio.Text(), serial)) txtDataInizio.SetText(vb::FormatData(serial));

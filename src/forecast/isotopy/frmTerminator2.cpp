@@ -1,6 +1,7 @@
 #include "forecast/isotopy/frmTerminator2.h"
 
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "forecast/isotopy/FinestreAurelan.h"
@@ -80,6 +81,7 @@ void frmTerminator2::chkCapogioco_Click(int Index) {
 }
 
 void frmTerminator2::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     if (!RuotaValida(*this, RuotaSelezionata)) return;
     AzzeraRisultati();
     ParametriTerminator p;

@@ -89,8 +89,8 @@ void FinestraFormazioni::chkRuota_Click(int Index) {
 }
 
 void FinestraFormazioni::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     auto& c = common::ctx();
-    if (c.ElaborazioneAttiva) return;
     common::Periodo periodo;
     if (!common::LeggiPeriodoPannello(DTPickerA, periodo)) return;
     c.IndiceFineRicerca = periodo.Fine;

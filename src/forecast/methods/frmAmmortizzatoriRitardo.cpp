@@ -122,7 +122,11 @@ frmAmmortizzatoriRitardo::frmAmmortizzatoriRitardo() : ui::Form(FormName) {
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    // While a calculation runs the button does nothing; a step of the date or a row of the
+    // history recalculates through the same routine, and empties the lists the run would fill.
+    cmdCalcola.Click = [this] {
+        if (!common::Esecuzione::InCorso()) cmdCalcola_Click();
+    };
     cmdPrima.Click = [this] { Naviga(Passo::Prima); };
     cmdPrecedentePag.Click = [this] { Naviga(Passo::IndietroPagina); };
     cmdPrecedente.Click = [this] { Naviga(Passo::Indietro); };
@@ -404,6 +408,7 @@ void frmAmmortizzatoriRitardo::chkNazionale_Click() {
 }
 
 void frmAmmortizzatoriRitardo::cmdCalcolaStorici_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

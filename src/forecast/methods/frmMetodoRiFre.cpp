@@ -147,6 +147,7 @@ void frmMetodoRiFre::cboEstrazioni_KeyPress(int& KeyAscii) {
 }
 
 void frmMetodoRiFre::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     cmdStampa.SetEnabled(false);

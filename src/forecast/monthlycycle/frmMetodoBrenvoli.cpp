@@ -440,6 +440,7 @@ void frmMetodoBrenvoli::AbilitaInput(bool abilita) {
 }
 
 void frmMetodoBrenvoli::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     if (common::Esecuzione::InCorso(*this) || common::Esecuzione::InCorso()) return;
     AggiornaCalendario();
     common::CMouse clessidra;

@@ -127,6 +127,7 @@ void frmAmbataTempiAttesa::Sposta(int verso) {
 }
 
 void frmAmbataTempiAttesa::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const auto trovata = EstrazioneDelPicker(DTPickerA);

@@ -267,8 +267,8 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
 }
 
 void frmStatistica3per1::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     auto& c = common::ctx();
-    if (c.ElaborazioneAttiva > 0) return;
     const std::int32_t v = vb::ValTroncato(txtRisultati.Text(), 2147483647.0);
     if (v < 1) {
         ui::MsgBox("Inserisci il numeri di risultati da visualizzare!", 0, "Errore");

@@ -131,6 +131,7 @@ void frmVantesi3::Sposta(int verso) {
 }
 
 void frmVantesi3::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const std::int32_t d = InteroCasella(txtEstrazioni.Text());

@@ -302,6 +302,7 @@ void frmCapogiocoAbbinamenti::AggiornaEtichetta() {
 }
 
 void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse clessidra;
     clessidra.SetPointer(ui::vbHourglass);
     AzzeraRisultati();

@@ -165,6 +165,7 @@ void frmMorvela::Naviga(int verso) {
 }
 
 void frmMorvela::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse clessidra;
     clessidra.SetPointer(ui::vbHourglass);
     NumeroRuote = common::ContaRuoteSelezionate(*this);

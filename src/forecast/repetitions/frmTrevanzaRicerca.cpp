@@ -121,7 +121,7 @@ bool frmTrevanza::LeggiSpostamenti(std::array<int, tz::RigheGriglia>& s) {
 }
 
 void frmTrevanza::cmdCalcola_Click() {
-    if (RicercaInCorso()) return;
+    if (RicercaInCorso() || common::Esecuzione::InCorso()) return;
     BloccaControlli();
     const auto rifiuta = [this](const char* testo) {
         if (testo) Avviso(testo);

@@ -386,6 +386,7 @@ void FinestraSimpatici::cboSorte_Click() {
 }
 
 void FinestraSimpatici::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse clessidra;
     clessidra.SetPointer(11);
     if (gioco_ == GiocoSimpatici::Lotto)

@@ -167,6 +167,7 @@ void frmSommeSpia::cboSorte_Click() {
 }
 
 void frmSommeSpia::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     auto& c = common::ctx();
     common::CMouse clessidra;
     clessidra.SetPointer(11);

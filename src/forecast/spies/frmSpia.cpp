@@ -98,6 +98,7 @@ void frmSpia::Form_Load() {
 }
 
 void frmSpia::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse clessidra;
     clessidra.SetPointer(11);
     ParametriSpiaSpiato p;

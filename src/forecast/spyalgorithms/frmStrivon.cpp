@@ -413,6 +413,7 @@ std::string frmStrivon::TestoRuoteGioco() const {
 }
 
 void frmStrivon::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return;
     if (optTipo[2].Value()) {
         RicercaPerData();
@@ -475,6 +476,7 @@ void frmStrivon::cmdCalcola_Click() {
 }
 
 void frmStrivon::RicercaPerData() {
+    if (common::Esecuzione::InCorso()) return;
     const auto periodo = Periodo();
     if (!periodo) return;
     if (!PosizioniValide[0]) return AvvisoStrivon("Scegliere almeno una posizione validità algoritmo !");
@@ -557,6 +559,7 @@ void frmStrivon::Sposta(int passo) {
 }
 
 void frmStrivon::cmdAlgoAbbinati_Click() {
+    if (common::Esecuzione::InCorso()) return;
     if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return;
     // Every check comes before anything changes, so a refusal keeps the paired list and the
     // wheel sets of the last run.
@@ -690,6 +693,7 @@ void frmStrivon::cmdVediNumeri_Click() {
 }
 
 void frmStrivon::cmdReport_Click(int indice) {
+    if (common::Esecuzione::InCorso()) return;
     const std::string codice = txtCapogioco.Tag();
     int colpi = 0;
     const auto giorno = DopoIlGiorno(colpi);

@@ -758,6 +758,7 @@ void FinestraLibro::Mostra(ui::ListView& lista, const std::vector<std::string>& 
 }
 
 void FinestraLibro::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     // A refused input leaves the counts, the lists and the grid together as they were.
@@ -934,7 +935,7 @@ void FinestraLibro::SpostaPrevisione(int passo) {
 }
 
 void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     GrigliaLibro g = griglia_;
     if (NumeriScelti()) {
         // The rows are the numbers typed now, over the cells last drawn; the row headings under
@@ -992,7 +993,7 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     o.Sommario = Quindicine(Famiglia)                ? common::TipoGruppi::Quindicina
                  : Famiglia == FamigliaLibro::Decine ? common::TipoGruppi::DecinaNaturale
                                                      : common::TipoGruppi::SestinaLumira;
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     const Libro vuoto{Famiglia};
     const Libro& l = libro_ ? *libro_ : vuoto;
     const auto righe = seguito::TendenzaBreve(l.Primi, Sorgente().Tabella(), Lotto ? RuotaScelta : 1, estrazioneFinale_,

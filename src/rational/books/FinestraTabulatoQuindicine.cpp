@@ -173,6 +173,7 @@ const SorgenteLibro& FinestraTabulatoQuindicine::Sorgente() {
 }
 
 void FinestraTabulatoQuindicine::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     // A refused end date leaves what is shown as it was.
@@ -239,7 +240,7 @@ void FinestraTabulatoQuindicine::cmdTendenzaBreve_Click() {
     o.SoloDecina = true;
     o.GruppoProprio = o.GruppoLaterali = o.Sommario = common::TipoGruppi::Quindicina;
     o.PrimaDelSecondo = true;
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     if (!PrimiSortiti()) return; // the calculation did not run (a refused N)
     const auto righe = seguito::TendenzaBreve(PrimiSortiti()->Primi, Sorgente().Tabella(), RuotaScelta, fine, o,
                                               [](std::int32_t d) { return common::DataEstrazione(d); });
@@ -249,7 +250,7 @@ void FinestraTabulatoQuindicine::cmdTendenzaBreve_Click() {
 }
 
 void FinestraTabulatoQuindicine::cmdProbabiliAbbinamenti_Click() {
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     // The grid as shown: before any drawing it reads as zeros under empty labels.
     GrigliaLibro g = griglia_;
     if (g.Righe.empty()) g = Griglia(nullptr, FamigliaLibro::Quindicine, 1, 1, false);

@@ -284,6 +284,7 @@ std::int32_t FinestraTabulatoRuota::CercaFine() {
 }
 
 void FinestraTabulatoRuota::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     PulisciTabulato();
@@ -363,7 +364,7 @@ void FinestraTabulatoRuota::cmdTendenzaBreve_Click() {
     mouse.SetPointer(11);
     const std::int32_t fine = CercaFine();
     if (fine == 0) return;
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     if (ListView1.Count() == 0) return;
     seguito::OpzioniTendenza o;
     o.Soglia = seguito::Intero(cboPercentuale.Text(), 32767);
@@ -385,7 +386,7 @@ void FinestraTabulatoRuota::cmdTabellina_Click() {
 }
 
 void FinestraTabulatoRuota::cmdProbabiliAbbinamenti_Click() {
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     const auto righe = tabulatogruppi::RigheProbabili(griglia_);
     static const char* const nomi[] = {"decina", "cadenza", "figura", "sestina Lumira"};
     const std::string titolo =
@@ -503,7 +504,7 @@ void FinestraTabulatoRuota::Sfaldamenti(int soloNumero) {
     if (fine == 0 || RuotaScelta < 1 || RuotaScelta > 11) return;
     const int volte = seguito::Intero(txtNumeroVolte.Text(), 32767);
     // The button needs a group on display and calculates first; a heading reads the group shown.
-    if (soloNumero == 0 && ListView1.Count() == 0) cmdCalcola_Click();
+    if (soloNumero == 0 && !common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     const Famiglia f = Tipo();
     if (gruppo_ < 0 || (f == Famiglia::SestineLumira && gruppo_ < 1)) return;
     for (int n : tabulatogruppi::MembriDi(f, gruppo_)) {
@@ -527,7 +528,7 @@ void FinestraTabulatoRuota::cmdRicercaSfaldamenti_Click() {
     common::ctx().FormCorrente = this;
     const std::int32_t fine = CercaFine();
     if (fine == 0 || RuotaScelta < 1 || RuotaScelta > 11) return;
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     if (gruppo_ < 0) return;
     const Famiglia f = Tipo();
     const auto e = ElencoNumeriSfaldati(f, descrizione_, NomeRuota(), colpi, sortite);

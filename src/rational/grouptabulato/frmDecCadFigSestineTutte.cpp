@@ -253,6 +253,7 @@ const SorgenteTabulato& frmDecCadFigSestineTutte::Sorgente() {
 }
 
 void frmDecCadFigSestineTutte::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     if (NumeriSceltiAttivi()) return CalcolaNumeriInput();
@@ -407,7 +408,7 @@ void frmDecCadFigSestineTutte::cmdTendenzaBreve_Click() {
     o.Soglia = seguito::Intero(cboPercentuale.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.SoloDecina = true;
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     if (!tabulato_) return;
     const auto righe = seguito::TendenzaBreve(tabulato_->Conteggi, Sorgente().Tabella(), RuotaSingola, tabulato_->Fine, o,
                                               [](std::int32_t d) { return common::DataEstrazione(d); });
@@ -419,7 +420,7 @@ void frmDecCadFigSestineTutte::cmdTendenzaBreve_Click() {
 }
 
 void frmDecCadFigSestineTutte::cmdProbabiliAbbinamenti_Click() {
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return;
     static const char* const parole[] = {"decina", "cadenza", "figura", "sestina Lumira"};
     shell::frmProbabiliAbbinamenti::Aggiungi(
         *this, std::string("Probabili abbinamenti in ") + parole[IndiceDiFamiglia(FamigliaScelta())] + " su " + DescrizioneRuote,
@@ -452,7 +453,7 @@ bool frmDecCadFigSestineTutte::InizioSfaldamenti() {
     if (trovata.ErroreData) return false;
     if (txtDataFine.Text() != common::DataEstrazione(trovata.EstrazioneTrovata))
         txtDataFine.SetText(common::DataEstrazione(trovata.EstrazioneTrovata));
-    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!common::CalcolaSeVuota(ListView1, [this] { cmdCalcola_Click(); })) return false;
     return tabulato_.has_value();
 }
 

@@ -365,6 +365,7 @@ void frmLunghette::VisualizzaRisultati(bool confronto, const DatiLunghetta* conf
 }
 
 void frmLunghette::cmdGeneraLunghetta_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::Periodo periodo;
     common::ModoPeriodo modo;
     modo.SpostaPicker = true;

@@ -95,7 +95,11 @@ frmQuindicineCompleteGaruzziSedi::frmQuindicineCompleteGaruzziSedi() : ui::Form(
         fraTabulato.SetVisible(true);
     };
     for (int i = 0; i <= 1; ++i) optEvidenzia[i].Click = [this] { EvidenziaMassimi(); };
-    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    // While a calculation runs the button does nothing; a change of view recalculates through
+    // the same routine, and empties what the run would fill.
+    cmdCalcola.Click = [this] {
+        if (!common::Esecuzione::InCorso()) cmdCalcola_Click();
+    };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }

@@ -89,6 +89,7 @@ void frmVediAbbinamentiPercentuale::cmdSede_Click(int i) {
 void frmVediAbbinamentiPercentuale::Naviga(int verso) { PassoDataFine(txtDataFine, verso); }
 
 void frmVediAbbinamentiPercentuale::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse clessidra;
     clessidra.SetPointer(ui::vbHourglass);
     AzzeraAbbinamenti();

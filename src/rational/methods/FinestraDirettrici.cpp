@@ -140,6 +140,7 @@ void FinestraDirettrici::dtpData_Change() {
 }
 
 void FinestraDirettrici::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
     const std::int32_t prima = common::ctx().PrimaEstrazioneRuota[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))];

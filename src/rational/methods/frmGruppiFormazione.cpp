@@ -116,6 +116,7 @@ void frmGruppiFormazione::MostraRiga(const RigaGruppi& r) {
 }
 
 void frmGruppiFormazione::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const auto inizio = CercaData(txtDataInizio.Text(), false);

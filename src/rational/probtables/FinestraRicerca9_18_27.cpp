@@ -85,6 +85,7 @@ void FinestraRicerca9_18_27::ImpostaColonne(Disposizione d) {
 }
 
 void FinestraRicerca9_18_27::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const DateGioco date{Super};

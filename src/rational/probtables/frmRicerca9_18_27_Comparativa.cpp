@@ -109,6 +109,7 @@ void frmRicerca9_18_27_Comparativa::cmdSede_Click(int Index) {
 }
 
 void frmRicerca9_18_27_Comparativa::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const DateGioco date{false};

@@ -151,6 +151,7 @@ void FinestraCinquina::MostraRiga(const RigaCinquina& r) {
 }
 
 void FinestraCinquina::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     ParametriCinquina p;
     p.Numeri = estratti_;
     const auto limite = metodi::CercaData(txtDataFine.Text(), false);

@@ -122,7 +122,11 @@ frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
     chk90.Click = [this] { chk90_Click(); };
     chkTipoAnalisi.Click = [this] { SvuotaListe(); };
     for (int i = 0; i <= 3; ++i) optColpi[i].Click = [this] { SvuotaListe(); };
-    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    // While another window calculates the button does nothing; a change of group or of the
+    // 90 numbers recalculates through the same routine, and empties the lists the run would fill.
+    cmdCalcola.Click = [this] {
+        if (!common::Esecuzione::InCorso() || common::Esecuzione::InCorso(*this)) cmdCalcola_Click();
+    };
     for (int i = 0; i <= 1; ++i) cmdRicapitolo[i].Click = [this, i] { cmdRicapitolo_Click(i); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
@@ -375,7 +379,7 @@ TestataRiepilogo frmRiepilogoPR::Testata() const {
 }
 
 void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
-    if (FermaSeInCorso()) return;
+    if (FermaSeInCorso() || common::Esecuzione::InCorso()) return;
     // The date and N are checked once: a refusal starts nothing.
     ParametriRiepilogo p;
     if (!LeggiParametri(p, false)) return;

@@ -171,6 +171,7 @@ void frmVerificaSegnalazioni::MostraTabella() {
 }
 
 void frmVerificaSegnalazioni::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     ParametriVerifica p;

@@ -130,6 +130,7 @@ void frmAmbi::cmdNumero_Click(int d) {
 }
 
 void frmAmbi::cmdCalcola_Click(int index) {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     // The delays end at their own picker; the frequencies take the period of the other two.

@@ -134,6 +134,7 @@ void frmFrequenze::Form_Unload() { common::SalvaPosizioneForm(*this); }
 // --- Calculation -------------------------------------------------------------------
 
 void frmFrequenze::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const std::optional<common::Selezione> s = common::LeggiSelezione(

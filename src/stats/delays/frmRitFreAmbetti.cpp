@@ -148,6 +148,7 @@ void frmRitFreAmbetti::MostraDescrizione(const std::string& descrizione) {
 }
 
 void frmRitFreAmbetti::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

@@ -127,6 +127,7 @@ void frmRitardi::Form_Load() {
 void frmRitardi::Form_Unload() { common::SalvaPosizioneForm(*this); }
 
 void frmRitardi::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

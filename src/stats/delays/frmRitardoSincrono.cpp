@@ -146,6 +146,7 @@ int frmRitardoSincrono::RuotaScelta() {
 }
 
 void frmRitardoSincrono::cmdRileva_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
@@ -200,6 +201,7 @@ void frmRitardoSincrono::cmdRileva_Click() {
 }
 
 void frmRitardoSincrono::cmdRilevaLivelli_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
@@ -260,6 +262,7 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
 }
 
 void frmRitardoSincrono::cmdRilevaMultiruota_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

@@ -76,6 +76,7 @@ void frmSpaziDeterminati::chkPosDet_Click() {
 std::string frmSpaziDeterminati::DataFine() const { return vb::FormatData(DTPickerA.Value()); }
 
 void frmSpaziDeterminati::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

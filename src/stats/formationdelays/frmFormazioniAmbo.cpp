@@ -32,6 +32,7 @@ void frmFormazioniAmbo::chkConsecutivi_Click() {
 }
 
 void frmFormazioniAmbo::CercaConsecutive(int indice) {
+    if (common::Esecuzione::InCorso()) return;
     namespace rf = ritformazioni;
     lblEstrazioniConsiderate.SetCaption("");
     MostraPer("");

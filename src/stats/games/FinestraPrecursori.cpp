@@ -113,6 +113,7 @@ void FinestraPrecursori::chkPosDet_Click() {
 }
 
 void FinestraPrecursori::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     ListView[0].Clear();

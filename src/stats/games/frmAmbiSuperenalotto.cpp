@@ -4,6 +4,7 @@
 #include "stats/games/Coppie.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -76,6 +77,7 @@ frmAmbiSuperenalotto::frmAmbiSuperenalotto()
 }
 
 void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     ParametriCoppie p;

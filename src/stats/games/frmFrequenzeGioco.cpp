@@ -107,6 +107,7 @@ std::optional<int> frmFrequenzeGioco::Cercacolore(std::int32_t frequenza) const 
 }
 
 void frmFrequenzeGioco::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

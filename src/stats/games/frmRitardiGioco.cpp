@@ -101,6 +101,7 @@ void frmRitardiGioco::cboOrdinamento_Click() {
 }
 
 void frmRitardiGioco::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

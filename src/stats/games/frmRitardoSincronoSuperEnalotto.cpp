@@ -114,6 +114,7 @@ frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(Fo
 }
 
 void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     common::Periodo periodo;
@@ -159,6 +160,7 @@ void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
 }
 
 void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const auto& dati = ui::form<common::frmDati>();

@@ -101,6 +101,7 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
 }
 
 bool frmSestineSuperEnalotto::CaricaSestine() {
+    if (common::Esecuzione::InCorso()) return false;
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = true}))
         return true;

@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -46,6 +47,7 @@ frmTerniSuperEnalotto::frmTerniSuperEnalotto()
 }
 
 void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     ParametriTerzine p;

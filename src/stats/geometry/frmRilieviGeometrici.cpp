@@ -121,6 +121,7 @@ void frmRilieviGeometrici::cmdCancella_Click() {
 }
 
 void frmRilieviGeometrici::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     bool qualcuna = false;

@@ -73,6 +73,7 @@ void frmRitPosizione::chkPosDet_Click() {
 }
 
 void frmRitPosizione::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

@@ -14,7 +14,7 @@ namespace stats {
 
 FinestraMetodoNumeri::FinestraMetodoNumeri(const char* nome, MetodoLista metodo, std::int32_t dataMinima)
     : ui::Form(nome), metodo_(metodo) {
-    SetClientSize(13400, 8500);
+    SetClientSize(14150, 8500);
     Command3.SetToolTipText("-1 Estrazione");
     Command2.SetToolTipText("+1 Estrazione");
     for (int p = 1; p <= 5; ++p) {

@@ -36,10 +36,12 @@ public:
     ui::Label lblSelezionati{&Frame1, "lblSelezionati", {1150, 3650, 500, 255}, "0"};
     ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, 3600, 420, 345}};
 
-    ui::Frame fraInfo{*this, "fraInfo", {9660, 60, 3600, 1860}, "Informazioni"};
-    ui::ListBox lstInfo{&fraInfo, "lstInfo", {120, 270, 3360, 1470}};
+    // Wide enough for the longest description line ("Ritardo minimo di 19 estrazioni (escl.
+    // ritardo attuale)"): a list box shows no sideways scroll bar.
+    ui::Frame fraInfo{*this, "fraInfo", {9660, 60, 4350, 1860}, "Informazioni"};
+    ui::ListBox lstInfo{&fraInfo, "lstInfo", {120, 270, 4110, 1470}};
 
-    ui::Frame fraStorici{*this, "fraStorici", {9660, 1960, 3600, 980}, "Massimo storico"};
+    ui::Frame fraStorici{*this, "fraStorici", {9660, 1960, 4350, 980}, "Massimo storico"};
     ui::CommandButton cmdStorici{&fraStorici, "cmdStorici", {120, 240, 2600, 330}, "Verifica massimi storici "};
     ui::Label Label13{&fraStorici, "Label13", {120, 640, 300, 255}, "dal"};
     ui::CommandButton Command3{&fraStorici, "Command3", {450, 590, 330, 330}, "<"};
@@ -62,8 +64,8 @@ public:
     ui::CommandButton cmdHelp{*this, "cmdHelp", {11460, 3900, 500, 400}};
 
     ui::Label lblDescrizioneJob{*this, "lblDescrizioneJob", {120, 4150, 9000, 255}, ""};
-    ui::ListView ListView{*this, "ListView", {120, 4450, 13140, 3600}, 0};
-    common::BarraAvanzamento progressBar1{*this, {120, 8130, 13140, 255}};
+    ui::ListView ListView{*this, "ListView", {120, 4450, 13890, 3600}, 0};
+    common::BarraAvanzamento progressBar1{*this, {120, 8130, 13890, 255}};
 
     std::string SigleRuoteScelte;
     int Quanti = 1; // formation size: 1 single numbers, 2 pairs, 3 triples

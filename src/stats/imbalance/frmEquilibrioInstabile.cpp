@@ -120,6 +120,7 @@ void frmEquilibrioInstabile::RigaMembro(const MembroEquilibrio& m, std::vector<s
 }
 
 void frmEquilibrioInstabile::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
@@ -213,6 +214,7 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
 }
 
 void frmEquilibrioInstabile::cmdStorici_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

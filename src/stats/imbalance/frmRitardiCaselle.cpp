@@ -187,7 +187,7 @@ void frmRitardiCaselle::AbilitaInput(bool si) {
 }
 
 void frmRitardiCaselle::cmdCalcola_Click() {
-    if (common::Esecuzione::InCorso(*this)) return;
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     AzzeraCaselle();

@@ -48,6 +48,7 @@ void frmRitardiConsecutivi::optQuantiNumeri_Click(int i) {
 }
 
 void frmRitardiConsecutivi::Cerca(bool storico) {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

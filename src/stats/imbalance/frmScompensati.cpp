@@ -118,6 +118,7 @@ void frmScompensati::cboFormazione_Click() {
 }
 
 void frmScompensati::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     PulisciLista();

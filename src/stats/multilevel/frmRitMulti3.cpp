@@ -136,6 +136,7 @@ std::vector<ui::Control*> frmRitMulti3::Comandi() {
 }
 
 void frmRitMulti3::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     // Every calculation needs a wheel, the pooled one too: with none it would list every
     // group with the same count of draws.
     if (common::ContaRuoteSelezionate(*this) == 0) return;

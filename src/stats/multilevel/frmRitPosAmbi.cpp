@@ -151,6 +151,7 @@ void frmRitPosAmbi::cmdNumero_Click(int d) {
 }
 
 void frmRitPosAmbi::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     if (common::ContaRuoteSelezionate(*this) == 0) return;
     const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);
     common::Periodo periodo;
@@ -165,8 +166,6 @@ void frmRitPosAmbi::cmdCalcola_Click() {
     const TabellaAmbi* tabella = nullptr;
     if (FamigliaDaTabella(f) && !(tabella = TabellaAmbiInstallata())) return;
 
-    // While another window calculates, this one leaves its list as it is.
-    if (common::Esecuzione::InCorso()) return;
     auto& lista = ListView[0];
     lista.Clear();
     lista.SetVisible(false);

@@ -96,6 +96,7 @@ void frmAbbinamenti::AzzeraRisultati() {
 }
 
 void frmAbbinamenti::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();

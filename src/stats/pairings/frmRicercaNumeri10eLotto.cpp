@@ -4,6 +4,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
@@ -209,6 +210,7 @@ void FinestraRicercaNumeri::PulisciRisultati() {
 }
 
 void FinestraRicercaNumeri::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     // While another window calculates, a click changes nothing here.
     if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;

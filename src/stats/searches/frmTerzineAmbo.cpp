@@ -78,17 +78,19 @@ void frmTerzineAmbo::MostraSommaMinima(bool mostra) {
 }
 
 void frmTerzineAmbo::cboAnalisi_Click() {
+    // The last column is as wide as its heading: the longer one of the total delay takes
+    // part of the room its hidden "Dal" column leaves.
     struct Colonne {
         const char* titolo2;
         int larghezza2, larghezza4;
         const char* titolo6;
-        int ordine;
+        int larghezza6, ordine;
     };
     static const Colonne colonne[] = {
-        {"Ritardo max storico", 2500, 1350, "Max attuale e terzina", 1},
-        {"Ritardo max storico e frequenza", 3850, 0, "Max attuale, frequenza e terzina", 1},
-        {"Frequenza minima", 2500, 1350, "Max attuale e terzina", 0},
-        {"Frequenza massima", 2500, 1350, "Max attuale e terzina", 1},
+        {"Ritardo max storico", 2500, 1350, "Max attuale e terzina", 1700, 1},
+        {"Ritardo max storico e frequenza", 3850, 0, "Max attuale, frequenza e terzina", 2600, 1},
+        {"Frequenza minima", 2500, 1350, "Max attuale e terzina", 1700, 0},
+        {"Frequenza massima", 2500, 1350, "Max attuale e terzina", 1700, 1},
     };
     const int i = cboAnalisi.ListIndex();
     if (i >= 0 && i <= 3) {
@@ -98,6 +100,7 @@ void frmTerzineAmbo::cboAnalisi_Click() {
         h[1].Width = c.larghezza2;
         h[3].Width = c.larghezza4;
         h[5].Text = c.titolo6;
+        h[5].Width = c.larghezza6;
         ListView.Changed();
         ListView.SetSortOrder(c.ordine);
         MostraSommaMinima(i == 1 && cboContemporanee.ListIndex() > 0);

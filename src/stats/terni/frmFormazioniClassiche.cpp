@@ -85,6 +85,7 @@ void frmFormazioniClassiche::CaricaGruppiPredefiniti() {
 }
 
 void frmFormazioniClassiche::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     CaricaGruppiPredefiniti();

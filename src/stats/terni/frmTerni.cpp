@@ -130,6 +130,7 @@ void frmTerni::cmdNumero_Click(int d) {
 }
 
 void frmTerni::cmdCalcola_Click(int index) {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     const auto ritardi = common::CercaEstrazione(vb::FormatData(DTPickerARit.Value()), true);

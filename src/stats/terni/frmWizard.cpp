@@ -125,8 +125,10 @@ void FinestraMaggiorRitardo::cmdElabora_Click() {
     ProgressBar1.SetMax(maggiorritardo::NumeroInsiemi(ruote_));
 
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cboFormazione, &cmdElabora, &cmdPrecedente, &cmdSuccessiva, &DTPickerA};
-    for (int i = 1; i <= 5; ++i) o.Ingressi.push_back(&lblNruote[i]);
+    // The last-draw button, the bet window and the help stay usable: the run read its end date
+    // before it started.
+    o.Restano = {&cmdUltima, &cmdGioca, &cmdHelp};
+    for (int i = 1; i <= 5; ++i) o.Anche.push_back(&lblNruote[i]);
     o.Stop = common::FinestraStop::Annulla;
     o.Descrizione = "Analisi estrazioni...";
     o.Barra = &ProgressBar1;

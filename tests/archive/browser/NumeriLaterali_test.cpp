@@ -121,3 +121,30 @@ TEST(NumeriLaterali, PositionsAndSharedLaterali) {
     EXPECT_EQ(r.Righe[0].Colpo[2], 'L');
     EXPECT_TRUE(archive::RicercaLaterali(a, 1, 2, 1, in).Righe.empty()); // end before start
 }
+
+TEST(NumeriLaterali, EveryFiftiethDrawReportsAndAsksWhetherToStop) {
+    // The seven draws over and over: 126 draws, three listed in every seven.
+    std::vector<common::RecordEstrazione> a;
+    for (int volte = 0; volte < 18; ++volte) a.insert(a.end(), ArchivioLaterali.begin(), ArchivioLaterali.end());
+    std::vector<std::int32_t> detti;
+    int chieste = 0;
+    const auto intera = archive::RicercaLaterali(
+        a, 1, 2, 126, DieciEVenti(), [&](std::int32_t v) { detti.push_back(v); },
+        [&] {
+            ++chieste;
+            return false;
+        });
+    EXPECT_EQ(detti, (std::vector<std::int32_t>{0, 50, 100}));
+    EXPECT_EQ(chieste, 3);
+    EXPECT_EQ(intera.Righe.size(), 54u);
+
+    // Stopped at the second check: the draws 2..51 only.
+    chieste = 0;
+    const auto fermata = archive::RicercaLaterali(a, 1, 2, 126, DieciEVenti(), {}, [&] { return ++chieste == 2; });
+    const auto fino51 = archive::RicercaLaterali(a, 1, 2, 51, DieciEVenti());
+    EXPECT_EQ(chieste, 2);
+    ASSERT_EQ(fermata.Righe.size(), fino51.Righe.size());
+    EXPECT_EQ(fermata.Righe.back().Estrazione, fino51.Righe.back().Estrazione);
+    EXPECT_EQ(fermata.Analizzate, fino51.Analizzate);
+    EXPECT_EQ(fermata.Totali, fino51.Totali);
+}

@@ -5,9 +5,11 @@
 #include "archive/browser/frmConsultaEstrazioni.h"
 #include "archive/browser/frmInput.h"
 #include "archive/browser/frmRicercaNumeriLaterali.h"
+#include "common/Esecuzione.h"
+#include "support/ColonneLista.h"
+#include "ui/App.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
-#include "support/ColonneLista.h"
 
 using prova::Estrazione;
 using testsupport::ReadFile;
@@ -105,6 +107,62 @@ TEST_F(Laterali, ListsHitsWithDelaysSorteAndTotals) {
     EXPECT_EQ(f().ListView1.Item(1).Text(), "19/01/2021");
     Esegui("column frmRicercaNumeriLaterali.ListView1 7\n");
     EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Rit."), "    0");
+}
+
+// Esc while the search runs: every input is off, the list stays empty and the totals show
+// the last search's, the inputs come back as each was, and the next search lists what a
+// search never stopped lists. The close box stops it too, and then the window goes.
+TEST_F(Laterali, EscOrTheCloseBoxStopsTheSearchAndItShowsNothingNew) {
+    Cerca();
+    ASSERT_EQ(f().lblestratti[0].Caption(), "6 ");
+    Esegui("click frmRicercaNumeriLaterali.ListView1 1\nset frmRicercaNumeriLaterali.chkCollegamento 1\n");
+    // With "Ambi" the totals of estratti show a blank once a search ends.
+    const std::string durante = Esegui("set frmRicercaNumeriLaterali.cboSorte Ambi\n"
+                                       "during-yield dump frmRicercaNumeriLaterali.cmdCalcola enabled\n"
+                                       "during-yield dump frmRicercaNumeriLaterali.txtNumero(1) enabled\n"
+                                       "during-yield dump frmRicercaNumeriLaterali.chkRuota(2) enabled\n"
+                                       "during-yield dump frmRicercaNumeriLaterali.DTPickerDa enabled\n"
+                                       "during-yield dump frmRicercaNumeriLaterali.chkEvidenziaAmbi enabled\n"
+                                       "during-yield dump frmRicercaNumeriLaterali.cmdNumero(3) enabled\n"
+                                       "during-yield esc\nclick frmRicercaNumeriLaterali.cmdCalcola\n");
+    EXPECT_EQ(durante, "False\nFalse\nFalse\nFalse\nFalse\nFalse\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblestratti[0].Caption(), "6 ");
+    EXPECT_EQ(f().lblAmbi[0].Caption(), "3 ");
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().txtNumero[1].Enabled());
+    EXPECT_TRUE(f().chkEvidenziaAmbi.Enabled()) << "the linked browser's marks stay usable";
+    EXPECT_FALSE(f().txtMinimo[1].Enabled()) << "the second minimum stays off with its option unselected";
+    EXPECT_FALSE(f().cmdCopia.Enabled());
+    Esegui("click frmRicercaNumeriLaterali.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1.Count(), 3);
+    EXPECT_EQ(f().lblestratti[0].Caption(), " ");
+
+    Esegui("during-yield close frmRicercaNumeriLaterali\nclick frmRicercaNumeriLaterali.cmdCalcola\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmRicercaNumeriLaterali"), nullptr)
+        << "the window goes once the search has stopped";
+    EXPECT_FALSE(archive::MetodoLateraleAttivo);
+}
+
+// A click while another window calculates does nothing: the boxes, the period and the
+// list stay as they were.
+TEST_F(Laterali, ASearchAskedForWhileAnotherCalculationRunsChangesNothing) {
+    Cerca();
+    const auto righe = f().ListView1.Dump();
+    // A search would empty the laterali of the empty fifth box and move the start to a draw.
+    Esegui("set frmRicercaNumeriLaterali.txtLaterale(11) 56\nset frmRicercaNumeriLaterali.DTPickerDa 08/01/2021\n");
+    common::OpzioniEsecuzione o;
+    o.IngressiLiberi = true;
+    common::Esegui(ui::form<archive::frmInput>(), o,
+                   [&](common::Esecuzione&) { Esegui("click frmRicercaNumeriLaterali.cmdCalcola\n"); });
+    EXPECT_EQ(f().ListView1.Dump(), righe);
+    EXPECT_EQ(f().txtLaterale[11].Text(), "56");
+    EXPECT_EQ(vb::FormatData(f().DTPickerDa.Value()), "08/01/2021");
+    EXPECT_TRUE(Messaggi().empty());
+    Esegui("click frmRicercaNumeriLaterali.cmdCalcola\n");
+    EXPECT_EQ(f().txtLaterale[11].Text(), "");
+    EXPECT_EQ(vb::FormatData(f().DTPickerDa.Value()), "09/01/2021");
+    EXPECT_EQ(f().ListView1.Count(), 2);
 }
 
 TEST_F(Laterali, RefusesBadNumbersAndDropsLateraliEqualToANumber) {

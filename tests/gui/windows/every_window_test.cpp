@@ -1,10 +1,12 @@
 // Every registered window of the program, opened on the offscreen screen over the demo
-// folder and calculated with the settings it opens with: no caption, heading or cell text
-// wider than its box, no one-line box whose text runs past its edge, no control past the
-// edge of its window or frame, no two controls laid over one another, the cells of a label
-// grid's row on one common row, a picture or a text on every button. A window added later is checked
-// the day it is registered. The windows the issue names are also written as pictures
-// (screenshots/ under the build folder) for a person to look at.
+// folder and calculated with the settings it opens with, or with what a user types or picks
+// first where it refuses them (testsupport::ScenarioDi), and the result windows it opens: no
+// caption, heading or cell text wider than its box, no one-line box whose text runs past its
+// edge, no control past the edge of its window or frame, no two controls laid over one
+// another, the cells of a label grid's row on one common row, a picture or a text on every
+// button. A window added later is checked the day it is registered. The windows the issue
+// names are also written as pictures (screenshots/ under the build folder) for a person to
+// look at.
 #include "app/Program.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
@@ -137,6 +139,19 @@ const std::map<std::string, std::string>& Overlays() {
         {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblSfondo", "the stripes inside the summary box"},
         {"frmRicercaFigure.LabelContenitore frmRicercaFigure.Label8", "the row titles inside the summary box"},
         {"frmRicercaFigure.lblSfondo frmRicercaFigure.Label8", "each row title on its stripe"},
+        // The counts the search writes in each row of the box, on the row's stripe.
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblNUmeroEstrazioni", "the counts inside the summary box"},
+        {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblNUmeroEstrazioni", "each row's counts on its stripe"},
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblestratti", "the counts inside the summary box"},
+        {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblestratti", "each row's counts on its stripe"},
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblAmbi", "the counts inside the summary box"},
+        {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblAmbi", "each row's counts on its stripe"},
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblTerni", "the counts inside the summary box"},
+        {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblTerni", "each row's counts on its stripe"},
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblQuaterne", "the counts inside the summary box"},
+        {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblQuaterne", "each row's counts on its stripe"},
+        {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblCinquine", "the counts inside the summary box"},
+        {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblCinquine", "each row's counts on its stripe"},
     };
     return overlays;
 }
@@ -485,22 +500,6 @@ private:
     std::string name_;
 };
 
-// The clicks that fill a pictured window with results.
-std::vector<std::pair<std::string, int>> BeforePicture(const std::string& window) {
-    if (window == "frmRitPosDet") return {{"cmdCalcola", -1}};
-    if (window == "frmAmbi") return {{"cmdFormazione", 0}, {"cmdNumero", 3}, {"cmdCalcola", 0}, {"cmdCalcola", 1}};
-    // The spy windows search the numbers picked in their table: 1, 2 and 3.
-    if (window.rfind("frmNumeriSimpatici", 0) == 0)
-        return {{"lblTabella", 0}, {"lblTabella", 1}, {"lblTabella", 2}, {"cmdCalcola", -1}};
-    return {};
-}
-
-// The panels a window shows over its results once calculated, opened as a user does.
-std::vector<std::string> AfterCalculation(const std::string& window) {
-    if (window == "frmGruppiFormazione") return {"cmdRiepilogo"};
-    return {};
-}
-
 class EveryWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -818,34 +817,39 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         Settle();
         if (!ui::app().FindLoaded(name)) continue; // it refused to open here
         ++opened;
-        // The windows pictured run a calculation first, so their lists hold values; the
-        // others run theirs as they open.
-        const auto before = BeforePicture(name);
-        for (const auto& [control, index] : before) {
-            ui::Control* c = form->FindControl(control, index);
-            ASSERT_NE(c, nullptr) << name << "." << control;
-            c->UserClick();
+        // What a user types or picks first where the window refuses the settings it opens
+        // with, then its calculate button, then the panels and result windows it leads to.
+        const testsupport::Scenario& scenario = testsupport::ScenarioDi(name);
+        const auto attendi = [](int ms) {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        };
+        for (const testsupport::Passo& passo : scenario.prima) {
+            if (const std::string e = testsupport::Esegui(*form, passo, attendi); !e.empty()) ADD_FAILURE() << e;
             Settle();
         }
-        if (before.empty())
-            if (ui::Control* c = testsupport::PulsanteCalcolo(*form)) {
-                QElapsedTimer clock;
-                clock.start();
+        ui::Control* c = testsupport::PulsanteCalcolo(*form);
+        // Steps that lead to no calculation have gone stale with the window.
+        if (!c && !scenario.prima.empty() && scenario.dopo.empty())
+            ADD_FAILURE() << name << ": its steps leave no calculate button enabled";
+        if (c) {
+            QElapsedTimer clock;
+            clock.start();
+            {
                 ui::HandlerFrame frame;
                 try {
                     c->UserClick();
                 } catch (const std::exception& e) {
                     ADD_FAILURE() << name << "." << c->Name() << " fails: " << e.what();
                 }
-                Settle();
-                if (clock.elapsed() > 2000) std::cout << name << " calculates in " << clock.elapsed() << " ms\n";
             }
+            Settle();
+            if (clock.elapsed() > 2000) std::cout << name << " calculates in " << clock.elapsed() << " ms\n";
+        }
         if (!ui::app().FindLoaded(name)) continue; // its calculation closed it
-        for (const std::string& control : AfterCalculation(name)) {
-            ui::Control* c = form->FindControl(control);
-            ASSERT_NE(c, nullptr) << name << "." << control;
-            ui::HandlerFrame frame;
-            c->UserClick();
+        for (const testsupport::Passo& passo : scenario.dopo) {
+            if (const std::string e = testsupport::Esegui(*form, passo, attendi); !e.empty()) ADD_FAILURE() << e;
             Settle();
         }
         auto found = CheckWindow(*form);

@@ -131,6 +131,36 @@ TEST_F(WizardFinestra, DrawButtonsStayInsideTheArchive) {
     EXPECT_EQ(f().DTPickerA.Value(), prova::Data(archivio[10]));
 }
 
+// While the search runs, the type, the wheel labels and "<" ">" do nothing and the print
+// buttons are off; ">|" moves the date without touching the run, the bet window and the
+// help open. Both windows alike.
+TEST_F(WizardFinestra, DuringARunOnlyTheLastDrawTheBetWindowAndTheHelpWork) {
+    for (const char* nome : {"frmWizard", "frmWizardTerni"}) {
+        FinestraMaggiorRitardo& w = std::string(nome) == "frmWizard" ? static_cast<FinestraMaggiorRitardo&>(f()) : t();
+        const std::string n = nome;
+        const std::string meta = vb::FormatData(prova::Data(archivio[30]));
+        Esegui("open " + n + "\nset " + n + ".DTPickerA " + meta + "\n");
+        platform.ClearEvents();
+        std::string durante;
+        platform.DuringYield([&] {
+            durante = Esegui("click " + n + ".lblNruote(3)\nclick " + n + ".cboFormazione\nclick " + n +
+                             ".cmdPrecedente\ndump " + n + ".cmdStampa enabled\ndump " + n + ".lblNruote(3) enabled\n");
+            EXPECT_EQ(w.NumeroRuote(), 1) << n;
+            EXPECT_EQ(vb::FormatData(w.DTPickerA.Value()), meta) << n;
+            Esegui("click " + n + ".cmdUltima\nclick " + n + ".cmdGioca\nclick " + n + ".cmdHelp\n");
+            EXPECT_EQ(vb::FormatData(w.DTPickerA.Value()), ultima) << n;
+        });
+        Esegui("click " + n + ".cmdElabora\n");
+        EXPECT_EQ(durante, "ignored: click " + n + ".lblNruote(3)\nignored: click " + n +
+                               ".cboFormazione\nignored: click " + n + ".cmdPrecedente\nFalse\nFalse\n");
+        EXPECT_NE(ui::app().FindLoaded("frmGiocate"), nullptr) << n;
+        EXPECT_EQ(platform.EventsOf("Help").size(), 1u) << n;
+        EXPECT_GT(w.ListView1.Count(), 0) << n << ": the run went on up to its own date";
+        EXPECT_TRUE(w.lblNruote[3].Enabled()) << n;
+        Esegui("close frmGiocate\n");
+    }
+}
+
 TEST_F(WizardFinestra, AStopShowsTheAmboSetsMeasuredAndNoTerni) {
     // While it yields its inputs are off.
     const std::string durante = Esegui("open frmWizard\nset frmWizard.cboFormazione \"ambi generici\"\n"
