@@ -96,7 +96,7 @@ void PassataTerno(const ParametriFormazioni& p, TabelleFormazioni& t, std::int32
             for (int b = a + 1; b < r.quanti; ++b)
                 for (int c = b + 1; c < r.quanti; ++c) {
                     const int terno[3] = {r.n[a], r.n[b], r.n[c]};
-                    t.Segna(terno, 3, t.EstrazioniValide);
+                    t.SegnaInOrdine(terno, t.EstrazioniValide);
                 }
         if (tutti && (p.Frequenze || d > p.Periodo.Fine - finestra))
             for (int a = 0; a < r.quanti; ++a) ++t.FrequenzaNumeri[static_cast<std::size_t>(r.n[a])];
@@ -534,6 +534,22 @@ void TabelleFormazioni::Segna(const int* n, int quanti, std::int32_t t) {
     Poni(c, b, a, t);
 }
 
+void TabelleFormazioni::SegnaInOrdine(const int* n, std::int32_t t) { Poni(n[0], n[1], n[2], t); }
+
+void TabelleFormazioni::Specchia() {
+    if (sorte_ != 3) return;
+    for (int a = 1; a <= 88; ++a)
+        for (int b = a + 1; b <= 89; ++b)
+            for (int c = b + 1; c <= 90; ++c) {
+                const std::size_t i = Indice(a, b, c);
+                for (const std::size_t j :
+                     {Indice(a, c, b), Indice(b, a, c), Indice(b, c, a), Indice(c, a, b), Indice(c, b, a)}) {
+                    uu_[j] = uu_[i];
+                    fr_[j] = fr_[i];
+                }
+            }
+}
+
 std::optional<TabelleFormazioni> LeggiTabelle(std::span<const common::RecordEstrazione> archivio,
                                               const ParametriFormazioni& p, const std::function<bool()>& controllo) {
     TabelleFormazioni t(p.Sorte);
@@ -551,6 +567,7 @@ std::optional<TabelleFormazioni> LeggiTabelle(std::span<const common::RecordEstr
             PassataTerno(p, t, d, rec, vuote);
         if (vuote == quanteRuote) --t.EstrazioniValide;
     }
+    t.Specchia();
     if (p.Tipo == Gruppo::Tutti && !p.Frequenze && fine >= 1) BonusRecente(archivio, p, t);
     t.MaxFrequenzaNumeri = 0;
     for (int n = 1; n <= 90; ++n) t.MaxFrequenzaNumeri = std::max(t.MaxFrequenzaNumeri, t.FrequenzaNumeri[static_cast<std::size_t>(n)]);

@@ -67,6 +67,11 @@ public:
 
     // Records an outing of the numbers (distinct, 1..90) at ordinal t.
     void Segna(const int* numeri, int quanti, std::int32_t t);
+    // The same for a terno of ascending numbers (1..90) under that order only, for a reading pass
+    // that writes each cell once instead of six times; Specchia, after the pass, copies
+    // every such cell under the other five orders.
+    void SegnaInOrdine(const int* terno, std::int32_t t);
+    void Specchia();
 
 private:
     int sorte_;

@@ -4,10 +4,12 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace stats {
 
@@ -149,10 +151,10 @@ std::int32_t Scorri(std::span<const common::RecordEstrazione> archivio, const Pa
 
 // --- Outings by pair
 
-// Each wheel's outings of every pair of numbers as lists of draw indexes, built once per
-// search: a triple wins on a wheel exactly at the draws where one of its three pairs comes
-// out, so a triple's outings are the union of three short lists and each triple can be
-// followed on its own, draw after draw, without ageing 117,480 delays at every draw.
+// By group and wheel, the outings of every pair of numbers as lists of the group's counts:
+// a triple wins on a wheel exactly at the draws where one of its three pairs comes out, so
+// a triple's outings are the union of three short lists and each triple can be followed on
+// its own, draw after draw, without ageing 117,480 delays at every draw.
 constexpr std::size_t CelleCoppie = LatoTerzine * LatoTerzine;
 
 struct UsciteCoppie {
@@ -160,104 +162,42 @@ struct UsciteCoppie {
     std::vector<std::int32_t> dati;
 };
 
-UsciteCoppie CoppieRuota(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t primo,
-                         std::int32_t ultimo) {
-    UsciteCoppie u;
-    u.inizio.assign(CelleCoppie + 1, 0);
-    const auto numeri = [&](std::int32_t n, std::array<int, 5>& v) {
-        std::array<bool, 91> estratto{};
-        return NumeriRuota(archivio[static_cast<std::size_t>(n - 1)].Ruote[ruota - 1], v, estratto);
-    };
-    std::array<int, 5> v{};
-    for (int passo = 0; passo < 2; ++passo) {
-        std::vector<std::uint32_t> pos(u.inizio.begin(), u.inizio.end() - 1);
-        for (std::int32_t n = primo; n <= ultimo; ++n) {
-            const int k = numeri(n, v);
-            for (int x = 0; x < k; ++x)
-                for (int y = x + 1; y < k; ++y) {
-                    const std::size_t c = static_cast<std::size_t>(v[static_cast<std::size_t>(x)]) * LatoTerzine +
-                                          static_cast<std::size_t>(v[static_cast<std::size_t>(y)]);
-                    if (passo == 0) ++u.inizio[c + 1];
-                    else u.dati[pos[c]++] = n;
-                }
-        }
-        if (passo == 0) {
-            for (std::size_t c = 0; c < CelleCoppie; ++c) u.inizio[c + 1] += u.inizio[c];
-            u.dati.resize(u.inizio[CelleCoppie]);
-        }
-    }
-    return u;
-}
-
-// The chosen wheels' pair outings over the searched draws.
+// The pairs each chosen wheel drew, by draw of the searched period, read once per search:
+// up to ten cells a*91+b (a < b), 0 after the last.
 struct ArchivioCoppie {
     std::int32_t primo = 1, ultimo = 0;
-    std::array<UsciteCoppie, 12> ruote;
+    std::array<std::vector<std::array<std::uint16_t, 10>>, 12> ruote;
+    const std::array<std::uint16_t, 10>& Di(int ruota, std::int32_t n) const {
+        return ruote[static_cast<std::size_t>(ruota)][static_cast<std::size_t>(n - primo)];
+    }
 };
 
 ArchivioCoppie CostruisciCoppie(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p) {
     ArchivioCoppie a;
     a.primo = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     a.ultimo = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (int w = 1; w <= 11; ++w)
-        if (p.Ruote[static_cast<std::size_t>(w)])
-            a.ruote[static_cast<std::size_t>(w)] = CoppieRuota(archivio, w, a.primo, a.ultimo);
+    const std::size_t estrazioni = static_cast<std::size_t>(std::max(a.ultimo - a.primo + 1, 0));
+    for (int w = 1; w <= 11; ++w) {
+        if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
+        auto& celle = a.ruote[static_cast<std::size_t>(w)];
+        celle.assign(estrazioni, {});
+        for (std::size_t i = 0; i < estrazioni; ++i) {
+            std::array<int, 5> v{};
+            std::array<bool, 91> estratto{};
+            const int k = NumeriRuota(archivio[static_cast<std::size_t>(a.primo - 1) + i].Ruote[w - 1], v, estratto);
+            std::size_t d = 0;
+            for (int x = 0; x < k; ++x)
+                for (int y = x + 1; y < k; ++y)
+                    celle[i][d++] = static_cast<std::uint16_t>(v[static_cast<std::size_t>(x)] * 91 +
+                                                               v[static_cast<std::size_t>(y)]);
+        }
+    }
     return a;
 }
 
-// A group's counted draws and its wheels' pair outings renumbered by count (from 1),
-// the outings in draws the group does not count left out.
-struct CoppieGruppo {
-    std::vector<std::int32_t> estrazioneDelConteggio{0}; // count -> draw index
-    std::vector<UsciteCoppie> ruote;
-    // By wheel and pair: its last outing (0: none) and its longest delay, closed or running.
-    std::vector<std::vector<std::int32_t>> ultima, massimo;
-    std::int32_t conteggiate = 0;
-};
-
-CoppieGruppo ContaGruppo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                         const ArchivioCoppie& coppie, const std::vector<int>& ruote,
-                         const std::function<bool(std::int32_t)>& controllo) {
-    CoppieGruppo g;
-    std::vector<std::int32_t> conteggio(static_cast<std::size_t>(std::max(coppie.ultimo, 0)) + 1, 0);
-    for (std::int32_t n = coppie.primo; n <= coppie.ultimo; ++n) {
-        if (controllo && n % 50 == 0 && controllo(n)) throw Interruzione{};
-        if (!Conteggiata(archivio[static_cast<std::size_t>(n - 1)], ruote, p.Filtro)) continue;
-        conteggio[static_cast<std::size_t>(n)] = ++g.conteggiate;
-        g.estrazioneDelConteggio.push_back(n);
-    }
-    for (int w : ruote) {
-        const UsciteCoppie& u = coppie.ruote[static_cast<std::size_t>(w)];
-        UsciteCoppie r;
-        r.inizio.assign(CelleCoppie + 1, 0);
-        r.dati.reserve(u.dati.size());
-        std::vector<std::int32_t> ultima(CelleCoppie), massimo(CelleCoppie);
-        for (std::size_t c = 0; c < CelleCoppie; ++c) {
-            std::int32_t prima = 0, lungo = 0;
-            for (std::uint32_t j = u.inizio[c]; j < u.inizio[c + 1]; ++j)
-                if (const std::int32_t k = conteggio[static_cast<std::size_t>(u.dati[j])]; k > 0) {
-                    r.dati.push_back(k);
-                    lungo = std::max(lungo, k - 1 - prima);
-                    prima = k;
-                }
-            r.inizio[c + 1] = static_cast<std::uint32_t>(r.dati.size());
-            ultima[c] = prima;
-            massimo[c] = std::max(lungo, g.conteggiate - prima);
-        }
-        g.ruote.push_back(std::move(r));
-        g.ultima.push_back(std::move(ultima));
-        g.massimo.push_back(std::move(massimo));
-    }
-    return g;
-}
-
-// One wheel's outings of a triple as counts, in order: the union of its three pairs' lists.
+// Calls uscita(n) once for each value of up to three ascending lists [p, e), in order.
 template <class Uscita>
-void OgniUscita(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_t bc, Uscita&& uscita) {
-    const std::int32_t* p[3] = {u.dati.data() + u.inizio[ab], u.dati.data() + u.inizio[ac],
-                                u.dati.data() + u.inizio[bc]};
-    const std::int32_t* e[3] = {u.dati.data() + u.inizio[ab + 1], u.dati.data() + u.inizio[ac + 1],
-                                u.dati.data() + u.inizio[bc + 1]};
+void UnisciListe(std::array<const std::int32_t*, 3> p, const std::array<const std::int32_t*, 3>& e, Uscita&& uscita) {
     constexpr std::int32_t Oltre = INT32_MAX;
     for (;;) {
         const std::int32_t x = p[0] < e[0] ? *p[0] : Oltre, y = p[1] < e[1] ? *p[1] : Oltre,
@@ -269,6 +209,125 @@ void OgniUscita(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size
         if (y == m) ++p[1];
         if (z == m) ++p[2];
     }
+}
+
+// A wheel's pair outings by the counts of a group (from 1), the draws the group does not
+// count left out; by pair its last outing (0: none) and its longest delay, closed or running.
+struct CoppieContate {
+    UsciteCoppie uscite;
+    std::vector<std::int32_t> ultima, massimo;
+};
+
+// A group's counted draws and its wheels' pair outings; when asked, by pair its last outing
+// and its longest delay on the group's wheels united, where a pair comes out whenever it
+// comes out on any of them.
+struct CoppieGruppo {
+    std::vector<std::int32_t> estrazioneDelConteggio{0}; // count -> draw index
+    std::vector<std::shared_ptr<const CoppieContate>> ruote;
+    std::shared_ptr<const std::vector<std::int32_t>> ultimaUnite, massimoUnite;
+    std::int32_t conteggiate = 0;
+};
+
+// What was computed for a wheel over a group's counted draws, kept for the groups that count
+// the same draws (found by the wheel, a hash of the draws, then the draws): the latest used
+// are kept.
+template <class T>
+class Tenute {
+public:
+    template <class Costruisci>
+    std::shared_ptr<const T> Di(int ruota, const std::vector<std::int32_t>& estrazioni, Costruisci&& costruisci) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::int32_t n : estrazioni) h = (h ^ static_cast<std::uint32_t>(n)) * 1099511628211ull;
+        ++orologio_;
+        for (Voce& v : voci_)
+            if (v.ruota == ruota && v.chiave == h && v.estrazioni == estrazioni) {
+                v.uso = orologio_;
+                return v.valore;
+            }
+        if (voci_.size() >= Quante)
+            voci_.erase(std::min_element(voci_.begin(), voci_.end(),
+                                         [](const Voce& x, const Voce& y) { return x.uso < y.uso; }));
+        voci_.push_back({ruota, h, estrazioni, std::make_shared<const T>(costruisci()), orologio_});
+        return voci_.back().valore;
+    }
+
+private:
+    static constexpr std::size_t Quante = 40;
+    struct Voce {
+        int ruota = 0;
+        std::uint64_t chiave = 0;
+        std::vector<std::int32_t> estrazioni;
+        std::shared_ptr<const T> valore;
+        std::uint64_t uso = 0;
+    };
+    std::vector<Voce> voci_;
+    std::uint64_t orologio_ = 0;
+};
+using ContateRuote = Tenute<CoppieContate>;
+
+// The group's counted draws, its wheels' pair outings by count (through the kept ones) and,
+// when unite, its pairs' outings on its wheels united.
+CoppieGruppo ContaGruppo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
+                         const ArchivioCoppie& coppie, const std::vector<int>& ruote,
+                         const std::function<bool(std::int32_t)>& controllo, bool unite, ContateRuote& tenute) {
+    CoppieGruppo g;
+    for (std::int32_t n = coppie.primo; n <= coppie.ultimo; ++n) {
+        if (controllo && n % 50 == 0 && controllo(n)) throw Interruzione{};
+        if (!Conteggiata(archivio[static_cast<std::size_t>(n - 1)], ruote, p.Filtro)) continue;
+        ++g.conteggiate;
+        g.estrazioneDelConteggio.push_back(n);
+    }
+    const std::int32_t k = g.conteggiate;
+    // Draw after draw the pairs the wheels given drew, each once a draw.
+    const auto ogniCoppia = [&](const std::vector<int>& insieme, std::vector<std::int32_t>& ultima,
+                                std::vector<std::int32_t>& massimo, auto&& uscita) {
+        ultima.assign(CelleCoppie, 0);
+        massimo.assign(CelleCoppie, 0);
+        for (std::int32_t c = 1; c <= k; ++c) {
+            const std::int32_t n = g.estrazioneDelConteggio[static_cast<std::size_t>(c)];
+            for (int w : insieme)
+                for (const std::uint16_t cella : coppie.Di(w, n)) {
+                    if (cella == 0) break;
+                    if (ultima[cella] == c) continue;
+                    uscita(cella, c);
+                    massimo[cella] = std::max(massimo[cella], c - 1 - ultima[cella]);
+                    ultima[cella] = c;
+                }
+        }
+        for (std::size_t c = 0; c < CelleCoppie; ++c) massimo[c] = std::max(massimo[c], k - ultima[c]);
+    };
+    // One wheel's: counted, then placed.
+    const auto rinumera = [&](int w) {
+        CoppieContate r;
+        UsciteCoppie& u = r.uscite;
+        u.inizio.assign(CelleCoppie + 1, 0);
+        ogniCoppia({w}, r.ultima, r.massimo, [&](std::size_t cella, std::int32_t) { ++u.inizio[cella + 1]; });
+        for (std::size_t c = 0; c < CelleCoppie; ++c) u.inizio[c + 1] += u.inizio[c];
+        u.dati.resize(u.inizio[CelleCoppie]);
+        std::vector<std::uint32_t> pos(u.inizio.begin(), u.inizio.end() - 1);
+        ogniCoppia({w}, r.ultima, r.massimo, [&](std::size_t cella, std::int32_t c) { u.dati[pos[cella]++] = c; });
+        return r;
+    };
+    for (int w : ruote) g.ruote.push_back(tenute.Di(w, g.estrazioneDelConteggio, [&] { return rinumera(w); }));
+    if (unite && ruote.size() == 1) {
+        g.ultimaUnite = std::shared_ptr<const std::vector<std::int32_t>>(g.ruote[0], &g.ruote[0]->ultima);
+        g.massimoUnite = std::shared_ptr<const std::vector<std::int32_t>>(g.ruote[0], &g.ruote[0]->massimo);
+    } else if (unite) {
+        auto ultima = std::make_shared<std::vector<std::int32_t>>();
+        auto massimo = std::make_shared<std::vector<std::int32_t>>();
+        ogniCoppia(ruote, *ultima, *massimo, [](std::size_t, std::int32_t) {});
+        g.ultimaUnite = std::move(ultima);
+        g.massimoUnite = std::move(massimo);
+    }
+    return g;
+}
+
+// One wheel's outings of a triple as counts, in order: the union of its three pairs' lists.
+template <class Uscita>
+void OgniUscita(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_t bc, Uscita&& uscita) {
+    const std::int32_t* d = u.dati.data();
+    UnisciListe({d + u.inizio[ab], d + u.inizio[ac], d + u.inizio[bc]},
+                {d + u.inizio[ab + 1], d + u.inizio[ac + 1], d + u.inizio[bc + 1]}, uscita);
 }
 void UnisciTre(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_t bc, std::vector<std::int32_t>& out) {
     out.clear();
@@ -299,12 +358,8 @@ CoppieTerzina CoppieDi(const std::array<int, 3>& t) {
 // is its pairs' latest, and none of its delays outlasts the longest of any of its pairs.
 // Both read off the pair tables, so a group never walks its draws triple by triple.
 std::int32_t UltimaSullaRuota(const CoppieGruppo& g, std::size_t q, const CoppieTerzina& t) {
-    const std::vector<std::int32_t>& u = g.ultima[q];
+    const std::vector<std::int32_t>& u = g.ruote[q]->ultima;
     return std::max({u[t.ab], u[t.ac], u[t.bc]});
-}
-std::int32_t TettoSullaRuota(const CoppieGruppo& g, std::size_t q, const CoppieTerzina& t) {
-    const std::vector<std::int32_t>& m = g.massimo[q];
-    return std::min({m[t.ab], m[t.ac], m[t.bc]});
 }
 
 // A triple's longest delay on one wheel alone over k counted draws, closed or running.
@@ -332,101 +387,231 @@ const std::vector<std::int32_t>& PrimaDellaCoppia() {
     return prima;
 }
 
-// By wheel and set of counted draws, each triple's longest delay on that wheel alone: a
-// closer bound than its pairs' for a group of several wheels, shared by the groups that
-// count the same draws. A set is found by its wheel, its size and a hash of its draws
-// before its draws are compared.
+// Calls visita(rank) for each triple a wheel's numbers win, once.
+template <class Visita>
+void OgniRangoToccato(const std::uint8_t* ruota, Visita&& visita) {
+    const std::vector<std::int32_t>& prima = PrimaDellaCoppia();
+    OgniToccata(ruota, [&](int x, int y, int z, std::uint8_t) {
+        visita(static_cast<std::size_t>(prima[static_cast<std::size_t>(x) * LatoTerzine + static_cast<std::size_t>(y)] +
+                                        z - y - 1));
+    });
+}
+
+// For every triple in ascending order (its rank j): out[j] = op(out[j], v[ab], v[ac], v[bc])
+// over a table by pair cell, row after row, the third number running along adjacent cells.
+template <class Op>
+void PerTerzina(const std::vector<std::int32_t>& v, std::vector<std::int32_t>& out, Op op) {
+    std::int32_t* o = out.data();
+    for (std::size_t a = 1; a <= 88; ++a) {
+        const std::int32_t* ra = v.data() + a * LatoTerzine;
+        for (std::size_t b = a + 1; b <= 89; ++b) {
+            const std::int32_t* rb = v.data() + b * LatoTerzine;
+            const std::int32_t ab = ra[b];
+            const std::size_t n = 90 - b;
+            for (std::size_t i = 0; i < n; ++i) o[i] = op(o[i], ab, ra[b + 1 + i], rb[b + 1 + i]);
+            o += n;
+        }
+    }
+}
+
+// By wheel, each triple's longest delay on that wheel alone over the wheel's own draws from
+// a group's first counted draw on: one walk per wheel from the last draw back, read off at
+// the first draw of each group holding the wheel. A group that counts only some of those
+// draws (another of its wheels not drawn) can only see a delay grow where such a draw took
+// a win away: the triples that won there are followed exactly. No delay of a triple on the
+// group's draws is longer, so the sum over the wheels bounds its totals.
 class MassimiRuote {
 public:
-    const std::vector<std::int32_t>& Di(std::span<const common::RecordEstrazione> archivio, int ruota,
-                                        const std::vector<std::int32_t>& estrazioni) {
-        std::uint64_t h = 1469598103934665603ull;
-        for (std::int32_t n : estrazioni) h = (h ^ static_cast<std::uint32_t>(n)) * 1099511628211ull;
-        for (const auto& v : voci_)
-            if (v->ruota == ruota && v->chiave == h && v->estrazioni == estrazioni) return v->massimo;
-        auto v = std::make_unique<Voce>();
-        v->ruota = ruota;
-        v->chiave = h;
-        v->estrazioni = estrazioni;
-        // Draw after draw, only the triples the draw wins.
-        v->massimo.assign(TerzineTotali, 0);
-        ultima_.assign(TerzineTotali, 0);
-        const std::vector<std::int32_t>& prima = PrimaDellaCoppia();
-        const std::int32_t k = static_cast<std::int32_t>(estrazioni.size()) - 1;
-        for (std::int32_t c = 1; c <= k; ++c)
-            OgniToccata(archivio[static_cast<std::size_t>(estrazioni[static_cast<std::size_t>(c)] - 1)].Ruote[ruota - 1],
-                        [&](int x, int y, int z, std::uint8_t) {
-                            const std::size_t j = static_cast<std::size_t>(
-                                prima[static_cast<std::size_t>(x) * LatoTerzine + static_cast<std::size_t>(y)] + z - y -
-                                1);
-                            v->massimo[j] = std::max(v->massimo[j], c - 1 - ultima_[j]);
-                            ultima_[j] = c;
-                        });
-        for (std::size_t j = 0; j < TerzineTotali; ++j) v->massimo[j] = std::max(v->massimo[j], k - ultima_[j]);
-        voci_.push_back(std::move(v));
-        return voci_.back()->massimo;
+    // The first counted draw of each group, by wheel, before any group is searched.
+    void Prepara(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
+                 const std::vector<std::vector<int>>& gruppi, std::int32_t primo, std::int32_t ultimo) {
+        primo_ = primo;
+        ultimo_ = ultimo;
+        for (const std::vector<int>& ruote : gruppi)
+            for (std::int32_t n = primo; n <= ultimo; ++n)
+                if (Conteggiata(archivio[static_cast<std::size_t>(n - 1)], ruote, p.Filtro)) {
+                    for (int w : ruote) {
+                        Ruota& r = ruote_[static_cast<std::size_t>(w)];
+                        r.inizi.push_back(n);
+                        ++r.gruppiRestanti;
+                    }
+                    break;
+                }
+        for (Ruota& r : ruote_) {
+            std::sort(r.inizi.begin(), r.inizi.end());
+            r.inizi.erase(std::unique(r.inizi.begin(), r.inizi.end()), r.inizi.end());
+        }
+    }
+
+    // Adds to tetto (by rank) the bound of the group's triples' delays on its wheel ruota (slot q).
+    void Aggiungi(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
+                  const CoppieGruppo& g, int ruota, std::size_t q, std::vector<std::int32_t>& tetto) {
+        Ruota& r = ruote_[static_cast<std::size_t>(ruota)];
+        if (r.tabelle.empty()) Cammina(archivio, p, ruota, r);
+        const std::int32_t inizio = g.estrazioneDelConteggio[1];
+        const auto dove = std::lower_bound(r.inizi.begin(), r.inizi.end(), inizio);
+        // The wheel's draws from the group's first on that the group does not count.
+        std::vector<std::int32_t> buchi;
+        std::size_t c = 1;
+        for (std::int32_t n = inizio; n <= ultimo_; ++n) {
+            if (!r.rango[static_cast<std::size_t>(n - primo_)]) continue;
+            if (c < g.estrazioneDelConteggio.size() && g.estrazioneDelConteggio[c] == n) ++c;
+            else buchi.push_back(n);
+        }
+        // Beyond a few such draws, following exactly the 860 triples of each costs more than a
+        // walk of the group's own draws, which the groups counting the same draws then share.
+        if (dove == r.inizi.end() || *dove != inizio || buchi.size() > 4) {
+            const auto m = proprie_.Di(ruota, g.estrazioneDelConteggio, [&] {
+                Ruota sole;
+                sole.rango.assign(r.rango.size(), 0);
+                for (std::size_t conto = 1; conto < g.estrazioneDelConteggio.size(); ++conto)
+                    sole.rango[static_cast<std::size_t>(g.estrazioneDelConteggio[conto] - primo_)] =
+                        static_cast<std::int32_t>(conto);
+                sole.inizi = {inizio};
+                Indietro(archivio, ruota, sole, g.conteggiate);
+                return std::move(sole.tabelle.front());
+            });
+            for (std::size_t j = 0; j < TerzineTotali; ++j) tetto[j] += (*m)[j];
+        } else {
+            const std::vector<std::int32_t>& m = r.tabelle[static_cast<std::size_t>(dove - r.inizi.begin())];
+            for (std::size_t j = 0; j < TerzineTotali; ++j) tetto[j] += m[j];
+            if (segno_.empty()) segno_.assign(TerzineTotali, 0);
+            ++timbro_;
+            const auto& elenco = ElencoTerzine();
+            for (std::int32_t n : buchi)
+                OgniRangoToccato(archivio[static_cast<std::size_t>(n - 1)].Ruote[ruota - 1], [&](std::size_t j) {
+                    if (segno_[j] == timbro_) return;
+                    segno_[j] = timbro_;
+                    tetto[j] += MassimoSullaRuota(g.ruote[q]->uscite, CoppieDi(elenco[j]), g.conteggiate) - m[j];
+                });
+        }
+        if (--r.gruppiRestanti <= 0) r = Ruota{};
     }
 
 private:
-    struct Voce {
-        int ruota = 0;
-        std::uint64_t chiave = 0;
-        std::vector<std::int32_t> estrazioni, massimo;
+    struct Ruota {
+        std::vector<std::int32_t> inizi;                // the groups' first counted draws, ascending
+        std::vector<std::vector<std::int32_t>> tabelle; // by first draw, the bound by triple rank
+        std::vector<std::int32_t> rango;                // by draw from the first searched: its count, 0 if not drawn
+        int gruppiRestanti = 0;
     };
-    std::vector<std::unique_ptr<Voce>> voci_;
-    std::vector<std::int32_t> ultima_;
+
+    void Cammina(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p, int ruota,
+                 Ruota& r) const {
+        r.rango.assign(static_cast<std::size_t>(std::max(ultimo_ - primo_ + 1, 0)), 0);
+        const std::vector<int> sola{ruota};
+        std::int32_t k = 0;
+        for (std::int32_t n = primo_; n <= ultimo_; ++n)
+            if (Conteggiata(archivio[static_cast<std::size_t>(n - 1)], sola, p.Filtro))
+                r.rango[static_cast<std::size_t>(n - primo_)] = ++k;
+        Indietro(archivio, ruota, r, k);
+    }
+
+    // The walk over the draws of r.rango (k of them), read off at each of r.inizi. Counts held
+    // in 16 bits while they fit: the walk's tables then stay in a closer cache.
+    void Indietro(std::span<const common::RecordEstrazione> archivio, int ruota, Ruota& r, std::int32_t k) const {
+        if (k < 32766) Indietro<std::int16_t>(archivio, ruota, r, k);
+        else Indietro<std::int32_t>(archivio, ruota, r, k);
+    }
+
+    // A triple's win at a draw is a win of one of its pairs; the delay after it runs to the
+    // next outing of any of its three pairs. So the walk keeps, by pair, its next outing and,
+    // by pair and third number, the longest delay after a win of that pair: at each draw
+    // each pair drawn updates the 88 triples it forms along one row.
+    template <class Conto>
+    void Indietro(std::span<const common::RecordEstrazione> archivio, int ruota, Ruota& r, std::int32_t k) const {
+        constexpr std::size_t Riga = 96; // numbers 0..90, padded
+        // By pair both ways: the count of its next outing (k + 1: none yet).
+        std::vector<Conto> prossima(LatoTerzine * Riga, static_cast<Conto>(k + 1));
+        // By pair cell a*91+b and third number: the longest delay after a win of that pair.
+        std::vector<Conto> dopoVinta(CelleCoppie * Riga, 0);
+        r.tabelle.resize(r.inizi.size());
+        std::size_t t = r.inizi.size();
+        std::int32_t dopo = k + 1; // the count of the first draw of the wheel from n on
+        const auto& elenco = ElencoTerzine();
+        for (std::int32_t n = ultimo_; n >= primo_ && t > 0; --n) {
+            if (const std::int32_t c = r.rango[static_cast<std::size_t>(n - primo_)]; c > 0) {
+                std::array<int, 5> v{};
+                std::array<bool, 91> estratto{};
+                const int quanti = NumeriRuota(archivio[static_cast<std::size_t>(n - 1)].Ruote[ruota - 1], v, estratto);
+                const Conto oltre = static_cast<Conto>(c + 1);
+                for (int x = 0; x < quanti; ++x)
+                    for (int y = x + 1; y < quanti; ++y) {
+                        const auto f = static_cast<std::size_t>(v[static_cast<std::size_t>(x)]),
+                                   g = static_cast<std::size_t>(v[static_cast<std::size_t>(y)]);
+                        const Conto* pf = prossima.data() + f * Riga;
+                        const Conto* pg = prossima.data() + g * Riga;
+                        const Conto fg = pf[g];
+                        Conto* m = dopoVinta.data() + (f * LatoTerzine + g) * Riga;
+                        for (std::size_t e = 0; e < Riga; ++e)
+                            m[e] = std::max(m[e], static_cast<Conto>(std::min(std::min(pf[e], pg[e]), fg) - oltre));
+                    }
+                for (int x = 0; x < quanti; ++x)
+                    for (int y = x + 1; y < quanti; ++y) {
+                        const auto f = static_cast<std::size_t>(v[static_cast<std::size_t>(x)]),
+                                   g = static_cast<std::size_t>(v[static_cast<std::size_t>(y)]);
+                        prossima[f * Riga + g] = prossima[g * Riga + f] = static_cast<Conto>(c);
+                    }
+                dopo = c;
+            }
+            for (; t > 0 && r.inizi[t - 1] == n; --t) {
+                std::vector<std::int32_t>& m = r.tabelle[t - 1];
+                m.resize(TerzineTotali);
+                for (std::size_t j = 0; j < TerzineTotali; ++j) {
+                    const auto a = static_cast<std::size_t>(elenco[j][0]), b = static_cast<std::size_t>(elenco[j][1]),
+                               cc = static_cast<std::size_t>(elenco[j][2]);
+                    const std::int32_t prima =
+                        std::min({prossima[a * Riga + b], prossima[a * Riga + cc], prossima[b * Riga + cc]});
+                    m[j] = std::max<std::int32_t>({dopoVinta[(a * LatoTerzine + b) * Riga + cc],
+                                                   dopoVinta[(a * LatoTerzine + cc) * Riga + b],
+                                                   dopoVinta[(b * LatoTerzine + cc) * Riga + a], prima - dopo});
+                }
+            }
+        }
+    }
+
+    std::int32_t primo_ = 1, ultimo_ = 0;
+    std::array<Ruota, 12> ruote_;
+    Tenute<std::vector<std::int32_t>> proprie_;
+    std::vector<std::uint32_t> segno_;
+    std::uint32_t timbro_ = 0;
 };
 
-// A group's triples' longest delays on each of its wheels alone: on one wheel followed for
-// the triples asked, over several wheels read from the shared table.
-class MassimiGruppo {
-public:
-    MassimiGruppo(std::span<const common::RecordEstrazione> archivio, const CoppieGruppo& g,
-                  const std::vector<int>& ruote, MassimiRuote& massimi)
-        : g_(g) {
-        if (ruote.size() > 1)
-            for (std::size_t q = 0; q < ruote.size(); ++q)
-                perRuota_[q] = &massimi.Di(archivio, ruote[q], g.estrazioneDelConteggio);
-    }
-    std::int32_t operator()(std::size_t q, std::size_t j, const CoppieTerzina& t) const {
-        return perRuota_[q] ? (*perRuota_[q])[j] : MassimoSullaRuota(g_.ruote[q], t, g_.conteggiate);
-    }
-    // The bound the triples are sorted by. On one wheel its pairs' bound suffices: the
-    // answer is found among the first few triples and few more are asked. Over several
-    // wheels the group's delays are far shorter than any one wheel's and a loose bound
-    // reaches the answer for most triples: their own longest delays sort them.
-    std::int32_t Ordine(std::size_t q, std::size_t j, const CoppieTerzina& t) const {
-        return perRuota_[q] ? (*perRuota_[q])[j] : TettoSullaRuota(g_, q, t);
-    }
-
-private:
-    const CoppieGruppo& g_;
-    std::array<const std::vector<std::int32_t>*, 3> perRuota_{};
-};
-
-// The work arrays of a group's triples (counted from 0), kept from group to group.
+// The work arrays of a group's triples (by rank), kept from group to group.
 struct LavoroTerzine {
-    std::vector<std::int32_t> ultima, massimo, fineMassimo, tetto;
+    std::vector<std::int32_t> ultima, massimo, fineMassimo, tetto, finale;
     std::vector<std::int32_t> unione;
     MassimiRuote massimiRuote;
-    LavoroTerzine() : ultima(TerzineTotali), massimo(TerzineTotali), fineMassimo(TerzineTotali), tetto(TerzineTotali) {}
+    ContateRuote contate;
+    LavoroTerzine()
+        : ultima(TerzineTotali), massimo(TerzineTotali), fineMassimo(TerzineTotali), tetto(TerzineTotali),
+          finale(TerzineTotali) {}
 };
 
 // A triple's outings on each of the group's wheels.
 void UsciteDellaTerzina(const CoppieGruppo& g, const CoppieTerzina& t,
                         std::array<std::vector<std::int32_t>, 3>& uscite) {
-    for (std::size_t q = 0; q < g.ruote.size(); ++q) UnisciTre(g.ruote[q], t.ab, t.ac, t.bc, uscite[q]);
+    for (std::size_t q = 0; q < g.ruote.size(); ++q) UnisciTre(g.ruote[q]->uscite, t.ab, t.ac, t.bc, uscite[q]);
 }
 
-// The triples (counted from 0) in ascending order of their bound, from 0 to massimo.
-std::vector<std::uint32_t> OrdinePerTetto(const std::vector<std::int32_t>& tetto, std::int32_t massimo) {
-    std::vector<std::uint32_t> primo(static_cast<std::size_t>(massimo) + 2, 0);
-    for (std::int32_t t : tetto) ++primo[static_cast<std::size_t>(t) + 1];
+// The triples (by rank) whose bound reaches soglia, the highest bound first.
+std::vector<std::uint32_t> Candidate(const std::vector<std::int32_t>& tetto, std::int32_t soglia) {
+    std::vector<std::uint32_t> dentro(tetto.size());
+    std::size_t n = 0;
+    std::int32_t alto = soglia - 1;
+    for (std::size_t j = 0; j < tetto.size(); ++j) {
+        dentro[n] = static_cast<std::uint32_t>(j);
+        n += tetto[j] >= soglia ? 1 : 0;
+        alto = std::max(alto, tetto[j]);
+    }
+    if (n == 0) return {};
+    dentro.resize(n);
+    std::vector<std::uint32_t> primo(static_cast<std::size_t>(alto - soglia) + 2, 0);
+    for (const std::uint32_t j : dentro) ++primo[static_cast<std::size_t>(alto - tetto[j]) + 1];
     for (std::size_t t = 1; t < primo.size(); ++t) primo[t] += primo[t - 1];
-    std::vector<std::uint32_t> ordine(tetto.size());
-    for (std::size_t j = 0; j < tetto.size(); ++j)
-        ordine[primo[static_cast<std::size_t>(tetto[j])]++] = static_cast<std::uint32_t>(j);
-    return ordine;
+    std::vector<std::uint32_t> scelte(n);
+    for (const std::uint32_t j : dentro) scelte[primo[static_cast<std::size_t>(alto - tetto[j])]++] = j;
+    return scelte;
 }
 
 // --- Ritardo totale
@@ -460,7 +645,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
                   const ArchivioCoppie& coppie, LavoroTerzine& lavoro, const std::vector<int>& ruote,
                   const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
     const std::size_t slot = ruote.size();
-    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo);
+    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo, false, lavoro.contate);
     g.Conteggiate = cg.conteggiate;
     const std::int32_t k = g.Conteggiate;
     // A triple's total grows by one per wheel at every counted draw until it wins, so its
@@ -487,34 +672,45 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         StatoTerzina st;
         for (std::size_t q = 0; q < slot; ++q) {
             st.ultima[q] = UltimaSullaRuota(cg, q, t);
-            UnisciTre(cg.ruote[q], t.ab, t.ac, t.bc, lavoro.unione);
+            UnisciTre(cg.ruote[q]->uscite, t.ab, t.ac, t.bc, lavoro.unione);
             st.frequenza[q] = static_cast<std::int32_t>(lavoro.unione.size());
         }
         return st;
     };
+    // After the last draw, each triple's total: by wheel the count since its pairs' latest
+    // outing there. The best total reached is at least the highest of these.
+    std::vector<std::int32_t>& totali = lavoro.finale;
+    std::fill(totali.begin(), totali.end(), 0);
+    for (std::size_t q = 0; q < slot; ++q)
+        PerTerzina(cg.ruote[q]->ultima, totali, [k](std::int32_t t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
+            return t + k - std::max({ab, ac, bc});
+        });
+    const std::int32_t totaleMassimo = *std::max_element(totali.begin(), totali.end());
     // No total of a triple exceeds the sum over the wheels of its longest delays there, nor
-    // that of its pairs': the triples are followed exactly from the highest bound down,
-    // until the bound falls below the best total found.
-    MassimiGruppo massimi(archivio, cg, ruote, lavoro.massimiRuote);
+    // on one wheel its pairs' longest: the triples are followed exactly from the highest
+    // bound down, until the bound falls below the best total found.
     std::vector<std::int32_t>& tetto = lavoro.tetto;
-    std::int32_t tettoMassimo = 0;
-    for (std::size_t j = 0; j < TerzineTotali; ++j) {
-        const CoppieTerzina t = CoppieDi(elenco[j]);
-        std::int32_t somma = 0;
-        for (std::size_t q = 0; q < slot; ++q) somma += massimi.Ordine(q, j, t);
-        tetto[j] = somma;
-        tettoMassimo = std::max(tettoMassimo, somma);
+    // Over so few draws that no total can pass 100, nothing to follow.
+    const bool oltreCento = static_cast<std::int64_t>(k) * static_cast<std::int64_t>(slot) > 100;
+    if (oltreCento && slot == 1) {
+        PerTerzina(cg.ruote[0]->massimo, tetto, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
+            return std::min({ab, ac, bc});
+        });
+    } else if (oltreCento) {
+        std::fill(tetto.begin(), tetto.end(), 0);
+        for (std::size_t q = 0; q < slot; ++q) lavoro.massimiRuote.Aggiungi(archivio, p, cg, ruote[q], q, tetto);
     }
-    const std::vector<std::uint32_t> perTetto = OrdinePerTetto(tetto, tettoMassimo);
     std::array<std::vector<std::int32_t>, 3> uscite;
-    for (std::size_t x = TerzineTotali; x-- > 0;) {
-        const std::size_t j = perTetto[x];
-        if (tetto[j] <= 100 || tetto[j] < migliore) break;
-        // Then the closer bound, the sum of its own longest delays on each wheel.
+    const std::vector<std::uint32_t> candidate =
+        oltreCento ? Candidate(tetto, std::max<std::int32_t>(101, totaleMassimo)) : std::vector<std::uint32_t>{};
+    for (const std::uint32_t j : candidate) {
+        if (tetto[j] < migliore) break;
         const CoppieTerzina t = CoppieDi(elenco[j]);
-        std::int32_t vicino = 0;
-        for (std::size_t q = 0; q < slot; ++q) vicino += massimi(q, j, t);
-        if (vicino <= 100 || vicino < migliore) continue;
+        // On one wheel, then the closer bound of its own longest delay.
+        if (slot == 1)
+            if (const std::int32_t vicino = MassimoSullaRuota(cg.ruote[0]->uscite, t, k);
+                vicino <= 100 || vicino < migliore)
+                continue;
         const auto [a, b, c] = elenco[j];
         const std::size_t i = Indice(a, b, c);
         UsciteDellaTerzina(cg, t, uscite);
@@ -539,37 +735,26 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         for (std::size_t q = 0; q < slot; ++q) totale += k - st.ultima[q];
         candidata(i, totale, k, st);
     }
-    const auto totaleFinale = [&](std::size_t j) {
-        const CoppieTerzina t = CoppieDi(elenco[j]);
-        std::int32_t somma = 0;
-        for (std::size_t q = 0; q < slot; ++q) somma += k - UltimaSullaRuota(cg, q, t);
-        return somma;
-    };
     const std::string testoGruppo = TestoGruppo(ruote, slot == 3);
 
     // The situation after the last draw.
     std::vector<std::string> attuali;
     if (slot > 1 && p.SogliaMinima > 0) {
-        std::size_t j = 0;
-        OgniTerzina([&](int a, int b, int c, std::size_t) {
-            const std::int32_t totale = totaleFinale(j);
-            if (totale >= p.SogliaMinima)
-                attuali.push_back(TestoMultiruota(finale(j), slot, totale, k) + ": " + TerzinaAllineata(a, b, c));
-            ++j;
-        });
+        for (std::size_t j = 0; j < TerzineTotali; ++j)
+            if (totali[j] >= p.SogliaMinima) {
+                const auto [a, b, c] = elenco[j];
+                attuali.push_back(TestoMultiruota(finale(j), slot, totali[j], k) + ": " + TerzinaAllineata(a, b, c));
+            }
     } else {
         std::int32_t massimo = 0;
-        std::size_t scelta = 0, sceltaJ = 0, j = 0;
-        OgniTerzina([&](int, int, int, std::size_t i) {
-            if (const std::int32_t t = totaleFinale(j); t > massimo) {
-                massimo = t;
-                scelta = i;
+        std::size_t sceltaJ = TerzineTotali;
+        for (std::size_t j = 0; j < TerzineTotali; ++j)
+            if (totali[j] > massimo) {
+                massimo = totali[j];
                 sceltaJ = j;
             }
-            ++j;
-        });
-        if (scelta != 0) {
-            const auto [a, b, c] = Numeri(scelta);
+        if (sceltaJ < TerzineTotali) {
+            const auto [a, b, c] = elenco[sceltaJ];
             attuali.push_back(
                 slot == 1 ? vb::ADestra(massimo, 5) + " - " + std::to_string(finale(sceltaJ).frequenza[0]) + ": " +
                                 TerzinaSemplice(a, b, c)
@@ -600,69 +785,56 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
 void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
                     const ArchivioCoppie& coppie, LavoroTerzine& lavoro, const std::vector<int>& ruote,
                     const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
-    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo);
+    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo, true, lavoro.contate);
     g.Conteggiate = cg.conteggiate;
     if (g.Conteggiate == 0) return;
     const std::int32_t k = g.Conteggiate;
-    const std::size_t slot = ruote.size();
-    // A triple's delay on the group is the count since it last won on any of its wheels:
-    // never longer than the longest delay of any of its pairs on any one wheel. The closed
-    // delays are followed exactly only for the triples whose bound can reach the answer,
-    // and for those whose running delay is the answer (their rows show their closed one).
-    // By triple, counted from 0: its last win, its longest closed delay (-1: not followed)
-    // and the draw that closed it.
+    // A triple's delay on the group is the count since it last won on any of its wheels,
+    // that is since one of its pairs last came out on the group's wheels united: never
+    // longer than any of its pairs' delays there. The closed delays are followed exactly
+    // only for the triples whose bound can reach the answer, and for those whose running
+    // delay is the answer (their rows show their closed one).
+    // By triple rank: its last win, its longest closed delay (-1: not followed) and the
+    // draw that closed it.
     std::vector<std::int32_t>&ultima = lavoro.ultima, &massimo = lavoro.massimo, &fineMassimo = lavoro.fineMassimo,
                       &tetto = lavoro.tetto;
     const auto& elenco = ElencoTerzine();
-    MassimiGruppo massimi(archivio, cg, ruote, lavoro.massimiRuote);
-    std::int32_t tettoMassimo = 0, correnteMassimo = 0;
-    for (std::size_t j = 0; j < TerzineTotali; ++j) {
-        const CoppieTerzina t = CoppieDi(elenco[j]);
-        std::int32_t minimo = INT32_MAX, u = 0;
-        for (std::size_t q = 0; q < slot; ++q) {
-            minimo = std::min(minimo, massimi.Ordine(q, j, t));
-            u = std::max(u, UltimaSullaRuota(cg, q, t));
-        }
-        tetto[j] = minimo;
-        tettoMassimo = std::max(tettoMassimo, minimo);
-        ultima[j] = u;
-        massimo[j] = -1;
-        fineMassimo[j] = 0;
-        correnteMassimo = std::max(correnteMassimo, k - u);
-    }
-    std::array<std::vector<std::int32_t>, 3> uscite;
+    PerTerzina(*cg.massimoUnite, tetto, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
+        return std::min({ab, ac, bc});
+    });
+    PerTerzina(*cg.ultimaUnite, ultima, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
+        return std::max({ab, ac, bc});
+    });
+    std::fill(massimo.begin(), massimo.end(), -1);
+    std::fill(fineMassimo.begin(), fineMassimo.end(), 0);
+    const std::int32_t correnteMassimo = k - *std::min_element(ultima.begin(), ultima.end());
+    // A followed triple's wins as bits by count: its three pairs' outings on every wheel.
+    std::vector<std::uint64_t> vinte(static_cast<std::size_t>(k) / 64 + 1, 0);
     const auto segui = [&](std::size_t j) {
         if (massimo[j] >= 0) return;
         massimo[j] = 0;
-        UsciteDellaTerzina(cg, CoppieDi(elenco[j]), uscite);
-        std::array<std::size_t, 3> pos{};
+        const CoppieTerzina t = CoppieDi(elenco[j]);
+        for (const auto& r : cg.ruote)
+            for (const std::size_t cella : {t.ab, t.ac, t.bc})
+                for (std::uint32_t i = r->uscite.inizio[cella]; i < r->uscite.inizio[cella + 1]; ++i) {
+                    const auto n = static_cast<std::uint32_t>(r->uscite.dati[i]);
+                    vinte[n / 64] |= std::uint64_t{1} << (n % 64);
+                }
         std::int32_t ultimaVinta = 0;
-        for (;;) {
-            std::int32_t prossima = INT32_MAX;
-            for (std::size_t q = 0; q < slot; ++q)
-                if (pos[q] < uscite[q].size()) prossima = std::min(prossima, uscite[q][pos[q]]);
-            if (prossima == INT32_MAX) break;
-            const std::int32_t ritardo = prossima - ultimaVinta - 1;
-            if (massimo[j] < ritardo) {
-                massimo[j] = ritardo;
-                fineMassimo[j] = cg.estrazioneDelConteggio[static_cast<std::size_t>(prossima)];
+        for (std::size_t w = 0; w < vinte.size(); ++w)
+            for (std::uint64_t b = std::exchange(vinte[w], 0); b != 0; b &= b - 1) {
+                const std::int32_t n = static_cast<std::int32_t>(w * 64) + std::countr_zero(b);
+                if (const std::int32_t ritardo = n - ultimaVinta - 1; massimo[j] < ritardo) {
+                    massimo[j] = ritardo;
+                    fineMassimo[j] = cg.estrazioneDelConteggio[static_cast<std::size_t>(n)];
+                }
+                ultimaVinta = n;
             }
-            ultimaVinta = prossima;
-            for (std::size_t q = 0; q < slot; ++q)
-                if (pos[q] < uscite[q].size() && uscite[q][pos[q]] == prossima) ++pos[q];
-        }
     };
     std::int32_t chiusoMassimo = 0;
-    const std::vector<std::uint32_t> perTetto = OrdinePerTetto(tetto, tettoMassimo);
-    for (std::size_t x = TerzineTotali; x-- > 0;) {
-        const std::size_t j = perTetto[x];
+    for (const std::uint32_t j : Candidate(tetto, correnteMassimo)) {
         const std::int32_t soglia = std::max(chiusoMassimo, correnteMassimo);
         if (tetto[j] < soglia) break;
-        // Then the closer bound, the shortest of its own longest delays on each wheel.
-        const CoppieTerzina t = CoppieDi(elenco[j]);
-        bool raggiunge = true;
-        for (std::size_t q = 0; q < slot && raggiunge; ++q) raggiunge = massimi(q, j, t) >= soglia;
-        if (!raggiunge) continue;
         segui(j);
         chiusoMassimo = std::max(chiusoMassimo, massimo[j]);
     }
@@ -770,14 +942,17 @@ RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> arch
     std::optional<ArchivioCoppie> tabella;
     // Allocated at the first delay group and reused by the others.
     std::optional<LavoroTerzine> lavoro;
+    const std::vector<std::vector<int>> gruppi = GruppiRuote(p.Ruote, p.Contemporanee);
     const auto coppie = [&]() -> const ArchivioCoppie& {
         if (!tabella) {
             tabella = CostruisciCoppie(archivio, p);
             lavoro.emplace();
+            if (p.Analisi == AnalisiTerzine::RitardoTotale && gruppi.front().size() > 1)
+                lavoro->massimiRuote.Prepara(archivio, p, gruppi, tabella->primo, tabella->ultimo);
         }
         return *tabella;
     };
-    for (const std::vector<int>& ruote : GruppiRuote(p.Ruote, p.Contemporanee)) {
+    for (const std::vector<int>& ruote : gruppi) {
         if (inizioGruppo) inizioGruppo(ruote);
         GruppoTerzine g;
         g.Ruote = ruote;

@@ -280,9 +280,9 @@ TEST(TerzineAmbo, AFewDrawsTieMostTriplesAndEveryTiedRowMatchesTheWalk) {
     // their frequencies. A wheel left undrawn in two draws, one of them the first.
     auto arch = prova::ArchivioCasuale(30, "05/01/2021", 8);
     for (std::size_t d : {0u, 19u}) std::fill(std::begin(arch[d].Ruote[1]), std::end(arch[d].Ruote[1]), 0);
-    for (int insieme : {1, 2}) {
-        const std::int32_t soglia = insieme == 2 ? 40 : 0;
-        const auto ruote = insieme == 2 ? Ruote({1, 2}) : Ruote({2});
+    for (int insieme : {1, 2, 3}) {
+        const std::int32_t soglia = insieme == 3 ? 70 : insieme == 2 ? 40 : 0;
+        const auto ruote = insieme == 3 ? Ruote({1, 2, 3}) : insieme == 2 ? Ruote({1, 2}) : Ruote({2});
         const auto gruppi = stats::GruppiRuote(ruote, insieme);
         std::vector<Attese> tutte;
         for (const auto& g : gruppi) tutte.push_back(Cammino(arch, g, soglia));
@@ -294,7 +294,7 @@ TEST(TerzineAmbo, AFewDrawsTieMostTriplesAndEveryTiedRowMatchesTheWalk) {
             for (std::size_t g = 0; g < gruppi.size(); ++g) {
                 const Righe& attese = a == AnalisiTerzine::RitardoTotale ? tutte[g].totale : tutte[g].relativo;
                 // One wheel's totals stay under the 100 a total must pass: a single row.
-                if (insieme == 2 || a == AnalisiTerzine::RitardoRelativo)
+                if (insieme > 1 || a == AnalisiTerzine::RitardoRelativo)
                     EXPECT_GT(attese.size(), 1000u) << "the case ties thousands of rows";
                 Confronta(r.Gruppi[g].Righe, attese,
                           "few draws, analysis " + std::to_string(static_cast<int>(a)) + " group " +
@@ -302,6 +302,60 @@ TEST(TerzineAmbo, AFewDrawsTieMostTriplesAndEveryTiedRowMatchesTheWalk) {
             }
         }
     }
+}
+
+TEST(TerzineAmbo, WheelsStartingLateOrMissingDrawsGiveEveryGroupTheRowsOfTheWalk) {
+    // Groups of the same wheels that count different draws: a wheel that starts later, one
+    // missing a few draws and one missing every other draw for a while, so that a wheel's
+    // draws are counted from different first draws and with gaps of other wheels' making.
+    auto arch = prova::ArchivioCasuale(120, "05/01/2021", 77);
+    const auto togli = [&](std::size_t d, int ruota) {
+        std::fill(std::begin(arch[d].Ruote[ruota - 1]), std::end(arch[d].Ruote[ruota - 1]), 0);
+    };
+    for (std::size_t d = 0; d < 40; ++d) togli(d, 4);
+    for (std::size_t d : {9u, 55u, 56u, 100u, 119u}) togli(d, 2);
+    for (std::size_t d = 40; d < 120; d += 2) togli(d, 3);
+    const auto ruote = Ruote({1, 2, 3, 4});
+    for (int insieme : {3}) {
+        const auto gruppi = stats::GruppiRuote(ruote, insieme);
+        std::vector<Attese> attese;
+        for (const auto& g : gruppi) attese.push_back(Cammino(arch, g, 0));
+        for (AnalisiTerzine a : {AnalisiTerzine::RitardoTotale, AnalisiTerzine::RitardoRelativo}) {
+            const auto r = stats::CercaTerzine(arch, Parametri(a, insieme, ruote));
+            ASSERT_EQ(r.Gruppi.size(), gruppi.size());
+            for (std::size_t g = 0; g < gruppi.size(); ++g)
+                Confronta(r.Gruppi[g].Righe, a == AnalisiTerzine::RitardoTotale ? attese[g].totale : attese[g].relativo,
+                          "late and missing, analysis " + std::to_string(static_cast<int>(a)) + " group " +
+                              stats::TestoGruppo(gruppi[g]));
+        }
+    }
+}
+
+TEST(TerzineAmbo, AWinInADrawTheGroupDoesNotCountLeavesTheTotalOfTheFirstTripleWhole) {
+    // 1.2.3 never wins on Bari or Cagliari but once on Bari, in a draw without Cagliari: for
+    // the group it never won, so after the last draw it ties the longest total with every
+    // triple that never won, and as the first triple it is the one listed.
+    auto arch = prova::ArchivioCasuale(150, "05/01/2021", 21);
+    for (auto& rec : arch)
+        for (int w = 0; w < 2; ++w) {
+            std::uint8_t* r = rec.Ruote[w];
+            for (int q = 0; q < 5; ++q)
+                if (r[q] <= 3)
+                    for (std::uint8_t altro = 90; altro > 3; --altro)
+                        if (std::find(r, r + 5, altro) == r + 5) {
+                            r[q] = altro;
+                            break;
+                        }
+        }
+    const std::uint8_t bari[5] = {2, 40, 3, 1, 77};
+    std::copy(std::begin(bari), std::end(bari), arch[74].Ruote[0]);
+    std::fill(std::begin(arch[74].Ruote[1]), std::end(arch[74].Ruote[1]), 0);
+    const auto ruote = Ruote({1, 2});
+    const Attese attese = Cammino(arch, {1, 2}, 0);
+    ASSERT_EQ(attese.totale.front().Terzina, " 1. 2. 3");
+    const auto r = stats::CercaTerzine(arch, Parametri(AnalisiTerzine::RitardoTotale, 2, ruote));
+    ASSERT_EQ(r.Gruppi.size(), 1u);
+    Confronta(r.Gruppi[0].Righe, attese.totale, "a win in an uncounted draw");
 }
 
 TEST(TerzineAmbo, GroupsFollowTheChosenWheelsInOrder) {
