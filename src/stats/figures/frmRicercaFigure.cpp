@@ -220,8 +220,7 @@ bool frmRicercaFigure::Calcola(common::Esecuzione& e) {
         rr.Descrizione = vb::Trim(cboSorte.Text()) + " dal " + txtDataInizio.Text() + " al " + txtDataFine.Text();
         rr.NumeriCercati = TestoNumeriCercati(p.Numeri, "Figure : ");
         rr.Titolo = "Quintara - Ricerca figure ruota per ruota";
-        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
-        return true;
+        return CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
     }
     RuotaAnalisi = 0;
     // A stopped search leaves the cleared results and nothing new to print.

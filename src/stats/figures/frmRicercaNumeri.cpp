@@ -128,8 +128,7 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
         RuotaAnalisi = 1;
         // Each pass reads its own wheel alone, Nazionale ticked or not.
         const RuotePerRuota rr = RuotePerRuotaNumeri(cboSorte, DTPickerDa, DTPickerA, p.Numeri);
-        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
-        stampabile_ = true;
+        if (CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e)) stampabile_ = true;
         return;
     }
     RuotaAnalisi = 0;

@@ -422,16 +422,26 @@ std::optional<RisultatoRicercaNumeri> CercaInsieme(common::BarraAvanzamento& bar
     return r;
 }
 
-void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
+bool CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
                         const RuotePerRuota& rr, common::Esecuzione& e) {
     // The user may close the report between passes: each write finds it again (loaded
     // hidden when it was closed), never through a reference kept across a yield.
     const auto report = []() -> frmRicNumeriRuoteDistinte& {
         return static_cast<frmRicNumeriRuoteDistinte&>(ui::app().OpenForm(frmRicNumeriRuoteDistinte::FormName));
     };
+    // A stopped search leaves the report as it was: another search's rows, or closed.
+    std::optional<frmRicNumeriRuoteDistinte::Mostrato> prima;
+    if (ui::Form* f = ui::app().FindLoaded(frmRicNumeriRuoteDistinte::FormName))
+        prima = static_cast<const frmRicNumeriRuoteDistinte&>(*f).Mostra();
+    const auto fermata = [&] {
+        barra.SetValue(0);
+        if (prima) report().Rimetti(*prima);
+        else if (ui::Form* f = ui::app().FindLoaded(frmRicNumeriRuoteDistinte::FormName)) f->Unload();
+        return false;
+    };
     report().Show(0, &chiamante);
     for (int r = 0; r <= 9; ++r) report().AzzeraRiga(r, p.Periodo.Fine - p.Periodo.Inizio);
-    e.Aggiorna();
+    if (e.Stop()) return fermata();
     report().ScriviDescrizione(rr.Descrizione);
     barra.SetMax(10);
     report().ScriviNumeriCercati(rr.NumeriCercati);
@@ -441,10 +451,14 @@ void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, Pa
         p.Ruote = {};
         p.Ruote[static_cast<std::size_t>(i)] = true;
         barra.SetValue(i);
-        const RisultatoRicercaNumeri r = CercaNumeri(common::ctx().Estrazioni.Tutti(), p, [&](std::int32_t v) {
-            ui::ProgressBar& riga = report().ProgressBar[i - 1];
-            if (v <= riga.Max()) riga.SetValue(v);
-        });
+        const RisultatoRicercaNumeri r = CercaNumeri(
+            common::ctx().Estrazioni.Tutti(), p,
+            [&](std::int32_t v) {
+                ui::ProgressBar& riga = report().ProgressBar[i - 1];
+                if (v <= riga.Max()) riga.SetValue(v);
+            },
+            [&e] { return e.Stop(); });
+        if (e.Fermata()) return fermata();
         barra.SetValue(barra.Max());
         report().ScriviRiga(
             i - 1,
@@ -452,8 +466,11 @@ void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, Pa
              rr.Numeri == 0 ? "" : TestoUsciteTeoriche(UsciteTeoriche(r, rr.Numeri, sorte, p.Ambetti), sorte),
              std::to_string(r.Uscite[static_cast<std::size_t>(sorte)]),
              std::to_string(r.Massimo[static_cast<std::size_t>(sorte)]), std::to_string(r.RitardoAttuale(sorte))});
-        e.Aggiorna();
+        // Once the last row is written the search is whole: the turn after it stops nothing.
+        if (i == 10) e.Aggiorna();
+        else if (e.Stop()) return fermata();
     }
+    return true;
 }
 
 } // namespace stats

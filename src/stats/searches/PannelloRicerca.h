@@ -231,7 +231,9 @@ std::optional<RisultatoRicercaNumeri> CercaInsieme(common::BarraAvanzamento& bar
 
 // A search run wheel by wheel into the shared report window, owned by chiamante: the
 // ten wheels Bari to Venezia one pass each (whatever else is ticked, Nazionale included),
-// each written to its row; the message loop gets a turn between passes.
+// each written to its row; the message loop gets a turn between passes. Esc and the close
+// box stop it between or within passes: the report is then put back as it was before (closed
+// when it was), the bar back at 0, and the answer is false.
 struct RuotePerRuota {
     std::string Descrizione;   // the report's sorte and period line
     std::string NumeriCercati; // "Numeri : ..." or "Figure : ..."
@@ -241,7 +243,7 @@ struct RuotePerRuota {
 // The report's lines of a number search: the sorte and the period of the two pickers, the numbers.
 RuotePerRuota RuotePerRuotaNumeri(const ui::ComboBox& sorte, const ui::DatePicker& da, const ui::DatePicker& a,
                                   const std::vector<int>& numeri);
-void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
+bool CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
                         const RuotePerRuota& r, common::Esecuzione& e);
 
 } // namespace stats

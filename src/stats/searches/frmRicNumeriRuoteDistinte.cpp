@@ -3,6 +3,10 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "ui/App.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace stats {
 
@@ -63,6 +67,30 @@ DatiRuoteDistinte frmRicNumeriRuoteDistinte::DatiStampa() const {
     d.Restrizioni = common::DescrizioneRestrizioni(false);
     d.DataOra = common::DataOraTitolo();
     return d;
+}
+
+frmRicNumeriRuoteDistinte::Mostrato frmRicNumeriRuoteDistinte::Mostra() const {
+    Mostrato m{Caption(), Visible(), Owner(), scritti_, {}};
+    for (int r = 0; r <= 9; ++r) m.Barre.at(static_cast<std::size_t>(r)) = {ProgressBar[r].Value(), ProgressBar[r].Max()};
+    return m;
+}
+
+void frmRicNumeriRuoteDistinte::Rimetti(const Mostrato& m) {
+    SetCaption(m.Titolo);
+    ScriviDescrizione(m.Scritti.Descrizione);
+    ScriviNumeriCercati(m.Scritti.Numeri);
+    for (int r = 0; r <= 9; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        ScriviRiga(r, m.Scritti.Righe.at(i));
+        ProgressBar[r].SetValue(0);
+        ProgressBar[r].SetMax(m.Barre.at(i).second);
+        ProgressBar[r].SetValue(m.Barre.at(i).first);
+    }
+    // The window that filled it may have closed since.
+    const std::vector<ui::Form*> aperte = ui::app().Forms();
+    if (m.Proprietario == nullptr || std::find(aperte.begin(), aperte.end(), m.Proprietario) != aperte.end())
+        SetOwner(m.Proprietario);
+    SetVisible(m.Visibile);
 }
 
 void frmRicNumeriRuoteDistinte::cmdStampa_Click() {

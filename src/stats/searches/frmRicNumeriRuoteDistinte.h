@@ -7,7 +7,9 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace stats {
 
@@ -54,6 +56,18 @@ public:
     void ScriviNumeriCercati(const std::string& numeri);
     // What the window shows, as the search wrote it, with the restrictions and the time now.
     DatiRuoteDistinte DatiStampa() const;
+
+    // What the window shows, taken before a search refills it and put back when that search
+    // is stopped, so that a stopped search leaves no half-filled report.
+    struct Mostrato {
+        std::string Titolo;
+        bool Visibile = false;
+        ui::Form* Proprietario = nullptr; // the window that filled it, which takes it along when it closes
+        DatiRuoteDistinte Scritti;
+        std::array<std::pair<int, int>, 10> Barre{}; // by row: value and maximum
+    };
+    Mostrato Mostra() const;
+    void Rimetti(const Mostrato& m);
 
 private:
     // What the searches wrote, kept beside the labels for the printout and the report.

@@ -197,8 +197,7 @@ void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, con
 
 void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p, common::Esecuzione& e) {
     const RuotePerRuota rr = RuotePerRuotaNumeri(cboSorte, DTPickerDa, DTPickerA, p.Numeri);
-    CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
-    stampabile_ = true;
+    if (CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e)) stampabile_ = true;
 }
 
 void frmRicercaNumeriAmpia::MostraOpzioni(bool mostra) {

@@ -306,8 +306,7 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
                          vb::FormatData(DTPickerA.Value());
         rr.NumeriCercati = TestoNumeriCercati(p.Numeri);
         rr.Numeri = p.Numeri.size();
-        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
-        stampabile_ = true;
+        if (CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e)) stampabile_ = true;
         return;
     }
     RuotaAnalisi = 0;

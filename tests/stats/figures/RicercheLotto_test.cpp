@@ -8,7 +8,9 @@
 #include "stats/figures/frmRicercaFigure.h"
 #include "stats/figures/frmRicercaNumeri.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
+#include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriPravello.h"
+#include "ui/App.h"
 
 #include <algorithm>
 #include <functional>
@@ -215,6 +217,87 @@ TEST_F(RicercheLotto, TheOutputsKeepThePanelTheSearchWrote) {
         EXPECT_EQ(dopo.first, prima.first);
         EXPECT_EQ(dopo.second, prima.second);
         Esegui(conFinestra("close W\n"));
+    }
+}
+
+// The wheel-by-wheel report as a user sees and prints it: its caption, whether it shows, every
+// control, and what its outputs take.
+std::string ReportRuoteDistinte() {
+    ui::Form* f = ui::app().FindLoaded(stats::frmRicNumeriRuoteDistinte::FormName);
+    if (f == nullptr) return "(chiusa)\n";
+    auto& report = static_cast<stats::frmRicNumeriRuoteDistinte&>(*f);
+    std::string s = report.Caption() + (report.Visible() ? " visibile\n" : " nascosta\n");
+    for (ui::Control* c : report.Controls()) {
+        s += c->Name() + "(" + std::to_string(c->Index()) + ") " + c->Caption();
+        for (const std::string& riga : c->Dump()) s += " " + riga;
+        if (auto* barra = dynamic_cast<ui::ProgressBar*>(c)) s += " /" + std::to_string(barra->Max());
+        s += "\n";
+    }
+    const stats::DatiRuoteDistinte d = report.DatiStampa();
+    s += d.Descrizione + "\n" + d.Numeri + "\n";
+    for (const auto& riga : d.Righe)
+        for (const std::string& v : riga) s += v + "|";
+    return s + "\n";
+}
+
+// A search run wheel by wheel stops at Esc or the close box between or within its passes, and
+// the report then shows what it showed before the run: another search's finished rows, or
+// nothing at all when it was closed. The next run fills it whole.
+TEST_F(RicercheLotto, AStoppedWheelByWheelSearchLeavesTheReportAsItWas) {
+    struct Caso {
+        const char* finestra;
+        const char* scelta; // W is the window
+        const char* altra;  // another choice, which the report would show
+        const char* calcola;
+    };
+    const Caso casi[] = {
+        {"frmRicercaNumeri", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "click W.lblTabella(0)\n",
+         "W.cmdCalcola"},
+        {"frmRicercaNumeriAmpia", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "click W.lblTabella(0)\n",
+         "W.cmdCalcola(0)"},
+        {"frmRicercaNumeriPravello", "set W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.chkMese(1) 1\n",
+         "set W.txtEstratto(2) 12\nleave W.txtEstratto(2)\n", "W.cmdCalcola"},
+        {"frmRicercaFigure", "click W.lblTabella(4)\n", "click W.lblTabella(2)\n", "W.cmdCalcola"},
+    };
+    // The stop at the first yield, and after some passes have written their rows.
+    const auto aLungo = [](int yield, const std::string& riga) {
+        std::string s;
+        for (int i = 0; i < yield; ++i) s += "during-yield ";
+        return s + riga + "\n";
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        const auto conFinestra = [&caso](std::string righe) {
+            for (std::size_t p; (p = righe.find('W')) != std::string::npos;) righe.replace(p, 1, caso.finestra);
+            return righe;
+        };
+        const std::string apri = conFinestra("open W\n" + std::string(caso.scelta) +
+                                             "set W.chkRuota(0) 1\nset W.cboSceltaElaboraz #1\nset W.cboSorte #0\n");
+        const std::string calcola = conFinestra("click " + std::string(caso.calcola) + "\n");
+        Esegui(apri + calcola);
+        const std::string prima = ReportRuoteDistinte();
+        ASSERT_NE(prima.find("lblNEstrazioni(9) 0"), std::string::npos) << prima;
+        Esegui(conFinestra(std::string(caso.altra) + "set W.cboSorte #0\n"));
+        for (int yield : {1, 6, 12}) {
+            SCOPED_TRACE(yield);
+            Esegui(aLungo(yield, "esc") + calcola);
+            EXPECT_EQ(ReportRuoteDistinte(), prima);
+            EXPECT_EQ(Esegui(conFinestra("dump " + std::string(caso.calcola) + " enabled\n")), "True\n");
+        }
+        // A report another window filled stays when the stopped one closes, as before the run.
+        ui::app().FindLoaded(stats::frmRicNumeriRuoteDistinte::FormName)->SetOwner(nullptr);
+        Esegui(aLungo(6, conFinestra("close W")) + calcola);
+        EXPECT_EQ(ui::app().FindLoaded(caso.finestra), nullptr);
+        EXPECT_EQ(ReportRuoteDistinte(), prima);
+        // Closed before the run, the report is not left open by a stopped one.
+        Esegui("close frmRicNumeriRuoteDistinte\n" + apri + conFinestra(std::string(caso.altra) + "set W.cboSorte #0\n") +
+               aLungo(6, "esc") + calcola);
+        EXPECT_EQ(ReportRuoteDistinte(), "(chiusa)\n");
+        Esegui(calcola);
+        const std::string dopo = ReportRuoteDistinte();
+        EXPECT_NE(dopo, prima);
+        EXPECT_NE(dopo.find("lblNEstrazioni(9) 0"), std::string::npos) << dopo;
+        Esegui(conFinestra("close W\n")); // the report it filled goes with it
     }
 }
 
