@@ -220,6 +220,7 @@ bool frmRicercaFigure::Calcola(common::Esecuzione& e) {
         rr.Descrizione = vb::Trim(cboSorte.Text()) + " dal " + txtDataInizio.Text() + " al " + txtDataFine.Text();
         rr.NumeriCercati = TestoNumeriCercati(p.Numeri, "Figure : ");
         rr.Titolo = "Quintara - Ricerca figure ruota per ruota";
+        rr.BarraOgniEstrazione = true;
         return CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
     }
     RuotaAnalisi = 0;

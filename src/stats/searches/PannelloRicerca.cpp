@@ -451,13 +451,14 @@ bool CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, Pa
         p.Ruote = {};
         p.Ruote[static_cast<std::size_t>(i)] = true;
         barra.SetValue(i);
-        const RisultatoRicercaNumeri r = CercaNumeri(
-            common::ctx().Estrazioni.Tutti(), p,
-            [&](std::int32_t v) {
-                ui::ProgressBar& riga = report().ProgressBar[i - 1];
-                if (v <= riga.Max()) riga.SetValue(v);
-            },
-            [&e] { return e.Stop(); });
+        const std::function<void(std::int32_t)> barraRiga = [&](std::int32_t v) {
+            ui::ProgressBar& riga = report().ProgressBar[i - 1];
+            if (v <= riga.Max()) riga.SetValue(v);
+        };
+        const std::function<void(std::int32_t)> nessuna;
+        const RisultatoRicercaNumeri r =
+            CercaNumeri(common::ctx().Estrazioni.Tutti(), p, rr.BarraOgniEstrazione ? nessuna : barraRiga,
+                        [&e] { return e.Stop(); }, rr.BarraOgniEstrazione ? barraRiga : nessuna);
         if (e.Fermata()) return fermata();
         barra.SetValue(barra.Max());
         report().ScriviRiga(

@@ -239,6 +239,7 @@ struct RuotePerRuota {
     std::string NumeriCercati; // "Numeri : ..." or "Figure : ..."
     std::string Titolo;        // the report's caption at each pass; "" leaves it
     std::size_t Numeri = 0;    // chosen numbers for the expected hits; 0: none shown
+    bool BarraOgniEstrazione = false; // row bars moved at every admitted draw, not every 50th
 };
 // The report's lines of a number search: the sorte and the period of the two pickers, the numbers.
 RuotePerRuota RuotePerRuotaNumeri(const ui::ComboBox& sorte, const ui::DatePicker& da, const ui::DatePicker& a,

@@ -49,7 +49,8 @@ double Combinazioni(std::size_t n, int k) {
 
 RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> archivio, const ParametriRicercaNumeri& p,
                                    const std::function<void(std::int32_t)>& avanzamento,
-                                   const std::function<bool()>& stop) {
+                                   const std::function<bool()>& stop,
+                                   const std::function<void(std::int32_t)>& ogniEstrazione) {
     RisultatoRicercaNumeri r;
     std::array<bool, 91> scelto{};
     for (int n : p.Numeri)
@@ -78,6 +79,7 @@ RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> arc
         }
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        if (ogniEstrazione) ogniEstrazione(d - p.Periodo.Inizio);
         if (!MeseScelto(p.Mesi, rec)) continue;
         bool contata = false;
         for (int w = 1; w <= 11; ++w) {

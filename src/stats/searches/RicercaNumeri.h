@@ -73,10 +73,13 @@ struct RisultatoRicercaNumeri {
 
 // One pass over draws p.Inizio..p.Fine (cut to the archive; none when the start lies
 // after the end). avanzamento, when given, is told d - Inizio at every 50th draw, and then
-// stop is asked: a true answer ends the pass there, with what it counted so far.
+// stop is asked: a true answer ends the pass there, with what it counted so far. ogniEstrazione,
+// when given, is told d - Inizio at every draw the restrictions admit (the figure search's
+// wheel-by-wheel rows follow their pass draw by draw).
 RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> archivio, const ParametriRicercaNumeri& p,
                                    const std::function<void(std::int32_t)>& avanzamento = {},
-                                   const std::function<bool()>& stop = {});
+                                   const std::function<bool()>& stop = {},
+                                   const std::function<void(std::int32_t)>& ogniEstrazione = {});
 
 // The hits chance gives for sorte j (2 with ambetti: the ambetti) over the pass:
 // C(N, j) / (C(90, j) / C(5, j)) x W x P / 5, the ambetti counting the pairs instead.

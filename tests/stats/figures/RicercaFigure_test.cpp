@@ -128,6 +128,11 @@ TEST_F(RicercaFigureFinestra, WheelByWheelFillsTheSharedReport) {
     EXPECT_EQ(rd.lblRiterdoMax[0].Caption(), "0");
     EXPECT_EQ(rd.lblRiterdoAttuale[0].Caption(), "0");
     EXPECT_EQ(rd.lblNEstrazioni[2].Caption(), "0") << "Firenze was never drawn";
+    // The figure search moves each row's bar at every draw of its pass, to the last one.
+    for (int r : {0, 2, 9}) {
+        EXPECT_EQ(rd.ProgressBar[r].Max(), 2) << r;
+        EXPECT_EQ(rd.ProgressBar[r].Value(), 2) << r;
+    }
     EXPECT_EQ(f().RuotaAnalisi, 1);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
     EXPECT_TRUE(f().cmdStampa.Enabled());
