@@ -210,7 +210,6 @@ void FinestraRicercaNumeri::PulisciRisultati() {
 }
 
 void FinestraRicercaNumeri::cmdCalcola_Click() {
-    if (common::Esecuzione::InCorso()) return;
     // While another window calculates, a click changes nothing here.
     if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
@@ -233,7 +232,12 @@ void FinestraRicercaNumeri::cmdCalcola_Click() {
     }
     PulisciRisultati();
     ProgressBar1.SetMax(periodo.Fine - periodo.Inizio);
-    if (!Cerca(periodo, NumeriScelti(), minimo, n)) return;
+    if (!Cerca(periodo, NumeriScelti(), minimo, n)) {
+        // Stopped: the cleared results are nothing to print.
+        cmdStampa.SetEnabled(false);
+        cmdPrintToFile.SetEnabled(false);
+        return;
+    }
     if (ListView1.Count() > 1) {
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);

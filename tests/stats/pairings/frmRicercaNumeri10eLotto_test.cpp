@@ -90,6 +90,7 @@ TEST_F(Ricerca10eLotto, EscStopsTheSearchAndShowsNothing) {
            "click frmRicercaNumeri10eLotto.cmdCalcola\n");
     const auto righe = f().ListView1.Dump();
     ASSERT_EQ(f().ListView1.Count(), 2);
+    ASSERT_TRUE(f().cmdStampa.Enabled());
     const std::string durante = Esegui("during-yield dump frmRicercaNumeri10eLotto.cmdCalcola enabled\n"
                                        "during-yield dump frmRicercaNumeri10eLotto.cmdFormazione(0) enabled\n"
                                        "during-yield dump frmRicercaNumeri10eLotto.DTPickerDa enabled\n"
@@ -102,6 +103,8 @@ TEST_F(Ricerca10eLotto, EscStopsTheSearchAndShowsNothing) {
     EXPECT_EQ(f().NumeriScelti(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     EXPECT_TRUE(f().DTPickerDa.Enabled());
+    EXPECT_FALSE(f().cmdStampa.Enabled()) << "the cleared results are nothing to print";
+    EXPECT_FALSE(f().cmdPrintToFile.Enabled());
     EXPECT_FALSE(f().cmdNumero[1].Enabled()) << "no group chosen yet: the digits stay off";
     Esegui("click frmRicercaNumeri10eLotto.cmdCalcola\n");
     EXPECT_EQ(f().ListView1.Dump(), righe);

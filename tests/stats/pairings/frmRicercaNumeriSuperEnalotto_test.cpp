@@ -142,6 +142,7 @@ TEST_F(RicercaSuper, EscStopsTheSearchAndShowsNothing) {
     const auto righe = f().ListView1.Dump();
     const std::string tre = f().lblTre[0].Caption() + f().lblTre[1].Caption() + f().lblTre[2].Caption();
     ASSERT_EQ(f().ListView1.Count(), 2);
+    ASSERT_TRUE(f().cmdStampa.Enabled());
     std::string deseleziona;
     for (int i = 0; i <= 4; ++i)
         deseleziona += "during-yield click frmRicercaNumeriSuperEnalotto.lblTabella(" + std::to_string(i) + ")\n";
@@ -154,6 +155,8 @@ TEST_F(RicercaSuper, EscStopsTheSearchAndShowsNothing) {
     EXPECT_EQ(f().lblTre[0].Caption(), "");
     EXPECT_EQ(f().NumeriScelti().size(), 5u);
     EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_FALSE(f().cmdStampa.Enabled()) << "the cleared results are nothing to print";
+    EXPECT_FALSE(f().cmdPrintToFile.Enabled());
     Esegui("click frmRicercaNumeriSuperEnalotto.cmdCalcola\n");
     EXPECT_EQ(f().ListView1.Dump(), righe);
     EXPECT_EQ(f().lblTre[0].Caption() + f().lblTre[1].Caption() + f().lblTre[2].Caption(), tre);
