@@ -489,7 +489,7 @@ Periodo PeriodoEstrazioni(bool superEnalotto, std::int32_t inizio, std::int32_t 
 
 bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo, bool superEnalotto) {
     Periodo letto;
-    letto.Inizio = vb::ValArrotondato(ui::form<frmDati>().txtNumEstrazioneInizio.Text(), vb::LimiteLng);
+    letto.Inizio = ui::form<frmDati>().Indice(true);
     letto.DataInizio = DataEstrazione(letto.Inizio);
     if (!EstrazioneDelPicker(a, true, {.SpostaPicker = true, .SuperEnalotto = superEnalotto}, nullptr, letto.Fine,
                              letto.DataFine))

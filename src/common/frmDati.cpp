@@ -124,6 +124,18 @@ std::int32_t frmDati::Minimo() const {
     return ctx().GiocoCorrente == Gioco10eLotto || ctx().GiocoCorrente == GiocoSuperEnalotto ? EstrazioneInizio1947 : 1;
 }
 
+std::int32_t frmDati::Indice(bool inizio) const {
+    const ui::TextBox& box = inizio ? txtNumEstrazioneInizio : txtNumEstrazioneFine;
+    const ui::Slider& slider = inizio ? SliderDal : SliderAl;
+    double valore = 0;
+    try {
+        valore = vb::Round(vb::Val(box.Text()));
+    } catch (const vb::Overflow&) {
+    }
+    return static_cast<std::int32_t>(
+        std::clamp(valore, double(slider.Min()), double(std::max(slider.Min(), slider.Max()))));
+}
+
 void frmDati::Porta(ui::Slider& slider, double valore) {
     double v = std::clamp(valore, double(slider.Min()), double(std::max(slider.Min(), slider.Max())));
     slider.SetValue(static_cast<int>(v));

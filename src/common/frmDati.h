@@ -44,6 +44,11 @@ public:
     // Twips of bar per draw.
     double ScalaBarra() const { return scalaBarra_; }
 
+    // The draw the start or end box names, as the panel takes it when the box is left (rounded,
+    // held to its slider's range), whatever the box still holds as typed: a box is read by other
+    // windows before it has lost the focus.
+    std::int32_t Indice(bool inizio) const;
+
     // What AggiornaUltimaEstrazione asks of the panel once a draw has been stored:
     // the end on the new last draw when the period follows it, then the panel loaded
     // again from the settings.

@@ -79,5 +79,37 @@ TEST_F(PeriodoFuoriMisura, WindowsReadingTheStoredPeriodTakeAnyValue) {
     }
 }
 
+// Windows that read the panel's boxes themselves, while a box still holds what was typed (the
+// panel open, the box never left): they take the draw the panel would, and calculate.
+TEST_F(PeriodoFuoriMisura, WindowsReadingThePanelsBoxesTakeADrawOfTheArchive) {
+    struct Finestra {
+        const char* gioco;
+        const char* nome;
+        const char* scelta; // @ is the window
+        const char* calcola;
+    } finestre[] = {
+        {"0", "frmPrevisioneTerni", "set @.chkRuota(1) 1\n", "cmdCalcola"},
+        {"0", "frmPrevisioneAmbi", "set @.chkRuota(1) 1\n", "cmdCalcola"},
+        {"0", "frmRicercaFigure", "click @.lblTabella(2)\n", "cmdCalcola"},
+        {"0", "frmRitardoSincrono", "", "cmdRileva"},
+        {"0", "frmTrevanza", "", "cmdCalcola"},
+        {"2", "frmSestineSuperEnalotto", "", "cmdCalcola"},
+        {"2", "frmRitardoSincronoSuperEnalotto", "", "cmdRileva"},
+    };
+    for (const char* valore : {"-2147483647", "2147483647", "1e300", "-1e300"}) {
+        for (const char* box : {"txtNumEstrazioneInizio", "txtNumEstrazioneFine"}) {
+            for (const Finestra& f : finestre) {
+                SCOPED_TRACE(std::string(f.nome) + " " + box + " " + valore);
+                std::string righe = std::string("set frmMain.cboGioco #") + f.gioco + "\nopen frmDati\nset frmDati." +
+                                    box + " " + valore + "\nopen @\n" + f.scelta + "click @." + f.calcola +
+                                    "\nclose @\nclose frmDati\nstatus\n";
+                for (std::size_t p; (p = righe.find('@')) != std::string::npos;) righe.replace(p, 1, f.nome);
+                EXPECT_EQ(Esegui(righe), "running\n");
+                EXPECT_TRUE(Errori().empty());
+            }
+        }
+    }
+}
+
 } // namespace
 

@@ -196,8 +196,7 @@ bool frmRicercaFigure::Calcola(common::Esecuzione& e) {
     c.FormCorrente = this;
     common::CaricaSettaggiRicerca(false);
     auto& dati = ui::form<common::frmDati>();
-    p.Periodo = common::PeriodoEstrazioni(vb::ValTroncato(dati.txtNumEstrazioneInizio.Text(), 2147483647.0),
-                                          vb::ValTroncato(dati.txtNumEstrazioneFine.Text(), 2147483647.0));
+    p.Periodo = common::PeriodoEstrazioni(dati.Indice(true), dati.Indice(false));
     c.IndiceInizioRicerca = p.Periodo.Inizio;
     c.IndiceFineRicerca = p.Periodo.Fine;
     NumeroPosizioni = 0;
