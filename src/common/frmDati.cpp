@@ -126,14 +126,14 @@ std::int32_t frmDati::Minimo() const {
 
 std::int32_t frmDati::Indice(bool inizio) const {
     const ui::TextBox& box = inizio ? txtNumEstrazioneInizio : txtNumEstrazioneFine;
-    const ui::Slider& slider = inizio ? SliderDal : SliderAl;
     double valore = 0;
     try {
         valore = vb::Round(vb::Val(box.Text()));
     } catch (const vb::Overflow&) {
     }
-    return static_cast<std::int32_t>(
-        std::clamp(valore, double(slider.Min()), double(std::max(slider.Min(), slider.Max()))));
+    // Held to the archive as the stored period is: a start below the sliders' first draw still
+    // counts from there.
+    return static_cast<std::int32_t>(std::clamp(valore, 1.0, double(std::max(1, Conta()))));
 }
 
 void frmDati::Porta(ui::Slider& slider, double valore) {

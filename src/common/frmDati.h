@@ -44,8 +44,8 @@ public:
     // Twips of bar per draw.
     double ScalaBarra() const { return scalaBarra_; }
 
-    // The draw the start or end box names, as the panel takes it when the box is left (rounded,
-    // held to its slider's range), whatever the box still holds as typed: a box is read by other
+    // The draw the start or end box names, rounded as the panel takes it when the box is left and
+    // held to the archive's draws, whatever the box still holds as typed: a box is read by other
     // windows before it has lost the focus.
     std::int32_t Indice(bool inizio) const;
 
