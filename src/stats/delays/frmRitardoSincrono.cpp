@@ -206,8 +206,8 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     auto& dati = ui::form<common::frmDati>();
-    const std::int32_t inizio = std::max<std::int32_t>(1, vb::ValTroncato(dati.txtNumEstrazioneInizio.Text(), 1e9));
-    const std::int32_t fine = std::min(c.NumeroEstrazioni, vb::ValTroncato(dati.txtNumEstrazioneFine.Text(), 1e9));
+    const std::int32_t inizio = dati.Indice(true);
+    const std::int32_t fine = dati.Indice(false);
     auto& lista = ListView[1];
     const int ruota = RuotaScelta();
     const int livello = vb::ValTroncato(txtLivello.Text(), 1e9);

@@ -164,8 +164,8 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     const auto& dati = ui::form<common::frmDati>();
-    const auto inizio = static_cast<std::int32_t>(std::clamp(vb::Round(vb::Val(dati.txtNumEstrazioneInizio.Text())), 1.0, 1e9));
-    const auto fine = static_cast<std::int32_t>(std::clamp(vb::Round(vb::Val(dati.txtNumEstrazioneFine.Text())), 0.0, 1e9));
+    const std::int32_t inizio = dati.Indice(true);
+    const std::int32_t fine = dati.Indice(false);
     auto& lista = ListView[1];
     ProgressBar1.SetMax(90);
     const double livello = vb::Round(vb::Val(txtLivello.Text()));

@@ -61,8 +61,7 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
     FormLoad = [this] {
         auto& c = common::ctx();
         // The panel's start draw bounds the pickers; it is left as the search range's start.
-        const std::int32_t inizio =
-            std::max(1, vb::ValTroncato(ui::form<common::frmDati>().txtNumEstrazioneInizio.Text(), 1e9));
+        const std::int32_t inizio = ui::form<common::frmDati>().Indice(true);
         c.IndiceInizioRicerca = inizio;
         std::int32_t da = vb::DateSerial(1947, 1, 4), a = da;
         const auto archivio = c.SuperEnalotto.Tutti();
