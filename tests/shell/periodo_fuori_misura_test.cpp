@@ -93,6 +93,7 @@ TEST_F(PeriodoFuoriMisura, WindowsReadingThePanelsBoxesTakeADrawOfTheArchive) {
         {"0", "frmRicercaFigure", "click @.lblTabella(2)\n", "cmdCalcola"},
         {"0", "frmRitardoSincrono", "", "cmdRileva"},
         {"0", "frmTrevanza", "", "cmdCalcola"},
+        {"0", "frmNumeriRipetuti", "click @.optPeriodo(0)\nset @.txtNumeroEstrazioni 10\n", "cmdCalcola"},
         {"2", "frmSestineSuperEnalotto", "", "cmdCalcola"},
         {"2", "frmRitardoSincronoSuperEnalotto", "", "cmdRileva"},
     };

@@ -266,8 +266,7 @@ void frmRitardoSincrono::cmdRilevaMultiruota_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    const std::int32_t fine =
-        std::min(c.NumeroEstrazioni, vb::ValTroncato(ui::form<common::frmDati>().txtNumEstrazioneFine.Text(), 1e9));
+    const std::int32_t fine = ui::form<common::frmDati>().Indice(false);
     // The table looks 401 draws back from the end draw.
     if (fine < EstrazioniMultiruota) {
         ui::MsgBox(MessaggioPocheEstrazioni, ui::vbExclamation, "Errore");

@@ -161,7 +161,6 @@ void FinestraNumeriRipetuti::cboSorte_Click() {
 }
 
 bool FinestraNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
-    auto& c = common::ctx();
     const auto Cerca = Super ? common::CercaEstrazioneSuperEnalotto : common::CercaEstrazione;
     std::int32_t inizio = p.Periodo.Inizio, fine = p.Periodo.Fine;
     int opzione = 0;
@@ -169,8 +168,7 @@ bool FinestraNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
         if (optPeriodo[i].Value()) opzione = i;
     if (opzione < 3) {
         auto& dati = ui::form<common::frmDati>();
-        fine = std::min(Super ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni,
-                        vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2147483647.0));
+        fine = dati.Indice(false);
         if (opzione == 0) {
             const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 2147483647.0);
             if (n < 1) {
