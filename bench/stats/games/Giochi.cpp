@@ -1,4 +1,5 @@
-// The SuperEnalotto and 10eLotto statistics over the whole demo archives.
+// The SuperEnalotto and 10eLotto statistics over the whole demo archives, and the precursors of
+// the three games.
 #include "StatsDemo.h"
 
 #include "common/Context.h"
@@ -71,7 +72,20 @@ void CoppieTutti500(benchmark::State& state) {
 }
 BENCHMARK(CoppieTutti500)->Unit(benchmark::kMillisecond);
 
-// The precursors of the 90 numbers over the whole archive, 15 draws back.
+// The precursors of the 90 numbers of one wheel and of the 10eLotto draws over the whole
+// archive, 15 draws back (target under 50 ms).
+void PrecursoriRuota(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    stats::ParametriPrecursori p;
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Estrazioni = 15;
+    p.Gioco = state.range(0) != 0 ? common::Gioco10eLotto : common::GiocoLotto;
+    for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaPrecursori(archivio, {}, p));
+}
+BENCHMARK(PrecursoriRuota)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The SuperEnalotto's, 1 and 15 draws back.
 void PrecursoriSuper(benchmark::State& state) {
     const auto a = Archivio(stats::Gioco::SuperEnalotto);
     stats::ParametriPrecursori p;

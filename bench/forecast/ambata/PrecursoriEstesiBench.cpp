@@ -1,26 +1,13 @@
-// The precursor calculations on the full demo archive: the 90 numbers' precursors of one
-// wheel and of the 10eLotto draws (target under 50 ms), and the extended search's triple
-// selection over every outing of the whole archive (target under 1 s).
+// The extended precursor search's triple selection over every outing of the whole demo archive
+// (target under 1 s).
 #include "StatsDemo.h"
 
 #include "common/Context.h"
 #include "forecast/ambata/PrecursoriEstesi.h"
-#include "stats/games/Precursori.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void PrecursoriRuota(benchmark::State& state) {
-    statsbench::CartellaDemo();
-    const auto archivio = common::ctx().Estrazioni.Tutti();
-    stats::ParametriPrecursori p;
-    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
-    p.Estrazioni = 15;
-    p.Gioco = state.range(0) != 0 ? common::Gioco10eLotto : common::GiocoLotto;
-    for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaPrecursori(archivio, {}, p));
-}
-BENCHMARK(PrecursoriRuota)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void TerzineEstese(benchmark::State& state) {
     statsbench::CartellaDemo();
