@@ -63,13 +63,11 @@ RisultatoPrevisioneAmbate CalcolaPrevisioneAmbate(std::span<const common::Record
         for (std::int32_t d = r.Inizio; d <= fine; ++d) {
             if (fermata(d)) return interrotto;
             for (std::size_t w : ruote) {
-                bool manca = false;
-                for (std::size_t q = 0; q < 5 && !manca; ++q) {
+                for (std::size_t q = 0; q < 5; ++q) {
                     const std::uint8_t n = estrazione(d).Ruote[w][q];
-                    if (n == 0) {
-                        manca = true;
-                        break;
-                    }
+                    // A wheel not drawn that day is passed over alone: the wheels that drew
+                    // keep their numbers.
+                    if (n == 0) break;
                     if (q == 0) ++passo;
                     const std::int32_t g = std::min(passo - ultima[n] - 1, UltimoIntervallo);
                     ultima[n] = passo;
@@ -80,8 +78,6 @@ RisultatoPrevisioneAmbate CalcolaPrevisioneAmbate(std::span<const common::Record
                         prevalente[n] = g;
                     }
                 }
-                // A wheel not drawn ends the whole draw, the wheels after it included.
-                if (manca) break;
             }
         }
     }

@@ -80,8 +80,10 @@ void frmPrevisioneAmbate::Form_Load() {
 }
 
 void frmPrevisioneAmbate::ContaRuote() {
-    const std::string ruote = common::LeggiIni("Quintara11", "Settings", "RuoteConNz", "YYYYYYYYYYN");
-    NumeroRuoteScelte = static_cast<std::int32_t>(std::count(ruote.begin(), ruote.begin() + std::min<std::size_t>(11, ruote.size()), 'Y'));
+    // The wheels the boxes show, the ones the calculation reads: before the first click the
+    // stored choice may not be written yet, and the loader's default ticks Nazionale too.
+    const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);
+    NumeroRuoteScelte = static_cast<std::int32_t>(std::count(ruote.begin() + 1, ruote.end(), true));
 }
 
 void frmPrevisioneAmbate::AggiornaCicli() {
@@ -125,9 +127,7 @@ void frmPrevisioneAmbate::cmdCalcola_Click() {
     ParametriPrevisioneAmbate p;
     p.Fine = periodo.Fine;
     p.Estrazioni = EstrazioniAnalisi;
-    for (int w = 1; w <= 11; ++w) p.Ruote[static_cast<std::size_t>(w)] = Spuntata(chkRuota[w]);
-    if (Spuntata(chkRuota[0]))
-        for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+    p.Ruote = common::RuoteSelezionate(*this);
     p.Regola = static_cast<RegolaAmbate>(std::max(0, cboScelta.ListIndex()));
     ProgressBar1.SetMax(std::max(1, EstrazioniAnalisi - 1));
 

@@ -107,6 +107,54 @@ TEST_F(PrevisioneAmbateFinestra, EscStopsEachRuleAndItListsNothing) {
     }
 }
 
+// A first opening, before any wheel click has stored the choice: the boxes show every
+// wheel and Nazionale ticked, and the draws of the cycles are counted on those eleven.
+TEST_F(PrevisioneAmbateFinestra, TheFirstOpeningCountsTheWheelsItShows) {
+    Lotto(ambateprova::Dieci());
+    finestreprova::RegistraFinestre();
+    Esegui("open frmPrevisioneAmbate\n");
+    EXPECT_EQ(Esegui("dump frmPrevisioneAmbate.chkRuota(0)\ndump frmPrevisioneAmbate.chkRuota(11)\n"), "1\n1\n");
+    EXPECT_EQ(Esegui("dump frmPrevisioneAmbate.lblEstrazioni caption\n"), "(16 estrazioni)\n");
+    EXPECT_EQ(f().NumeroRuoteScelte, 11);
+}
+
+// Cagliari is not drawn from the second to the seventh draw, Palermo always is: Palermo's
+// numbers of those draws keep their outings. 10 comes out there three times (gaps 2, 1, 1
+// in wheel-draws, mean 1) and has delay 2; 41 to 44 once each, four wheel-draws in.
+TEST_F(PrevisioneAmbateFinestra, AWheelNotDrawnLeavesTheOtherWheelsOfTheDraw) {
+    using prova::Estrazione;
+    const prova::Ruota assente{};
+    auto e = [&](const char* data, prova::Ruota ca, prova::Ruota pa) {
+        return Estrazione(data, {assente, ca, assente, assente, assente, assente, pa});
+    };
+    Lotto({e("05/01/2021", {1, 2, 3, 4, 5}, {11, 12, 13, 14, 15}), e("07/01/2021", assente, {10, 21, 22, 23, 24}),
+           e("09/01/2021", assente, {31, 32, 33, 34, 35}), e("12/01/2021", assente, {10, 41, 42, 43, 44}),
+           e("14/01/2021", assente, {51, 52, 53, 54, 55}), e("16/01/2021", assente, {10, 61, 62, 63, 64}),
+           e("19/01/2021", assente, {71, 72, 73, 74, 75}), e("21/01/2021", {6, 7, 8, 9, 16}, {81, 82, 83, 84, 85})});
+    finestreprova::RegistraFinestre();
+    Esegui("open frmPrevisioneAmbate\n"
+           "set frmPrevisioneAmbate.chkRuota(2) 1\n"
+           "set frmPrevisioneAmbate.chkRuota(11) 0\n"
+           "set frmPrevisioneAmbate.chkRuota(7) 1\n"
+           "set frmPrevisioneAmbate.DTPickerA 21/01/2021\n");
+    ASSERT_EQ(f().lblEstrazioni.Caption(), "(90 estrazioni)");
+    const struct {
+        const char* regola;
+        const char* intestazione;
+    } casi[] = {{"Ritardo prevalente", "Rit. prevalente"}, {"Ritardo medio", "Rit. medio"}};
+    for (const auto& c : casi) {
+        Esegui(std::string("set frmPrevisioneAmbate.cboScelta \"") + c.regola + "\"\nclick frmPrevisioneAmbate.cmdCalcola\n");
+        EXPECT_EQ(Esegui("dump frmPrevisioneAmbate.ListView(0)\n"),
+                  std::string("Numero\t") + c.intestazione + "\tRitardo\tProbabile sortita entro\n" +
+                      "    10\t   1\t   2\t 1 estrazione\n"
+                      "    41\t   4\t   4\t 2 estrazioni\n"
+                      "    42\t   4\t   4\t 2 estrazioni\n"
+                      "    43\t   4\t   4\t 2 estrazioni\n"
+                      "    44\t   4\t   4\t 2 estrazioni\n")
+            << c.regola;
+    }
+}
+
 TEST_F(PrevisioneAmbateFinestra, NavigationMovesTheEndDateByOneDraw) {
     Apri();
     Esegui("click frmPrevisioneAmbate.cmdPrecedente\n");
