@@ -103,6 +103,20 @@ TEST_F(DemoFolder, TheTipsFileIsInTheFolderAndBesideTheProgram) {
     }
 }
 
+// The orthogonal systems develop in a fresh demo folder: it holds the table the program
+// ships, and a table the user edited stays when the folder is written again.
+TEST(DemoOrthogonalTable, TheShippedTableWrittenWhenAbsentAndKeptWhenPresent) {
+    TempDir home;
+    demo::WriteDemoFolder(home.path(), demo::kDefaultSeed);
+    const auto file = home / demo::kOrthogonalTableFile;
+    const std::string spedita = ReadFile(std::filesystem::path(QUINTARA_SOURCE_DIR) / "src/bets/systems/Ortogonali.ini");
+    EXPECT_EQ(demo::OrthogonalTable(), spedita);
+    EXPECT_EQ(ReadFile(file), spedita);
+    testsupport::WriteFile(file, "edited");
+    demo::WriteDemoFolder(home.path(), demo::kDefaultSeed);
+    EXPECT_EQ(ReadFile(file), "edited");
+}
+
 TEST_F(DemoFolder, LottoDrawsAscendWithTheirWeekdaysAndNumbersWithinTheYear) {
     EXPECT_EQ(Text(lotto_.front().Data, 8), "07011871");
     EXPECT_EQ(Text(lotto_.back().Data, 8), "12122026");

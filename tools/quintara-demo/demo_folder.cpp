@@ -291,6 +291,13 @@ std::string TipsFile() {
     return std::string(reinterpret_cast<const char*>(kTips), sizeof kTips);
 }
 
+std::string OrthogonalTable() {
+    static constexpr unsigned char kTable[] = {
+#include "TabellaOrtogonali.inc"
+    };
+    return std::string(reinterpret_cast<const char*>(kTable), sizeof kTable);
+}
+
 std::string MakeAmbiTable() {
     std::string text;
     auto line = [&text](const std::string& s) { text += s + "\r\n"; };
@@ -414,6 +421,9 @@ void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     }
     if (!std::filesystem::exists(home / kTipsFile, ec)) {
         WriteFileWhole(home / kTipsFile, TipsFile());
+    }
+    if (!std::filesystem::exists(home / kOrthogonalTableFile, ec)) {
+        WriteFileWhole(home / kOrthogonalTableFile, OrthogonalTable());
     }
     if (!std::filesystem::exists(home / kHelpFile, ec)) {
         WriteFileWhole(home / kHelpFile, MakeHelpFile());

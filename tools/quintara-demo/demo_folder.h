@@ -59,6 +59,12 @@ std::string MakeAmbiTable();
 // TIPOFDAY.TXT, built in): one tip a line, UTF-8.
 inline constexpr const char* kTipsFile = "Dati/TIPOFDAY.TXT";
 
+// The table of the orthogonal systems "Sistemi/Ortogonali.ini" shipped with the program
+// (src/bets/systems/Ortogonali.ini, built in): for each count of numbers from 11 to 30 three
+// lines, the sestine, cinquine and quartine to form.
+inline constexpr const char* kOrthogonalTableFile = "Sistemi/Ortogonali.ini";
+std::string OrthogonalTable();
+
 // The help texts of the Aurelan method pack "IniFile/Help.ini": one topic per method, each
 // opened by a line that begins with its key ("[32]", "[33]", "[34]", "[35]", "[44]") followed
 // by its title, its text the lines up to the next key line; CR LF line ends, UTF-8.
@@ -72,8 +78,8 @@ std::string TipsFile();
 inline constexpr const char* kFormazioniQuarnelFile = "Formule/FormazioniQuarnelNew.txt";
 std::string MakeFormazioniQuarnel();
 
-// Writes the whole folder, replacing any archive already there; the prize table, the tips and the ambi
-// table are written only when the folder has none, so a table the user edited stays. Throws std::runtime_error
+// Writes the whole folder, replacing any archive already there; the prize table, the tips, the ambi
+// table and the orthogonal systems' table are written only when the folder has none, so a table the user edited stays. Throws std::runtime_error
 // naming the file when a folder or file cannot be written; every file is replaced whole or
 // left as it was.
 void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed);

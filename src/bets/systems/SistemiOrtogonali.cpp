@@ -21,7 +21,13 @@ std::optional<GruppiDaFormare> LeggiTabellaOrtogonali(const std::filesystem::pat
                         : "Impossibile aprire la tabella dei sistemi ortogonali " + file.string() + " !";
         return std::nullopt;
     }
-    std::istringstream in(bytes);
+    return RigaTabellaOrtogonali(bytes, n, file, errore);
+}
+
+std::optional<GruppiDaFormare> RigaTabellaOrtogonali(std::string_view testo, int n, const std::filesystem::path& file,
+                                                     std::string& errore) {
+    errore.clear();
+    std::istringstream in{std::string(testo)};
     const int primaRiga = 3 * (n - MinNumeriOrtogonale);
     std::string riga;
     int letta = 0;

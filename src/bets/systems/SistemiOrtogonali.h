@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bets {
@@ -25,6 +26,9 @@ using GruppiDaFormare = std::array<int, 3>;
 // The row of n (11 to 30) of the table file. A missing file, or one with fewer lines than
 // the row needs, gives nothing and the message to show in errore.
 std::optional<GruppiDaFormare> LeggiTabellaOrtogonali(const std::filesystem::path& file, int n, std::string& errore);
+// The same row out of the table's text; file names the table in the messages.
+std::optional<GruppiDaFormare> RigaTabellaOrtogonali(std::string_view testo, int n, const std::filesystem::path& file,
+                                                     std::string& errore);
 
 struct SchedaOrtogonale {
     std::array<std::uint8_t, 6> Numeri{};

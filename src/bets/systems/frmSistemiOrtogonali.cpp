@@ -1,6 +1,7 @@
 #include "bets/systems/frmSistemiOrtogonali.h"
 
 #include "bets/systems/Sistemi.h"
+#include "bets/systems/TabellaOrtogonali.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
@@ -140,7 +141,7 @@ void frmSistemiOrtogonali::cmdCalcola_Click() {
     }
 
     std::string errore;
-    auto gruppi = LeggiTabellaOrtogonali(common::PercorsoFile(FileTabellaOrtogonali), n, errore);
+    auto gruppi = CaricaTabellaOrtogonali(common::PercorsoFile(FileTabellaOrtogonali), n, errore);
     if (!gruppi) {
         ui::MsgBox(errore, ui::vbOKOnly + ui::vbExclamation, "Errore");
         return;

@@ -3,6 +3,7 @@
 #include "bets/systems/Sistemi.h"
 #include "bets/systems/SistemiOrtogonali.h"
 #include "bets/systems/StampaOrtogonali.h"
+#include "bets/systems/TabellaOrtogonali.h"
 
 #include "support/testsupport.h"
 
@@ -96,6 +97,20 @@ TEST(SistemiOrtogonali, EveryAmboExactlyOnce) {
     EXPECT_EQ(trenta.Terzine, 140);
     EXPECT_EQ(trenta.AmbiSingoli, 15);
     EXPECT_EQ(trenta.Schede.size(), 155u);
+}
+
+// The shipped table asks, for every count of numbers, for what the walk forms in full, and
+// its system takes no more schede than the one of terzine and ambi alone.
+TEST(SistemiOrtogonali, TheShippedTableIsReachedInFull) {
+    for (int n = 11; n <= 30; ++n) {
+        SCOPED_TRACE(n);
+        std::string errore;
+        const auto riga = bets::RigaTabellaOrtogonali(bets::TabellaOrtogonaliSpedita(), n, "Ortogonali.ini", errore);
+        ASSERT_TRUE(riga) << errore;
+        const auto s = bets::SviluppaOrtogonale(testsupport::OneTo(n), *riga);
+        EXPECT_EQ((bets::GruppiDaFormare{s.Sestine, s.Cinquine, s.Quartine}), *riga);
+        EXPECT_LE(s.Schede.size(), bets::SviluppaOrtogonale(testsupport::OneTo(n), {0, 0, 0}).Schede.size());
+    }
 }
 
 struct CartellaTabella : ::testing::Test {

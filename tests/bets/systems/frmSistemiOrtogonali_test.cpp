@@ -6,6 +6,7 @@
 #include "bets/wagers/RecordGiocata.h"
 #include "bets/Windows.h"
 #include "bets/systems/frmSistemiOrtogonali.h"
+#include "bets/systems/TabellaOrtogonali.h"
 #include "common/ElencoNumeriDat.h"
 #include "script/Runner.h"
 #include "ui/App.h"
@@ -13,7 +14,9 @@
 #include "vb/vb.h"
 #include "support/ColonneLista.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -87,7 +90,7 @@ TEST_F(Ortogonali, RefusedBuildsSayWhyAndLeaveNoOutput) {
         const char* nome;
         std::vector<int> cambiati; // cells toggled after a good build of 1 to 11
         std::string puntata;
-        std::vector<std::string> tabella; // empty: the fixture's table; {"-"}: no file
+        std::vector<std::string> tabella; // empty: the fixture's table
         std::string messaggio;
     };
     const std::vector<Caso> casi = {
@@ -95,7 +98,6 @@ TEST_F(Ortogonali, RefusedBuildsSayWhyAndLeaveNoOutput) {
         {"31 numbers", Da(12, 31), "1", {}, "Selezionare tra gli 11 ed i 30 numeri!"},
         {"empty stake", {}, "", {}, "Inserire l'importo da giocare per ogni ambo !"},
         {"zero stake", {}, "0", {}, "Inserire l'importo da giocare per ogni ambo !"},
-        {"no table", {}, "1", {"-"}, "Impossibile aprire la tabella dei sistemi ortogonali"},
         {"short table", {}, "1", {"0", "0"}, "La tabella dei sistemi ortogonali"},
     };
     std::vector<std::string> completa(60, "0");
@@ -112,8 +114,7 @@ TEST_F(Ortogonali, RefusedBuildsSayWhyAndLeaveNoOutput) {
 
         Scegli(c.cambiati);
         f.txtEur.SetText(c.puntata);
-        if (c.tabella == std::vector<std::string>{"-"}) std::filesystem::remove(dir / "Sistemi" / "Ortogonali.ini");
-        else if (!c.tabella.empty()) Tabella(c.tabella);
+        if (!c.tabella.empty()) Tabella(c.tabella);
         MessaggiNuovi();
         f.cmdCalcola.UserClick();
         auto m = MessaggiNuovi();
@@ -124,6 +125,81 @@ TEST_F(Ortogonali, RefusedBuildsSayWhyAndLeaveNoOutput) {
         f.cmdPrintToFile.UserClick();
         EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
     }
+}
+
+// A program folder without a table of its own (a fresh one) gets the table shipped with the
+// program at the first build, and the system develops from it: the kinds its row asks for
+// are formed in full, and every ambo of the chosen numbers is played exactly once.
+TEST_F(Ortogonali, AFolderWithoutATableDevelopsFromTheShippedOne) {
+    std::filesystem::remove_all(dir / "Sistemi");
+    const auto tabella = dir / "Sistemi" / "Ortogonali.ini";
+    script::Runner runner(platform, dir.path());
+    auto esegui = [&](const std::string& righe) {
+        std::istringstream in(righe);
+        std::ostringstream out;
+        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
+        return out.str();
+    };
+    // The numbers of a scheda as the list shows it, " 1. 4.10".
+    auto numeriScheda = [](const std::string& testo) {
+        std::vector<int> v;
+        for (std::size_t at = 0; at + 2 <= testo.size(); at += 3) v.push_back(std::stoi(testo.substr(at, 2)));
+        return v;
+    };
+    // The first count of each kind in a summary line ("6 quartine - 6 terzine").
+    auto conta = [](const std::string& righe, const std::string& tipo) {
+        const auto at = righe.find(" " + tipo);
+        if (at == std::string::npos) return 0;
+        const auto inizio = righe.find_last_not_of("0123456789", at - 1);
+        return std::stoi(righe.substr(inizio == std::string::npos ? 0 : inizio + 1, at));
+    };
+    for (int n : {11, 12, 20, 30}) {
+        SCOPED_TRACE(n);
+        std::vector<int> numeri;  // 1, 4, 7 ... up to 88 for thirty
+        for (int i = 0; i < n; ++i) numeri.push_back(1 + 3 * i);
+        std::string righe = "open frmSistemiOrtogonali\nclick frmSistemiOrtogonali.cmdCancella\n";
+        for (int x : numeri) righe += "click frmSistemiOrtogonali.lblTabella(" + std::to_string(x - 1) + ")\n";
+        righe += "set frmSistemiOrtogonali.txtEur 1\nclick frmSistemiOrtogonali.cmdCalcola\ndump messages\n"
+                 "dump frmSistemiOrtogonali.lblDescrizione(1) caption\n"
+                 "dump frmSistemiOrtogonali.lblDescrizione(2) caption\n";
+        const std::string visto = esegui(righe);
+        EXPECT_EQ(visto.find("MsgBox"), std::string::npos) << visto;
+        ASSERT_EQ(testsupport::ReadFile(tabella), bets::TabellaOrtogonaliSpedita());
+
+        std::string errore;
+        const auto riga = bets::LeggiTabellaOrtogonali(tabella, n, errore);
+        ASSERT_TRUE(riga) << errore;
+        EXPECT_EQ(conta(visto, "sestine"), (*riga)[0]) << visto;
+        EXPECT_EQ(conta(visto, "cinquine"), (*riga)[1]) << visto;
+        EXPECT_EQ(conta(visto, "quartine"), (*riga)[2]) << visto;
+
+        auto& lista = F().ListView1;
+        std::map<std::pair<int, int>, int> volte;
+        for (int r = 1; r <= lista.Count(); ++r) {
+            const auto scheda = numeriScheda(testsupport::Cella(lista, r, "Scheda"));
+            for (std::size_t i = 0; i < scheda.size(); ++i)
+                for (std::size_t j = i + 1; j < scheda.size(); ++j) ++volte[{scheda[i], scheda[j]}];
+        }
+        EXPECT_EQ(volte.size(), static_cast<std::size_t>(n * (n - 1) / 2));
+        for (const auto& [ambo, quante] : volte) {
+            EXPECT_EQ(quante, 1) << ambo.first << "-" << ambo.second;
+            EXPECT_TRUE(std::binary_search(numeri.begin(), numeri.end(), ambo.first));
+            EXPECT_TRUE(std::binary_search(numeri.begin(), numeri.end(), ambo.second));
+        }
+    }
+
+    // A table the folder can't take (its folder is a file) is not written, and the system
+    // still develops from the shipped one.
+    std::filesystem::remove_all(dir / "Sistemi");
+    testsupport::WriteFile(dir / "Sistemi", "x");
+    std::string righe = "click frmSistemiOrtogonali.cmdCancella\n";
+    for (int x = 1; x <= 11; ++x) righe += "click frmSistemiOrtogonali.lblTabella(" + std::to_string(x - 1) + ")\n";
+    const std::string visto = esegui(righe + "click frmSistemiOrtogonali.cmdCalcola\ndump messages\n"
+                                             "dump frmSistemiOrtogonali.lblDescrizione(4) caption\n");
+    EXPECT_EQ(visto.find("MsgBox"), std::string::npos) << visto;
+    EXPECT_EQ(testsupport::ReadFile(dir / "Sistemi"), "x");
+    EXPECT_NE(visto.find(" schede da compilare"), std::string::npos) << visto;
+    EXPECT_GT(F().ListView1.Count(), 0);
 }
 
 TEST_F(Ortogonali, BuildListsEverySchedaWithItsCostAndSummary) {

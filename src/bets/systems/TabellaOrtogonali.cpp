@@ -1,0 +1,28 @@
+#include "bets/systems/TabellaOrtogonali.h"
+
+#include "common/FileAtomico.h"
+
+#include <system_error>
+
+namespace bets {
+
+std::string_view TabellaOrtogonaliSpedita() {
+    static constexpr unsigned char kTabella[] = {
+#include "TabellaOrtogonali.inc"
+    };
+    return {reinterpret_cast<const char*>(kTabella), sizeof kTabella};
+}
+
+std::optional<GruppiDaFormare> CaricaTabellaOrtogonali(const std::filesystem::path& file, int n, std::string& errore) {
+    std::error_code ec;
+    // A table that can't be told present (a folder that can't be read) is no missing
+    // table: the read below says what is wrong with it.
+    if (!std::filesystem::exists(file, ec) && !ec) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+        if (!common::ScriviFileAtomico(file, TabellaOrtogonaliSpedita()))
+            return RigaTabellaOrtogonali(TabellaOrtogonaliSpedita(), n, file, errore);
+    }
+    return LeggiTabellaOrtogonali(file, n, errore);
+}
+
+} // namespace bets
