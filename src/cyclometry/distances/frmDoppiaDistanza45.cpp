@@ -25,6 +25,9 @@ frmDoppiaDistanza45::frmDoppiaDistanza45() : FinestraFormule(FormName, {"Formule
     for (int i = 0; i <= 5; ++i) txtAmbata[i].SetVisible(false);
     chk90.SetValue(ui::vbChecked);
     chk90.Click = [this] {
+        // The refresh must not paint back the marks of the search being redone.
+        segni_.clear();
+        indiceSegni_ = 0;
         MostraEstrazione();
         CercaFigure();
     };

@@ -83,4 +83,25 @@ TEST_F(DoppiaDistanza45Finestra, MarksStepsNinetyAndReport) {
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NumeroColpi", ""), "40");
 }
 
+// The 90 test switched off and on again on the same draw: the search redone with the test
+// marks nothing here (a 90 on Bari two draws before), so every box of the earlier search's
+// figure shows the list background and navy text again.
+TEST_F(DoppiaDistanza45Finestra, TickingNinetyAgainRemovesTheMarksOfTheSearchItLeft) {
+    Apri();
+    Esegui("open frmDoppiaDistanza45\nclick frmDoppiaDistanza45.cmdSuccessiva\nclick frmDoppiaDistanza45.cmdSuccessiva\n"
+           "click frmDoppiaDistanza45.cmdSuccessiva\n");
+    ASSERT_EQ(f().IndiceEstrazione, 4);
+    const auto colori = [&](int e) {
+        const std::string c = "frmDoppiaDistanza45.txtEstratto(" + std::to_string(e) + ")";
+        return Esegui("dump " + c + " backcolor\ndump " + c + " forecolor\n");
+    };
+    const std::string libera = "16777215\n8388608\n";
+    for (int e : {1, 2, 6}) EXPECT_EQ(colori(e), libera) << e;
+    Esegui("click frmDoppiaDistanza45.chk90\n");
+    for (int e : {1, 2, 6}) EXPECT_EQ(colori(e), "0\n65535\n") << e << " marked without the 90 test";
+    Esegui("click frmDoppiaDistanza45.chk90\n");
+    for (int e : {1, 2, 6}) EXPECT_EQ(colori(e), libera) << e;
+    EXPECT_EQ(Esegui("dump frmDoppiaDistanza45.txtEstratto(1)\n"), "9\n");
+}
+
 } // namespace
