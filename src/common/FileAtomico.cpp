@@ -150,4 +150,19 @@ bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std:
     return true;
 }
 
+EsitoLettura LeggiFileStore(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo) {
+    bytes.clear();
+    std::error_code ec;
+    // A file whose presence can't even be told is no missing file.
+    const std::filesystem::file_status stato = std::filesystem::symlink_status(file, ec);
+    if (stato.type() == std::filesystem::file_type::not_found) return EsitoLettura::Mancante;
+    if (ec) return EsitoLettura::NonLetto;
+    return LeggiFileIntero(file, bytes, massimo) ? EsitoLettura::Letto : EsitoLettura::NonLetto;
+}
+
+std::string MessaggioFileNonLetto(const std::filesystem::path& file) {
+    return "Impossibile leggere per intero il file " + file.string() +
+           ": non viene sovrascritto e le modifiche non sono state salvate.";
+}
+
 } // namespace common

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -48,5 +49,18 @@ inline constexpr std::uintmax_t MassimoFileIntero = std::uintmax_t{64} << 20;
 // larger than massimo: that is told by its size on disk, before anything is read, so a huge
 // or sparse file costs neither time nor memory.
 bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo = MassimoFileIntero);
+
+// How a store that writes its file back (a list the user edits and saves) found that file.
+// One not read whole is never written over: a save from the little that was read would lose
+// what the file still holds, so the save is refused, told, and the file kept as it is.
+enum class EsitoLettura {
+    Letto,    // read whole
+    Mancante, // no file there: the store starts empty, and its save makes the file
+    NonLetto, // there, but not read whole (a folder in its place, a read error, too large)
+};
+EsitoLettura LeggiFileStore(const std::filesystem::path& file, std::string& bytes,
+                            std::uintmax_t massimo = MassimoFileIntero);
+// What such a store tells when it refuses to save over a file it did not read whole.
+std::string MessaggioFileNonLetto(const std::filesystem::path& file);
 
 } // namespace common

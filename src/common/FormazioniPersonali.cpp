@@ -82,10 +82,13 @@ void OrdinaPerNome(std::vector<RigaFormazione>& righe) {
 EsitoFormazioni LeggiFormazioniPersonali(std::vector<RigaFormazione>& righe) {
     righe.clear();
     const auto file = FileFormazioniPersonali();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return ec ? EsitoFormazioni::Illeggibile : EsitoFormazioni::Ok;
     std::string bytes;
-    if (!LeggiFileIntero(file, bytes)) return EsitoFormazioni::Illeggibile;
+    // The windows write the whole list back: one not read whole is never opened.
+    switch (LeggiFileStore(file, bytes)) {
+    case EsitoLettura::Mancante: return EsitoFormazioni::Ok;
+    case EsitoLettura::NonLetto: return EsitoFormazioni::Illeggibile;
+    case EsitoLettura::Letto: break;
+    }
     constexpr std::size_t L = sizeof(RecordFormazionePersonale);
     if (bytes.size() % L != 0) return EsitoFormazioni::NonValido;
     for (std::size_t at = 0; at < bytes.size(); at += L) {

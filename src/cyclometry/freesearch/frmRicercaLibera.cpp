@@ -172,7 +172,7 @@ void FinestraRicercaLibera::Form_Load() {
     elenco_ = ApriElencoFormule(c.PercorsoApp, Ruote == 1 ? freesearch::FormuleSingola : FormuleMultiruota, avviso);
     if (!avviso.empty()) ui::MsgBox(avviso, ui::vbExclamation);
     const auto impostazione = [](const char* chiave, const char* predefinito, int massimo) {
-        const int v = vb::ValTroncato(common::LeggiIni(App, "Options", chiave, predefinito), 1e6);
+        const int v = common::InteroIni(common::LeggiIni(App, "Options", chiave, predefinito), -1, true);
         return v >= 0 && v <= massimo ? v : vb::ValTroncato(predefinito, 1e6);
     };
     ListView2.SetSortKey(impostazione(ChiaveOrdine("ColSortRicercaLibera", Ruote).c_str(), "2", 2));
@@ -490,9 +490,11 @@ bool FinestraRicercaLibera::cmdSalva_Click() {
         AggiornaElenco();
         return true;
     }
-    ui::MsgBox(
-        "Impossibile salvare l'archivio delle formule nella cartella Formule: le modifiche non sono state salvate.",
-        ui::vbCritical, "Errore");
+    const std::string rifiuto = elenco_->Rifiuto();
+    ui::MsgBox(rifiuto.empty() ? "Impossibile salvare l'archivio delle formule nella cartella Formule: le modifiche "
+                                 "non sono state salvate."
+                               : rifiuto,
+               ui::vbCritical, "Errore");
     return false;
 }
 

@@ -27,27 +27,31 @@ std::filesystem::path GiornaleFormule(const std::filesystem::path& cartella, con
 LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFormule& file) {
     LetturaFormule l;
     const auto giornale = GiornaleFormule(cartella, file);
-    std::error_code ec;
     std::string rifiuto;
     // A journal refused (it names a file outside the folder) is said; the files are read as they are.
     if (!common::CompletaGiornale(giornale, &rifiuto) && !rifiuto.empty()) l.Avviso = rifiuto;
     std::array<std::vector<std::string>, 3> righe;
     int mancanti = 0;
     bool illeggibile = false;
+    std::filesystem::path primoMancante;
     for (std::size_t i = 0; i < 3; ++i) {
         const auto p = Percorso(cartella, file.Nomi[i]);
-        if (!std::filesystem::exists(p, ec)) {
-            ++mancanti;
-            continue;
-        }
         std::string bytes;
-        if (!common::LeggiFileIntero(p, bytes)) {
+        switch (common::LeggiFileStore(p, bytes)) {
+        case common::EsitoLettura::Mancante:
+            if (mancanti++ == 0) primoMancante = p;
+            continue;
+        case common::EsitoLettura::NonLetto:
+            if (!illeggibile) l.NonLetto = p;
             illeggibile = true;
             continue;
+        case common::EsitoLettura::Letto: break;
         }
         righe[i] = RigheFile(bytes);
     }
     if (mancanti == 3) return l;
+    // One file missing beside the others loads no formula: the others still hold them all.
+    if (!illeggibile && mancanti > 0) l.NonLetto = primoMancante;
     const std::size_t n = std::min({righe[0].size(), righe[1].size(), righe[2].size()});
     const auto avvisa = [&l](const std::string& testo) { l.Avviso += (l.Avviso.empty() ? "" : "\r\n") + testo; };
     if (illeggibile || mancanti > 0)
@@ -93,9 +97,13 @@ bool ScriviFormule(const std::filesystem::path& cartella, const FileFormule& fil
 }
 
 ElencoFormule::ElencoFormule(std::filesystem::path cartella, const FileFormule& file,
-                             std::vector<FormulaRicerca> formule)
-    : cartella_(std::move(cartella)), file_(file) {
+                             std::vector<FormulaRicerca> formule, std::filesystem::path nonLetto)
+    : cartella_(std::move(cartella)), file_(file), nonLetto_(std::move(nonLetto)) {
     for (auto& f : formule) voci_.push_back({prossimo_++, std::move(f)});
+}
+
+std::string ElencoFormule::Rifiuto() const {
+    return nonLetto_.empty() ? std::string() : common::MessaggioFileNonLetto(nonLetto_);
 }
 
 void ElencoFormule::Aggiungi(const FormulaRicerca& f) {
@@ -119,6 +127,7 @@ void ElencoFormule::Svuota() {
 }
 
 bool ElencoFormule::Salva(const std::vector<std::uint64_t>& ordine) {
+    if (!nonLetto_.empty()) return false;
     std::vector<Voce> ordinate;
     for (std::uint64_t id : ordine) {
         const auto it = std::find_if(voci_.begin(), voci_.end(), [id](const Voce& v) { return v.Id == id; });
@@ -145,7 +154,7 @@ std::shared_ptr<ElencoFormule> ApriElencoFormule(const std::filesystem::path& ca
     if (auto in_uso = aperti[chiave].lock()) return in_uso;
     LetturaFormule l = LeggiFormule(cartella, file);
     avviso = l.Avviso;
-    auto elenco = std::make_shared<ElencoFormule>(cartella, file, std::move(l.Formule));
+    auto elenco = std::make_shared<ElencoFormule>(cartella, file, std::move(l.Formule), std::move(l.NonLetto));
     aperti[chiave] = elenco;
     return elenco;
 }

@@ -26,6 +26,9 @@ inline constexpr FileFormule FormuleMultiruota{
 struct LetturaFormule {
     std::vector<FormulaRicerca> Formule;
     std::string Avviso; // what went wrong, "" when the files were read whole
+    // The first file of the set that is there but was not read whole (or that is missing
+    // beside the others): a save would lose what it holds. Empty when the set may be saved.
+    std::filesystem::path NonLetto;
 };
 // Reads the set under the program folder. Three missing files are an empty archive. A file
 // that can't be read, or files of unequal length, are told in Avviso and the rows all three
@@ -53,14 +56,18 @@ public:
     void Svuota();
     // Puts the formulas in the order given (the order the saving window shows; ids not
     // named keep their place after them) and writes them; the list stays modified when
-    // the write fails.
+    // the write fails, or when a file of the set was not read whole (then nothing is written).
     bool Salva(const std::vector<std::uint64_t>& ordine);
+    // Why Salva writes nothing: the message naming the file not read whole; "" when it may write.
+    std::string Rifiuto() const;
 
-    ElencoFormule(std::filesystem::path cartella, const FileFormule& file, std::vector<FormulaRicerca> formule);
+    ElencoFormule(std::filesystem::path cartella, const FileFormule& file, std::vector<FormulaRicerca> formule,
+                  std::filesystem::path nonLetto = {});
 
 private:
     std::filesystem::path cartella_;
     FileFormule file_;
+    std::filesystem::path nonLetto_;
     std::vector<Voce> voci_;
     std::uint64_t prossimo_ = 1, versione_ = 1;
     bool modificato_ = false;

@@ -100,6 +100,19 @@ bool ScriviParametriEClassifica(const std::filesystem::path& parametri, std::str
     return false;
 }
 
+// The first row the game scores whose count lies outside its range (an empty box is no
+// count), 0 for none. The keys typed are held to the range already; a pasted count, or one
+// reloaded from a damaged file, is not, and past the range a criterion would rank more
+// places than it has or read past the numbers of a draw.
+int ContoFuoriMisura(FinestraKestrel& f) {
+    for (int k = 1; k <= 14; ++k) {
+        if (!CriterioAttivo(f.Gioco(), k) || vb::Val(f.txtPeso[k].Text()) == 0) continue;
+        const double conto = vb::Val(f.txtNumeri[k].Text());
+        if (conto < 0 || conto > MassimoRiga[k] || conto != static_cast<int>(conto)) return k;
+    }
+    return 0;
+}
+
 bool Leggi(const std::filesystem::path& file, std::string& bytes) {
     bytes.clear();
     std::error_code ec;
@@ -336,7 +349,7 @@ void FinestraKestrel::Colore() {
     const char* predefinito = gioco_ == GiocoKestrel::DieciELotto ? "16763799" : "16566729";
     const auto colore = [this](const char* chiave, const char* valore) {
         return static_cast<ui::Color>(
-            vb::ValTroncato(common::LeggiIni("Quintara11", Sezione(), chiave, valore), vb::LimiteLng));
+            common::InteroIni(common::LeggiIni("Quintara11", Sezione(), chiave, valore), common::InteroIni(valore, 0, true), true));
     };
     const ui::Color form = colore("ColoreForm", predefinito), etichette = colore("ColoreEtichette", "15724527"),
                     liste = colore("ColoreListe", "9033978");
@@ -598,6 +611,14 @@ void FinestraKestrel::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
+    if (const int k = ContoFuoriMisura(*this)) {
+        MostraPagina(0);
+        ui::MsgBox("Quantità non valida per \"" + DescrizioneCriterio(gioco_, k) +
+                       "\": deve essere compresa tra 1 e " + std::to_string(MassimoRiga[k]) + ".",
+                   ui::vbExclamation, "Errore");
+        ui::Fuoco(txtNumeri[k]);
+        return;
+    }
     if (gioco_ != GiocoKestrel::Lotto) ProgressBar1.SetValue(0);
     const bool memorizzata = GiocataMemorizzata;
     GiocataMemorizzata = false;
@@ -749,13 +770,20 @@ void FinestraKestrel::cmdPrintToFile_Click() {
 
 // --- Stored plays -----------------------------------------------------------------------------
 
-std::vector<RecordGiocataMetodo> FinestraKestrel::Giocate() const {
+std::vector<RecordGiocataMetodo> FinestraKestrel::Giocate(bool* intera) const {
     std::string bytes;
-    Leggi(Percorso(FileGiocate(gioco_)), bytes);
+    const bool letto =
+        common::LeggiFileStore(Percorso(FileGiocate(gioco_)), bytes) != common::EsitoLettura::NonLetto;
+    if (intera) *intera = letto;
     return LeggiGiocate(bytes);
 }
 
-bool FinestraKestrel::ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate) {
+bool FinestraKestrel::ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate, bool intera) {
+    // The plays go back whole from what was read: a file not read whole keeps what it holds.
+    if (!intera) {
+        ui::MsgBox(common::MessaggioFileNonLetto(Percorso(FileGiocate(gioco_))), ui::vbCritical, "Errore");
+        return false;
+    }
     std::string bytes;
     for (const auto& g : giocate) bytes += BytesGiocata(g);
     return ScriviDato(Percorso(FileGiocate(gioco_)), bytes);
@@ -790,9 +818,10 @@ void FinestraKestrel::cmdMemoGiocata_Click() {
     } else {
         numeri = GiocataInOrdine();
     }
-    std::vector<RecordGiocataMetodo> giocate = Giocate();
+    bool intera = false;
+    std::vector<RecordGiocataMetodo> giocate = Giocate(&intera);
     giocate.push_back(NuovaGiocata(gioco_, parametri, numeri));
-    if (!ScriviGiocate(giocate)) return;
+    if (!ScriviGiocate(giocate, intera)) return;
     GiocataMemorizzata = true;
     const std::string data = vb::FormatData(DTPPrevisione.Value());
     ui::MsgBox(gioco_ == GiocoKestrel::Lotto
@@ -871,7 +900,8 @@ void FinestraKestrel::VerificaGiocataKestrel() {
 void FinestraKestrel::cmdCancellaGiocata_Click() {
     const std::int32_t r = RecordSelezionato;
     if (r <= 0) return;
-    std::vector<RecordGiocataMetodo> giocate = Giocate();
+    bool intera = false;
+    std::vector<RecordGiocataMetodo> giocate = Giocate(&intera);
     if (giocate.empty()) {
         ui::MsgBox("Nessuna giocata presente in archivio.", ui::vbInformation, "Verifica giocate Kestrel");
         return;
@@ -882,7 +912,7 @@ void FinestraKestrel::cmdCancellaGiocata_Click() {
     // A record number past the end of the file is no play: nothing to blank.
     if (r > static_cast<std::int32_t>(giocate.size())) return;
     giocate[static_cast<std::size_t>(r - 1)] = GiocataCancellata();
-    if (!ScriviGiocate(giocate)) return;
+    if (!ScriviGiocate(giocate, intera)) return;
     ui::MsgBox("Giocata cancellata", ui::vbInformation, "Verifica giocate Kestrel");
     PulisciGiocataSelezionata();
     RecordSelezionato = 0;

@@ -208,8 +208,10 @@ private:
     void cmdCancellaArcGiocate_Click();
     void PulisciGiocataSelezionata();
     void Spoglio(int passo);
-    std::vector<RecordGiocataMetodo> Giocate() const;
-    bool ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate);
+    // intera (when given) tells whether the file was read whole, or is not there yet.
+    std::vector<RecordGiocataMetodo> Giocate(bool* intera = nullptr) const;
+    // Writes the plays back; refused, with a message, when they were not read whole.
+    bool ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate, bool intera);
 };
 
 } // namespace forecast

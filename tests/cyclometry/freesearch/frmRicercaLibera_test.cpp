@@ -5,6 +5,7 @@
 #include "ArchiviProva.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/FileAtomico.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -16,6 +17,9 @@
 #include "vb/vb.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -300,3 +304,65 @@ TEST_F(RicercaLiberaFinestra, ReportNumberBoxes) {
 }
 
 } // namespace
+
+// A formula archive that could not be read whole loads what it can and is never written over
+// by "Salva", nor by the save that closing offers: the message names the file, the three files
+// stay as they were, and the user may still close without saving.
+TEST_F(RicercaLiberaFinestra, AnArchiveNotReadWholeIsNeverWrittenOver) {
+    Apri();
+    const auto percorso = [this](int i) { return dir / "Formule" / ("Formule" + std::to_string(i) + ".ind"); };
+    // A file over the limit is known by its size, without reading it.
+    const auto Impronta = [](const std::filesystem::path& p) {
+        const auto n = std::filesystem::file_size(p);
+        return n > common::MassimoFileIntero ? std::to_string(n) : testsupport::ReadFile(p);
+    };
+    struct Caso {
+        const char* nome;
+        int file;
+        std::function<void(const std::filesystem::path&)> guasta;
+    };
+    const std::vector<Caso> casi = {
+        {"a folder in the place of the second file", 2,
+         [](const std::filesystem::path& p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directories(p / "dentro");
+         }},
+        // Sparse: told by its size before anything is read.
+        {"a third file over the size limit", 3,
+         [](const std::filesystem::path& p) {
+             std::filesystem::resize_file(p, common::MassimoFileIntero + 1);
+         }},
+        {"the third file missing beside the others", 3, [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
+    };
+    for (const Caso& c : casi) {
+        for (int i = 1; i <= 3; ++i) std::filesystem::remove_all(percorso(i));
+        testsupport::WriteFile(percorso(1), " 12 30\r\n  1  2\r\n");
+        testsupport::WriteFile(percorso(2), " 42 43\r\n 10\r\n");
+        testsupport::WriteFile(percorso(3), "uno\r\ndue\r\n");
+        c.guasta(percorso(c.file));
+        std::map<int, std::string> prima;
+        for (int i = 1; i <= 3; ++i)
+            if (std::filesystem::is_regular_file(percorso(i))) prima[i] = Impronta(percorso(i));
+        Esegui("open frmRicercaLiberaDoppia\n");
+        EXPECT_EQ(Messaggi().back(), "Impossibile leggere l'archivio delle formule: vengono caricate solo le formule "
+                                     "complete.")
+            << c.nome;
+        EXPECT_EQ(f().lblTotFormule.Caption(), "0 formule in archivio") << c.nome;
+        Esegui("set frmRicercaLiberaDoppia.txtDistanza(1) 5\nset frmRicercaLiberaDoppia.txtDistanza(2) 6\n"
+               "set frmRicercaLiberaDoppia.txtAmbata(0) 7\nset frmRicercaLiberaDoppia.txtNomeGruppo tre\n"
+               "click frmRicercaLiberaDoppia.cmdAggiungi\nclick frmRicercaLiberaDoppia.cmdSalva\n");
+        EXPECT_EQ(f().lblTotFormule.Caption(), "1 formula in archivio") << c.nome;
+        const std::string rifiuto = "Impossibile leggere per intero il file " + percorso(c.file).string() +
+                                    ": non viene sovrascritto e le modifiche non sono state salvate.";
+        EXPECT_EQ(Messaggi().back(), rifiuto) << c.nome;
+        Esegui("answer msgbox yes\nclose frmRicercaLiberaDoppia\n");
+        EXPECT_EQ(Messaggi().back(), rifiuto) << c.nome;
+        EXPECT_TRUE(ui::app().FindLoaded("frmRicercaLiberaDoppia")) << c.nome << ": the failed save keeps the window";
+        Esegui("answer msgbox no\nclose frmRicercaLiberaDoppia\n");
+        EXPECT_FALSE(ui::app().FindLoaded("frmRicercaLiberaDoppia")) << c.nome;
+        for (int i = 1; i <= 3; ++i) {
+            if (prima.count(i)) EXPECT_EQ(Impronta(percorso(i)), prima[i]) << c.nome << " " << i;
+            else EXPECT_FALSE(std::filesystem::is_regular_file(percorso(i))) << c.nome << " " << i;
+        }
+    }
+}

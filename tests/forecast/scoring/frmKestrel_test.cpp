@@ -10,6 +10,7 @@
 #include "bets/wagers/frmGiocateSuper.h"
 #include "common/ArchivioLotto.h"
 #include "common/Deriva10eLotto.h"
+#include "common/FileAtomico.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "forecast/Windows.h"
@@ -332,6 +333,55 @@ TEST_F(KestrelFinestra, TheGridKeepsWeightsAndCountsInRange) {
     Esegui("click frmKestrel.cmdCalcola\nclick frmKestrel.cmdPrecedente(5)\nclick frmKestrel.Check1\n");
     EXPECT_EQ(f.txtPeso[5].Text(), "2");
     EXPECT_EQ(f.txtPeso[2].Text(), "0");
+}
+
+// A count put in its box whole (pasted), past what the row ranks: the run is refused with the
+// row's range, nothing is written, and the box takes the focus on the parameters page. The
+// 10eLotto randomness of 25 read past the twenty numbers of a draw.
+TEST_F(KestrelFinestra, ACountPastItsRowsRangeIsRefusedBeforeTheRun) {
+    struct Caso {
+        const char* finestra;
+        const char* parametri;
+        int riga;
+        const char* conto;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"frmKestrel10eLotto", "Parame10.ind", 14, "25",
+         "Quantità non valida per \"Aleatorietà\": deve essere compresa tra 1 e 5."},
+        {"frmKestrel10eLotto", "Parame10.ind", 14, "91",
+         "Quantità non valida per \"Aleatorietà\": deve essere compresa tra 1 e 5."},
+        {"frmKestrel10eLotto", "Parame10.ind", 1, "16",
+         "Quantità non valida per \"Numeri spia\": deve essere compresa tra 1 e 15."},
+        {"frmKestrel", "Parame.ind", 14, "91",
+         "Quantità non valida per \"Aleatorietà\": deve essere compresa tra 1 e 5."},
+        {"frmKestrel", "Parame.ind", 3, "7",
+         "Quantità non valida per \"Rapporto ritardo attuale/storico\": deve essere compresa tra 1 e 2."},
+        {"frmKestrelSuperenalotto", "ParameSuper.ind", 14, "99999",
+         "Quantità non valida per \"Aleatorietà\": deve essere compresa tra 1 e 5."},
+        {"frmKestrelSuperenalotto", "ParameSuper.ind", 7, "10",
+         "Quantità non valida per \"Frequenza cadenze\": deve essere compresa tra 1 e 9."},
+    };
+    for (const Caso& c : casi) {
+        const std::string w = c.finestra, box = w + ".txtNumeri(" + std::to_string(c.riga) + ")";
+        const std::string prima = File(c.parametri);
+        Esegui("open " + w + "\nclick " + w + ".cmdComandi(0)\nset " + box + " " + c.conto + "\nclick " + w +
+               ".cmdComandi(1)\nclick " + w + ".cmdCalcola\n");
+        auto& f = static_cast<forecast::FinestraKestrel&>(*ui::app().FindLoaded(w));
+        EXPECT_EQ(Ultimo(), c.messaggio) << w << " " << c.conto;
+        EXPECT_EQ(File(c.parametri), prima) << w << " " << c.conto;
+        EXPECT_TRUE(f.FrameKestrel[0].Visible()) << w;
+        EXPECT_EQ(f.ActiveControl(), &f.txtNumeri[c.riga]) << w;
+        // The row's highest count runs.
+        Esegui("click " + w + ".cmdComandi(0)\nset " + box + " " + (c.riga == 14 ? "5" : c.riga == 3 ? "2" : c.riga == 7 ? "9" : "15") +
+               "\nclick " + w + ".cmdCalcola\n");
+        EXPECT_TRUE(f.FrameKestrel[1].Visible()) << w;
+        EXPECT_EQ(File(c.parametri).size(), 570u) << w;
+    }
+    // A row the run does not score keeps whatever it holds.
+    Esegui("click frmKestrel.cmdComandi(0)\nset frmKestrel.txtNumeri(1) 99\nclick frmKestrel.cmdPrecedente(1)\n"
+           "click frmKestrel.cmdPrecedente(1)\nclick frmKestrel.cmdCalcola\n");
+    EXPECT_TRUE(ui::form<forecast::frmKestrel>().FrameKestrel[1].Visible());
 }
 
 TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
@@ -713,3 +763,28 @@ TEST_F(KestrelFinestra, AStoredPlayWithoutItsDrawIndexesIsReportedAndNotShown) {
 }
 
 } // namespace
+
+// The stored plays of each game that could not be read whole are never written over: storing
+// a play is refused with a message naming the file, which keeps its two plays.
+TEST_F(KestrelFinestra, StoredPlaysNotReadWholeAreNeverWrittenOver) {
+    for (const auto& [finestra, nome] : {std::pair{"frmKestrel", "Giocate.ind"}, std::pair{"frmKestrel10eLotto", "Giocate10.ind"},
+                                         std::pair{"frmKestrelSuperenalotto", "GiocateSuper.ind"}}) {
+        const std::string w = finestra;
+        const auto file = dir / "Datiutente" / nome;
+        Esegui("open " + w + "\nclick " + w + ".cmdCalcola\nclick " + w + ".cmdMemoGiocata\nanswer msgbox yes\nclick " +
+               w + ".cmdMemoGiocata\n");
+        ASSERT_EQ(File(nome).size(), 462u) << w;
+        const std::string due = File(nome);
+        const std::string rifiuto = "Impossibile leggere per intero il file " + file.string() +
+                                    ": non viene sovrascritto e le modifiche non sono state salvate.";
+        // Grown past the size limit (sparse: its two plays stay at its start), it is not read.
+        std::filesystem::resize_file(file, common::MassimoFileIntero + 1);
+        Esegui("answer msgbox yes\nclick " + w + ".cmdMemoGiocata\n");
+        EXPECT_EQ(Ultimo(), rifiuto) << w;
+        EXPECT_EQ(std::filesystem::file_size(file), common::MassimoFileIntero + 1) << w;
+        std::filesystem::resize_file(file, due.size());
+        EXPECT_EQ(File(nome), due) << w << ": both plays are still there";
+        Esegui("answer msgbox yes\nclick " + w + ".cmdMemoGiocata\n");
+        EXPECT_EQ(File(nome).size(), 693u) << w << ": read whole again, the file takes the new play";
+    }
+}
