@@ -579,13 +579,13 @@ private:
 
 // The work arrays of a group's triples (by rank), kept from group to group.
 struct LavoroTerzine {
-    std::vector<std::int32_t> ultima, massimo, fineMassimo, tetto, finale;
+    std::vector<std::int32_t> ultima, massimo, inizioMassimo, fineMassimo, tetto, finale;
     std::vector<std::int32_t> unione;
     MassimiRuote massimiRuote;
     ContateRuote contate;
     LavoroTerzine()
-        : ultima(TerzineTotali), massimo(TerzineTotali), fineMassimo(TerzineTotali), tetto(TerzineTotali),
-          finale(TerzineTotali) {}
+        : ultima(TerzineTotali), massimo(TerzineTotali), inizioMassimo(TerzineTotali), fineMassimo(TerzineTotali),
+          tetto(TerzineTotali), finale(TerzineTotali) {}
 };
 
 // A triple's outings on each of the group's wheels.
@@ -794,10 +794,10 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
     // longer than any of its pairs' delays there. The closed delays are followed exactly
     // only for the triples whose bound can reach the answer, and for those whose running
     // delay is the answer (their rows show their closed one).
-    // By triple rank: its last win, its longest closed delay (-1: not followed) and the
-    // draw that closed it.
-    std::vector<std::int32_t>&ultima = lavoro.ultima, &massimo = lavoro.massimo, &fineMassimo = lavoro.fineMassimo,
-                      &tetto = lavoro.tetto;
+    // By triple rank: its last win, its longest closed delay (-1: not followed), the first
+    // draw of that delay and the draw that closed it.
+    std::vector<std::int32_t>&ultima = lavoro.ultima, &massimo = lavoro.massimo,
+                      &inizioMassimo = lavoro.inizioMassimo, &fineMassimo = lavoro.fineMassimo, &tetto = lavoro.tetto;
     const auto& elenco = ElencoTerzine();
     PerTerzina(*cg.massimoUnite, tetto, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
         return std::min({ab, ac, bc});
@@ -826,6 +826,9 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
                 const std::int32_t n = static_cast<std::int32_t>(w * 64) + std::countr_zero(b);
                 if (const std::int32_t ritardo = n - ultimaVinta - 1; massimo[j] < ritardo) {
                     massimo[j] = ritardo;
+                    // Counted from the first draw the group counted after the win before: a
+                    // draw its wheels missed is never where a delay starts.
+                    inizioMassimo[j] = cg.estrazioneDelConteggio[static_cast<std::size_t>(ultimaVinta + 1)];
                     fineMassimo[j] = cg.estrazioneDelConteggio[static_cast<std::size_t>(n)];
                 }
                 ultimaVinta = n;
@@ -862,7 +865,6 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
     }
     // A search over few draws ties most triples: the texts the rows share are written once.
     const std::string testoGruppo = TestoGruppo(ruote), valore = vb::ADestra(m, 5);
-    const std::string inizio = DataIndice(archivio, std::max(p.Periodo.Inizio, 1));
     for (std::size_t j = 0; j < TerzineTotali; ++j) {
         if (massimo[j] != m && k - ultima[j] != m) continue;
         const auto [a, b, c] = elenco[j];
@@ -870,15 +872,17 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
         r.Terzina = TerzinaAllineata(a, b, c);
         r.Valore = valore;
         r.Ruote = testoGruppo;
-        if (record) {
-            r.Dal = fineMassimo[j] <= 0 ? inizio : DataIndice(archivio, fineMassimo[j] + 1);
+        r.Attuale = record ? "--" : attuale;
+        if (massimo[j] == m) {
+            r.Dal = DataIndice(archivio, inizioMassimo[j]);
+            r.Al = DataIndice(archivio, fineMassimo[j]);
+        } else {
+            // The delay of m is the one still running: it starts after the last win, which
+            // may well come after the longest closed delay.
+            const auto dopo = static_cast<std::size_t>(std::max(ultima[j], 0) + 1);
+            r.Dal = DataIndice(archivio, cg.estrazioneDelConteggio[dopo]);
             r.Al = "In corso";
             r.InCorso = true;
-            r.Attuale = "--";
-        } else {
-            r.Dal = DataIndice(archivio, fineMassimo[j] - m + 1);
-            r.Al = DataIndice(archivio, fineMassimo[j]);
-            r.Attuale = attuale;
         }
     }
 }

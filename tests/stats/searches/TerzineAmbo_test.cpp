@@ -51,7 +51,9 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
     const auto& tt = Tutte();
     const std::size_t T = tt.size(), S = ruote.size();
     std::vector<std::vector<std::int32_t>> rit(S, std::vector<std::int32_t>(T)), fre(S, std::vector<std::int32_t>(T));
-    std::vector<std::int32_t> ritRel(T), maxRel(T), fineRel(T), ambi(T);
+    // A triple's relative delay: running, longest closed, the draws that closed and began
+    // that one, the first draw of the running one.
+    std::vector<std::int32_t> ritRel(T), maxRel(T), fineRel(T), dalRel(T), inizioRel(T), ambi(T);
     std::int32_t migliore = 0, estrazioneMigliore = 0, conteggiate = 0;
     std::string terzinaMigliore, dettaglioMigliore;
     const std::string gruppo = stats::TestoGruppo(ruote), gruppoColonna = stats::TestoGruppo(ruote, S == 3);
@@ -78,6 +80,8 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
         std::int32_t* rr = ritRel.data();
         std::int32_t* mr = maxRel.data();
         std::int32_t* fr = fineRel.data();
+        std::int32_t* dr = dalRel.data();
+        std::int32_t* ir = inizioRel.data();
         std::int32_t* am = ambi.data();
         for (std::size_t s = 0; s < S; ++s) {
             int estratto[91] = {};
@@ -94,6 +98,7 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
                     if (mr[i] < rr[i]) {
                         mr[i] = rr[i];
                         fr[i] = n;
+                        dr[i] = ir[i];
                     }
                     rr[i] = 0;
                     uscita[i] = 1;
@@ -106,7 +111,7 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
         std::int32_t* r1 = S > 1 ? rit[1].data() : nullptr;
         std::int32_t* r2 = S > 2 ? rit[2].data() : nullptr;
         for (std::size_t i = 0; i < T; ++i) {
-            if (!uscita[i]) ++rr[i];
+            if (!uscita[i] && rr[i]++ == 0) ir[i] = n;
             const std::int32_t totale = r0[i] + (r1 ? r1[i] : 0) + (r2 ? r2[i] : 0);
             if (totale > 100 && totale > migliore) {
                 migliore = totale;
@@ -161,12 +166,13 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
         }
         for (std::size_t i = 0; i < T; ++i) {
             if (maxRel[i] != m && ritRel[i] != m) continue;
-            if (record)
-                righe.push_back({Allineata(tt[i]), vb::ADestra(m, 5), gruppo,
-                                 fineRel[i] <= 0 ? Data(arch, 1) : Data(arch, fineRel[i] + 1), "In corso", "--", true});
-            else
-                righe.push_back({Allineata(tt[i]), vb::ADestra(m, 5), gruppo, Data(arch, fineRel[i] - m + 1),
+            // A delay runs from the first counted draw after a win to the win that closes it.
+            if (maxRel[i] == m)
+                righe.push_back({Allineata(tt[i]), vb::ADestra(m, 5), gruppo, Data(arch, dalRel[i]),
                                  Data(arch, fineRel[i]), attuale, false});
+            else
+                righe.push_back({Allineata(tt[i]), vb::ADestra(m, 5), gruppo, Data(arch, inizioRel[i]), "In corso",
+                                 attuale, true});
         }
     }
     for (const bool meno : {true, false}) {

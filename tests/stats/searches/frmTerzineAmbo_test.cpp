@@ -6,6 +6,10 @@
 #include "stats/searches/frmTerzineAmbo.h"
 #include "support/ColonneLista.h"
 #include "ui/Constants.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <set>
 
 using prova::Estrazione;
 using testsupport::Cella;
@@ -94,6 +98,130 @@ TEST_F(TerzineFinestra, TheStopButtonKeepsTheFinishedGroupsAndClosingIsRefusedWh
 } // namespace
 
 namespace {
+
+// The pairs of numbers lo..hi, save the one of senza, in blocks of five, greedily: each
+// block opens with the first pair not yet drawn and adds the numbers that draw most new ones.
+std::vector<prova::Ruota> Copertura(int lo, int hi, std::pair<int, int> senza) {
+    std::set<std::pair<int, int>> mancano;
+    for (int a = lo; a <= hi; ++a)
+        for (int b = a + 1; b <= hi; ++b)
+            if (std::pair(a, b) != senza) mancano.insert({a, b});
+    const auto nuova = [&](int x, int y) { return mancano.count({std::min(x, y), std::max(x, y)}) != 0; };
+    std::vector<prova::Ruota> blocchi;
+    while (!mancano.empty()) {
+        std::vector<int> b = {mancano.begin()->first, mancano.begin()->second};
+        while (b.size() < 5) {
+            int scelto = 0, migliore = -1;
+            for (int x = lo; x <= hi; ++x) {
+                if (std::find(b.begin(), b.end(), x) != b.end()) continue;
+                if ((x == senza.first && std::find(b.begin(), b.end(), senza.second) != b.end()) ||
+                    (x == senza.second && std::find(b.begin(), b.end(), senza.first) != b.end()))
+                    continue;
+                int n = 0;
+                for (int y : b) n += nuova(x, y) ? 1 : 0;
+                if (n > migliore) {
+                    migliore = n;
+                    scelto = x;
+                }
+            }
+            b.push_back(scelto);
+        }
+        for (int x : b)
+            for (int y : b) mancano.erase({x, y});
+        blocchi.push_back({b[0], b[1], b[2], b[3], b[4]});
+    }
+    return blocchi;
+}
+
+// Bari's draws built so that every triple wins over and over, each pair at the same place
+// in every round, but 1 with 2 and 46 with 47 only when a round's closing blocks hold them:
+// the 45 triples 1.2.y (y of 46..90) win only through 1-2 and the 45 x.46.47 (x of 1..45)
+// only through 46-47, and nothing else waits as long as they do.
+//   A: three rounds with 1-2 and 46-47;  S: two rounds without 1-2, and three draws inside
+//   them where Bari was not drawn;  E: one draw of 1 2 3 4 5;  T: two rounds without 46-47.
+struct ArchivioTerzine {
+    std::vector<common::RecordEstrazione> arch;
+    std::int32_t giro = 0, fineA = 0, fineS = 0, e = 0; // draw indexes from 1
+    std::string DataDi(std::int32_t n) const {
+        const char* d = arch[static_cast<std::size_t>(n - 1)].Data;
+        return std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
+    }
+    ArchivioTerzine() {
+        const auto prima = Copertura(1, 45, {1, 2}), seconda = Copertura(46, 90, {46, 47});
+        const auto round = [&](bool unoDue, bool quarantasei) {
+            std::vector<prova::Ruota> r = prima;
+            r.insert(r.end(), seconda.begin(), seconda.end());
+            r.push_back(unoDue ? prova::Ruota{1, 2, 3, 4, 5} : prova::Ruota{3, 4, 5, 6, 7});
+            r.push_back(quarantasei ? prova::Ruota{46, 47, 48, 49, 50} : prova::Ruota{48, 49, 50, 51, 52});
+            return r;
+        };
+        std::vector<prova::Ruota> bari;
+        for (int i = 0; i < 3; ++i)
+            for (const auto& b : round(true, true)) bari.push_back(b);
+        giro = static_cast<std::int32_t>(round(true, true).size());
+        fineA = static_cast<std::int32_t>(bari.size());
+        std::vector<prova::Ruota> s;
+        for (int i = 0; i < 2; ++i)
+            for (const auto& b : round(false, true)) s.push_back(b);
+        // Bari not drawn three times in the middle of S.
+        s.insert(s.begin() + giro, 3, prova::Ruota{0, 0, 0, 0, 0});
+        bari.insert(bari.end(), s.begin(), s.end());
+        fineS = static_cast<std::int32_t>(bari.size());
+        bari.push_back({1, 2, 3, 4, 5});
+        e = static_cast<std::int32_t>(bari.size());
+        for (int i = 0; i < 2; ++i)
+            for (const auto& b : round(true, false)) bari.push_back(b);
+        arch = prova::ArchivioCasuale(static_cast<int>(bari.size()), "03/01/1950", 11);
+        for (std::size_t i = 0; i < bari.size(); ++i)
+            for (std::size_t q = 0; q < 5; ++q) arch[i].Ruote[0][q] = static_cast<std::uint8_t>(bari[i][q]);
+    }
+};
+
+TEST_F(TerzineFinestra, ALongestDelayRunsFromTheFirstDrawAfterTheWinBeforeItAcrossDrawsBariMissed) {
+    const ArchivioTerzine a;
+    Apri(a.arch);
+    Cerca("Ritardo relativo");
+    // 1.2.y waited from the draw after A's last round to E, S's missing draws not counted;
+    // x.46.47 wait from E to the end just as long, still running.
+    const int m = 1 + 2 * a.giro;
+    ASSERT_EQ(f().ListView.Count(), 90);
+    const std::string valore = vb::ADestra(m, 5);
+    for (int riga = 1; riga <= 45; ++riga) {
+        SCOPED_TRACE(riga);
+        EXPECT_EQ(f().ListView.Item(riga).Text(), " 1. 2." + std::to_string(45 + riga));
+        EXPECT_EQ(Cella(f().ListView, riga, "Ritardo max storico"), valore);
+        EXPECT_EQ(Cella(f().ListView, riga, "Dal"), a.DataDi(a.fineA)) << "the first draw the delay missed";
+        EXPECT_EQ(Cella(f().ListView, riga, "Al"), a.DataDi(a.e));
+        EXPECT_EQ(Cella(f().ListView, riga, "Max attuale e terzina"), valore + ":  1.46.47");
+    }
+    // A running delay as long as the longest closed one: it runs from its first draw on.
+    EXPECT_EQ(f().ListView.Item(46).Text(), " 1.46.47");
+    EXPECT_EQ(Cella(f().ListView, 46, "Dal"), a.DataDi(a.e));
+    EXPECT_EQ(Cella(f().ListView, 46, "Al"), "In corso");
+
+    platform.AnswerPrinter(1);
+    Esegui("click frmTerzineAmbo.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto righe = prova::RigheStampate(platform.Documents()[0].Pages[0]);
+    ASSERT_GE(righe.size(), 8u);
+    // The fields from their columns: 2, 16, 28, 43, 56 and 69 of the line printed from column 2.
+    EXPECT_EQ(righe[7].substr(0, 69), "  " + std::string(" 1. 2.46") + std::string(6, ' ') + valore +
+                                          std::string(7, ' ') + "BA" + std::string(13, ' ') + a.DataDi(a.fineA) +
+                                          std::string(3, ' ') + a.DataDi(a.e) + std::string(3, ' '));
+}
+
+TEST_F(TerzineFinestra, ADelayStillRunningStartsAfterTheLastWinNotAfterTheLongestClosedOne) {
+    // Ended before E: 1.2.y have waited since A's last round, longer than any delay closed;
+    // their own longest closed one ended a round earlier.
+    const ArchivioTerzine a;
+    Apri(a.arch);
+    Cerca("Ritardo relativo", "set frmTerzineAmbo.DTPickerA " + a.DataDi(a.fineS) + "\n");
+    ASSERT_EQ(f().ListView.Count(), 45);
+    EXPECT_EQ(Cella(f().ListView, 1, "Ritardo max storico"), vb::ADestra(1 + 2 * a.giro, 5));
+    EXPECT_EQ(Cella(f().ListView, 1, "Dal"), a.DataDi(a.fineA));
+    EXPECT_EQ(Cella(f().ListView, 1, "Al"), "In corso");
+    EXPECT_EQ(Cella(f().ListView, 1, "Max attuale e terzina"), "--");
+}
 
 TEST_F(TerzineFinestra, APrintoutOfMoreThanSevenHundredPagesIsConfirmedFirst) {
     Apri({Estrazione("05/01/2021", {{1, 2, 3, 4, 5}})});
