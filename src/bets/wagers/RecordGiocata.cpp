@@ -6,6 +6,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cctype>
 #include <cstring>
 #include <system_error>
@@ -52,6 +53,8 @@ EsitoFileGiocate LeggiTutto(const std::filesystem::path& file, std::vector<Recor
     std::vector<Record> letti(bytes.size() / sizeof(Record));
     std::memcpy(letti.data(), bytes.data(), bytes.size());
     if (valido && !valido(letti.front())) return EsitoFileGiocate::NonValido;
+    for (const Record& r : letti)
+        if (!NumeriDistinti(r.Numeri)) return EsitoFileGiocate::NonValido;
     records = std::move(letti);
     return EsitoFileGiocate::Valido;
 }
@@ -72,6 +75,16 @@ std::vector<int> NumeriRecord(std::span<const std::uint8_t, 10> numeri) {
     for (std::uint8_t b : numeri)
         if (b != 0) v.push_back(b);
     return v;
+}
+
+bool NumeriDistinti(std::span<const std::uint8_t> numeri) {
+    std::bitset<256> visti;
+    for (std::uint8_t b : numeri) {
+        if (b == 0) continue;
+        if (visti[b]) return false;
+        visti[b] = true;
+    }
+    return true;
 }
 
 void ImpostaNumeriRecord(std::span<std::uint8_t, 10> numeri, std::span<const int> valori) {

@@ -24,6 +24,12 @@ FileGiocateSuper LeggiGiocateSuper(const std::filesystem::path& file) {
     }
     letto.Giocate.resize(byte.size() / sizeof(RecordGiocataSuper));
     std::memcpy(letto.Giocate.data(), byte.data(), byte.size());
+    for (const RecordGiocataSuper& g : letto.Giocate)
+        if (!NumeriDistinti(g.NumeriA) || !NumeriDistinti(g.NumeriB)) {
+            letto.Giocate.clear();
+            letto.Esito = EsitoGiocateSuper::NonValido;
+            return letto;
+        }
     letto.Esito = EsitoGiocateSuper::Letto;
     return letto;
 }

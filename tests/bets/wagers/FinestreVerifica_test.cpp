@@ -122,6 +122,56 @@ TEST_F(Finestre, DamagedBetFileIsRefusedAndKept) {
     EXPECT_EQ(ReadFile(dir / "Giocate/Default.gio").size(), 119u);
 }
 
+// A bet file from elsewhere may repeat a number in a bet: counted twice it would make more
+// hits than were drawn (five drawn shown as "Sei"). Every window that loads a bet list, to
+// check it or to play it, tells the file as not valid, keeps it and prices nothing from it.
+TEST_F(Finestre, ABetRepeatingANumberMakesItsFileNotValid) {
+    SuperEnalotto({prova::Super("09/01/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 4)});
+    std::vector<prova::Ruota> ruote;
+    for (int w = 0; w < 11; ++w) ruote.push_back({5 * w + 1, 5 * w + 2, 5 * w + 3, 5 * w + 4, 5 * w + 5});
+    Lotto({prova::Estrazione("09/01/2024", {{1, 2, 3, 4, 5}}, 3), prova::Estrazione("11/01/2024", ruote, 4)});
+    auto super = [](std::vector<int> a, std::vector<int> b) {
+        std::string r(22, '\0');
+        for (std::size_t i = 0; i < a.size(); ++i) r[i] = static_cast<char>(a[i]);
+        for (std::size_t i = 0; i < b.size(); ++i) r[10 + i] = static_cast<char>(b[i]);
+        return r;
+    };
+    auto dieci = [](std::vector<int> numeri) {
+        std::string r(15, '\0');
+        for (std::size_t i = 0; i < numeri.size(); ++i) r[i] = static_cast<char>(numeri[i]);
+        return r.replace(10, 5, "1,00 ");
+    };
+    const std::string lottoBuona = Giocata({10, 20, 30}, "10000100000 ", {{2, "2,00"}});
+    struct Caso {
+        const char* finestra;
+        const char* file;
+        std::string giocate; // a sound bet first, then the one that repeats a number
+        const char* calcolo; // the button that prices the list, none in the bet windows
+    };
+    const Caso casi[] = {
+        {"frmVerifica", "Default.gio", lottoBuona + Giocata({1, 30, 1}, "10000000000 ", {{2, "2,00"}}), "cmdVerifica"},
+        {"frmVerificaSuperenalotto", "Default.gis", super({1, 2, 3, 64, 65, 66}, {}) + super({1, 2, 3, 4, 5, 5}, {}),
+         "cmdVerifica"},
+        {"frmVerificaSuperenalotto", "Default.gis", super({1, 2, 3, 64, 65, 66}, {70, 71, 72, 73, 74, 71}), "cmdVerifica"},
+        {"frmVerifica10eLotto", "Default.gi1", dieci({1, 2, 6}) + dieci({1, 2, 6, 7, 11, 11}), "cmdVerifica"},
+        {"frmGiocate", "Default.gio", lottoBuona + Giocata({5, 5}, "10000000000 ", {{2, "1,00"}}), nullptr},
+        {"frmGiocateSuper", "Default.gis", super({1, 2, 3, 4, 5, 6}, {}) + super({9, 9, 3, 4, 5, 6}, {}), nullptr},
+        {"frmGiocate10eLotto", "Default.gi1", dieci({1, 2}) + dieci({90, 3, 90}), nullptr},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + " " + caso.giocate.substr(caso.giocate.size() / 2, 6));
+        const auto file = dir / "Giocate" / caso.file;
+        WriteFile(file, caso.giocate);
+        const std::string w = caso.finestra;
+        std::string righe = "open " + w + "\ndump messages\ndump " + w + ".ListView1\n";
+        if (caso.calcolo) righe += "click " + w + "." + caso.calcolo + "\ndump " + w + ".ListView2\n";
+        const std::string out = Esegui(righe + "dump messages\nclose " + w + "\n");
+        EXPECT_NE(out.find("MsgBox \"Il file " + file.string() + " non è valido.\""), std::string::npos) << out;
+        EXPECT_EQ(out.find("\n1\t"), std::string::npos) << "no bet listed, none priced: " << out;
+        EXPECT_EQ(ReadFile(file), caso.giocate);
+    }
+}
+
 TEST_F(Finestre, MissingPrizeTableKeepsTheWindowClosed) {
     std::filesystem::remove(dir / "Dati/Premio.ind");
     std::string out = Esegui("open frmVerifica\ndump messages\ndump forms\n");

@@ -38,7 +38,7 @@ TEST(RecordGiocataSuper, FilesRoundTripByteForByteAndOnlyWholeRecordsAreRead) {
     };
     for (const Caso& c : {Caso{0, EsitoGiocateSuper::Vuoto, 0}, Caso{23, EsitoGiocateSuper::NonValido, 0},
                           Caso{21, EsitoGiocateSuper::NonValido, 0}, Caso{44, EsitoGiocateSuper::Letto, 2}}) {
-        testsupport::WriteFile(dir / "x.gis", std::string(c.lunghezza, '\x01'));
+        testsupport::WriteFile(dir / "x.gis", (byte + byte).substr(0, c.lunghezza));
         auto r = bets::LeggiGiocateSuper(dir / "x.gis");
         EXPECT_EQ(r.Esito, c.esito) << c.lunghezza;
         EXPECT_EQ(r.Giocate.size(), c.giocate) << c.lunghezza;
