@@ -74,7 +74,9 @@ frmRitardoSincrono::frmRitardoSincrono() : ui::Form(FormName) {
     }
     ListView[0].AddColumn("Rit cronol.", 1100);
     for (const char* t : {"n1", "n2", "n3", "n4", "n5"}) ListView[0].AddColumn(t, 600, ui::vbCenter);
-    for (const char* t : {"Rit sincrono", "Rapporto", "Liv.", "Note"}) ListView[0].AddColumn(t, 1300, ui::vbCenter);
+    for (const char* t : {"Rit sincrono", "Rapporto", "Liv."}) ListView[0].AddColumn(t, 1300, ui::vbCenter);
+    // Wide enough for the widest note, "Migliore cinquina".
+    ListView[0].AddColumn("Note", 1700, ui::vbCenter);
     for (const char* t : {"Numero", "RLS1 Globale attuale", "RLS1 Globale storico", "Note"}) ListView[1].AddColumn(t, 2400);
     ListView[2].AddColumn("Numero", 900);
     for (const char* t : {"Ba", "Ca", "Fi", "Ge", "Mi", "Na", "Pa", "Ro", "To", "Ve"}) ListView[2].AddColumn(t, 600, ui::vbCenter);

@@ -14,6 +14,7 @@
 #include "stats/Windows.h"
 #include "stats/delays/frmRitardoSincrono.h"
 #include "support/ColonneLista.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <sstream>
@@ -128,6 +129,12 @@ TEST_F(RitardoSincronoFinestra, SituationListsEachOrderWithItsBestGroups) {
     EXPECT_EQ(voce.cells[Colonna(situazione, "Rit sincrono")].ForeColor, 128u); // dark red delay
     EXPECT_EQ(voce.cells[Colonna(situazione, "Rapporto")].ForeColor, 16384u);   // dark green ratio
     EXPECT_TRUE(f().cmdStampa[0].Enabled());
+    // Each note whole in its column, with the cell's margins: "Migliore cinquina", not "Migliore cinqu...".
+    const int note = Colonna(situazione, "Note");
+    for (int i = 1; i <= situazione.Count(); ++i)
+        EXPECT_LE(ui::TextWidth(situazione.CellText(i, note), situazione.Font()) + 120,
+                  situazione.ColumnHeaders()[static_cast<std::size_t>(note)].Width)
+            << situazione.CellText(i, note);
 
     Situazione(260, "Ordina per rapporto sincrono/cronologico");
     EXPECT_EQ(Esegui("dump frmRitardoSincrono.ListView(0)\n"),
