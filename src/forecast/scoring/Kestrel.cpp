@@ -546,6 +546,8 @@ private:
             if (!d || !d->Valida) continue;
             int x = 0;
             if (in_.Gioco == GiocoKestrel::DieciELotto) {
+                // Past the draw's last number there is no position left to give.
+                if (posizione >= d->Quanti) break;
                 x = d->Numeri[I(posizione++)];
             } else if (e <= d->Quanti) {
                 x = d->Numeri[I(e - 1)];

@@ -265,6 +265,13 @@ TEST(KestrelPunti, RandomnessTakesPositionEOfTheDrawSevenPlusEBack) {
     super[10] = {51, 0, 53, 54, 55, 56};
     super[9] = {61, 62, 63, 64, 65, 66};
     EXPECT_EQ(Esegui(GiocoKestrel::SuperEnalotto, Super(super), 20, {{14, 1, 0, 0, 3}}), (Punti{{41, 25}, {63, 20}}));
+    // A count past the twenty numbers of a 10eLotto draw: nothing is read beyond the
+    // twentieth, and the places end at the fifteenth.
+    Punti quindici;
+    for (int n = 1; n <= 15; ++n) quindici[n] = forecast::TabellaPunti[static_cast<std::size_t>(n - 1)];
+    EXPECT_EQ(Esegui(GiocoKestrel::DieciELotto, Estrazioni10eLotto(std::vector<std::vector<int>>(40, Venti({}))), 40,
+                     {{14, 1, 0, 0, 25}}),
+              quindici);
 }
 
 TEST(KestrelPunti, ARunScoresItsGameCriteriaInOrderAndWeightZeroSkipsARow) {
