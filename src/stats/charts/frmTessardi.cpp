@@ -23,6 +23,25 @@ std::string ChiaveColore(int k) { return "ColoreGrafico" + std::to_string(k); }
 
 } // namespace
 
+BarreNumeri GrigliaBarrette::Vuote() {
+    BarreNumeri b;
+    for (auto& colonna : b) colonna.fill(-1);
+    return b;
+}
+
+std::vector<std::string> GrigliaBarrette::Dump() const {
+    std::vector<std::string> out;
+    for (std::size_t n = 1; n <= 90; ++n) {
+        std::array<int, BlocchiBarrette> celle{};
+        for (int blocco : Mostrate[n])
+            if (blocco >= 0 && blocco < BlocchiBarrette) ++celle[static_cast<std::size_t>(blocco)];
+        std::string riga = std::to_string(n);
+        for (int c : celle) riga += "\t" + std::to_string(c);
+        out.push_back(riga);
+    }
+    return out;
+}
+
 frmTessardi::frmTessardi() : ui::Form(FormName) {
     SetCaption(" Barrette numeriche");
     SetClientSize(15900, 7200);
@@ -80,6 +99,7 @@ void frmTessardi::Form_Load() {
 void frmTessardi::PulisciBarre() {
     const ui::Color sfondo = Colore(4);
     for (int i = 1; i <= lblPixel.CellCount(); ++i) lblPixel.Cell(i).BackColor = sfondo;
+    lblPixel.Mostrate = GrigliaBarrette::Vuote();
     lblPixel.Refresh();
 }
 
@@ -121,6 +141,7 @@ void frmTessardi::cmdCalcola_Click() {
             const int blocco = barre[static_cast<std::size_t>(n)][static_cast<std::size_t>(riga)];
             lblPixel.Cell(Cella(riga, n)).BackColor = blocco < 0 ? sfondo : Colore(blocco);
         }
+    lblPixel.Mostrate = barre;
     lblPixel.Refresh();
 }
 

@@ -10,8 +10,21 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace stats {
+
+// The cells of the bars: a label grid that knows which block each cell shows, so that its
+// dump reads as a chart's, one number a line: the number, then the cells of the most recent
+// block, of the middle one and of the oldest.
+class GrigliaBarrette : public ui::LabelGrid {
+public:
+    using ui::LabelGrid::LabelGrid;
+    // The bars shown, as Barre gives them; all background after a clearing.
+    BarreNumeri Mostrate = Vuote();
+    std::vector<std::string> Dump() const override;
+    static BarreNumeri Vuote();
+};
 
 class frmTessardi : public ui::Form {
 public:
@@ -42,7 +55,7 @@ public:
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {0, 0, 100, 100}};
     // lblPixel(r x 90 + n): row r from the bottom (0) to the top (19), number n; the grid
     // shows its top row first.
-    ui::LabelGrid lblPixel{*this, "lblPixel", {0, 720, 9000, 4000}, RigheBarrette, 90, 1};
+    GrigliaBarrette lblPixel{*this, "lblPixel", {0, 720, 9000, 4000}, RigheBarrette, 90, 1};
     // lblEtichetta(n) the first digit of number n, lblEtichetta(90 + n) its second.
     ui::LabelGrid lblEtichetta{*this, "lblEtichetta", {0, 4800, 9000, 440}, 2, 90, 1};
     ui::ControlArray<ui::Label> lblLivello{ui::Range(0, 4), [this](int i) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -79,6 +80,33 @@ TEST_F(TessardiFinestra, BarsOfTheChosenWheelAndTheNavigation) {
     Esegui("set frmTessardi.DTPickerA " + DataDi(1) + "\nclick frmTessardi.cmdDataPrec\n");
     EXPECT_EQ(f().txtDataFine.Text(), DataDi(60));
     EXPECT_TRUE(Messaggi().empty());
+}
+
+// The bars read through the runner as a chart's points: the number, then its cells of the
+// recent, middle and oldest blocks. 80 is missing where 7 stands, 81 is in every draw: their
+// bars stop at the 20th cell.
+TEST_F(TessardiFinestra, TheBarsDumpOneNumberALine) {
+    Esegui("open frmTessardi\nset frmTessardi.chkRuota(8) 1\n");
+    const auto righe = [&] {
+        std::vector<std::string> v;
+        std::istringstream in(Esegui("dump frmTessardi.lblPixel\n"));
+        for (std::string r; std::getline(in, r);) v.push_back(r);
+        return v;
+    };
+    auto barre = righe();
+    ASSERT_EQ(barre.size(), 90u);
+    EXPECT_EQ(barre[0], "1\t0\t0\t0");
+    EXPECT_EQ(barre[6], "7\t4\t2\t1");
+    EXPECT_EQ(barre[79], "80\t14\t6\t0");
+    EXPECT_EQ(barre[80], "81\t18\t2\t0");
+    Esegui("set frmTessardi.DTPickerA " + DataDi(60) + "\nclick frmTessardi.cmdDataPrec\n");
+    barre = righe();
+    EXPECT_EQ(barre[6], "7\t4\t1\t1");
+    // The first draw as the end: one draw in the recent block, the others empty.
+    Esegui("set frmTessardi.DTPickerA " + DataDi(2) + "\nclick frmTessardi.cmdDataPrec\n");
+    barre = righe();
+    EXPECT_EQ(barre[80], "81\t1\t0\t0");
+    EXPECT_EQ(barre[6], "7\t0\t0\t0");
 }
 
 TEST_F(TessardiFinestra, ColoursLayoutAndPrint) {
