@@ -199,6 +199,8 @@ bool EstensioneGio(const std::filesystem::path& file) { return FiniscePerSenzaMa
 
 bool NomeFileTesto(const std::filesystem::path& file) { return FiniscePerSenzaMaiuscole(file, "txt"); }
 
+bool SenzaFileGiocate(const std::filesystem::path& file) { return EPercorsoSegnaposto(file) || NomeFileTesto(file); }
+
 std::string NomeElenco(const std::filesystem::path& file) {
     if (file.empty() || EPercorsoSegnaposto(file)) return {};
     return file.stem().string();

@@ -138,6 +138,9 @@ std::string RifiutoPercorsoImpostazioni(const std::filesystem::path& file);
 bool EstensioneGio(const std::filesystem::path& file);
 // The path ends in "txt", whatever the letter case: never a bet file.
 bool NomeFileTesto(const std::filesystem::path& file);
+// No bet file in use: the placeholder of a list without a file, or a text file's name,
+// which the bet windows never read, write or delete.
+bool SenzaFileGiocate(const std::filesystem::path& file);
 // The list's name as the bet windows show it: the file name without its extension; empty
 // for the placeholder.
 std::string NomeElenco(const std::filesystem::path& file);

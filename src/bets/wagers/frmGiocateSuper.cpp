@@ -83,7 +83,7 @@ frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
     cmdVediSchedina.Click = [this] { cmdVediSchedina_Click(); };
 }
 
-bool frmGiocateSuper::Segnaposto() const { return fileGiocate_ == bets::Segnaposto(); }
+bool frmGiocateSuper::Segnaposto() const { return SenzaFileGiocate(fileGiocate_); }
 
 void frmGiocateSuper::Form_Load() {
     AbilitaStampe(false);
@@ -93,13 +93,15 @@ void frmGiocateSuper::Form_Load() {
         ui::MsgBox(rifiuto, ui::vbOKOnly + ui::vbExclamation, "Errore");
         fileGiocate_ = bets::Segnaposto();
     }
-    // The placeholder means no file is chosen yet: nothing is read and nothing created.
+    // The placeholder means no file is chosen yet, and a text file is never a bet file:
+    // nothing is read and nothing created. A text file's name stays the list's file, which
+    // no save writes.
     if (!Segnaposto()) {
         FileGiocateSuper letto;
         const int esito = ApriFileGiocate(fileGiocate_, letto);
         if (esito == 1) LeggiRecords(letto);
         // A refused file is kept as it is: the bets of this session go to a file chosen anew.
-        if (esito == 2 || esito == 4) fileGiocate_ = bets::Segnaposto();
+        if (esito == 2) fileGiocate_ = bets::Segnaposto();
     }
     common::ctx().FormCorrente = this;
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
@@ -111,6 +113,8 @@ void frmGiocateSuper::Form_Load() {
 }
 
 void frmGiocateSuper::Form_QueryUnload(int& Cancel, int) {
+    // A list named by a text file is never saved: closing has nothing to ask.
+    if (NomeFileTesto(fileGiocate_)) return;
     if (!ChiediSalvataggio()) Cancel = 1;
 }
 
@@ -278,8 +282,8 @@ void frmGiocateSuper::LeggiRecords(const FileGiocateSuper& letto) {
 }
 
 int frmGiocateSuper::SalvaGiocate(std::string path) {
-    if (!elencoModificato_) return 0;
-    if (path == bets::Segnaposto() || NomeFileTesto(path)) {
+    if (!elencoModificato_ || NomeFileTesto(path)) return 0;
+    if (path == bets::Segnaposto()) {
         path = ScegliFileDaSalvare(kFiltro, &common::EsisteFile);
         if (path.empty()) return 2;
     }

@@ -105,10 +105,13 @@ private:
     // 0 empty file, 1 bets present, 2 file refused, 4 a text file's name: nothing read.
     int ApriFileGiocate(const std::string& path, FileGiocateSuper& letto);
     void LeggiRecords(const FileGiocateSuper& letto);
-    // 0 nothing written (nothing to save, or an empty list), 1 written, 2 cancelled or failed.
+    // 0 nothing written (nothing to save, a text file's name, or an empty list), 1 written,
+    // 2 cancelled or failed.
     int SalvaGiocate(std::string path);
     // Asks to save pending changes; false when the user cancelled or the save failed.
     bool ChiediSalvataggio();
+    // No bet file in use: none chosen yet, or a text file's name, which is never read,
+    // written or deleted.
     bool Segnaposto() const;
     void AggiungiRiga(const std::string& numero, const RecordGiocataSuper& r, const char* senzaSuperstar);
     void AbilitaStampe(bool abilita);

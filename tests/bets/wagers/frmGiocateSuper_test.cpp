@@ -293,6 +293,50 @@ TEST_F(GiocateSuper, ASettingsPathOutsideTheProgramFolderIsRefused) {
     }
 }
 
+// A text file named in the settings as the bet list is never a bet file, in any of the
+// three bet windows: it is not read, a save writes nothing and asks nothing, emptying or
+// deleting the list leave it alone, and the window closes without a question, the text
+// file as it was and still named in the settings.
+TEST_F(GiocateSuper, AListNamedByATextFileIsNeverWrittenAndClosesWithoutAsking) {
+    struct Caso {
+        const char* finestra;
+        const char* chiave;
+        std::string giocata; // script lines adding one bet
+    };
+    const Caso casi[] = {
+        {"frmGiocateSuper", "File_BolletteSuper", PannelloA({1, 2, 3, 4, 5, 6})},
+    };
+    const auto testo = dir / "Giocate/Elenco.txt";
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        // Its length is a whole number of records of every game.
+        const std::string contenuto(22 * 15 * 59, 'a');
+        testsupport::WriteFile(testo, contenuto);
+        common::ScriviIni("Quintara11", "Settings", caso.chiave, testo.string());
+        const std::string w = caso.finestra;
+        const std::string out = Script("open " + w + "\ndump messages\ndump " + w + ".ListView1\n" + caso.giocata +
+                                       "click " + w + ".cmdAggiungi\ndump " + w + ".ListView1\n"
+                                       "click " + w + ".cmdSalva\nclick " + w + ".cmdAzzeraElenco\nclick " + w +
+                                       ".cmdCancellaElenco\nclose " + w + "\ndump messages\ndump forms\n");
+        const auto righe = [&out] {
+            std::vector<std::string> v;
+            std::istringstream in(out);
+            for (std::string r; std::getline(in, r);) v.push_back(r);
+            return v;
+        }();
+        // Nothing read, the bet added, then not a message nor a dialog to the end.
+        ASSERT_GE(righe.size(), 3u) << out;
+        EXPECT_EQ(righe[0].rfind("N.\t", 0), 0u) << out;
+        EXPECT_EQ(righe[1].rfind("N.\t", 0), 0u) << out;
+        EXPECT_EQ(righe[2].rfind("1\t", 0), 0u) << out;
+        EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Show"), std::string::npos) << out;
+        EXPECT_EQ(out.find(w + " shown"), std::string::npos) << "the window closed: " << out;
+        EXPECT_EQ(testsupport::ReadFile(testo), contenuto);
+        EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", caso.chiave, ""), testo.string());
+    }
+}
+
 TEST_F(GiocateSuper, SavingOverAnExistingFileAsksFirstAndNoOpensTheDialogAgain) {
     testsupport::WriteFile(dir / "Giocate/Vecchio.gis", "");
     const std::string vecchio = (dir / "Giocate/Vecchio.gis").string(), nuovo = (dir / "Giocate/Nuovo.gis").string();
