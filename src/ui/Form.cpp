@@ -7,6 +7,7 @@
 #include "ui/Platform.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace ui {
 
@@ -14,11 +15,18 @@ namespace {
 // Frame and caption of a sizable window, in twips, for the client-area arithmetic.
 constexpr int kFrameWidth = 2 * 60;
 constexpr int kFrameHeight = 2 * 60 + 300;
+
+// The loaded windows that have been displayed since their load. Never freed: windows that
+// outlive the statics at exit still take themselves out of it.
+std::unordered_set<const Form*>& Mostrate() {
+    static auto* mostrate = new std::unordered_set<const Form*>;
+    return *mostrate;
+}
 } // namespace
 
 Form::Form(std::string name) : name_(std::move(name)) {}
 
-Form::~Form() = default;
+Form::~Form() { Mostrate().erase(this); }
 
 void Form::Register(Control* control) { controls_.push_back(control); }
 
@@ -70,6 +78,7 @@ void Form::Dispatch(const std::function<void()>& call, const Control* source) {
 void Form::Load() {
     if (loaded_ || refusedToOpen_) return;
     loaded_ = true;
+    Mostrate().erase(this);
     opening_ = true;
     app().FormLoaded(*this);
     Raise(FormLoad);
@@ -83,6 +92,12 @@ void Form::Show(int modal, Form* owner) {
         if (owner) owner_ = owner;
         visible_ = true;
         modal_ = modal != 0;
+        // Windows sizes a window as it is first displayed, so its Resize runs once before it
+        // is activated: windows that colour or lay themselves out only there rely on it.
+        if (Mostrate().insert(this).second) {
+            Raise(Resize);
+            if (!loaded_) return;
+        }
         Platform& p = app().platform();
         p.FormShown(*this, modal_);
         app().Activated(*this);

@@ -49,6 +49,10 @@ protected:
         Settle();
         window = Window(*f);
         ASSERT_NE(window, nullptr);
+        // Sized once as it first shows, as Windows does, and not again by the window's own
+        // first resize event.
+        ASSERT_EQ(f->log, std::vector<std::string>{"Resize"});
+        f->log.clear();
     }
     template <class W>
     W* Widget(const Control& c) {
@@ -438,6 +442,7 @@ TEST_F(Platform, EscIsSeenByThePollAndOtherInputWaitsForARealYield) {
     auto& f = form<frmProva>();
     f.Show();
     Settle();
+    f.log.clear();
     // Input as the window system hands it over: to the window, which passes it on.
     QWindow* screenWindow = Window(f)->windowHandle();
     ASSERT_NE(screenWindow, nullptr);

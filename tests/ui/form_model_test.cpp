@@ -265,6 +265,28 @@ TEST_F(FormModel, ActivatingAWindowDeactivatesThePreviousOne) {
     EXPECT_EQ(app().ActiveForm(), &main);
 }
 
+// A window is sized as it is first displayed: its Resize runs once, before it is activated,
+// whether it is shown modeless or modal; shown again it is not resized, loaded again it is.
+TEST_F(FormModel, TheFirstShowAfterALoadRaisesResizeBeforeActivate) {
+    std::vector<std::string> log;
+    frmProva::onLoad = [&](frmProva& f) {
+        log.push_back("load");
+        f.Resize = [&log, &f] { log.push_back(f.Visible() ? "resize shown" : "resize hidden"); };
+        f.Activate = [&log] { log.push_back("activate"); };
+    };
+    auto& f = form<frmProva>();
+    EXPECT_EQ(log, std::vector<std::string>{"load"}) << "a window loaded hidden is not resized";
+    f.Show();
+    f.Hide();
+    f.Show();
+    EXPECT_EQ(log, (std::vector<std::string>{"load", "resize shown", "activate"}));
+    log.clear();
+    f.Unload();
+    platform.OnModal([](Form& modale) { modale.Hide(); });
+    form<frmProva>().Show(vbModal);
+    EXPECT_EQ(log, (std::vector<std::string>{"load", "resize shown", "activate"}));
+}
+
 TEST_F(FormModel, ADialogBelongsToTheShownWindowWhoseHandlerAsks) {
     auto& main = app().Adopt(std::make_unique<Form>("frmMain"));
     main.Show();

@@ -34,7 +34,17 @@ void frmGrafico3Per1::Form_Load() {
 void frmGrafico3Per1::Form_Resize() {
     // A window too small for the layout keeps what fits.
     const int w = Width(), h = Height();
-    if (w > 125 && h > 1150) MSChart1.Move(MSChart1.Left(), MSChart1.Top(), w - 125, h - 1150);
+    // The chart starts under the description, not behind it: it is as much shorter, and the
+    // buttons and the legend keep their distance from its lower edge, so that no height of the
+    // window puts the chart over them.
+    const int altezza = h - 1150 - MSChart1.Top();
+    if (w > 125 && altezza > 0) {
+        const int scarto = altezza - MSChart1.Height();
+        MSChart1.Move(MSChart1.Left(), MSChart1.Top(), w - 125, altezza);
+        std::vector<ui::Control*> sotto{&cmdTipoGrafico, &cmdStampa};
+        for (int i = 1; i <= 4; ++i) sotto.insert(sotto.end(), {&lblColore[i], &lblDescrizioneColonna[i]});
+        for (ui::Control* c : sotto) c->Move(c->Left(), c->Top() + scarto);
+    }
     if (w > cmdTipoGrafico.Width()) cmdTipoGrafico.Move((w - cmdTipoGrafico.Width()) / 2, cmdTipoGrafico.Top(), cmdTipoGrafico.Width(), cmdTipoGrafico.Height());
     if (w > 1450) cmdStampa.Move(w - 1450, cmdStampa.Top(), cmdStampa.Width(), cmdStampa.Height());
     if (w > lblDescrizione.Width()) lblDescrizione.Move((w - lblDescrizione.Width()) / 2 + 800, lblDescrizione.Top(), lblDescrizione.Width(), lblDescrizione.Height());

@@ -256,7 +256,6 @@ TEST_F(Calibrazione, HelpTooltipsColoursAndPlace) {
     EXPECT_EQ(g.lblMargineSinistro.ToolTipText(), "Margine sinistro");
     EXPECT_EQ(g.Caption(), "Calibrazione stampa schedina 10elotto (2)");
 
-    g.UserResize(g.Width(), g.Height());
     EXPECT_TRUE(g.cmdOk.Default()) << "Enter saves";
     EXPECT_EQ(g.cmdEsci.ToolTipText(), "Esci senza modificare nulla");
     EXPECT_EQ(g.lblLarghezzaPunto.BackColor(), 9033978u) << "labels in the list colour";
@@ -266,6 +265,20 @@ TEST_F(Calibrazione, HelpTooltipsColoursAndPlace) {
     auto& riaperta = ui::form<bets::frmProvaStampaG>();
     EXPECT_EQ(riaperta.Left(), 2400);
     EXPECT_EQ(riaperta.Top(), 1800);
+}
+
+// As each window opens, with no resize of the user's: the standard tooltips, the game's
+// colours, and Enter saving what the spinners show.
+TEST_F(Calibrazione, EachWindowOpensColouredWithItsTooltipsAndEnterSaves) {
+    for (const char* lettera : {"C", "D", "E", "F", "G"}) {
+        const std::string f = std::string("frmProvaStampa") + lettera;
+        const std::string out = Script("open " + f + "\nset " + f + ".UpDownRaggio 60\nkey " + f + " Enter\n" +
+                                       "dump " + f + ".cmdHelp tooltip\ndump " + f + ".cmdEsci tooltip\ndump " + f +
+                                       ".cmdOk tooltip\ndump " + f + ".lblLarghezzaPunto backcolor\nclose " + f + "\n");
+        EXPECT_EQ(out, "Spiegazioni dettagliate sul form attuale\nEsci senza modificare nulla\nConferma\n9033978\n")
+            << f;
+        EXPECT_EQ(Ini(std::string("Raggio") + lettera), "60") << f << ": Enter pressed the default button";
+    }
 }
 
 TEST_F(Calibrazione, TheSlipIsDrawnWhereItsPictureWasFromTheSavedMeasures) {

@@ -137,6 +137,17 @@ TEST_F(Statistica3per1Finestra, ChartAndPrintout) {
     EXPECT_FALSE(g.lblColore[3].Visible());
     Esegui("click frmGrafico3Per1.cmdTipoGrafico\n");
     EXPECT_EQ(g.cmdTipoGrafico.Caption(), "Grafico a linee");
+    // As it opens and at any height the user gives it, the chart ends above its buttons and
+    // legend, which stay inside the window.
+    for (int altezza : {g.Height(), g.Height() + 3000, g.Height() - 2000}) {
+        g.UserResize(g.Width(), altezza);
+        const int fondo = g.MSChart1.Top() + g.MSChart1.Height();
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{&g.cmdTipoGrafico, &g.cmdStampa, &g.lblColore[1],
+                                                                             &g.lblDescrizioneColonna[4]}) {
+            EXPECT_LT(fondo, c->Top()) << c->Name() << " at height " << altezza;
+            EXPECT_LE(c->Top() + c->Height(), g.ScaleHeight()) << c->Name() << " at height " << altezza;
+        }
+    }
 
     Esegui("answer printer 2\nclick frmStatistica3per1.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
