@@ -82,11 +82,14 @@ RisultatoValoriOggettivi CalcolaValoriOggettivi(std::span<const common::RecordEs
         ++r.EstrazioniContate;
     }
 
+    // All wheels: the smallest delay of the wheels where the number was met. A wheel that
+    // did not draw it in the scan (Nazionale before its first draw) shows 0 there, which is
+    // no outing: it takes no part.
     for (std::size_t n = 1; n <= 90; ++n) {
         std::int32_t minimo = r.EstrazioniContate;
         for (std::size_t w = 1; w <= 11; ++w) {
             r.Frequenza[n][0] += r.Frequenza[n][w];
-            minimo = std::min(minimo, r.Ritardo[n][w]);
+            if (incontrato[n][w]) minimo = std::min(minimo, r.Ritardo[n][w]);
         }
         r.Ritardo[n][0] = minimo;
     }

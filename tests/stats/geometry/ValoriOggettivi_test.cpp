@@ -31,7 +31,8 @@ TEST(ValoriOggettivi, DelaysCountTheWheelsCompleteDrawsBackFromTheEnd) {
              {1, 11, 2}, {2, 11, 3},                                                       // Nazionale as Bari
              {49, 2, 0}, {39, 2, 2}, {34, 2, 3}, {1, 2, 4}, {30, 2, 4},                     // Cagliari
              {90, 1, 0}, {30, 1, 0},  // never met: 0, as the table has always shown it
-             {1, 0, 2}, {30, 0, 0},   // all wheels: the least wheel delay
+             // All wheels: the least delay of the wheels that drew the number; 30 only on Cagliari.
+             {1, 0, 2}, {30, 0, 4}, {90, 0, 5},
          })
         EXPECT_EQ(r.Ritardo[static_cast<std::size_t>(c.numero)][static_cast<std::size_t>(c.ruota)], c.ritardo)
             << c.numero << " on " << c.ruota;

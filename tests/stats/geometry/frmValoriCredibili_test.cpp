@@ -133,4 +133,48 @@ TEST_F(frmValoriCredibiliFinestra, PrintsAndWritesTheTable) {
     EXPECT_FALSE(Messaggi().empty());
 }
 
+// Three draws without Nazionale, as every draw before its first: 1 on the ten wheels in the
+// first, 6 on Bari alone in the second. A wheel that did not draw a number in the scan takes
+// no part in its all-wheels delay, and the index there follows that delay.
+class ValoriSenzaNazionale : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        using prova::Ruota;
+        const auto giorno = [](const char* data, Ruota ba, Ruota altre) {
+            std::vector<Ruota> r{ba};
+            for (int w = 2; w <= 10; ++w) r.push_back(altre);
+            return prova::Estrazione(data, r);
+        };
+        Lotto({giorno("05/01/2021", {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}), giorno("07/01/2021", {6, 61, 62, 63, 64}, {60, 61, 62, 63, 64}),
+               giorno("09/01/2021", {70, 71, 72, 73, 74}, {70, 71, 72, 73, 74})});
+        common::CaricaNomiRuote();
+        common::RegisterCommonWindows();
+        stats::RegisterStatsWindows();
+        Esegui("open frmValoriCredibili\nset frmValoriCredibili.DTPickerA 09/01/2021\n");
+    }
+};
+
+TEST_F(ValoriSenzaNazionale, AWheelThatDidNotDrawTheNumberTakesNoPartInAllWheels) {
+    const auto& l = ui::form<stats::frmValoriCredibili>().ListView1;
+    const struct {
+        const char* valori;
+        int numero;
+        const char *nz, *tutte;
+    } casi[] = {
+        {"Vedi i ritardi", 1, "  0", "  2"},
+        {"Vedi i ritardi", 6, "  0", "  1"},  // Cagliari to Venezia drew, but not 6
+        {"Vedi i ritardi", 60, "  0", "  1"}, // Bari drew, but not 60
+        {"Vedi i ritardi", 70, "  0", "  0"},
+        {"Vedi indici di convenienza", 1, "0,00", "0,06"}, // 10 outings / 360 x 2
+    };
+    for (const auto& c : casi) {
+        Esegui(std::string("set frmValoriCredibili.cboValoriVisualizzati \"") + c.valori +
+               "\"\nclick frmValoriCredibili.cmdCalcola\n");
+        ASSERT_EQ(l.Count(), 90);
+        EXPECT_EQ(testsupport::Cella(l, c.numero, "NZ"), c.nz) << c.valori << " " << c.numero;
+        EXPECT_EQ(testsupport::Cella(l, c.numero, "TUTTE"), c.tutte) << c.valori << " " << c.numero;
+    }
+}
+
 } // namespace
