@@ -5,26 +5,44 @@
 #include <cstdio>
 #include <set>
 #include <system_error>
+#include <unistd.h>
 
 namespace common {
 
 namespace {
 
 PassoScrittura passoScrittura = nullptr;
+Rinomina rinomina = nullptr;
 
 void SegnaPasso(std::string_view nome) {
     if (passoScrittura) passoScrittura(nome);
 }
 
+// Every rename that puts a journal's files in place, or back.
+bool RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a) {
+    return (rinomina ? rinomina(da.c_str(), a.c_str()) : std::rename(da.c_str(), a.c_str())) == 0;
+}
+
+// The journals a write of this run left confirmed but not completed: the files they name
+// changed under whoever read them before.
+std::set<std::filesystem::path>& Lasciati() {
+    static std::set<std::filesystem::path> lasciati;
+    return lasciati;
+}
+
 // The journal's text: a heading, the state ("P" while the temporaries are being
 // written, "C" once they are all on disk), then one entry per file: "S" with the file
-// and its temporary, or "R" with the file. Paths go as length:bytes, so that no
-// character of a name can break the reading.
+// and its temporary, or "R" with the file, each followed by "B" with the second name of
+// the file's old content when the file was there (a journal without them reads as well).
+// Paths go as length:bytes, so that no character of a name can break the reading.
 constexpr std::string_view Intestazione = "Quintara giornale 1\n";
 
 // Paths relative to the journal's folder.
 struct Voce {
     std::filesystem::path file, temporaneo;
+    // A second name of the file's old content while a write runs, named like a temporary of
+    // the file; empty for none.
+    std::filesystem::path copia;
 };
 
 struct Contenuto {
@@ -65,6 +83,10 @@ bool Leggi(std::string_view testo, Contenuto& c) {
         Voce v;
         if (!LeggiPercorso(testo, v.file)) return false;
         if (sostituisci && !LeggiPercorso(testo, v.temporaneo)) return false;
+        if (testo.starts_with("B\n")) {
+            testo.remove_prefix(2);
+            if (!LeggiPercorso(testo, v.copia)) return false;
+        }
         c.voci.push_back(std::move(v));
     }
     return true;
@@ -78,6 +100,10 @@ std::string Testo(char stato, const std::vector<Voce>& voci) {
         testo += v.temporaneo.empty() ? "R\n" : "S\n";
         AggiungiPercorso(testo, v.file);
         if (!v.temporaneo.empty()) AggiungiPercorso(testo, v.temporaneo);
+        if (!v.copia.empty()) {
+            testo += "B\n";
+            AggiungiPercorso(testo, v.copia);
+        }
     }
     return testo;
 }
@@ -112,6 +138,11 @@ std::string VoceEsterna(const std::filesystem::path& cartella, const Voce& v) {
         if (Collegamento(passo)) return nome;
     }
     if (!v.temporaneo.empty() && Collegamento(cartella / v.temporaneo)) return v.temporaneo.generic_string();
+    // The copy is another temporary of the same file.
+    if (!v.copia.empty() && (!NomeInterno(v.copia) || v.copia.parent_path() != v.file.parent_path() ||
+                             !NomeTemporaneoDi(v.copia.filename().string(), v.file.filename().string()) ||
+                             Collegamento(cartella / v.copia)))
+        return v.copia.generic_string();
     return {};
 }
 
@@ -135,12 +166,61 @@ void SincronizzaCartelle(const std::filesystem::path& cartella, const std::vecto
     }
 }
 
+void RimuoviCopie(const std::filesystem::path& cartella, const std::vector<Voce>& voci) {
+    for (const Voce& v : voci)
+        if (!v.copia.empty()) RimuoviSeEsiste(cartella / v.copia);
+}
+
 // The temporaries that may exist, then the journal: the files stay as they were.
 void Annulla(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
     const std::filesystem::path cartella = giornale.parent_path();
     for (const Voce& v : voci)
         if (!v.temporaneo.empty()) RimuoviSeEsiste(cartella / v.temporaneo);
+    RimuoviCopie(cartella, voci);
     if (RimuoviSeEsiste(giornale)) SincronizzaCartellaDi(giornale);
+}
+
+bool Esiste(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+// The old content of a file that is there gets its second name: a hard link, else a copy.
+// False when neither could be made.
+bool FaiCopia(const std::filesystem::path& cartella, const Voce& v) {
+    if (v.copia.empty()) return true;
+    const std::filesystem::path file = cartella / v.file, copia = cartella / v.copia;
+    if (::link(file.c_str(), copia.c_str()) == 0) return true;
+    std::string bytes;
+    return LeggiFileIntero(file, bytes) &&
+           ScriviTemporaneo(copia, file, [&bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
+}
+
+// A confirmed change that could not be completed is taken back: each file already replaced
+// or removed gets its old content again from its copy. The journal stays confirmed until every
+// file is back, and each file replaced goes back under its temporary's name first, so that a
+// crash on the way still completes the whole change at the next start; once the journal is
+// gone, the change is undone. False when some step failed: the journal then stays.
+bool Disfa(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
+    const std::filesystem::path cartella = giornale.parent_path();
+    for (const Voce& v : voci) {
+        const std::filesystem::path file = cartella / v.file;
+        if (!v.temporaneo.empty()) {
+            if (Esiste(cartella / v.temporaneo)) continue; // not put in place
+            if (Esiste(file) && !RinominaFile(file, cartella / v.temporaneo)) return false;
+        } else if (Esiste(file)) {
+            continue; // not removed
+        }
+        if (!v.copia.empty() && !RinominaFile(cartella / v.copia, file)) return false;
+    }
+    SincronizzaCartelle(cartella, voci, false);
+    if (!RimuoviSeEsiste(giornale)) return false;
+    SincronizzaCartellaDi(giornale);
+    // The sweep of the next start would take them as well.
+    for (const Voce& v : voci)
+        if (!v.temporaneo.empty()) RimuoviSeEsiste(cartella / v.temporaneo);
+    RimuoviCopie(cartella, voci);
+    return true;
 }
 
 // Every temporary still there goes over its file, every file to remove goes. Each step
@@ -155,12 +235,14 @@ bool Completa(const std::filesystem::path& giornale, const std::vector<Voce>& vo
             ok = RimuoviSeEsiste(file) && ok;
         } else if (const std::filesystem::path temporaneo = cartella / v.temporaneo;
                    std::filesystem::exists(std::filesystem::symlink_status(temporaneo, ec))) {
-            ok = std::rename(temporaneo.c_str(), file.c_str()) == 0 && ok;
+            ok = RinominaFile(temporaneo, file) && ok;
         }
         SegnaPasso("file-sostituito");
     }
     SincronizzaCartelle(cartella, voci, false);
     if (!ok) return false;
+    // Every file is new: the old contents are no longer needed to go back.
+    RimuoviCopie(cartella, voci);
     if (!RimuoviSeEsiste(giornale)) return false;
     SincronizzaCartellaDi(giornale);
     SegnaPasso("giornale-chiuso");
@@ -170,6 +252,11 @@ bool Completa(const std::filesystem::path& giornale, const std::vector<Voce>& vo
 } // namespace
 
 void ImpostaPassoScrittura(PassoScrittura passo) { passoScrittura = passo; }
+void ImpostaRinomina(Rinomina r) { rinomina = r; }
+
+bool GiornaleInSospeso(const std::filesystem::path& giornale) {
+    return Lasciati().count(giornale.lexically_normal()) > 0;
+}
 
 namespace {
 
@@ -199,12 +286,22 @@ void ScritturaGiornale::Rimuovi(const std::filesystem::path& file) {
 }
 
 bool ScritturaGiornale::Esegui() {
-    // A journal left behind is finished first: this write starts from settled files.
+    // A journal left behind is finished first: this write starts from settled files. One that
+    // a write of this run left changed its files after the caller read them to make this
+    // write: refused, so that the caller reads them again rather than write over the change.
+    const std::filesystem::path chiave = giornale_.lexically_normal();
     if (fuori_ || !CompletaGiornale(giornale_)) return false;
+    if (Lasciati().erase(chiave) > 0) return false;
     if (cambi_.empty()) return true;
     const std::filesystem::path cartella = giornale_.parent_path();
     std::vector<Voce> voci;
-    for (const Cambio& c : cambi_) voci.push_back({c.file, c.temporaneo});
+    for (const Cambio& c : cambi_) {
+        const std::filesystem::path file = cartella / c.file;
+        // The old content keeps a second name while the files are put in place.
+        std::filesystem::path copia;
+        if (Esiste(file)) copia = PercorsoTemporaneo(file).lexically_relative(cartella);
+        voci.push_back({c.file, c.temporaneo, std::move(copia)});
+    }
     // A file that a rename could not replace (a folder of that name), or one reached
     // through a link, is found now, while nothing has changed, rather than halfway through.
     for (const Voce& v : voci) {
@@ -224,6 +321,11 @@ bool ScritturaGiornale::Esegui() {
         }
         SegnaPasso("temporaneo-scritto");
     }
+    for (const Voce& v : voci)
+        if (!FaiCopia(cartella, v)) {
+            Annulla(giornale_, voci);
+            return false;
+        }
     SincronizzaCartelle(cartella, voci, true);
     // From this rename on the change is made: a crash is completed at the next start.
     if (!ScriviFileAtomico(giornale_, Testo('C', voci))) {
@@ -231,7 +333,12 @@ bool ScritturaGiornale::Esegui() {
         return false;
     }
     SegnaPasso("giornale-confermato");
-    return Completa(giornale_, voci);
+    // A failure now would leave some files new and some old, with the journal waiting for the
+    // next start: memory, disk and what the caller says would disagree. The change is finished
+    // at once, a failed rename being tried again; failing that, it is taken back.
+    if (Completa(giornale_, voci) || Completa(giornale_, voci)) return true;
+    if (!Disfa(giornale_, voci)) Lasciati().insert(chiave);
+    return false;
 }
 
 bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiuto) {

@@ -31,9 +31,11 @@ public:
     // The file will be gone (nothing to do when it is already missing).
     void Rimuovi(const std::filesystem::path& file);
 
-    // Runs the changes. False when they could not be made: the files are then as they were,
-    // unless the failure came while putting them in place, in which case the journal stays
-    // and the next start completes them.
+    // Runs the changes. True when every file is as asked; false when they could not be made:
+    // the files are then as they were. Only when a change that failed while its files were
+    // put in place could neither be finished nor taken back does the journal stay (the next
+    // start completes it; GiornaleInSospeso tells, and the next write of the folder in this run
+    // settles it and is refused, since it was made from the files as they were before).
     bool Esegui();
 
 private:
@@ -63,10 +65,17 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
 std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
                                          const std::vector<std::filesystem::path>& cartelle);
 
+// Whether a write of this run left the journal confirmed but not completed.
+bool GiornaleInSospeso(const std::filesystem::path& giornale);
+
 // Test hook: called at each step of a journalled write with the step's name
 // ("giornale-aperto", "temporaneo-scritto", "giornale-confermato", "file-sostituito",
 // "giornale-chiuso"), so a test can stop the process exactly there.
 using PassoScrittura = void (*)(std::string_view passo);
 void ImpostaPassoScrittura(PassoScrittura passo);
+// Test hook: the rename that puts a journal's files in place (or back), so that a test can
+// make it fail as a disk would (0 for done, as rename answers).
+using Rinomina = int (*)(const char* da, const char* a);
+void ImpostaRinomina(Rinomina rinomina);
 
 } // namespace common

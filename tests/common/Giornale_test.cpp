@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -221,6 +224,77 @@ TEST_F(Giornale, AJournalThatDoesNotReadNamesNothing) {
         EXPECT_EQ(Contenuto(dir.path()), prima) << testo;
     }
     EXPECT_TRUE(common::CompletaGiornale(giornale)) << "no journal, nothing to do";
+}
+
+} // namespace
+
+namespace {
+
+// The disk's answer to the renames that put files in place: which ones fail (counted from 1).
+int rinomine = 0;
+std::function<bool(int, std::string_view)> fallisce;
+int RinominaGuasta(const char* da, const char* a) {
+    ++rinomine;
+    if (fallisce && fallisce(rinomine, a)) {
+        errno = EIO;
+        return -1;
+    }
+    return std::rename(da, a);
+}
+
+// A confirmed change that fails while its files are put in place never stays half done in
+// this run: finished at once when the rename works the second time, taken back when it keeps
+// failing; only when even the way back fails does the journal wait, and then the next write of
+// the folder completes it and is refused, since its caller read the files before.
+TEST_F(Giornale, AFailureAfterTheConfirmationIsFinishedOrTakenBackAtOnce) {
+    const auto vecchio = Contenuto(dir.path());
+    const std::map<std::string, std::string> nuovo{{"Archivi/Estrazioni.ind", "nuove estrazioni"},
+                                                   {"Archivi/anni.ind", "nuovi anni"},
+                                                   {"Archivi/SuperEnalotto.ind", "nuovo archivio"},
+                                                   {"Esterna/Export.bin", "nuovo export"}};
+    struct Caso {
+        const char* nome;
+        std::function<bool(int, std::string_view)> fallisce;
+        bool riuscita;
+    } casi[] = {
+        {"the second file's rename fails once", [](int n, std::string_view) { return n == 2; }, true},
+        {"the year index's rename always fails",
+         [](int, std::string_view a) { return a.ends_with("anni.ind"); }, false},
+        {"the last file's rename always fails",
+         [](int, std::string_view a) { return a.ends_with("SuperEnalotto.ind"); }, false},
+    };
+    common::ImpostaRinomina(RinominaGuasta);
+    for (const Caso& c : casi) {
+        for (const auto& [nome, testo] : vecchio) WriteFile(dir / nome, testo);
+        std::filesystem::remove(dir / "Archivi/SuperEnalotto.ind");
+        rinomine = 0;
+        fallisce = c.fallisce;
+        EXPECT_EQ(Scrittura().Esegui(), c.riuscita) << c.nome;
+        EXPECT_FALSE(common::GiornaleInSospeso(giornale)) << c.nome;
+        EXPECT_EQ(Contenuto(dir.path()), c.riuscita ? nuovo : vecchio) << c.nome << ": no journal, copy or temporary stays";
+    }
+
+    // Every rename after the first fails: the way back fails too, and the journal waits.
+    for (const auto& [nome, testo] : vecchio) WriteFile(dir / nome, testo);
+    rinomine = 0;
+    fallisce = [](int n, std::string_view) { return n > 1; };
+    common::ScritturaGiornale letta(giornale);
+    letta.Sostituisci(dir / "Archivi/anni.ind", "scritto dai vecchi anni");
+    EXPECT_FALSE(Scrittura().Esegui());
+    EXPECT_TRUE(common::GiornaleInSospeso(giornale));
+    EXPECT_TRUE(std::filesystem::exists(giornale));
+    fallisce = nullptr;
+    EXPECT_FALSE(letta.Esegui()) << "made from the files before the change: refused";
+    EXPECT_FALSE(common::GiornaleInSospeso(giornale));
+    const auto dopo = Contenuto(dir.path());
+    for (const auto& [nome, testo] : nuovo) EXPECT_EQ(dopo.at(nome), testo) << nome;
+    common::ImpostaRinomina(nullptr);
+    // Copies of the old files may stay: temporaries by name, for the start-up's sweep.
+    common::SistemaCartelle(dir.path(), {dir / "Archivi", dir / "Esterna", dir / "IniFile"});
+    EXPECT_EQ(Contenuto(dir.path()), nuovo);
+    common::ScritturaGiornale dopoLettura(giornale);
+    dopoLettura.Sostituisci(dir / "Archivi/anni.ind", "anni riletti");
+    EXPECT_TRUE(dopoLettura.Esegui());
 }
 
 } // namespace

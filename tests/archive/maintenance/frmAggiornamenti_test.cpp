@@ -2,9 +2,12 @@
 #include "ArchiviProva.h"
 
 #include "archive/Windows.h"
+#include "common/Giornale.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -115,6 +118,52 @@ TEST_F(Aggiornamenti, SuperEnalottoFileAppendsItsNewDraws) {
                   "MsgBox \"Aggiornamento archivi SuperEnalotto al 04/04/2024 effettuato (1 estrazione aggiunta)\" "
               "\"64\" \"Aggiornamento archivi\" -> 1\n");
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), bytes);
+}
+
+// The disk's answer to the renames that put the archive and its year index in place.
+int rinomine = 0;
+std::string rifiutato;   // a file whose every rename fails
+int fallisceUnaVolta = 0; // the rename, counted from 1, that fails once
+int RinominaGuasta(const char* da, const char* a) {
+    ++rinomine;
+    if (rinomine == fallisceUnaVolta || (!rifiutato.empty() && std::string_view(a).ends_with(rifiutato))) {
+        errno = EIO;
+        return -1;
+    }
+    return std::rename(da, a);
+}
+
+// An update that crosses into a new year changes the archive and its year index together: a
+// rename that fails while they are put in place leaves them both new, and the window says the
+// update is in (the rename tried again), or both old, and then "not changed" is true, in memory
+// as on disk; the next start finds nothing left to apply.
+TEST_F(Aggiornamenti, AFailedRenameOfTheArchiveLeavesItAndItsYearIndexAgreeingWithTheMessage) {
+    WriteFile(dir / "agg.bin", prova::Bytes({prova::Estrazione("04/04/2024", {{1, 2, 3, 4, 5}}, 41),
+                                                 prova::Estrazione("02/01/2025", {{6, 7, 8, 9, 10}}, 1)}));
+    const std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind"), anni = ReadFile(dir / "Archivi/anni.ind");
+    common::ImpostaRinomina(RinominaGuasta);
+    rinomine = 0;
+    rifiutato = "Estrazioni.ind";
+    std::string out = Esegui(Apri("agg.bin") + "click frmAggiornamenti.cmdAggiorna\ndump messages\n");
+    EXPECT_NE(out.find("l'archivio non è stato modificato."), std::string::npos) << out;
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
+    EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind"), anni) << "the year index went back as well";
+    EXPECT_FALSE(std::filesystem::exists(dir / "Archivi/Giornale.dat"));
+    EXPECT_EQ(common::ctx().NumeroEstrazioni, 2);
+
+    // Failing once, the archive's rename is tried again: the update is in, and said so.
+    platform.ClearEvents();
+    rinomine = 0;
+    rifiutato.clear();
+    fallisceUnaVolta = 1;
+    out = Esegui("close frmAggiornamenti\n" + Apri("agg.bin") + "click frmAggiornamenti.cmdAggiorna\ndump messages\n");
+    common::ImpostaRinomina(nullptr);
+    EXPECT_NE(out.find("Aggiornamento archivi al 02/01/2025 effettuato (1 estrazione aggiunta)"), std::string::npos)
+        << out;
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 3u * 66);
+    EXPECT_NE(ReadFile(dir / "Archivi/anni.ind"), anni);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Archivi/Giornale.dat"));
+    EXPECT_EQ(common::ctx().NumeroEstrazioni, 3);
 }
 
 } // namespace
