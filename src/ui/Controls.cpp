@@ -195,15 +195,19 @@ void ListControl::AddItem(const std::string& item, int index) {
 void ListControl::RemoveItem(int index) {
     if (index < 0 || index >= int(items_.size())) InvalidValue();
     items_.erase(items_.begin() + index);
-    if (listIndex_ == index) listIndex_ = -1;
-    else if (listIndex_ > index) --listIndex_;
+    if (listIndex_ == index) {
+        listIndex_ = -1;
+        SelectionRemoved();
+    } else if (listIndex_ > index) --listIndex_;
     Changed();
 }
 
 void ListControl::Clear() {
+    const bool selected = listIndex_ >= 0;
     items_.clear();
     listIndex_ = -1;
     newIndex_ = -1;
+    if (selected) SelectionRemoved();
     Changed();
 }
 
@@ -297,6 +301,12 @@ ComboBox::ComboBox(Control* c, std::string name, Rect r, int index) : ListContro
 
 void ComboBox::ListIndexChanged() {
     SetCaption(listIndex_ >= 0 ? items_[listIndex_].text : std::string());
+}
+
+// A drop-down list shows only one of its items: the one removed goes from its text too
+// (an editable combo keeps what it shows).
+void ComboBox::SelectionRemoved() {
+    if (Style == 2) SetCaption(std::string());
 }
 
 void ComboBox::SetText(const std::string& text) {

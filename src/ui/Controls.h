@@ -114,6 +114,8 @@ protected:
     int listIndex_ = -1;
     int newIndex_ = -1;
     virtual void ListIndexChanged() {}
+    // The chosen item was removed (Clear, RemoveItem): nothing is chosen any more.
+    virtual void SelectionRemoved() {}
 };
 
 class ListBox : public ListControl {
@@ -141,6 +143,7 @@ public:
     std::vector<std::string> Dump() const override;
 protected:
     void ListIndexChanged() override;
+    void SelectionRemoved() override;
 };
 
 // The file list: the files of Path that match Pattern, sorted by name.

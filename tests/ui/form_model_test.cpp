@@ -377,6 +377,31 @@ TEST_F(FormModel, NumbersBeyondAnIntAreHeldToTheControlsRange) {
     EXPECT_EQ(f.chkRuota[1].Value(), 1);
 }
 
+TEST_F(FormModel, ADropDownListShowsNoTextOnceItsChosenItemIsRemoved) {
+    auto& f = form<frmProva>();
+    for (const int style : {2, 0}) {
+        SCOPED_TRACE(style);
+        ComboBox& c = f.cboOrdine;
+        c.Style = style;
+        const auto riempi = [&] {
+            c.Clear();
+            for (const char* t : {"Estratti", "Ambi    "}) c.AddItem(t);
+            c.SetListIndex(0);
+        };
+        // The list emptied; the chosen item removed; another item removed.
+        riempi();
+        c.Clear();
+        EXPECT_EQ(c.Text(), style == 2 ? "" : "Estratti");
+        riempi();
+        c.RemoveItem(0);
+        EXPECT_EQ(c.ListIndex(), -1);
+        EXPECT_EQ(c.Text(), style == 2 ? "" : "Estratti");
+        riempi();
+        c.RemoveItem(1);
+        EXPECT_EQ(c.Text(), "Estratti");
+    }
+}
+
 TEST_F(FormModel, TypedTextGoesThroughKeyPress) {
     auto& f = form<frmProva>();
     // Digits only, as the number boxes filter them.

@@ -241,8 +241,10 @@ void ElencaRighe(ui::ListView& lista, RigheRicerca& righe, const RisultatoRicerc
         celle.push_back(riga.Ritardo < 0 ? "    -" : vb::ADestra(riga.Ritardo, 5));
         celle.push_back(nomi[static_cast<std::size_t>(riga.Ruota)]);
         celle.push_back(vb::ADestra(++progressivo, 6));
-        ui::ListItem& voce = Elenca(lista, righe, vb::FormatData(common::SerialeEstrazione(riga.Estrazione)) + "  ",
-                                    celle, riga.Colpiti);
+        // The search by positions leaves two blanks after the date; the ambetti, which go
+        // by no position, show the date alone.
+        const std::string data = vb::FormatData(common::SerialeEstrazione(riga.Estrazione));
+        ui::ListItem& voce = Elenca(lista, righe, r.Ambetti ? data : data + "  ", celle, riga.Colpiti);
         voce.SetCellColor(0, VerdeRiga);
         for (int q = 0; q < 5; ++q)
             if (riga.Colpiti[static_cast<std::size_t>(q)]) {

@@ -62,6 +62,7 @@ RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> arc
 
     // The ambetti pairs as membership flags: a pair the generator yields twice counts twice.
     std::vector<std::array<std::int16_t, 2>> coppie;
+    r.Ambetti = p.Ambetti;
     if (p.Ambetti) {
         std::vector<std::int16_t> numeri{0};
         for (int n : p.Numeri) numeri.push_back(static_cast<std::int16_t>(n));

@@ -61,6 +61,7 @@ struct RisultatoRicercaNumeri {
     std::int64_t RuoteAnalizzate = 0; // W: analysed wheel-draws
     int Posizioni = 0;                // P: positions in play
     std::int32_t CoppieAmbetti = 0;   // pairs of the ambetti list
+    bool Ambetti = false;             // an ambetti search: its rows hit no position
     // By sorte 1 to 5 (2 holds the ambetti in an ambetti search); element 0 unused by
     // the hits, used by the delays for "any listed row".
     std::array<std::int64_t, 6> Uscite{};

@@ -89,8 +89,18 @@ TEST_F(RicercaNumeriSola, TheSortiFollowTheCountOfNumbersAndThePositions) {
     Esegui("set frmRicercaNumeri.chkPosizione(2) 1\nset frmRicercaNumeri.chkPosizione(2) 0\n");
     EXPECT_EQ(f().NumeroPosizioni, 0);
     EXPECT_EQ(Sorti(), "");
+    EXPECT_EQ(f().cboSorte.Text(), "") << "an empty list shows no sorte";
     Esegui("set frmRicercaNumeri.chkPosDet 0\n");
     EXPECT_EQ(Sorti(), "Estratti\n>Ambi    \nTerni   \nQuaterne\nCinquine\n");
+}
+
+TEST_F(RicercaNumeriSola, TheAmbettiListTheDateAlone) {
+    // 1 and 3: their ambetti 1-2, 1-4 and 2-3 come out on Cagliari in the first draw.
+    Esegui("open frmRicercaNumeri\n");
+    Scegli({1, 3});
+    Esegui("set frmRicercaNumeri.cboSorte \"Ambetti \"\nclick frmRicercaNumeri.cmdCalcola\n");
+    ASSERT_GT(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().ListView1.Item(1).Text(), "05/01/2021");
 }
 
 TEST_F(RicercaNumeriSola, TheSearchTogetherListsTheHitsAndPrintsThem) {

@@ -60,6 +60,15 @@ TEST_F(frmRilieviGeometriciFinestra, MarksCellsAndFollowsTheFigure) {
     for (int i = 6; i <= 12; ++i) Esegui("click frmRilieviGeometrici.lblTabella(" + std::to_string(i) + ")\n");
     EXPECT_EQ(Messaggi().back(), "La quantità massima di caselle selezionabili è 10");
     EXPECT_EQ(f().lblTabella[12].BackColor(), ui::RGB(255, 255, 255));
+    // An empty list shows no sort: after "C&ancella tutto", and when the last cell is cleared.
+    Esegui("click frmRilieviGeometrici.cmdCancella\n");
+    EXPECT_EQ(f().cboSorte.ListCount(), 0);
+    EXPECT_EQ(f().cboSorte.Text(), "");
+    Esegui("click frmRilieviGeometrici.lblTabella(7)\n");
+    EXPECT_EQ(f().cboSorte.Text(), "Estratti");
+    Esegui("click frmRilieviGeometrici.lblTabella(7)\n");
+    EXPECT_EQ(f().cboSorte.ListCount(), 0);
+    EXPECT_EQ(f().cboSorte.Text(), "");
 
     Esegui("click frmRilieviGeometrici.cmdCancella\nclick frmRilieviGeometrici.lblTabella(0)\n"
            "click frmRilieviGeometrici.cmdCalcola\n");
@@ -75,7 +84,7 @@ TEST_F(frmRilieviGeometriciFinestra, MarksCellsAndFollowsTheFigure) {
     EXPECT_EQ(f().lblSpacer.Caption(), "-");
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
-    Esegui("esc\nclick frmRilieviGeometrici.cmdCalcola\n");
+    Esegui("during-yield esc\nclick frmRilieviGeometrici.cmdCalcola\n");
     EXPECT_EQ(l.Count(), 0);
     EXPECT_EQ(f().lblDescrizioneSorte.Caption(), "Elaborazione interrotta");
     EXPECT_EQ(f().lblNUmeroEstrazioni.Caption(), "6");

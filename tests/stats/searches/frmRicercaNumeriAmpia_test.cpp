@@ -157,6 +157,31 @@ TEST_F(RicercaNumeriFinestra, SortiFollowTheCountAndQuickFormationsChoose) {
     EXPECT_EQ(sorti(), ">Estratti\n");
     Esegui("click frmRicercaNumeriAmpia.cmdCalcola(0)\n");
     EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una posizione estrattiva !");
+    // A position ticked and then unticked, the last one: the list empties, and shows nothing.
+    Esegui("set frmRicercaNumeriAmpia.chkPosizione(3) 1\n");
+    EXPECT_EQ(f.cboSorte.Text(), "Estratti");
+    Esegui("set frmRicercaNumeriAmpia.chkPosizione(3) 0\n");
+    EXPECT_EQ(sorti(), "");
+    EXPECT_EQ(f.cboSorte.Text(), "");
+    // So does clearing the grid.
+    Esegui("set frmRicercaNumeriAmpia.chkPosDet 0\nset frmRicercaNumeriAmpia.cboSorte \"Terni   \"\n"
+           "click frmRicercaNumeriAmpia.cmdCancella\n");
+    EXPECT_EQ(f.cboSorte.ListCount(), 0);
+    EXPECT_EQ(f.cboSorte.Text(), "");
+}
+
+TEST_F(RicercaNumeriFinestra, TheAmbettiListTheDateAloneTheSearchByPositionsTwoBlanksAfterIt) {
+    // 1 and 3: their ambetti 1-2, 1-4 and 2-3 come out on Cagliari in the first draw.
+    for (const auto& [sorte, data] : {std::pair<std::string, std::string>{"Ambetti ", "05/01/2021"},
+                                      std::pair<std::string, std::string>{"Estratti", "05/01/2021  "}}) {
+        Esegui("open frmRicercaNumeriAmpia\nclick frmRicercaNumeriAmpia.lblTabella(0)\n"
+               "click frmRicercaNumeriAmpia.lblTabella(2)\nset frmRicercaNumeriAmpia.cboSorte \"" +
+               sorte + "\"\nclick frmRicercaNumeriAmpia.cmdCalcola(0)\n");
+        auto& f = *Finestre()[0];
+        ASSERT_GT(f.ListView1.Count(), 0) << sorte;
+        EXPECT_EQ(f.ListView1.Item(1).Text(), data) << sorte;
+        Esegui("close frmRicercaNumeriAmpia\n");
+    }
 }
 
 TEST_F(RicercaNumeriFinestra, TheMinimumSorteMarksTheLowerSortiNotAvailable) {
