@@ -39,6 +39,8 @@ frmSommeDistanze::frmSommeDistanze() : ui::Form(FormName) {
     SetClientSize(10800, 5500);
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { Form_Unload(); };
+    chkRighe.SetToolTipText("Evidenzia valori uguali nelle righe");
+    chkColonne.SetToolTipText("Evidenzia valori uguali nelle colonne");
     chkRighe.Click = [this] { Modo_Click(chkRighe, chkColonne); };
     chkColonne.Click = [this] { Modo_Click(chkColonne, chkRighe); };
     for (int r = 1; r <= 11; ++r) lblRuota[r].Click = [this, r] { GraficoRiga(r); };

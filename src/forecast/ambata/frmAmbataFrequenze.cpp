@@ -33,6 +33,8 @@ frmAmbataFrequenze::frmAmbataFrequenze()
         k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k));
         if (k > 31 && (k < '1' || k > '5')) k = 0;
     };
+    // The formation type belongs to the last search: it follows that search's words.
+    cboTipoNumeri.Move(3300, Label1[7].Top() - 45);
     ListViewElementi.SetVisible(false);
     ListViewElementi.AddColumn("Elemento");
     ListViewElementi.AddColumn("Numeri");

@@ -18,21 +18,23 @@ public:
     static constexpr const char* FormName = "frmAmbataFrequenze";
     frmAmbataFrequenze();
 
+    ui::Label Label5{*this, "Label5", {120, 1000, 3000, 255}, "TIPO DI RICERCA :", 1};
     ui::ControlArray<ui::OptionButton> optElaborazione{ui::Range(0, 7), [this](int i) {
-        return std::make_unique<ui::OptionButton>(*this, "optElaborazione", ui::Rect{120, 1020 + 330 * i, 255, 255}, "", i);
+        return std::make_unique<ui::OptionButton>(*this, "optElaborazione", ui::Rect{120, 1320 + 330 * i, 255, 255}, "", i);
     }};
     ui::ControlArray<ui::Label> Label1{ui::Range(0, 7), [this](int i) {
-        static const char* const testi[] = {"Frequenza di un numero (singola ruota)",
-                                            "Frequenza di un numero (2 ruote)",
-                                            "Frequenza di un numero (3 ruote)",
+        static const char* const testi[] = {"Frequenza di 1 singolo numero",
+                                            "Frequenza di 1 singolo numero in 2 ruote",
+                                            "Frequenza di 1 singolo numero in 3 ruote",
                                             "Frequenza di 2 numeri (stessa ruota)",
-                                            "Frequenza di 2 numerii (ruote diverse)",
+                                            "Frequenza di 2 numeri (ruote diverse)",
                                             "Frequenza di 3 numeri (stessa ruota)",
-                                            "Frequenza di 3 numerii (ruote diverse)",
+                                            "Frequenza di 3 numeri (ruote diverse)",
                                             "Frequenza di              n. in"};
-        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{420, 1020 + 330 * i, 3800, 255}, testi[i], i);
+        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{420, 1320 + 330 * i, i == 7 ? 2820 : 3800, 255},
+                                           testi[i], i);
     }};
-    ui::TextBox txtNumeriInFormazione{*this, "txtNumeriInFormazione", {1680, 3300, 360, 285}, "1"};
+    ui::TextBox txtNumeriInFormazione{*this, "txtNumeriInFormazione", {1680, 3600, 360, 285}, "1"};
     ui::ListView ListViewElementi{*this, "ListViewElementi", {0, 0, 0, 0}};
 
     // The personal formations read at load, one row per record, in name order.

@@ -35,9 +35,9 @@ public:
     ui::CommandButton cmdStampa{&Frame1, "cmdStampa", {5160, 3120, 600, 435}};
     ui::CommandButton cmdHelp{&Frame1, "cmdHelp", {5880, 3120, 600, 435}};
 
-    ui::Frame Frame2{*this, "Frame2", {6840, 120, 3600, 3840}};
-    ui::Label Label5{&Frame2, "Label5", {120, 240, 1300, 255}, "Numeri previsti"};
-    ui::Label Label6{&Frame2, "Label6", {1440, 240, 2100, 255}, "valore scie presenti :"};
+    ui::Frame Frame2{*this, "Frame2", {6840, 120, 3600, 3840}, "Risultati ricerca"};
+    ui::Label Label5{&Frame2, "Label5", {120, 300, 1500, 255}, "Numeri previsti :"};
+    ui::Label Label6{&Frame2, "Label6", {1680, 300, 1860, 255}, "valore scie presenti :"};
     ui::ControlArray<ui::Label> lblVeggente{ui::Range(1, 7), [this](int i) {
         return std::make_unique<ui::Label>(&Frame2, "lblVeggente", ui::Rect{360, 600 + 420 * (i - 1), 600, 315}, "", i);
     }};

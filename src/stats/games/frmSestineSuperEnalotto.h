@@ -22,7 +22,9 @@ public:
     ui::DatePicker DTPickerA{*this, "DTPickerA", {3540, 150, 1400, 315}};
     ui::CheckBox Check1{*this, "Check1", {5100, 180, 255, 255}, "Check1"};
     ui::Label Label4{*this, "Label4", {5400, 180, 1100, 255}, "Solo mese di"};
-    ui::ComboBox cboMesi{*this, "cboMesi", {6600, 150, 1500, 315}};
+    ui::Label lblParentesi1{*this, "lblParentesi", {6540, 180, 120, 255}, "[", 0};
+    ui::ComboBox cboMesi{*this, "cboMesi", {6690, 150, 1500, 315}};
+    ui::Label lblParentesi2{*this, "lblParentesi", {8220, 180, 120, 255}, "]", 1};
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {120, 600, 495, 495}};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {660, 600, 495, 495}};
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {1200, 600, 495, 495}};
@@ -30,19 +32,22 @@ public:
     ui::Label Label3{*this, "Label3", {2400, 600, 6600, 900}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 1560, 8880, 240}};
     ui::ListView ListView1{*this, "ListView1", {120, 1860, 8880, 5400}};
-    // The summary under the list: the greatest and least sums with their dates on the left,
-    // the most and least frequent numbers on the right, each after its name.
-    ui::ControlArray<ui::Label> lblDescrizioneInfo{ui::Range(0, 3), [this](int i) {
-        static const char* const testi[] = {"Somma massima:", "Somma minima:", "Più frequente:", "Meno frequente:"};
-        return std::make_unique<ui::Label>(*this, "lblDescrizioneInfo",
-                                           ui::Rect{i < 2 ? 120 : 4440, 7380 + 300 * (i % 2), i < 2 ? 1620 : 1740, 255},
-                                           testi[i], i);
+    // The summary under the list: each value after its name, the greatest and least sums with
+    // their dates on the left, the most and least frequent numbers on the right.
+    ui::ControlArray<ui::Label> lblDescrizioneInfo{ui::Range(0, 5), [this](int i) {
+        static const char* const testi[] = {"Somma max.", "il", "Somma min.", "il", "Numero più frequente :",
+                                            "Numero meno frequente :"};
+        const int riga = i < 4 ? i / 2 : i - 4;
+        const ui::Rect posto = i >= 4       ? ui::Rect{4440, 7380 + 300 * riga, 2160, 255}
+                               : i % 2 == 0 ? ui::Rect{120, 7380 + 300 * riga, 1080, 255}
+                                            : ui::Rect{2040, 7380 + 300 * riga, 240, 255};
+        return std::make_unique<ui::Label>(*this, "lblDescrizioneInfo", posto, testi[i], i);
     }};
     ui::ControlArray<ui::Label> lblInfo{ui::Range(0, 5), [this](int i) {
         const int riga = i < 4 ? i / 2 : i - 4;
-        const ui::Rect posto = i >= 4       ? ui::Rect{6240, 7380 + 300 * riga, 2760, 255}
-                               : i % 2 == 0 ? ui::Rect{1800, 7380 + 300 * riga, 720, 255}
-                                            : ui::Rect{2580, 7380 + 300 * riga, 1740, 255};
+        const ui::Rect posto = i >= 4       ? ui::Rect{6660, 7380 + 300 * riga, 2340, 255}
+                               : i % 2 == 0 ? ui::Rect{1260, 7380 + 300 * riga, 720, 255}
+                                            : ui::Rect{2340, 7380 + 300 * riga, 1740, 255};
         return std::make_unique<ui::Label>(*this, "lblInfo", posto, "", i);
     }};
 

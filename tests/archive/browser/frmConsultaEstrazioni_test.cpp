@@ -354,6 +354,14 @@ TEST_F(Browser, PrintoutHandOverAndLaterStepsFollowWhatTheWindowWrote) {
     EXPECT_EQ(f.lblTotaleSomma[0].Caption(), std::to_string(2 * trovate));
 }
 
+// The two boxes of the sums and distances say which equal values they mark.
+TEST_F(Browser, TheSumsWindowsModeBoxesTellWhatTheyMark) {
+    Lotto(Cinque());
+    EXPECT_EQ(Esegui("open frmConsultaEstrazioni\nclick frmConsultaEstrazioni.cmdSommeDistanze\n"
+                     "dump frmSommeDistanze.chkRighe tooltip\ndump frmSommeDistanze.chkColonne tooltip\n"),
+              "Evidenzia valori uguali nelle righe\nEvidenzia valori uguali nelle colonne\n");
+}
+
 TEST_F(Browser, HandsOverToTheSumsAndDistancesWindows) {
     auto& f = Apri(Cinque());
     f.cmdSommeDistanze.Click();

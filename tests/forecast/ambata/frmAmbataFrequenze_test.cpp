@@ -81,6 +81,24 @@ TEST_F(AmbataFrequenzeFinestra, SearchesAppendTheirBlocks) {
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2030");
 }
 
+// The search types under their heading, each with its words, the chosen one in dark red; the
+// formation type's list beside the last one, whose words it completes.
+TEST_F(AmbataFrequenzeFinestra, TheSearchTypesReadAsTheyAreUnderTheirHeading) {
+    Apri();
+    std::string righe = "dump frmAmbataFrequenze.Label5(1) caption\n";
+    for (int i = 0; i <= 7; ++i) righe += "dump frmAmbataFrequenze.Label1(" + std::to_string(i) + ") caption\n";
+    EXPECT_EQ(Esegui("set frmAmbataFrequenze.optElaborazione(2) 1\n" + righe),
+              "TIPO DI RICERCA :\nFrequenza di 1 singolo numero\nFrequenza di 1 singolo numero in 2 ruote\n"
+              "Frequenza di 1 singolo numero in 3 ruote\nFrequenza di 2 numeri (stessa ruota)\n"
+              "Frequenza di 2 numeri (ruote diverse)\nFrequenza di 3 numeri (stessa ruota)\n"
+              "Frequenza di 3 numeri (ruote diverse)\nFrequenza di              n. in\n");
+    EXPECT_EQ(f().Label1[2].ForeColor(), 128u);
+    EXPECT_LT(f().Label5.Top() + f().Label5.Height(), f().optElaborazione[0].Top() + 1);
+    EXPECT_LE(f().cboTipoNumeri.Top(), f().Label1[7].Top());
+    EXPECT_GE(f().cboTipoNumeri.Top() + f().cboTipoNumeri.Height(), f().Label1[7].Top() + f().Label1[7].Height());
+    EXPECT_GT(f().cboTipoNumeri.Left(), f().Label1[7].Left() + f().Label1[7].Width());
+}
+
 // Esc stops either kind of search, the numbers' and the formation's: the inputs are off while
 // it counts, nothing is appended, the inputs come back, and the next search appends the block
 // a whole one appends.

@@ -120,6 +120,17 @@ TEST_F(SciaFinestra, ForecastPrintAndSteps) {
     EXPECT_NE(f().lblVeggente[1].Caption(), "");
 }
 
+// The forecast stands in its own frame, each column under its heading.
+TEST_F(SciaFinestra, TheForecastFrameAndItsHeadings) {
+    ApriScia();
+    EXPECT_EQ(Esegui("click frmSciaNumerica.cmdCalcola\ndump frmSciaNumerica.Frame2 caption\n"
+                     "dump frmSciaNumerica.Label5 caption\ndump frmSciaNumerica.Label6 caption\n"),
+              "Risultati ricerca\nNumeri previsti :\nvalore scie presenti :\n");
+    EXPECT_LT(f().Label5.Left() + f().Label5.Width(), f().Label6.Left() + 1);
+    EXPECT_LT(f().Label5.Left(), f().lblVeggente[1].Left() + 1);
+    EXPECT_LT(f().Label6.Left(), f().lblPercento[1].Left() + 1);
+}
+
 TEST_F(SciaFinestra, StopButtonAndCloseBoxStopTheCalculation) {
     ApriScia();
     for (const char* riga : {"during-yield click frmElaborazioni2.CmdStop\n", "during-yield close frmElaborazioni2\n"}) {

@@ -46,6 +46,23 @@ protected:
     stats::frmSestineSuperEnalotto& f() { return ui::form<stats::frmSestineSuperEnalotto>(); }
 };
 
+// Each summary value stands after its own words, the dates after "il"; the month box between
+// its brackets.
+TEST_F(SestineFinestra, TheSummaryValuesAndTheMonthBoxCarryTheirWords) {
+    std::string righe;
+    for (int i = 0; i <= 5; ++i) righe += "dump frmSestineSuperEnalotto.lblDescrizioneInfo(" + std::to_string(i) + ") caption\n";
+    righe += "dump frmSestineSuperEnalotto.lblParentesi(0) caption\ndump frmSestineSuperEnalotto.lblParentesi(1) caption\n";
+    EXPECT_EQ(Esegui(righe), "Somma max.\nil\nSomma min.\nil\nNumero più frequente :\nNumero meno frequente :\n[\n]\n");
+    // Read left to right, each row pairs its words with its values.
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_EQ(f().lblDescrizioneInfo[i].Top(), f().lblInfo[i].Top()) << i;
+        EXPECT_LT(f().lblDescrizioneInfo[i].Left() + f().lblDescrizioneInfo[i].Width(), f().lblInfo[i].Left() + 1) << i;
+    }
+    EXPECT_LT(f().lblInfo[0].Left(), f().lblDescrizioneInfo[1].Left());
+    EXPECT_LT(f().lblParentesi1.Left() + f().lblParentesi1.Width(), f().cboMesi.Left() + 1);
+    EXPECT_LT(f().cboMesi.Left() + f().cboMesi.Width(), f().lblParentesi2.Left() + 1);
+}
+
 TEST_F(SestineFinestra, ListingEmptyMonthReportAndPrintout) {
     EXPECT_FALSE(f().cmdStampa.Enabled());
     EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "14/01/2020");
