@@ -70,7 +70,7 @@ public:
     ui::TextBox txtNumeroEstrazioni{&fraIntervallo, "txtNumeroEstrazioni", {2550, 530, 450, 315}, "5"};
     ui::Label lblEstrazioniSuccessive{&fraIntervallo, "lblEstrazioniSuccessive", {3060, 590, 3000, 255},
                                       "estrazioni successive (max 18)"};
-    ui::CheckBox chkSola{&fraIntervallo, "chkSola", {120, 900, 4100, 255}, "Cerca la nella SOLA estrazione indicata"};
+    ui::CheckBox chkSola{&fraIntervallo, "chkSola", {120, 900, 4100, 255}, "Cerca nella SOLA estrazione indicata"};
     ui::Label lblSola{&fraIntervallo, "lblSola", {4300, 900, 2400, 255}, "(attendibilità più elevata)"};
     ui::CheckBox chk2Consecutive{&fraIntervallo, "chk2Consecutive", {120, 1200, 4100, 255},
                                  "Cerca le spie per 2 sortite consecutive"};

@@ -21,7 +21,7 @@ public:
         }};
     ui::Label Label2{&fraQuanti, "Label2", {120, 650, 2700, 255}, "Equilibrio minimo da considerare :"};
     ui::TextBox txtMinCicli{&fraQuanti, "txtMinCicli", {2850, 600, 450, 300}};
-    ui::Label Label3{&fraQuanti, "Label3", {3400, 650, 600, 255}, "ciclI"};
+    ui::Label Label3{&fraQuanti, "Label3", {3400, 650, 600, 255}, "cicli"};
     ui::Label lblformazioni{&fraQuanti, "lblformazioni", {120, 1050, 1000, 255}, "0"};
     ui::Label Label4{&fraQuanti, "Label4", {1200, 1050, 2200, 255}, "combinazioni possibili"};
 
@@ -33,7 +33,7 @@ public:
     ui::Frame Frame4{*this, "Frame4", {5040, 2280, 4500, 600}, "Quantità risultati"};
     ui::Label Label7{&Frame4, "Label7", {120, 270, 1800, 255}, "Rilevazione massima di "};
     ui::TextBox txtMaxRisultati{&Frame4, "txtMaxRisultati", {1950, 230, 550, 300}};
-    ui::Label Label8{&Frame4, "Label8", {2600, 270, 1800, 255}, "risultati nella llista"};
+    ui::Label Label8{&Frame4, "Label8", {2600, 270, 1800, 255}, "risultati nella lista"};
 
     ui::Frame Frame5{*this, "Frame5", {5040, 2940, 4500, 1120}, "Suddivisione"};
     ui::Label Label9{&Frame5, "Label9", {120, 290, 250, 255}, "in"};

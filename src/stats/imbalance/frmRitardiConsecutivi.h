@@ -30,7 +30,7 @@ public:
     ui::Frame Frame4{*this, "Frame4", {5040, 1820, 4500, 600}, "Quantità risultati"};
     ui::Label Label7{&Frame4, "Label7", {120, 270, 1800, 255}, "Rilevazione massima di "};
     ui::TextBox txtMaxRisultati{&Frame4, "txtMaxRisultati", {1950, 230, 550, 300}};
-    ui::Label Label8{&Frame4, "Label8", {2600, 270, 1800, 255}, "risultati nella llista"};
+    ui::Label Label8{&Frame4, "Label8", {2600, 270, 1800, 255}, "risultati nella lista"};
 
     ui::Frame Frame5{*this, "Frame5", {5040, 2480, 4500, 700}, "Data di calcolo"};
     ui::CommandButton cmdPrecedente{&Frame5, "cmdPrecedente", {400, 260, 330, 360}, "<"};

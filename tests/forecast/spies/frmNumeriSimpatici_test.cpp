@@ -96,6 +96,11 @@ TEST_F(SimpaticiFinestra, AmbiTerniAndTheHandOverFileOfTheirNumbers) {
     EXPECT_EQ(Messaggi().back(), "Selezionare almeno 2 posizioni estrattive dei n. spiati!");
 }
 
+TEST_F(SimpaticiFinestra, TheOnlyDrawBoxSaysWhatItDoes) {
+    Apri();
+    EXPECT_EQ(Esegui("dump frmNumeriSimpatici.chkSola caption\n"), "Cerca nella SOLA estrazione indicata\n");
+}
+
 TEST_F(SimpaticiFinestra, RefusalsLeaveTheWindowAsItWas) {
     Apri();
     Esegui("click frmNumeriSimpatici.cmdCalcola\n");

@@ -97,6 +97,12 @@ TEST_F(frmEquilibrioFinestra, ListsTheGroupsLongestFirstWithTheirCycles) {
     EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Rit. cron. minimo di 1 estrazioni");
 }
 
+TEST_F(frmEquilibrioFinestra, TheBoxesWordsAreSpelledRight) {
+    EXPECT_EQ(Esegui("open frmEquilibrioInstabile\ndump frmEquilibrioInstabile.Label3 caption\n"
+                     "dump frmEquilibrioInstabile.Label8 caption\n"),
+              "cicli\nrisultati nella lista\n");
+}
+
 TEST_F(frmEquilibrioFinestra, RefusesBadInputsInOrder) {
     Prepara();
     struct Caso {

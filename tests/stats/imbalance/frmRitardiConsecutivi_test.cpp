@@ -115,6 +115,10 @@ TEST_F(frmRitardiConsecutiviFinestra, EscStopsEitherRankingAndItShowsNothingNew)
     }
 }
 
+TEST_F(frmRitardiConsecutiviFinestra, TheResultCountsWordsAreSpelledRight) {
+    EXPECT_EQ(Esegui("open frmRitardiConsecutivi\ndump frmRitardiConsecutivi.Label8 caption\n"), "risultati nella lista\n");
+}
+
 TEST_F(frmRitardiConsecutiviFinestra, RefusesBadInputsAndKeepsTheList) {
     Prepara();
     Esegui("click frmRitardiConsecutivi.cmdCalcola\n");
