@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <string>
 
 namespace ui {
 
@@ -23,6 +25,15 @@ bool IsFixedPitch(std::string_view fontName) {
     static constexpr std::array<std::string_view, 6> names{"Courier New", "Courier", "Lucida Console",
                                                            "Consolas",    "Fixedsys", "Terminal"};
     return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return EqualNoCase(n, fontName); });
+}
+
+Font ColumnFont(std::string_view name, double size, double pitch) {
+    Font f;
+    f.Name = IsFixedPitch(name) ? std::string(name) : std::string("Courier New");
+    f.Size = size > 0 ? size : 9;
+    const double width = CurrentTextMeasurer().LineWidth("0", f);
+    if (width > pitch && pitch > 0) f.Size = std::max(1.0, std::floor(f.Size * pitch / width * 2) / 2);
+    return f;
 }
 
 std::size_t CharacterCount(std::string_view utf8) {

@@ -36,6 +36,11 @@ public:
 };
 
 bool IsFixedPitch(std::string_view fontName);
+// The font of a printout laid out in fixed columns, which places its characters one by one
+// `pitch` twips apart: in a proportional font such letters read spread ("Est r azi one"). The
+// font named when it is fixed-pitch, else Courier New; at the size named, or at the largest
+// half point below it whose characters fit their columns.
+Font ColumnFont(std::string_view name, double size, double pitch);
 std::size_t CharacterCount(std::string_view utf8);
 // The lines of a text split at CR LF, CR or LF.
 std::vector<std::string_view> SplitLines(std::string_view text);

@@ -29,6 +29,27 @@ inline std::vector<std::string> RigheStampate(const ui::PrintPage& pagina) {
     return righe;
 }
 
+// The characters a printout places one by one at a fixed pitch that do not read as words: a
+// character followed on its line by another at most 200 twips further on, in a font that is not
+// fixed-pitch ("Est r azi one" in a proportional one) or whose characters are wider than the
+// step between them. Each as "'c' at x,y in Font size"; none when every such line reads whole.
+inline std::vector<std::string> CaratteriSparsi(const ui::PrintPage& pagina) {
+    std::vector<const ui::TextOp*> singoli;
+    for (const ui::DrawOp& op : pagina.Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text.size() == 1) singoli.push_back(t);
+    std::vector<std::string> sparsi;
+    for (std::size_t i = 0; i + 1 < singoli.size(); ++i) {
+        const ui::TextOp& a = *singoli[i];
+        const ui::TextOp& b = *singoli[i + 1];
+        const double passo = b.X - a.X;
+        if (std::abs(b.Y - a.Y) > 1 || passo <= 0 || passo > 200) continue;
+        if (ui::IsFixedPitch(a.Font.Name) && ui::CurrentTextMeasurer().LineWidth(a.Text, a.Font) <= passo + 0.5) continue;
+        sparsi.push_back("'" + a.Text + "' at " + std::to_string(std::lround(a.X)) + "," + std::to_string(std::lround(a.Y)) +
+                         " in " + a.Font.Name + " " + std::to_string(a.Font.Size));
+    }
+    return sparsi;
+}
+
 // The texts printed in that colour, in order.
 inline std::vector<std::string> TestiColore(const ui::PrintPage& pagina, ui::Color colore) {
     std::vector<std::string> out;

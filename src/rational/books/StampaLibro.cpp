@@ -4,6 +4,7 @@
 #include "common/Lotto.h"
 #include "common/TestataRapporto.h"
 #include "rational/books/ListeLibro.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -14,6 +15,14 @@ namespace rational::libri {
 namespace {
 
 constexpr ui::Color Bianco = 0xFFFFFF, Rosso = 255, Nero = 0;
+
+// The forecast pages place their characters one by one, 90 twips apart: a fixed-pitch font
+// whose characters fit their columns, so the dates, rulers and maps read as words.
+void FontAColonne(ui::Printer& p, const FontStampa& font) {
+    const ui::Font f = ui::ColumnFont(font.Nome, font.Dimensione, 90);
+    p.Font.Name = f.Name;
+    p.Font.Size = f.Size;
+}
 
 // A number printed as a number: a blank in the sign's place and one after the digits.
 std::string ComeNumero(long long v) { return vb::Str(static_cast<double>(v)) + " "; }
@@ -197,8 +206,7 @@ void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<in
 void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
                       const FontStampa& font, const PaginaPrevisioni& pagina) {
     const ui::Font prima = p.Font;
-    p.Font.Name = font.Nome;
-    p.Font.Size = font.Dimensione;
+    FontAColonne(p, font);
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     int righe = 0, ordinale = 0;
     bool iniziata = false;
@@ -233,8 +241,7 @@ void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<Estrazio
 void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const EstrazioneStampata& e, int minimo,
                                  const FontStampa& font, const PaginaPrevisioni& pagina) {
     const ui::Font prima = p.Font;
-    p.Font.Name = font.Nome;
-    p.Font.Size = font.Dimensione;
+    FontAColonne(p, font);
     const FamigliaLibro f = l.Famiglia;
     const bool decine = f == FamigliaLibro::Decine;
     const int lato = decine ? 10 : 6, gruppi = QuantiGruppi(f);

@@ -1,6 +1,7 @@
 #include "rational/methods/StampaGruppiFormazione.h"
 
 #include "ui/Printer.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -39,9 +40,12 @@ void Righello(ui::Printer& p, double origine) {
     }
 }
 
+// The grids place their characters one by one, 90 twips apart: a fixed-pitch font whose
+// characters fit their columns, so the dates and rulers read as words.
 void Font(ui::Printer& p, const std::string& nome, int size) {
-    p.Font.Name = nome;
-    p.Font.Size = size;
+    const ui::Font f = ui::ColumnFont(nome, size, 90);
+    p.Font.Name = f.Name;
+    p.Font.Size = f.Size;
 }
 
 void TestataLista(ui::Printer& p, const TestataGruppi& t) {

@@ -2,6 +2,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/modRazionale.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -121,8 +122,11 @@ std::vector<RigaTabellaRicerca> RigheTabellaRicerca(common::ArchivioEstrazioni a
 }
 
 void StampaTabellaRicerca(ui::Printer& p, const DatiStampaTabellaRicerca& d) {
-    p.Font.Name = d.Font;
-    p.Font.Size = d.Dimensione;
+    // The rows place their characters one by one, a slot apart: a fixed-pitch font whose
+    // characters fit their slots, so the dates and rulers read as words.
+    const ui::Font colonne = ui::ColumnFont(d.Font, d.Dimensione, d.Passo);
+    p.Font.Name = colonne.Name;
+    p.Font.Size = colonne.Size;
     const int g = d.Gruppo == 15 || d.Gruppo == 6 ? d.Gruppo : 10;
     const int f = Slot(90, g) + 3;
     StampaIntestazione(p, d, g);

@@ -164,6 +164,10 @@ TEST_F(DecineFinestra, OneWheelForecastPrintouts) {
     const auto dettaglio = prova::RigheStampate(platform.Documents()[1].Pages.at(0));
     EXPECT_TRUE(Contiene(dettaglio, "Conf.tot"));
     EXPECT_TRUE(Contiene(dettaglio, "Freq.tot"));
+    // Both forms place their dates, rulers and maps a character at a time, 90 twips apart, in
+    // the font the settings name ("Arial Narrow" at first): each line reads as words.
+    for (const auto& documento : platform.Documents())
+        for (const auto& pagina : documento.Pages) EXPECT_EQ(prova::CaratteriSparsi(pagina), std::vector<std::string>{});
 }
 
 TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {

@@ -1,6 +1,7 @@
 // The book printouts read back from the printer's record: the drawn pages, the list pages, the
 // forecast maps with their pagination and the detailed form of one draw.
 #include "LibroProva.h"
+#include "RigheStampate.h"
 #include "rational/books/ListeLibro.h"
 #include "rational/books/StampaLibro.h"
 
@@ -104,7 +105,10 @@ TEST(StampaLibroPrevisioni, MapsColumnsAndPages) {
     EXPECT_NE(Trova(t, " 1", 9800), nullptr);
     EXPECT_NE(Trova(t, "Libro SuperEnalotto"), nullptr);
     EXPECT_NE(Trova(t, " 1 "), nullptr); // the ordinal after the first ruler line
-    EXPECT_EQ(t.front().Font.Name, "Arial Narrow");
+    // Placed a character at a time, 90 twips apart: the font the settings name ("Arial Narrow")
+    // would spread the letters, a fixed-pitch one reads whole.
+    EXPECT_TRUE(ui::IsFixedPitch(t.front().Font.Name)) << t.front().Font.Name;
+    for (const auto& pagina : d.Pages) EXPECT_EQ(prova::CaratteriSparsi(pagina), std::vector<std::string>{});
     FontStampa corta;
     corta.RighePagina = 17;
     EXPECT_EQ(Stampa([&](ui::Printer& p) { StampaPrevisioni(p, l, e, 70, corta); }).Pages.size(), 9u);
@@ -115,6 +119,7 @@ TEST(StampaLibroPrevisioni, DetailedFormLateralsRedAndTotals) {
     const EstrazioneStampata e{"04/01/05", {10, 11, 47, 60, 70, 80}};
     const auto d = Stampa([&](ui::Printer& p) { StampaPrevisioniDettagliate(p, l, e, 70, {}); });
     ASSERT_EQ(d.Pages.size(), 1u);
+    EXPECT_EQ(prova::CaratteriSparsi(d.Pages[0]), std::vector<std::string>{});
     const auto t = Testi(d.Pages[0]);
     // 47 is in sestina 2 at its fourth column: "7" in red on the draw's line.
     const auto rossi = std::count_if(t.begin(), t.end(), [](const ui::TextOp& op) {

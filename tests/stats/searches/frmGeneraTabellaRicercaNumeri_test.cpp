@@ -2,6 +2,7 @@
 // hand on the small archive, decine and quindicine, whole draws or one row per position,
 // and the printout's marks.
 #include "RicercaNumeriProva.h"
+#include "RigheStampate.h"
 #include "ScenarioAmbetti.h"
 
 #include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
@@ -79,6 +80,8 @@ TEST_F(TabellaRicercaFinestra, PositionsInQuindicineAndThePrintoutMarksTheDrawnN
     platform.AnswerPrinter(1);
     Esegui("click frmGeneraTabellaRicercaNumeri.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
+    // Dates and rulers placed a character a slot, 90 twips apart: each row reads whole.
+    EXPECT_EQ(prova::CaratteriSparsi(platform.Documents()[0].Pages[0]), std::vector<std::string>{});
     std::vector<std::string> segnati;
     for (const auto& op : platform.Documents()[0].Pages[0].Ops)
         if (const auto* testo = std::get_if<ui::TextOp>(&op); testo && testo->Color == 255 && testo->Font.Underline)
