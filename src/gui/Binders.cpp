@@ -1085,9 +1085,36 @@ private:
 
 // --- List view --------------------------------------------------------------------------
 
+// A table that paints its list's picture under the rows, from the first row's corner, so
+// that the picture scrolls with them.
+class PictureTable : public QTableView {
+public:
+    explicit PictureTable(QWidget* parent) : QTableView(parent) {}
+    const ui::ListView* list = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (list && !list->Picture().empty()) {
+            QPainter painter(viewport());
+            QtCanvas canvas(painter, viewport()->width(), viewport()->height());
+            const int top = model() && model()->rowCount() > 0 ? rowViewportPosition(0) : 0;
+            painter.translate(-horizontalScrollBar()->value(), top);
+            // The picture's rows are the layer's (its text and 4 pixels); they lie on this
+            // table's rows, whatever height the screen's font gives these.
+            const double rows = list->RowHeight() * PixelsPerTwip();
+            if (rows > 0) painter.scale(1, verticalHeader()->defaultSectionSize() / rows);
+            ui::OpsScale scale;
+            scale.PixelsPerTwip = PixelsPerTwip();
+            ui::PaintOps(canvas, list->Picture(), scale);
+        }
+        QTableView::paintEvent(event);
+    }
+};
+
 class ListViewBinder : public Binder {
 public:
-    ListViewBinder(FormWindow& w, ui::ListView& c, QWidget* parent) : Binder(w, c), table_(new QTableView(parent)) {
+    ListViewBinder(FormWindow& w, ui::ListView& c, QWidget* parent) : Binder(w, c), table_(new PictureTable(parent)) {
+        table_->list = &c;
         model_ = new ListViewModel(&c, table_);
         table_->setModel(model_);
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -1129,7 +1156,10 @@ public:
 
 protected:
     bool Deferred() const override { return true; }
-    void OnDetach() override { model_->Detach(); }
+    void OnDetach() override {
+        table_->list = nullptr;
+        model_->Detach();
+    }
     void ApplyPalette() override {
         SetRoles(table_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
     }
@@ -1161,6 +1191,9 @@ protected:
         } else {
             selection->clear();
         }
+        // The picture under the rows may have changed where no row lies.
+        if (!v.Picture().empty() || pictured_) table_->viewport()->update();
+        pictured_ = !v.Picture().empty();
     }
 
 private:
@@ -1184,7 +1217,8 @@ private:
     void ClickRow(int row) {
         Act([row](ui::Control& target) { static_cast<ui::ListView&>(target).UserClickItem(row + 1); });
     }
-    QTableView* table_;
+    PictureTable* table_;
+    bool pictured_ = false;
     ListViewModel* model_;
 };
 

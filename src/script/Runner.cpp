@@ -7,6 +7,7 @@
 #include "ui/LabelGrid.h"
 #include "ui/ListView.h"
 #include "ui/Menu.h"
+#include "ui/PictureBox.h"
 #include "ui/Printer.h"
 #include "ui/Tasti.h"
 #include "vb/vb.h"
@@ -98,6 +99,13 @@ std::string BoldCells(const ui::Control& c) {
     for (int i = g->FirstIndex(); i < g->FirstIndex() + g->CellCount(); ++i)
         if (g->Cell(i).Bold) out += (out.empty() ? "" : " ") + std::to_string(i) + ":" + g->Cell(i).Caption;
     return out;
+}
+
+// The picture a list view shows under its rows, or a picture box's drawing: one operation a line.
+std::string PictureOps(const ui::Control& c) {
+    if (auto* l = dynamic_cast<const ui::ListView*>(&c)) return ui::Dump(l->Picture());
+    if (auto* p = dynamic_cast<const ui::PictureBox*>(&c)) return ui::Dump(p->Ops());
+    throw ScriptError("picture is dumped for list views and picture boxes only");
 }
 
 // answer font NAME SIZE [bold] [italic] [underline] [strikethrough]
@@ -392,6 +400,7 @@ void Runner::Dump(const Args& args, std::ostream& out) {
             else if (p == "backcolor") out << c.BackColor() << "\n";
             else if (p == "tooltip") out << c.ToolTipText() << "\n";
             else if (p == "bold") out << BoldCells(c) << "\n";
+            else if (p == "picture") out << PictureOps(c);
             else throw ScriptError("unknown property " + p);
         } else {
             for (auto& line : c.Dump()) out << line << "\n";

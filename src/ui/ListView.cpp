@@ -1,10 +1,12 @@
 #include "ui/ListView.h"
 
 #include "ui/App.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace ui {
 
@@ -108,6 +110,13 @@ void ListView::Remove(int index) {
     else if (selected_ > index) --selected_;
     Changed();
 }
+
+void ListView::SetPicture(std::vector<DrawOp> picture) {
+    picture_ = std::move(picture);
+    Changed();
+}
+
+double ListView::RowHeight() const { return TextHeight("|", Font()) + 4 * TwipsPerPixel; }
 
 void ListView::Clear() {
     items_.clear();

@@ -6,6 +6,7 @@
 // and compares text case-insensitively, as the original control did. For very many
 // rows a window hands over a row count and a cell provider instead of items.
 #include "ui/Control.h"
+#include "ui/DrawOps.h"
 
 #include <cstddef>
 #include <functional>
@@ -79,6 +80,14 @@ public:
     int SortOrder() const { return sortOrder_; } // 0 ascending, 1 descending
     void SetSortOrder(int order);
 
+    // A picture under the rows (a picture box's drawing), in twips from the upper-left
+    // corner of the first row; it scrolls with the rows. Empty for none.
+    const std::vector<DrawOp>& Picture() const { return picture_; }
+    void SetPicture(std::vector<DrawOp> picture);
+    // The height of a row in twips as the picture counts it: the text of the list's font
+    // and 4 pixels. A backend whose rows differ lays the picture's rows on its own.
+    double RowHeight() const;
+
     bool FullRowSelect = true;
     bool GridLines = false;
     bool Checkboxes = false;
@@ -114,6 +123,7 @@ private:
     int selected_ = 0;
     int virtualRows_ = 0;
     CellProvider provider_;
+    std::vector<DrawOp> picture_;
 };
 
 } // namespace ui

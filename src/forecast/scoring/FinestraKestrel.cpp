@@ -113,6 +113,26 @@ int ContoFuoriMisura(FinestraKestrel& f) {
     return 0;
 }
 
+// The result list's banded background, drawn in the hidden picture box: bands as high as a
+// row of the list (its text and 4 pixels), white first, then pale green and white in turn,
+// over the list's height or twice the rows' text when that is more.
+void SfondoAStrisce(ui::PictureBox& pic, ui::ListView& lista) {
+    ui::DrawingSurface& s = pic.Surface();
+    pic.BorderStyle = 0;
+    s.Font = lista.Font();
+    s.ScaleMode = ui::vbPixels;
+    const double h = s.TextHeight("|");
+    const double righe = h * ui::TwipsPerPixel * 2 * lista.Count();
+    pic.Move(pic.Left(), pic.Top(), lista.Width(), std::max(lista.Height(), static_cast<int>(righe)));
+    pic.Cls();
+    const double banda = h + 4;
+    bool verde = false;
+    for (double y = 0; y < s.ScaleHeight(); y += banda, verde = !verde)
+        s.Line(0, y, s.ScaleWidth() - 1, y + banda - 1, verde ? ui::RGB(227, 241, 226) : ui::vbWhite,
+               ui::LineBox::BF);
+    lista.SetPicture(pic.Ops());
+}
+
 bool Leggi(const std::filesystem::path& file, std::string& bytes) {
     bytes.clear();
     std::error_code ec;
@@ -349,7 +369,7 @@ void FinestraKestrel::Colore() {
     const char* predefinito = gioco_ == GiocoKestrel::DieciELotto ? "16763799" : "16566729";
     const auto colore = [this](const char* chiave, const char* valore) {
         return static_cast<ui::Color>(
-            vb::ValTroncato(common::LeggiIni("Quintara11", Sezione(), chiave, valore), vb::LimiteLng));
+            common::InteroIni(common::LeggiIni("Quintara11", Sezione(), chiave, valore), common::InteroIni(valore, 0, true), true));
     };
     const ui::Color form = colore("ColoreForm", predefinito), etichette = colore("ColoreEtichette", "15724527"),
                     liste = colore("ColoreListe", "9033978");
@@ -667,6 +687,7 @@ void FinestraKestrel::cmdCalcola_Click() {
     lblNote.SetCaption(note);
     MostraGiocataKestrel();
     ProgressBar1.SetValue(14);
+    SfondoAStrisce(picGreenBar, ListView1);
     MostraPagina(1);
 }
 

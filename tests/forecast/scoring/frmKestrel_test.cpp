@@ -22,8 +22,10 @@
 #include "support/ColonneLista.h"
 #include "vb/vb.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
+#include <sstream>
 
 using testsupport::ReadFile;
 
@@ -382,6 +384,48 @@ TEST_F(KestrelFinestra, ACountPastItsRowsRangeIsRefusedBeforeTheRun) {
     Esegui("click frmKestrel.cmdComandi(0)\nset frmKestrel.txtNumeri(1) 99\nclick frmKestrel.cmdPrecedente(1)\n"
            "click frmKestrel.cmdPrecedente(1)\nclick frmKestrel.cmdCalcola\n");
     EXPECT_TRUE(ui::form<forecast::frmKestrel>().FrameKestrel[1].Visible());
+}
+
+// The result list of each game, before and after a run: after it, bands as high as a row of
+// the list (the text "|" in the list's font and 4 pixels) lie under it from the top, white
+// first, then pale green and white in turn, as wide as the list, down past its height and
+// past twice the text of every row.
+TEST_F(KestrelFinestra, TheResultListIsBandedUnderItsRowsAfterARun) {
+    struct Banda {
+        double x1, y1, x2, y2;
+        long colore;
+    };
+    for (const char* finestra : {"frmKestrel", "frmKestrel10eLotto", "frmKestrelSuperenalotto"}) {
+        const std::string w = finestra;
+        EXPECT_EQ(Esegui("open " + w + "\ndump " + w + ".ListView1 picture\n"), "") << w << ": none before a run";
+        std::istringstream disegno(Esegui("click " + w + ".cmdCalcola\ndump " + w + ".ListView1 picture\n"));
+        auto& f = static_cast<forecast::FinestraKestrel&>(*ui::app().FindLoaded(w));
+        std::vector<Banda> bande;
+        for (std::string riga; std::getline(disegno, riga);) {
+            Banda b{};
+            long fill = 0;
+            ASSERT_EQ(std::sscanf(riga.c_str(), "box %lf %lf %lf %lf color=%ld fill=%ld", &b.x1, &b.y1, &b.x2, &b.y2,
+                                  &b.colore, &fill),
+                      6)
+                << w << ": " << riga;
+            EXPECT_EQ(fill, b.colore) << riga;
+            bande.push_back(b);
+        }
+        const double testo = ui::TextHeight("|", f.ListView1.Font()), alta = testo + 4 * 15;
+        ASSERT_GE(bande.size(), 2u) << w;
+        for (std::size_t i = 0; i < bande.size(); ++i) {
+            const Banda& b = bande[i];
+            EXPECT_NEAR(b.y1, static_cast<double>(i) * alta, 0.02) << w << " band " << i;
+            EXPECT_NEAR(b.y2 - b.y1, alta - 15, 0.02) << w << " band " << i;
+            EXPECT_EQ(b.x1, 0) << w;
+            EXPECT_EQ(b.x2, f.ListView1.Width() - 15) << w;
+            EXPECT_EQ(b.colore, i % 2 == 0 ? 16777215 : ui::RGB(227, 241, 226)) << w << " band " << i;
+        }
+        const double fondo = bande.back().y2 + 15;
+        EXPECT_GE(fondo, f.ListView1.Height()) << w;
+        EXPECT_GE(fondo, testo * 2 * f.ListView1.Count()) << w;
+        EXPECT_LT(bande.back().y1, std::max<double>(f.ListView1.Height(), testo * 2 * f.ListView1.Count())) << w;
+    }
 }
 
 TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
