@@ -54,7 +54,9 @@ void SoloCifre(ui::TextBox& t, int lunghezza) {
 
 FinestraCinquina::FinestraCinquina(const char* nome, TipoCinquina tipo) : ui::Form(nome), Tipo(tipo) {
     SetCaption(Titolo(tipo));
-    SetClientSize(13550, 8600);
+    // The grid's columns fill 12,800 twips with the scroll bar; the summary takes the room beside.
+    if (tipo == TipoCinquina::PiuTre) ListView2.Move(120, 1450, 12800, 7000);
+    SetClientSize(tipo == TipoCinquina::PiuTre ? 18460 : 13550, 8600);
     txtDataFine.MaxLength = 10;
     txtDataFine.Alignment = ui::vbCenter;
     txtDataFine.Locked = true;
@@ -70,7 +72,9 @@ FinestraCinquina::FinestraCinquina(const char* nome, TipoCinquina tipo) : ui::Fo
     for (int d = 0; d < 9; ++d) ListView2.AddColumn("Decina " + std::to_string(d), 1250);
     ListView2.AddColumn("", 500);
     ListViewRiepilogo.SetFont(ui::Font{"Courier New", 9});
-    for (const char* c : {"N.", "  Totale", "     +1", "     +2", "     +3"}) ListViewRiepilogo.AddColumn(c, 950);
+    ListViewRiepilogo.AddColumn("N.", 600);
+    // Each heading whole with its leading blanks, in the list's fixed-pitch font.
+    for (const char* c : {"  Totale", "     +1", "     +2", "     +3"}) ListViewRiepilogo.AddColumn(c, 1050);
     ListViewRiepilogo.SetSorted(true);
     ListViewRiepilogo.SetSortKey(1);
     fraRiepilogo.SetVisible(false);
@@ -206,7 +210,7 @@ void FinestraCinquina::cmdStampa_Click() {
     if (Tipo == TipoCinquina::Decina) seconda += " con verifica stessa decina fino alla + " + txtAvanzamento.Text();
     seconda += " - Visualizzazione a partire dal valore " + txtPresenze.Text();
     const std::string font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    const int size = std::max(1, metodi::ValoreIntero(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9")));
+    const int size = std::max(1, common::LeggiInteroIni("Options", "SizeFontStampa", 9));
     // The grid once, whatever the copies asked.
     common::StampaConDialogo([&](ui::Printer& p, int) {
         metodi::StampaGrigliaDecine(p, descrizione_, seconda, font, size, righe_);

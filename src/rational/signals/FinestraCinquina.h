@@ -42,10 +42,11 @@ public:
     ui::CommandButton cmdStampa{*this, "cmdStampa", {11400, 120, 1000, 450}, "Stampa"};
     ui::Label lblDescrizione{*this, "lblDescrizione", {120, 1100, 13000, 255}};
     ui::ListView ListView2{*this, "ListView2", {120, 1450, 13300, 7000}};
-    ui::Frame fraRiepilogo{*this, "fraRiepilogo", {8000, 1450, 5400, 7000}, "Frame1"};
-    ui::ListView ListViewRiepilogo{&fraRiepilogo, "ListViewRiepilogo", {120, 300, 5150, 6000}};
+    // The summary of the 90 numbers (+1/+2/+3 only) stands beside the grid, which it would hide.
+    ui::Frame fraRiepilogo{*this, "fraRiepilogo", {13040, 1450, 5300, 7000}, "Riepilogo dei 90 numeri"};
+    ui::ListView ListViewRiepilogo{&fraRiepilogo, "ListViewRiepilogo", {120, 300, 5060, 6000}};
     ui::CommandButton cmdStampaElenco{&fraRiepilogo, "cmdStampaElenco", {120, 6450, 1000, 400}, "Stampa"};
-    ui::CommandButton cmdOk{&fraRiepilogo, "cmdOk", {4250, 6450, 1000, 400}, "Ok"};
+    ui::CommandButton cmdOk{&fraRiepilogo, "cmdOk", {4180, 6450, 1000, 400}, "Ok"};
 
     int RuotaScelta = 1;
     // The rows the lists show, as calculated.

@@ -6,8 +6,10 @@
 #include "common/StampaProtetta.h"
 #include "rational/signals/StampaRiepilogoSegnalazioni.h"
 #include "ui/Constants.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -45,7 +47,7 @@ frmSestineLumiraCompleteTutte::frmSestineLumiraCompleteTutte()
     cboRuota.Style = 2;
     ListViewRiepilogo.AddColumn("Num.", 900);
     ListViewRiepilogo.AddColumn("Perc.", 900);
-    ListViewRiepilogo.AddColumn("Segnalati", 5600);
+    ListViewRiepilogo.AddColumn("Segnalati", LarghezzaSegnalati);
     ListViewRiepilogo.SetFont({"Courier", 9});
     cmdStampaRiepilogo.SetToolTipText("Stampa");
     cmdTxtRiepilogo.SetToolTipText("Salva su file di testo");
@@ -110,7 +112,14 @@ void frmSestineLumiraCompleteTutte::cmdRiepilogo_Click() {
     const libri::Libro& l = LibroCorrente() ? *LibroCorrente() : vuoto;
     ListViewRiepilogo.Clear();
     riepilogo_.Svuota();
-    for (RigaSegnalati& r : RigheRiepilogo(l.Primi, estratti, soglia)) {
+    std::vector<RigaSegnalati> righe = RigheRiepilogo(l.Primi, estratti, soglia);
+    // A low threshold signals most of the 90 numbers in one row: the column takes its widest
+    // row whole, and the list scrolls sideways to it.
+    int larghezza = LarghezzaSegnalati;
+    for (const RigaSegnalati& r : righe)
+        larghezza = std::max(larghezza, static_cast<int>(ui::TextWidth(r.Segnalati, ListViewRiepilogo.Font())) + 240);
+    ListViewRiepilogo.ColumnHeaders()[2].Width = larghezza;
+    for (RigaSegnalati& r : righe) {
         const std::string numero = r.Numero, percentuale = r.Percentuale, segnalati = r.Segnalati;
         riepilogo_.Aggiungi(ListViewRiepilogo, std::move(r), numero, {percentuale, segnalati});
     }

@@ -23,6 +23,8 @@ public:
     ui::Frame fraRiepilogo;
     ui::ListView ListViewRiepilogo;
     ui::CommandButton cmdStampaRiepilogo, cmdTxtRiepilogo, cmdChiudi;
+    // The "Segnalati" column as the window opens; a longer row widens it.
+    static constexpr int LarghezzaSegnalati = 5600;
 
 private:
     void CaricaComboRuote();

@@ -78,6 +78,8 @@ TEST_F(FinestreCinquina, MinusOneToPlusOneShowsTheCountsWarnsAndRefuses) {
     EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& r) {
         return r.find("Range 18 sortite - Visualizzazione a partire dal valore 1") != std::string::npos;
     }));
+    // The grid's characters stand one by one, 90 twips apart: each row reads whole.
+    EXPECT_EQ(prova::CaratteriSparsi(platform.Documents()[0].Pages.at(0)), std::vector<std::string>{});
     EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& r) {
         return r.find("Tot -1") != std::string::npos;
     }));
@@ -129,6 +131,27 @@ TEST_F(FinestreCinquina, PlusThreeFillsTheSummaryAndDecinaItsOwnColumn) {
     p.Scarti = {0, 1, 2, 3, 4};
     EXPECT_EQ(Griglia(d.ListView2), Attese(GrigliaDecina(p, ContaCinquina(tabella, p), 0)));
     EXPECT_EQ(d.ListView2.Count(), 12);
+}
+
+// The +1/+2/+3 summary comes up after the calculation beside the grid, under words that say
+// what it holds, and leaves every row and column of the grid in sight; the sibling windows,
+// with no summary, keep their width.
+TEST_F(FinestreCinquina, PlusThreeSummaryStandsBesideTheGridUnderItsName) {
+    Esegui("open frmStatisticaCinquinaBis\nset frmStatisticaCinquinaBis.chkRuota(1) 1\nclick frmStatisticaCinquinaBis.cmdCalcola\n");
+    auto& b = ui::form<frmStatisticaCinquinaBis>();
+    ASSERT_TRUE(b.fraRiepilogo.Visible());
+    EXPECT_EQ(b.fraRiepilogo.Caption(), "Riepilogo dei 90 numeri");
+    const ui::Control& griglia = b.ListView2;
+    const ui::Control& riepilogo = b.fraRiepilogo;
+    EXPECT_LE(griglia.Left() + griglia.Width(), riepilogo.Left()) << "the summary lies over the grid";
+    EXPECT_LE(riepilogo.Left() + riepilogo.Width(), b.ScaleWidth());
+    int colonne = 0;
+    for (const ui::ColumnHeader& h : b.ListView2.ColumnHeaders()) colonne += h.Width;
+    EXPECT_LT(colonne, griglia.Width()) << "the grid's columns fit beside its scroll bar";
+    Esegui("open frmStatisticaCinquina\n");
+    auto& s = ui::form<frmStatisticaCinquina>();
+    EXPECT_LE(s.ListView2.Left() + s.ListView2.Width(), s.ScaleWidth());
+    EXPECT_LT(s.ScaleWidth(), b.ScaleWidth());
 }
 
 // The printouts and a new search start from the cinquina and description the window kept, not

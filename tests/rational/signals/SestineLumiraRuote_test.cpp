@@ -19,6 +19,7 @@
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
 #include "support/ColonneLista.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <map>
@@ -261,6 +262,25 @@ TEST_F(SestineTutteFinestra, TheBoxOfAllWheelsReadsTutteAndTheRowEndsBeforeTheSt
         EXPECT_LE(f.txtDataInizio.Left() + f.txtDataInizio.Width(), f.Frame1[1].Left() + f.Frame1[1].Width()) << nome;
         Esegui(std::string("close ") + nome + "\n");
     }
+}
+
+// At the lowest threshold a row signals most of the numbers: its "Segnalati" column shows every
+// row whole (the list scrolls sideways to it), not the first numbers and a cut.
+TEST_F(SestineTutteFinestra, TheSummaryShowsItsLongestRowsWhole) {
+    Apri();
+    Esegui("open frmSestineLumiraCompleteTutte\nset frmSestineLumiraCompleteTutte.chkRuota(1) 1\n"
+           "set frmSestineLumiraCompleteTutte.txtNumeroVolte 1\nclick frmSestineLumiraCompleteTutte.cmdCalcola\n"
+           "set frmSestineLumiraCompleteTutte.cboPercentualeRiepilogo 10\nclick frmSestineLumiraCompleteTutte.cmdRiepilogo\n");
+    auto& f = ui::form<frmSestineLumiraCompleteTutte>();
+    ASSERT_TRUE(f.fraRiepilogo.Visible());
+    const int colonna = f.ListViewRiepilogo.ColumnHeaders().at(2).Width;
+    std::size_t lunga = 0;
+    for (int i = 1; i <= f.ListViewRiepilogo.Count(); ++i) {
+        const std::string segnalati = testsupport::Cella(f.ListViewRiepilogo, i, "Segnalati");
+        lunga = std::max(lunga, segnalati.size());
+        EXPECT_LT(ui::TextWidth(segnalati, f.ListViewRiepilogo.Font()), colonna) << "row " << i << ": " << segnalati;
+    }
+    EXPECT_GT(lunga, 60u) << "no row long enough to show a cut";
 }
 
 TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
