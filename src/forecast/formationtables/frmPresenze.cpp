@@ -7,6 +7,7 @@
 #include "forecast/formationtables/StampaQuarnel.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void frmPresenze::Form_Resize() {
     const int w = ScaleWidth(), h = ScaleHeight();
     if (w < 4000 || h < 1800) return;
     ListViewPresenze.Move(ListViewPresenze.Left(), ListViewPresenze.Top(), w - 240, h - 900);
-    ListViewPresenze.ColumnHeaders()[1].Width = std::max(1000, w - 1600);
+    ListViewPresenze.ColumnHeaders()[1].Width = std::max({1000, w - 1600, LarghezzaNumeri()});
     int sinistra = std::max(120, w / 2 - 1800);
     for (ui::CommandButton* b : {&cmdStampa, &cmdPrintToFile, &cmdEsci}) {
         b->Move(sinistra, h - 560);
@@ -67,28 +68,19 @@ void frmPresenze::Form_Unload() {
 void frmPresenze::MostraPresenze(const std::vector<quarnel::RigaPresenze>& righe, const std::string& data) {
     ListViewPresenze.Clear();
     righe_ = righe;
-    // The numbers of one count go on over the rows below it, 18 to a row, so that the list
-    // shows them all within its width (all 90 share the count 0 on a new table).
-    constexpr int PerRiga = 18;
-    for (const quarnel::RigaPresenze& r : righe) {
-        std::string presenze = vb::ADestra(r.Presenze, 3), riga;
-        int quanti = 0;
-        const auto aggiungi = [&] {
-            ListViewPresenze.Add(presenze, {riga}).SetCellStyle(0, ui::BluScuro);
-            presenze.clear();
-            riga.clear();
-            quanti = 0;
-        };
-        for (std::size_t da = 0; da <= r.Numeri.size();) {
-            std::size_t a = r.Numeri.find('-', da);
-            if (a == std::string::npos) a = r.Numeri.size();
-            riga += (quanti > 0 ? "-" : "") + r.Numeri.substr(da, a - da);
-            if (++quanti == PerRiga && a < r.Numeri.size()) aggiungi();
-            da = a + 1;
-        }
-        aggiungi();
-    }
+    // One row per count with all its numbers: the column takes the longest list whole (all
+    // 90 share the count 0 on a new table) and the list scrolls sideways to it.
+    ListViewPresenze.ColumnHeaders()[1].Width = std::max({1000, ScaleWidth() - 1600, LarghezzaNumeri()});
+    for (const quarnel::RigaPresenze& r : righe)
+        ListViewPresenze.Add(vb::ADestra(r.Presenze, 3), {r.Numeri}).SetCellStyle(0, ui::BluScuro);
     SetTag(data);
+}
+
+int frmPresenze::LarghezzaNumeri() const {
+    int larghezza = 0;
+    for (const quarnel::RigaPresenze& r : righe_)
+        larghezza = std::max(larghezza, static_cast<int>(ui::TextWidth(r.Numeri, ListViewPresenze.Font())) + 240);
+    return larghezza;
 }
 
 namespace {

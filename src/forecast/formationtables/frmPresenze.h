@@ -27,6 +27,8 @@ private:
     // The rows the list shows: the presences and their numbers.
     std::vector<quarnel::RigaPresenze> righe_;
     bool Caricamento = false;
+    // The width in twips that shows the longest list of numbers whole.
+    int LarghezzaNumeri() const;
 
     void Form_Load();
     void Form_Resize();

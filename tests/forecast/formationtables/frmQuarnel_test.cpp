@@ -14,6 +14,7 @@
 #include "support/ColonneLista.h"
 #include "ui/Palette.h"
 #include "ui/Printer.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 using testsupport::ReadFile;
@@ -217,21 +218,17 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
     Esegui("click frmTabella90.cmdPresenze\n");
     auto& presenze = ui::form<forecast::frmPresenze>();
     EXPECT_EQ(presenze.Owner(), &tabella);
-    // The 81 numbers without presences go on over five rows, 18 to a row, within the list.
-    std::vector<std::string> righe{"Pres.\tNumeri"};
-    for (int n = 1, quanti = 0; n <= 90; ++n) {
-        if (std::string("|1|2|5|12|33|60|61|70|71|").find("|" + std::to_string(n) + "|") != std::string::npos) continue;
-        if (quanti++ % 18 == 0) righe.push_back((righe.size() == 1 ? "  0" : "") + std::string("\t"));
-        else righe.back() += "-";
-        righe.back() += std::to_string(n);
-    }
-    EXPECT_EQ(righe.size(), 6u);
-    const auto mostrate = presenze.ListViewPresenze.Dump();
-    EXPECT_EQ(std::vector<std::string>(mostrate.begin(), mostrate.begin() + std::min<std::ptrdiff_t>(6, std::ssize(mostrate))), righe);
-    EXPECT_EQ(std::vector<std::string>(mostrate.begin() + std::min<std::ptrdiff_t>(6, std::ssize(mostrate)), mostrate.end()), (std::vector<std::string>{
-                                                    "  1\t1-2-60-61-70-71",
-                                                    "  2\t5-12-33",
-                                                }));
+    // One row per count, all its numbers joined: the 81 numbers without presences in one.
+    const auto senza = [](const std::string& con) {
+        std::string s;
+        for (int n = 1; n <= 90; ++n)
+            if (con.find("|" + std::to_string(n) + "|") == std::string::npos) s += (s.empty() ? "" : "-") + std::to_string(n);
+        return s;
+    };
+    EXPECT_EQ(Esegui("dump frmPresenze.ListViewPresenze\n"), "Pres.\tNumeri\n"
+                                                             "  0\t" + senza("|1|2|5|12|33|60|61|70|71|") + "\n"
+                                                             "  1\t1-2-60-61-70-71\n"
+                                                             "  2\t5-12-33\n");
     // The text reports: the table's title date is the delay window's date now.
     Esegui("set frmQuarnel.DTPickerA 09/01/2020\n");
     const auto fTab = dir / "tab.txt", fPres = dir / "pres.txt", fQua = dir / "qua.txt";
@@ -275,7 +272,14 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
     // A cleared table has every number without presences: printed, the list wraps on four
     // lines of 71, 71, 71 and 44 characters; the table prints its 45 rows.
     Esegui("click frmTabella90.cmdCancellaElenco\nclick frmTabella90.cmdPresenze\n");
-    ASSERT_EQ(presenze.ListViewPresenze.Count(), 5) << "90 numbers, 18 to a row";
+    EXPECT_EQ(Esegui("dump frmPresenze.ListViewPresenze\n"), "Pres.\tNumeri\n  0\t" + senza("") + "\n");
+    // The column shows the longest list whole: the list scrolls sideways to it.
+    EXPECT_GE(presenze.ListViewPresenze.ColumnHeaders()[1].Width,
+              ui::TextWidth(senza(""), presenze.ListViewPresenze.Font()));
+    presenze.Move(0, 0, 12000, 7000);
+    EXPECT_GE(presenze.ListViewPresenze.ColumnHeaders()[1].Width,
+              ui::TextWidth(senza(""), presenze.ListViewPresenze.Font()))
+        << "a resize keeps it";
     platform.AnswerPrinter(1);
     platform.AnswerPrinter(1);
     Esegui("click frmPresenze.cmdStampa\nclick frmTabella90.cmdStampa\n");

@@ -119,6 +119,8 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmAmbataSortiECicli.ListView", "scrolls sideways"},
         {"frmAmbataSortiECicliSuper.ListView", "scrolls sideways"},
         {"frmRitPosAmbi.ListView", "scrolls sideways"},
+        // One row per presence count with all its numbers: up to all 90 on one line.
+        {"frmPresenze.ListViewPresenze", "scrolls sideways"},
     };
     return known;
 }
