@@ -13,6 +13,7 @@
 #include "common/modSettaggi.h"
 #include "stats/games/FinestreGioco.h"
 #include "stats/pairings/RicercaNumeri10eLotto.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -87,9 +88,15 @@ frmRicercaNumeri10eLotto::frmRicercaNumeri10eLotto() : FinestraRicercaNumeri(For
     SetCaption("Quintara - Ricerca numeri 10eLotto");
     cboSorte.AddItem("Due");
     cboSorte.AddItem("Tre");
-    lblNumeroEstrazioni.SetToolTipText(
-        "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
-        "valide le estrazioni in cui è presente almeno una ruota)");
+    lblNumeroEstrazioni.SetToolTipText(SuggerimentoEstrazioniAnalizzate);
+    // The statistics' two headed columns need the window's width: the frame takes a row of
+    // its own above the list, and the print choice and the count move up beside the grid.
+    SetClientSize(12360, 10320);
+    frameSceltaStampa.Move(5640, 2400);
+    lblNumeroEstrazioni.Move(5640, 3000);
+    Frame5.Move(120, 4380, 12120, 2340);
+    ListView1.Move(120, 6780);
+    ProgressBar1.Controllo().Move(120, 9900);
     ListView1.AddColumn("Data", 1100);
     for (int p = 1; p <= 20; ++p) ListView1.AddColumn(vb::Ordinale(p), 420, 1);
     ListView1.AddColumn("Prog.", 600, 1);

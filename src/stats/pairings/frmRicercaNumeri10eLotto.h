@@ -120,14 +120,21 @@ public:
     static constexpr std::array<const char*, 11> Categorie = {"Zero :", "Uno :",  "Due :",  "Tre :",
                                                               "Quattro :", "Cinque :", "Sei :", "Sette :",
                                                               "Otto :", "Nove :", "Dieci :"};
+    // The headings of the two columns, Zero to Cinque and Sei to Dieci: each value stands
+    // under its word.
+    ui::ControlArray<ui::Label> lblIntestazione{ui::Range(0, 1), [this](int c) {
+        return std::make_unique<ui::Label>(&Frame5, "lblIntestazione", ui::Rect{1020 + PassoColonne * c, 240, 4500, 255},
+                                           "Frequenza        -        Ritardo        -        Ritardo storico", c);
+    }};
     ui::ControlArray<ui::Label> Label8{ui::Range(0, 10), [this](int k) {
-        return std::make_unique<ui::Label>(&Frame5, "Label8", ui::Rect{120 + 3300 * (k / 6), 300 + 280 * (k % 6), 900, 255},
+        return std::make_unique<ui::Label>(&Frame5, "Label8",
+                                           ui::Rect{120 + PassoColonne * (k / 6), 540 + 280 * (k % 6), 900, 255},
                                            Categorie[static_cast<std::size_t>(k)], k);
     }};
     ui::ControlArray<ui::Label> lblFreq{ui::Range(0, 10), [this](int k) { return Statistica("lblFreq", k, 1020); }};
-    ui::ControlArray<ui::Label> lblRitardo{ui::Range(0, 10), [this](int k) { return Statistica("lblRitardo", k, 1740); }};
+    ui::ControlArray<ui::Label> lblRitardo{ui::Range(0, 10), [this](int k) { return Statistica("lblRitardo", k, 2460); }};
     ui::ControlArray<ui::Label> lblRitardoMax{ui::Range(0, 10),
-                                              [this](int k) { return Statistica("lblRitardoMax", k, 2460); }};
+                                              [this](int k) { return Statistica("lblRitardoMax", k, 4020); }};
 
     // The window's result as shown, for the printouts and the report.
     Ricerca10eLottoMostrata Mostrata();
@@ -138,9 +145,10 @@ private:
     std::array<std::array<std::string, 3>, 11> statistiche_{};
     // The rows listed, kept as the search wrote them: the outputs follow the list's order.
     common::RigheMostrate<RigaRicercaMostrata> righe_;
+    static constexpr int PassoColonne = 6000;
     std::unique_ptr<ui::Label> Statistica(const char* nome, int k, int x) {
-        return std::make_unique<ui::Label>(&Frame5, nome, ui::Rect{x + 3300 * (k / 6), 300 + 280 * (k % 6), 660, 255},
-                                           "0", k);
+        return std::make_unique<ui::Label>(&Frame5, nome,
+                                           ui::Rect{x + PassoColonne * (k / 6), 540 + 280 * (k % 6), 660, 255}, "0", k);
     }
     void PulisciStatistiche() override;
     bool Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) override;

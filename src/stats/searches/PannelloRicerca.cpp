@@ -321,6 +321,8 @@ PannelloStatistiche::PannelloStatistiche(ui::Form& finestra, const AspettoPannel
       lblQuaterne(RigaStatistica(Frame6, "lblQuaterne", 4, aspetto.Passo)),
       lblCinquine(RigaStatistica(Frame6, "lblCinquine", 5, aspetto.Passo)) {
     for (std::size_t i = 0; i < titoli_.size(); ++i) titoli_[i] = aspetto.Titoli[i];
+    Label8[0].SetToolTipText(SuggerimentoEstrazioniAnalizzate);
+    lblNUmeroEstrazioni.SetToolTipText(SuggerimentoEstrazioniAnalizzate);
     if (!aspetto.Riepilogo) return;
     // The stripes show through the values.
     lblNUmeroEstrazioni.BackStyleOpaque = false;

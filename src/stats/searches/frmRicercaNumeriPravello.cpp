@@ -71,11 +71,6 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : FinestraRicercaLotto(Form
     txtDataInizio.SetToolTipText("Data inizio ricerca");
     txtDataFine.SetToolTipText("Data fine ricerca");
     lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
-    const char* suggerimentoEstrazioni =
-        "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
-        "valide le estrazioni in cui è presente almeno una ruota)";
-    Pannello.Label8[0].SetToolTipText(suggerimentoEstrazioni);
-    Pannello.lblNUmeroEstrazioni.SetToolTipText(suggerimentoEstrazioni);
     ListViewAmbi.AddColumn("Ambo", 1100);
     ListViewAmbi.AddColumn("Ritardo", 1000, ui::vbCenter);
     ListViewAmbi.AddColumn("Freq.", 900, ui::vbCenter);

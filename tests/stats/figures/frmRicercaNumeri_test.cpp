@@ -94,6 +94,15 @@ TEST_F(RicercaNumeriSola, TheSortiFollowTheCountOfNumbersAndThePositions) {
     EXPECT_EQ(Sorti(), "Estratti\n>Ambi    \nTerni   \nQuaterne\nCinquine\n");
 }
 
+TEST_F(RicercaNumeriSola, TheCountOfAnalysedDrawsSaysWhichDrawsItCounts) {
+    for (const std::string finestra : {"frmRicercaNumeri", "frmRicercaFigure"})
+        for (const std::string controllo : {"Label8(0)", "lblNUmeroEstrazioni"})
+            EXPECT_EQ(Esegui("open " + finestra + "\ndump " + finestra + "." + controllo + " tooltip\n"),
+                      "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più "
+                      "ruote - sono valide le estrazioni in cui è presente almeno una ruota)\n")
+                << finestra << "." << controllo;
+}
+
 TEST_F(RicercaNumeriSola, TheAmbettiListTheDateAlone) {
     // 1 and 3: their ambetti 1-2, 1-4 and 2-3 come out on Cagliari in the first draw.
     Esegui("open frmRicercaNumeri\n");

@@ -41,6 +41,27 @@ protected:
     }
 };
 
+TEST_F(Ricerca10eLotto, EachColumnOfTheStatisticsIsHeadedAboveItsValues) {
+    Esegui("open frmRicercaNumeri10eLotto\nclick frmRicercaNumeri10eLotto.lblTabella(0)\n"
+           "set frmRicercaNumeri10eLotto.DTPickerDa 05/01/2021\nset frmRicercaNumeri10eLotto.DTPickerA 08/01/2021\n"
+           "click frmRicercaNumeri10eLotto.cmdCalcola\n");
+    // Zero to Cinque under the first heading, Sei to Dieci under the second.
+    for (int c = 0; c <= 1; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(Esegui("dump frmRicercaNumeri10eLotto.lblIntestazione(" + std::to_string(c) + ") caption\n"),
+                  "Frequenza        -        Ritardo        -        Ritardo storico\n");
+        const ui::Label& titolo = f().lblIntestazione[c];
+        EXPECT_EQ(titolo.Container(), &f().Frame5);
+        for (int k = 6 * c; k <= std::min(6 * c + 5, 10); ++k)
+            for (const ui::Label* valore : {&f().lblFreq[k], &f().lblRitardo[k], &f().lblRitardoMax[k]}) {
+                EXPECT_GE(valore->Top(), titolo.Top() + titolo.Height()) << k;
+                EXPECT_GE(valore->Left(), titolo.Left()) << k;
+                EXPECT_LE(valore->Left() + valore->Width(), titolo.Left() + titolo.Width()) << k;
+            }
+        EXPECT_LE(titolo.Left() + titolo.Width(), f().Frame5.Width());
+    }
+}
+
 TEST_F(Ricerca10eLotto, GridGroupsAndSearch) {
     Esegui("open frmRicercaNumeri10eLotto\nclick frmRicercaNumeri10eLotto.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno un numero !");

@@ -170,6 +170,15 @@ TEST_F(RicercaNumeriFinestra, SortiFollowTheCountAndQuickFormationsChoose) {
     EXPECT_EQ(f.cboSorte.Text(), "");
 }
 
+TEST_F(RicercaNumeriFinestra, TheCountOfAnalysedDrawsSaysWhichDrawsItCounts) {
+    for (const std::string finestra : {"frmRicercaNumeriAmpia", "frmRicercaNumeriPravello"})
+        for (const std::string controllo : {"Label8(0)", "lblNUmeroEstrazioni"})
+            EXPECT_EQ(Esegui("open " + finestra + "\ndump " + finestra + "." + controllo + " tooltip\n"),
+                      "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più "
+                      "ruote - sono valide le estrazioni in cui è presente almeno una ruota)\n")
+                << finestra << "." << controllo;
+}
+
 TEST_F(RicercaNumeriFinestra, TheAmbettiListTheDateAloneTheSearchByPositionsTwoBlanksAfterIt) {
     // 1 and 3: their ambetti 1-2, 1-4 and 2-3 come out on Cagliari in the first draw.
     for (const auto& [sorte, data] : {std::pair<std::string, std::string>{"Ambetti ", "05/01/2021"},
