@@ -133,6 +133,35 @@ TEST_F(Guida, EveryRationalWindowsSectionHasAWorkedExample) {
     }
 }
 
+// The section a window's help button opens explains what the window shows: the words a user
+// meets there, the modes and buttons it offers, and a worked case where the result surprises.
+TEST_F(Guida, TheSectionsExplainTheirWindowsWords) {
+    struct Caso {
+        std::string righe, pagina;
+        std::vector<std::string> parole;
+    } casi[] = {
+        {"open frmRitardoSincrono\nclick frmRitardoSincrono.cmdHelp", "Help/metodi.html#sincroni",
+         {"livello", "ritardo sincrono", "RLS1", "Rls 1&lt;---&gt;5", "Rls1 Globale", "Rls1 Multiruota", "250"}},
+        {"open frmRicercaNumeriAmpia\nclick frmRicercaNumeriAmpia.cmdHelp", "Help/statistiche.html#ricerca",
+         {"Globale", "Ruote distinte", "Tutte", "Ricerca numeri ruota per ruota", "Sorte minima da rilevare"}},
+        {"game SuperEnalotto\nopen frmAmbataTabelloneSuper\nclick frmAmbataTabelloneSuper.cmdHelp",
+         "Help/estrazioni.html#tabellone",
+         {"<b>RC</b>", "<b>RLS</b>", "RLS/RC", "livello", "<b>E</b>", "<b>A</b>", "<b>T</b>", "<b>Q</b>", "<b>C</b>",
+          "L1", "RESET"}},
+        {"open frmSistemi\nclick frmSistemi.cmdHelp", "Help/sistemi.html#sistemi",
+         {"a garanzia", "in comune tanti numeri quanti dice la garanzia", "può restare fuori", "7 terzine", "l'ottavo non compare"}},
+    };
+    for (const Caso& c : casi) {
+        ASSERT_EQ(Pagina(c.righe), c.pagina) << c.righe;
+        const std::string html = testsupport::ReadFile(dir / c.pagina.substr(0, c.pagina.find('#')));
+        const auto inizio = html.find("<h2 id=\"" + c.pagina.substr(c.pagina.find('#') + 1) + "\">");
+        ASSERT_NE(inizio, std::string::npos) << c.pagina;
+        const std::string sezione = html.substr(inizio, html.find("<h2", inizio + 1) - inizio);
+        for (const std::string& parola : c.parole)
+            EXPECT_NE(sezione.find(parola), std::string::npos) << c.pagina << " never says " << parola;
+    }
+}
+
 // Aiuto › Cerca argomento... finds the sections of the help that hold a word and opens the one
 // chosen.
 TEST_F(Guida, TheSearchFindsATopicByAWord) {
