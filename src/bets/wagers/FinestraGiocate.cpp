@@ -182,6 +182,9 @@ int FinestraGiocate::ApriArchivioGiocate(const std::filesystem::path& file) {
         MostraNomeElenco("");
         return 0;
     }
+    // A text file is never a bet file: nothing is read, and as the list's file it is
+    // never written.
+    if (NomeFileTesto(file)) return 4;
     EsitoFileGiocate esito = CaricaRighe(file);
     if (esito == EsitoFileGiocate::NonValido || esito == EsitoFileGiocate::Illeggibile) {
         ListView1.Clear();
@@ -200,7 +203,7 @@ int FinestraGiocate::ApriArchivioGiocate(const std::filesystem::path& file) {
 }
 
 int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
-    if (!ElencoModificato) return 0;
+    if (!ElencoModificato || NomeFileTesto(file)) return 0;
     std::filesystem::path destinazione = file;
     if (EPercorsoSegnaposto(file)) {
         std::string scelto = ScegliFileDaSalvare(formato_.Filtro, [](const std::filesystem::path& p) {
@@ -210,9 +213,6 @@ int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
         // Cancelled or refused: the list keeps its changes.
         if (scelto.empty()) return 2;
         destinazione = scelto;
-    } else if (NomeFileTesto(file)) {
-        ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
-        return 2;
     }
     if (!ScriviRighe(destinazione)) {
         std::int32_t pulsanti = ui::vbOKOnly;
@@ -266,6 +266,8 @@ void FinestraGiocate::ScriviPercorsoIni() {
 void FinestraGiocate::QueryUnloadGiocate(int& Cancel, int UnloadMode) {
     // Save, discard or stay: the unsaved bets are never dropped without asking. Staying
     // is offered only when the user closes the window; the program's own exit cannot wait.
+    // A list named by a text file is never saved: there is nothing to ask.
+    if (NomeFileTesto(PercorsoArchivio)) return;
     if (!ChiediSalvataggio(UnloadMode == ui::vbFormControlMenu)) Cancel = 1;
 }
 
@@ -283,6 +285,10 @@ void FinestraGiocate::cmdApri_Click() {
     if (!ChiediSalvataggio(false)) return;
     std::string nome = ScegliFileDaAprire(formato_.Filtro);
     if (nome.empty()) return;
+    if (NomeFileTesto(nome)) {
+        ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
+        return;
+    }
     PercorsoArchivio = nome;
     ElencoModificato = false;
     ApriArchivioGiocate(PercorsoArchivio);
@@ -298,7 +304,7 @@ void FinestraGiocate::cmdSalva_Click() {
 }
 
 void FinestraGiocate::cmdAzzeraElenco_Click() {
-    if (EPercorsoSegnaposto(PercorsoArchivio)) return;
+    if (SenzaFileGiocate(PercorsoArchivio)) return;
     // The question names the file that will be emptied.
     if (ui::MsgBox("Confermi l'azzeramento dell'elenco del file " + PercorsoArchivio.string() + "?", Domanda,
                    "Conferma") != ui::vbYes)
@@ -315,7 +321,7 @@ void FinestraGiocate::cmdAzzeraElenco_Click() {
 }
 
 void FinestraGiocate::cmdCancellaElenco_Click() {
-    if (EPercorsoSegnaposto(PercorsoArchivio)) return;
+    if (SenzaFileGiocate(PercorsoArchivio)) return;
     if (ui::MsgBox("Confermi la cancellazione del file " + PercorsoArchivio.string() + "?", Domanda, "Conferma") !=
         ui::vbYes)
         return;

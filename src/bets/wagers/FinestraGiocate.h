@@ -157,9 +157,10 @@ protected:
     void SelezionaBox(ui::TextBox& box);
 
     // File side. ApriArchivioGiocate loads the path into the (emptied) list: 1 records
-    // read, 0 an empty list, 2 a file refused.
+    // read, 0 an empty list, 2 a file refused, 4 a text file's name: nothing read.
     int ApriArchivioGiocate(const std::filesystem::path& file);
-    // 0 nothing to write or nothing written, 1 records written, 2 cancelled or failed
+    // 0 nothing to write or nothing written (a text file's name is never written), 1 records
+    // written, 2 cancelled or failed
     // (the list keeps its changes and the old file stays as it was).
     int SalvaArchivioGiocate(const std::filesystem::path& file);
     // Asks to save a changed list; false when the caller must not go on (Cancel, or a

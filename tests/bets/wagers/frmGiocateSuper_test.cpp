@@ -305,6 +305,12 @@ TEST_F(GiocateSuper, AListNamedByATextFileIsNeverWrittenAndClosesWithoutAsking) 
     };
     const Caso casi[] = {
         {"frmGiocateSuper", "File_BolletteSuper", PannelloA({1, 2, 3, 4, 5, 6})},
+        {"frmGiocate", "File_Bollette",
+         "set frmGiocate.txtEstratto(1) 5\nset frmGiocate.txtEstratto(2) 6\nset frmGiocate.chkRuota(1) 1\n"
+         "set frmGiocate.txtImporto(2) 1\n"},
+        {"frmGiocate10eLotto", "File_Bollette10eLotto",
+         "set frmGiocate10eLotto.txtEstratto(1) 5\nset frmGiocate10eLotto.txtEstratto(2) 6\n"
+         "set frmGiocate10eLotto.optImporto(2) 1\n"},
     };
     const auto testo = dir / "Giocate/Elenco.txt";
     for (const Caso& caso : casi) {
