@@ -328,6 +328,35 @@ void FormWindow::ShowForm(bool modal) {
             if (windowHandle() && w->windowHandle()) windowHandle()->setTransientParent(w->windowHandle());
         }
     }
+    // A modeless window shown for an owner that has not shown yet (the first start's tip,
+    // opened while the main window loads) waits for it: a window manager puts the window it
+    // maps last in front and gives it the keyboard, and an owner mapped after the window
+    // would cover it. Should the owner never show, the window shows once the events run.
+    if (!modal && OwnerNotShown()) {
+        if (!awaitingOwner_) {
+            awaitingOwner_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (awaitingOwner_) Map();
+            });
+        }
+        return;
+    }
+    Map();
+    // The windows that waited for this one come up in front of it.
+    for (ui::Form* f : ui::app().Forms())
+        if (f->Owner() == form_)
+            if (FormWindow* w = renderer_.FindWindow(*f); w && w->awaitingOwner_) w->Map();
+}
+
+bool FormWindow::OwnerNotShown() const {
+    const ui::Form* owner = form_->Owner();
+    return owner && owner->Loaded() && !owner->Visible();
+}
+
+void FormWindow::Map() {
+    awaitingOwner_ = false;
+    // Hidden or gone while it waited.
+    if (!form_ || !form_->Loaded() || !form_->Visible()) return;
     applying_ = true;
     switch (form_->WindowState()) {
     case 1: showMinimized(); break;

@@ -73,6 +73,10 @@ private:
     bool StepMenu(QAction* from, int step);
     void ApplyFlags();
     void LayoutDocked();
+    // The owner is loaded but not shown yet.
+    bool OwnerNotShown() const;
+    // Shows the window, in front, with the keyboard.
+    void Map();
 
     Renderer& renderer_;
     ui::Form* form_;
@@ -88,6 +92,8 @@ private:
     std::vector<QWidget*> docked_;
     bool applying_ = false;
     bool placed_ = false;
+    // Shown for an owner that has not shown yet: it shows with it.
+    bool awaitingOwner_ = false;
     Qt::WindowFlags flags_;
     friend class ClientArea;
 };

@@ -63,6 +63,9 @@ void frmTip::Form_Load() {
     common::ImpostaColoriForm(*this);
     cmdPrevTip.SetToolTipText("Suggerimento precedente");
     cmdNextTip.SetToolTipText("Suggerimento successivo");
+    // The window opens with the keyboard on OK: Return closes it, where on the first button
+    // of the row it would page the tips.
+    ui::Fuoco(cmdOk);
 }
 
 bool frmTip::LoadTips(const std::string& file) {

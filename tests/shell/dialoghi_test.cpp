@@ -150,6 +150,22 @@ TEST_F(Dialoghi, TheShippedTipsShowOneAtATimeAndTheWindowClosesByItsCaptionedBut
     EXPECT_EQ(ui::app().FindLoaded("frmTip"), nullptr);
 }
 
+// The tips open with the keyboard on OK, the default button: Return closes the window, at
+// the window's opening and at a start.
+TEST_F(Dialoghi, TheTipsOpenOnOkAndReturnClosesThem) {
+    testsupport::WriteFile(dir / "Dati/TIPOFDAY.TXT", "uno\r\ndue\r\ntre\r\n");
+    Esegui("open frmTip");
+    auto& tip = dynamic_cast<shell::frmTip&>(*ui::app().FindLoaded("frmTip"));
+    EXPECT_EQ(tip.ActiveControl(), &tip.cmdOk);
+    EXPECT_TRUE(tip.cmdOk.Default());
+    Esegui("key frmTip Enter");
+    EXPECT_EQ(ui::app().FindLoaded("frmTip"), nullptr);
+    // At every start, too.
+    Opzione("Show Tips at Startup", "1");
+    Esegui("restart\nkey frmTip Enter");
+    EXPECT_EQ(ui::app().FindLoaded("frmTip"), nullptr);
+}
+
 TEST_F(Dialoghi, MissingTipsFileIsExplainedInTheWindow) {
     Esegui("open frmTip");
     EXPECT_EQ(Esegui("dump frmTip.lblTipText caption"),
