@@ -1,14 +1,53 @@
 #include "gui/HelpViewer.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gui {
+
+namespace {
+// The frame the window manager puts round a window, as it does round the window that asked
+// (nothing yet round a window never shown).
+QMargins FrameOf(const QWidget* w) {
+    if (!w) return {};
+    const QRect frame = w->frameGeometry(), inside = w->geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
+}
+} // namespace
+
+QRect HelpViewer::FitFrame(QRect frame, const QRect& area) {
+    frame.setWidth(std::min(frame.width(), area.width()));
+    frame.setHeight(std::min(frame.height(), area.height()));
+    frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - frame.width() + 1));
+    frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - frame.height() + 1));
+    return frame;
+}
+
+// Over the window that asked, whole on its screen: the frame too stays inside what the
+// screen leaves free, and a screen too small for the window makes it smaller.
+void HelpViewer::FitScreen() {
+    const QWidget* asking = QApplication::activeWindow();
+    QScreen* screen = asking ? asking->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QMargins margins = FrameOf(asking);
+    QRect frame(QPoint(0, 0), size().grownBy(margins));
+    frame.moveCenter(asking ? asking->frameGeometry().center() : screen->availableGeometry().center());
+    frame = FitFrame(frame, screen->availableGeometry());
+    resize(frame.size().shrunkBy(margins));
+    move(frame.topLeft());
+}
 
 namespace {
 QUrl PageUrl(const QString& page) {
@@ -57,6 +96,7 @@ HelpViewer::HelpViewer() {
 
 void HelpViewer::ShowPage(const QString& page) {
     browser_->setSource(PageUrl(page));
+    if (!isVisible()) FitScreen();
     show();
     raise();
     activateWindow();

@@ -16,8 +16,11 @@ public:
     // Shows the page, a local file with an optional "#section", and brings the window up.
     void ShowPage(const QString& page);
     QTextBrowser* Browser() const { return browser_; }
+    // The frame moved and, when larger, cut down to lie whole inside the screen's area.
+    static QRect FitFrame(QRect frame, const QRect& area);
 
 private:
+    void FitScreen();
     QTextBrowser* browser_;
     QPushButton* back_;
     QPushButton* forward_;

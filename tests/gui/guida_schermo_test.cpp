@@ -1,0 +1,61 @@
+// The help window opens over the window that asked for it and lies whole on the screen,
+// its frame included, even where that window sits against the screen's edge; a screen
+// smaller than the help window makes it smaller.
+#include "GuiFixture.h"
+
+#include "gui/HelpViewer.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+class GuidaSulloSchermo : public GuiFixture {};
+
+TEST_F(GuidaSulloSchermo, OpensOverTheAskingWindowAndWholeOnItsScreen) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "Help/index.html", "<html><head><title>Guida</title></head><body>Sommario</body></html>");
+    testsupport::WriteFile(dir / "Help/argomenti.txt", "0 index.html\n");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+    // A window in the lower right corner of the screen asks.
+    ui::Form& finestra = ui::app().Adopt(std::make_unique<ui::Form>("frmInBasso"));
+    finestra.SetClientSize(4500, 3000);
+    finestra.Move((area.right() - 300) * 15, (area.bottom() - 200) * 15);
+    finestra.Show();
+    Settle();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == Window(finestra); }));
+
+    platform->ShowHelp((dir / "Quintara11.chm").string(), "0");
+    Settle();
+    gui::HelpViewer* help = platform->Help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    const QRect frame = help->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height();
+    // As near the asking window as the screen lets it: against the bottom and right edges.
+    EXPECT_EQ(frame.bottom(), area.bottom());
+    EXPECT_EQ(frame.right(), area.right());
+    help->close();
+    Settle();
+}
+
+TEST_F(GuidaSulloSchermo, AFrameLargerThanTheScreenIsCutDownAndMovedOntoIt) {
+    // A 1,000-pixel screen, the window asked 15 pixels past its bottom and wider than it.
+    const QRect schermo(0, 0, 1280, 1000);
+    struct Caso {
+        QRect chiesto, atteso;
+    };
+    const Caso casi[] = {
+        {QRect(300, 455, 640, 560), QRect(300, 440, 640, 560)},
+        {QRect(-50, -20, 640, 560), QRect(0, 0, 640, 560)},
+        {QRect(900, 100, 1400, 1200), QRect(0, 0, 1280, 1000)},
+        {QRect(200, 200, 640, 560), QRect(200, 200, 640, 560)},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(gui::HelpViewer::FitFrame(c.chiesto, schermo), c.atteso);
+}
+
+} // namespace
