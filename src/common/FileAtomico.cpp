@@ -2,6 +2,7 @@
 
 #include "common/DimensioneFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -44,7 +45,122 @@ bool NomeTemporaneo(std::string_view nome) {
     return true;
 }
 
+PassoFile passoFile = nullptr;
+
+// The note of the temporaries made outside the swept folders: a heading, then one absolute
+// path a line as length:bytes, so that no character of a name can break the reading.
+constexpr std::string_view IntestazioneNota = "Quintara temporanei 1\n";
+
+struct NotaTemporanei {
+    std::filesystem::path file;
+    std::vector<std::filesystem::path> cartelle; // as weakly_canonical gives them
+    std::vector<std::filesystem::path> voci;     // the temporaries now being written
+};
+
+NotaTemporanei& Nota() {
+    static NotaTemporanei nota;
+    return nota;
+}
+
+std::filesystem::path Canonica(const std::filesystem::path& p) {
+    std::error_code ec;
+    std::filesystem::path c = std::filesystem::weakly_canonical(p, ec);
+    if (ec) c = std::filesystem::absolute(p, ec).lexically_normal();
+    return c;
+}
+
+std::string TestoNota(const std::vector<std::filesystem::path>& voci) {
+    std::string testo(IntestazioneNota);
+    for (const auto& v : voci) {
+        const std::string s = v.string();
+        testo += std::to_string(s.size()) + ":" + s + "\n";
+    }
+    return testo;
+}
+
+// False for a text that is no whole note.
+bool LeggiNota(std::string_view testo, std::vector<std::filesystem::path>& voci) {
+    if (!testo.starts_with(IntestazioneNota)) return false;
+    testo.remove_prefix(IntestazioneNota.size());
+    while (!testo.empty()) {
+        const std::size_t duePunti = testo.find(':');
+        if (duePunti == std::string_view::npos || duePunti == 0 || duePunti > 9) return false;
+        std::size_t lunghezza = 0;
+        for (char ch : testo.substr(0, duePunti)) {
+            if (ch < '0' || ch > '9') return false;
+            lunghezza = lunghezza * 10 + static_cast<std::size_t>(ch - '0');
+        }
+        testo.remove_prefix(duePunti + 1);
+        if (lunghezza == 0 || testo.size() < lunghezza + 1 || testo[lunghezza] != '\n') return false;
+        voci.emplace_back(std::string(testo.substr(0, lunghezza)));
+        testo.remove_prefix(lunghezza + 1);
+    }
+    return true;
+}
+
+// The note as it stands now; with no temporary left, no note.
+void ScriviNota() {
+    const NotaTemporanei& n = Nota();
+    if (n.voci.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(n.file, ec);
+        return;
+    }
+    // The note lies in the program folder, which is swept: its own write is noted nowhere.
+    ScriviFileAtomico(n.file, TestoNota(n.voci));
+}
+
+// Notes the temporary when its folder is not swept; true when it was noted.
+bool Annota(const std::filesystem::path& temporaneo) {
+    NotaTemporanei& n = Nota();
+    if (n.file.empty()) return false;
+    const std::filesystem::path cartella = Canonica(temporaneo.parent_path().empty() ? "." : temporaneo.parent_path());
+    if (cartella == n.file.parent_path()) return false;
+    for (const auto& c : n.cartelle)
+        if (c == cartella) return false;
+    n.voci.push_back(cartella / temporaneo.filename());
+    ScriviNota();
+    return true;
+}
+
+void TogliNota(const std::filesystem::path& temporaneo) {
+    NotaTemporanei& n = Nota();
+    const std::filesystem::path cartella = Canonica(temporaneo.parent_path().empty() ? "." : temporaneo.parent_path());
+    const auto it = std::find(n.voci.begin(), n.voci.end(), cartella / temporaneo.filename());
+    if (it == n.voci.end()) return;
+    n.voci.erase(it);
+    ScriviNota();
+}
+
 } // namespace
+
+void ImpostaPassoFile(PassoFile passo) { passoFile = passo; }
+
+void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::filesystem::path> cartelleSpazzate) {
+    NotaTemporanei& n = Nota();
+    n = {};
+    if (nota.empty()) return;
+    n.file = Canonica(nota);
+    for (const auto& c : cartelleSpazzate) n.cartelle.push_back(Canonica(c));
+}
+
+void RimuoviTemporaneiNotati(const std::filesystem::path& nota) {
+    std::error_code ec;
+    const auto stato = std::filesystem::symlink_status(nota, ec);
+    if (stato.type() != std::filesystem::file_type::regular) return;
+    std::string testo;
+    std::vector<std::filesystem::path> voci;
+    // Only a whole note was ever renamed into place: one that does not read is none of ours.
+    if (LeggiFileIntero(nota, testo) && LeggiNota(testo, voci)) {
+        for (const auto& v : voci) {
+            if (!v.is_absolute() || !NomeTemporaneo(v.filename().string())) continue;
+            std::error_code ecFile;
+            if (std::filesystem::symlink_status(v, ecFile).type() != std::filesystem::file_type::regular) continue;
+            std::filesystem::remove(v, ecFile);
+        }
+    }
+    std::filesystem::remove(nota, ec);
+}
 
 bool NomeTemporaneoDi(std::string_view nome, std::string_view file) {
     return NomeTemporaneo(nome) && nome.size() == 1 + file.size() + SuffissoTemporaneo.size() + LettereCasuali &&
@@ -109,7 +225,16 @@ bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
         if (!std::filesystem::exists(std::filesystem::symlink_status(temporaneo, ec))) break;
         temporaneo = PercorsoTemporaneo(target);
     }
+    // Outside the folders the start-up sweeps, the temporary is noted before it is made.
+    struct Annotato {
+        const std::filesystem::path& temporaneo;
+        const bool si;
+        ~Annotato() {
+            if (si) TogliNota(temporaneo);
+        }
+    } annotato{temporaneo, Annota(temporaneo)};
     if (!ScriviTemporaneo(temporaneo, target, produci)) return false;
+    if (passoFile) passoFile("temporaneo-pronto");
     if (::rename(temporaneo.c_str(), target.c_str()) == 0) {
         SincronizzaCartellaDi(target);
         return true;

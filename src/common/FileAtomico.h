@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -40,6 +41,25 @@ bool NomeTemporaneoDi(std::string_view nome, std::string_view file);
 // crash left behind: only files named exactly as above. Run once at start-up, before
 // anything is written; missing folders and files that can't be removed are let be.
 void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella);
+
+// A temporary beside a file outside the folders the start-up sweeps (a report, a list, a bet
+// file the user saves elsewhere) is noted first in the note file, inside the program folder,
+// and taken off it once the write is over; the next start removes the temporaries a crash left
+// noted. Set at start-up with the folders swept (an empty note notes nothing). A note that can't
+// be written does not stop the write: only a leftover could stay.
+// The note's name in the program folder.
+inline constexpr const char* NomeNotaTemporanei = "Temporanei.dat";
+void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::filesystem::path> cartelleSpazzate);
+// At start-up, before anything is written: removes the temporaries the note names that are
+// still there, then the note. Only a whole note is acted on, and of it only the absolute names
+// of regular files named as temporaries (no link, nothing else); a note that is a link is not
+// read.
+void RimuoviTemporaneiNotati(const std::filesystem::path& nota);
+
+// Test hook: called with "temporaneo-pronto" when a whole-file write's temporary is on disk,
+// before the rename, so that a test can stop the process there.
+using PassoFile = void (*)(std::string_view passo);
+void ImpostaPassoFile(PassoFile passo);
 
 // The most a file read whole may hold unless its reader says otherwise: several times any
 // file the program writes (the longest, a wheel's table over the whole history, is about

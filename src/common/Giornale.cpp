@@ -382,6 +382,12 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
         if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
         if (radice && sistemata) RimuoviTemporaneiRimasti(cartella);
     }
+    // Then those a crash left beside files elsewhere, as noted; this run's are noted anew.
+    const std::filesystem::path nota = programma / NomeNotaTemporanei;
+    RimuoviTemporaneiNotati(nota);
+    std::vector<std::filesystem::path> spazzate{programma};
+    spazzate.insert(spazzate.end(), cartelle.begin(), cartelle.end());
+    ImpostaNotaTemporanei(nota, std::move(spazzate));
     return rifiuti;
 }
 

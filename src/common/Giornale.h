@@ -60,8 +60,9 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
 // temporaries beside it), then in each folder its own journal and only then its leftover
 // temporaries (those of a journal
 // that could not be settled stay, and so does every temporary when the program
-// folder's journal, which reaches into the folders, could not). The messages of the
-// journals refused.
+// folder's journal, which reaches into the folders, could not). Then the temporaries noted
+// outside those folders (common/FileAtomico.h), and the note is set up for this run. The
+// messages of the journals refused.
 std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
                                          const std::vector<std::filesystem::path>& cartelle);
 

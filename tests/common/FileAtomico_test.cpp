@@ -99,3 +99,86 @@ TEST(LeggiFileIntero, AFileBeyondItsLimitIsRefusedByItsSizeAlone) {
 }
 
 } // namespace
+
+namespace {
+
+std::filesystem::path notaOsservata;
+std::string testoOsservato;
+void OsservaNota(std::string_view) {
+    testoOsservato = std::filesystem::exists(notaOsservata) ? testsupport::ReadFile(notaOsservata) : "(nessuna)";
+}
+
+std::string VoceNota(const std::filesystem::path& p) { return std::to_string(p.string().size()) + ":" + p.string() + "\n"; }
+
+// A file saved outside the swept folders has its temporary noted in the program folder while
+// it is on disk, and nothing once the write is over; a write inside them notes nothing.
+TEST(NotaTemporanei, ATemporaryOutsideTheSweptFoldersIsNotedWhileItLives) {
+    testsupport::TempDir programma, fuori;
+    std::filesystem::create_directories(programma / "Archivi");
+    notaOsservata = programma / common::NomeNotaTemporanei;
+    common::ImpostaNotaTemporanei(notaOsservata, {programma.path(), programma / "Archivi"});
+    common::ImpostaPassoFile(OsservaNota);
+    ASSERT_TRUE(common::ScriviFileAtomico(fuori / "Rapporto.txt", "nuovo"));
+    const std::string prefisso = "Quintara temporanei 1\n";
+    ASSERT_EQ(testoOsservato.rfind(prefisso, 0), 0u) << testoOsservato;
+    const std::string voce = testoOsservato.substr(prefisso.size());
+    const std::string cartella = std::filesystem::weakly_canonical(fuori.path()).string() + "/.Rapporto.txt.tmp-";
+    EXPECT_NE(voce.find(":" + cartella), std::string::npos) << voce;
+    EXPECT_FALSE(std::filesystem::exists(notaOsservata)) << "the write over, nothing noted";
+    EXPECT_EQ(testsupport::ReadFile(fuori / "Rapporto.txt"), "nuovo");
+
+    ASSERT_TRUE(common::ScriviFileAtomico(programma / "Archivi/Estrazioni.ind", "x"));
+    EXPECT_EQ(testoOsservato, "(nessuna)") << "a swept folder's temporary is not noted";
+    common::ImpostaPassoFile(nullptr);
+    common::ImpostaNotaTemporanei({}, {});
+}
+
+// The start removes exactly the temporaries noted: never a file not named as one, a link, a
+// folder or a relative name, and nothing at all from a note that does not read whole or is a link.
+TEST(NotaTemporanei, TheStartRemovesOnlyTheTemporariesNoted) {
+    testsupport::TempDir programma, fuori;
+    const std::filesystem::path f = std::filesystem::weakly_canonical(fuori.path());
+    const auto nota = programma / common::NomeNotaTemporanei;
+    testsupport::WriteFile(f / ".Rapporto.txt.tmp-AbC123", "rimasto");
+    testsupport::WriteFile(f / "Rapporto.txt", "dell'utente");
+    testsupport::WriteFile(f / ".Altro.txt.tmp-ZZZZZZ", "non annotato");
+    testsupport::WriteFile(f / "bersaglio", "dell'utente");
+    std::filesystem::create_symlink(f / "bersaglio", f / ".Link.txt.tmp-LLLLLL");
+    std::filesystem::create_directories(f / ".Cartella.tmp-DDDDDD");
+    const std::string testa = "Quintara temporanei 1\n";
+    const std::string estranei = VoceNota(f / "Rapporto.txt") + VoceNota(f / ".Link.txt.tmp-LLLLLL") +
+                                 VoceNota(f / ".Cartella.tmp-DDDDDD") + VoceNota(".Relativo.txt.tmp-RRRRRR");
+    const auto intatti = [&] {
+        return std::filesystem::exists(f / "Rapporto.txt") && std::filesystem::exists(f / ".Altro.txt.tmp-ZZZZZZ") &&
+               testsupport::ReadFile(f / "bersaglio") == "dell'utente" &&
+               std::filesystem::is_symlink(f / ".Link.txt.tmp-LLLLLL") &&
+               std::filesystem::is_directory(f / ".Cartella.tmp-DDDDDD");
+    };
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        bool rimosso;
+    } casi[] = {
+        {"a whole note", testa + estranei + VoceNota(f / ".Rapporto.txt.tmp-AbC123"), true},
+        {"a note cut short", testa + estranei + VoceNota(f / ".Rapporto.txt.tmp-AbC123").substr(0, 10), false},
+        {"no heading", estranei + VoceNota(f / ".Rapporto.txt.tmp-AbC123"), false},
+    };
+    for (const Caso& c : casi) {
+        testsupport::WriteFile(f / ".Rapporto.txt.tmp-AbC123", "rimasto");
+        testsupport::WriteFile(nota, c.testo);
+        common::RimuoviTemporaneiNotati(nota);
+        EXPECT_EQ(!std::filesystem::exists(f / ".Rapporto.txt.tmp-AbC123"), c.rimosso) << c.nome;
+        EXPECT_TRUE(intatti()) << c.nome;
+        EXPECT_FALSE(std::filesystem::exists(nota)) << c.nome;
+    }
+    // A link in the note's place is not followed, nor removed.
+    testsupport::WriteFile(f / ".Rapporto.txt.tmp-AbC123", "rimasto");
+    testsupport::WriteFile(f / "nota", testa + VoceNota(f / ".Rapporto.txt.tmp-AbC123"));
+    std::filesystem::create_symlink(f / "nota", nota);
+    common::RimuoviTemporaneiNotati(nota);
+    EXPECT_TRUE(std::filesystem::exists(f / ".Rapporto.txt.tmp-AbC123"));
+    EXPECT_TRUE(std::filesystem::is_symlink(nota));
+    common::RimuoviTemporaneiNotati(programma / "Manca.dat"); // no note: nothing to do
+}
+
+} // namespace
