@@ -92,7 +92,7 @@ void AggiornamentiDaFile::cmdAggiorna_Click() {
     cmdEsci.SetEnabled(true);
     common::AggiornaUltimaEstrazione();
     if (!ok) {
-        ui::MsgBox("Errore scrivendo l'archivio delle estrazioni: l'archivio non è stato modificato.",
+        ui::MsgBox(MessaggioAccodaFallita(),
                    ui::vbExclamation, Caption());
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/Giornale.h"
 #include "common/ControlloArchivi.h"
 #include "common/SuperEnalotto.h"
 #include "vb/vb.h"
@@ -180,6 +181,13 @@ bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove) {
     }
     common::RicontaArchivi();
     return true;
+}
+
+std::string MessaggioAccodaFallita() {
+    if (common::GiornaleInSospeso(common::GiornaleArchivi()))
+        return "Errore scrivendo l'archivio delle estrazioni: l'aggiornamento sarà completato al prossimo avvio del "
+               "programma.";
+    return "Errore scrivendo l'archivio delle estrazioni: l'archivio non è stato modificato.";
 }
 
 bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove) {

@@ -76,6 +76,10 @@ std::string MotivoRecordNonValido(const common::RecordSuperEnalotto& r, std::int
 bool AccodaEstrazioni(const std::vector<common::RecordEstrazione>& nuove);
 // The same for the SuperEnalotto archive, which has no year index.
 bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove);
+// What an update tells when its draws could not be appended: the archive as it was or, when
+// a change that failed halfway could neither be finished nor taken back, that the next start
+// completes it.
+std::string MessaggioAccodaFallita();
 
 // The date of an archive's last draw, 0 when it is empty or undated.
 std::int32_t DataUltimaLotto();

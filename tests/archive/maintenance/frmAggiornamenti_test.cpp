@@ -166,4 +166,31 @@ TEST_F(Aggiornamenti, AFailedRenameOfTheArchiveLeavesItAndItsYearIndexAgreeingWi
     EXPECT_EQ(common::ctx().NumeroEstrazioni, 3);
 }
 
+// When even the way back fails, the update is said to be completed at the next start, as it is.
+TEST_F(Aggiornamenti, AnUpdateThatCanGoNeitherWayIsSaidToBeCompletedAtTheNextStart) {
+    WriteFile(dir / "agg.bin", prova::Bytes({prova::Estrazione("04/04/2024", {{1, 2, 3, 4, 5}}, 41),
+                                                 prova::Estrazione("02/01/2025", {{6, 7, 8, 9, 10}}, 1)}));
+    rinomine = 0;
+    // Every rename after the archive's.
+    struct Dopo {
+        static int Rinomina(const char* da, const char* a) {
+            if (++rinomine > 1) {
+                errno = EIO;
+                return -1;
+            }
+            return std::rename(da, a);
+        }
+    };
+    common::ImpostaRinomina(Dopo::Rinomina);
+    const std::string out = Esegui(Apri("agg.bin") + "click frmAggiornamenti.cmdAggiorna\ndump messages\n");
+    common::ImpostaRinomina(nullptr);
+    EXPECT_NE(out.find("Errore scrivendo l'archivio delle estrazioni: l'aggiornamento sarà completato al prossimo "
+                       "avvio del programma."),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "Archivi/Giornale.dat"));
+    ASSERT_TRUE(common::CompletaGiornale(dir / "Archivi/Giornale.dat"));
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 3u * 66) << "the next start finds the update whole";
+}
+
 } // namespace
