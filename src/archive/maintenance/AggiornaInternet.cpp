@@ -353,7 +353,7 @@ void AggiornaInternet::cmdAggiorna_Click() {
     inScrittura_ = false;
     common::AggiornaUltimaEstrazione();
     if (!ok) {
-        ui::MsgBox("Errore scrivendo l'archivio delle estrazioni: l'archivio non è stato modificato.",
+        ui::MsgBox(MessaggioAccodaFallita(),
                    ui::vbExclamation, Titolo);
         return;
     }
