@@ -69,37 +69,68 @@ private:
     std::array<std::array<std::int32_t, 91>, kRuote> attuale_{}, storico_{};
 };
 
-// All eleven wheels, every draw: the historical pass reads the whole archive. Beside its
-// time, "xCicloNudo" gives it as a multiple of the bare loop's, the two run in turn (outside
-// the timing) so that a busy machine slows both alike.
-void RitardiTutteLeRuote(benchmark::State& state) {
-    statsbench::CartellaDemo();
-    const auto& c = common::ctx();
-    stats::ParametriRitardi p;
-    p.Periodo.Inizio = 1;
-    p.Periodo.Fine = c.NumeroEstrazioni;
-    p.Ruote.fill(true);
-    p.Ruote[0] = false;
-    p.Posizioni = TuttePosizioni();
+// Times calcolo beside the bare loop: "xCicloNudo" gives its time as a multiple of the
+// bare loop's, the two run in turn (the loop outside the timing) so that a busy machine
+// slows both alike.
+template <class Calcolo>
+void AccantoAlCicloNudo(benchmark::State& state, Calcolo&& calcolo) {
     CicloNudo nudo;
     using Orologio = std::chrono::steady_clock;
-    Orologio::duration calcolo{}, riferimento{};
+    Orologio::duration tempo{}, riferimento{};
     for (auto _ : state) {
         const auto t0 = Orologio::now();
-        auto r = stats::CalcolaRitardi(c.Estrazioni.Tutti(), p);
-        benchmark::DoNotOptimize(stats::OrdinaRitardi(r, stats::OrdineRitardi::Attuale, common::FiltroCorrente()));
+        calcolo();
         const auto t1 = Orologio::now();
         state.PauseTiming();
         nudo();
         riferimento += Orologio::now() - t1;
-        calcolo += t1 - t0;
+        tempo += t1 - t0;
         state.ResumeTiming();
     }
     if (riferimento.count() > 0)
         state.counters["xCicloNudo"] =
-            std::chrono::duration<double>(calcolo).count() / std::chrono::duration<double>(riferimento).count();
+            std::chrono::duration<double>(tempo).count() / std::chrono::duration<double>(riferimento).count();
+}
+
+stats::ParametriRitardi TuttoLArchivio() {
+    stats::ParametriRitardi p;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = common::ctx().NumeroEstrazioni;
+    p.Posizioni = TuttePosizioni();
+    return p;
+}
+
+// All eleven wheels, every draw: the historical pass reads the whole archive.
+void RitardiTutteLeRuote(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    stats::ParametriRitardi p = TuttoLArchivio();
+    p.Ruote.fill(true);
+    p.Ruote[0] = false;
+    AccantoAlCicloNudo(state, [&] {
+        auto r = stats::CalcolaRitardi(c.Estrazioni.Tutti(), p);
+        benchmark::DoNotOptimize(stats::OrdinaRitardi(r, stats::OrdineRitardi::Attuale, common::FiltroCorrente()));
+    });
 }
 BENCHMARK(RitardiTutteLeRuote)->Unit(benchmark::kMillisecond);
+
+// The ten wheels Bari to Venezia asked one call each, as the windows that list each wheel
+// apart ask them, the result of every wheel kept: together they do the bare loop's work,
+// and are held to about its time (within 1.2 times).
+void RitardiRuotaPerRuota(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    std::array<stats::RisultatoRitardi, CicloNudo::kRuote> risultati;
+    AccantoAlCicloNudo(state, [&] {
+        for (std::size_t w = 0; w < CicloNudo::kRuote; ++w) {
+            stats::ParametriRitardi p = TuttoLArchivio();
+            p.Ruote[w + 1] = true;
+            risultati[w] = stats::CalcolaRitardi(c.Estrazioni.Tutti(), p);
+        }
+        benchmark::DoNotOptimize(risultati);
+    });
+}
+BENCHMARK(RitardiRuotaPerRuota)->Unit(benchmark::kMillisecond);
 
 void RitardiCicloNudo(benchmark::State& state) {
     statsbench::CartellaDemo();

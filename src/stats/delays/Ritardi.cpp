@@ -181,6 +181,98 @@ bool StoriciInUnPasso(std::span<const common::RecordEstrazione> archivio, std::i
     return true;
 }
 
+// The historical delays over a few chosen wheels: each number read ends its run at once,
+// wheel by wheel, so a call for one wheel walks that wheel alone, where the pass above
+// walks the eleven and moves all 96 slots on at every draw whatever was asked. The runs are
+// those of the pass above: the reading before the first one is -1, and a number read again
+// with the same count (twice in a draw, or in an uncounted draw and the next counted one)
+// ends a run of -1, which changes nothing.
+bool StoriciDelleRuote(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
+                       const Scelta& s, const std::function<void(std::int32_t)>& avanzamento,
+                       const std::function<bool()>& stop, std::array<std::int32_t, 91>& storico) {
+    // A slot for every byte: one past 90 (a damaged record, read past) indexes a slot that is
+    // never read back, so that a wheel held whole is read with no test per number.
+    std::array<std::int32_t, 256> ultima;
+    ultima.fill(-1);
+    std::array<std::int32_t, 256> massimo{};
+    if (s.posizioni.empty()) {
+        storico.fill(0);
+        return true;
+    }
+    const auto primaScelta = static_cast<std::size_t>(s.posizioni.front());
+    // The positions not chosen read as 0xFF, so that only a chosen 0 (a wheel cut short) shows.
+    std::uint64_t altre = 0xFFFFFFFFFFULL;
+    for (const int q : s.posizioni) altre &= ~(std::uint64_t{0xFF} << (8 * q));
+    const bool cinque = s.posizioni.size() == 5;
+    std::int32_t c = 0;
+    const auto esce = [&](unsigned n) {
+        massimo[n] = std::max(massimo[n], c - ultima[n] - 1);
+        ultima[n] = c;
+    };
+    for (std::int32_t blocco = inizio; blocco <= fine; blocco += 50) {
+        if (avanzamento) avanzamento(blocco - inizio);
+        if (stop && stop()) return false;
+        const std::int32_t fineBlocco = std::min(fine, blocco + 49);
+        if (s.ruote.size() == 1 && cinque) {
+            // One wheel, every position: the walk of the windows that list each wheel apart,
+            // as tight as it goes.
+            const auto w = static_cast<std::size_t>(s.ruote.front());
+            const common::Filtro& filtro = s.filtro;
+            for (std::int32_t d = blocco; d <= fineBlocco; ++d) {
+                const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
+                const std::uint8_t* v = rec.Ruote[w];
+                if (v[0] == 0 || !filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+                const std::uint64_t x = ParolaRuota(v);
+                if ((((x - 0x0101010101ULL) & ~x) & kAlti) == 0) {
+                    esce(v[0]);
+                    esce(v[1]);
+                    esce(v[2]);
+                    esce(v[3]);
+                    esce(v[4]);
+                    ++c;
+                    continue;
+                }
+                for (std::size_t q = 0; q < 5 && v[q] != 0; ++q) esce(v[q]);
+            }
+            continue;
+        }
+        for (std::int32_t d = blocco; d <= fineBlocco; ++d) {
+            const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
+            // A draw that none of the chosen wheels drew reads nothing and counts nothing,
+            // whatever its date: the date is checked only for a draw that has something to read.
+            bool daLeggere = false;
+            for (const int w : s.ruote) daLeggere = daLeggere || rec.Ruote[w][primaScelta] != 0;
+            if (!daLeggere || !s.filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+            bool contata = false;
+            for (const int w : s.ruote) {
+                const std::uint8_t* v = rec.Ruote[w];
+                const std::uint64_t x = ParolaRuota(v) | altre;
+                // Nearly every wheel holds its chosen numbers whole (no 0 among them): each read.
+                if ((((x - 0x0101010101ULL) & ~x) & kAlti) == 0) {
+                    if (cinque)
+                        for (std::size_t q = 0; q < 5; ++q) esce(v[q]);
+                    else
+                        for (const int q : s.posizioni) esce(v[q]);
+                    contata = true;
+                    continue;
+                }
+                // Cut short by a 0: read up to it, and the wheel counts no draw.
+                for (const int q : s.posizioni) {
+                    if (v[q] == 0) break;
+                    esce(v[q]);
+                }
+            }
+            if (contata) ++c;
+        }
+    }
+    std::copy_n(massimo.begin() + 1, 90, storico.begin() + 1);
+    return true;
+}
+
+// Up to this many chosen wheels the wheel-by-wheel walk costs less than the pass that
+// walks all eleven.
+constexpr std::size_t kRuotePerRuota = 4;
+
 } // namespace
 
 std::int32_t CentesimiDi(std::int32_t attuale, std::int32_t storico) {
@@ -197,7 +289,8 @@ RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archiv
 
     const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
-    const auto passo = static_cast<std::int64_t>(fine) - inizio < std::numeric_limits<std::int16_t>::max()
+    const auto passo = s.ruote.size() <= kRuotePerRuota ? StoriciDelleRuote
+                       : static_cast<std::int64_t>(fine) - inizio < std::numeric_limits<std::int16_t>::max()
                            ? StoriciInUnPasso<std::int16_t>
                            : StoriciInUnPasso<std::int32_t>;
     if (!passo(archivio, inizio, fine, s, avanzamento, stop, r.Storico)) {
