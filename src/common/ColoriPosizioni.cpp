@@ -168,11 +168,7 @@ void PosizionaForm(ui::Form& finestra, bool centrata) {
     }
     // A stored value is read by its leading number, rounded half to even.
     auto leggi = [&](const char* lato, const std::string& predefinito) {
-        double v = 0;
-        try {
-            v = vb::Val(LeggiIni("Quintara11", "Forms", Chiave(finestra, lato), predefinito));
-        } catch (const vb::Overflow&) {
-        }
+        const double v = NumeroIni(LeggiIni("Quintara11", "Forms", Chiave(finestra, lato), predefinito), 0);
         // Far beyond any screen either way: the window comes back centred.
         return static_cast<int>(vb::Round(std::clamp(v, -1e9, 1e9)));
     };

@@ -206,8 +206,8 @@ Periodo CaricaPeriodoRicerca(const ControlliSelezione* f, bool ruotaSingola) {
     const std::int32_t minimo =
         c.GiocoCorrente == GiocoSuperEnalotto ? vb::DateSerial(1947, 1, 4) : vb::DateSerial(1871, 1, 7);
     Periodo periodo;
-    periodo.Inizio = vb::ValLng(LeggiIni("Quintara11", sezione, "InizioRicerca", "1")).value_or(0);
-    periodo.Fine = vb::ValLng(LeggiIni("Quintara11", sezione, "FineRicerca", std::to_string(ContaDelGioco()))).value_or(0);
+    periodo.Inizio = LeggiInteroIni(sezione, "InizioRicerca", 1);
+    periodo.Fine = LeggiInteroIni(sezione, "FineRicerca", ContaDelGioco());
     // Left for the windows that take the stored range without reading it again.
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine;
@@ -241,9 +241,8 @@ void CaricaRuoteConNazionale() {
     ui::Form* f = FinestraCorrente();
     std::string bandiere = "YYYYYYYYYYY";
     Ignora([&] { bandiere = LeggiIni("Quintara11", "Settings", "RuoteConNz", "YYYYYYYYYYY"); });
-    c.IndiceInizioRicerca = vb::ValLng(LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")).value_or(0);
-    c.IndiceFineRicerca =
-        vb::ValLng(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni))).value_or(0);
+    c.IndiceInizioRicerca = LeggiInteroIni("Settings", "InizioRicerca", 1);
+    c.IndiceFineRicerca = LeggiInteroIni("Settings", "FineRicerca", c.NumeroEstrazioni);
     if (!f) SollevaErrore(91);
     const ControlliSelezione controlli = ControlliPerNome(*f);
     ImpostaData(controlli.Da, controlli.TestoDa, c.IndiceInizioRicerca, 0);
@@ -307,10 +306,8 @@ int CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
         [] {
             // A single-wheel window brings the period panel back to the stored range.
             Context& c = ctx();
-            c.IndiceInizioRicerca = vb::ValLng(LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")).value_or(0);
-            c.IndiceFineRicerca =
-                vb::ValLng(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni)))
-                    .value_or(0);
+            c.IndiceInizioRicerca = LeggiInteroIni("Settings", "InizioRicerca", 1);
+            c.IndiceFineRicerca = LeggiInteroIni("Settings", "FineRicerca", c.NumeroEstrazioni);
             frmDati& pannello = ui::form<frmDati>();
             for (auto [slider, valore] : {std::pair{&pannello.SliderDal, c.IndiceInizioRicerca},
                                           std::pair{&pannello.SliderAl, c.IndiceFineRicerca}})
@@ -559,11 +556,8 @@ void InizializzaPrimaEstrazioneRuote() { ctx().PrimaEstrazioneRuota = PrimeEstra
 
 std::int32_t IndiceSalvato(const std::string& sezione, const std::string& chiave, std::int32_t predefinito,
                            std::int32_t conta) {
-    std::int32_t indice = predefinito;
-    try {
-        indice = vb::ValTroncato(LeggiIni("Quintara11", sezione, chiave, std::to_string(predefinito)), vb::LimiteLng);
-    } catch (const vb::Overflow&) {}
-    return std::clamp(indice, 1, std::max(1, conta));
+    const double v = LeggiNumeroIni(sezione, chiave, predefinito);
+    return static_cast<std::int32_t>(std::clamp(vb::Fix(v), 1.0, static_cast<double>(std::max(1, conta))));
 }
 
 } // namespace common

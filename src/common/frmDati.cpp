@@ -170,9 +170,8 @@ void frmDati::Form_Load() {
         blocco = LeggiIni("Quintara11", sezione, "Blocco", "N");
     });
     Passaggio([&] {
-        double inizio = vb::Val(LeggiIni("Quintara11", sezione, "InizioRicerca", std::to_string(minimo)));
-        double fine = ultima == "Y" ? conta
-                                    : vb::Val(LeggiIni("Quintara11", sezione, "FineRicerca", std::to_string(conta)));
+        double inizio = LeggiNumeroIni(sezione, "InizioRicerca", minimo);
+        double fine = ultima == "Y" ? conta : LeggiNumeroIni(sezione, "FineRicerca", conta);
         Porta(SliderDal, inizio);
         Porta(SliderAl, fine);
     });

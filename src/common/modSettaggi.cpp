@@ -3,14 +3,41 @@
 
 #include "common/Context.h"
 #include "common/Errore.h"
+#include "common/GestisciErrore.h"
 #include "common/clsIni.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace common {
+
+double NumeroIni(std::string_view valore, double predefinito) {
+    try {
+        const double v = vb::Val(valore);
+        return std::isfinite(v) ? v : predefinito;
+    } catch (const vb::Overflow&) {
+        return predefinito;
+    }
+}
+
+std::int32_t InteroIni(std::string_view valore, std::int32_t predefinito, bool troncato) {
+    const double v = NumeroIni(valore, predefinito);
+    const double intero = troncato ? vb::Fix(v) : vb::Round(v);
+    if (!(intero >= -vb::LimiteLng - 1 && intero <= vb::LimiteLng)) return predefinito;
+    return static_cast<std::int32_t>(intero);
+}
+
+double LeggiNumeroIni(std::string_view sezione, std::string_view chiave, double predefinito) {
+    return NumeroIni(LeggiIni("Quintara11", sezione, chiave, TrimVar(predefinito)), predefinito);
+}
+
+std::int32_t LeggiInteroIni(std::string_view sezione, std::string_view chiave, std::int32_t predefinito,
+                            bool troncato) {
+    return InteroIni(LeggiIni("Quintara11", sezione, chiave, std::to_string(predefinito)), predefinito, troncato);
+}
 
 namespace {
 
@@ -69,7 +96,7 @@ RestrizioniAttive Attive(const Sezione& r) {
     a.Mesi = r.Mese == "Y" && r.Mesi != TuttiIMesi;
     a.Periodo = r.Periodo == "Y";
     // The days 1 to 31 of every month leave every draw in.
-    a.GiorniMese = r.DalAl == "Y" && !(vb::Val(r.GiornoDal) <= 1 && vb::Val(r.GiornoAl) >= 31);
+    a.GiorniMese = r.DalAl == "Y" && !(NumeroIni(r.GiornoDal, 1) <= 1 && NumeroIni(r.GiornoAl, 31) >= 31);
     return a;
 }
 
@@ -101,7 +128,7 @@ void CostruisciFiltro(Context& c) {
     for (int b = 0; b < 256; ++b)
         f.Giorno[static_cast<std::size_t>(b)] =
             !giorno || (b >= '1' && b <= '7' && c.GiorniConsentiti[static_cast<std::size_t>(b - '0')]);
-    const double dal = vb::Val(r.GiornoDal), al = vb::Val(r.GiornoAl);
+    const double dal = NumeroIni(r.GiornoDal, 1), al = NumeroIni(r.GiornoAl, 31);
     const std::int32_t primoGennaio = vb::DateSerial(2001, 1, 1);
     for (int m = 0; m <= 12; ++m) {
         for (int d = 0; d <= 31; ++d) {

@@ -27,6 +27,22 @@ std::string SezioneSettings();
 // "Restrizioni", "Restrizioni10" or "RestrizioniSuper" for the current game.
 std::string SezioneRestrizioni();
 
+// --- Numbers of the settings -----------------------------------------------------
+
+// The number a settings value reads as: its leading number, as Val reads it (0 for a text
+// that does not begin with one). The file may hold anything, and a value no number can hold
+// ("1e309", a number of 309 digits) gives predefinito, so that no setting can stop the
+// program. Every number read from the settings goes through here.
+double NumeroIni(std::string_view valore, double predefinito);
+// The same as a whole number, rounded half to even (troncato: cut towards zero); a value
+// beyond a Long gives predefinito as well.
+std::int32_t InteroIni(std::string_view valore, std::int32_t predefinito, bool troncato = false);
+// A key's number: the key's text (the default's own when the key is missing, the empty text
+// and so 0 when it holds nothing), read as above.
+double LeggiNumeroIni(std::string_view sezione, std::string_view chiave, double predefinito);
+std::int32_t LeggiInteroIni(std::string_view sezione, std::string_view chiave, std::int32_t predefinito,
+                            bool troncato = false);
+
 // --- Colours and positions -------------------------------------------------------
 
 // The three default colours of the current game as the settings keep them: the window

@@ -28,7 +28,7 @@ std::array<ui::Color, 3> Predefiniti() {
 
 // A stored colour: a whole number of 24 bits; anything else gives the default.
 ui::Color Colore(const std::string& testo, ui::Color predefinito) {
-    double v = vb::Val(testo);
+    const double v = common::NumeroIni(testo, -1);
     if (!(v >= 0 && v <= 16777215) || v != vb::Int(v)) return predefinito;
     return static_cast<ui::Color>(v);
 }

@@ -18,8 +18,7 @@ constexpr const char* Programma = "Quintara11";
 // A box is ticked when its setting reads as the number 1; any other text (a hand-edited
 // value, a word) leaves it clear, as the start-up that reads the same keys takes it.
 int Casella(const std::string& valore) {
-    double v = vb::Val(valore);
-    return std::fabs(v) < 2e9 && vb::CLng(v) == 1 ? ui::vbChecked : ui::vbUnchecked;
+    return common::InteroIni(valore, 0) == 1 ? ui::vbChecked : ui::vbUnchecked;
 }
 
 } // namespace

@@ -30,7 +30,6 @@
 namespace shell {
 
 using common::ctx;
-using common::LeggiIni;
 using common::ScriviIni;
 
 namespace {
@@ -43,15 +42,11 @@ std::string Versione() {
            std::to_string(common::VersioneRevision);
 }
 
-// The whole number a settings value reads as: its leading number rounded half to even.
-// A value too large for a number of twips or a flag counts as 0.
-long long Intero(const std::string& testo) {
-    double v = vb::Val(testo);
-    if (!(std::fabs(v) < 2e9)) return 0;
-    return vb::CLng(v);
+// The whole number of a key the start reads: its leading number rounded half to even; a value
+// out of all measure takes the key's default, so that a hand-edited file never stops the start.
+long long Intero(const char* sezione, const char* chiave, long long predefinito) {
+    return common::LeggiInteroIni(sezione, chiave, static_cast<std::int32_t>(predefinito));
 }
-
-std::string Testo(long long n) { return common::TrimVar(static_cast<double>(n)); }
 
 // The date and the time of the platform's clock in local time, as the status bar shows them.
 void DataOra(std::string& data, std::string& ora) {
@@ -246,12 +241,12 @@ void frmMain::Avvio() {
     ui::SetHelpKey(common::GuidaDellaFinestra);
     common::CaricaNomiRuote();
     Passo(7);
-    c.ModalitaCompatibile = Intero(LeggiIni(App, "Options", "Compatibile", "0")) == 1;
-    const long long primaVolta = Intero(LeggiIni(App, "Options", "FirstTime", "0"));
+    c.ModalitaCompatibile = Intero("Options", "Compatibile", 0) == 1;
+    const long long primaVolta = Intero("Options", "FirstTime", 0);
     long long suggerimenti = 0;
     if (primaVolta == 1) {
-        suggerimenti = Intero(LeggiIni(App, "Options", "Show Tips at Startup", "0"));
-        if (common::TrimVar(vb::Val(LeggiIni(App, "Options", "Versione", "0"))) != "110") {
+        suggerimenti = Intero("Options", "Show Tips at Startup", 0);
+        if (common::TrimVar(common::LeggiNumeroIni("Options", "Versione", 0)) != "110") {
             ScriviIni(App, "Options", "Url", IndirizzoPrincipale);
             ScriviIni(App, "Options", "Versione", "110");
             ScriviIni(App, "Options", "NonAvvisare", "0");
@@ -277,15 +272,15 @@ void frmMain::Avvio() {
     const int sw = p.ScreenWidth(), sh = p.ScreenHeight();
     const long long leftCentrato = vb::CLng(std::abs(sw - Width()) / 2.0);
     const long long topCentrato = vb::CLng(std::abs(sh - Height()) / 2.0);
-    long long left = Intero(LeggiIni(App, "Forms", "MainLeft", Testo(leftCentrato)));
-    long long top = Intero(LeggiIni(App, "Forms", "MainTop", Testo(topCentrato)));
-    long long width = Intero(LeggiIni(App, "Forms", "MainWidth", Testo(Width())));
-    long long height = Intero(LeggiIni(App, "Forms", "MainHeight", Testo(Height())));
+    long long left = Intero("Forms", "MainLeft", leftCentrato);
+    long long top = Intero("Forms", "MainTop", topCentrato);
+    long long width = Intero("Forms", "MainWidth", Width());
+    long long height = Intero("Forms", "MainHeight", Height());
     Move(int(left), int(top), int(width), int(height));
     SetCaption("Quintara " + Versione());
 
     Passo(9);
-    const long long gioco = Intero(LeggiIni(App, "Options", "Gioco", "0"));
+    const long long gioco = Intero("Options", "Gioco", 0);
     // Only a hand-edited file holds another game: the selector has no place for it.
     c.GiocoCorrente = static_cast<std::int16_t>(gioco >= 0 && gioco <= 2 ? gioco : 0);
     InCaricamento = true;

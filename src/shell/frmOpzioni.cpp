@@ -32,7 +32,7 @@ int MeseDelTesto(const std::string& testo) {
 // A day number of the settings, as a list index 0 to 30: days outside 1..31 are brought
 // back to the nearest end of the month.
 int IndiceGiorno(const std::string& testo) {
-    double v = vb::Val(testo);
+    const double v = common::NumeroIni(testo, 1);
     if (!(v >= 1)) return 0;
     if (v >= 31) return 30;
     return vb::CLng(v) - 1;

@@ -42,7 +42,7 @@ frmTip::frmTip() : ui::Form(FormName) {
 }
 
 void frmTip::Form_Load() {
-    if (vb::Val(common::LeggiIni("Quintara11", "Options", "Show Tips at Startup", "1")) == 0) {
+    if (common::LeggiNumeroIni("Options", "Show Tips at Startup", 1) == 0) {
         Unload();
         return;
     }
@@ -50,7 +50,7 @@ void frmTip::Form_Load() {
     std::mt19937 caso(static_cast<unsigned>(ui::app().platform().Now().time_since_epoch().count()));
     // The first start of a folder shows the file's first tip: in the demo folder, the notice
     // that its draws are invented. Later starts pick one at random.
-    const bool primoAvvio = vb::Val(common::LeggiIni("Quintara11", "Options", "FirstTime", "0")) != 1;
+    const bool primoAvvio = common::LeggiNumeroIni("Options", "FirstTime", 0) != 1;
     if (LoadTips(common::PercorsoFile("\\Dati\\TIPOFDAY.TXT").string()) || LoadTips(SuggerimentiInstallati())) {
         current_ = primoAvvio ? 1 : int(std::uniform_real_distribution<double>(0.0, 1.0)(caso) * double(tips_.size()) + 1);
         DisplayCurrentTip();

@@ -230,3 +230,54 @@ TEST(Contesto, ProgramFolderAndReset) {
 }
 
 } // namespace
+
+namespace {
+
+// Every number the settings hold is read one way: the leading number as Val reads it, and the
+// key's default for a value no number can hold, so that a damaged file stops nothing.
+TEST(NumeriDelleImpostazioni, TheLeadingNumberOrTheDefaultForAValueOutOfAllMeasure) {
+    const std::string cifre309(309, '9');
+    const struct {
+        std::string valore;
+        double numero;         // NumeroIni with default -7
+        std::int32_t intero;   // InteroIni with default -7, rounded
+        std::int32_t troncato; // InteroIni with default -7, cut
+    } casi[] = {
+        {"12", 12, 12, 12},
+        {" 12 abc", 12, 12, 12},
+        {"abc", 0, 0, 0},
+        {"", 0, 0, 0},
+        {"2.5", 2.5, 2, 2},
+        {"3.5", 3.5, 4, 3},
+        {"-3.9", -3.9, -4, -3},
+        {"1e3", 1000, 1000, 1000},
+        {"&HFFFF", -1, -1, -1},
+        {"1e10", 1e10, -7, -7},
+        {"-2147483648", -2147483648.0, -2147483647 - 1, -2147483647 - 1},
+        {"1e309", -7, -7, -7},
+        {"-1e309", -7, -7, -7},
+        {cifre309, -7, -7, -7},
+        {"&H1FFFFFFFF", -7, -7, -7},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.valore.substr(0, 12));
+        EXPECT_EQ(common::NumeroIni(c.valore, -7), c.numero);
+        EXPECT_EQ(common::InteroIni(c.valore, -7), c.intero);
+        EXPECT_EQ(common::InteroIni(c.valore, -7, true), c.troncato);
+    }
+}
+
+TEST_F(Restrizioni, AKeysNumberIsItsDefaultWhenMissingOrOutOfMeasureAndZeroWhenEmpty) {
+    EXPECT_EQ(common::LeggiNumeroIni("Options", "Manca", 9), 9);
+    EXPECT_EQ(common::LeggiInteroIni("Options", "Manca", 72), 72);
+    ScriviIni("Quintara11", "Options", "Vuota", "");
+    EXPECT_EQ(common::LeggiNumeroIni("Options", "Vuota", 9), 0);
+    ScriviIni("Quintara11", "Options", "Misura", "1e309");
+    EXPECT_EQ(common::LeggiNumeroIni("Options", "Misura", 9), 9);
+    EXPECT_EQ(common::LeggiInteroIni("Options", "Misura", 72, true), 72);
+    // A day of the month out of measure leaves every day in, as the key's default does.
+    Carica({{"DalAl", "Y"}, {"GiornoDal", "1e309"}, {"GiornoAl", std::string(309, '9')}});
+    EXPECT_FALSE(LeggiRestrizioniAttive().GiorniMese);
+}
+
+} // namespace

@@ -133,6 +133,41 @@ TEST_F(Avvio, OlderVersionAndHandEditedSettings) {
     EXPECT_EQ(Chiave("Options", "NonAvvisare"), "1");
 }
 
+// A value out of all measure in any key the start reads (a number beyond any, as a hand edit or a
+// damaged file leaves it) takes the key's default: the program starts, at every start.
+TEST_F(Avvio, ValuesOutOfAllMeasureTakeTheKeysDefaults) {
+    ASSERT_EQ(Avvia(), 0);
+    const int sw = platform.ScreenWidth(), sh = platform.ScreenHeight();
+    for (const std::string& valore : {std::string("1e309"), std::string(309, '9'), std::string("-1e309"),
+                                     std::string("&H1FFFFFFFF")}) {
+        SCOPED_TRACE(valore.substr(0, 12));
+        std::string ini = "[Options]\r\nFirstTime=1\r\n";
+        for (const char* k : {"Gioco", "Versione", "Show Tips at Startup", "Compatibile"}) ini += std::string(k) + "=" + valore + "\r\n";
+        ini += "[Forms]\r\n";
+        for (const char* k : {"MainLeft", "MainTop", "MainWidth", "MainHeight", "frmDatiLeft", "frmDatiTop"})
+            ini += std::string(k) + "=" + valore + "\r\n";
+        ini += "[Settings]\r\nUltimaEstrazione=N\r\nInizioRicerca=" + valore + "\r\nFineRicerca=" + valore + "\r\n";
+        testsupport::WriteFile(dir / "IniFile/Quintara11.ini", ini);
+        EXPECT_EQ(Esegui("restart\nstatus"), "running\n");
+        EXPECT_EQ(Principale().Width(), 11300);
+        EXPECT_EQ(Principale().Height(), 8000);
+        EXPECT_EQ(Principale().Left(), (sw - 11300) / 2);
+        EXPECT_EQ(Principale().Top(), (sh - 8000) / 2);
+        EXPECT_EQ(Esegui("dump frmMain.cboGioco"), "Gioco del lotto\n");
+        EXPECT_EQ(ui::app().FindLoaded("frmTip"), nullptr) << "the tips' default is off";
+        EXPECT_FALSE(common::ctx().ModalitaCompatibile);
+        EXPECT_EQ(Chiave("Options", "Versione"), "110");
+        EXPECT_NE(ui::app().FindLoaded("frmDati"), nullptr);
+
+        // FirstTime itself out of measure: a first run, which writes the defaults again.
+        testsupport::WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=" + valore + "\r\n");
+        EXPECT_EQ(Esegui("restart\nstatus"), "running\n");
+        EXPECT_EQ(Chiave("Options", "FirstTime"), "1");
+        EXPECT_EQ(Chiave("Settings10", "DataInizioRicerca"), "04/01/1947");
+        EXPECT_NE(ui::app().FindLoaded("frmTip"), nullptr);
+    }
+}
+
 TEST_F(Avvio, DebugTracesSixteenStepsOnlyForTheExactSwitch) {
     ASSERT_EQ(Avvia({"-debug"}), 0);
     auto passi = Messaggi();

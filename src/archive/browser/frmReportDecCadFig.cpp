@@ -52,7 +52,7 @@ frmReportDecCadFig::frmReportDecCadFig() : ui::Form(FormName) {
 
 void frmReportDecCadFig::Form_Load() {
     // A stored number of colpi outside what the report follows is brought within it.
-    const int colpi = Colpo(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"));
+    const int colpi = std::clamp(common::LeggiInteroIni("Options", "NumeroColpi", 9, true), 1, ColpiMassimi);
     UpDown1.SetValue(colpi);
     lblColpi.SetCaption(std::to_string(colpi));
     UpDown2.SetValue(1);

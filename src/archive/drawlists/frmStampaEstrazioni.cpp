@@ -27,7 +27,7 @@ constexpr const char* App = "Quintara11";
 constexpr int RigheMinime = 1, RigheMassime = 999;
 
 std::int16_t LeggiRighe(const char* chiave, std::int16_t predefinito) {
-    const double v = vb::Val(common::LeggiIni(App, "Options", chiave, std::to_string(predefinito)));
+    const double v = common::LeggiNumeroIni("Options", chiave, predefinito);
     if (v < RigheMinime || v > RigheMassime || v != std::floor(v)) return predefinito;
     return static_cast<std::int16_t>(v);
 }

@@ -182,8 +182,8 @@ void AggiornaInternet::Avvisi(const std::string& url) {
     if (versione.find("Versione") != std::string::npos) {
         Passaggio = 10;
         long numero = PrimoNumero(versione.substr(versione.find("Versione")));
-        long memorizzata = vb::ValTroncato(common::LeggiIni("", "Options", "Versione", "0"), vb::LimiteLng);
-        long nonAvvisare = vb::ValTroncato(common::LeggiIni("", "Options", "NonAvvisare", "0"), vb::LimiteLng);
+        long memorizzata = common::LeggiInteroIni("Options", "Versione", 0, true);
+        long nonAvvisare = common::LeggiInteroIni("Options", "NonAvvisare", 0, true);
         if (numero >= 0 && numero != memorizzata && nonAvvisare != 1)
             ui::form<shell::frmAvviso>().Show(ui::vbModal, this);
     }

@@ -181,7 +181,7 @@ void FinestraRicercaLibera::Form_Load() {
 
     const std::string colpi = common::LeggiIni(App, "Options", "NumeroColpi", "9");
     lblColpi.SetCaption(colpi);
-    UpDown1.SetValue(std::clamp(vb::ValTroncato(colpi, 1e6), 1, 36));
+    UpDown1.SetValue(std::clamp(common::InteroIni(colpi, 9, true), 1, 36));
     lblColpi.SetCaption(colpi);
     for (int i = 1; i <= 4; ++i) {
         const std::string chiave = std::to_string(i) + "NumeroRL";

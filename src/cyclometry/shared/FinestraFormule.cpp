@@ -77,7 +77,7 @@ void FinestraFormule::Form_Load() {
     auto& c = common::ctx();
     // The up-down reaches 36 colpi: a larger stored count is brought within it.
     const int colpi =
-        std::clamp(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), 1, 36);
+        std::clamp(common::LeggiInteroIni("Options", "NumeroColpi", 9, true), 1, 36);
     UpDown1.SetValue(colpi);
     lblColpi.SetCaption(std::to_string(colpi));
     Carica();

@@ -44,7 +44,7 @@ FinestraRapportoStatistico::FinestraRapportoStatistico(const char* nome, const c
 void FinestraRapportoStatistico::Form_Load() {
     auto& c = common::ctx();
     // A colpo A beyond the report's table is brought within it.
-    const int colpi = std::clamp(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), 1,
+    const int colpi = std::clamp(common::LeggiInteroIni("Options", "NumeroColpi", 9, true), 1,
                                  ColpoMassimo);
     UpDown1.SetValue(colpi);
     lblColpi.SetCaption(std::to_string(colpi));
@@ -52,7 +52,7 @@ void FinestraRapportoStatistico::Form_Load() {
     if (ricerca_) common::CaricaSettaggiRicerca(true);
     common::ImpostaColoriForm(*this);
     const auto indice = [&c](const char* chiave, std::int32_t predefinito) {
-        const double v = vb::Val(common::LeggiIni("Quintara11", "Settings", chiave, std::to_string(predefinito)));
+        const double v = common::LeggiNumeroIni("Settings", chiave, predefinito);
         return static_cast<std::int32_t>(std::clamp(v, 1.0, static_cast<double>(std::max(c.NumeroEstrazioni, 1))));
     };
     const std::int32_t inizio = indice("InizioRicerca", 1), fine = indice("FineRicerca", c.NumeroEstrazioni);

@@ -1,6 +1,7 @@
 #include "cyclometry/sums/FinestraAmbata.h"
 
 #include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
 #include "cyclometry/shared/ControlloEsiti.h"
 #include "cyclometry/sums/frmReportMetodoSommativo.h"
@@ -74,7 +75,7 @@ void FinestraAmbata::CaricaImpostazioni() {
     for (int i = 1; i <= Offset; ++i) {
         std::string v = common::LeggiIni("Quintara11", "Options", ChiaveOffset(i), OffsetPredefinito(i));
         // An offset kept in the settings is used only within the spin buttons' range.
-        if (const double n = vb::Val(v); n < -89 || n > 89) v = OffsetPredefinito(i);
+        if (const double n = common::NumeroIni(v, 99); n < -89 || n > 89) v = OffsetPredefinito(i);
         UpDown[i].SetValue(vb::ValTroncato(v, 1e6));
         lblNumInGioco[i].SetCaption(v);
     }

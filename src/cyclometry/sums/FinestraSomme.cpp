@@ -52,7 +52,7 @@ std::int32_t FinestraSomme::UltimaMostrabile() const { return common::ctx().Nume
 void FinestraSomme::Form_Load() {
     auto& c = common::ctx();
     const std::string colpi = common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9");
-    UpDown1.SetValue(std::clamp(vb::ValTroncato(colpi, 1e6), 1, 36));
+    UpDown1.SetValue(std::clamp(common::InteroIni(colpi, 9, true), 1, 36));
     lblColpi.SetCaption(colpi);
     CaricaImpostazioni();
     c.FormCorrente = this;
@@ -61,8 +61,7 @@ void FinestraSomme::Form_Load() {
     common::ImpostaColoriForm(*this);
     lblDataEstrazione.SetCaption(txtDataFine.Text());
     cboSuccPrec.SetListIndex(0);
-    ColoreEstratti = static_cast<ui::Color>(vb::ValTroncato(
-        common::LeggiIni("Quintara11", common::SezioneSettings(), "ColoreListe", "11533048"), vb::LimiteLng));
+    ColoreEstratti = static_cast<ui::Color>(common::LeggiInteroIni(common::SezioneSettings(), "ColoreListe", 11533048, true));
     ColoreTestoEstratti = lblEstratto[1].ForeColor();
     if (c.NumeroEstrazioni < 1) return;
     const auto r = common::CercaEstrazione(txtDataFine.Text(), false);

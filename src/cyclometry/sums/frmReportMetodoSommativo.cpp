@@ -105,11 +105,11 @@ void frmReportMetodoSommativo::Form_Load() {
     // Colpi beyond the report's table are brought within it; a colpo A below 1 stays, so
     // that the calculation refuses it with its message.
     const int colpi =
-        std::min(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), ColpoMassimo);
+        std::min(common::LeggiInteroIni("Options", "NumeroColpi", 9, true), ColpoMassimo);
     UpDown1.SetValue(std::clamp(colpi, 1, ColpoMassimo));
     lblColpi.SetCaption(std::to_string(colpi));
     const auto indice = [&c](const char* chiave, std::int32_t predefinito) {
-        const double v = vb::Val(common::LeggiIni("Quintara11", "Settings", chiave, std::to_string(predefinito)));
+        const double v = common::LeggiNumeroIni("Settings", chiave, predefinito);
         return static_cast<std::int32_t>(std::clamp(v, 1.0, static_cast<double>(std::max(c.NumeroEstrazioni, 1))));
     };
     if (c.NumeroEstrazioni > 0) {
@@ -123,8 +123,7 @@ void frmReportMetodoSommativo::Form_Load() {
     }
     lblColpi.SetBackColor(ui::Bianco);
     lblColpiDa.SetBackColor(ui::Bianco);
-    ColoreEstratti = static_cast<ui::Color>(vb::ValTroncato(
-        common::LeggiIni("Quintara11", common::SezioneSettings(), "ColoreListe", "11533048"), vb::LimiteLng));
+    ColoreEstratti = static_cast<ui::Color>(common::LeggiInteroIni(common::SezioneSettings(), "ColoreListe", 11533048, true));
     // The board's marks and offsets come over once; later changes on either side stay there.
     if (auto* tavola = dynamic_cast<FinestraSomme*>(ui::app().FindLoaded(NomeTavola(Metodo)))) {
         Segni = tavola->Tavola.Segni;

@@ -36,11 +36,11 @@ void Scrivi(std::string_view chiave, const std::string& valore) { common::Scrivi
 
 // A check box or list takes the leading number; a value the control refuses leaves it.
 void ApplicaCheck(ui::CheckBox& c, const std::string& v) {
-    const int x = vb::ValArrotondato(v, 1e9);
+    const int x = common::InteroIni(v, -1);
     if (x >= 0 && x <= 2) c.SetValue(x);
 }
 void ApplicaLista(ui::ComboBox& c, const std::string& v) {
-    const int x = vb::ValArrotondato(v, 1e9);
+    const int x = common::InteroIni(v, -1);
     if (x >= 0 && x < c.ListCount()) c.SetListIndex(x);
 }
 void ApplicaOpzione(ui::OptionButton& o, const std::string& v) {
@@ -895,7 +895,7 @@ bool FinestraCicli::Calcola(const RichiestaCicli& r) {
     ParametriCicli p = r.Parametri;
     common::OpzioniEsecuzione o;
     o.TrattieniInput = true;
-    o.Esc = o.EscTenuto = true;
+    o.Esc = true;
     o.Barra = &ProgressBar1;
     o.Abilita = [this](bool abilita) {
         AbilitaInput(abilita);

@@ -17,7 +17,7 @@ namespace forecast {
 namespace {
 
 int Misura(const char* chiave, const char* predefinito) {
-    return vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", chiave, predefinito), vb::LimiteLng);
+    return common::InteroIni(common::LeggiIni("Quintara11", "Forms", chiave, predefinito), common::InteroIni(predefinito, 0, true), true);
 }
 
 } // namespace

@@ -121,10 +121,10 @@ frmQuarnel::frmQuarnel() : ui::Form(FormName) {
 void frmQuarnel::Form_Load() {
     auto& c = common::ctx();
     const int larghezza =
-        vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", "QuarnelWidth", "10935"), vb::LimiteLng);
+        common::LeggiInteroIni("Forms", "QuarnelWidth", 10935, true);
     const int altezza =
-        vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", "QuarnelHeight", "8000"), vb::LimiteLng);
-    chkAutomatico.SetValue(vb::Val(common::LeggiIni("Quintara11", "Forms", "QuarnelAutomatico", "1")) != 0 ? ui::vbChecked
+        common::LeggiInteroIni("Forms", "QuarnelHeight", 8000, true);
+    chkAutomatico.SetValue(common::LeggiNumeroIni("Forms", "QuarnelAutomatico", 1) != 0 ? ui::vbChecked
                                                                                                             : ui::vbUnchecked);
     CaricamentoFinestra = true;
     c.FormCorrente = this;

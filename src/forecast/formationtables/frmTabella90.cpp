@@ -37,9 +37,9 @@ frmTabella90::frmTabella90() : ui::Form(FormName) {
 void frmTabella90::Form_Load() {
     Caricamento = true;
     const int larghezza =
-        vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", "TabellaQuarnelWidth", "10000"), vb::LimiteLng);
+        common::LeggiInteroIni("Forms", "TabellaQuarnelWidth", 10000, true);
     const int altezza =
-        vb::ValTroncato(common::LeggiIni("Quintara11", "Forms", "TabellaQuarnelHeight", "8000"), vb::LimiteLng);
+        common::LeggiInteroIni("Forms", "TabellaQuarnelHeight", 8000, true);
     common::PosizionaForm(*this);
     Move(Left(), Top(), std::max(larghezza, Width()), std::max(altezza, Height()));
     common::ImpostaColoriForm(*this);

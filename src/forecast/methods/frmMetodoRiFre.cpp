@@ -72,7 +72,7 @@ rifre::TipoRiFre frmMetodoRiFre::Tipo() const {
 void frmMetodoRiFre::Form_Load() {
     cboEstrazioni.SetText(common::LeggiIni("Quintara11", "Settings", "RiFreCicli", "100"));
     // Choosing the type refills the count list, so the stored count is kept but not shown.
-    cboScelta.SetListIndex(vb::Val(common::LeggiIni("Quintara11", "Settings", "RiFreTipo", "0")) != 0 ? 1 : 0);
+    cboScelta.SetListIndex(common::LeggiNumeroIni("Settings", "RiFreTipo", 0) != 0 ? 1 : 0);
     ListView[0].SetSortOrder(1);
     auto& c = common::ctx();
     c.FormCorrente = this;

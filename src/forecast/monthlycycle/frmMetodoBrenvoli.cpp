@@ -197,12 +197,12 @@ void frmMetodoBrenvoli::Form_Load() {
     FormCaricato = false;
     auto& c = common::ctx();
     txtColpi.SetText(common::LeggiIni("", Sezione, "Colpi", "10"));
-    updownColpi.SetValue(std::clamp(Valore(txtColpi.Text()), 1, 13));
+    updownColpi.SetValue(std::clamp(common::InteroIni(txtColpi.Text(), 10), 1, 13));
     txtCicli.SetText(common::LeggiIni("", Sezione, "Cicli", "10"));
-    UpDownCicli.SetValue(std::clamp(Valore(txtCicli.Text()), 1, 24));
+    UpDownCicli.SetValue(std::clamp(common::InteroIni(txtCicli.Text(), 10), 1, 24));
     txtAddendi.SetText(common::LeggiIni("", Sezione, "Addendi", "1"));
-    UpDownAddendi.SetValue(std::clamp(Valore(txtAddendi.Text()), 1, 3));
-    chkCalcoloDataAutomatico.SetValue(Valore(common::LeggiIni("", Sezione, "CalcoloDataPartenza", "1")) == 1 ? 1 : 0);
+    UpDownAddendi.SetValue(std::clamp(common::InteroIni(txtAddendi.Text(), 1), 1, 3));
+    chkCalcoloDataAutomatico.SetValue(common::LeggiInteroIni(Sezione, "CalcoloDataPartenza", 1) == 1 ? 1 : 0);
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::ImpostaColoriForm(*this);

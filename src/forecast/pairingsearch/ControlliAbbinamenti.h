@@ -91,7 +91,7 @@ inline void SalvaFinestraMorvela(ui::Form& f) {
     common::ScriviIni(AppIni, "Settings", "MorvelaHeight", std::to_string(f.Height()));
 }
 inline void ApplicaAltezzaMorvela(ui::Form& f) {
-    const int altezza = vb::ValTroncato(common::LeggiIni(AppIni, "Settings", "MorvelaHeight", "12000"), vb::LimiteLng);
+    const int altezza = common::LeggiInteroIni("Settings", "MorvelaHeight", 12000, true);
     if (altezza > 0) f.Move(f.Left(), f.Top(), f.Width(), altezza);
 }
 

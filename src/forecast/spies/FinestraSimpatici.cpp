@@ -197,7 +197,7 @@ void FinestraSimpatici::Form_Load() {
                           : gioco_ == GiocoSimpatici::DieciELotto ? "Settings10"
                                                                   : "SettingsSuper";
     const auto colore = static_cast<ui::Color>(
-        vb::ValTroncato(common::LeggiIni(AppIni, sezione, "ColoreListe", "9033978"), vb::LimiteLng));
+        common::LeggiInteroIni(sezione, "ColoreListe", 9033978, true));
     for (int i = 0; i <= 1; ++i) Label5[i].SetBackColor(colore);
     ListView1.SetSortOrder(1);
     if (gioco_ != GiocoSimpatici::Lotto) optStessaEstrazione.SetValue(true);
@@ -437,10 +437,14 @@ void FinestraSimpatici::CalcolaLotto() {
     ProgressBar1.SetCaption("");
     if (!esito.Avviata) return;
     const RisultatoSimpatici& r = esito.Righe;
-    if (!r.Interrotta) {
-        elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");
-        if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo), r.Spiati);
+    // A stopped search shows nothing new: the lists and the count stay as the search emptied
+    // them, the buttons as they were, and the bar goes back to its start.
+    if (r.Interrotta) {
+        ProgressBar1.SetValue(0);
+        return;
     }
+    elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");
+    if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo), r.Spiati);
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     cmdStampa.SetEnabled(true);
@@ -448,11 +452,11 @@ void FinestraSimpatici::CalcolaLotto() {
 }
 
 // The search of the three games through the runner: every input and the board are off while it
-// runs; Esc (also pressed just before) and the close box stop it.
+// runs; Esc pressed while it runs and the close box stop it.
 common::Esito<RisultatoSimpatici> FinestraSimpatici::Cerca(const TabellaEstrazioni& t, const ParametriSimpatici& p) {
     common::OpzioniEsecuzione o;
     for (int k = 0; k < 90; ++k) o.Anche.push_back(&lblTabella[k]);
-    o.Esc = o.EscTenuto = true;
+    o.Esc = true;
     return common::Esegui(*this, o, [&](common::Esecuzione& e) { return CercaSimpatici(t, p, [&] { return e.Stop(); }); });
 }
 
@@ -511,8 +515,13 @@ void FinestraSimpatici::CalcolaGemelli() {
         super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro)
               : Tabella10eLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
     const auto esito = Cerca(t, p);
-    // A stopped search leaves the lists and the count empty, and the buttons as they were.
-    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    if (!esito.Avviata) return;
+    // A stopped search leaves the lists and the count empty, the buttons as they were, and
+    // the bar back at its start.
+    if (esito.Righe.Interrotta) {
+        ProgressBar1.SetValue(0);
+        return;
+    }
     const RisultatoSimpatici& r = esito.Righe;
     elenchi_.Mostra(r, p.Tipo, 0, false, "");
     ProgressBar1.SetValue(ProgressBar1.Max());

@@ -138,7 +138,7 @@ void frmSommeSpia::Form_Load() {
     common::CaricaSettaggiRicerca(false);
     common::ImpostaColoriForm(*this);
     const auto colore = static_cast<ui::Color>(
-        vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978"), vb::LimiteLng));
+        common::LeggiInteroIni("Settings", "ColoreListe", 9033978, true));
     for (int i = 0; i <= 1; ++i) Label5[i].SetBackColor(colore);
     ListView1.SetSortOrder(1);
     cboSorte.SetListIndex(0);

@@ -32,7 +32,7 @@ void Avviso(const std::string& testo, int icona = ui::vbExclamation) { ui::MsgBo
 
 // A stored list index, the default when it is no number or lies outside the list.
 int IndiceSalvato(const char* chiave, int predefinito, int ultimo) {
-    const int i = NumeroDi(common::LeggiIni("Quintara11", Sezione, chiave, std::to_string(predefinito)));
+    const int i = common::LeggiInteroIni(Sezione, chiave, predefinito);
     return i >= 0 && i <= ultimo ? i : predefinito;
 }
 

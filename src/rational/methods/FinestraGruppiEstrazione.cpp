@@ -97,7 +97,7 @@ void FinestraGruppiEstrazione::cmdCalcola_Click() {
 
 void FinestraGruppiEstrazione::cmdStampa_Click() {
     const std::string font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    const int size = std::max(1, ValoreIntero(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9")));
+    const int size = std::max(1, common::LeggiInteroIni("Options", "SizeFontStampa", 9));
     const std::string descrizione = descrizione_, volte = txtNumeroVolte.Text();
     common::StampaConDialogo([&](ui::Printer& p, int) { StampaGruppiEstrazione(p, descrizione, volte, font, size, righe_); });
 }

@@ -84,7 +84,7 @@ frmExcelPrevisione::frmExcelPrevisione() : ui::Form(FormName) {
 void frmExcelPrevisione::Form_Load() {
     RuotaScelta = PreparaFinestra(*this, false);
     // Only the background takes the game's colour: the table keeps its own.
-    SetBackColor(static_cast<ui::Color>(std::max(0, vb::ValTroncato(common::ctx().Colori.ColoreForm, vb::LimiteLng))));
+    SetBackColor(static_cast<ui::Color>(std::max(0, common::InteroIni(common::ctx().Colori.ColoreForm, 0, true))));
     if (const auto d = CercaData(txtDataFine.Text(), false)) VisualizzaEstrazioni(*d);
     UDDecine.SetValue(0);
     UDQuindicine.SetValue(0);

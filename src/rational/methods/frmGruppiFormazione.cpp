@@ -212,8 +212,8 @@ TestataGruppi Testata(const frmGruppiFormazione& f) {
     t.Ruota = common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(f.RuotaScelta, 1, 11))];
     t.DataFine = f.txtDataFine.Text();
     t.Font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    t.Size = std::max(1, ValoreIntero(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9")));
-    t.RighePagina = ValoreIntero(common::LeggiIni("Quintara11", "Options", "RighePagina", "72"));
+    t.Size = std::max(1, common::LeggiInteroIni("Options", "SizeFontStampa", 9));
+    t.RighePagina = common::LeggiInteroIni("Options", "RighePagina", 72);
     return t;
 }
 

@@ -74,7 +74,7 @@ frmGruppiFormazioneNew::frmGruppiFormazioneNew() : ui::Form(FormName) {
 
 void frmGruppiFormazioneNew::Form_Load() {
     // A stored position out of the list falls back to the default entry "60".
-    const int posto = ValoreIntero(common::LeggiIni("Quintara11", "Forms", "MinimoFormazioneNewTop", "3"));
+    const int posto = common::LeggiInteroIni("Forms", "MinimoFormazioneNewTop", 3);
     cboMinimo.SetListIndex(posto >= 0 && posto <= 6 ? posto : 3);
     RuotaScelta = PreparaFinestra(*this);
     MostraDescrizioneSpia();

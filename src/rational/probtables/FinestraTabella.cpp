@@ -206,12 +206,10 @@ void FinestraTabella::cmdStampa_Click() {
     d.Gruppo = l.Gruppo;
     d.QuantiNumeri = l.QuantiNumeri;
     d.Font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    d.Dimensione = vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9"), vb::LimiteLng);
+    d.Dimensione = common::LeggiInteroIni("Options", "SizeFontStampa", 9, true);
     const bool orizzontale = orizzontale_ && orizzontale_->Value() == ui::vbChecked;
-    const int righe = vb::ValTroncato(common::LeggiIni("Quintara11", "Options",
-                                                       orizzontale ? "RighePaginaOrizzontale" : "RighePagina",
-                                                       orizzontale ? "48" : "72"),
-                                      vb::LimiteLng);
+    const int righe = common::LeggiInteroIni("Options", orizzontale ? "RighePaginaOrizzontale" : "RighePagina",
+                                              orizzontale ? 48 : 72, true);
     // The SuperEnalotto table keeps the stored page length whatever the font.
     d.RighePagina =
         std::max(1, variante_ == Variante::Super ? righe : stats::RighePaginaTabella(righe, d.Dimensione, orizzontale));

@@ -30,7 +30,7 @@ int NumeroSegnato(const std::string& t) {
 
 ui::Color Colore(const char* chiave, const char* predefinito) {
     return static_cast<ui::Color>(
-        vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", chiave, predefinito), vb::LimiteLng));
+        common::InteroIni(common::LeggiIni("Quintara11", "Settings", chiave, predefinito), common::InteroIni(predefinito, 0, true), true));
 }
 
 } // namespace

@@ -145,7 +145,7 @@ void frmAmbi::cmdCalcola_Click(int index) {
     if (index == 0) {
         const std::string salvato = common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1");
         // A saved start outside the archive would read no draw at all: the first draw stands for it.
-        inizio = std::max<std::int32_t>(1, vb::ValTroncato(salvato, vb::LimiteLng));
+        inizio = std::max<std::int32_t>(1, common::InteroIni(salvato, 1, true));
         fine = fineRitardi;
     }
     const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);

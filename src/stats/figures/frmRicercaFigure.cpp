@@ -98,7 +98,7 @@ void frmRicercaFigure::AbilitaSceltaElaborazione(const char* colore) {
     cboSceltaElaboraz.SetEnabled(tutte);
     const ui::Color fondo =
         colore ? static_cast<ui::Color>(
-                     vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", "ColoreListe", colore), vb::LimiteLng))
+                     common::InteroIni(common::LeggiIni("Quintara11", "Settings", "ColoreListe", colore), common::InteroIni(colore, 0, true), true))
                : 0xC0FFFF;
     cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
 }

@@ -147,7 +147,7 @@ void FinestraFormazioni::Form_Load() {
     ListView[0].SetSortOrder(1);
     // A stored value outside a slider's range is not applied.
     const auto carica = [](ui::Slider& s, const char* chiave, const char* predefinito) {
-        const double v = vb::Val(common::LeggiIni("Quintara11", "Settings", chiave, predefinito));
+        const double v = common::NumeroIni(common::LeggiIni("Quintara11", "Settings", chiave, predefinito), vb::Val(predefinito));
         if (v >= s.Min() && v <= s.Max()) s.SetValue(static_cast<int>(v));
     };
     txtPrecisione.SetText(std::to_string(Slider1.Value()) + " %");

@@ -103,7 +103,7 @@ bool FinestraFormazioniSuper::PeriodoLista(int k, const char* predefinito, std::
     mostrate_[static_cast<std::size_t>(k)].Svuota();
     if (k == 0) {
         inizio = std::max(
-            1, vb::ValTroncato(common::LeggiIni("Quintara11", "SettingsSuper", "InizioRicerca", predefinito), 1e9));
+            1, common::InteroIni(common::LeggiIni("Quintara11", "SettingsSuper", "InizioRicerca", predefinito), 1, true));
         fine = indici[0];
     } else {
         inizio = indici[1];

@@ -113,7 +113,7 @@ void frmRitardiGioco::cmdCalcola_Click() {
     } else {
         if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true})) return;
         // The 10eLotto start is the saved one, read anew at every calculation.
-        inizio = vb::ValTroncato(common::LeggiIni("Quintara11", "Settings10", "InizioRicerca", "1"), 1e9);
+        inizio = common::LeggiInteroIni("Settings10", "InizioRicerca", 1, true);
     }
     // A start that names no draw is the first draw.
     periodo = common::PeriodoEstrazioni(Super(), std::max<std::int32_t>(inizio, 1), periodo.Fine);

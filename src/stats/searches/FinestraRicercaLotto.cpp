@@ -78,7 +78,7 @@ void FinestraRicercaLotto::AbilitaSceltaElaborazione(ui::Color fondo) {
 
 ui::Color FinestraRicercaLotto::ColoreListe() {
     return static_cast<ui::Color>(
-        vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978"), vb::LimiteLng));
+        common::LeggiInteroIni("Settings", "ColoreListe", 9033978, true));
 }
 
 DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {

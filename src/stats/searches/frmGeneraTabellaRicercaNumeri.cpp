@@ -133,9 +133,9 @@ void frmGeneraTabellaRicercaNumeri::cmdStampa_Click() {
     d.Posizioni = cboVisualizza.ListIndex() == 1;
     d.Gruppo = Gruppo();
     d.Font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    d.Dimensione = vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9"), vb::LimiteLng);
+    d.Dimensione = common::LeggiInteroIni("Options", "SizeFontStampa", 9, true);
     d.RighePagina =
-        std::max(1, vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "RighePagina", "72"), vb::LimiteLng));
+        std::max(1, common::LeggiInteroIni("Options", "RighePagina", 72, true));
     // The rows after the three leading ones, as the table lists them.
     auto righe = RigheVisibili().InOrdine(TabellaVisibile());
     for (std::size_t r = 3; r < righe.size(); ++r) {

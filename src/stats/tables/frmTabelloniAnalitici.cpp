@@ -92,7 +92,7 @@ void frmTabelloniAnalitici::Form_Load() {
         }
         CaricaTabelloni(c.NumeroEstrazioni);
         VScroll1.SetValue(VScroll1.Max());
-        chkFigura[0].SetValue(vb::Val(common::LeggiIni("Quintara11", "Options", "Saturazione", "0")) == 1 ? 1 : 0);
+        chkFigura[0].SetValue(common::LeggiNumeroIni("Options", "Saturazione", 0) == 1 ? 1 : 0);
     } catch (const std::exception&) {
         ui::MsgBox("Errore nel caricamento del modulo tabelloni analitici del " + common::DataEstrazione(c.NumeroEstrazioni),
                    ui::vbExclamation, "Errore");
