@@ -49,7 +49,8 @@ Esecuzione::Esecuzione(ui::Form& finestra, const OpzioniEsecuzione& opzioni) : f
         c->SetEnabled(false);
     }
     if (opzioni_.Abilita) opzioni_.Abilita(false);
-    if (opzioni_.Esc && !opzioni_.EscTenuto) ui::app().platform().EscPressed();
+    // An Esc pressed before the run (to leave a box, to close a message) stops nothing of it.
+    ui::app().platform().ForgetEsc();
     // A close refused during an earlier run stops nothing of this one.
     finestra_.ClearStopRequest();
     if (!opzioni_.FinestraAlPrimoControllo) MostraFinestra();

@@ -75,11 +75,9 @@ struct OpzioniEsecuzione {
     FinestraStop Stop = FinestraStop::Nessuna;
     // The job shown on frmElaborazioni.
     std::string Descrizione;
-    // Esc stops as well; an Esc pressed before the run stops nothing of it...
+    // Esc stops as well. Only a press made while the run goes on counts: one made before it
+    // started (to leave a box, or to close a message) is forgotten as the run starts.
     bool Esc = false;
-    // ...unless the window reads Esc as a key held down: then a press just before the run
-    // stops it at its first check.
-    bool EscTenuto = false;
     // The stop check polls only Esc and the close box: clicks and keys wait for the end of
     // the run instead of reaching the window (which then needs no input disabled).
     bool TrattieniInput = false;

@@ -443,6 +443,9 @@ bool QtPlatform::EscPressed() {
     return pressed;
 }
 
+// The key presses noted so far were all made before the caller asks: the flag alone goes.
+void QtPlatform::ForgetEsc() { gate_->escPressed = false; }
+
 void QtPlatform::DoEvents() { Pump(false); }
 
 void QtPlatform::TimerChanged(ui::Timer& timer) {

@@ -58,6 +58,7 @@ public:
     void SetScreenMousePointer(int pointer) override;
     int ScreenMousePointer() const override { return pointer_; }
     bool EscPressed() override;
+    void ForgetEsc() override;
     void DoEvents() override;
     void TimerChanged(ui::Timer& timer) override;
     bool OpenUrl(const std::string& url) override;

@@ -161,13 +161,24 @@ void HeadlessPlatform::ShowHelp(const std::string& helpFile, const std::string& 
 }
 
 bool HeadlessPlatform::EscPressed() {
+    // A calculation that holds input back between its steps polls Esc alone: there the poll
+    // is what lets the test's queued actions in. One that yields has run them already.
+    if (!yieldedSinceEsc_) {
+        auto pending = std::move(yieldActions_);
+        yieldActions_.clear();
+        for (auto& action : pending) action();
+    }
+    yieldedSinceEsc_ = false;
     bool pressed = escPending_;
     escPending_ = false;
     return pressed;
 }
 
+void HeadlessPlatform::ForgetEsc() { escPending_ = false; }
+
 void HeadlessPlatform::DoEvents() {
     ++yields_;
+    yieldedSinceEsc_ = true;
     // Actions queued by the test run now, as clicks reaching the message loop would.
     auto pending = std::move(yieldActions_);
     yieldActions_.clear();

@@ -78,6 +78,7 @@ public:
     void SetScreenMousePointer(int pointer) override { mousePointer_ = pointer; }
     int ScreenMousePointer() const override { return mousePointer_; }
     bool EscPressed() override;
+    void ForgetEsc() override;
     void DoEvents() override;
     void TimerChanged(Timer& timer) override;
     bool OpenUrl(const std::string& url) override;
@@ -105,6 +106,7 @@ private:
     std::string clipboard_;
     int mousePointer_ = 0;
     bool escPending_ = false;
+    bool yieldedSinceEsc_ = false;
     bool connected_ = true;
     bool startOk_ = true;
     int yields_ = 0;

@@ -66,8 +66,12 @@ public:
     virtual void ShowHelp(const std::string& helpFile, const std::string& topic) = 0;
     virtual void SetScreenMousePointer(int pointer) = 0;
     virtual int ScreenMousePointer() const = 0;
-    // True when Esc is down now (or was pressed since the last ask).
+    // True when Esc is down now (or was pressed since the last ask). Asking lets pending input
+    // reach the program first, as a poll of the keyboard does.
     virtual bool EscPressed() = 0;
+    // Drops an Esc pressed before now, letting nothing else through: what a calculation does as
+    // it starts, so that only a press made while it runs stops it.
+    virtual void ForgetEsc() = 0;
     // Lets the message loop process what is pending: clicks, closes, repaints.
     virtual void DoEvents() = 0;
     // A timer was enabled, disabled or got a new interval.

@@ -301,7 +301,7 @@ void frmAmmortizzatoriRitardo::cmdCalcola_Click() {
 
 common::OpzioniEsecuzione frmAmmortizzatoriRitardo::Opzioni() {
     common::OpzioniEsecuzione o;
-    o.Esc = o.EscTenuto = true;
+    o.Esc = true;
     o.Barra = &ProgressBar1;
     o.Abilita = [this](bool abilita) { Abilita(abilita); };
     return o;

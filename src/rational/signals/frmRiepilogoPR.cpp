@@ -211,7 +211,7 @@ void frmRiepilogoPR::SvuotaListe() {
 
 common::OpzioniEsecuzione frmRiepilogoPR::Opzioni() {
     common::OpzioniEsecuzione o;
-    o.Esc = o.EscTenuto = true;
+    o.Esc = true;
     // The calculate and group buttons stay live: pressed during the run they stop it. The
     // boxes and steps of the dates the window does not show stay as they are.
     o.Restano = {&cmdCalcola,    &cmdPrecedente, &cmdSuccessiva, &cmdPrecedenteConsiderata, &cmdSuccessivaConsiderata,
@@ -354,7 +354,12 @@ void frmRiepilogoPR::cmdCalcola_Click() {
     });
     SetMousePointer(ui::vbDefault);
     if (!esito.Avviata) return;
-    if (esito.Righe.Fermato) ProgressBar1.SetValue(ProgressBar1.Max());
+    // A summary of the draws counted before a stop would read as the whole period's: a stopped
+    // run shows nothing new, and the bar goes back to its start.
+    if (esito.Righe.Fermato) {
+        ProgressBar1.SetValue(0);
+        return;
+    }
     risultato_ = std::move(esito.Righe);
     Mostra(risultato_);
 }

@@ -166,7 +166,7 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
     ProgressBar1.SetCaptionEsc();
     common::OpzioniEsecuzione o;
     o.TrattieniInput = true;
-    o.Esc = o.EscTenuto = true;
+    o.Esc = true;
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         // The emptied list and the sorte's spacer show before the search.

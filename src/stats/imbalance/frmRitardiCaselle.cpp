@@ -225,10 +225,10 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     p.Filtro = common::FiltroCorrente();
     RipristinaColoriNumeri();
 
-    // While the scan yields, the choices it reads stay as they are; Esc held stops it.
+    // While the scan yields, the choices it reads stay as they are; Esc stops it.
     ProgressBar1.SetCaptionEsc();
     common::OpzioniEsecuzione o;
-    o.Esc = o.EscTenuto = true;
+    o.Esc = true;
     o.Barra = &ProgressBar1;
     o.Abilita = [this](bool abilita) { AbilitaInput(abilita); };
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {

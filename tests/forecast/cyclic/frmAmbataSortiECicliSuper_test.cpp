@@ -183,7 +183,7 @@ TEST_F(CicliSuperFinestra, MonthsPilotAndStop) {
     S("set W.chkPilota 0\n");
 
     // Esc cuts the run short, and the window says the list is incomplete.
-    S("set W.cboSorteRicerca #6\nesc\nclick W.cmdCalcola\n");
+    S("set W.cboSorteRicerca #6\nduring-yield esc\nclick W.cmdCalcola\n");
     EXPECT_EQ(Info().back(), "Elaborazione interrotta: elenco incompleto");
     EXPECT_TRUE(f().cmdCalcola.Enabled());
 }

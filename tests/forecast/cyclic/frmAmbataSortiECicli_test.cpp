@@ -110,7 +110,7 @@ TEST_F(CicliFinestra, QuartinePerAmboWithTheAllCyclesFilterAndEsc) {
     EXPECT_EQ(testsupport::Cella(f().ListView, 1, "Sortite tot."), "  12");
 
     // Esc cuts the run short, and the window says the list is incomplete.
-    Esegui("esc\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    Esegui("during-yield esc\nclick frmAmbataSortiECicli.cmdCalcola\n");
     EXPECT_EQ(Info().back(), "Elaborazione interrotta: elenco incompleto");
     EXPECT_TRUE(f().cmdCalcola.Enabled());
 }

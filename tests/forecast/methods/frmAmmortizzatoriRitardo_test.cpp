@@ -95,7 +95,7 @@ TEST_F(AmmortizzatoriFinestra, BuildWalkExtendAndRebuild) {
     // Bari's draws since 3950 turn out to be missing.
     for (int d = 3950; d <= 4030; ++d) std::fill(std::begin(archivio[static_cast<std::size_t>(d - 1)].Ruote[0]), std::end(archivio[static_cast<std::size_t>(d - 1)].Ruote[0]), 0);
     Lotto(archivio);
-    Esegui("set frmAmmortizzatoriRitardo.DTPickerA " + DataDi(4007) + "\nesc\nanswer msgbox yes\nclick frmAmmortizzatoriRitardo.mnuRicalcolo\n");
+    Esegui("set frmAmmortizzatoriRitardo.DTPickerA " + DataDi(4007) + "\nduring-yield esc\nanswer msgbox yes\nclick frmAmmortizzatoriRitardo.mnuRicalcolo\n");
     EXPECT_TRUE(ReadFile(File()) == prima);
     Esegui("answer msgbox yes\nclick frmAmmortizzatoriRitardo.mnuRicalcolo\n");
     EXPECT_TRUE(ReadFile(File()) == Atteso(4007));

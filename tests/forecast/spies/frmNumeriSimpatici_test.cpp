@@ -148,14 +148,25 @@ TEST_F(SimpaticiFinestra, AHandOverFileThatCannotBeWrittenIsToldAndTheListsStay)
     EXPECT_TRUE(f().cmdStampa.Enabled());
 }
 
-TEST_F(SimpaticiFinestra, EscStopsWithEmptyListsAndNoFile) {
+// As a new user tries it: click a number, press Esc while nothing runs, then "Calcola": the
+// search runs whole. Only an Esc pressed during the search stops it, and the stopped search
+// shows nothing new: empty lists, no count, no file, the bar back at its start.
+TEST_F(SimpaticiFinestra, OnlyAnEscDuringTheSearchStopsItAndItShowsNothingNew) {
     Apri();
-    Esegui("esc\nclick frmNumeriSimpatici.cmdCalcola\n");
+    Esegui("click frmNumeriSimpatici.lblTabella(28)\nkey frmNumeriSimpatici Esc\nesc\n"
+           "click frmNumeriSimpatici.cmdCalcola\n");
+    EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "1");
+    EXPECT_GT(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max());
+    const std::string scritto = Simpatici();
+    EXPECT_NE(scritto, "");
+
+    Esegui("during-yield esc\nclick frmNumeriSimpatici.cmdCalcola\n");
     EXPECT_EQ(f().ListView1.Count(), 0);
     EXPECT_EQ(f().ListView2.Count(), 0);
-    EXPECT_TRUE(f().cmdStampa.Enabled());
-    EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "0");
-    EXPECT_EQ(Simpatici(), "");
+    EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "");
+    EXPECT_EQ(f().ProgressBar1.Value(), 0);
+    EXPECT_EQ(Simpatici(), scritto) << "the file of the last whole search stays";
 }
 
 TEST_F(SimpaticiFinestra, DrawLoaderFillsTheBoardFromOneWheel) {
@@ -178,12 +189,13 @@ TEST_F(SimpaticiFinestra, DrawLoaderFillsTheBoardFromOneWheel) {
 
 TEST_F(SimpaticiFinestra, PrintoutsAndTextReport) {
     Apri();
-    Esegui("esc\nclick frmNumeriSimpatici.cmdCalcola\nclick frmNumeriSimpatici.cmdStampa\n"
-           "click frmNumeriSimpatici.cmdStampaListaSpiati\n");
+    // Lists emptied after a search (more following draws than the window takes) print nothing.
+    Esegui("click frmNumeriSimpatici.cmdCalcola\nset frmNumeriSimpatici.txtNumeroEstrazioni 25\n"
+           "click frmNumeriSimpatici.cmdStampa\nclick frmNumeriSimpatici.cmdStampaListaSpiati\n");
     ASSERT_FALSE(Messaggi().empty());
     EXPECT_EQ(Messaggi().back(), "Non c'è nulla da stampare!");
     EXPECT_TRUE(f().frameSceltaStampa.Visible());
-    Esegui("click frmNumeriSimpatici.cmdCalcola\n");
+    Esegui("set frmNumeriSimpatici.txtNumeroEstrazioni 5\nclick frmNumeriSimpatici.cmdCalcola\n");
     // The number labels written over: the heading names the chosen numbers themselves.
     for (int k = 0; k <= 89; ++k) f().lblTabella[k].SetCaption("77");
     Esegui("answer printer 2\nclick frmNumeriSimpatici.cmdStampaListaSpiati\n");

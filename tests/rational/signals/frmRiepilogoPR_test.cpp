@@ -95,10 +95,20 @@ TEST_F(FinestraRiepilogo, CalculatesStepsStopsOnEscPrintsAndReports) {
     EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  0");
     EXPECT_EQ(f.ListView1.ColumnHeaders()[2].Text, "10");
 
-    // Esc held: no draw listed, the four summary rows all the same.
+    // An Esc pressed while nothing runs stops nothing of the next run; one pressed during a run
+    // stops it, and the stopped run shows nothing and puts its bar back.
+    Esegui("click frmRiepilogoPR.cmdCalcola\n");
+    const auto completo = f.ListView1.Dump(), sommario = f.ListViewRiepiloghi.Dump();
+    ASSERT_GT(f.ListView1.Count(), 0);
     Esegui("esc\nclick frmRiepilogoPR.cmdCalcola\n");
+    EXPECT_EQ(f.ListView1.Dump(), completo);
+    EXPECT_EQ(f.ListViewRiepiloghi.Dump(), sommario);
+    EXPECT_EQ(f.ProgressBar1.Value(), f.ProgressBar1.Max());
+    Esegui("during-yield esc\nclick frmRiepilogoPR.cmdCalcola\n");
     EXPECT_EQ(f.ListView1.Count(), 0);
-    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 4);
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 0);
+    EXPECT_TRUE(f.Risultato().Tabulato.empty());
+    EXPECT_EQ(f.ProgressBar1.Value(), 0);
     EXPECT_TRUE(f.cmdCalcola.Enabled());
     EXPECT_TRUE(f.chkRuota[4].Enabled());
 
@@ -135,12 +145,14 @@ TEST_F(FinestraRiepilogo, ButtonsDuringARunStopItAndTheDateSteps) {
     const std::string data = common::DataEstrazione(390);
     Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.DTPickerA " + data + "\n");
     auto& f = ui::form<frmRiepilogoPR>();
-    // A group step while the calculation yields stops it: no second calculation, the group stays.
+    // A group step while the calculation yields stops it: no second calculation, the group stays,
+    // and the stopped run shows nothing.
     Esegui("during-yield click frmRiepilogoPR.cmdSuccessiva\nclick frmRiepilogoPR.cmdCalcola\n");
     EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Decina  1");
-    EXPECT_TRUE(f.Risultato().Fermato);
+    EXPECT_TRUE(f.Risultato().Sommario.empty());
     EXPECT_EQ(f.ListView1.Count(), 0);
-    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 4);
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 0);
+    EXPECT_EQ(f.ProgressBar1.Value(), 0);
     EXPECT_TRUE(f.cboFormazione.Enabled());
 
     // The date buttons move the picker a draw at a time and empty the lists.
@@ -316,7 +328,7 @@ TEST_F(FinestraRiepilogo, RecapitulationOverOneWheelAndOverAll) {
     EXPECT_EQ(r.ProgressBar1.Max(), 66);
 
     // Esc stops after the wheel in progress: Bari's rows alone.
-    Esegui("esc\nclick frmRiepilogoPR.cmdRicapitolo(1)\n");
+    Esegui("during-yield esc\nclick frmRiepilogoPR.cmdRicapitolo(1)\n");
     confronta({1});
 
     // The imbalance column sorts by value through its key; each click flips the order.

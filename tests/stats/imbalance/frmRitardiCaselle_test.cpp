@@ -96,7 +96,7 @@ TEST_F(frmRitardiCaselleFinestra, RefusesAnEarlyStartAndMissingPositionsAndStops
     // Esc held during the period (the check comes every 100 draws): nothing shown, nothing written.
     Lotto(Ciclico(400));
     std::filesystem::remove(dir / "Datiutente" / "Ritardi.dat");
-    Esegui("set frmRitardiCaselle.DTPickerA " + Data(400) + "\nesc\nclick frmRitardiCaselle.cmdCalcola\n");
+    Esegui("set frmRitardiCaselle.DTPickerA " + Data(400) + "\nduring-yield esc\nclick frmRitardiCaselle.cmdCalcola\n");
     EXPECT_FALSE(f().RisultatiPronti);
     EXPECT_EQ(f().lblEstrazioni.Caption(), "");
     EXPECT_FALSE(std::filesystem::exists(dir / "Datiutente" / "Ritardi.dat"));
