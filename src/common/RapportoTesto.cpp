@@ -14,13 +14,23 @@
 
 namespace common {
 
+std::string NomeFileValido(std::string nome) {
+    bool inizio = true;
+    for (char& c : nome) {
+        inizio = inizio && c == '.';
+        if (inizio || static_cast<unsigned char>(c) < 32 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+    }
+    return nome;
+}
+
 std::string ChiediFileRapporto(const std::string& nomeProposto, const char* filtro) {
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Salva risultati su file";
     richiesta.Filter = filtro;
-    richiesta.FileName = nomeProposto;
-    // A bare name starts in the program folder, not wherever the program was started from.
-    if (std::filesystem::path(nomeProposto).parent_path().empty()) richiesta.InitDir = PercorsoFile("").string();
+    richiesta.FileName = NomeFileValido(nomeProposto);
+    // The name starts in the program folder, not wherever the program was started from.
+    richiesta.InitDir = PercorsoFile("").string();
     const std::string file = ui::app().platform().ShowSave(richiesta);
     if (file.empty()) return {};
     std::error_code ec;

@@ -11,7 +11,13 @@ namespace common {
 
 // The save dialog's filter of the semicolon-separated exports.
 inline constexpr const char* FiltroCsv = "File di excel (*.Csv)|*.Csv";
-// The chosen file; "" when the user cancelled or would not overwrite.
+// A name a save dialog proposes, as a file name can hold it wherever the file is copied to
+// (Windows included): the separators and the characters a name cannot hold become "_", and so
+// do leading dots, which would make it a folder ("..") or hide it. A name is put together from
+// a window's values, and a value can hold anything typed: every proposed name goes through it.
+std::string NomeFileValido(std::string nome);
+// The chosen file; "" when the user cancelled or would not overwrite. The proposed name is
+// a name, never a path: it is offered in the program folder.
 std::string ChiediFileRapporto(const std::string& nomeProposto, const char* filtro = "File di testo (*.Txt)|*.Txt");
 // Writes the lines, each ended by CR LF, over the file through a temporary file. A file
 // that can't be written is told to the user and left as it was; false then.

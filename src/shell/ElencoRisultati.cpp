@@ -2,6 +2,7 @@
 
 #include "common/FileAtomico.h"
 #include "common/Lotto.h"
+#include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -10,14 +11,6 @@
 #include "ui/Printer.h"
 
 namespace shell {
-
-std::string NomeFileValido(std::string nome) {
-    // The names must also be valid where the reports are copied to, Windows included.
-    for (char& c : nome)
-        if (static_cast<unsigned char>(c) < 32 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
-            c = '_';
-    return nome;
-}
 
 void StampaElenco(const std::string& titolo, const ui::ListBox& lista) {
     if (lista.ListCount() == 0) return;
@@ -48,7 +41,7 @@ void SalvaRighe(const std::string& nomePredefinito, const std::vector<std::strin
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Salva risultati su file";
     richiesta.Filter = "File di testo (*.Txt)|*.Txt";
-    richiesta.FileName = NomeFileValido(nomePredefinito);
+    richiesta.FileName = common::NomeFileValido(nomePredefinito);
     const std::string file = ui::app().platform().ShowSave(richiesta);
     if (file.empty()) return;
 

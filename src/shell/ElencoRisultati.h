@@ -26,7 +26,4 @@ void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, 
 // file or written anew, as the user answers.
 void SalvaRighe(const std::string& nomePredefinito, const std::vector<std::string>& righe);
 
-// The name with every character a file name cannot hold turned into "_".
-std::string NomeFileValido(std::string nome);
-
 } // namespace shell

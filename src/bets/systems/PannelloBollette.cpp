@@ -9,6 +9,7 @@
 #include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
 #include "common/Lotto.h"
+#include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -454,7 +455,7 @@ void PannelloBollette::cmdSalvaInArchivio_Click() {
     if (Ridotti() ? !ValidaGiocataSistema() : !ControllaGiocataOrtogonale(1, QuanteSchede())) return;
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Scegli il nome del File";
-    richiesta.FileName = NomeFilePredefinito();
+    richiesta.FileName = common::NomeFileValido(NomeFilePredefinito());
     richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
     richiesta.Filter = "File giocate Quintara (*.Gio)|*.Gio";
     std::filesystem::path file;

@@ -4,6 +4,7 @@
 #include "common/Errore.h"
 #include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
+#include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -68,7 +69,7 @@ std::string ScegliFileDaAprire(const char* filtro) {
 std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&)) {
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Scegli il nome del File";
-    richiesta.FileName = "Archivio_" + OggiDdMmYyyy();
+    richiesta.FileName = common::NomeFileValido("Archivio_" + OggiDdMmYyyy());
     richiesta.Filter = filtro;
     richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
     for (;;) {

@@ -150,7 +150,7 @@ void frmLunghette::Form_Load() {
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    const int altezza = Intero(common::LeggiIni(Ini, "Settings", "LunghetteHeight", "13000"));
+    const int altezza = common::LeggiInteroIni("Settings", "LunghetteHeight", 13000, true);
     if (altezza > 0) Move(Left(), Top(), Width(), altezza);
     common::CaricaRuoteConNazionale();
     // The tabulato picker starts on the search date, before the wheel shows the numbers of both.
@@ -587,7 +587,7 @@ void frmLunghette::cmdSalva_Click() {
     // lists and wheels were given since.
     const FileLunghetta& f = *FileDellaCorsa;
     const std::string proposto =
-        (Cartella() / NomeLunghetta(f.Sigla, f.DataRicerca, f.Tutti90 == 1, f.Tabulati)).string();
+        (Cartella() / common::NomeFileValido(NomeLunghetta(f.Sigla, f.DataRicerca, f.Tutti90 == 1, f.Tabulati))).string();
     const std::string file = ChiediFileLunghetta("Salva risultati su file", proposto, true);
     if (file.empty()) return;
     if (!common::ScriviFileAtomico(file, TestoFileLunghetta(f))) {

@@ -99,6 +99,7 @@ void FinestraRicerca9_18_27::cmdCalcola_Click() {
     // Everything the search reads is taken now, as values: the inputs stay off while it runs.
     ListView1.Clear();
     RigheMostrate.clear();
+    DataCalcolata.clear();
     const int minimo = std::max(0, cboMinimo.ListIndex());
     const int indice = cboDecineCadenze.ListIndex();
     if (indice < 0 || indice > 1) return;
@@ -119,6 +120,7 @@ void FinestraRicerca9_18_27::cmdCalcola_Click() {
     if (!esito.Avviata || esito.Fermata) return;
     TabellaConteggi = esito.Righe;
     RigheMostrate = RigheGriglia(TabellaConteggi, d, minimo);
+    DataCalcolata = date.Data(fine);
     for (const RigaGriglia& r : RigheMostrate) ListView1.Add(r.Testo, r.Celle);
     DopoCalcolo();
 }
@@ -134,21 +136,21 @@ void FinestraRicerca9_18_27::cmdDataPrec_Click() { DateGioco{Super}.Passo(txtDat
 void FinestraRicerca9_18_27::cmdDataSucc_Click() { DateGioco{Super}.Passo(txtDataFine, 1); }
 
 std::string FinestraRicerca9_18_27::Intestazione() {
-    return IntestazioneRicerca9_18_27(DescrizioneRuote(), txtDataFine.Text());
+    return IntestazioneRicerca9_18_27(DescrizioneRuote(), DataCalcolata.empty() ? txtDataFine.Text() : DataCalcolata);
 }
 
 void FinestraRicerca9_18_27::cmdStampa_Click() {
     const std::string h = Intestazione();
     CaratterePagina font;
     font.Nome = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    font.Dimensione = vb::Val(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9"));
+    font.Dimensione = common::LeggiNumeroIni("Options", "SizeFontStampa", 9);
     if (font.Dimensione <= 0) font.Dimensione = 9;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRicerca9_18_27(p, copie, font, h, RigheMostrate); });
 }
 
 void FinestraRicerca9_18_27::cmdPrintToFile_Click() {
     const std::string h = Intestazione();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRicerca9_18_27(txtDataFine.Text()));
+    const std::string file = common::ChiediFileRapporto(NomeRapportoRicerca9_18_27(DataCalcolata));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRicerca9_18_27(h, RigheMostrate));
 }

@@ -49,11 +49,14 @@ public:
     // The end draw of the last calculation, and its counts (what the sums panel adds up).
     std::int32_t EstrazioneFine = 0;
     std::array<Blocchi, 91> TabellaConteggi{};
-    // The rows the list shows, for the printout and the report.
+    // The rows the list shows, for the printout and the report, and the date of their end draw
+    // as the search found it ("" before a search): the box may hold anything typed since.
     std::vector<RigaGriglia> RigheMostrate;
+    std::string DataCalcolata;
 
     Disposizione Classi() const;
-    // The header line of both outputs, from the wheels and the date shown now.
+    // The header line of both outputs, from the wheels shown now and the date of the rows
+    // (the box's date before any search).
     std::string Intestazione();
 
 protected:

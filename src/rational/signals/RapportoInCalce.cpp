@@ -13,7 +13,7 @@ bool SalvaRapportoInCalce(const std::string& nomeProposto, const std::vector<std
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Salva risultati su file";
     richiesta.Filter = "File di testo (*.Txt)|*.Txt";
-    richiesta.FileName = nomeProposto;
+    richiesta.FileName = common::NomeFileValido(nomeProposto);
     const std::string file = ui::app().platform().ShowSave(richiesta);
     if (file.empty()) return false;
     std::string testo;

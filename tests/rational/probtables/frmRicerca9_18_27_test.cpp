@@ -241,6 +241,41 @@ TEST_F(Finestre9_18_27, SuperEnalottoCountsTheSixNumbersOnly) {
     EXPECT_EQ(ImmaginiStampate(platform.Documents()[0].Pages.at(0)).size(), 52u);
 }
 
+// An end date typed after the search, refused or not, names nothing: the report's proposed name
+// and its header come from the end draw of the rows shown, in both windows.
+TEST_F(Finestre9_18_27, TheProposedNameComesFromTheSearchedDateNotFromTheBox) {
+    const std::string ultima = vb::FormatData(vb::DateSerial(2020, 1, 1) + 25);
+    struct Caso {
+        const char* finestra;
+        bool super;
+        std::string ruote, data, nome;
+    };
+    for (const Caso& caso :
+         {Caso{"frmRicerca9_18_27", false, "click frmRicerca9_18_27.cmdSede(2)\n", Giorno(40), "Ricerca_9_18_27_090221"},
+          Caso{"frmRicerca9_18_27Super", true, "", ultima, "Ricerca_9_18_27_260120"}}) {
+        SCOPED_TRACE(caso.finestra);
+        common::ctx().GiocoCorrente = caso.super ? common::GiocoSuperEnalotto : common::GiocoLotto;
+        const std::string w = caso.finestra;
+        Esegui("open " + w + "\n" + caso.ruote + "set " + w + ".txtDataFine " + caso.data + "\nclick " + w +
+               ".cmdCalcola\n");
+        ASSERT_EQ(static_cast<FinestraRicerca9_18_27&>(*ui::app().FindLoaded(w)).ListView1.Count(), 52);
+        const std::size_t prima = platform.EventsOf("ShowSave").size();
+        for (const char* digitata : {"../../../../outside/evil", "31/12/2099"}) {
+            SCOPED_TRACE(digitata);
+            const auto file = dir / (w + std::to_string(platform.EventsOf("ShowSave").size()) + ".txt");
+            Esegui("set " + w + ".txtDataFine " + digitata + "\nclick " + w + ".cmdCalcola\nanswer save " +
+                   file.string() + "\nclick " + w + ".cmdPrintToFile\n");
+            const auto salva = platform.EventsOf("ShowSave");
+            ASSERT_GT(salva.size(), prima);
+            EXPECT_EQ(salva.back().args.at(2), caso.nome);
+            const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
+            ASSERT_FALSE(righe.empty());
+            EXPECT_EQ(righe[0].substr(righe[0].size() - 14), " al " + caso.data);
+        }
+        ui::app().FindLoaded(w)->Unload();
+    }
+}
+
 TEST_F(Finestre9_18_27, ComparisonRecalculatesOnEveryChange) {
     Esegui("open frmRicerca9_18_27\nclick frmRicerca9_18_27.cmdSede(2)\nclick frmRicerca9_18_27.cmdComparativa\n");
     auto& c = ui::form<frmRicerca9_18_27_Comparativa>();
