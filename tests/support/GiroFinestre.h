@@ -86,7 +86,10 @@ inline const Scenario& ScenarioDi(std::string_view finestra) {
         {"frmRicercaNumeri10eLotto", {{{"click", "lblTabella(0)", ""}}}},
         {"frmRicercaNumeriSuperEnalotto", {{{"click", "lblTabella(0)", ""}}}},
         {"frmRicercaFigure", {{{"click", "lblTabella(2)", ""}}}},
-        {"frmRicercaNumeri", {{{"click", "lblTabella(4)", ""}, {"set", "cboSorte", "Estratti"}}}},
+        // Then again wheel by wheel, into the report of the ten wheels.
+        {"frmRicercaNumeri", {{{"click", "lblTabella(4)", ""}, {"set", "cboSorte", "Estratti"}},
+                              {{"set", "chkRuota(0)", "1"}, {"set", "cboSceltaElaboraz", "Ruote distinte"},
+                               {"click", "cmdCalcola", ""}}}},
         {"frmRicercaNumeriAmpia", {{{"click", "lblTabella(4)", ""}}}},
         {"frmSistemi", {{{"set", "optNumeri(2)", "1"}, {"set", "cboNumeroNumeri(2)", "10"}, {"click", "cmdInserisci(2)", ""},
                          {"set", "cboSviluppo", "Quartine"}, {"set", "cboGaranzia", "Terno"}}}},

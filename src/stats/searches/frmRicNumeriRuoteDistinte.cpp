@@ -12,7 +12,7 @@ namespace stats {
 
 frmRicNumeriRuoteDistinte::frmRicNumeriRuoteDistinte() : ui::Form(FormName) {
     SetCaption("Quintara - Ricerca numeri ruota per ruota");
-    SetClientSize(8640, 5520);
+    SetClientSize(8880, 5520);
     Label2.SetToolTipText("Descrizione della ricerca effettuata");
     lblNumeriCercati.SetToolTipText("Numeri ricercati");
     FormLoad = [this] {
@@ -30,8 +30,8 @@ frmRicNumeriRuoteDistinte::frmRicNumeriRuoteDistinte() : ui::Form(FormName) {
 }
 
 std::unique_ptr<ui::Label> frmRicNumeriRuoteDistinte::Valore(const char* nome, int colonna, int riga) {
-    auto l = std::make_unique<ui::Label>(*this, nome, ui::Rect{3000 + 1100 * colonna, 1320 + 360 * riga, 1080, 255}, "",
-                                         riga);
+    auto l = std::make_unique<ui::Label>(
+        *this, nome, ui::Rect{PrimaColonna + PassoColonne * colonna, 1320 + 360 * riga, PassoColonne - 20, 255}, "", riga);
     l->Alignment = 1;
     return l;
 }

@@ -24,16 +24,20 @@ public:
         ui::Range(0, 4), [this](int i) {
             static const char* testi[] = {"N. estrazioni", "Uscite teoriche", "Uscite effettive", "Ritardo max",
                                           "Ritardo attuale"};
-            return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{3000 + 1100 * i, 1020, 1080, 255}, testi[i],
-                                               i);
+            return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{PrimaColonna + PassoColonne * i, 1020,
+                                                                         PassoColonne - 20, 255},
+                                               testi[i], i);
         }};
+    // Row r's wheel by its badge, Bari on row 0 to Venezia on row 9.
     ui::ControlArray<ui::Image> imgRuota{
         ui::Range(0, 9), [this](int i) {
-            return std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 1320 + 360 * i, 345, 300}, i);
+            auto img = std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 1320 + 360 * i, 345, 300}, i);
+            img->Picture = "ruota-" + std::to_string(i + 1);
+            return img;
         }};
     ui::ControlArray<ui::ProgressBar> ProgressBar{
         ui::Range(0, 9), [this](int i) {
-            return std::make_unique<ui::ProgressBar>(*this, "ProgressBar", ui::Rect{600, 1320 + 360 * i, 2280, 255}, i);
+            return std::make_unique<ui::ProgressBar>(*this, "ProgressBar", ui::Rect{600, 1320 + 360 * i, 2040, 255}, i);
         }};
     ui::ControlArray<ui::Label> lblNEstrazioni{ui::Range(0, 9),
                                                [this](int i) { return Valore("lblNEstrazioni", 0, i); }};
@@ -70,6 +74,8 @@ public:
     void Rimetti(const Mostrato& m);
 
 private:
+    // The five value columns under their headings, each as wide as its longest heading.
+    static constexpr int PrimaColonna = 2760, PassoColonne = 1200;
     // What the searches wrote, kept beside the labels for the printout and the report.
     DatiRuoteDistinte scritti_;
     std::unique_ptr<ui::Label> Valore(const char* nome, int colonna, int riga);

@@ -83,6 +83,9 @@ TEST_F(RicercaNumeriFinestra, TwoWindowsKeepTheirOwnChoicesAndResults) {
         EXPECT_EQ(rd.lblUsciteEffettive[r].Caption(), v[2]) << r;
         EXPECT_EQ(rd.lblRiterdoMax[r].Caption(), v[3]) << r;
         EXPECT_EQ(rd.lblRiterdoAttuale[r].Caption(), v[4]) << r;
+        // Each row shows its wheel's badge, "BA" on the first to "VE" on the last.
+        EXPECT_EQ(rd.imgRuota[r].Picture, "ruota-" + std::to_string(r + 1)) << r;
+        EXPECT_TRUE(rd.imgRuota[r].Visible()) << r;
     }
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
     EXPECT_TRUE(seconda.cmdCalcola[0].Enabled());
