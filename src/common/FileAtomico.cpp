@@ -136,6 +136,9 @@ void TogliNota(const std::filesystem::path& temporaneo) {
 
 void ImpostaPassoFile(PassoFile passo) { passoFile = passo; }
 
+bool AnnotaTemporaneo(const std::filesystem::path& temporaneo) { return Annota(temporaneo); }
+void TogliNotaTemporaneo(const std::filesystem::path& temporaneo) { TogliNota(temporaneo); }
+
 void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::filesystem::path> cartelleSpazzate) {
     NotaTemporanei& n = Nota();
     n = {};

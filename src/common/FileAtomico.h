@@ -50,6 +50,10 @@ void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella);
 // The note's name in the program folder.
 inline constexpr const char* NomeNotaTemporanei = "Temporanei.dat";
 void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::filesystem::path> cartelleSpazzate);
+// The same for a write that makes its temporaries itself (common/Giornale.h): the temporary
+// is noted when its folder is not swept (true then), and taken off the note again.
+bool AnnotaTemporaneo(const std::filesystem::path& temporaneo);
+void TogliNotaTemporaneo(const std::filesystem::path& temporaneo);
 // At start-up, before anything is written: removes the temporaries the note names that are
 // still there, then the note. Only a whole note is acted on, and of it only the absolute names
 // of regular files named as temporaries (no link, nothing else); a note that is a link is not

@@ -309,6 +309,18 @@ bool ScritturaGiornale::Esegui() {
         if (std::filesystem::is_directory(std::filesystem::symlink_status(cartella / v.file, ec))) return false;
         if (!VoceEsterna(cartella, v).empty()) return false;
     }
+    // A file alone in a folder the start-up does not sweep (an export the user placed): its
+    // temporary and copy are noted first, so that a crash leaves neither there for good; without
+    // them the file is whole, old or new. (Several files there would be left to their journal.)
+    struct Annotati {
+        std::vector<std::filesystem::path> percorsi;
+        ~Annotati() {
+            for (const auto& p : percorsi) TogliNotaTemporaneo(p);
+        }
+    } annotati;
+    if (voci.size() == 1)
+        for (const std::filesystem::path& p : {voci[0].temporaneo, voci[0].copia})
+            if (!p.empty() && AnnotaTemporaneo(cartella / p)) annotati.percorsi.push_back(cartella / p);
     if (!ScriviFileAtomico(giornale_, Testo('P', voci))) return false;
     SegnaPasso("giornale-aperto");
     for (const Cambio& c : cambi_) {

@@ -298,3 +298,31 @@ TEST_F(Giornale, AFailureAfterTheConfirmationIsFinishedOrTakenBackAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+std::filesystem::path notaGiornale;
+std::string notaVista;
+void GuardaNota(std::string_view passo) {
+    if (passo == "temporaneo-scritto") notaVista = ReadFile(notaGiornale);
+}
+
+// A file alone written through its journal in a folder the start does not sweep (the export
+// the user placed) has its temporary noted while it lives, and nothing noted once it is done.
+TEST_F(Giornale, AJournalledFileOutsideTheSweptFoldersHasItsTemporaryNoted) {
+    testsupport::TempDir fuori;
+    WriteFile(fuori / "Super.bin", "vecchio");
+    notaGiornale = dir / common::NomeNotaTemporanei;
+    common::ImpostaNotaTemporanei(notaGiornale, {dir.path(), dir / "Archivi"});
+    common::ImpostaPassoScrittura(GuardaNota);
+    common::ScritturaGiornale s(fuori / common::NomeGiornale);
+    s.Sostituisci(fuori / "Super.bin", "nuovo");
+    ASSERT_TRUE(s.Esegui());
+    common::ImpostaNotaTemporanei({}, {});
+    const std::string cartella = std::filesystem::weakly_canonical(fuori.path()).string();
+    EXPECT_NE(notaVista.find(":" + cartella + "/.Super.bin.tmp-"), std::string::npos) << notaVista;
+    EXPECT_FALSE(std::filesystem::exists(notaGiornale));
+    EXPECT_EQ(Contenuto(fuori.path()), (std::map<std::string, std::string>{{"Super.bin", "nuovo"}}));
+}
+
+} // namespace
