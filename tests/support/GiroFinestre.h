@@ -105,6 +105,8 @@ inline const Scenario& ScenarioDi(std::string_view finestra) {
         {"frmTerzineAmbo", {{{"set", "cboAnalisi", "#1"}}}},
         {"frmFormazioniTerno", {{{"set", "chkCapo", "1"}, {"set", "txtNumeroDefinito", "7"}}}},
         {"frmGruppiFormazione", {{}, {{"click", "cmdRiepilogo", ""}}}},
+        // The summary of signals at its lowest threshold, where its rows are longest.
+        {"frmSestineLumiraCompleteTutte", {{}, {{"set", "cboPercentualeRiepilogo", "10"}, {"click", "cmdRiepilogo", ""}}}},
         // The sum boards: two places of the board or two wheels chosen, then their report.
         {"frmMetodoSommativo", {{{"click", "lblEstratto(1)", ""}, {"click", "lblEstratto(6)", ""}},
                                 {{"click", "cmdReport", ""}, {"click", "frmReportMetodoSommativo.cmdCalcola", ""}}}},

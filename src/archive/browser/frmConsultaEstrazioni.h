@@ -104,13 +104,14 @@ public:
     ui::Frame fraPeriodo{&fraTipo, "fraPeriodo", {120, 1460, 3360, 1800}};
     ui::ControlArray<ui::OptionButton> optPeriodo{ui::Range(0, 3), [this](int i) {
         static const char* testi[] = {"Ultime", "Ultimo anno", "Dall'inizio dell'anno considerato", "Ultimi"};
-        return std::make_unique<ui::OptionButton>(&fraPeriodo, "optPeriodo", ui::Rect{60, 120 + 330 * i, i == 2 ? 3200 : 900, 300}, testi[i], i);
+        return std::make_unique<ui::OptionButton>(&fraPeriodo, "optPeriodo", ui::Rect{60, 120 + 310 * i, i == 2 ? 3200 : 900, 300}, testi[i], i);
     }};
     ui::TextBox txtNumeroEstrazioni{&fraPeriodo, "txtNumeroEstrazioni", {1000, 120, 500, 285}, "90"};
     ui::Label lblEstrazioniPeriodo{&fraPeriodo, "lblEstrazioniPeriodo", {1550, 140, 900, 285}, "estrazioni"};
-    ui::TextBox txtCicli{&fraPeriodo, "txtCicli", {1000, 1110, 500, 285}, "5"};
-    ui::Label lblCicli{&fraPeriodo, "lblCicli", {1550, 1130, 1800, 285}, "cicli da 18 estraz."};
-    ui::CheckBox chkConsideraAttuale{&fraPeriodo, "chkConsideraAttuale", {60, 1440, 3200, 330},
+    ui::TextBox txtCicli{&fraPeriodo, "txtCicli", {1000, 1050, 500, 285}, "5"};
+    ui::Label lblCicli{&fraPeriodo, "lblCicli", {1550, 1070, 1800, 285}, "cicli da 18 estraz."};
+    // Two lines high: the caption is wider than the frame.
+    ui::CheckBox chkConsideraAttuale{&fraPeriodo, "chkConsideraAttuale", {60, 1360, 3200, 420},
                                      "Non considerare l'estrazione attuale nelle frequenze"};
     ui::Label lblSorMedia{&fraTipo, "lblSorMedia", {120, 3300, 3000, 285}, "Sortita media: "};
 

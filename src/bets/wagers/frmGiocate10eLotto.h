@@ -20,7 +20,7 @@ public:
         if (i > 4) x = 1320 + 1200 * (i - 5);
         return std::make_unique<ui::OptionButton>(&Frame1, "optImporto", ui::Rect{x, y, 1100, 255}, didascalie[i], i);
     }};
-    ui::Label Label2{*this, "Label2", {5520, 960, 1700, 255}, "Stampa su schedina"};
+    ui::Label Label2{*this, "Label2", {5400, 960, 1820, 255}, "Stampa su schedina"};
     ui::ComboBox cboSchedina{*this, "cboSchedina", {7260, 900, 735, 315}};
     ui::CommandButton cmdVediSchedina{*this, "cmdVediSchedina", {7260, 1320, 1500, 375}, "Vedi schedina"};
 

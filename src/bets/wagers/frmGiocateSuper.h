@@ -36,7 +36,7 @@ public:
     ui::CommandButton cmdAggiungi{*this, "cmdAggiungi", {6360, 120, 495, 495}};
     ui::CommandButton cmdCancella{*this, "cmdCancella", {6900, 120, 495, 495}};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {7440, 120, 495, 495}};
-    ui::Label lblSchedina{*this, "lblSchedina", {6360, 780, 1500, 255}, "Stampa su schedina"};
+    ui::Label lblSchedina{*this, "lblSchedina", {6360, 780, 2040, 255}, "Stampa su schedina"};
     ui::ComboBox cboSchedina{*this, "cboSchedina", {6360, 1050, 735, 315}};
     ui::CommandButton cmdVediSchedina{*this, "cmdVediSchedina", {7200, 1020, 1200, 375}, "Vedi schedina"};
 

@@ -21,12 +21,13 @@ public:
     frmMetodoRiFre();
 
     ui::Frame frame1{*this, "frame1", {120, 60, 9600, 1560}, "Parametri di ricerca", 1};
-    ui::Label Label1_1{&frame1, "Label1", {120, 300, 1500, 255}, "Tipo di previsione", 1};
-    ui::ComboBox cboScelta{&frame1, "cboScelta", {1680, 270, 1800, 315}};
-    ui::Label Label1_0{&frame1, "Label1", {120, 720, 1500, 255}, "Finestra estrazionale", 0};
-    ui::ComboBox cboEstrazioni{&frame1, "cboEstrazioni", {1680, 690, 900, 315}};
-    ui::Label Label3{&frame1, "Label3", {2640, 720, 600, 255}, "estraz."};
-    ui::Label lblEstrazioni{&frame1, "lblEstrazioni", {1680, 1080, 1800, 255}};
+    // The boxes stand clear of "Finestra estrazionale", which needs all of its 1,700 twips.
+    ui::Label Label1_1{&frame1, "Label1", {120, 300, 1700, 255}, "Tipo di previsione", 1};
+    ui::ComboBox cboScelta{&frame1, "cboScelta", {1880, 270, 1760, 315}};
+    ui::Label Label1_0{&frame1, "Label1", {120, 720, 1700, 255}, "Finestra estrazionale", 0};
+    ui::ComboBox cboEstrazioni{&frame1, "cboEstrazioni", {1880, 690, 900, 315}};
+    ui::Label Label3{&frame1, "Label3", {2840, 720, 600, 255}, "estraz."};
+    ui::Label lblEstrazioni{&frame1, "lblEstrazioni", {1880, 1080, 1800, 255}};
     ui::Label Label2_5{&frame1, "Label2", {3700, 300, 240, 255}, "al", 5};
     ui::DatePicker DTPickerA{&frame1, "DTPickerA", {4000, 270, 1380, 315}};
     ui::CommandButton cmdPrecedente{&frame1, "cmdPrecedente", {5440, 270, 375, 315}, "<"};

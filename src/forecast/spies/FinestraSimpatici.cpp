@@ -101,11 +101,10 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
         }
         txtNumeroEstrazioni.SetText("");
         txtNumeroEstrazioni.SetEnabled(false);
+        // The SuperEnalotto draw loader keeps the words of the Lotto one beside its box.
         if (gioco == GiocoSimpatici::DieciELotto)
             for (ui::Control* c : std::initializer_list<ui::Control*>{&Check1, &txtNumeroEstrazione, &cmdOk, &lblDataEstrazione})
                 c->SetVisible(false);
-        else
-            Check1.SetCaption("Check1");
     }
 
     FormLoad = [this] { Form_Load(); };

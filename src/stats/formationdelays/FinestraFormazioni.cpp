@@ -66,7 +66,7 @@ FinestraFormazioni::FinestraFormazioni(const char* nome, int sorte) : ui::Form(n
     for (int i = 0; i <= 6; ++i) cmdFormazione[i].SetBackColor(ui::Bianco);
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
     lblDescrizione.SetToolTipText("Tipo di ricerca");
-    chkCapo.SetCaption("Check2");
+    // A bare box: the label "Capogioco  -->" before it says what it does.
     chkCapo.SetToolTipText("Inserisce un numero capogioco");
     txtNumeroDefinito.SetToolTipText("Capogioco");
     txtNumeroDefinito.MaxLength = 2;

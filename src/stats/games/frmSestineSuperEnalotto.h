@@ -20,7 +20,8 @@ public:
     ui::DatePicker DTPickerDa{*this, "DTPickerDa", {1680, 150, 1400, 315}};
     ui::Label Label2{*this, "Label2", {3180, 180, 300, 255}, "al"};
     ui::DatePicker DTPickerA{*this, "DTPickerA", {3540, 150, 1400, 315}};
-    ui::CheckBox Check1{*this, "Check1", {5100, 180, 255, 255}, "Check1"};
+    // A bare box: the label beside it says what it does.
+    ui::CheckBox Check1{*this, "Check1", {5100, 180, 255, 255}, ""};
     ui::Label Label4{*this, "Label4", {5400, 180, 1100, 255}, "Solo mese di"};
     ui::Label lblParentesi1{*this, "lblParentesi", {6540, 180, 120, 255}, "[", 0};
     ui::ComboBox cboMesi{*this, "cboMesi", {6690, 150, 1500, 315}};

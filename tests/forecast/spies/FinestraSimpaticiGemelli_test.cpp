@@ -74,7 +74,9 @@ TEST_F(SimpaticiGemelli, SuperEnalottoSearchesTheSixNumbers) {
     EXPECT_EQ(s().ListView1.Count(), 30) << "15 ambi of d2 after d1, 15 of d3 after d2";
     EXPECT_EQ(s().ListView1.Dump()[1], "     1- 2\t   1");
 
-    // The draw loader: 3965 is before the first SuperEnalotto draw; 3967 loads its six numbers.
+    // The draw loader, under the words that say what it does (not its name "Check1"): 3965 is
+    // before the first SuperEnalotto draw; 3967 loads its six numbers.
+    EXPECT_EQ(Esegui("dump frmNumeriSimpaticiSuperEnalotto.Check1 caption\n"), "Usciti nell'estrazione n.\n");
     Esegui("set frmNumeriSimpaticiSuperEnalotto.Check1 1\n");
     EXPECT_EQ(s().txtNumeroEstrazione.Text(), "3968");
     Esegui("set frmNumeriSimpaticiSuperEnalotto.txtNumeroEstrazione 3965\n");

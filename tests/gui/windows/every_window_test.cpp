@@ -50,6 +50,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -106,7 +107,6 @@ const std::map<std::string, std::string>& KnownFaults() {
         // for (at 8 points "Escludi superstar" needs 84 pixels beside its box, which leaves
         // 59; three lines of text in a label two lines high): the windows' layouts must
         // change, not the platform.
-        {"frmConsultaEstrazioni.chkConsideraAttuale", "layout narrower than caption"},
         {"frmConsultaEstrazioni.chkNumeriAmbiIsotopi", "layout narrower than caption"},
         {"frmDati.cmdCambioData", "layout narrower than caption"},
         {"frmFormazioniParticolari.cmdNuovaFormazione", "layout narrower than caption"},
@@ -114,13 +114,6 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
         {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
         {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
-        // Lists of many columns that scroll sideways by design: the column under the list's
-        // right edge is cut there until the user scrolls, as on the system they were made for.
-        {"frmAmbataSortiECicli.ListView", "scrolls sideways"},
-        {"frmAmbataSortiECicliSuper.ListView", "scrolls sideways"},
-        {"frmRitPosAmbi.ListView", "scrolls sideways"},
-        // One row per presence count with all its numbers: up to all 90 on one line.
-        {"frmPresenze.ListViewPresenze", "scrolls sideways"},
     };
     return known;
 }
@@ -135,8 +128,6 @@ const std::map<std::string, std::string>& Overlays() {
         // of the first bar and of the first number below it, as the chart is drawn.
         {"frmTessardi.lblPixel frmTessardi.lblLivello", "level marks at the chart's edge"},
         {"frmTessardi.lblEtichetta frmTessardi.lblLivello", "level marks at the chart's edge"},
-        // The +1/+2/+3 summary comes up over the grid after a calculation and goes with "Ok".
-        {"frmStatisticaCinquinaBis.ListView2 frmStatisticaCinquinaBis.fraRiepilogo", "summary over the grid"},
         // The figure search's statistics: a bordered box around the rows, a stripe behind each.
         {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblSfondo", "the stripes inside the summary box"},
         {"frmRicercaFigure.LabelContenitore frmRicercaFigure.Label8", "the row titles inside the summary box"},
@@ -376,8 +367,10 @@ private:
             const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int c = 0; c < model->columnCount(); ++c) {
                 if (table.isColumnHidden(c) || table.columnWidth(c) <= 0) continue;
-                const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
-                if (title.isEmpty()) {
+                // Leading blanks move a heading on and are shown: "  Totale" is cut where "Totale" fits.
+                QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                while (!title.isEmpty() && title.back().isSpace()) title.chop(1);
+                if (title.trimmed().isEmpty()) {
                     const std::string chiave = name_ + "#" + std::to_string(c + 1);
                     if (BlankHeadings().count(chiave)) BlankHeadingsSeen().insert(chiave);
                     else Fault("column " + std::to_string(c + 1) + " has no heading");
@@ -405,8 +398,9 @@ private:
                 }
                 // A column that the list's right edge crosses: a value there is cut by the
                 // edge with no sign of it (413 read as 41) unless it ends before the edge.
+                // A list whose bar scrolls it sideways shows there is more past its edge.
                 const int left = header->sectionViewportPosition(c), edge = table.viewport()->width();
-                if (left < edge && left + width > edge + Slack) {
+                if (left < edge && left + width > edge + Slack && !table.horizontalScrollBar()->isVisible()) {
                     const QVariant a = i.data(Qt::TextAlignmentRole);
                     const bool destra = a.isValid() && (a.toInt() & Qt::AlignRight);
                     const bool centro = a.isValid() && (a.toInt() & Qt::AlignHCenter);
@@ -536,6 +530,10 @@ protected:
             QWidget* w = platform->Windows().WidgetOf(*c);
             if (!w || !w->isVisibleTo(window)) continue;
             checker.Check(*c, w);
+            // A caption left as the control's design name ("Frame1", "Check1") says nothing.
+            static const std::regex segnaposto("(Frame|Check|Label|Command|Option|Text|Combo|List|Picture)[0-9]+");
+            if (std::regex_match(c->Caption(), segnaposto))
+                checker.faults.push_back(form.Name() + "." + c->Name() + ": the placeholder \"" + c->Caption() + "\" for a caption");
         }
         for (const auto& k : checker.known) std::cout << "known: " << k << "\n";
         CheckRowsBesideDates(form, window, checker.faults);
