@@ -7,6 +7,7 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -36,9 +37,7 @@ frmRilieviGeometrici::frmRilieviGeometrici() : ui::Form(FormName) {
     }
     cmdCancella.SetToolTipText("Cancella tutti i numeri selezionati ed i risultati di ricerca");
     cboSorte.Style = 2;
-    lblNUmeroEstrazioni.SetToolTipText(
-        "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
-        "valide le estrazioni in cui è presente almeno una ruota)");
+    lblNUmeroEstrazioni.SetToolTipText(SuggerimentoEstrazioniAnalizzate);
     lblestratti[0].SetToolTipText("Sortite effetive");
     ListView1.AddColumn("Data", 1150, 0);
     for (const char* c : {"1°", "2°", "3°", "4°", "5°"}) ListView1.AddColumn(c, 480, 2);
