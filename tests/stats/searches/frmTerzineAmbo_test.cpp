@@ -148,7 +148,7 @@ struct ArchivioTerzine {
     }
     ArchivioTerzine() {
         const auto prima = Copertura(1, 45, {1, 2}), seconda = Copertura(46, 90, {46, 47});
-        const auto round = [&](bool unoDue, bool quarantasei) {
+        const auto unGiro = [&](bool unoDue, bool quarantasei) {
             std::vector<prova::Ruota> r = prima;
             r.insert(r.end(), seconda.begin(), seconda.end());
             r.push_back(unoDue ? prova::Ruota{1, 2, 3, 4, 5} : prova::Ruota{3, 4, 5, 6, 7});
@@ -157,12 +157,12 @@ struct ArchivioTerzine {
         };
         std::vector<prova::Ruota> bari;
         for (int i = 0; i < 3; ++i)
-            for (const auto& b : round(true, true)) bari.push_back(b);
-        giro = static_cast<std::int32_t>(round(true, true).size());
+            for (const auto& b : unGiro(true, true)) bari.push_back(b);
+        giro = static_cast<std::int32_t>(unGiro(true, true).size());
         fineA = static_cast<std::int32_t>(bari.size());
         std::vector<prova::Ruota> s;
         for (int i = 0; i < 2; ++i)
-            for (const auto& b : round(false, true)) s.push_back(b);
+            for (const auto& b : unGiro(false, true)) s.push_back(b);
         // Bari not drawn three times in the middle of S.
         s.insert(s.begin() + giro, 3, prova::Ruota{0, 0, 0, 0, 0});
         bari.insert(bari.end(), s.begin(), s.end());
@@ -170,7 +170,7 @@ struct ArchivioTerzine {
         bari.push_back({1, 2, 3, 4, 5});
         e = static_cast<std::int32_t>(bari.size());
         for (int i = 0; i < 2; ++i)
-            for (const auto& b : round(true, false)) bari.push_back(b);
+            for (const auto& b : unGiro(true, false)) bari.push_back(b);
         arch = prova::ArchivioCasuale(static_cast<int>(bari.size()), "03/01/1950", 11);
         for (std::size_t i = 0; i < bari.size(); ++i)
             for (std::size_t q = 0; q < 5; ++q) arch[i].Ruote[0][q] = static_cast<std::uint8_t>(bari[i][q]);
