@@ -218,8 +218,10 @@ void frmStampaEstrazioni::StampaDettagliata(std::int32_t inizio, std::int32_t fi
     const std::vector<int> slot = SlotDettagliati(quindicine);
     const double ultimo = static_cast<double>(slot.size());
     const std::int16_t righePagina = LeggiRighe("RighePagina", 72);
-    p.Font = ui::Font{common::LeggiIni(App, "Options", "NomeFontStampa", "Arial Narrow"),
-                      std::nearbyint(vb::Val(common::LeggiIni(App, "Options", "SizeFontStampa", "9")))};
+    // The rows place their characters one by one, a column apart: a fixed-pitch font whose
+    // characters fit their columns, so the dates and rulers read as words.
+    p.Font = ui::ColumnFont(common::LeggiIni(App, "Options", "NomeFontStampa", "Arial Narrow"),
+                            std::nearbyint(common::LeggiNumeroIni("Options", "SizeFontStampa", 9)), PassoCarattere);
     common::StampaProtetta([&](ui::Printer&) {
         NumeroPagina = 1;
         IntestazioneDettagliata(quindicine);

@@ -144,7 +144,10 @@ TEST_F(StampaLotto, DetailedPrintoutPlacesTheWheelOnTheGrid) {
         }
     ASSERT_NE(titolo, nullptr);
     EXPECT_TRUE(titolo->Font.Bold);
-    EXPECT_EQ(titolo->Font.Name, "Arial Narrow");
+    // Its rows stand a character at a time, 90 twips apart: a fixed-pitch font, not the
+    // settings' "Arial Narrow", so that each reads whole.
+    EXPECT_TRUE(ui::IsFixedPitch(titolo->Font.Name)) << titolo->Font.Name;
+    for (const ui::PrintPage& pagina : pagine) EXPECT_EQ(prova::CaratteriSparsi(pagina), std::vector<std::string>{});
     ASSERT_GE(yRiga, 0);
     EXPECT_EQ(testo(p, 90 * 7, yRiga), "3");         // 02/01/23: the last character of the date
     EXPECT_EQ(testo(p, 800 + 90 * 1, yRiga), "1");   // slot 1
