@@ -71,10 +71,7 @@ std::filesystem::path Canonica(const std::filesystem::path& p) {
 
 std::string TestoNota(const std::vector<std::filesystem::path>& voci) {
     std::string testo(IntestazioneNota);
-    for (const auto& v : voci) {
-        const std::string s = v.string();
-        testo += std::to_string(s.size()) + ":" + s + "\n";
-    }
+    for (const auto& v : voci) AggiungiPercorsoContato(testo, v);
     return testo;
 }
 
@@ -83,17 +80,9 @@ bool LeggiNota(std::string_view testo, std::vector<std::filesystem::path>& voci)
     if (!testo.starts_with(IntestazioneNota)) return false;
     testo.remove_prefix(IntestazioneNota.size());
     while (!testo.empty()) {
-        const std::size_t duePunti = testo.find(':');
-        if (duePunti == std::string_view::npos || duePunti == 0 || duePunti > 9) return false;
-        std::size_t lunghezza = 0;
-        for (char ch : testo.substr(0, duePunti)) {
-            if (ch < '0' || ch > '9') return false;
-            lunghezza = lunghezza * 10 + static_cast<std::size_t>(ch - '0');
-        }
-        testo.remove_prefix(duePunti + 1);
-        if (lunghezza == 0 || testo.size() < lunghezza + 1 || testo[lunghezza] != '\n') return false;
-        voci.emplace_back(std::string(testo.substr(0, lunghezza)));
-        testo.remove_prefix(lunghezza + 1);
+        std::filesystem::path p;
+        if (!LeggiPercorsoContato(testo, p)) return false;
+        voci.push_back(std::move(p));
     }
     return true;
 }
@@ -145,6 +134,26 @@ void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::f
     if (nota.empty()) return;
     n.file = Canonica(nota);
     for (const auto& c : cartelleSpazzate) n.cartelle.push_back(Canonica(c));
+}
+
+void AggiungiPercorsoContato(std::string& testo, const std::filesystem::path& p) {
+    const std::string s = p.generic_string();
+    testo += std::to_string(s.size()) + ":" + s + "\n";
+}
+
+bool LeggiPercorsoContato(std::string_view& testo, std::filesystem::path& p) {
+    const std::size_t duePunti = testo.find(':');
+    if (duePunti == std::string_view::npos || duePunti == 0 || duePunti > 9) return false;
+    std::size_t lunghezza = 0;
+    for (char ch : testo.substr(0, duePunti)) {
+        if (ch < '0' || ch > '9') return false;
+        lunghezza = lunghezza * 10 + static_cast<std::size_t>(ch - '0');
+    }
+    testo.remove_prefix(duePunti + 1);
+    if (lunghezza == 0 || testo.size() < lunghezza + 1 || testo[lunghezza] != '\n') return false;
+    p = std::string(testo.substr(0, lunghezza));
+    testo.remove_prefix(lunghezza + 1);
+    return true;
 }
 
 void RimuoviTemporaneiNotati(const std::filesystem::path& nota) {

@@ -47,6 +47,12 @@ void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella);
 // and taken off it once the write is over; the next start removes the temporaries a crash left
 // noted. Set at start-up with the folders swept (an empty note notes nothing). A note that can't
 // be written does not stop the write: only a leftover could stay.
+// Lists of paths on disk (the journal, the note of temporaries) hold each as length:bytes and a
+// newline, so that no character of a name can break their reading.
+void AggiungiPercorsoContato(std::string& testo, const std::filesystem::path& p);
+// Takes one such path off the front of the text; false when the text does not begin with one.
+bool LeggiPercorsoContato(std::string_view& testo, std::filesystem::path& p);
+
 // The note's name in the program folder.
 inline constexpr const char* NomeNotaTemporanei = "Temporanei.dat";
 void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::filesystem::path> cartelleSpazzate);

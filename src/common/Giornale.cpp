@@ -50,26 +50,6 @@ struct Contenuto {
     std::vector<Voce> voci;
 };
 
-void AggiungiPercorso(std::string& testo, const std::filesystem::path& p) {
-    const std::string s = p.generic_string();
-    testo += std::to_string(s.size()) + ":" + s + "\n";
-}
-
-bool LeggiPercorso(std::string_view& testo, std::filesystem::path& p) {
-    const std::size_t duePunti = testo.find(':');
-    if (duePunti == std::string_view::npos || duePunti == 0 || duePunti > 9) return false;
-    std::size_t lunghezza = 0;
-    for (char ch : testo.substr(0, duePunti)) {
-        if (ch < '0' || ch > '9') return false;
-        lunghezza = lunghezza * 10 + static_cast<std::size_t>(ch - '0');
-    }
-    testo.remove_prefix(duePunti + 1);
-    if (lunghezza == 0 || testo.size() < lunghezza + 1 || testo[lunghezza] != '\n') return false;
-    p = std::string(testo.substr(0, lunghezza));
-    testo.remove_prefix(lunghezza + 1);
-    return true;
-}
-
 bool Leggi(std::string_view testo, Contenuto& c) {
     if (testo.substr(0, Intestazione.size()) != Intestazione) return false;
     testo.remove_prefix(Intestazione.size());
@@ -81,11 +61,11 @@ bool Leggi(std::string_view testo, Contenuto& c) {
         const bool sostituisci = testo[0] == 'S';
         testo.remove_prefix(2);
         Voce v;
-        if (!LeggiPercorso(testo, v.file)) return false;
-        if (sostituisci && !LeggiPercorso(testo, v.temporaneo)) return false;
+        if (!LeggiPercorsoContato(testo, v.file)) return false;
+        if (sostituisci && !LeggiPercorsoContato(testo, v.temporaneo)) return false;
         if (testo.starts_with("B\n")) {
             testo.remove_prefix(2);
-            if (!LeggiPercorso(testo, v.copia)) return false;
+            if (!LeggiPercorsoContato(testo, v.copia)) return false;
         }
         c.voci.push_back(std::move(v));
     }
@@ -98,11 +78,11 @@ std::string Testo(char stato, const std::vector<Voce>& voci) {
     testo += '\n';
     for (const Voce& v : voci) {
         testo += v.temporaneo.empty() ? "R\n" : "S\n";
-        AggiungiPercorso(testo, v.file);
-        if (!v.temporaneo.empty()) AggiungiPercorso(testo, v.temporaneo);
+        AggiungiPercorsoContato(testo, v.file);
+        if (!v.temporaneo.empty()) AggiungiPercorsoContato(testo, v.temporaneo);
         if (!v.copia.empty()) {
             testo += "B\n";
-            AggiungiPercorso(testo, v.copia);
+            AggiungiPercorsoContato(testo, v.copia);
         }
     }
     return testo;
