@@ -542,7 +542,8 @@ void FinestraCicli::ImpostaColonne(const RichiestaCicli& r) {
     if (r.Formazioni) colonna(r.NomeTipoNumeri.substr(0, 12), 1500);
     else colonna(prima[k].first, prima[k].second);
     colonna("Ritardo att.", 1140, 2);
-    colonna("Sortite tot.", 1250, 2);
+    // With the mark of the sort the list opens in.
+    colonna("Sortite tot.", 1320, 2);
     colonna("Media ciclo", 1200, 2);
     colonna("Cicli pres.", 1070, 2);
     colonna("Prox ciclo", 1070, 2);

@@ -72,9 +72,11 @@ FinestraCinquina::FinestraCinquina(const char* nome, TipoCinquina tipo) : ui::Fo
     for (int d = 0; d < 9; ++d) ListView2.AddColumn("Decina " + std::to_string(d), 1250);
     ListView2.AddColumn("", 500);
     ListViewRiepilogo.SetFont(ui::Font{"Courier New", 9});
+    // Each heading whole with its leading blanks, and the total's with the mark of the sort
+    // the list is built in.
     ListViewRiepilogo.AddColumn("N.", 600);
-    // Each heading whole with its leading blanks, in the list's fixed-pitch font.
-    for (const char* c : {"  Totale", "     +1", "     +2", "     +3"}) ListViewRiepilogo.AddColumn(c, 1050);
+    ListViewRiepilogo.AddColumn("  Totale", 1250);
+    for (const char* c : {"     +1", "     +2", "     +3"}) ListViewRiepilogo.AddColumn(c, 980);
     ListViewRiepilogo.SetSorted(true);
     ListViewRiepilogo.SetSortKey(1);
     fraRiepilogo.SetVisible(false);

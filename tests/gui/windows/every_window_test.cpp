@@ -114,6 +114,9 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
         {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
         {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
+        // Six lists of two columns side by side, 1,440 twips each: the sort mark leaves the
+        // sorted column's heading less room than it needs.
+        {"frmFreqPosDet.ListView", "layout narrower than heading and sort mark"},
     };
     return known;
 }
@@ -376,7 +379,12 @@ private:
                     else Fault("column " + std::to_string(c + 1) + " has no heading");
                     continue;
                 }
-                Wider(title, QFontMetrics(header->font()).horizontalAdvance(title) + 2 * headerMargin, table.columnWidth(c));
+                // The column the list is sorted by also shows its sort mark.
+                const int marca = header->isSortIndicatorShown() && header->sortIndicatorSection() == c
+                                      ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + headerMargin
+                                      : 0;
+                Wider(title, QFontMetrics(header->font()).horizontalAdvance(title) + 2 * headerMargin + marca,
+                      table.columnWidth(c));
             }
         }
         int right = 0;
@@ -783,7 +791,11 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
                                             "frmRicercaNumeriAmpia", "frmCapogiocoOrbelli", "frmNumeriSimpatici",
                                             "frmSpia", "frmScompensati", "frmFernoVask", "frmSestineSuperEnalotto",
                                             "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto",
-                                            "frmLunghette", "frmVediAbbinamentiPercentuale"};
+                                            "frmLunghette", "frmVediAbbinamentiPercentuale",
+                                            // summaries beside their lists, captions given room
+                                            "frmStatisticaCinquinaBis", "frmSestineLumiraCompleteTutte",
+                                            "frmRitardoSincrono", "frmNumeriSimpaticiSuperEnalotto", "frmMetodoRiFre",
+                                            "frmGiocateSuper", "frmGiocate10eLotto"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);
