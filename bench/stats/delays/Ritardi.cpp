@@ -115,8 +115,10 @@ void RitardiTutteLeRuote(benchmark::State& state) {
 BENCHMARK(RitardiTutteLeRuote)->Unit(benchmark::kMillisecond);
 
 // The ten wheels Bari to Venezia asked one call each, as the windows that list each wheel
-// apart ask them, the result of every wheel kept: together they do the bare loop's work,
-// and are held to about its time (within 1.2 times).
+// apart ask them, the result of every wheel kept: together they do the bare loop's work, each
+// walking its own wheel only. Each call still checks the date of every draw its wheel drew,
+// which the bare loop never does: about 1.9 times its time on an idle machine (1.3 without
+// the check), where the same calls cost 5.5 to 8 times while each walked all eleven wheels.
 void RitardiRuotaPerRuota(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
