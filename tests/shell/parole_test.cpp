@@ -111,6 +111,7 @@ TEST_F(Parole, EachWindowOfAllTheNinetyIsTitledAsItsMenuEntry) {
 TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
     const std::pair<const char*, const char*> sbagli[] = {
         {"estrazoni", "estrazioni"},
+        {"effetive", "effettive"},
         {"numer già", "numeri già"},
         {"formazione new", "Nuovi gruppi di formazione"},
         {"alla  +1", "alla +1"},

@@ -38,7 +38,7 @@ frmRilieviGeometrici::frmRilieviGeometrici() : ui::Form(FormName) {
     cmdCancella.SetToolTipText("Cancella tutti i numeri selezionati ed i risultati di ricerca");
     cboSorte.Style = 2;
     lblNUmeroEstrazioni.SetToolTipText(SuggerimentoEstrazioniAnalizzate);
-    lblestratti[0].SetToolTipText("Sortite effetive");
+    lblestratti[0].SetToolTipText("Sortite effettive");
     ListView1.AddColumn("Data", 1150, 0);
     for (const char* c : {"1°", "2°", "3°", "4°", "5°"}) ListView1.AddColumn(c, 480, 2);
     ListView1.AddColumn("Rit.", 600, 2);

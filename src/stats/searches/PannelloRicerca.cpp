@@ -30,7 +30,7 @@ std::string Massimo(std::int32_t m) { return m < 1 ? "Ritardo max  -" : "Ritardo
 // A value label of the statistics panel: row riga (1 estratti .. 5 cinquine), column i
 // (0 hits, 1 expected, 2 maximum delay, 3 current delay) with its tooltip.
 std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo) {
-    static const char* suggerimenti[] = {"Sortite effetive", "Numero medio di sortite previste",
+    static const char* suggerimenti[] = {"Sortite effettive", "Numero medio di sortite previste",
                                          "Ritardo massimo nel periodo considerato nella ricerca",
                                          "Ritardo attuale della sorte indicata"};
     auto l = std::make_unique<ui::Label>(&pannello, nome, ui::Rect{2160 + passo * i, 270 + 255 * riga, passo - 60, 255},
