@@ -87,6 +87,11 @@ bool LeggiNota(std::string_view testo, std::vector<std::filesystem::path>& voci)
     return true;
 }
 
+// A temporary as the note names it: its folder's canonical path, then its own name.
+std::filesystem::path VoceNota(const std::filesystem::path& temporaneo) {
+    return Canonica(temporaneo.parent_path().empty() ? "." : temporaneo.parent_path()) / temporaneo.filename();
+}
+
 // The note as it stands now; with no temporary left, no note.
 void ScriviNota() {
     const NotaTemporanei& n = Nota();
@@ -99,34 +104,30 @@ void ScriviNota() {
     ScriviFileAtomico(n.file, TestoNota(n.voci));
 }
 
-// Notes the temporary when its folder is not swept; true when it was noted.
-bool Annota(const std::filesystem::path& temporaneo) {
-    NotaTemporanei& n = Nota();
-    if (n.file.empty()) return false;
-    const std::filesystem::path cartella = Canonica(temporaneo.parent_path().empty() ? "." : temporaneo.parent_path());
-    if (cartella == n.file.parent_path()) return false;
-    for (const auto& c : n.cartelle)
-        if (c == cartella) return false;
-    n.voci.push_back(cartella / temporaneo.filename());
-    ScriviNota();
-    return true;
-}
-
-void TogliNota(const std::filesystem::path& temporaneo) {
-    NotaTemporanei& n = Nota();
-    const std::filesystem::path cartella = Canonica(temporaneo.parent_path().empty() ? "." : temporaneo.parent_path());
-    const auto it = std::find(n.voci.begin(), n.voci.end(), cartella / temporaneo.filename());
-    if (it == n.voci.end()) return;
-    n.voci.erase(it);
-    ScriviNota();
-}
-
 } // namespace
 
 void ImpostaPassoFile(PassoFile passo) { passoFile = passo; }
 
-bool AnnotaTemporaneo(const std::filesystem::path& temporaneo) { return Annota(temporaneo); }
-void TogliNotaTemporaneo(const std::filesystem::path& temporaneo) { TogliNota(temporaneo); }
+// Notes the temporary when its folder is not swept; true when it was noted.
+bool AnnotaTemporaneo(const std::filesystem::path& temporaneo) {
+    NotaTemporanei& n = Nota();
+    if (n.file.empty()) return false;
+    const std::filesystem::path voce = VoceNota(temporaneo);
+    if (voce.parent_path() == n.file.parent_path()) return false;
+    for (const auto& c : n.cartelle)
+        if (c == voce.parent_path()) return false;
+    n.voci.push_back(voce);
+    ScriviNota();
+    return true;
+}
+
+void TogliNotaTemporaneo(const std::filesystem::path& temporaneo) {
+    NotaTemporanei& n = Nota();
+    const auto it = std::find(n.voci.begin(), n.voci.end(), VoceNota(temporaneo));
+    if (it == n.voci.end()) return;
+    n.voci.erase(it);
+    ScriviNota();
+}
 
 void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::filesystem::path> cartelleSpazzate) {
     NotaTemporanei& n = Nota();
@@ -242,9 +243,9 @@ bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
         const std::filesystem::path& temporaneo;
         const bool si;
         ~Annotato() {
-            if (si) TogliNota(temporaneo);
+            if (si) TogliNotaTemporaneo(temporaneo);
         }
-    } annotato{temporaneo, Annota(temporaneo)};
+    } annotato{temporaneo, AnnotaTemporaneo(temporaneo)};
     if (!ScriviTemporaneo(temporaneo, target, produci)) return false;
     if (passoFile) passoFile("temporaneo-pronto");
     if (::rename(temporaneo.c_str(), target.c_str()) == 0) {

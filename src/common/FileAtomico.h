@@ -42,17 +42,17 @@ bool NomeTemporaneoDi(std::string_view nome, std::string_view file);
 // anything is written; missing folders and files that can't be removed are let be.
 void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella);
 
-// A temporary beside a file outside the folders the start-up sweeps (a report, a list, a bet
-// file the user saves elsewhere) is noted first in the note file, inside the program folder,
-// and taken off it once the write is over; the next start removes the temporaries a crash left
-// noted. Set at start-up with the folders swept (an empty note notes nothing). A note that can't
-// be written does not stop the write: only a leftover could stay.
 // Lists of paths on disk (the journal, the note of temporaries) hold each as length:bytes and a
 // newline, so that no character of a name can break their reading.
 void AggiungiPercorsoContato(std::string& testo, const std::filesystem::path& p);
 // Takes one such path off the front of the text; false when the text does not begin with one.
 bool LeggiPercorsoContato(std::string_view& testo, std::filesystem::path& p);
 
+// A temporary beside a file outside the folders the start-up sweeps (a report, a list, a bet
+// file the user saves elsewhere) is noted first in the note file, inside the program folder,
+// and taken off it once the write is over; the next start removes the temporaries a crash left
+// noted. Set at start-up with the folders swept (an empty note notes nothing). A note that can't
+// be written does not stop the write: only a leftover could stay.
 // The note's name in the program folder.
 inline constexpr const char* NomeNotaTemporanei = "Temporanei.dat";
 void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::filesystem::path> cartelleSpazzate);

@@ -209,12 +209,10 @@ bool Completa(const std::filesystem::path& giornale, const std::vector<Voce>& vo
     const std::filesystem::path cartella = giornale.parent_path();
     bool ok = true;
     for (const Voce& v : voci) {
-        std::error_code ec;
         const std::filesystem::path file = cartella / v.file;
         if (v.temporaneo.empty()) {
             ok = RimuoviSeEsiste(file) && ok;
-        } else if (const std::filesystem::path temporaneo = cartella / v.temporaneo;
-                   std::filesystem::exists(std::filesystem::symlink_status(temporaneo, ec))) {
+        } else if (const std::filesystem::path temporaneo = cartella / v.temporaneo; Esiste(temporaneo)) {
             ok = RinominaFile(temporaneo, file) && ok;
         }
         SegnaPasso("file-sostituito");
@@ -335,8 +333,7 @@ bool ScritturaGiornale::Esegui() {
 
 bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiuto) {
     std::string testo;
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(giornale, ec))) return true;
+    if (!Esiste(giornale)) return true;
     // A link in the journal's place is no journal of ours, and is not followed.
     if (Collegamento(giornale)) {
         if (rifiuto) *rifiuto = MessaggioRifiuto(giornale, giornale.filename().string());

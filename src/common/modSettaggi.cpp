@@ -39,6 +39,11 @@ std::int32_t LeggiInteroIni(std::string_view sezione, std::string_view chiave, s
     return InteroIni(LeggiIni("Quintara11", sezione, chiave, std::to_string(predefinito)), predefinito, troncato);
 }
 
+std::int32_t LeggiInteroIni(std::string_view sezione, std::string_view chiave, std::string_view predefinito,
+                            bool troncato) {
+    return InteroIni(LeggiIni("Quintara11", sezione, chiave, predefinito), InteroIni(predefinito, 0, troncato), troncato);
+}
+
 namespace {
 
 const std::string TuttiINumeri(90, '1');

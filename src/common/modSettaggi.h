@@ -42,6 +42,9 @@ std::int32_t InteroIni(std::string_view valore, std::int32_t predefinito, bool t
 double LeggiNumeroIni(std::string_view sezione, std::string_view chiave, double predefinito);
 std::int32_t LeggiInteroIni(std::string_view sezione, std::string_view chiave, std::int32_t predefinito,
                             bool troncato = false);
+// The same for a key whose default is given as its text (a colour, a size).
+std::int32_t LeggiInteroIni(std::string_view sezione, std::string_view chiave, std::string_view predefinito,
+                            bool troncato = false);
 
 // --- Colours and positions -------------------------------------------------------
 

@@ -7,7 +7,6 @@
 #include "ui/Platform.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace ui {
 
@@ -15,18 +14,11 @@ namespace {
 // Frame and caption of a sizable window, in twips, for the client-area arithmetic.
 constexpr int kFrameWidth = 2 * 60;
 constexpr int kFrameHeight = 2 * 60 + 300;
-
-// The loaded windows that have been displayed since their load. Never freed: windows that
-// outlive the statics at exit still take themselves out of it.
-std::unordered_set<const Form*>& Mostrate() {
-    static auto* mostrate = new std::unordered_set<const Form*>;
-    return *mostrate;
-}
 } // namespace
 
 Form::Form(std::string name) : name_(std::move(name)) {}
 
-Form::~Form() { Mostrate().erase(this); }
+Form::~Form() = default;
 
 void Form::Register(Control* control) { controls_.push_back(control); }
 
@@ -78,7 +70,7 @@ void Form::Dispatch(const std::function<void()>& call, const Control* source) {
 void Form::Load() {
     if (loaded_ || refusedToOpen_) return;
     loaded_ = true;
-    Mostrate().erase(this);
+    displayed_ = false;
     opening_ = true;
     app().FormLoaded(*this);
     Raise(FormLoad);
@@ -94,7 +86,8 @@ void Form::Show(int modal, Form* owner) {
         modal_ = modal != 0;
         // Windows sizes a window as it is first displayed, so its Resize runs once before it
         // is activated: windows that colour or lay themselves out only there rely on it.
-        if (Mostrate().insert(this).second) {
+        if (!displayed_) {
+            displayed_ = true;
             Raise(Resize);
             if (!loaded_) return;
         }

@@ -145,6 +145,8 @@ private:
     int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     bool loaded_ = false;
     bool visible_ = false;
+    // Displayed since its load: the first display raises Resize, as Windows sizes it then.
+    bool displayed_ = false;
     bool enabled_ = true;
     bool modal_ = false;
     Form* owner_ = nullptr;

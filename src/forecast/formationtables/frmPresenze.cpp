@@ -17,7 +17,7 @@ namespace forecast {
 namespace {
 
 int Misura(const char* chiave, const char* predefinito) {
-    return common::InteroIni(common::LeggiIni("Quintara11", "Forms", chiave, predefinito), common::InteroIni(predefinito, 0, true), true);
+    return common::LeggiInteroIni("Forms", chiave, predefinito, true);
 }
 
 } // namespace

@@ -368,8 +368,7 @@ void FinestraKestrel::Colore() {
     if (gioco_ == GiocoKestrel::Lotto) return;
     const char* predefinito = gioco_ == GiocoKestrel::DieciELotto ? "16763799" : "16566729";
     const auto colore = [this](const char* chiave, const char* valore) {
-        return static_cast<ui::Color>(
-            common::InteroIni(common::LeggiIni("Quintara11", Sezione(), chiave, valore), common::InteroIni(valore, 0, true), true));
+        return static_cast<ui::Color>(common::LeggiInteroIni(Sezione(), chiave, valore, true));
     };
     const ui::Color form = colore("ColoreForm", predefinito), etichette = colore("ColoreEtichette", "15724527"),
                     liste = colore("ColoreListe", "9033978");

@@ -29,8 +29,7 @@ int NumeroSegnato(const std::string& t) {
 }
 
 ui::Color Colore(const char* chiave, const char* predefinito) {
-    return static_cast<ui::Color>(
-        common::InteroIni(common::LeggiIni("Quintara11", "Settings", chiave, predefinito), common::InteroIni(predefinito, 0, true), true));
+    return static_cast<ui::Color>(common::LeggiInteroIni("Settings", chiave, predefinito, true));
 }
 
 } // namespace

@@ -97,9 +97,7 @@ void frmRicercaFigure::AbilitaSceltaElaborazione(const char* colore) {
     const bool tutte = chkRuota[0].Value() == ui::vbChecked;
     cboSceltaElaboraz.SetEnabled(tutte);
     const ui::Color fondo =
-        colore ? static_cast<ui::Color>(
-                     common::InteroIni(common::LeggiIni("Quintara11", "Settings", "ColoreListe", colore), common::InteroIni(colore, 0, true), true))
-               : 0xC0FFFF;
+        colore ? static_cast<ui::Color>(common::LeggiInteroIni("Settings", "ColoreListe", colore, true)) : 0xC0FFFF;
     cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
 }
 
