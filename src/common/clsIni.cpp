@@ -5,7 +5,9 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace common {
@@ -206,6 +208,89 @@ void ScriviIni(std::string_view, std::string_view section, std::string_view key,
     auto& ini = ctx().IniApp;
     ini.ApplicationKey(section);
     ini.SetValue(key, value);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder names of a path written with either separator.
+std::vector<std::string> Parti(std::string_view testo) {
+    std::vector<std::string> parti;
+    std::string parte;
+    for (char c : testo) {
+        if (c == '/' || c == '\\') {
+            if (!parte.empty()) parti.push_back(std::move(parte));
+            parte.clear();
+        } else {
+            parte += c;
+        }
+    }
+    if (!parte.empty()) parti.push_back(std::move(parte));
+    return parti;
+}
+
+// Absolute on this system or on the one that wrote the settings: a leading separator, or a
+// drive letter ("C:\...").
+bool Assoluto(std::string_view testo) {
+    if (!testo.empty() && (testo.front() == '/' || testo.front() == '\\')) return true;
+    return testo.size() >= 2 && std::isalpha(static_cast<unsigned char>(testo[0])) && testo[1] == ':';
+}
+
+// The path relative to the program folder when it lies inside it, compared as written
+// (a link is not followed: the bet windows refuse one that leads out when they open it).
+std::optional<fs::path> DentroProgramma(const fs::path& file) {
+    std::error_code ec;
+    const fs::path programma = fs::absolute(ctx().PercorsoApp, ec).lexically_normal();
+    if (ec) return std::nullopt;
+    const fs::path assoluto = fs::absolute(file, ec).lexically_normal();
+    if (ec) return std::nullopt;
+    const fs::path rel = assoluto.lexically_relative(programma);
+    if (rel.empty() || *rel.begin() == ".." || *rel.begin() == ".") return std::nullopt;
+    return rel;
+}
+
+} // namespace
+
+std::string PercorsoPerIni(const fs::path& file) {
+    if (file.empty()) return {};
+    if (auto rel = DentroProgramma(file)) return rel->generic_string();
+    return file.string();
+}
+
+std::optional<fs::path> CodaInCartella(std::string_view testo, std::string_view cartella) {
+    const std::vector<std::string> parti = Parti(testo);
+    for (std::size_t i = parti.size(); i-- > 0;) {
+        if (!UgualeSenzaMaiuscole(parti[i], cartella)) continue;
+        if (i + 1 == parti.size()) return std::nullopt;
+        fs::path coda;
+        for (std::size_t j = i + 1; j < parti.size(); ++j) coda /= parti[j];
+        return coda;
+    }
+    return std::nullopt;
+}
+
+fs::path PercorsoDaIni(std::string_view testo, std::string_view cartella) {
+    if (testo.empty()) return {};
+    if (!Assoluto(testo)) return PercorsoFile(testo);
+    const fs::path scritto{std::string(testo)};
+    if (DentroProgramma(scritto)) return scritto;
+    if (auto coda = CodaInCartella(testo, cartella)) {
+        const fs::path qui = ctx().PercorsoApp / std::string(cartella) / *coda;
+        std::error_code ec;
+        if (fs::exists(qui, ec) || !fs::exists(scritto, ec)) return qui;
+    }
+    return scritto;
+}
+
+fs::path LeggiPercorsoIni(std::string_view sezione, std::string_view chiave, std::string_view predefinito,
+                          std::string_view cartella) {
+    return PercorsoDaIni(LeggiIni("Quintara11", sezione, chiave, PercorsoPerIni(PercorsoFile(predefinito))),
+                         cartella);
+}
+
+void ScriviPercorsoIni(std::string_view sezione, std::string_view chiave, const fs::path& file) {
+    ScriviIni("Quintara11", sezione, chiave, PercorsoPerIni(file));
 }
 
 } // namespace common

@@ -6,6 +6,7 @@
 // after "=" gives the empty text, writing replaces the key's line in place (or
 // adds it, its section, or the file), and writing an absent value removes the key.
 // Every write rewrites the file through a temporary file renamed over it.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,5 +42,31 @@ std::string LeggiIni(std::string_view app, std::string_view section, std::string
                      std::string_view defaultValue);
 void ScriviIni(std::string_view app, std::string_view section, std::string_view key,
                std::optional<std::string_view> value);
+
+// File paths the settings keep (the bet files of the bet and verification windows, the
+// formations file of a method). A file inside the program folder is kept relative to it
+// ("Giocate/Default.gio"), so a folder copied or moved elsewhere (a backup put back, a new
+// machine) finds its files at once; a file elsewhere is kept whole.
+// The text the settings keep for a file.
+std::string PercorsoPerIni(const std::filesystem::path& file);
+
+// What follows the last folder named cartella (any letter case) in a path written with
+// "/" or "\" ("Default.gio" of "C:\Quintara\Giocate\Default.gio" for "Giocate"); nothing
+// when no such folder stands in it or nothing follows it.
+std::optional<std::filesystem::path> CodaInCartella(std::string_view testo, std::string_view cartella);
+
+// A path the settings keep, read in the program folder where it now stands: a relative one
+// lies under PercorsoApp. An absolute one outside the folder was written before the paths
+// were kept relative, at an older place of the folder, perhaps on another system: when it
+// lies in a folder named cartella, it is that file of this folder's cartella, provided this
+// folder holds it or the old place holds nothing any more; else it stays as written. The
+// empty text gives the empty path.
+std::filesystem::path PercorsoDaIni(std::string_view testo, std::string_view cartella);
+
+// The pair over the settings store. predefinito is written as the program writes its data
+// paths ("\Giocate\Default.gio").
+std::filesystem::path LeggiPercorsoIni(std::string_view sezione, std::string_view chiave, std::string_view predefinito,
+                                       std::string_view cartella);
+void ScriviPercorsoIni(std::string_view sezione, std::string_view chiave, const std::filesystem::path& file);
 
 } // namespace common

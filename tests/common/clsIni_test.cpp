@@ -134,3 +134,54 @@ TEST(LeggiScriviIni, GoThroughTheOneStoreOfTheContext) {
 }
 
 } // namespace
+
+namespace {
+
+// A stored file path as the program folder reads it where it now stands: the folder lies at
+// "cartella"; an older place of it, gone or still there, is "vecchia".
+TEST(PercorsoIni, FilesOfTheProgramFolderAreKeptRelativeAndFoundWhereItStands) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir dir;
+    const fs::path qui = dir / "cartella", vecchia = dir / "vecchia";
+    fs::create_directories(qui / "Giocate/Mie");
+    fs::create_directories(vecchia / "Giocate");
+    WriteFile(qui / "Giocate/Presente.gio", "");
+    WriteFile(qui / "Giocate/Mie/Sotto.gio", "");
+    WriteFile(vecchia / "Giocate/SoloLa.gio", "");
+    common::ResetContext();
+    common::ctx().PercorsoApp = qui;
+
+    EXPECT_EQ(common::PercorsoPerIni(qui / "Giocate/Default.gio"), "Giocate/Default.gio");
+    EXPECT_EQ(common::PercorsoPerIni(qui / "Giocate/../Giocate/XXX"), "Giocate/XXX");
+    EXPECT_EQ(common::PercorsoPerIni(vecchia / "Giocate/SoloLa.gio"), (vecchia / "Giocate/SoloLa.gio").string())
+        << "a file elsewhere is kept whole";
+    EXPECT_EQ(common::PercorsoPerIni(qui), qui.string()) << "the folder itself is no file of it";
+
+    const struct {
+        const char* caso;
+        std::string salvato;
+        fs::path atteso;
+    } casi[] = {
+        {"relative", "Giocate/Presente.gio", qui / "Giocate/Presente.gio"},
+        {"relative with backslashes", "Giocate\\Mie\\Sotto.gio", qui / "Giocate/Mie/Sotto.gio"},
+        {"absolute inside", (qui / "Giocate/Presente.gio").string(), qui / "Giocate/Presente.gio"},
+        {"older place, gone", "/non/piu/qui/Giocate/Nuovo.gio", qui / "Giocate/Nuovo.gio"},
+        {"older place on another system", "C:\\Quintara\\giocate\\Mie\\Sotto.gio", qui / "Giocate/Mie/Sotto.gio"},
+        {"older place still there, the file here too", (vecchia / "Giocate/../Giocate/Presente.gio").string(),
+         qui / "Giocate/Presente.gio"},
+        {"older place still there, the file only there", (vecchia / "Giocate/SoloLa.gio").string(),
+         vecchia / "Giocate/SoloLa.gio"},
+        {"no such folder in it", "/altrove/Documenti/mie.gio", "/altrove/Documenti/mie.gio"},
+        {"nothing after the folder", "D:\\Giocate\\", "D:\\Giocate\\"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(common::PercorsoDaIni(c.salvato, "Giocate").lexically_normal(), c.atteso.lexically_normal()) << c.caso;
+
+    EXPECT_EQ(common::CodaInCartella("C:\\Quintara\\Giocate\\XXX", "Giocate"), fs::path("XXX"));
+    EXPECT_EQ(common::CodaInCartella("Giocate/XXX", "giocate"), fs::path("XXX"));
+    EXPECT_FALSE(common::CodaInCartella("/altrove/XXX", "Giocate"));
+    common::ResetContext();
+}
+
+} // namespace

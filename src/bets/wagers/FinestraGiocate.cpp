@@ -88,6 +88,28 @@ std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::fi
     }
 }
 
+std::filesystem::path FileGiocateImpostato(const char* chiave, const char* predefinito) {
+    const std::string salvato = common::LeggiIni("Quintara11", "Settings", chiave,
+                                                 common::PercorsoPerIni(common::PercorsoFile(predefinito)));
+    if (salvato.empty() || common::CodaInCartella(salvato, "Giocate") == std::filesystem::path("XXX"))
+        return PercorsoSegnaposto();
+    const std::filesystem::path file = common::PercorsoDaIni(salvato, "Giocate");
+    if (const std::string rifiuto = RifiutoPercorsoImpostazioni(file); !rifiuto.empty()) {
+        ui::MsgBox(rifiuto, ui::vbOKOnly + ui::vbExclamation, "Errore");
+        return PercorsoSegnaposto();
+    }
+    return file;
+}
+
+void ScriviFileGiocateImpostato(const char* chiave, const std::filesystem::path& file) {
+    common::ScriviPercorsoIni("Settings", chiave, file);
+}
+
+std::string DomandaElencoVariato(const std::filesystem::path& file, const std::string& nome) {
+    if (SenzaFileGiocate(file)) return "L'elenco nuovo non è ancora salvato in un file. Vuoi salvarlo ?";
+    return "Il file " + nome + " è variato. Vuoi salvarlo ?";
+}
+
 FinestraGiocate::FinestraGiocate(const char* name, FormatoFileGiocate formato) : ui::Form(name), formato_(formato) {
     ImpostaElencoGiocate(*this);
     lblNomeArchivio.SetToolTipText("Nome elenco");
@@ -204,9 +226,10 @@ int FinestraGiocate::ApriArchivioGiocate(const std::filesystem::path& file) {
 }
 
 int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
-    if (!ElencoModificato || NomeFileTesto(file)) return 0;
+    if (!ElencoModificato) return 0;
     std::filesystem::path destinazione = file;
-    if (EPercorsoSegnaposto(file)) {
+    // A text file is never written: its bets go to a file named anew, as a new list's.
+    if (SenzaFileGiocate(file)) {
         std::string scelto = ScegliFileDaSalvare(formato_.Filtro, [](const std::filesystem::path& p) {
             std::error_code ec;
             return std::filesystem::exists(p, ec);
@@ -239,7 +262,7 @@ bool FinestraGiocate::ScriviFileVuoto() {
 bool FinestraGiocate::ChiediSalvataggio(bool conAnnulla) {
     if (!ElencoModificato) return true;
     int stile = (conAnnulla ? ui::vbYesNoCancel : ui::vbYesNo) + ui::vbExclamation + ui::vbDefaultButton2;
-    int risposta = ui::MsgBox("Il file " + NomeElencoMostrato + " è variato. Vuoi salvarlo ?", stile, "Conferma");
+    int risposta = ui::MsgBox(DomandaElencoVariato(PercorsoArchivio, NomeElencoMostrato), stile, "Conferma");
     if (risposta == ui::vbCancel) return false;
     if (risposta != ui::vbYes) return true;
     return SalvaArchivioGiocate(PercorsoArchivio) != 2;
@@ -248,27 +271,19 @@ bool FinestraGiocate::ChiediSalvataggio(bool conAnnulla) {
 void FinestraGiocate::CaricaAllAvvio() {
     cmdStampaBollette.SetEnabled(false);
     cmdStampaTabulato.SetEnabled(false);
-    std::string salvato = common::LeggiIni("Quintara11", "Settings", formato_.ChiaveIni,
-                                           common::PercorsoFile(formato_.Predefinito).string());
-    PercorsoArchivio = salvato.empty() ? PercorsoSegnaposto() : std::filesystem::path(salvato);
-    if (const std::string rifiuto = RifiutoPercorsoImpostazioni(PercorsoArchivio); !rifiuto.empty()) {
-        ui::MsgBox(rifiuto, ui::vbOKOnly + ui::vbExclamation, "Errore");
-        PercorsoArchivio = PercorsoSegnaposto();
-    }
+    PercorsoArchivio = FileGiocateImpostato(formato_.ChiaveIni, formato_.Predefinito);
     ApriArchivioGiocate(PercorsoArchivio);
     ElencoModificato = false;
     AggiornaTotaleElenco();
 }
 
 void FinestraGiocate::ScriviPercorsoIni() {
-    common::ScriviIni("Quintara11", "Settings", formato_.ChiaveIni, PercorsoArchivio.string());
+    ScriviFileGiocateImpostato(formato_.ChiaveIni, PercorsoArchivio);
 }
 
 void FinestraGiocate::QueryUnloadGiocate(int& Cancel, int UnloadMode) {
     // Save, discard or stay: the unsaved bets are never dropped without asking. Staying
     // is offered only when the user closes the window; the program's own exit cannot wait.
-    // A list named by a text file is never saved: there is nothing to ask.
-    if (NomeFileTesto(PercorsoArchivio)) return;
     if (!ChiediSalvataggio(UnloadMode == ui::vbFormControlMenu)) Cancel = 1;
 }
 

@@ -47,6 +47,17 @@ std::string ScegliFileDaAprire(const char* filtro);
 // cancelled, or when a text file's name was refused after its message.
 std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&));
 
+// The bet file a bet window opens with: the settings key's path (default the program's
+// data path predefinito, "\Giocate\Default.gio"), read where the program folder now
+// stands. A placeholder of any folder's "Giocate" means no file chosen; a path refused
+// (see above) is told in a message and leaves the list without a file, so that its bets
+// are saved to a file the user names.
+std::filesystem::path FileGiocateImpostato(const char* chiave, const char* predefinito);
+// Stores the window's bet file under its key; the placeholder is stored as well.
+void ScriviFileGiocateImpostato(const char* chiave, const std::filesystem::path& file);
+// The question before a changed list is saved or dropped: it names the list's file, or
+// says that a new list has none yet.
+std::string DomandaElencoVariato(const std::filesystem::path& file, const std::string& nome);
 // The list of bets of a bet window F (ListView1, lstOrdin, fraDettaglio, the range labels,
 // the buttons): the hidden helpers and the detail frame hidden, as every window starts.
 template <class F>

@@ -147,7 +147,7 @@ FinestraVerifica::FinestraVerifica(const char* nome, std::int16_t gioco)
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) {
-        common::ScriviIni("Quintara11", "Settings", Aspetto.ChiaveFile, PercorsoArchivio);
+        common::ScriviPercorsoIni("Settings", Aspetto.ChiaveFile, PercorsoArchivio);
         common::SalvaPosizioneForm(*this);
     };
     cmdApri.Click = [this] { cmdApri_Click(); };
@@ -179,8 +179,7 @@ void FinestraVerifica::Form_Load() {
         ui::app().RunWhenIdle([this] { Unload(); }, this);
         return;
     }
-    PercorsoArchivio = common::LeggiIni("Quintara11", "Settings", Aspetto.ChiaveFile,
-                                        common::PercorsoFile(Aspetto.FileIniziale).string());
+    PercorsoArchivio = FileImpostato();
     CaricaElenco();
     c.FormCorrente = this;
     common::ImpostaColoriForm(*this);
@@ -199,6 +198,10 @@ void FinestraVerifica::Form_Load() {
     MostraEstrazione();
     // Only the Lotto window checks its bets as it opens.
     if (Lotto()) Verifica();
+}
+
+std::string FinestraVerifica::FileImpostato() const {
+    return common::LeggiPercorsoIni("Settings", Aspetto.ChiaveFile, Aspetto.FileIniziale, "Giocate").string();
 }
 
 void FinestraVerifica::MostraEstrazione() {
@@ -267,7 +270,7 @@ void FinestraVerifica::cmdApri_Click() {
     CaricaElenco();
     ListView2.Clear();
     vincite_.Svuota();
-    common::ScriviIni("Quintara11", "Settings", Aspetto.ChiaveApri, PercorsoArchivio);
+    common::ScriviPercorsoIni("Settings", Aspetto.ChiaveApri, PercorsoArchivio);
     if (!Lotto()) return;
     AggiornaTotaleElenco();
     Verifica();
@@ -304,8 +307,7 @@ std::optional<ParametriVerifica> FinestraVerifica::LeggiVerifica() {
         return p;
     }
     // The Lotto checks the file its setting names, which an opening writes first.
-    const std::string percorso = common::LeggiIni("Quintara11", "Settings", Aspetto.ChiaveFile,
-                                                  common::PercorsoFile(Aspetto.FileIniziale).string());
+    const std::string percorso = FileImpostato();
     p.Lotto = ElencoGiocateLotto(percorso, false).Giocate;
     svuota();
     if (p.Lotto.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return std::nullopt;

@@ -82,6 +82,8 @@ private:
     bool Lotto() const;
     void Form_Load();
     void CaricaElenco();
+    // The bet file its setting names, read where the program folder now stands.
+    std::string FileImpostato() const;
     void MostraEstrazione();
     void MostraNomeArchivio(const std::string& nome);
     void MostraVincitaTotale(const std::string& testo);

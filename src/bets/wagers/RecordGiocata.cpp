@@ -190,9 +190,12 @@ std::string RifiutoPercorsoImpostazioni(const std::filesystem::path& file) {
     const auto programma = std::filesystem::weakly_canonical(common::ctx().PercorsoApp, ec);
     const auto percorso = std::filesystem::weakly_canonical(file, ec);
     const auto rel = percorso.lexically_relative(programma);
-    if (!ec && !rel.empty() && *rel.begin() != ".." && *rel.begin() != ".") return {};
-    return "Il file delle giocate " + file.string() +
-           " indicato nelle impostazioni è fuori dalle cartelle del programma: non viene aperto.";
+    if (ec || rel.empty() || *rel.begin() == ".." || *rel.begin() == ".")
+        return "Il file delle giocate " + file.string() +
+               " indicato nelle impostazioni è fuori dalle cartelle del programma: non viene aperto.";
+    if (NomeFileTesto(file))
+        return "Il file delle giocate " + file.string() + " indicato nelle impostazioni è un file di testo: non viene aperto.";
+    return {};
 }
 
 bool EstensioneGio(const std::filesystem::path& file) { return FiniscePerSenzaMaiuscole(file, ".gio"); }

@@ -132,7 +132,8 @@ bool EPercorsoSegnaposto(const std::filesystem::path& file);
 // A bet file path read from the settings file: "" when it lies inside the program
 // folder (links followed), else the message refusing it. The settings file is no
 // choice the user made in a dialog: a path it names outside the program's folders is
-// not opened, so that no later save or reset of the list writes over a file there.
+// not opened, so that no later save or reset of the list writes over a file there; a
+// text file is no bet list, and the user hears why the list is not there.
 std::string RifiutoPercorsoImpostazioni(const std::filesystem::path& file);
 // The path ends in ".gio", whatever the letter case.
 bool EstensioneGio(const std::filesystem::path& file);

@@ -20,6 +20,7 @@ namespace bets {
 namespace {
 
 constexpr const char* kFiltro = "File giocate SuperEnalotto (*.Gis)|*.Gis";
+constexpr const char* ChiaveIni = "File_BolletteSuper";
 
 bool Conferma(const std::string& domanda) {
     return ui::MsgBox(domanda, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
@@ -35,8 +36,6 @@ double Valore(const ui::TextBox& box) {
         return 0;
     }
 }
-
-std::string Segnaposto() { return common::PercorsoFile("\\Giocate\\XXX").string(); }
 
 // The name label: the file's name without its extension.
 std::string NomeArchivioSuper(const std::string& path) {
@@ -87,21 +86,14 @@ bool frmGiocateSuper::Segnaposto() const { return SenzaFileGiocate(fileGiocate_)
 
 void frmGiocateSuper::Form_Load() {
     AbilitaStampe(false);
-    fileGiocate_ = common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper",
-                                    common::PercorsoFile("\\Giocate\\Default.gis").string());
-    if (const std::string rifiuto = bets::RifiutoPercorsoImpostazioni(fileGiocate_); !rifiuto.empty()) {
-        ui::MsgBox(rifiuto, ui::vbOKOnly + ui::vbExclamation, "Errore");
-        fileGiocate_ = bets::Segnaposto();
-    }
-    // The placeholder means no file is chosen yet, and a text file is never a bet file:
-    // nothing is read and nothing created. A text file's name stays the list's file, which
-    // no save writes.
+    fileGiocate_ = FileGiocateImpostato(ChiaveIni, "\\Giocate\\Default.gis").string();
+    // The placeholder means no file is chosen yet: nothing is read and nothing created.
     if (!Segnaposto()) {
         FileGiocateSuper letto;
         const int esito = ApriFileGiocate(fileGiocate_, letto);
         if (esito == 1) LeggiRecords(letto);
         // A refused file is kept as it is: the bets of this session go to a file chosen anew.
-        if (esito == 2) fileGiocate_ = bets::Segnaposto();
+        if (esito == 2) fileGiocate_ = PercorsoSegnaposto().string();
     }
     common::ctx().FormCorrente = this;
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
@@ -113,13 +105,11 @@ void frmGiocateSuper::Form_Load() {
 }
 
 void frmGiocateSuper::Form_QueryUnload(int& Cancel, int) {
-    // A list named by a text file is never saved: closing has nothing to ask.
-    if (NomeFileTesto(fileGiocate_)) return;
     if (!ChiediSalvataggio()) Cancel = 1;
 }
 
 void frmGiocateSuper::Form_Unload(int&) {
-    common::ScriviIni("Quintara11", "Settings", "File_BolletteSuper", fileGiocate_);
+    ScriviFileGiocateImpostato(ChiaveIni, fileGiocate_);
     common::SalvaPosizioneForm(*this, false);
 }
 
@@ -130,7 +120,7 @@ void frmGiocateSuper::MostraNomeElenco(const std::string& nome) {
 
 bool frmGiocateSuper::ChiediSalvataggio() {
     if (!elencoModificato_) return true;
-    int risposta = ui::MsgBox("Il file " + nomeElenco_ + " è variato. Vuoi salvarlo ?",
+    int risposta = ui::MsgBox(DomandaElencoVariato(fileGiocate_, nomeElenco_),
                               ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton1, "Conferma");
     if (risposta == ui::vbCancel) return false;
     if (risposta == ui::vbNo) return true;
@@ -282,8 +272,9 @@ void frmGiocateSuper::LeggiRecords(const FileGiocateSuper& letto) {
 }
 
 int frmGiocateSuper::SalvaGiocate(std::string path) {
-    if (!elencoModificato_ || NomeFileTesto(path)) return 0;
-    if (path == bets::Segnaposto()) {
+    if (!elencoModificato_) return 0;
+    // A text file is never written: its bets go to a file named anew, as a new list's.
+    if (SenzaFileGiocate(path)) {
         path = ScegliFileDaSalvare(kFiltro, &common::EsisteFile);
         if (path.empty()) return 2;
     }
@@ -299,7 +290,7 @@ int frmGiocateSuper::SalvaGiocate(std::string path) {
 
 void frmGiocateSuper::cmdNuovo_Click() {
     if (!ChiediSalvataggio()) return;
-    fileGiocate_ = bets::Segnaposto();
+    fileGiocate_ = PercorsoSegnaposto().string();
     MostraNomeElenco("");
     ListView1.Clear();
     elencoModificato_ = false;
@@ -355,7 +346,7 @@ void frmGiocateSuper::cmdCancellaElenco_Click() {
         ui::MsgBox("Impossibile cancellare il file " + fileGiocate_, ui::vbCritical, "Errore");
         return;
     }
-    fileGiocate_ = bets::Segnaposto();
+    fileGiocate_ = PercorsoSegnaposto().string();
     MostraNomeElenco("");
     ListView1.Clear();
     fraDettaglio.SetVisible(false);

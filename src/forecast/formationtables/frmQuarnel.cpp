@@ -181,7 +181,7 @@ bool frmQuarnel::CaricaTitoliFormazioni(std::string percorso, bool nuovaScelta) 
     common::CMouse mouse;
     mouse.SetPointer(11);
     bool nuovo = false;
-    if (percorso.empty()) percorso = Opzione("FileFormazioniQuarnelNew");
+    if (percorso.empty()) percorso = common::PercorsoDaIni(Opzione("FileFormazioniQuarnelNew"), "Formule").string();
     if (percorso.empty() && !SceltaFileDaMenu) {
         percorso = common::PercorsoFile("\\Formule\\FormazioniQuarnelNew.txt").string();
         nuovo = true;
@@ -196,7 +196,7 @@ bool frmQuarnel::CaricaTitoliFormazioni(std::string percorso, bool nuovaScelta) 
         if (percorso.empty()) {
             // A cancelled choice keeps the file loaded before, when there is one.
             if (!PercorsoFormazioni.empty()) {
-                ScriviOpzione("FileFormazioniQuarnelNew", PercorsoFormazioni);
+                ScriviOpzione("FileFormazioniQuarnelNew", common::PercorsoPerIni(PercorsoFormazioni));
             } else {
                 ui::MsgBox(NonValido, ui::vbCritical);
                 ScriviOpzione("FileFormazioniQuarnelNew", "");
@@ -223,7 +223,7 @@ bool frmQuarnel::CaricaTitoliFormazioni(std::string percorso, bool nuovaScelta) 
     }
     if (!Titoli.empty()) {
         cboSceltaelaborazione.SetListIndex(0);
-        if (nuovo) ScriviOpzione("FileFormazioniQuarnelNew", percorso);
+        if (nuovo) ScriviOpzione("FileFormazioniQuarnelNew", common::PercorsoPerIni(percorso));
         return true;
     }
     ui::MsgBox("Errore nel caricamento del file delle formazioni numeriche.\r\nE' necessario inserire il file corretto "

@@ -9,8 +9,6 @@
 #include "script/Runner.h"
 #include "ui/App.h"
 
-#include <sstream>
-
 namespace {
 
 class GiocateSuper : public prova::Stampa {
@@ -207,7 +205,7 @@ dump frmGiocateSuper.ListView1
     EXPECT_EQ(out, "MsgBox \"Il file " + percorso + " non è valido.\" \"48\" \"Errore\" -> 1\n"
                    "\n"
                    "ignored: close frmGiocateSuper\n"
-                   "MsgBox \"Il file  è variato. Vuoi salvarlo ?\" \"51\" \"Conferma\" -> 6\n"
+                   "MsgBox \"L'elenco nuovo non è ancora salvato in un file. Vuoi salvarlo ?\" \"51\" \"Conferma\" -> 6\n"
                    "ShowSave \"Scegli il nome del File\" \"File giocate SuperEnalotto (*.Gis)|*.Gis\" "
                    "\"Archivio_12122026\" -> Giocate/Elenco.txt\n"
                    "MsgBox \"Scegliere un nome di file valido!\" \"0\" \"Errore\" -> 1\n"
@@ -266,7 +264,8 @@ dump messages
     EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/Default.gis"));
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper", ""), "");
     Script("close frmGiocateSuper\n");
-    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper", ""), (dir / "Giocate/XXX").string());
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper", ""), "Giocate/XXX")
+        << "kept relative to the program folder";
     // The placeholder opens as no file: nothing is created.
     Script("open frmGiocateSuper\nclose frmGiocateSuper\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/XXX"));
@@ -290,56 +289,6 @@ TEST_F(GiocateSuper, ASettingsPathOutsideTheProgramFolderIsRefused) {
                   std::string::npos)
             << out;
         EXPECT_EQ(out.find("azzeramento"), std::string::npos) << "no file to empty: " << out;
-    }
-}
-
-// A text file named in the settings as the bet list is never a bet file, in any of the
-// three bet windows: it is not read, a save writes nothing and asks nothing, emptying or
-// deleting the list leave it alone, and the window closes without a question, the text
-// file as it was and still named in the settings.
-TEST_F(GiocateSuper, AListNamedByATextFileIsNeverWrittenAndClosesWithoutAsking) {
-    struct Caso {
-        const char* finestra;
-        const char* chiave;
-        std::string giocata; // script lines adding one bet
-    };
-    const Caso casi[] = {
-        {"frmGiocateSuper", "File_BolletteSuper", PannelloA({1, 2, 3, 4, 5, 6})},
-        {"frmGiocate", "File_Bollette",
-         "set frmGiocate.txtEstratto(1) 5\nset frmGiocate.txtEstratto(2) 6\nset frmGiocate.chkRuota(1) 1\n"
-         "set frmGiocate.txtImporto(2) 1\n"},
-        {"frmGiocate10eLotto", "File_Bollette10eLotto",
-         "set frmGiocate10eLotto.txtEstratto(1) 5\nset frmGiocate10eLotto.txtEstratto(2) 6\n"
-         "set frmGiocate10eLotto.optImporto(2) 1\n"},
-    };
-    const auto testo = dir / "Giocate/Elenco.txt";
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.finestra);
-        // Its length is a whole number of records of every game.
-        const std::string contenuto(22 * 15 * 59, 'a');
-        testsupport::WriteFile(testo, contenuto);
-        common::ScriviIni("Quintara11", "Settings", caso.chiave, testo.string());
-        const std::string w = caso.finestra;
-        const std::string out = Script("open " + w + "\ndump messages\ndump " + w + ".ListView1\n" + caso.giocata +
-                                       "click " + w + ".cmdAggiungi\ndump " + w + ".ListView1\n"
-                                       "click " + w + ".cmdSalva\nclick " + w + ".cmdAzzeraElenco\nclick " + w +
-                                       ".cmdCancellaElenco\nclose " + w + "\ndump messages\ndump forms\n");
-        const auto righe = [&out] {
-            std::vector<std::string> v;
-            std::istringstream in(out);
-            for (std::string r; std::getline(in, r);) v.push_back(r);
-            return v;
-        }();
-        // Nothing read, the bet added, then not a message nor a dialog to the end.
-        ASSERT_GE(righe.size(), 3u) << out;
-        EXPECT_EQ(righe[0].rfind("N.\t", 0), 0u) << out;
-        EXPECT_EQ(righe[1].rfind("N.\t", 0), 0u) << out;
-        EXPECT_EQ(righe[2].rfind("1\t", 0), 0u) << out;
-        EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
-        EXPECT_EQ(out.find("Show"), std::string::npos) << out;
-        EXPECT_EQ(out.find(w + " shown"), std::string::npos) << "the window closed: " << out;
-        EXPECT_EQ(testsupport::ReadFile(testo), contenuto);
-        EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", caso.chiave, ""), testo.string());
     }
 }
 

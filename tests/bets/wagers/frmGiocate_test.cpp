@@ -217,7 +217,7 @@ TEST_F(Giocate, UnsavedBetsAskSaveDiscardOrCancel) {
     platform.AnswerMsgBox(ui::vbNo);
     EXPECT_TRUE(f.UserClose());
     EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/XXX"));
-    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "File_Bollette", ""), bets::PercorsoSegnaposto().string());
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "File_Bollette", ""), "Giocate/XXX");
 }
 
 TEST_F(Giocate, FailedSaveKeepsOldFileAndChanges) {

@@ -75,7 +75,9 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
     Scrivi(predefinito, FileProvaQuarnel);
     Esegui("open frmQuarnel\n");
     EXPECT_EQ(f().Caption(), "Metodo Quarnel - FormazioniQuarnelNew.txt");
-    EXPECT_EQ(Opzione("FileFormazioniQuarnelNew"), predefinito.string());
+    // Kept relative to the program folder, which may be copied or moved elsewhere.
+    const std::string relativo = "Formule/FormazioniQuarnelNew.txt";
+    EXPECT_EQ(Opzione("FileFormazioniQuarnelNew"), relativo);
     EXPECT_EQ(f().cboSceltaelaborazione.ListCount(), 2);
     EXPECT_EQ(f().ListView.Dump(), (std::vector<std::string>{
                                        "Formazione numerica\tN.\tElem.\tRitardo\tV.",
@@ -97,7 +99,17 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
     platform.ClearEvents();
     Esegui("answer open " + predefinito.string() + "\nopen frmQuarnel\n");
     EXPECT_EQ(platform.EventsOf("ShowOpen").size(), 1u);
-    EXPECT_EQ(Opzione("FileFormazioniQuarnelNew"), predefinito.string());
+    EXPECT_EQ(Opzione("FileFormazioniQuarnelNew"), relativo);
+
+    // The whole path of the folder's older place, as settings written before kept it, perhaps
+    // on another system: this folder's file is read, no choice is asked.
+    Esegui("close frmQuarnel\n");
+    common::ScriviIni("Quintara11", "Options", "FileFormazioniQuarnelNew",
+                      "C:\\Programmi\\Quintara\\Formule\\FormazioniQuarnelNew.txt");
+    platform.ClearEvents();
+    Esegui("open frmQuarnel\n");
+    EXPECT_EQ(platform.EventsOf("ShowOpen").size(), 0u);
+    EXPECT_EQ(f().cboSceltaelaborazione.ListCount(), 2);
 
     // A picked file without titles: its message, then one more choice, and no more.
     const auto senza = dir / "senza.txt", senza2 = dir / "senza2.txt";
@@ -115,7 +127,7 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
     Esegui("answer open " + predefinito.string() + "\nmenu frmQuarnel.mnuFileFormazioni\n");
     EXPECT_EQ(f().ListView.Count(), 7);
     Esegui("answer open cancel\nmenu frmQuarnel.mnuFileFormazioni\n");
-    EXPECT_EQ(Opzione("FileFormazioniQuarnelNew"), predefinito.string());
+    EXPECT_EQ(Opzione("FileFormazioniQuarnelNew"), relativo);
 
     // A block missing for the chosen elaboration: its message, an empty list, the path forgotten.
     Scrivi(predefinito, "TITOLO,Ambi,AMB,2\r\nTITOLO,Altro,ALT,1\r\n<AMB>\r\n1-2\r\nFINE\r\n");
