@@ -351,6 +351,15 @@ void frmStatistica3per1::cmdCalcola_Click() {
 void frmStatistica3per1::cmdGrafico_Click() {
     const int righe = ListViewAmbate.Count();
     if (righe == 0) return;
+    bool spuntata = false;
+    for (int i = 1; i <= 4; ++i) spuntata = spuntata || Spuntato(chkGrafico[i]);
+    if (!spuntata) {
+        // An empty chart would say nothing: the user is told what to tick.
+        ui::MsgBox("Selezionare almeno una delle serie da rappresentare nel grafico: Frequenza, Ritardo att., "
+                   "Ritardo Max o Ritardo globale.",
+                   ui::vbExclamation, "Attenzione");
+        return;
+    }
     auto& g = ui::form<frmGrafico3Per1>();
     g.Show(ui::vbModeless, this);
     std::vector<std::string> etichette;

@@ -149,6 +149,14 @@ TEST_F(Statistica3per1Finestra, ChartAndPrintout) {
         }
     }
 
+    // No series ticked: the chart is not drawn empty, the user hears what to tick, and the
+    // chart shown stays as it was.
+    Esegui("set frmStatistica3per1.chkGrafico(1) 0\nset frmStatistica3per1.chkGrafico(4) 0\n"
+           "click frmStatistica3per1.cmdGrafico\n");
+    EXPECT_EQ(Messaggi().back(), "Selezionare almeno una delle serie da rappresentare nel grafico: Frequenza, "
+                                 "Ritardo att., Ritardo Max o Ritardo globale.");
+    EXPECT_EQ(g.MSChart1.ColumnCount(), 2);
+
     Esegui("answer printer 2\nclick frmStatistica3per1.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
