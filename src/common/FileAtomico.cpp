@@ -46,13 +46,20 @@ bool NomeTemporaneo(std::string_view nome) {
 }
 
 PassoFile passoFile = nullptr;
+GuastoDisco guastoDisco = nullptr;
+
+bool Guasto(OperazioneDisco operazione, const std::filesystem::path& file) {
+    if (!guastoDisco || !guastoDisco(operazione, file)) return false;
+    errno = EIO;
+    return true;
+}
 
 // The note of the temporaries made outside the swept folders: a heading, then one absolute
 // path a line as length:bytes, so that no character of a name can break the reading.
 constexpr std::string_view IntestazioneNota = "Quintara temporanei 1\n";
 
 struct NotaTemporanei {
-    std::filesystem::path file;
+    std::filesystem::path file; // empty: this run notes nothing
     std::vector<std::filesystem::path> cartelle; // as weakly_canonical gives them
     std::vector<std::filesystem::path> voci;     // the temporaries now being written
 };
@@ -87,26 +94,75 @@ bool LeggiNota(std::string_view testo, std::vector<std::filesystem::path>& voci)
     return true;
 }
 
-// A temporary as the note names it: its folder's canonical path, then its own name.
-std::filesystem::path VoceNota(const std::filesystem::path& temporaneo) {
-    return Canonica(temporaneo.parent_path().empty() ? "." : temporaneo.parent_path()) / temporaneo.filename();
+// A file, its folder's canonical path then its own name: a link in the file's own place is
+// named, not followed.
+std::filesystem::path CanonicaCartella(const std::filesystem::path& file) {
+    return Canonica(file.parent_path().empty() ? "." : file.parent_path()) / file.filename();
+}
+
+// A temporary as the note names it.
+std::filesystem::path VoceNota(const std::filesystem::path& temporaneo) { return CanonicaCartella(temporaneo); }
+
+std::filesystem::file_type Tipo(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(p, ec).type();
+}
+
+// Whether the note's place holds the note or nothing: anything else there (a link, a folder, a
+// pipe) is not ours, and the note is never written through it.
+bool PostoDellaNota(const std::filesystem::path& nota) {
+    const auto tipo = Tipo(nota);
+    return tipo == std::filesystem::file_type::regular || tipo == std::filesystem::file_type::not_found;
+}
+
+// The note written over in place, for when renames or removals fail: a note cut short there
+// does not read whole, and names nothing.
+void ScriviNotaSulPosto(const std::filesystem::path& nota, std::string_view testo) {
+    const int fd = ::open(nota.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    if (ScriviTutto(fd, testo)) ::fsync(fd);
+    ::close(fd);
 }
 
 // The note as it stands now; with no temporary left, no note.
 void ScriviNota() {
-    const NotaTemporanei& n = Nota();
+    NotaTemporanei& n = Nota();
+    if (n.file.empty()) return;
+    if (!PostoDellaNota(n.file)) {
+        n.file.clear();
+        return;
+    }
     if (n.voci.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(n.file, ec);
+        if (RimuoviFile(n.file) != 0) ScriviNotaSulPosto(n.file, IntestazioneNota);
         return;
     }
     // The note lies in the program folder, which is swept: its own write is noted nowhere.
-    ScriviFileAtomico(n.file, TestoNota(n.voci));
+    const std::string testo = TestoNota(n.voci);
+    if (!ScriviFileAtomico(n.file, testo)) ScriviNotaSulPosto(n.file, testo);
 }
 
 } // namespace
 
 void ImpostaPassoFile(PassoFile passo) { passoFile = passo; }
+void ImpostaGuastoDisco(GuastoDisco guasto) { guastoDisco = guasto; }
+
+bool EsisteSulDisco(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+int RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a) {
+    return Guasto(OperazioneDisco::Rinomina, a) ? -1 : std::rename(da.c_str(), a.c_str());
+}
+
+int CollegaFile(const std::filesystem::path& esistente, const std::filesystem::path& nuovo) {
+    return Guasto(OperazioneDisco::Collega, nuovo) ? -1 : ::link(esistente.c_str(), nuovo.c_str());
+}
+
+int RimuoviFile(const std::filesystem::path& file) {
+    if (Guasto(OperazioneDisco::Rimuovi, file)) return -1;
+    return ::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : -1;
+}
 
 // Notes the temporary when its folder is not swept; true when it was noted.
 bool AnnotaTemporaneo(const std::filesystem::path& temporaneo) {
@@ -125,6 +181,8 @@ void TogliNotaTemporaneo(const std::filesystem::path& temporaneo) {
     NotaTemporanei& n = Nota();
     const auto it = std::find(n.voci.begin(), n.voci.end(), VoceNota(temporaneo));
     if (it == n.voci.end()) return;
+    // One that could not be removed stays noted, for the next start to remove.
+    if (EsisteSulDisco(temporaneo)) return;
     n.voci.erase(it);
     ScriviNota();
 }
@@ -133,7 +191,8 @@ void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::f
     NotaTemporanei& n = Nota();
     n = {};
     if (nota.empty()) return;
-    n.file = Canonica(nota);
+    n.file = CanonicaCartella(nota);
+    if (!PostoDellaNota(n.file)) n.file.clear();
     for (const auto& c : cartelleSpazzate) n.cartelle.push_back(Canonica(c));
 }
 
@@ -167,12 +226,15 @@ void RimuoviTemporaneiNotati(const std::filesystem::path& nota) {
     if (LeggiFileIntero(nota, testo) && LeggiNota(testo, voci)) {
         for (const auto& v : voci) {
             if (!v.is_absolute() || !NomeTemporaneo(v.filename().string())) continue;
+            // As this run's notes name them: a folder reached through a link is none of ours.
             std::error_code ecFile;
-            if (std::filesystem::symlink_status(v, ecFile).type() != std::filesystem::file_type::regular) continue;
-            std::filesystem::remove(v, ecFile);
+            if (std::filesystem::canonical(v.parent_path(), ecFile) != v.parent_path() || ecFile) continue;
+            struct stat st {};
+            if (::lstat(v.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+            RimuoviFile(v);
         }
     }
-    std::filesystem::remove(nota, ec);
+    RimuoviFile(nota);
 }
 
 bool NomeTemporaneoDi(std::string_view nome, std::string_view file) {
@@ -215,12 +277,12 @@ bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesy
         ok = produci([fd, &scritto](std::string_view pezzo) { return scritto = scritto && ScriviTutto(fd, pezzo); });
     } catch (...) {
         ::close(fd);
-        ::unlink(temporaneo.c_str());
+        RimuoviFile(temporaneo);
         throw;
     }
     ok = ok && scritto && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (!ok) ::unlink(temporaneo.c_str());
+    if (!ok) RimuoviFile(temporaneo);
     return ok;
 }
 
@@ -248,11 +310,12 @@ bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
     } annotato{temporaneo, AnnotaTemporaneo(temporaneo)};
     if (!ScriviTemporaneo(temporaneo, target, produci)) return false;
     if (passoFile) passoFile("temporaneo-pronto");
-    if (::rename(temporaneo.c_str(), target.c_str()) == 0) {
+    // A rename that fails once is tried again before the write is given up.
+    if (RinominaFile(temporaneo, target) == 0 || RinominaFile(temporaneo, target) == 0) {
         SincronizzaCartellaDi(target);
         return true;
     }
-    ::unlink(temporaneo.c_str());
+    RimuoviFile(temporaneo);
     return false;
 }
 
@@ -264,7 +327,7 @@ void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella) {
         std::error_code ecFile;
         // A link or folder of that name is not ours.
         if (!it->is_regular_file(ecFile) || it->is_symlink(ecFile)) continue;
-        std::filesystem::remove(it->path(), ecFile);
+        RimuoviFile(it->path());
     }
 }
 

@@ -50,9 +50,12 @@ bool LeggiPercorsoContato(std::string_view& testo, std::filesystem::path& p);
 
 // A temporary beside a file outside the folders the start-up sweeps (a report, a list, a bet
 // file the user saves elsewhere) is noted first in the note file, inside the program folder,
-// and taken off it once the write is over; the next start removes the temporaries a crash left
-// noted. Set at start-up with the folders swept (an empty note notes nothing). A note that can't
-// be written does not stop the write: only a leftover could stay.
+// and taken off it once the temporary is gone; the next start removes the temporaries a crash
+// left noted. Set at start-up with the folders swept (an empty note notes nothing). A note that
+// can't be written does not stop the write: only a leftover could stay. The note is never
+// written, replaced or removed through a link: when its place holds anything but a file of its
+// own (a link, a folder), this run notes nothing, and a save cut short there may leave its
+// hidden temporary beside the file saved.
 // The note's name in the program folder.
 inline constexpr const char* NomeNotaTemporanei = "Temporanei.dat";
 void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::filesystem::path> cartelleSpazzate);
@@ -61,15 +64,31 @@ void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::f
 bool AnnotaTemporaneo(const std::filesystem::path& temporaneo);
 void TogliNotaTemporaneo(const std::filesystem::path& temporaneo);
 // At start-up, before anything is written: removes the temporaries the note names that are
-// still there, then the note. Only a whole note is acted on, and of it only the absolute names
-// of regular files named as temporaries (no link, nothing else); a note that is a link is not
-// read.
+// still there, then the note. Only a whole note is acted on, and of it only the names this run's
+// notes are made of: absolute and canonical (no link on the way), of a regular file named as a
+// temporary and owned by the program's user; a note that is a link is neither read nor removed.
 void RimuoviTemporaneiNotati(const std::filesystem::path& nota);
 
 // Test hook: called with "temporaneo-pronto" when a whole-file write's temporary is on disk,
 // before the rename, so that a test can stop the process there.
 using PassoFile = void (*)(std::string_view passo);
 void ImpostaPassoFile(PassoFile passo);
+
+// Whether anything is there, a link not followed.
+bool EsisteSulDisco(const std::filesystem::path& p);
+
+// The renames, hard links and removals that put the program's writes in place or take them back
+// (these writes, the journals of common/Giornale.h, the note), each answering as the system call
+// does: 0, or -1 with errno set. Removing a file that is not there counts as done.
+int RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a);
+int CollegaFile(const std::filesystem::path& esistente, const std::filesystem::path& nuovo);
+int RimuoviFile(const std::filesystem::path& file);
+// Test hook: asked before each of those calls (the file named is the rename's or the link's
+// target, or the file removed); true makes the call fail with EIO as a failing disk would, so that
+// a test can break any step of a write.
+enum class OperazioneDisco { Rinomina, Collega, Rimuovi };
+using GuastoDisco = bool (*)(OperazioneDisco operazione, const std::filesystem::path& file);
+void ImpostaGuastoDisco(GuastoDisco guasto);
 
 // The most a file read whole may hold unless its reader says otherwise: several times any
 // file the program writes (the longest, a wheel's table over the whole history, is about

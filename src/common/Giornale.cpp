@@ -3,6 +3,7 @@
 #include "common/FileAtomico.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <set>
 #include <system_error>
 #include <unistd.h>
@@ -12,16 +13,12 @@ namespace common {
 namespace {
 
 PassoScrittura passoScrittura = nullptr;
-Rinomina rinomina = nullptr;
 
 void SegnaPasso(std::string_view nome) {
     if (passoScrittura) passoScrittura(nome);
 }
 
-// Every rename that puts a journal's files in place, or back.
-bool RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a) {
-    return (rinomina ? rinomina(da.c_str(), a.c_str()) : std::rename(da.c_str(), a.c_str())) == 0;
-}
+bool Rinomina(const std::filesystem::path& da, const std::filesystem::path& a) { return RinominaFile(da, a) == 0; }
 
 // The journals a write of this run left confirmed but not completed: the files they name
 // changed under whoever read them before.
@@ -131,11 +128,7 @@ std::string MessaggioRifiuto(const std::filesystem::path& giornale, const std::s
            "): non è stato eseguito e nessun file è stato toccato.\r\nEliminarlo se non è stato lasciato da Quintara.";
 }
 
-bool RimuoviSeEsiste(const std::filesystem::path& p) {
-    std::error_code ec;
-    std::filesystem::remove(p, ec);
-    return !ec;
-}
+bool RimuoviSeEsiste(const std::filesystem::path& p) { return RimuoviFile(p) == 0; }
 
 // Each folder once, named by a file it holds.
 void SincronizzaCartelle(const std::filesystem::path& cartella, const std::vector<Voce>& voci, bool temporanei) {
@@ -160,9 +153,9 @@ void Annulla(const std::filesystem::path& giornale, const std::vector<Voce>& voc
     if (RimuoviSeEsiste(giornale)) SincronizzaCartellaDi(giornale);
 }
 
-bool Esiste(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+bool ScriviTemporaneoCon(const std::filesystem::path& temporaneo, const std::filesystem::path& file,
+                         const std::string& bytes) {
+    return ScriviTemporaneo(temporaneo, file, [&bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
 }
 
 // The old content of a file that is there gets its second name: a hard link, else a copy.
@@ -170,67 +163,94 @@ bool Esiste(const std::filesystem::path& p) {
 bool FaiCopia(const std::filesystem::path& cartella, const Voce& v) {
     if (v.copia.empty()) return true;
     const std::filesystem::path file = cartella / v.file, copia = cartella / v.copia;
-    if (::link(file.c_str(), copia.c_str()) == 0) return true;
+    if (CollegaFile(file, copia) == 0) return true;
     std::string bytes;
-    return LeggiFileIntero(file, bytes) &&
-           ScriviTemporaneo(copia, file, [&bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
+    return LeggiFileIntero(file, bytes) && ScriviTemporaneoCon(copia, file, bytes);
+}
+
+// The journal's own text replaced whole, or left as it was.
+bool ScriviGiornale(const std::filesystem::path& giornale, char stato, const std::vector<Voce>& voci) {
+    return ScriviFileAtomico(giornale, Testo(stato, voci));
+}
+
+// Every temporary still there goes over its file, every file to remove goes. Each step
+// can be run again: a temporary already renamed is simply no longer there. True when every
+// file is as the change wants it.
+bool MettiAlPosto(const std::filesystem::path& cartella, const std::vector<Voce>& voci) {
+    bool ok = true;
+    for (const Voce& v : voci) {
+        const std::filesystem::path file = cartella / v.file;
+        if (v.temporaneo.empty()) {
+            ok = RimuoviSeEsiste(file) && ok;
+        } else if (const std::filesystem::path temporaneo = cartella / v.temporaneo; EsisteSulDisco(temporaneo)) {
+            if (!Rinomina(temporaneo, file)) ok = false;
+            // A temporary that is a second name of the file itself (left by a way back cut short)
+            // stays after the rename: it goes too, or is left to the sweep.
+            else if (EsisteSulDisco(temporaneo)) RimuoviSeEsiste(temporaneo);
+        }
+        SegnaPasso("file-sostituito");
+    }
+    SincronizzaCartelle(cartella, voci, false);
+    return ok;
+}
+
+// Every file is in place, so the change is made whatever happens to the journal now. Its old
+// contents go, then the journal; a journal that can't be removed is made one that changes
+// nothing (undone with nothing left to undo), so that no later completion repeats it over files
+// changed since. Whatever stays is finished by the next journalled write or start.
+void Chiudi(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
+    RimuoviCopie(giornale.parent_path(), voci);
+    if (!RimuoviSeEsiste(giornale) && !ScriviGiornale(giornale, 'P', voci)) {
+        // Written over in place as a last resort: a journal cut short reads as none.
+        const int fd = ::open(giornale.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+    }
+    SincronizzaCartellaDi(giornale);
+    SegnaPasso("giornale-chiuso");
 }
 
 // A confirmed change that could not be completed is taken back: each file already replaced
-// or removed gets its old content again from its copy. The journal stays confirmed until every
-// file is back, and each file replaced goes back under its temporary's name first, so that a
-// crash on the way still completes the whole change at the next start; once the journal is
-// gone, the change is undone. False when some step failed: the journal then stays.
-bool Disfa(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
+// or removed gets its old content again from its second name. The journal stays confirmed, and
+// the new content of each file keeps a temporary's name (a hard link, else written again) before
+// the old one comes back over it, so that every file is always there and a crash on the way
+// still completes the whole change at the next start. With every file old again, the journal is
+// turned into one that only removes the temporaries, then goes. False when some step failed: the
+// confirmed journal then stays, and the next start completes the change.
+bool Disfa(const std::filesystem::path& giornale, const std::vector<Voce>& voci,
+           const std::vector<const std::string*>& nuovi) {
     const std::filesystem::path cartella = giornale.parent_path();
-    for (const Voce& v : voci) {
-        const std::filesystem::path file = cartella / v.file;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const Voce& v = voci[i];
+        const std::filesystem::path file = cartella / v.file, copia = cartella / v.copia;
         if (!v.temporaneo.empty()) {
-            if (Esiste(cartella / v.temporaneo)) continue; // not put in place
-            if (Esiste(file) && !RinominaFile(file, cartella / v.temporaneo)) return false;
-        } else if (Esiste(file)) {
-            continue; // not removed
+            const std::filesystem::path temporaneo = cartella / v.temporaneo;
+            if (EsisteSulDisco(temporaneo) || !EsisteSulDisco(file)) continue; // not put in place
+            if (CollegaFile(file, temporaneo) != 0 && !ScriviTemporaneoCon(temporaneo, file, *nuovi[i])) return false;
+            SegnaPasso("nuovo-conservato");
+            if (!(v.copia.empty() ? RimuoviSeEsiste(file) : Rinomina(copia, file))) return false;
+        } else {
+            if (EsisteSulDisco(file) || v.copia.empty()) continue; // not removed, or there was nothing
+            if (!Rinomina(copia, file)) return false;
         }
-        if (!v.copia.empty() && !RinominaFile(cartella / v.copia, file)) return false;
+        SegnaPasso("file-ripristinato");
     }
     SincronizzaCartelle(cartella, voci, false);
+    if (ScriviGiornale(giornale, 'P', voci)) {
+        SegnaPasso("giornale-annullato");
+        Annulla(giornale, voci);
+        return true;
+    }
     if (!RimuoviSeEsiste(giornale)) return false;
     SincronizzaCartellaDi(giornale);
-    // The sweep of the next start would take them as well.
     for (const Voce& v : voci)
         if (!v.temporaneo.empty()) RimuoviSeEsiste(cartella / v.temporaneo);
     RimuoviCopie(cartella, voci);
     return true;
 }
 
-// Every temporary still there goes over its file, every file to remove goes. Each step
-// can be run again: a temporary already renamed is simply no longer there.
-bool Completa(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
-    const std::filesystem::path cartella = giornale.parent_path();
-    bool ok = true;
-    for (const Voce& v : voci) {
-        const std::filesystem::path file = cartella / v.file;
-        if (v.temporaneo.empty()) {
-            ok = RimuoviSeEsiste(file) && ok;
-        } else if (const std::filesystem::path temporaneo = cartella / v.temporaneo; Esiste(temporaneo)) {
-            ok = RinominaFile(temporaneo, file) && ok;
-        }
-        SegnaPasso("file-sostituito");
-    }
-    SincronizzaCartelle(cartella, voci, false);
-    if (!ok) return false;
-    // Every file is new: the old contents are no longer needed to go back.
-    RimuoviCopie(cartella, voci);
-    if (!RimuoviSeEsiste(giornale)) return false;
-    SincronizzaCartellaDi(giornale);
-    SegnaPasso("giornale-chiuso");
-    return true;
-}
-
 } // namespace
 
 void ImpostaPassoScrittura(PassoScrittura passo) { passoScrittura = passo; }
-void ImpostaRinomina(Rinomina r) { rinomina = r; }
 
 bool GiornaleInSospeso(const std::filesystem::path& giornale) {
     return Lasciati().count(giornale.lexically_normal()) > 0;
@@ -272,13 +292,28 @@ bool ScritturaGiornale::Esegui() {
     if (Lasciati().erase(chiave) > 0) return false;
     if (cambi_.empty()) return true;
     const std::filesystem::path cartella = giornale_.parent_path();
+    // One file alone needs no journal: its rename (or removal) is whole by itself, and a journal
+    // left in a folder the start does not settle (an export the user placed) would stay there.
+    if (cambi_.size() == 1) {
+        const Cambio& c = cambi_[0];
+        const std::filesystem::path file = cartella / c.file;
+        if (!VoceEsterna(cartella, {c.file, c.temporaneo, {}}).empty()) return false;
+        if (c.temporaneo.empty()) return RimuoviSeEsiste(file);
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ec))) return false;
+        if (!ScriviFileAtomico(file, c.bytes)) return false;
+        SegnaPasso("file-sostituito");
+        return true;
+    }
     std::vector<Voce> voci;
+    std::vector<const std::string*> nuovi;
     for (const Cambio& c : cambi_) {
         const std::filesystem::path file = cartella / c.file;
         // The old content keeps a second name while the files are put in place.
         std::filesystem::path copia;
-        if (Esiste(file)) copia = PercorsoTemporaneo(file).lexically_relative(cartella);
+        if (EsisteSulDisco(file)) copia = PercorsoTemporaneo(file).lexically_relative(cartella);
         voci.push_back({c.file, c.temporaneo, std::move(copia)});
+        nuovi.push_back(&c.bytes);
     }
     // A file that a rename could not replace (a folder of that name), or one reached
     // through a link, is found now, while nothing has changed, rather than halfway through.
@@ -287,25 +322,12 @@ bool ScritturaGiornale::Esegui() {
         if (std::filesystem::is_directory(std::filesystem::symlink_status(cartella / v.file, ec))) return false;
         if (!VoceEsterna(cartella, v).empty()) return false;
     }
-    // A file alone in a folder the start-up does not sweep (an export the user placed): its
-    // temporary and copy are noted first, so that a crash leaves neither there for good; without
-    // them the file is whole, old or new. (Several files there would be left to their journal.)
-    struct Annotati {
-        std::vector<std::filesystem::path> percorsi;
-        ~Annotati() {
-            for (const auto& p : percorsi) TogliNotaTemporaneo(p);
-        }
-    } annotati;
-    if (voci.size() == 1)
-        for (const std::filesystem::path& p : {voci[0].temporaneo, voci[0].copia})
-            if (!p.empty() && AnnotaTemporaneo(cartella / p)) annotati.percorsi.push_back(cartella / p);
-    if (!ScriviFileAtomico(giornale_, Testo('P', voci))) return false;
+    if (!ScriviGiornale(giornale_, 'P', voci)) return false;
     SegnaPasso("giornale-aperto");
-    for (const Cambio& c : cambi_) {
+    for (std::size_t i = 0; i < cambi_.size(); ++i) {
+        const Cambio& c = cambi_[i];
         if (c.temporaneo.empty()) continue;
-        const std::string& bytes = c.bytes;
-        if (!ScriviTemporaneo(cartella / c.temporaneo, cartella / c.file,
-                              [&bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); })) {
+        if (!ScriviTemporaneoCon(cartella / c.temporaneo, cartella / c.file, c.bytes)) {
             Annulla(giornale_, voci);
             return false;
         }
@@ -318,7 +340,7 @@ bool ScritturaGiornale::Esegui() {
         }
     SincronizzaCartelle(cartella, voci, true);
     // From this rename on the change is made: a crash is completed at the next start.
-    if (!ScriviFileAtomico(giornale_, Testo('C', voci))) {
+    if (!ScriviGiornale(giornale_, 'C', voci)) {
         Annulla(giornale_, voci);
         return false;
     }
@@ -326,14 +348,17 @@ bool ScritturaGiornale::Esegui() {
     // A failure now would leave some files new and some old, with the journal waiting for the
     // next start: memory, disk and what the caller says would disagree. The change is finished
     // at once, a failed rename being tried again; failing that, it is taken back.
-    if (Completa(giornale_, voci) || Completa(giornale_, voci)) return true;
-    if (!Disfa(giornale_, voci)) Lasciati().insert(chiave);
+    if (MettiAlPosto(cartella, voci) || MettiAlPosto(cartella, voci)) {
+        Chiudi(giornale_, voci);
+        return true;
+    }
+    if (!Disfa(giornale_, voci, nuovi)) Lasciati().insert(chiave);
     return false;
 }
 
 bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiuto) {
     std::string testo;
-    if (!Esiste(giornale)) return true;
+    if (!EsisteSulDisco(giornale)) return true;
     // A link in the journal's place is no journal of ours, and is not followed.
     if (Collegamento(giornale)) {
         if (rifiuto) *rifiuto = MessaggioRifiuto(giornale, giornale.filename().string());
@@ -354,13 +379,17 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
         Annulla(giornale, c.voci);
         return true;
     }
-    return Completa(giornale, c.voci);
+    if (!MettiAlPosto(giornale.parent_path(), c.voci)) return false;
+    Chiudi(giornale, c.voci);
+    return true;
 }
 
 std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
                                          const std::vector<std::filesystem::path>& cartelle) {
     std::vector<std::string> rifiuti;
     std::string rifiuto;
+    // A start begins a run: what an earlier one left is settled below, not refused.
+    Lasciati().clear();
     const bool radice = CompletaGiornale(programma / NomeGiornale, &rifiuto);
     if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
     // The program folder's journal is itself written through a temporary beside it.

@@ -4,8 +4,9 @@
 // all as before or all as after. The journal file lists the temporaries holding the new
 // contents and the files they replace; it is written twice, once before any temporary
 // (so that a crash then removes them) and once when every temporary is on disk (from
-// then on a crash is completed at the next start). One file alone goes the same way, so
-// that every archive write leaves nothing behind wherever its file lies.
+// then on a crash is completed at the next start). One file alone needs no journal: it is
+// written through a temporary renamed over it (common/FileAtomico.h), whole by itself, and
+// leaves no journal behind in a folder the start does not settle.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,11 +32,13 @@ public:
     // The file will be gone (nothing to do when it is already missing).
     void Rimuovi(const std::filesystem::path& file);
 
-    // Runs the changes. True when every file is as asked; false when they could not be made:
-    // the files are then as they were. Only when a change that failed while its files were
-    // put in place could neither be finished nor taken back does the journal stay (the next
-    // start completes it; GiornaleInSospeso tells, and the next write of the folder in this run
-    // settles it and is refused, since it was made from the files as they were before).
+    // Runs the changes. True when every file is as asked: once every file is in place the
+    // change is made, even when the journal can't be removed (it is then made harmless, or left
+    // for the next journalled write or start to finish as a done change). False when they could
+    // not be made: the files are then as they were. Only when a change that failed while its
+    // files were put in place could neither be finished nor taken back does the journal stay
+    // (the next start completes it; GiornaleInSospeso tells, and the next write of the folder in
+    // this run settles it and is refused, since it was made from the files as they were before).
     bool Esegui();
 
 private:
@@ -71,12 +74,12 @@ bool GiornaleInSospeso(const std::filesystem::path& giornale);
 
 // Test hook: called at each step of a journalled write with the step's name
 // ("giornale-aperto", "temporaneo-scritto", "giornale-confermato", "file-sostituito",
-// "giornale-chiuso"), so a test can stop the process exactly there.
+// "giornale-chiuso"; on the way back "nuovo-conservato", "file-ripristinato",
+// "giornale-annullato"), so a test can stop the process exactly there. A file written alone
+// reports only "file-sostituito" (and, before its rename, common/FileAtomico.h's
+// "temporaneo-pronto"). Every rename, link and removal goes through common/FileAtomico.h, whose
+// hook can make any of them fail.
 using PassoScrittura = void (*)(std::string_view passo);
 void ImpostaPassoScrittura(PassoScrittura passo);
-// Test hook: the rename that puts a journal's files in place (or back), so that a test can
-// make it fail as a disk would (0 for done, as rename answers).
-using Rinomina = int (*)(const char* da, const char* a);
-void ImpostaRinomina(Rinomina rinomina);
 
 } // namespace common

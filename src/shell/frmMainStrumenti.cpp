@@ -29,12 +29,13 @@ void Riporta(const char* luogo, const char* procedura) {
     common::GestisciErrore(e, luogo, pulsanti, procedura);
 }
 
-// Reads the backup into the reset's journalled write.
-void RipristinaArchivio(common::ScritturaGiornale& scrittura, const std::filesystem::path& copia,
+// Reads the backup into the reset's journalled write; false when it can't be read whole.
+bool RipristinaArchivio(common::ScritturaGiornale& scrittura, const std::filesystem::path& copia,
                         const std::filesystem::path& archivio) {
     std::string bytes;
-    if (!common::LeggiFileIntero(copia, bytes)) common::SollevaErrore(common::ErrAccessoFile);
+    if (!common::LeggiFileIntero(copia, bytes)) return false;
     scrittura.Sostituisci(archivio, std::move(bytes));
+    return true;
 }
 
 int Centro(int schermo, int finestra) { return vb::CLng((schermo - finestra) / 2.0); }
@@ -120,7 +121,14 @@ void frmMain::RipristinoImpostazioni() {
             std::filesystem::path copia = common::PercorsoFile(std::string("\\Backup\\") + nome);
             std::filesystem::path archivio = common::PercorsoFile(std::string("\\Archivi\\") + nome);
             if (common::EsisteFile(copia)) {
-                RipristinaArchivio(scrittura, copia, archivio);
+                if (!RipristinaArchivio(scrittura, copia, archivio)) {
+                    ui::MsgBox("Impossibile leggere l'archivio di backup " + copia.string() +
+                                   ": le impostazioni iniziali non sono state ripristinate, archivi e impostazioni "
+                                   "non sono stati modificati.",
+                               ui::vbExclamation, "Errore");
+                    Ignora([] { common::ApriArchivi(); });
+                    return;
+                }
             } else {
                 ui::MsgBox("Archivio di backup " + copia.string() + " inesistente!\r\nImpossibile ripristinarlo.",
                            ui::vbExclamation, "Errore");
@@ -130,7 +138,23 @@ void frmMain::RipristinoImpostazioni() {
         // The settings file goes; the next start-up is a first run and writes it anew.
         std::filesystem::path ini = common::PercorsoFile("\\IniFile\\Quintara11.ini");
         if (common::EsisteFile(ini)) scrittura.Rimuovi(ini);
-        if (!scrittura.Esegui()) common::SollevaErrore(common::ErrAccessoFile);
+        if (!scrittura.Esegui()) {
+            // Taken back whole, the program goes on as it was. Left for the next start, the
+            // archives and settings on disk are a mix until then: the program closes, as after a
+            // reset, so that nothing of this run writes over them.
+            if (!common::GiornaleInSospeso(common::GiornaleProgramma())) {
+                ui::MsgBox("Errore scrivendo gli archivi: le impostazioni iniziali non sono state ripristinate, "
+                           "archivi e impostazioni non sono stati modificati.",
+                           ui::vbExclamation, "Reset");
+                Ignora([] { common::ApriArchivi(); });
+                return;
+            }
+            ui::MsgBox("Errore scrivendo gli archivi: il ripristino delle impostazioni iniziali sarà completato al "
+                       "prossimo avvio del programma.\r\n\r\nL'applicazione verrà chiusa.",
+                       ui::vbExclamation, "Reset");
+            Termina(0);
+            return;
+        }
         ui::MsgBox(std::string(parziale ? "Impostazioni iniziali ripristinate parzialmente!"
                                         : "Impostazioni iniziali ripristinate!") +
                        "\r\n\r\nPer completare il reset l'applicazione verrà chiusa e sarà\r\n"

@@ -15,6 +15,7 @@
 #include "archive/maintenance/InputEstrazioni.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "cyclometry/shared/ArchivioFormule.h"
 #include "forecast/methods/TabelleAmmortizzatori.h"
@@ -256,6 +257,7 @@ protected:
             volteArresto = volta;
             if (!registro.empty()) registroPassi = ::open(registro.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             common::ImpostaPassoScrittura(FermaOAnnota);
+            common::ImpostaPassoFile(FermaOAnnota);
             if (::write(pronto[1], "x", 1) != 1) ::_exit(7);
             bool ok = false;
             try {
@@ -325,7 +327,8 @@ TEST_P(Interruzioni, AKillAnywhereLeavesTheOldOrTheNewStateWhole) {
         for (std::string r; std::getline(righe, r);) passi.emplace_back(r, ++volte[r]);
         fs::remove(registro);
     }
-    ASSERT_GE(passi.size(), 4u) << "the write goes through the journal";
+    // A file written alone has its temporary ready, then in place; several go through the journal.
+    ASSERT_GE(passi.size(), 2u) << "the write reports its steps";
 
     int vecchi = 0, nuovi = 0, misti = 0, uccisi = 0;
     auto verifica = [&](const std::string& caso, const Esito& e) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -146,13 +148,25 @@ TEST(NotaTemporanei, TheStartRemovesOnlyTheTemporariesNoted) {
     std::filesystem::create_symlink(f / "bersaglio", f / ".Link.txt.tmp-LLLLLL");
     std::filesystem::create_directories(f / ".Cartella.tmp-DDDDDD");
     const std::string testa = "Quintara temporanei 1\n";
+    // A temporary of the user's own reached through a linked folder, and one owned by another
+    // user (the start may run as root): neither is named as the program's notes name theirs.
+    testsupport::WriteFile(f / "vera/.Dentro.txt.tmp-Ab12Cd", "dell'utente");
+    std::filesystem::create_directory_symlink(f / "vera", f / "collegata");
+    testsupport::WriteFile(f / ".Altrui.txt.tmp-Ot12Us", "di un altro utente");
+    const bool radice = ::geteuid() == 0;
+    if (radice) ASSERT_EQ(::chown((f / ".Altrui.txt.tmp-Ot12Us").c_str(), 1, 1), 0);
     const std::string estranei = VoceNota(f / "Rapporto.txt") + VoceNota(f / ".Link.txt.tmp-LLLLLL") +
-                                 VoceNota(f / ".Cartella.tmp-DDDDDD") + VoceNota(".Relativo.txt.tmp-RRRRRR");
+                                 VoceNota(f / ".Cartella.tmp-DDDDDD") + VoceNota(".Relativo.txt.tmp-RRRRRR") +
+                                 VoceNota(f / "collegata/.Dentro.txt.tmp-Ab12Cd") +
+                                 VoceNota(f / "vera/../vera/.Dentro.txt.tmp-Ab12Cd") +
+                                 (radice ? VoceNota(f / ".Altrui.txt.tmp-Ot12Us") : "");
     const auto intatti = [&] {
         return std::filesystem::exists(f / "Rapporto.txt") && std::filesystem::exists(f / ".Altro.txt.tmp-ZZZZZZ") &&
                testsupport::ReadFile(f / "bersaglio") == "dell'utente" &&
                std::filesystem::is_symlink(f / ".Link.txt.tmp-LLLLLL") &&
-               std::filesystem::is_directory(f / ".Cartella.tmp-DDDDDD");
+               std::filesystem::is_directory(f / ".Cartella.tmp-DDDDDD") &&
+               std::filesystem::exists(f / "vera/.Dentro.txt.tmp-Ab12Cd") &&
+               std::filesystem::exists(f / ".Altrui.txt.tmp-Ot12Us");
     };
     struct Caso {
         const char* nome;
@@ -179,6 +193,60 @@ TEST(NotaTemporanei, TheStartRemovesOnlyTheTemporariesNoted) {
     EXPECT_TRUE(std::filesystem::exists(f / ".Rapporto.txt.tmp-AbC123"));
     EXPECT_TRUE(std::filesystem::is_symlink(nota));
     common::RimuoviTemporaneiNotati(programma / "Manca.dat"); // no note: nothing to do
+}
+
+} // namespace
+
+namespace {
+
+// A note that is a link is never written through, replaced or removed: the file it points to, in
+// a folder of the user's, stays as it was, and so does the link; the save is made without a note.
+TEST(NotaTemporanei, ANoteThatIsALinkIsNeverWrittenThrough) {
+    testsupport::TempDir programma, fuori;
+    testsupport::WriteFile(fuori / "lettera.txt", "dell'utente");
+    const auto nota = programma / common::NomeNotaTemporanei;
+    std::filesystem::create_symlink(fuori / "lettera.txt", nota);
+    common::RimuoviTemporaneiNotati(nota);
+    common::ImpostaNotaTemporanei(nota, {programma.path()});
+    ASSERT_TRUE(common::ScriviFileAtomico(fuori / "Rapporto.txt", "in calce"));
+    EXPECT_EQ(testsupport::ReadFile(fuori / "lettera.txt"), "dell'utente");
+    EXPECT_TRUE(std::filesystem::is_symlink(nota));
+    EXPECT_EQ(testsupport::ReadFile(fuori / "Rapporto.txt"), "in calce");
+    EXPECT_EQ(NomiIn(fuori.path()), (std::set<std::string>{"lettera.txt", "Rapporto.txt"}));
+
+    // A link put in the note's place while the program runs is not followed either.
+    std::filesystem::remove(nota);
+    common::ImpostaNotaTemporanei(nota, {programma.path()});
+    std::filesystem::create_symlink(fuori / "lettera.txt", nota);
+    ASSERT_TRUE(common::ScriviFileAtomico(fuori / "Rapporto.txt", "di nuovo"));
+    EXPECT_EQ(testsupport::ReadFile(fuori / "lettera.txt"), "dell'utente");
+    EXPECT_TRUE(std::filesystem::is_symlink(nota));
+    common::ImpostaNotaTemporanei({}, {});
+}
+
+bool RinomineERimozioniGuaste(common::OperazioneDisco operazione, const std::filesystem::path& file) {
+    return operazione != common::OperazioneDisco::Collega && file.filename() != common::NomeNotaTemporanei;
+}
+
+// A temporary that could be neither renamed into place nor removed stays noted (the note written
+// in place when its own rename fails too), so that the next start removes it: nothing of ours is
+// left beside the user's file, which keeps its old content.
+TEST(NotaTemporanei, ATemporaryThatCannotBeRemovedStaysNotedForTheNextStart) {
+    testsupport::TempDir programma, fuori;
+    testsupport::WriteFile(fuori / "Super.bin", "vecchio");
+    const auto nota = programma / common::NomeNotaTemporanei;
+    common::ImpostaNotaTemporanei(nota, {programma.path()});
+    common::ImpostaGuastoDisco(RinomineERimozioniGuaste);
+    EXPECT_FALSE(common::ScriviFileAtomico(fuori / "Super.bin", "nuovo"));
+    common::ImpostaGuastoDisco([](common::OperazioneDisco, const std::filesystem::path&) { return true; });
+    EXPECT_FALSE(common::ScriviFileAtomico(fuori / "Super.bin", "nuovissimo"));
+    common::ImpostaGuastoDisco(nullptr);
+    common::ImpostaNotaTemporanei({}, {});
+    EXPECT_EQ(NomiIn(fuori.path()).size(), 3u) << "two temporaries beside the file";
+    common::RimuoviTemporaneiNotati(nota);
+    EXPECT_EQ(NomiIn(fuori.path()), (std::set<std::string>{"Super.bin"}));
+    EXPECT_EQ(testsupport::ReadFile(fuori / "Super.bin"), "vecchio");
+    EXPECT_FALSE(std::filesystem::exists(nota));
 }
 
 } // namespace

@@ -230,71 +230,150 @@ TEST_F(Giornale, AJournalThatDoesNotReadNamesNothing) {
 
 namespace {
 
-// The disk's answer to the renames that put files in place: which ones fail (counted from 1).
-int rinomine = 0;
-std::function<bool(int, std::string_view)> fallisce;
-int RinominaGuasta(const char* da, const char* a) {
-    ++rinomine;
-    if (fallisce && fallisce(rinomine, a)) {
-        errno = EIO;
-        return -1;
-    }
-    return std::rename(da, a);
+// The disk's answers: whether a rename, link or removal fails, told the file it names, how many
+// times that call has named that file and how many calls of its kind the write has made, all
+// counted from 1 (the journal's own renames included).
+using Op = common::OperazioneDisco;
+std::function<bool(Op, const std::filesystem::path&, int volteFile, int volteOp)> guasto;
+std::map<std::pair<Op, std::string>, int> volteFile;
+std::map<Op, int> volteOp;
+bool DiscoGuasto(Op op, const std::filesystem::path& file) {
+    const int perFile = ++volteFile[{op, file.string()}], perOp = ++volteOp[op];
+    return guasto && guasto(op, file, perFile, perOp);
+}
+bool Nome(const std::filesystem::path& file, std::string_view nome) { return file.filename() == nome; }
+void ContaDaCapo() {
+    volteFile.clear();
+    volteOp.clear();
 }
 
 // A confirmed change that fails while its files are put in place never stays half done in
 // this run: finished at once when the rename works the second time, taken back when it keeps
-// failing; only when even the way back fails does the journal wait, and then the next write of
-// the folder completes it and is refused, since its caller read the files before.
+// failing; once every file is in place it is made, whatever then fails (the removal of the
+// journal or of the old contents' second names); only when even the way back fails does the
+// journal wait, to be completed at the next start; then the next write of the folder in this run
+// completes it and is refused, since its caller read the files before.
 TEST_F(Giornale, AFailureAfterTheConfirmationIsFinishedOrTakenBackAtOnce) {
     const auto vecchio = Contenuto(dir.path());
     const std::map<std::string, std::string> nuovo{{"Archivi/Estrazioni.ind", "nuove estrazioni"},
                                                    {"Archivi/anni.ind", "nuovi anni"},
                                                    {"Archivi/SuperEnalotto.ind", "nuovo archivio"},
                                                    {"Esterna/Export.bin", "nuovo export"}};
+    enum Esito { Nuovo, Vecchio, AlProssimoAvvio };
     struct Caso {
         const char* nome;
-        std::function<bool(int, std::string_view)> fallisce;
-        bool riuscita;
+        std::function<bool(Op, const std::filesystem::path&, int, int)> guasto;
+        Esito esito;
     } casi[] = {
-        {"the second file's rename fails once", [](int n, std::string_view) { return n == 2; }, true},
+        {"the year index's rename fails once",
+         [](Op op, const auto& f, int n, int) { return op == Op::Rinomina && Nome(f, "anni.ind") && n == 1; }, Nuovo},
         {"the year index's rename always fails",
-         [](int, std::string_view a) { return a.ends_with("anni.ind"); }, false},
+         [](Op op, const auto& f, int, int) { return op == Op::Rinomina && Nome(f, "anni.ind"); }, Vecchio},
         {"the last file's rename always fails",
-         [](int, std::string_view a) { return a.ends_with("SuperEnalotto.ind"); }, false},
+         [](Op op, const auto& f, int, int) { return op == Op::Rinomina && Nome(f, "SuperEnalotto.ind"); }, Vecchio},
+        {"the journal's removal fails, and again",
+         [](Op op, const auto& f, int, int) { return op == Op::Rimuovi && Nome(f, "Giornale.dat"); }, Nuovo},
+        {"every removal fails once the files are in place",
+         [](Op op, const auto& f, int, int) { return op == Op::Rimuovi && !Nome(f, "Quintara11.ini"); }, Nuovo},
+        {"the journal can be neither removed nor replaced",
+         [](Op op, const auto& f, int n, int) {
+             return Nome(f, "Giornale.dat") && (op == Op::Rimuovi || (op == Op::Rinomina && n > 2));
+         },
+         Nuovo},
+        // The four old contents' second names are the write's first links.
+        {"the way back can't link the new contents",
+         [](Op op, const auto& f, int, int n) {
+             return (op == Op::Rinomina && Nome(f, "SuperEnalotto.ind")) || (op == Op::Collega && n > 4);
+         },
+         Vecchio},
+        {"the way back can't remove the journal",
+         [](Op op, const auto& f, int, int) {
+             return (op == Op::Rinomina && Nome(f, "SuperEnalotto.ind")) ||
+                    (Nome(f, "Giornale.dat") && op == Op::Rimuovi);
+         },
+         Vecchio},
+        {"every call fails from the confirmation on",
+         [](Op op, const auto& f, int n, int) { return !(op == Op::Rinomina && Nome(f, "Giornale.dat") && n <= 2); },
+         AlProssimoAvvio},
+        {"every rename fails after the first file's",
+         [](Op op, const auto& f, int, int n) { return op == Op::Rinomina && n > 3; }, AlProssimoAvvio},
     };
-    common::ImpostaRinomina(RinominaGuasta);
+    common::ImpostaGuastoDisco(DiscoGuasto);
     for (const Caso& c : casi) {
         for (const auto& [nome, testo] : vecchio) WriteFile(dir / nome, testo);
         std::filesystem::remove(dir / "Archivi/SuperEnalotto.ind");
-        rinomine = 0;
-        fallisce = c.fallisce;
-        EXPECT_EQ(Scrittura().Esegui(), c.riuscita) << c.nome;
-        EXPECT_FALSE(common::GiornaleInSospeso(giornale)) << c.nome;
-        EXPECT_EQ(Contenuto(dir.path()), c.riuscita ? nuovo : vecchio) << c.nome << ": no journal, copy or temporary stays";
+        ContaDaCapo();
+        guasto = c.guasto;
+        EXPECT_EQ(Scrittura().Esegui(), c.esito == Nuovo) << c.nome;
+        EXPECT_EQ(common::GiornaleInSospeso(giornale), c.esito == AlProssimoAvvio) << c.nome;
+        if (c.esito != AlProssimoAvvio) EXPECT_EQ(Contenuto(dir.path()).at("Archivi/anni.ind"), c.esito == Nuovo ? "nuovi anni" : "vecchi anni") << c.nome;
+        for (const char* f : {"Archivi/Estrazioni.ind", "Archivi/anni.ind", "Esterna/Export.bin"})
+            EXPECT_TRUE(std::filesystem::exists(dir / f)) << c.nome << ": " << f << " is missing";
+        guasto = nullptr;
+        // What a failed removal left (a journal that changes nothing, a second name) is settled
+        // as the next start settles it: the files stay as the answer said, or become new.
+        common::SistemaCartelle(dir.path(), {dir / "Archivi", dir / "Esterna", dir / "IniFile"});
+        common::ImpostaNotaTemporanei({}, {});
+        EXPECT_EQ(Contenuto(dir.path()), c.esito == Vecchio ? vecchio : nuovo) << c.nome;
+        // A new write of the folder finds it settled.
+        common::ScritturaGiornale dopo(giornale);
+        dopo.Sostituisci(dir / "Archivi/anni.ind", "anni riletti");
+        dopo.Sostituisci(dir / "Archivi/Estrazioni.ind", "estrazioni rilette");
+        EXPECT_TRUE(dopo.Esegui()) << c.nome;
     }
 
-    // Every rename after the first fails: the way back fails too, and the journal waits.
+    // A write of the folder made in this run from the files before a change that waits: refused.
     for (const auto& [nome, testo] : vecchio) WriteFile(dir / nome, testo);
-    rinomine = 0;
-    fallisce = [](int n, std::string_view) { return n > 1; };
+    ContaDaCapo();
+    guasto = [](Op op, const auto&, int, int n) { return op == Op::Rinomina && n > 3; };
     common::ScritturaGiornale letta(giornale);
     letta.Sostituisci(dir / "Archivi/anni.ind", "scritto dai vecchi anni");
+    letta.Sostituisci(dir / "Archivi/Estrazioni.ind", "scritte dalle vecchie estrazioni");
     EXPECT_FALSE(Scrittura().Esegui());
-    EXPECT_TRUE(common::GiornaleInSospeso(giornale));
-    EXPECT_TRUE(std::filesystem::exists(giornale));
-    fallisce = nullptr;
+    guasto = nullptr;
     EXPECT_FALSE(letta.Esegui()) << "made from the files before the change: refused";
     EXPECT_FALSE(common::GiornaleInSospeso(giornale));
     const auto dopo = Contenuto(dir.path());
     for (const auto& [nome, testo] : nuovo) EXPECT_EQ(dopo.at(nome), testo) << nome;
-    common::ImpostaRinomina(nullptr);
-    // Copies of the old files may stay: temporaries by name, for the start-up's sweep.
-    common::SistemaCartelle(dir.path(), {dir / "Archivi", dir / "Esterna", dir / "IniFile"});
-    EXPECT_EQ(Contenuto(dir.path()), nuovo);
-    common::ScritturaGiornale dopoLettura(giornale);
-    dopoLettura.Sostituisci(dir / "Archivi/anni.ind", "anni riletti");
-    EXPECT_TRUE(dopoLettura.Esegui());
+    common::ImpostaGuastoDisco(nullptr);
+}
+
+// The way back, stopped at each of its steps and then settled as the next start settles it:
+// every file is always there, and the folder ends wholly old or wholly new, nothing else left.
+TEST_F(Giornale, ACrashOnTheWayBackEndsOldOrNewAtTheNextStart) {
+    const auto vecchio = Contenuto(dir.path());
+    common::ImpostaGuastoDisco(DiscoGuasto);
+    common::ImpostaPassoScrittura(FermaA);
+    struct Caso {
+        const char* passo;
+        int volta;
+    } casi[] = {{"nuovo-conservato", 1}, {"file-ripristinato", 1}, {"nuovo-conservato", 2}, {"file-ripristinato", 2},
+                {"file-ripristinato", 3}, {"giornale-annullato", 1}};
+    for (const Caso& c : casi) {
+        for (const auto& [nome, testo] : vecchio) WriteFile(dir / nome, testo);
+        std::filesystem::remove(dir / "Archivi/SuperEnalotto.ind");
+        // The new archive's rename always fails: the three files before it, and the settings
+        // removed, go back.
+        guasto = [](Op op, const auto& f, int, int) { return op == Op::Rinomina && Nome(f, "SuperEnalotto.ind"); };
+        passoArresto = c.passo;
+        volteArresto = c.volta;
+        EXPECT_THROW(Scrittura().Esegui(), Arresto) << c.passo << " " << c.volta;
+        guasto = nullptr;
+        for (const char* f : {"Archivi/Estrazioni.ind", "Archivi/anni.ind", "Esterna/Export.bin"})
+            EXPECT_TRUE(std::filesystem::exists(dir / f)) << f << " missing at " << c.passo << " " << c.volta;
+        ASSERT_TRUE(common::CompletaGiornale(giornale));
+        for (const char* cartella : {"Archivi", "Esterna", "IniFile"}) common::RimuoviTemporaneiRimasti(dir / cartella);
+        const auto dopo = Contenuto(dir.path());
+        if (dopo != vecchio) {
+            EXPECT_EQ(dopo, (std::map<std::string, std::string>{{"Archivi/Estrazioni.ind", "nuove estrazioni"},
+                                                                 {"Archivi/anni.ind", "nuovi anni"},
+                                                                 {"Archivi/SuperEnalotto.ind", "nuovo archivio"},
+                                                                 {"Esterna/Export.bin", "nuovo export"}}))
+                << c.passo << " " << c.volta;
+        }
+    }
+    common::ImpostaPassoScrittura(nullptr);
+    common::ImpostaGuastoDisco(nullptr);
 }
 
 } // namespace
@@ -304,20 +383,22 @@ namespace {
 std::filesystem::path notaGiornale;
 std::string notaVista;
 void GuardaNota(std::string_view passo) {
-    if (passo == "temporaneo-scritto") notaVista = ReadFile(notaGiornale);
+    if (passo == "temporaneo-pronto") notaVista = ReadFile(notaGiornale);
 }
 
 // A file alone written through its journal in a folder the start does not sweep (the export
-// the user placed) has its temporary noted while it lives, and nothing noted once it is done.
+// the user placed) has its temporary noted while it lives, and nothing noted once it is done:
+// no journal, no second name of the old content is left there.
 TEST_F(Giornale, AJournalledFileOutsideTheSweptFoldersHasItsTemporaryNoted) {
     testsupport::TempDir fuori;
     WriteFile(fuori / "Super.bin", "vecchio");
     notaGiornale = dir / common::NomeNotaTemporanei;
     common::ImpostaNotaTemporanei(notaGiornale, {dir.path(), dir / "Archivi"});
-    common::ImpostaPassoScrittura(GuardaNota);
+    common::ImpostaPassoFile(GuardaNota);
     common::ScritturaGiornale s(fuori / common::NomeGiornale);
     s.Sostituisci(fuori / "Super.bin", "nuovo");
     ASSERT_TRUE(s.Esegui());
+    common::ImpostaPassoFile(nullptr);
     common::ImpostaNotaTemporanei({}, {});
     const std::string cartella = std::filesystem::weakly_canonical(fuori.path()).string();
     EXPECT_NE(notaVista.find(":" + cartella + "/.Super.bin.tmp-"), std::string::npos) << notaVista;

@@ -354,8 +354,9 @@ TEST_F(Avvio, ResetThatCannotCopyLeavesTheArchiveAndGoesOn) {
     testsupport::WriteFile(dir / "Archivi/SuperEnalotto.ind/x", "x");
     Esegui("answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni");
     auto errore = platform.EventsOf("MsgBox").back();
-    EXPECT_EQ(errore.args[2], "Errore inatteso");
-    EXPECT_NE(errore.args[0].find("Ripristino impostazioni.Reset iniziale"), std::string::npos);
+    EXPECT_EQ(errore.args[0], "Errore scrivendo gli archivi: le impostazioni iniziali non sono state ripristinate, "
+                              "archivi e impostazioni non sono stati modificati.");
+    EXPECT_EQ(errore.args[2], "Reset");
     EXPECT_EQ(Esegui("status"), "running\n");
     EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/SuperEnalotto.ind/x"), "x");
     // The reset is whole or nothing: every archive is as it was, reopened and recounted.

@@ -26,8 +26,8 @@ std::string Contenuto(std::span<const common::RecordEstrazione> archivio, const 
     return bytes;
 }
 
-// The whole file through the folder's journal: a crash leaves the old table or the new
-// one, and the start-up's sweep of \Tabelle settles it before removing any temporary.
+// The whole file at once: a crash leaves the old table or the new one, and the start-up's
+// sweep of \Tabelle removes the temporary it may leave.
 bool ScriviTabella(const std::filesystem::path& file, std::string bytes) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);

@@ -2,6 +2,7 @@
 #include "ArchiviProva.h"
 
 #include "archive/Windows.h"
+#include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
@@ -123,14 +124,12 @@ TEST_F(Aggiornamenti, SuperEnalottoFileAppendsItsNewDraws) {
 // The disk's answer to the renames that put the archive and its year index in place.
 int rinomine = 0;
 std::string rifiutato;   // a file whose every rename fails
-int fallisceUnaVolta = 0; // the rename, counted from 1, that fails once
-int RinominaGuasta(const char* da, const char* a) {
-    ++rinomine;
-    if (rinomine == fallisceUnaVolta || (!rifiutato.empty() && std::string_view(a).ends_with(rifiutato))) {
-        errno = EIO;
-        return -1;
-    }
-    return std::rename(da, a);
+int fallisceUnaVolta = 0; // the rename of the archive, counted from 1, that fails once
+bool RinominaGuasta(common::OperazioneDisco operazione, const std::filesystem::path& a) {
+    if (operazione != common::OperazioneDisco::Rinomina) return false;
+    const std::string nome = a.filename().string();
+    if (!rifiutato.empty() && nome == rifiutato) return true;
+    return nome == "Estrazioni.ind" && ++rinomine == fallisceUnaVolta;
 }
 
 // An update that crosses into a new year changes the archive and its year index together: a
@@ -141,7 +140,7 @@ TEST_F(Aggiornamenti, AFailedRenameOfTheArchiveLeavesItAndItsYearIndexAgreeingWi
     WriteFile(dir / "agg.bin", prova::Bytes({prova::Estrazione("04/04/2024", {{1, 2, 3, 4, 5}}, 41),
                                                  prova::Estrazione("02/01/2025", {{6, 7, 8, 9, 10}}, 1)}));
     const std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind"), anni = ReadFile(dir / "Archivi/anni.ind");
-    common::ImpostaRinomina(RinominaGuasta);
+    common::ImpostaGuastoDisco(RinominaGuasta);
     rinomine = 0;
     rifiutato = "Estrazioni.ind";
     std::string out = Esegui(Apri("agg.bin") + "click frmAggiornamenti.cmdAggiorna\ndump messages\n");
@@ -157,7 +156,7 @@ TEST_F(Aggiornamenti, AFailedRenameOfTheArchiveLeavesItAndItsYearIndexAgreeingWi
     rifiutato.clear();
     fallisceUnaVolta = 1;
     out = Esegui("close frmAggiornamenti\n" + Apri("agg.bin") + "click frmAggiornamenti.cmdAggiorna\ndump messages\n");
-    common::ImpostaRinomina(nullptr);
+    common::ImpostaGuastoDisco(nullptr);
     EXPECT_NE(out.find("Aggiornamento archivi al 02/01/2025 effettuato (1 estrazione aggiunta)"), std::string::npos)
         << out;
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 3u * 66);
@@ -173,17 +172,15 @@ TEST_F(Aggiornamenti, AnUpdateThatCanGoNeitherWayIsSaidToBeCompletedAtTheNextSta
     rinomine = 0;
     // Every rename after the archive's.
     struct Dopo {
-        static int Rinomina(const char* da, const char* a) {
-            if (++rinomine > 1) {
-                errno = EIO;
-                return -1;
-            }
-            return std::rename(da, a);
+        static bool Rinomina(common::OperazioneDisco operazione, const std::filesystem::path& a) {
+            if (operazione != common::OperazioneDisco::Rinomina) return false;
+            if (a.filename() == "Estrazioni.ind" && rinomine == 0) return ++rinomine, false;
+            return rinomine > 0;
         }
     };
-    common::ImpostaRinomina(Dopo::Rinomina);
+    common::ImpostaGuastoDisco(Dopo::Rinomina);
     const std::string out = Esegui(Apri("agg.bin") + "click frmAggiornamenti.cmdAggiorna\ndump messages\n");
-    common::ImpostaRinomina(nullptr);
+    common::ImpostaGuastoDisco(nullptr);
     EXPECT_NE(out.find("Errore scrivendo l'archivio delle estrazioni: l'aggiornamento sarà completato al prossimo "
                        "avvio del programma."),
               std::string::npos)
