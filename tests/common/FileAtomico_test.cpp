@@ -202,24 +202,25 @@ namespace {
 // A note that is a link is never written through, replaced or removed: the file it points to, in
 // a folder of the user's, stays as it was, and so does the link; the save is made without a note.
 TEST(NotaTemporanei, ANoteThatIsALinkIsNeverWrittenThrough) {
-    testsupport::TempDir programma, fuori;
-    testsupport::WriteFile(fuori / "lettera.txt", "dell'utente");
+    testsupport::TempDir programma, fuori, altrove;
+    testsupport::WriteFile(altrove / "lettera.txt", "dell'utente");
     const auto nota = programma / common::NomeNotaTemporanei;
-    std::filesystem::create_symlink(fuori / "lettera.txt", nota);
+    std::filesystem::create_symlink(altrove / "lettera.txt", nota);
     common::RimuoviTemporaneiNotati(nota);
     common::ImpostaNotaTemporanei(nota, {programma.path()});
     ASSERT_TRUE(common::ScriviFileAtomico(fuori / "Rapporto.txt", "in calce"));
-    EXPECT_EQ(testsupport::ReadFile(fuori / "lettera.txt"), "dell'utente");
+    EXPECT_EQ(testsupport::ReadFile(altrove / "lettera.txt"), "dell'utente");
     EXPECT_TRUE(std::filesystem::is_symlink(nota));
     EXPECT_EQ(testsupport::ReadFile(fuori / "Rapporto.txt"), "in calce");
-    EXPECT_EQ(NomiIn(fuori.path()), (std::set<std::string>{"lettera.txt", "Rapporto.txt"}));
+    EXPECT_EQ(NomiIn(fuori.path()), (std::set<std::string>{"Rapporto.txt"}));
+    EXPECT_EQ(NomiIn(altrove.path()), (std::set<std::string>{"lettera.txt"}));
 
     // A link put in the note's place while the program runs is not followed either.
     std::filesystem::remove(nota);
     common::ImpostaNotaTemporanei(nota, {programma.path()});
-    std::filesystem::create_symlink(fuori / "lettera.txt", nota);
+    std::filesystem::create_symlink(altrove / "lettera.txt", nota);
     ASSERT_TRUE(common::ScriviFileAtomico(fuori / "Rapporto.txt", "di nuovo"));
-    EXPECT_EQ(testsupport::ReadFile(fuori / "lettera.txt"), "dell'utente");
+    EXPECT_EQ(testsupport::ReadFile(altrove / "lettera.txt"), "dell'utente");
     EXPECT_TRUE(std::filesystem::is_symlink(nota));
     common::ImpostaNotaTemporanei({}, {});
 }
