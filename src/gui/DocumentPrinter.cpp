@@ -23,7 +23,10 @@ QPageLayout LayoutOf(const ui::PrintPage& page) {
     bool landscape = w > h;
     QSizeF portrait(std::min(w, h) / 20.0, std::max(w, h) / 20.0);
     QPageSize size(portrait, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    // The margins place the origin; the right and lower edges stay the printer's own.
+    const double origine = OrigineStampa / 20.0;
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(origine, origine, 0, 0));
 }
 
 [[noreturn]] void Fail(const QString& why) {
@@ -31,6 +34,12 @@ QPageLayout LayoutOf(const ui::PrintPage& page) {
 }
 
 } // namespace
+
+ui::PrinterDevice DispositivoStampa(ui::PrinterDevice device) {
+    const int dpi = device.Dpi > 0 ? device.Dpi : 600;
+    device.PhysicalOffsetX = device.PhysicalOffsetY = static_cast<int>(std::lround(OrigineStampa * dpi / 1440.0));
+    return device;
+}
 
 void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::PrintDocument& document) {
     const double dpi = device.logicalDpiX() > 0 ? device.logicalDpiX() : 600;
@@ -75,7 +84,8 @@ void PrintTo(QPrinter& printer, const ui::PrintDocument& document) {
     printer.setDocName(QString::fromStdString(document.Name));
     printer.setCopyCount(document.Copies > 0 ? document.Copies : 1);
     printer.setPageLayout(LayoutOf(document.Pages.front()));
-    // Positions count from the printable area's corner, as the system's printer does.
+    // Positions count from the printable area's corner, as the system's printer does (a
+    // printer that cannot reach as far out as the origin keeps its own).
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer)) Fail(QStringLiteral("stampante non disponibile"));

@@ -10,6 +10,16 @@ class QPrinter;
 
 namespace gui {
 
+// Where every printout's positions count from: the corner of the printable area, a sixth of
+// an inch in from the sheet's left and upper edges, on a printer and in a PDF file alike, so
+// that a page drawn from its left edge keeps clear of the strip a printer cannot reach.
+inline constexpr double OrigineStampa = 240; // twips
+
+// The printer as the program's printer object sees it through this backend: the strip it
+// leaves at the left and upper edges, in its pixels, which the slip printing takes off so
+// that its dots land on the slip's boxes. The other fields stay as given.
+ui::PrinterDevice DispositivoStampa(ui::PrinterDevice device);
+
 // Draws the pages on a device already set up; the device's resolution gives the scale.
 // Each page takes its own size; the device is opened by painter, which must be active.
 void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::PrintDocument& document);

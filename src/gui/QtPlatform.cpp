@@ -156,6 +156,8 @@ void QtPlatform::Setup() {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
     ui::SetTextMeasurer(&measurer_);
+    // The printer object counts its positions from where this backend puts them on paper.
+    ui::ThePrinter().SetDevice(DispositivoStampa(ui::ThePrinter().Device()));
 }
 
 QtPlatform::~QtPlatform() {

@@ -7,7 +7,10 @@
 #include "ui/Printer.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <vector>
 #include <memory>
 
 using namespace ui;
@@ -69,6 +72,44 @@ TEST_F(PdfPrinting, ATwoPageDocumentComesOutWithItsPagesAndText) {
     EXPECT_EQ(Text(pdf, 2).find("Ritardi per ruota"), std::string::npos);
     for (auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path(), pdf) << "no temporary file is left behind";
+}
+
+// A page drawn from its very left edge, as the book's forecast printout draws its dates: the
+// ink starts a sixth of an inch in, inside the printable area as a printer puts it, on a
+// portrait and on a landscape page alike, the same origin as every other printout's.
+TEST_F(PdfPrinting, EveryPageCountsFromThePrintableAreasCorner) {
+    ASSERT_TRUE(HaveTool("pdftoppm"));
+    for (const bool orizzontale : {false, true}) {
+        const std::filesystem::path pdf = dir / (orizzontale ? "orizzontale.pdf" : "verticale.pdf");
+        platform->SetPdfOutput(pdf.string());
+        Printer printer;
+        printer.SetSink(platform.get());
+        printer.SetDevice(ThePrinter().Device());
+        if (orizzontale) printer.SetOrientation(vbPRORLandscape);
+        printer.Font = Font{"Courier New", 10, true};
+        printer.CurrentX = 0;
+        printer.CurrentY = 0;
+        printer.Print("01/02/23 ##########");
+        printer.EndDoc();
+        // At 72 dpi a pixel is 20 twips: the origin stands 12 pixels in from either edge.
+        const std::filesystem::path immagine = dir / (orizzontale ? "orizzontale" : "verticale");
+        Output("pdftoppm -r 72 -gray -singlefile -f 1 -l 1 '" + pdf.string() + "' '" + immagine.string() + "'");
+        std::ifstream in(immagine.string() + ".pgm", std::ios::binary);
+        std::string magia;
+        int w = 0, h = 0, massimo = 0;
+        in >> magia >> w >> h >> massimo;
+        in.get();
+        std::vector<unsigned char> px(static_cast<std::size_t>(w * h));
+        in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+        ASSERT_TRUE(in && w > 0) << "the page as an image";
+        int x = w, y = h;
+        for (int i = 0; i < w * h; ++i)
+            if (px[static_cast<std::size_t>(i)] < 128) x = std::min(x, i % w), y = std::min(y, i / w);
+        EXPECT_GE(x, 11) << "landscape " << orizzontale;
+        EXPECT_LE(x, 16) << "landscape " << orizzontale;
+        EXPECT_GE(y, 11) << "landscape " << orizzontale;
+        EXPECT_LE(y, 22) << "landscape " << orizzontale;
+    }
 }
 
 TEST_F(PdfPrinting, ALandscapePageLiesWiderThanHigh) {

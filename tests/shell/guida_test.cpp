@@ -89,10 +89,10 @@ TEST_F(Guida, F1OpensTheWindowsOwnSection) {
         std::string finestra, argomento, pagina;
     } casi[] = {
         {"frmLibro", "frmLibro", "Help/razionale.html#libro"},
-        {"frmQuindicine", "frmQuindicine", "Help/razionale.html#libro"},
+        {"frmQuindicine", "frmQuindicine", "Help/razionale.html#raz-quindicine"},
         {"frmLibroCompleto", "frmLibroCompleto", "Help/razionale.html#libro90"},
         {"frmLibroCompletoSuper", "frmLibroCompletoSuper", "Help/razionale.html#librisuper"},
-        {"frmSestineLumiraCompleteSuper", "frmSestineLumiraCompleteSuper", "Help/razionale.html#librisuper"},
+        {"frmSestineLumiraCompleteSuper", "frmSestineLumiraCompleteSuper", "Help/razionale.html#raz-sestinesuper"},
         {"frmLunghette", "frmLunghette", "Help/razionale.html#lunghette"},
         {"frmRiepilogoPR", "frmRiepilogoPR", "Help/razionale.html#percentuali"},
         {"frmGeneraTabella", "frmGeneraTabella", "Help/razionale.html#tabelle"},

@@ -82,16 +82,19 @@ TEST_F(SchedinaPdf, TheLottoTestSlipOpensWithItsDots) {
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     EXPECT_NE(info.find("284 x 581 pts"), std::string::npos) << info; // 5670 x 11622 twips, to the point
 
-    // At 72 dpi a point is 20 twips; number 1 sits at (281, 1467), number 2 at (674, 1467).
+    // At 72 dpi a point is 20 twips; number 1 sits at (281, 1467), number 2 at (674, 1467),
+    // counted from the printable area's corner as on a printer (the calibration of the slip
+    // takes the printer's strip into its margins).
+    const double o = gui::OrigineStampa;
     Output("pdftoppm -r 72 -gray '" + pdf.string() + "' '" + (dir / "pagina").string() + "'");
     std::filesystem::path pgm;
     for (auto& e : std::filesystem::directory_iterator(dir.path()))
         if (e.path().extension() == ".pgm") pgm = e.path();
     ASSERT_FALSE(pgm.empty());
     Grigio g = LeggiPgm(pgm);
-    EXPECT_LT(g.At(281 / 20.0, 1467 / 20.0), 100) << "a black dot on number 1";
-    EXPECT_LT(g.At(674 / 20.0, 1467 / 20.0), 100) << "and on number 2";
-    EXPECT_GT(g.At((281 + 674) / 40.0, 1467 / 20.0), 200) << "white between them";
+    EXPECT_LT(g.At((o + 281) / 20.0, (o + 1467) / 20.0), 100) << "a black dot on number 1";
+    EXPECT_LT(g.At((o + 674) / 20.0, (o + 1467) / 20.0), 100) << "and on number 2";
+    EXPECT_GT(g.At(o / 20.0 + (281 + 674) / 40.0, (o + 1467) / 20.0), 200) << "white between them";
 }
 
 } // namespace

@@ -449,8 +449,14 @@ TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
         EXPECT_EQ(parametri.substr(0, 3), "  2");
         EXPECT_EQ(parametri.substr(38 + 2, 1), "0"); // row 2 is kept at weight 0
         ASSERT_EQ(File(c.punteggi).size(), 990u);
+        // The play handed to the bet window keeps the ranking order: the list's first ten rows.
+        ASSERT_GE(f.ListView1.Count(), 10) << w;
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(vb::Trim(f.ListView1.Item(k).Text()), std::to_string(f.NumeriGiocata[static_cast<std::size_t>(k)]))
+                << w << " place " << k;
         // The play line in ascending order; the stored play too, right-aligned.
         std::vector<int> dieci(f.NumeriGiocata.begin() + 1, f.NumeriGiocata.end());
+        EXPECT_FALSE(std::is_sorted(dieci.begin(), dieci.end())) << w << ": the ranking here is no numeric order";
         std::sort(dieci.begin(), dieci.end());
         std::string linea, numeri;
         for (int n : dieci) {
@@ -482,6 +488,10 @@ TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
         EXPECT_EQ(ui::form<bets::frmGiocate10eLotto>().txtEstratto[k].Text(), std::to_string(n));
     }
     EXPECT_TRUE(ui::form<bets::frmGiocateSuper>().Visible());
+    for (int k = 1; k <= 10; ++k) {
+        const int n = ui::form<forecast::frmKestrelSuperenalotto>().NumeriGiocata[static_cast<std::size_t>(k)];
+        EXPECT_EQ(ui::form<bets::frmGiocateSuper>().txtEstratto[k].Text(), std::to_string(n)) << "panel A, place " << k;
+    }
     // Each game deletes its own plays only.
     Esegui("click frmKestrelSuperenalotto.cmdComandi(2)\nanswer msgbox yes\nclick "
            "frmKestrelSuperenalotto.cmdCancellaArcGiocate\n");
