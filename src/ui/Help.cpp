@@ -260,4 +260,16 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
     return {};
 }
 
+std::string HelpSectionText(const std::string& pagePath, const std::string& section) {
+    const std::string page = fs::path(pagePath).filename().string();
+    const std::string topic = section.empty() ? page : page + "#" + section;
+    for (const Section& s : Sections(page, ReadText(pagePath)))
+        if (s.topic == topic) {
+            // The section's own heading, without the page's title that the search puts before it.
+            const size_t after = s.title.find(" \xE2\x80\xBA ");
+            return vb::Trim((after == std::string::npos ? "" : s.title.substr(after + 5)) + " " + s.text);
+        }
+    return "";
+}
+
 } // namespace ui

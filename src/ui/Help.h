@@ -29,4 +29,9 @@ struct HelpMatch {
 // it, then in the order of the contents. Empty for a text without words or without help.
 std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string& text);
 
+// The title and text of one section of a help page, tags out, as the search reads it: from
+// the heading that carries the id to the next heading that carries one ("" the page's opening
+// text). "" when the page has no such section.
+std::string HelpSectionText(const std::string& pagePath, const std::string& section);
+
 } // namespace ui

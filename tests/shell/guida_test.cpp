@@ -147,7 +147,7 @@ TEST_F(Guida, TheSectionsExplainTheirWindowsWords) {
         {"game SuperEnalotto\nopen frmAmbataTabelloneSuper\nclick frmAmbataTabelloneSuper.cmdHelp",
          "Help/estrazioni.html#tabellone",
          {"<b>RC</b>", "<b>RLS</b>", "RLS/RC", "livello", "<b>E</b>", "<b>A</b>", "<b>T</b>", "<b>Q</b>", "<b>C</b>",
-          "L1", "RESET"}},
+          "L1", "RESET", "(1\xC2\xB0\xE2\x80\xA6" "6\xC2\xB0)", "Ult. sortita", "Il report su file", "<b>QN</b>"}},
         {"open frmSistemi\nclick frmSistemi.cmdHelp", "Help/sistemi.html#sistemi",
          {"a garanzia", "in comune tanti numeri quanti dice la garanzia", "può restare fuori", "7 terzine", "l'ottavo non compare"}},
     };

@@ -94,6 +94,18 @@ TEST(HelpPages, TheSearchFindsTheSectionsThatHoldTheWords) {
     EXPECT_EQ(cerca("apertura"), (Trovati{{"alfa.html", "Alfa"}}));
     EXPECT_TRUE(cerca("xyzzy").empty());
     EXPECT_TRUE(cerca("  ").empty());
+
+    // One section's text is what the search reads of it: its own heading and its text up to
+    // the next heading with an id, the headings without one inside it.
+    struct Sezione {
+        std::string id, testo;
+    } sezioni[] = {
+        {"uno", "Ritardi Il ritardo & la probabilit\xC3\xA0 delle lunghette. Dettaglio omnia"},
+        {"due", "Lunghette Segni S e Omnia."},
+        {"", "Apertura."},
+        {"manca", ""},
+    };
+    for (const Sezione& s : sezioni) EXPECT_EQ(ui::HelpSectionText((help / "alfa.html").string(), s.id), s.testo) << s.id;
 }
 
 TEST(HelpPages, EveryTopicOfTheShippedMapOpensASectionOfItsPage) {

@@ -42,7 +42,7 @@ frmGraficiSommeDistanzeMeltrani::frmGraficiSommeDistanzeMeltrani() : ui::Form(Fo
     for (int r = 1; r <= Righe; ++r) lblRuota[r].Click = [this, r] { lblRuota_Click(r); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1030); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1035); };
 }
 
 void frmGraficiSommeDistanzeMeltrani::Form_Load() {

@@ -88,7 +88,7 @@ frmCalcolaVincite::frmCalcolaVincite() : ui::Form(FormName) {
     cboRuote.Click = [this] { PulisciRisultati(); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
-    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(7050); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(7055); };
     cmdEsci.Click = [this] { Unload(); };
 }
 
