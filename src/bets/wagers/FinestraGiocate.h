@@ -49,9 +49,9 @@ std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::fi
 
 // The bet file a bet window opens with: the settings key's path (default the program's
 // data path predefinito, "\Giocate\Default.gio"), read where the program folder now
-// stands. A placeholder of any folder's "Giocate" means no file chosen; a path refused
-// (see above) is told in a message and leaves the list without a file, so that its bets
-// are saved to a file the user names.
+// stands. A placeholder of any folder's "Giocate" means no file chosen; a path that
+// RifiutoPercorsoImpostazioni refuses is told in a message and leaves the list without a
+// file, so that its bets are saved to a file the user names.
 std::filesystem::path FileGiocateImpostato(const char* chiave, const char* predefinito);
 // Stores the window's bet file under its key; the placeholder is stored as well.
 void ScriviFileGiocateImpostato(const char* chiave, const std::filesystem::path& file);
