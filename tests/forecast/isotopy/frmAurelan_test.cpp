@@ -5,6 +5,8 @@
 #include "forecast/isotopy/frmHelp.h"
 #include "ui/App.h"
 
+#include <sstream>
+
 namespace {
 
 class AurelanFinestra : public aurelanprova::Finestra {};
@@ -31,15 +33,18 @@ TEST_F(AurelanFinestra, LauncherOpensEachMethodOnceOwnedByIt) {
 
 TEST_F(AurelanFinestra, HelpTopicsStackUnderTheLastCaptionAndPrint) {
     Apri(isotopieprova::Ambiche(), 3);
+    testsupport::WriteFile(dir / demo::kHelpFile, "Testi\r\n\r\n[34]Markers\r\nLe uscite del numero;\r\nper posizione.\r\n\r\n"
+                                                  "[44]Scia inversa\r\nLa scia;\r\nsette numeri.\r\n");
     Esegui("open frmMarkers\nclick frmMarkers.cmdHelp\n");
     auto& aiuto = ui::form<forecast::isotopy::frmHelp>();
     EXPECT_EQ(aiuto.Caption(), "  Help per Markers");
-    ASSERT_EQ(aiuto.List1.ListCount(), 4) << "three lines and the empty one before the next key";
-    EXPECT_EQ(aiuto.List1.List(0), "Per il numero e la ruota scelti si cercano le sue uscite nel periodo;");
+    ASSERT_EQ(aiuto.List1.ListCount(), 3) << "two lines and the empty one before the next key";
+    EXPECT_EQ(aiuto.List1.List(0), "Le uscite del numero;");
     Esegui("open frmSciaNumerica\nclick frmSciaNumerica.cmdHelp\n");
     EXPECT_EQ(aiuto.Caption(), "  Help per Scia inversa");
-    EXPECT_EQ(aiuto.List1.ListCount(), 9) << "the last topic runs to the end of the file";
-    EXPECT_EQ(aiuto.List1.List(3), "");
+    EXPECT_EQ(aiuto.List1.ListCount(), 5) << "the last topic runs to the end of the file";
+    EXPECT_EQ(aiuto.List1.List(2), "");
+    EXPECT_EQ(aiuto.List1.List(4), "sette numeri.");
 
     // The topics and the title written over on screen: the printout keeps them as written.
     for (int i = 0; i < aiuto.List1.ListCount(); ++i) aiuto.List1.SetList(i, "scritta sopra");
@@ -49,7 +54,7 @@ TEST_F(AurelanFinestra, HelpTopicsStackUnderTheLastCaptionAndPrint) {
     ASSERT_EQ(platform.Documents()[0].Pages.size(), 2u) << "each copy on its own page of one document";
     const auto righe = Pagina(1);
     EXPECT_EQ(righe.at(0), std::string(9, ' ') + "  Help per Scia inversa");
-    EXPECT_EQ(righe.at(2), "Per il numero e la ruota scelti si cercano le sue uscite nel periodo;");
+    EXPECT_EQ(righe.at(2), "Le uscite del numero;");
     Esegui("answer printer cancel\nclick frmHelp.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 1u);
     for (const std::string& m : Messaggi()) ADD_FAILURE() << m;
@@ -70,6 +75,54 @@ TEST_F(AurelanFinestra, MissingHelpFileOrKeyLeavesTheWindowAsItWas) {
     Esegui("click frmTerminator2.cmdHelp\n");
     EXPECT_EQ(aiuto.Caption(), "Aiuto");
     EXPECT_TRUE(Messaggi().empty());
+}
+
+// The help button of each method window (F1 answers the same) shows the help text shipped
+// with the pack: enough to learn the method from, in the window's own words, with a worked
+// example.
+TEST_F(AurelanFinestra, EachMethodsHelpTextExplainsItsWindowInItsOwnWords) {
+    Apri(isotopieprova::Ambiche(), 3);
+    struct Caso {
+        std::string finestra, titolo;
+        std::vector<std::string> parole;
+    } casi[] = {
+        {"frmMarkers", "Markers",
+         {"Parametri di ricerca", "Numero", "Ricerca nel/nei", "colpi successivi", "Risultato elaborazione", "1° posizione",
+          "\"Sor.\"", "Selezionare la ruota su cui effettuare la ricerca!"}},
+        {"frmIsotopiaAmbica", "Isotopia ambica",
+         {"Rilevazione isotopie nelle singole estrazioni", "Estrazione del", "Rileva", "Isotopie in",
+          "Abbinamento tra le ruote consecutive di", "Numeri più frequenti", "Accoppiam. capogioco", "Ambi più frequenti"}},
+        {"frmIsotopiaInDistanza2", "Isotopia ambo in distanza interna",
+         {"Rileva", "Ricerca risultati nel/nei", "Numeri più frequenti", "Numeri più freq. stessa dist.",
+          "Ambi più frequenti", "Esc", "Prima è necessario rilevare l'isotopia"}},
+        {"frmTerminator2", "Terminator - peso figurale",
+         {"\"N.\"", "Ricerca nel/nei … colpi succ.", "1° Capogioco", "2° Capogioco", "Doppie figure 6-7-8-9",
+          "Formula più frequente", "Formazioni che rispettano le condizioni impostate :", "Interrompi elaborazione",
+          "I capogioco devono essere diversi!"}},
+        {"frmSciaNumerica", "Scia inversa",
+         {"Inizio ricerca dal", "Previsione all'estrazione del", "estrazioni precedenti", "Numeri previsti :",
+          "valore scie presenti :", "Analisi del numero", "Annulla ricerca"}},
+    };
+    for (const Caso& c : casi) {
+        Esegui("open " + c.finestra + "\nclick " + c.finestra + ".cmdHelp\n");
+        auto& aiuto = ui::form<forecast::isotopy::frmHelp>();
+        EXPECT_EQ(aiuto.Caption(), "  Help per " + c.titolo) << c.finestra;
+        // The words of the lines as one text, single blanks between them: a phrase may run
+        // over a line end.
+        std::string testo;
+        int quante = 0;
+        for (int i = 0; i < aiuto.List1.ListCount(); ++i) {
+            std::istringstream riga(aiuto.List1.List(i));
+            for (std::string parola; riga >> parola; ++quante) testo += parola + " ";
+        }
+        EXPECT_GE(quante, 300) << c.finestra << ": too short to learn the method from\n" << testo;
+        for (const std::string& parola : c.parole)
+            EXPECT_NE(testo.find(parola), std::string::npos) << c.finestra << " never says " << parola;
+        EXPECT_NE(testo.find("Esempio."), std::string::npos) << c.finestra << ": no worked example";
+        ui::HandlerFrame frame;
+        aiuto.Unload();
+    }
+    for (const std::string& m : Messaggi()) ADD_FAILURE() << m;
 }
 
 TEST_F(AurelanFinestra, StopDialogsCloseFreelyWhenNothingRuns) {
