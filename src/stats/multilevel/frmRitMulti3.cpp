@@ -161,10 +161,10 @@ void frmRitMulti3::cmdCalcola_Click() {
     o.Barra = &ProgressBar1;
     std::shared_ptr<const Passo> primo, secondo;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        FinePasso fine = CalcolaRitardiMultilivello(0, primo, e);
+        FinePasso fine = CalcolaRitardiMultilivello(0, dataScelta, primo, e);
         if (top20 && fine == FinePasso::Completo) {
             ProgressBar1.SetCaptionEsc("Calcolo livelli da 11 a 20");
-            fine = CalcolaRitardiMultilivello(10, secondo, e);
+            fine = CalcolaRitardiMultilivello(10, dataScelta, secondo, e);
         }
         ProgressBar1.SetCaption("");
         return fine;
@@ -185,14 +185,14 @@ void frmRitMulti3::cmdCalcola_Click() {
                                          cboQuanti.ListIndex() + 1, primo->Modo, dataScelta);
 }
 
-frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista, std::shared_ptr<const Passo>& fatto,
+frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista, const std::string& dataScelta,
+                                                                 std::shared_ptr<const Passo>& fatto,
                                                                  common::Esecuzione& e) {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
 
-    const std::string data = vb::FormatData(DTPickerA.Value());
-    if (vb::Val(data.substr(data.size() - 4)) < 1960) {
+    if (vb::Val(dataScelta.substr(dataScelta.size() - 4)) < 1960) {
         ui::MsgBox("Non è possibile effettuare la ricerca con data inferiore all'anno 1960!", ui::vbExclamation,
                    "Errore");
         return FinePasso::Rifiutato;

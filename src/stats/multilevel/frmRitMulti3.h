@@ -109,7 +109,10 @@ private:
 
     void Form_Load();
     void cmdCalcola_Click();
-    FinePasso CalcolaRitardiMultilivello(int primaLista, std::shared_ptr<const Passo>& fatto, common::Esecuzione& e);
+    // dataScelta is the end date as the user left it: the first pass moves the picker to its draw,
+    // which may fall in the year before, and the second pass keeps to the date the first accepted.
+    FinePasso CalcolaRitardiMultilivello(int primaLista, const std::string& dataScelta,
+                                         std::shared_ptr<const Passo>& fatto, common::Esecuzione& e);
     void MostraLista(int l, const std::shared_ptr<const Passo>& passo, std::size_t lista);
     void MostraSegnaposto(int l);
     std::string Cella(int l, int riga, int colonna) const;

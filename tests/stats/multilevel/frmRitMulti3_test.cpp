@@ -27,8 +27,8 @@ const char* const Sigle[] = {"", "BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO",
 // 4,100 draws from 1935: draw 3966 falls in 1960, the last in 1961.
 class RitMulti3Finestra : public prova::Cartella {
 protected:
-    void Apri(unsigned seme = 7) {
-        archivio = prova::ArchivioCasuale(4100, "01/01/1935", seme);
+    void Apri(unsigned seme = 7, int quante = 4100, std::string_view primaData = "01/01/1935") {
+        archivio = prova::ArchivioCasuale(quante, primaData, seme);
         // As in a real archive of these years, the Nazionale is not drawn yet.
         for (auto& r : archivio) std::fill(std::begin(r.Ruote[10]), std::end(r.Ruote[10]), std::uint8_t{0});
         Lotto(archivio);
@@ -269,6 +269,40 @@ TEST_F(RitMulti3Finestra, Top20ModeComputesLevelsOneToTwenty) {
     EXPECT_TRUE(top.Visible());
     EXPECT_EQ(top.Owner(), &f());
     EXPECT_EQ(top.txtDataElaborazione.Text(), dataScelta) << "the date as the user left it";
+}
+
+// The turn of 1960: the first day of 1960 holds no draw, so both passes end at the last draw of
+// 1959, while the report keeps the day as typed and shows what both passes found.
+TEST_F(RitMulti3Finestra, Top20FromTheFirstDayOf1960EndsBothPassesOnTheLastDrawOf1959) {
+    // Draws on Tuesdays, Thursdays and Saturdays from 1930 to February 1960.
+    Apri(7, 4720, "01/01/1930");
+    int fine = Inizio1947;
+    while (DataDi(fine + 1).substr(6) != "1960") ++fine;
+    ASSERT_EQ(DataDi(fine), "31/12/1959");
+    // A calculation on the last draw fills the report first.
+    Esegui(Scelta({1, 2}, "Tutte le ruote selez.", "1 Numero", 4720) +
+           "set frmRitMulti3.chkTop10 1\nclick frmRitMulti3.cmdCalcola\n");
+    ASSERT_TRUE(Top10Aperta());
+    Esegui("set frmRitMulti3.DTPickerA 01/01/1960\nclick frmRitMulti3.cmdCalcola\n");
+    EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "31/12/1959");
+    EXPECT_EQ(Righe(0), Attese(fine, {1, 2}, 0, 1, 1));
+    EXPECT_EQ(Righe(10), Attese(fine, {1, 2}, 0, 1, 11));
+    EXPECT_EQ(Righe(19), Attese(fine, {1, 2}, 0, 1, 20));
+    auto& top = ui::form<stats::frmRitMulti3Top10>();
+    EXPECT_EQ(top.txtDataElaborazione.Text(), "01/01/1960");
+    // Each level's rows are the groups tied at the top of its list.
+    for (int livello : {1, 11, 20}) {
+        const auto attese = Attese(fine, {1, 2}, 0, 1, livello);
+        const std::string massimo = attese.front().substr(attese.front().rfind('\t') + 1);
+        std::vector<std::string> righe;
+        for (int r = 1; r <= top.ListViewTop.Count(); ++r)
+            if (vb::Val(top.ListViewTop.Item(r).Text()) == livello)
+                righe.push_back(testsupport::Cella(top.ListViewTop, r, "Rit."));
+        std::size_t pari = 0;
+        while (pari < attese.size() && attese[pari].substr(attese[pari].rfind('\t') + 1) == massimo) ++pari;
+        EXPECT_EQ(righe, std::vector<std::string>(pari, massimo)) << "level " << livello;
+    }
 }
 
 TEST_F(RitMulti3Finestra, AStopDuringAPassEndsTheWholeCalculation) {
