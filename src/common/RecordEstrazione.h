@@ -15,6 +15,15 @@ struct RecordEstrazione {
 };
 static_assert(sizeof(RecordEstrazione) == 66, "the archive record is 66 bytes on disk");
 
+// Whether wheel w (1 Bari to 11 Nazionale) drew in the draw. A wheel that did not draw that day
+// (the Nazionale before it began, a draw missing from a history) holds no number: such a draw
+// counts neither as an outing nor as a draw without one.
+inline bool RuotaEstratta(const RecordEstrazione& r, int w) {
+    for (std::uint8_t x : r.Ruote[w - 1])
+        if (x != 0) return true;
+    return false;
+}
+
 // The wheel codes by wheel index, 0 "Tu" (all wheels), 1 "BA" to 11 "NZ".
 inline constexpr std::array<std::string_view, 12> SigleRuoteLotto{"Tu", "BA", "CA", "FI", "GE", "MI",
                                                                   "NA", "PA", "RO", "TO", "VE", "NZ"};

@@ -2,6 +2,7 @@
 #include "rational/signals/Segnalazioni.h"
 
 #include "common/Filtro.h"
+#include "common/RecordEstrazione.h"
 #include "rational/followup/Prodotti.h"
 #include "stats/imbalance/ScompensatiRaz.h"
 #include "vb/vb.h"
@@ -258,6 +259,8 @@ Riepilogo CalcolaRiepilogo(const seguito::StatoArchivio& archivio, const Paramet
     std::array<bool, 12> ruote{};
     ruote[static_cast<std::size_t>(ruota)] = true;
     const common::Filtro senzaFiltro;
+    const auto lotto = archivio.Lotto();
+    const auto ultima = static_cast<std::int32_t>(lotto.size());
     std::int64_t totale = 0;
     std::int32_t ritardoMinimo = INT32_MAX;
     for (std::size_t i = 0; i < membri; ++i) {
@@ -270,19 +273,24 @@ Riepilogo CalcolaRiepilogo(const seguito::StatoArchivio& archivio, const Paramet
         const int m = r.Membri[i];
         rigaSomma.Membri[i].Testo = std::to_string(somme[i]);
         rigaSomma.Membri[i].Valore = static_cast<std::int32_t>(std::min<std::int64_t>(somme[i], INT32_MAX));
-        // The delay within the 501 draws up to the end draw, -1 when m is not among them.
+        // The delay within the 501 draws up to the end draw, -1 when m is not among them; the
+        // draws the wheel did not draw lengthen no delay.
         std::int32_t ritardo = -1;
-        const auto uscite = ix.Uscite(m);
-        const auto dopo = std::upper_bound(uscite.begin(), uscite.end(), fine,
-                                           [](std::int32_t d, const PresenzaPesata& u) { return d < u.Estrazione; });
-        if (dopo != uscite.begin() && fine - std::prev(dopo)->Estrazione <= 500)
-            ritardo = fine - std::prev(dopo)->Estrazione;
+        for (std::int32_t d = std::min(fine, ultima), lette = 0; d >= std::max(1, fine - 500); --d) {
+            const common::RecordEstrazione& rec = lotto[static_cast<std::size_t>(d - 1)];
+            if (!common::RuotaEstratta(rec, ruota)) continue;
+            const auto* numeri = rec.Ruote[ruota - 1];
+            if (std::find(numeri, numeri + 5, m) != numeri + 5) {
+                ritardo = lette;
+                break;
+            }
+            ++lette;
+        }
         rigaRitardo.Membri[i].Testo = std::to_string(ritardo);
         rigaRitardo.Membri[i].Valore = ritardo;
         ritardoMinimo = std::min(ritardoMinimo, ritardo);
         const std::int32_t scompenso =
-            fine >= 1 ? stats::ValoreScompenso(stats::ContaUscite(archivio.Lotto(), fine, m, 36, ruote, senzaFiltro), 1)
-                      : 0;
+            fine >= 1 ? stats::ValoreScompenso(stats::ContaUscite(lotto, fine, m, 36, ruote, senzaFiltro), 1) : 0;
         totale += scompenso;
         rigaScompenso.Membri[i] = {scompenso > 0 ? "+" + std::to_string(scompenso) : std::to_string(scompenso),
                                    scompenso, scompenso >= 0 ? ColoreVerde : ColoreRosso, true};

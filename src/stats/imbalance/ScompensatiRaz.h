@@ -3,8 +3,8 @@
 // back from the end draw until the number has come out N times on the chosen wheels, U
 // outings over D counted draws give 18 x U / W - D to a whole number, W the number of
 // chosen wheels (W outings in 18 draws being the average). A draw the restrictions
-// refuse counts for nothing; a number out on two chosen wheels in one draw counts twice
-// in U and once in D, so U may end past N.
+// refuse, or on which none of the chosen wheels drew, counts for nothing; a number out on
+// two chosen wheels in one draw counts twice in U and once in D, so U may end past N.
 #include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 

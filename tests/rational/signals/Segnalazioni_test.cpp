@@ -356,15 +356,20 @@ TEST(RiepilogoPR, CountsDelaysAndImbalancesMatchALiteralWalk) {
             }
             for (std::size_t k = 0; k < r.Membri.size(); ++k) {
                 const int m = r.Membri[k];
+                // A draw the wheel did not draw (Bari's whole wheel of zeros) counts for nothing.
+                const auto estratta = [&](std::int32_t E) { return metodiprova::Num(a, E, w, 0) != 0; };
                 int ritardo = -1;
-                for (std::int32_t E = T; E >= std::max(1, T - 500); --E)
+                for (std::int32_t E = T, lette = 0; E >= std::max(1, T - 500); --E) {
+                    if (!estratta(E)) continue;
                     if (metodiprova::Esce(a, E, w, m)) {
-                        ritardo = T - E;
+                        ritardo = lette;
                         break;
                     }
+                    ++lette;
+                }
                 int presenze = 0, assenze = 0;
                 for (std::int32_t E = T; E >= 1 && presenze < 36; --E)
-                    (metodiprova::Esce(a, E, w, m) ? presenze : assenze)++;
+                    if (estratta(E)) (metodiprova::Esce(a, E, w, m) ? presenze : assenze)++;
                 EXPECT_EQ(r.Sommario[RigaRitardo].Membri[k].Testo, std::to_string(ritardo));
                 EXPECT_EQ(r.Sommario[RigaScompenso].Membri[k].Valore, 17 * presenze - assenze);
             }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -371,6 +373,76 @@ TEST_F(FinestraRiepilogo, StepsAndHeadingsTakeTheGroupChosenNotTheLabel) {
     Esegui("click frmRiepilogoPR.cmdSuccessiva\n");
     EXPECT_EQ(f.GruppoConsiderato, 3);
     EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  3");
+}
+
+// A wheel that did not draw: Bari misses three of the last ten draws (and a few more at random),
+// the Nazionale begins at draw 151. Such a draw lengthens no delay and is no draw without the
+// number, in the summary's "Ritardo" and "Scompenso" rows and in the recapitulation of the wheel.
+class RiepilogoRuotaConBuchi : public metodiprova::Finestre {
+protected:
+    void SetUp() override {
+        archivio = metodiprova::Casuale(160, 90, 5, "01/01/1990");
+        for (std::int32_t d : {150, 156, 158}) std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[0], 5, 0);
+        for (std::int32_t d = 1; d <= 150; ++d) std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[10], 5, 0);
+        Apri(archivio);
+    }
+    bool Estratta(std::int32_t d, int w) const {
+        for (int q = 0; q < 5; ++q)
+            if (metodiprova::Num(archivio, d, w, q) != 0) return true;
+        return false;
+    }
+    // The delay over the draws T to T - 500 and the imbalance over the last 36 outings, counting
+    // only the draws the wheel drew.
+    std::string Ritardo(int w, std::int32_t T, int n) const {
+        for (std::int32_t E = T, lette = 0; E >= std::max(1, T - 500); --E) {
+            if (!Estratta(E, w)) continue;
+            if (metodiprova::Esce(archivio, E, w, n)) return std::to_string(lette);
+            ++lette;
+        }
+        return "-1";
+    }
+    int Scompenso(int w, std::int32_t T, int n) const {
+        int presenze = 0, assenze = 0;
+        for (std::int32_t E = T; E >= 1 && presenze < 36; --E)
+            if (Estratta(E, w)) (metodiprova::Esce(archivio, E, w, n) ? presenze : assenze)++;
+        return 17 * presenze - assenze;
+    }
+    static std::string ConSegno(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
+    metodiprova::Archivio archivio;
+};
+
+TEST_F(RiepilogoRuotaConBuchi, DrawsTheWheelDidNotDrawCountForNothing) {
+    for (const int w : {1, 11}) {
+        SCOPED_TRACE(w);
+        Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.chkRuota(" + std::to_string(w) +
+               ") 1\nset frmRiepilogoPR.DTPickerA " + common::DataEstrazione(160) +
+               "\nset frmRiepilogoPR.cboFormazione Decine\nclick frmRiepilogoPR.cmdCalcola\n");
+        auto& f = ui::form<frmRiepilogoPR>();
+        const ui::ListView& sommario = f.ListViewRiepiloghi;
+        ASSERT_EQ(sommario.Count(), 4);
+        ASSERT_EQ(sommario.CellText(3, 0), "Ritardo");
+        ASSERT_EQ(sommario.CellText(4, 0), "Scompenso");
+        int minimo = INT32_MAX, totale = 0;
+        for (int n = 1; n <= 10; ++n) {
+            EXPECT_EQ(sommario.CellText(3, n + 1), Ritardo(w, 160, n)) << n;
+            EXPECT_EQ(sommario.CellText(4, n + 1), ConSegno(Scompenso(w, 160, n))) << n;
+            minimo = std::min(minimo, std::stoi(Ritardo(w, 160, n)));
+            totale += Scompenso(w, 160, n);
+        }
+        EXPECT_EQ(sommario.CellText(3, 1), "Tutti  " + std::to_string(minimo));
+        EXPECT_EQ(sommario.CellText(4, 1), (totale >= 0 ? "+" : "") + std::to_string(totale));
+
+        // The recapitulation of the wheel: the nine decine, every number with its own scans.
+        Esegui("click frmRiepilogoPR.cmdRicapitolo(0)\n");
+        const ui::ListView& ricapitolo = ui::form<frmRicapitoloTabulati>().ListView1;
+        ASSERT_EQ(ricapitolo.Count(), 90);
+        for (int r = 1; r <= 90; ++r) {
+            const int n = static_cast<int>(vb::Val(testsupport::Cella(ricapitolo, r, "Numero")));
+            EXPECT_EQ(vb::Trim(testsupport::Cella(ricapitolo, r, "Ritardo")), Ritardo(w, 160, n)) << n;
+            EXPECT_EQ(testsupport::Cella(ricapitolo, r, "Scompenso"), ConSegno(Scompenso(w, 160, n))) << n;
+        }
+        Esegui("close frmRicapitoloTabulati\nclose frmRiepilogoPR\n");
+    }
 }
 
 } // namespace finestra_riepilogo

@@ -44,14 +44,15 @@ TEST_F(frmScompensatiRazFinestra, FillsTheTableByGroupWithTheSums) {
     EXPECT_EQ(f().lblTitolo.Caption(), "Scompensati Bari");
     EXPECT_EQ(f().Label[0].Caption(), "Decina");
     // 17 x U - A: 1 out in draw 5 after one draw without, 3 in the end draw, 4 in draw 1
-    // after five without, 90 never out in six draws.
+    // after four without, 90 never out in five draws: draw 3, which Bari did not draw, counts
+    // for nothing.
     EXPECT_EQ(f().lblDescrizione[1].Caption(), "1");
     EXPECT_EQ(Valore(1), "+16");
     EXPECT_EQ(Valore(3), "+17");
-    EXPECT_EQ(Valore(4), "+12");
-    EXPECT_EQ(Valore(90), "-6");
+    EXPECT_EQ(Valore(4), "+13");
+    EXPECT_EQ(Valore(90), "-5");
     EXPECT_EQ(f().lblScompenso[90].ForeColor(), 192);
-    EXPECT_EQ(f().lblSomma[1].Caption(), "+62");
+    EXPECT_EQ(f().lblSomma[1].Caption(), "+69");
     EXPECT_EQ(f().lblDescrizioneDecina[9].Caption(), "8");
     EXPECT_EQ(f().lblDescrizioneDecina[10].Caption(), "");
 
@@ -118,8 +119,8 @@ TEST_F(frmScompensatiRazFinestra, PrintsAndWritesTheTable) {
     EXPECT_EQ(righe.at(5), "|Decina" + std::string(34, ' ') + "Scompensati Bari" + std::string(14, ' ') + "|   Somma   |");
     EXPECT_EQ(righe.at(8).substr(0, 19), "           1     2 ");
     // Negatives a column to the left, in dark red.
-    EXPECT_EQ(prova::TestiColore(pagina, 192).front(), "-6");
-    EXPECT_EQ(righe.at(9).substr(0, 60), "    0      +16   +16   +17   +12   +12  -6    -6    -6    -6");
+    EXPECT_EQ(prova::TestiColore(pagina, 192).front(), "-5");
+    EXPECT_EQ(righe.at(9).substr(0, 60), "    0      +16   +16   +17   +13   +13  -5    -5    -5    -5");
 
     const auto file = dir / "raz.txt";
     Esegui("answer save " + file.string() + "\nclick frmScompensatiRaz.cmdPrintToFile\n");
@@ -128,7 +129,7 @@ TEST_F(frmScompensatiRazFinestra, PrintsAndWritesTheTable) {
     ASSERT_EQ(testo.size(), 7u + 30u);
     EXPECT_EQ(testo[1], "  " + h + std::string(90 - 2 - h.size(), ' '));
     EXPECT_EQ(testo[4].substr(0, 50), "|Decina" + std::string(27, ' ') + "Scompensati Bari");
-    EXPECT_EQ(testo[8].substr(0, 62), " 0         +16   +16   +17   +12   +12  -6    -6    -6    -6  ");
+    EXPECT_EQ(testo[8].substr(0, 62), " 0         +16   +16   +17   +13   +13  -5    -5    -5    -5  ");
 
     // Labels changed on screen, their colours too: the report keeps the table as the search wrote it.
     f().lblTitolo.SetCaption("Scompensati Roma");
