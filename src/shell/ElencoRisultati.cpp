@@ -13,14 +13,20 @@
 namespace shell {
 
 void StampaElenco(const std::string& titolo, const ui::ListBox& lista) {
-    if (lista.ListCount() == 0) return;
+    std::vector<std::string> elenco;
+    for (int i = 0; i < lista.ListCount(); ++i) elenco.push_back(lista.List(i));
+    StampaElenco(titolo, elenco);
+}
+
+void StampaElenco(const std::string& titolo, const std::vector<std::string>& elenco) {
+    if (elenco.empty()) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.SetCopies(copie);
         p.Font = ui::Font{"Courier New", 12};
         p.Print();
         p.Print(titolo);
         p.Print();
-        for (int i = 0; i < lista.ListCount(); ++i) p.Print(lista.List(i));
+        for (const auto& r : elenco) p.Print(r);
     }, common::AvvisoStampa::Nessuno);
 }
 

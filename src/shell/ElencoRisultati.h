@@ -14,6 +14,7 @@ namespace shell {
 // 12 after the print dialog; nothing for an empty list or a cancelled dialog. A failure
 // while printing still ends the document, so what was printed comes out.
 void StampaElenco(const std::string& titolo, const ui::ListBox& lista);
+void StampaElenco(const std::string& titolo, const std::vector<std::string>& elenco);
 
 // Writes ten blanks, the title, the list's lines and 50 "_" as lines of a text file
 // chosen in the save dialog, proposing the default name with the characters a file

@@ -15,12 +15,12 @@ frmTendenza::frmTendenza() : ui::Form(FormName) {
         common::ctx().FormCorrente = this;
         common::ImpostaColoriForm(*this);
     };
-    cmdStampa.Click = [this] { StampaElenco(lblDescrizione.Caption(), lstPronostico); };
+    cmdStampa.Click = [this] { StampaElenco(lblDescrizione.Caption(), righe_); };
     cmdPrintToFile.Click = [this] {
         // The wheel of the Tag; a Tag that names no wheel (SuperEnalotto) counts as all wheels.
         double ruota = vb::Val(Tag());
         int indice = ruota >= 0 && ruota <= 11 ? int(ruota) : 0;
-        SalvaElenco("TendenzaBreve_" + common::ctx().SigleRuote[size_t(indice)], lblDescrizione.Caption(), lstPronostico);
+        SalvaElenco("TendenzaBreve_" + common::ctx().SigleRuote[size_t(indice)], lblDescrizione.Caption(), righe_);
     };
     cmdOk.Click = [this] { Unload(); };
 }
@@ -29,7 +29,9 @@ frmTendenza& frmTendenza::Apri(const std::string& descrizione, const std::string
                                const std::vector<std::string>& righe) {
     auto& t = dynamic_cast<frmTendenza&>(ui::app().OpenForm(FormName));
     t.lstPronostico.Clear();
-    for (const auto& r : righe) t.lstPronostico.AddItem(r);
+    // On screen each colpo has its degree sign ("al 3° colpo"); the printout and the file keep the lines.
+    t.righe_ = righe;
+    for (const auto& r : righe) t.lstPronostico.AddItem(vb::OrdinaliConGrado(r));
     t.lblDescrizione.SetCaption(descrizione);
     t.SetTag(ruota);
     return t;

@@ -23,6 +23,9 @@ public:
     ui::CommandButton cmdStampa{&EstrazioneNumero, "cmdStampa", {120, 3780, 700, 400}};
     ui::CommandButton cmdPrintToFile{&EstrazioneNumero, "cmdPrintToFile", {900, 3780, 700, 400}};
     ui::CommandButton cmdOk{&EstrazioneNumero, "cmdOk", {4080, 3780, 1200, 400}, "Ok"};
+
+private:
+    std::vector<std::string> righe_;
 };
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/ElencoRisultati.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "vb/vb.h"
 
 #include <string_view>
 
@@ -57,8 +58,9 @@ frmProbabiliDecCadFigure& frmProbabiliDecCadFigure::Apri(ui::Form& chiamante, co
     f.lblTitolo.SetCaption(titolo);
     f.campi_ = campi;
     for (const auto& c : campi) {
+        // On screen the colpo has its degree sign ("3° colpo"); the printout and the file keep their columns.
         auto& riga = f.ListView2.Add(c[0]);
-        for (std::size_t i = 1; i < c.size(); ++i) riga.SetSubItem(static_cast<int>(i), c[i]);
+        for (std::size_t i = 1; i < c.size(); ++i) riga.SetSubItem(static_cast<int>(i), vb::OrdinaliConGrado(c[i]));
     }
     f.Show(ui::vbModeless, &chiamante);
     return f;

@@ -184,7 +184,7 @@ void FinestraDirettrici::cmdCalcola_Click() {
                              SiglaRuota(RuotaScelta) + "\r\n\r\n";
         const auto colpi = ColpiDi(esito_, n);
         for (const RigaColpo& c : colpi)
-            report += std::to_string(c.Volte) + " volta/e al " + std::to_string(c.Colpo) + "' colpo\r\n";
+            report += std::to_string(c.Volte) + " volta/e al " + vb::Ordinale(c.Colpo) + " colpo\r\n";
         if (!colpi.empty()) report += "\r\nMedia colpi: " + vb::Format(MediaColpi(colpi), "#0.00", true);
         voce.Tag = report;
     }

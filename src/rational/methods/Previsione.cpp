@@ -4,6 +4,7 @@
 #include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "rational/followup/Prodotti.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ EsitoVerifica VerificaColpi(const Ruota& ruota, const ParametriVerifica& p) {
             if (n < 1 || std::find(p.Numeri.begin(), p.Numeri.end(), n) == p.Numeri.end()) continue;
             riga += (riga.empty() ? "" : " - ") + std::to_string(n);
         }
-        if (!riga.empty()) e.Righe.push_back(riga + " al " + std::to_string(e.Colpi) + "' colpo");
+        if (!riga.empty()) e.Righe.push_back(riga + " al " + vb::Ordinale(e.Colpi) + " colpo");
     }
     if (e.Righe.empty()) e.Righe.push_back("Nessun risultato utile");
     return e;

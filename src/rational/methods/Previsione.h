@@ -35,7 +35,7 @@ struct ParametriVerifica {
 };
 
 struct EsitoVerifica {
-    std::vector<std::string> Righe; // "12 - 15 al 3' colpo", or "Nessun risultato utile"
+    std::vector<std::string> Righe; // as the popup lists them: "12 - 15 al 3° colpo", or "Nessun risultato utile"
     int Colpi = 0;                  // the draws read
 };
 EsitoVerifica VerificaColpi(const Ruota& ruota, const ParametriVerifica& p);

@@ -176,7 +176,7 @@ TEST_F(TabulatoFinestra, PairingsAndTendencyOfTheOneWheelWindows) {
                                          [](std::int32_t d) { return GiornoLotto(d - 1); });
     ASSERT_EQ(t->lstPronostico.ListCount(), static_cast<int>(attese.size()));
     for (int i = 0; i < t->lstPronostico.ListCount(); ++i)
-        EXPECT_EQ(t->lstPronostico.List(i), attese[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(t->lstPronostico.List(i), vb::OrdinaliConGrado(attese[static_cast<std::size_t>(i)]));
 }
 
 TEST_F(TabulatoFinestra, OneWheelPrintoutAndReports) {

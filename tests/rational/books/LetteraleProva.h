@@ -8,6 +8,7 @@
 
 #include "rational/books/FinestraLibro.h"
 #include "ui/HeadlessPlatform.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,12 @@ inline void ConfrontaGriglia(const Famiglia& fam, rational::libri::FinestraLibro
         EXPECT_EQ(f.lblTabella.Cell(i).Caption, g[static_cast<std::size_t>(i)].testo) << i;
         EXPECT_EQ(f.lblTabella.Cell(i).Bold, g[static_cast<std::size_t>(i)].evidenziata) << i;
     }
+}
+
+// The lines as the tendency window lists them: each colpo with its degree sign ("al 3° colpo").
+inline std::vector<std::string> ComeMostrate(std::vector<std::string> righe) {
+    for (auto& r : righe) r = vb::OrdinaliConGrado(r);
+    return righe;
 }
 
 // The short-term tendency of the end draw's five numbers on the wheel. The one-wheel window lists a

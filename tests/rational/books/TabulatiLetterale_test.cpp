@@ -242,8 +242,9 @@ void TabulatiLetterale::UnaRuota(const std::string& w, const Famiglia& fam) {
             Esegui("set " + w + ".cboPercTendenza " + std::string(k.tendenza) +
                    "\nset " + w + ".chkLaterali " + (k.laterali ? "1" : "0") +
                    "\nclick " + w + ".cmdTendenzaBreve\n");
-            EXPECT_EQ(UltimaTendenza(), Tendenza(fam, c, estratte, k.ruota, k.fine, std::atoi(k.tendenza), k.laterali, false,
-                                                 [](std::int32_t d) { return Giorno(d - 1); }));
+            EXPECT_EQ(UltimaTendenza(),
+                      ComeMostrate(Tendenza(fam, c, estratte, k.ruota, k.fine, std::atoi(k.tendenza), k.laterali, false,
+                                            [](std::int32_t d) { return Giorno(d - 1); })));
         }
         Esegui("close " + w + "\n");
     }
@@ -307,8 +308,8 @@ TEST_F(TabulatiLetterale, WheelsTickedListsComparisonAndTendencyFollowTheWalk) {
                    "\nset frmDecineCompleteTutte.chkLaterali " + (laterali ? "1" : "0") +
                    "\nclick frmDecineCompleteTutte.cmdTendenzaBreve\n");
             const Conti c = PassiRuote(estratte, {3}, 58, 3, 0, 0);
-            EXPECT_EQ(UltimaTendenza(), Tendenza(F, c, estratte, 3, 58, std::atoi(soglia), laterali, true,
-                                                 [](std::int32_t d) { return Giorno(d - 1); }));
+            EXPECT_EQ(UltimaTendenza(), ComeMostrate(Tendenza(F, c, estratte, 3, 58, std::atoi(soglia), laterali, true,
+                                                              [](std::int32_t d) { return Giorno(d - 1); })));
         }
 }
 

@@ -11,6 +11,7 @@
 #include "shell/Windows.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTendenza.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,10 @@ TEST_F(ScenarioRisultati, PairingsAndTendencyOfTheCountsFillPrintAndFile) {
     lista.Aggiungi(tabulato, tendenza);
     tendenza.Show();
     EXPECT_EQ(tendenza.Left(), 600 + 500 + FinestreRisultato::ScostamentoFinestre);
-    EXPECT_EQ(Esegui("dump frmTendenza.lstPronostico"), Elenco(righe));
+    // On screen each colpo has its degree sign; the printout and the file keep the lines.
+    std::vector<std::string> mostrate;
+    for (const auto& r : righe) mostrate.push_back(vb::OrdinaliConGrado(r));
+    EXPECT_EQ(Esegui("dump frmTendenza.lstPronostico"), Elenco(mostrate));
     StampaEFile("frmTendenza", righe, "tendenza.txt");
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "TendenzaBreve_BA");
 

@@ -19,6 +19,7 @@
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <fstream>
@@ -135,7 +136,7 @@ TEST_F(TabulatoRuotaFinestra, CalculatesStepsAndHandsOver) {
                                                          [](std::int32_t d) { return common::DataEstrazione(d); });
     ASSERT_EQ(tendenza->lstPronostico.ListCount(), static_cast<int>(righe.size()));
     for (int i = 0; i < tendenza->lstPronostico.ListCount(); ++i)
-        EXPECT_EQ(tendenza->lstPronostico.List(i), righe[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(tendenza->lstPronostico.List(i), vb::OrdinaliConGrado(righe[static_cast<std::size_t>(i)]));
     Esegui("close frmTendenza\n"); // one closed by the user is passed over
     Esegui("click frmDecCadFigRazionale.Command1\n");
     EXPECT_EQ(Quante<shell::frmTendenza>(), 0);
@@ -307,6 +308,12 @@ TEST_F(TabulatoRuotaFinestra, SfaldamentiOfEachNumberTheHeadingsAndTheSearch) {
     EXPECT_EQ(primo.lblTitolo.Caption(), "Analisi n.10 in cadenza su Cagliari");
     const auto righe = rational::tabulatogruppi::SfaldamentoDelNumero(Tabella(), {2}, Famiglia::Cadenze, 10, fine, 27);
     EXPECT_EQ(primo.ListView2.Count(), static_cast<int>(righe.size()));
+    // Each closed sfaldamento shows its colpo with the degree sign.
+    for (int r = 1; r <= primo.ListView2.Count(); ++r) {
+        const auto& riga = righe[static_cast<std::size_t>(r - 1)];
+        if (riga.Sfaldamento != 0)
+            EXPECT_EQ(primo.ListView2.CellText(r, 4), std::to_string(riga.Sfaldamento - riga.Uscita) + "° colpo") << r;
+    }
     Esegui("click frmDecCadFigRazionale.cmdCancellaElenco\n");
     EXPECT_EQ(Quante<rational::tabulatogruppi::frmProbabiliDecCadFigure>(), 0);
     // Opened bare, before its caller names it, the window reads its word whole.

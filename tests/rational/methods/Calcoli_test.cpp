@@ -360,7 +360,7 @@ TEST(Previsione, VerificationListsTheHitsByColpo) {
     p.Colpi = 5;
     p.Numeri = {12, 15};
     const EsitoVerifica e = VerificaColpi(ar.DiRuota(1), p);
-    EXPECT_EQ(e.Righe, (std::vector<std::string>{"12 - 15 al 1' colpo", "15 al 3' colpo"}));
+    EXPECT_EQ(e.Righe, (std::vector<std::string>{"12 - 15 al 1° colpo", "15 al 3° colpo"}));
     EXPECT_EQ(e.Colpi, 3) << "stops at the last draw";
     p.Fine = 4;
     const EsitoVerifica f = VerificaColpi(ar.DiRuota(1), p);

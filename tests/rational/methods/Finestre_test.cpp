@@ -391,6 +391,48 @@ TEST_F(FinestreMetodi, PrevisioneForecastsHighlightsVerifiesAndPrintsTheGrids) {
     EXPECT_EQ(previsione.at(4).substr(31, 10), "Previsioni");
 }
 
+// The verification popup step by step: every ticked decina's forecast numbers, the colpi after
+// the draw up to the archive's last, one line per colpo with a hit, its ordinal as the screen
+// writes it.
+TEST_F(FinestreMetodi, VerificationListsEachHitAtItsColpoWithTheDegreeSign) {
+    ParametriPrevisione p;
+    const EsitoPrevisione e = Previsione(p);
+    std::string righe;
+    std::vector<int> verificati;
+    for (int q = 1; q <= 9; ++q) {
+        righe += "set frmExcelPrevisione.chkDecina(" + std::to_string(q) + ") 1\n";
+        for (int n = 10 * q - 9; n <= 10 * q; ++n)
+            if (e.Mostrato[static_cast<std::size_t>(n)]) verificati.push_back(n);
+    }
+    ASSERT_FALSE(verificati.empty());
+    struct Caso {
+        const char* colpi;
+        int letti; // the archive ends ten draws after 4290
+    } casi[] = {{"3", 3}, {"15", 10}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.colpi);
+        Esegui(righe + "set frmExcelPrevisione.txtNumeroColpi " + c.colpi + "\nclick frmExcelPrevisione.cmdVerifica\n");
+        std::vector<std::string> attese;
+        for (int k = 1; k <= c.letti; ++k) {
+            std::string riga;
+            for (int q = 0; q < 5; ++q) {
+                const int n = metodiprova::Num(archivio, 4290 + k, 1, q);
+                if (std::find(verificati.begin(), verificati.end(), n) != verificati.end())
+                    riga += (riga.empty() ? "" : " - ") + std::to_string(n);
+            }
+            if (!riga.empty()) attese.push_back(riga + " al " + std::to_string(k) + "° colpo");
+        }
+        if (attese.empty()) attese.push_back("Nessun risultato utile");
+        attese.push_back(" ");
+        attese.push_back("Verifica effettuata su BA nei  " + std::to_string(c.letti) + " colpi successivi");
+        const auto& lista = ui::form<frmVerificaColpi>().lstRisultati;
+        std::vector<std::string> mostrate;
+        for (int i = 0; i < lista.ListCount(); ++i) mostrate.push_back(lista.List(i));
+        EXPECT_EQ(mostrate, attese);
+    }
+    EXPECT_GT(ui::form<frmVerificaColpi>().lstRisultati.ListCount(), 3) << "the ten colpi hold a hit";
+}
+
 TEST_F(FinestreMetodi, DirettriciSearchTheRecurrencesAndPrint) {
     for (const char* nome : {"frmDirettrici", "frmDirettriciSestine"}) {
         const std::string w = nome;
@@ -413,6 +455,7 @@ TEST_F(FinestreMetodi, DirettriciSearchTheRecurrencesAndPrint) {
         if (decine) {
             Esegui("click " + w + ".ListView 1\n");
             EXPECT_EQ(Messaggi().back().substr(0, 10), "Report N. ");
+            EXPECT_EQ(Messaggi().back().find("' colpo"), std::string::npos) << "each colpo with its degree sign";
         }
         // A recurrence moves the grid to its draw; the lists stay.
         Esegui("click " + w + ".ListViewRicorrenze 1\n");

@@ -457,8 +457,8 @@ TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
             ASSERT_NE(t, nullptr);
             std::vector<std::string> v;
             for (int i = 0; i < t->lstPronostico.ListCount(); ++i) v.push_back(t->lstPronostico.List(i));
-            EXPECT_EQ(v, L::Tendenza(L::Sestine, c, estratte, 3, fine, std::atoi(soglia), true, true,
-                                  [](std::int32_t d) { return Giorno(d - 1); }));
+            EXPECT_EQ(v, L::ComeMostrate(L::Tendenza(L::Sestine, c, estratte, 3, fine, std::atoi(soglia), true, true,
+                                                     [](std::int32_t d) { return Giorno(d - 1); })));
         }
     // The series forecast printout of that wheel from draw 50, over the tabulato up to draw 49.
     Esegui("set " + w + ".txtNumeroVolte 4\nset " + w + ".txtDataFine " + Giorno(59) + "\nset " + w +
