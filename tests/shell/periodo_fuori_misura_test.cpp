@@ -80,7 +80,8 @@ TEST_F(PeriodoFuoriMisura, WindowsReadingTheStoredPeriodTakeAnyValue) {
 }
 
 // Windows that read the panel's boxes themselves, while a box still holds what was typed (the
-// panel open, the box never left): they take the draw the panel would, and calculate.
+// panel open, the box never left): they take the draw the panel would, and calculate. "1e400"
+// is beyond any number, as "39661e30090" is when "1e300" and "90" are typed after "3966".
 TEST_F(PeriodoFuoriMisura, WindowsReadingThePanelsBoxesTakeADrawOfTheArchive) {
     struct Finestra {
         const char* gioco;
@@ -97,7 +98,7 @@ TEST_F(PeriodoFuoriMisura, WindowsReadingThePanelsBoxesTakeADrawOfTheArchive) {
         {"2", "frmSestineSuperEnalotto", "", "cmdCalcola"},
         {"2", "frmRitardoSincronoSuperEnalotto", "", "cmdRileva"},
     };
-    for (const char* valore : {"-2147483647", "2147483647", "1e300", "-1e300"}) {
+    for (const char* valore : {"-2147483647", "2147483647", "1e300", "-1e300", "1e400"}) {
         for (const char* box : {"txtNumEstrazioneInizio", "txtNumEstrazioneFine"}) {
             for (const Finestra& f : finestre) {
                 SCOPED_TRACE(std::string(f.nome) + " " + box + " " + valore);

@@ -206,11 +206,10 @@ void frmTrevanza::Form_Load() {
     }
     common::ImpostaColoriForm(*this);
     txtDataConsiderata.SetText(vb::FormatData(DTPickerA.Value()));
-    auto& dati = ui::form<common::frmDati>();
-    IndiceFinePeriodo = vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2e9);
-    IndiceInizioPeriodo = vb::ValArrotondato(dati.txtNumEstrazioneInizio.Text(), 2e9);
-    if (IndiceFinePeriodo < 1 || IndiceFinePeriodo > c.NumeroEstrazioni) IndiceFinePeriodo = c.NumeroEstrazioni;
-    if (IndiceInizioPeriodo < 1) IndiceInizioPeriodo = 1;
+    // The panel's boxes may still hold what was typed: their draws are the ones the panel takes.
+    const auto& dati = ui::form<common::frmDati>();
+    IndiceFinePeriodo = dati.Indice(false);
+    IndiceInizioPeriodo = dati.Indice(true);
     MostraEstrazioneScelta();
     if (cboDecinaQuindicina.ListIndex() == 0) cboDecinaQuindicina_Click();
     else cboDecinaQuindicina.SetListIndex(0);

@@ -57,6 +57,32 @@ protected:
     }
 };
 
+// A box of the period panel still holding what was typed, beyond any number, when the window
+// opens: its draw is the one the panel takes when the box is left (draw 1), and the window loads.
+TEST_F(TrevanzaFinestra, LoadsWhileAPeriodBoxHoldsANumberBeyondMeasure) {
+    Lotto(archivio);
+    finestreprova::RegistraFinestre();
+    common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+    struct Caso {
+        const char* box;
+        int cella;          // a cell the period decides
+        const char* attesa; // what it shows
+    } casi[] = {
+        {"txtNumEstrazioneInizio", 5 * 10 + 2, "1"}, // line -10: draw 50, inside a period from draw 1
+        {"txtNumEstrazioneFine", 5 * 13 + 1, "--"},  // line +1: past a period ending at draw 1
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.box);
+        const std::string box = std::string("frmDati.") + c.box;
+        Esegui("open frmDati\nset " + box + " 39\ntype " + box + " 1e300\ntype " + box + " 90\n");
+        EXPECT_EQ(Esegui("dump " + box + "\n"), "391e30090\n");
+        EXPECT_EQ(Esegui("open frmTrevanza\n"), "") << "no error escapes the load";
+        EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
+        EXPECT_EQ(Pannello(c.cella), c.attesa);
+        Esegui("close frmTrevanza\nclose frmDati\n");
+    }
+}
+
 TEST_F(TrevanzaFinestra, LoadsTheStoredRowsAndTheChosenDrawAndKeepsTheRowsOnClosing) {
     Apri();
     EXPECT_EQ(f().Caption(), " Metodo Trevanza");
