@@ -60,16 +60,33 @@ protected:
 
 TEST_F(GuidaMetodi, EachMethodsSectionNamesItsControlsAndColumnsAsTheWindowShowsThem) {
     struct Caso {
-        std::string finestra, prima;           // the window, and the lines that fill it first
-        std::vector<std::string> controlli;    // controls whose caption the section names
-        std::vector<std::string> colonne;      // list views whose every heading it names
+        std::string finestra, prima;        // the window, and the lines that fill it first
+        std::vector<std::string> controlli; // controls whose caption the section names
+        std::vector<std::string> colonne;   // list views whose every heading it names
     } casi[] = {
         {"frmKestrel",
          "",
-         {"lblCheck1", "lblRuota", "lblPrevisione", "cmdCalcola", "cmdComandi(0)", "cmdComandi(1)", "cmdComandi(2)",
-          "lblColonna2", "lblColonna3", "lblColonna4", "lblColonna5", "lblDescrizioneJob(1)", "lblDescrizioneJob(3)",
-          "lblDescrizioneJob(14)", "cmdOrdina", "cmdMemoGiocata", "cmdVediParametri", "cmdCancellaGiocata",
-          "cmdCancellaArcGiocate", "lblDal", "lblGiocataDi"},
+         {"lblCheck1",
+          "lblRuota",
+          "lblPrevisione",
+          "cmdCalcola",
+          "cmdComandi(0)",
+          "cmdComandi(1)",
+          "cmdComandi(2)",
+          "lblColonna2",
+          "lblColonna3",
+          "lblColonna4",
+          "lblColonna5",
+          "lblDescrizioneJob(1)",
+          "lblDescrizioneJob(3)",
+          "lblDescrizioneJob(14)",
+          "cmdOrdina",
+          "cmdMemoGiocata",
+          "cmdVediParametri",
+          "cmdCancellaGiocata",
+          "cmdCancellaArcGiocate",
+          "lblDal",
+          "lblGiocataDi"},
          {"frmKestrel.ListView1", "frmKestrel.ListView2"}},
         {"frmKestrelSuperenalotto", "game SuperEnalotto", {"lblDescrizioneJob(1)", "cmdComandi(0)"}, {}},
         {"frmQuarnel",
@@ -88,9 +105,10 @@ TEST_F(GuidaMetodi, EachMethodsSectionNamesItsControlsAndColumnsAsTheWindowShows
         {"frmConvergenze", "", {"Label1", "Label2(0)", "Label2(1)", "cmdConvergi", "cmdCancellaTutto"}, {}},
         {"frmStrivon",
          "",
-         {"fraCosa", "optSpia(0)", "optSpia(1)", "optSpia(2)", "fraTipologia", "optTipo(0)", "optTipo(1)", "chkPosDet",
-          "chkStessaPosizione", "fraColpi", "lblColpi", "lblRuoteRicerca", "lblRuoteGioco", "fraIntervallo",
-          "fraValidita", "lblPosizioneA", "lblVediNumeri", "cmdVediNumeri", "lblRicercaAlgo2", "lblRicercaNum2",
+         {"fraCosa",       "optSpia(0)",      "optSpia(1)",    "optSpia(2)",         "fraTipologia",
+          "optTipo(0)",    "optTipo(1)",      "chkPosDet",     "chkStessaPosizione", "fraColpi",
+          "lblColpi",      "lblRuoteRicerca", "lblRuoteGioco", "fraIntervallo",      "fraValidita",
+          "lblPosizioneA", "lblVediNumeri",   "cmdVediNumeri", "lblRicercaAlgo2",    "lblRicercaNum2",
           "cmdReport(0)"},
          {"frmStrivon.ListViewOrdin2"}},
         {"frmFernoVask",
@@ -109,10 +127,11 @@ TEST_F(GuidaMetodi, EachMethodsSectionNamesItsControlsAndColumnsAsTheWindowShows
          {"frmMetodoBrenvoli.ListView", "frmMetodoBrenvoli.ListView1"}},
         {"frmTrevanza",
          "",
-         {"lblTipoRicerca", "lblRipetizioniTesto", "chkValuta", "lblRipetizioneDi", "optsingolo(0)", "optsingolo(1)",
-          "optsingolo(2)", "optsingolo(3)", "chkIsotopi", "chkNonIsotopi", "lblConsiderati", "lblTotRicorrenzeTesto",
-          "lblPannello", "lblTrovatiTitolo", "lblColonnaCarica", "lblSelezionaTutto", "lblPosizioniTitolo", "chkPasso",
-          "cmdProssima", "cmdStop", "lblElementi"},
+         {"lblTipoRicerca",    "lblRipetizioniTesto",   "chkValuta",     "lblRipetizioneDi", "optsingolo(0)",
+          "optsingolo(1)",     "optsingolo(2)",         "optsingolo(3)", "chkIsotopi",       "chkNonIsotopi",
+          "lblConsiderati",    "lblTotRicorrenzeTesto", "lblPannello",   "lblTrovatiTitolo", "lblColonnaCarica",
+          "lblSelezionaTutto", "lblPosizioniTitolo",    "chkPasso",      "cmdProssima",      "cmdStop",
+          "lblElementi"},
          {}},
     };
     for (const Caso& c : casi) {
