@@ -16,11 +16,12 @@ protected:
         ASSERT_EQ(Avvia(), 0);
         Esegui("close frmTip");
     }
-    // Errors that escaped a handler, as the program's reporter shows them.
+    // Errors that escaped a handler, as the program's reporter shows them (" Il programma
+    // Quintara ... ha prodotto l'errore\r\n 6 : Overflow ...").
     std::vector<std::string> Errori() {
         std::vector<std::string> e;
         for (const std::string& m : Messaggi())
-            if (m.find("Errore") != std::string::npos) e.push_back(m);
+            if (m.find("ha prodotto l'errore") != std::string::npos) e.push_back(m);
         return e;
     }
 };
