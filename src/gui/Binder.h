@@ -14,9 +14,17 @@
 #include <functional>
 #include <memory>
 
+namespace ui {
+class CheckBox;
+}
+
 namespace gui {
 
 class FormWindow;
+
+// The wheel a check box stands for when the window gives it no caption, shown as its badge
+// (0 all wheels, 1 Bari to 11 Nazionale), or -1.
+int WheelOfCheck(const ui::CheckBox& c);
 
 // How long a handler may keep the event loop waiting before the controls it changes are
 // drawn at once, in milliseconds: a quicker one leaves the drawing to the loop.

@@ -103,16 +103,6 @@ QIcon PictureIcon(const std::string& picture, QSize size) {
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
-// The wheel a check box stands for when the window gives it no caption: the wheel check
-// boxes (chkRuota, the game wheels chkRuotaG) are numbered by wheel, 0 all wheels, 1 Bari
-// to 11 Nazionale; the advanced rows of chkRuotaAvanzate repeat Bari to Nazionale from 1.
-int WheelOfCheck(const ui::CheckBox& c) {
-    if (!c.Caption().empty() || c.Index() < 0) return -1;
-    if (c.Name() == "chkRuota" || c.Name() == "chkRuotaG") return c.Index() <= 11 ? c.Index() : -1;
-    if (c.Name() == "chkRuotaAvanzate") return c.Index() >= 1 ? (c.Index() - 1) % 11 + 1 : -1;
-    return -1;
-}
-
 // A caption that neither fits its box nor wraps in it takes free room to the box's right,
 // up to the next control there or the container's edge: the system's fonts showed these
 // captions whole in the boxes the windows give them.
@@ -158,6 +148,16 @@ void ShowCaption(QAbstractButton& w, const ui::Control& c, QStyle::SubElement co
 }
 
 } // namespace
+
+// The wheel a check box stands for when the window gives it no caption: the wheel check
+// boxes (chkRuota, the game wheels chkRuotaG) are numbered by wheel, 0 all wheels, 1 Bari
+// to 11 Nazionale; the advanced rows of chkRuotaAvanzate repeat Bari to Nazionale from 1.
+int WheelOfCheck(const ui::CheckBox& c) {
+    if (!c.Caption().empty() || c.Index() < 0) return -1;
+    if (c.Name() == "chkRuota" || c.Name() == "chkRuotaG") return c.Index() <= 11 ? c.Index() : -1;
+    if (c.Name() == "chkRuotaAvanzate") return c.Index() >= 1 ? (c.Index() - 1) % 11 + 1 : -1;
+    return -1;
+}
 
 // --- The common part ----------------------------------------------------------------------
 
@@ -601,12 +601,13 @@ protected:
         }
         int wheel = WheelOfCheck(b);
         if (wheel >= 0) {
-            int side = std::max(8, std::min(box_->width(), box_->height()) - 6);
-            box_->setIconSize(QSize(side, side));
+            // From the box the window gives, which the widget may not have taken yet.
+            const QSize badge = WheelBadgeSize(wheel, QSize(ToPixels(b.Width()), ToPixels(b.Height())));
+            box_->setIconSize(badge);
             // The main window's two pictures of the wheel: its badge while up, the yellow
             // one while the box is down.
-            QIcon icon(QPixmap::fromImage(WheelBadge(wheel, QSize(side, side))));
-            icon.addPixmap(QPixmap::fromImage(WheelBadge(wheel, QSize(side, side), true)), QIcon::Normal, QIcon::On);
+            QIcon icon(QPixmap::fromImage(WheelBadge(wheel, badge)));
+            icon.addPixmap(QPixmap::fromImage(WheelBadge(wheel, badge, true)), QIcon::Normal, QIcon::On);
             box_->setIcon(icon);
             box_->setToolTip(box_->toolTip().isEmpty() ? WheelName(wheel) : box_->toolTip());
         } else if (box_->text() != Q(b.Caption())) {

@@ -536,6 +536,10 @@ void QtPlatform::RunModal(ui::Form& form) {
 
 void QtPlatform::FormChanged(ui::Form& form) { renderer_.Changed(form); }
 
+void QtPlatform::FocusChanged(ui::Form& form) {
+    if (FormWindow* w = renderer_.FindWindow(form)) w->SyncFocus();
+}
+
 namespace {
 void AddEntries(QMenu& menu, const ui::Menu& parent, std::map<QAction*, ui::Menu*>& entries) {
     for (ui::Menu* item : parent.Items()) {

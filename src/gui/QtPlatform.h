@@ -72,6 +72,7 @@ public:
     void FormUnloaded(ui::Form& form) override;
     void RunModal(ui::Form& form) override;
     void FormChanged(ui::Form& form) override;
+    void FocusChanged(ui::Form& form) override;
     void ShowPopupMenu(ui::Menu& menu) override;
 
 private:

@@ -132,6 +132,53 @@ QString WheelBadgeText(int wheel, QSize size) {
     return QString::fromLatin1(plate || wheel == 0 ? NomiRuote[wheel] : CodiciRuote[wheel]);
 }
 
+namespace {
+
+// The largest bold font, from the size the badge suits down to the smallest legible one,
+// that holds the text within room.
+QFont BadgeFont(const QString& text, int size, qreal room) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(std::max(6, size));
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+} // namespace
+
+bool BadgeText::Whole() const { return QFontMetrics(font).horizontalAdvance(text) <= room; }
+
+BadgeText WheelBadgeLayout(int wheel, QSize size) {
+    BadgeText b;
+    b.text = WheelBadgeText(wheel, size);
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size.expandedTo(QSize(1, 1)))).adjusted(1, 1, -1, -1);
+    const bool plate = r.width() > 2 * r.height();
+    b.room = r.width() - 4;
+    b.font = BadgeFont(b.text, int(std::min(r.width(), r.height()) * (plate ? 0.6 : 0.45)), b.room);
+    if (b.Whole() || plate) return b;
+    // The rounded ends of a plate or the corners of a tile take little of its length.
+    if (r.height() > r.width() + 4) {
+        b.upright = true;
+        b.room = r.height() - 2;
+        b.font = BadgeFont(b.text, int(r.width() * 0.6), b.room);
+    } else {
+        b.tile = true;
+        b.room = r.width() - 2;
+        b.font = BadgeFont(b.text, int(r.height() * 0.45), b.room);
+    }
+    return b;
+}
+
+QSize WheelBadgeSize(int wheel, QSize box) {
+    const int side = std::max(8, std::min(box.width(), box.height()) - 6);
+    const QSize square(side, side);
+    if (WheelBadgeLayout(wheel, square).Whole()) return square;
+    if (box.height() > box.width() + 4) return QSize(side, std::max(side, box.height() - 4));
+    const int full = std::max(8, std::min(box.width(), box.height()) - 2);
+    return QSize(full, full);
+}
+
 QImage WheelBadge(int wheel, QSize size, bool yellow) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -142,18 +189,20 @@ QImage WheelBadge(int wheel, QSize size, bool yellow) {
     QColor back = yellow ? QColor(255, 221, 0) : QColor(ColoriRuote[wheel]);
     p.setBrush(back);
     p.setPen(QPen(back.darker(150), 1));
-    const bool plate = r.width() > 2 * r.height();
-    const QString text = WheelBadgeText(wheel, size);
-    if (plate) p.drawRoundedRect(r, r.height() / 4, r.height() / 4);
+    const BadgeText b = WheelBadgeLayout(wheel, size);
+    if (r.width() > 2 * r.height() || b.upright || b.tile)
+        p.drawRoundedRect(r, std::min(r.width(), r.height()) / 4, std::min(r.width(), r.height()) / 4);
     else p.drawEllipse(r);
-    QFont font = QApplication::font();
-    font.setBold(true);
-    font.setPixelSize(std::max(6, int(std::min(r.width(), r.height()) * (plate ? 0.6 : 0.45))));
-    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > r.width() - 4)
-        font.setPixelSize(font.pixelSize() - 1);
-    p.setFont(font);
+    p.setFont(b.font);
     p.setPen(yellow || wheel == 0 ? Qt::black : Qt::white);
-    p.drawText(r, Qt::AlignCenter, text);
+    if (b.upright) {
+        // Read from the bottom up, as the spine of a book.
+        p.translate(r.center());
+        p.rotate(-90);
+        p.drawText(QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()), Qt::AlignCenter, b.text);
+    } else {
+        p.drawText(r, Qt::AlignCenter, b.text);
+    }
     return image;
 }
 

@@ -46,6 +46,22 @@ bool IsDrawnPicture(const std::string& key);
 QImage WheelBadge(int wheel, QSize size, bool yellow = false);
 // The text of that badge: the code, the name on a plate, and "Tutte" always whole.
 QString WheelBadgeText(int wheel, QSize size);
+// How the badge writes its text: the font, and the length along the text that the disc or
+// plate leaves it. A text the disc cannot hold ("Tutte" on a small wheel box) goes on a
+// rounded square as large as the box, or upwards along a standing plate in a box taller
+// than wide.
+struct BadgeText {
+    QString text;
+    QFont font;
+    qreal room = 0;
+    bool tile = false;    // a rounded square over the whole box instead of a disc
+    bool upright = false; // a standing plate, the text read upwards
+    bool Whole() const;
+};
+BadgeText WheelBadgeLayout(int wheel, QSize size);
+// The size of the badge a wheel box of that size shows: a square inside its border, or a
+// standing plate where "Tutte" needs the box's height.
+QSize WheelBadgeSize(int wheel, QSize box);
 // "Tutte", "Bari" ... "Nazionale"; "" for any other number.
 QString WheelName(int wheel);
 

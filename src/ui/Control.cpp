@@ -3,6 +3,7 @@
 #include "ui/App.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Platform.h"
 
 namespace ui {
 
@@ -128,6 +129,7 @@ void Control::SetFocus() {
         if (form_->ActiveControl() == this) return; // moved here from inside the handler
     }
     form_->SetActiveControl(this);
+    if (form_->Visible()) app().platform().FocusChanged(*form_);
     Raise(GotFocus);
 }
 

@@ -541,7 +541,20 @@ bool PrendeFuoco(const Control& c) {
            dynamic_cast<const DatePicker*>(&c) || dynamic_cast<const RangeControl*>(&c);
 }
 
+std::vector<Control*> OrdineTab(Form& form) {
+    std::vector<Control*> ordine = form.Controls();
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    return ordine;
+}
+
 } // namespace
+
+Control* PrimoFuoco(Form& form) {
+    for (Control* c : OrdineTab(form))
+        if (PrendeFuoco(*c)) return c;
+    return nullptr;
+}
 
 bool FuocoSuccessivo(Control& da) {
     if (auto* testo = dynamic_cast<TextBox*>(&da); testo && testo->Validate) {
@@ -549,9 +562,7 @@ bool FuocoSuccessivo(Control& da) {
         testo->Raise(testo->Validate, cancel);
         if (cancel) return false;
     }
-    std::vector<Control*> ordine = da.Parent().Controls();
-    std::stable_sort(ordine.begin(), ordine.end(),
-                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    const std::vector<Control*> ordine = OrdineTab(da.Parent());
     const auto qui = std::find(ordine.begin(), ordine.end(), &da);
     if (qui == ordine.end()) return false;
     const std::size_t n = ordine.size(), i = static_cast<std::size_t>(qui - ordine.begin());

@@ -290,4 +290,8 @@ private:
 // coming round to the first after the last. False when the focus stayed.
 bool FuocoSuccessivo(Control& da);
 
+// The control that takes the focus when the window first shows and none holds it: the first
+// in tab order that can take it, as the system gives it; null when none can.
+Control* PrimoFuoco(Form& form);
+
 } // namespace ui

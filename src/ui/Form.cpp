@@ -2,6 +2,7 @@
 
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Controls.h"
 #include "ui/HandlerErrors.h"
 #include "ui/Menu.h"
 #include "ui/Platform.h"
@@ -89,6 +90,12 @@ void Form::Show(int modal, Form* owner) {
         if (!displayed_) {
             displayed_ = true;
             Raise(Resize);
+            if (!loaded_) return;
+            // As it first shows, the window gives the focus to the first control in tab order
+            // that takes it, unless its own code gave it to one: Enter then goes to that
+            // control (a button it presses, else the default button) on every screen.
+            if (!activeControl_)
+                if (Control* primo = PrimoFuoco(*this)) Fuoco(*primo);
             if (!loaded_) return;
         }
         Platform& p = app().platform();

@@ -94,6 +94,8 @@ public:
     // Blocks until the modal form is hidden or unloaded.
     virtual void RunModal(Form& form) = 0;
     virtual void FormChanged(Form& form) = 0;
+    // The window's code moved the focus (SetFocus) while the window is shown.
+    virtual void FocusChanged(Form& form) { (void)form; }
     // Shows the entries of a menu at the mouse pointer and returns once the user chose one
     // (whose Click has run) or dismissed it. Without a screen there is nothing to show.
     virtual void ShowPopupMenu(Menu& menu) { (void)menu; }

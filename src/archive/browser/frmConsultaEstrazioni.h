@@ -131,9 +131,10 @@ public:
     ui::CommandButton cmdVertibili{&fraAnalisi, "cmdVertibili", {1900, 1380, 1800, 340}, "Vertibili"};
     ui::CommandButton cmdRadicali{&fraAnalisi, "cmdRadicali", {60, 1740, 1800, 340}, "Radicali"};
     ui::CommandButton cmdTerzine{&fraAnalisi, "cmdTerzine", {1900, 1740, 1800, 340}, "Terzine simm."};
-    ui::CommandButton cmdNumeriRipetuti{&fraAnalisi, "cmdNumeriRipetuti", {60, 2100, 1800, 340}, "Numeri ripetuti"};
-    ui::CommandButton cmdAmbiRipetuti{&fraAnalisi, "cmdAmbiRipetuti", {1900, 2100, 1300, 340}, "Ambi ripetuti"};
-    ui::CheckBox chkNumeriAmbiIsotopi{&fraAnalisi, "chkNumeriAmbiIsotopi", {3220, 2100, 500, 340}, "isotopi"};
+    // The two buttons of the row leave their box room for its caption whole at the frame's edge.
+    ui::CommandButton cmdNumeriRipetuti{&fraAnalisi, "cmdNumeriRipetuti", {60, 2100, 1500, 340}, "Numeri ripetuti"};
+    ui::CommandButton cmdAmbiRipetuti{&fraAnalisi, "cmdAmbiRipetuti", {1600, 2100, 1250, 340}, "Ambi ripetuti"};
+    ui::CheckBox chkNumeriAmbiIsotopi{&fraAnalisi, "chkNumeriAmbiIsotopi", {2870, 2100, 850, 340}, "isotopi"};
     ui::CommandButton cmdUsciti{&fraAnalisi, "cmdUsciti", {60, 2460, 1800, 340}, "Usciti su 90"};
     ui::CommandButton cmdNonUsciti{&fraAnalisi, "cmdNonUsciti", {1900, 2460, 1800, 340}, "Non usciti su 90"};
     ui::CommandButton cmdUscitiScorsa{&fraAnalisi, "cmdUscitiScorsa", {60, 2820, 1800, 340}, "Usciti scorsa estr."};

@@ -28,7 +28,9 @@ public:
         static const int riga[] = {0, 0, 3, 4, 5, 6, 1, 2};
         static const char* const testo[] = {"", "Estratto", "Ambo", "Terno", "Quaterna", "Cinquina", "Estr. determ.",
                                             "Ambetto n. non consecutivi"};
-        return std::make_unique<ui::Label>(&fraSorte, "Label4", ui::Rect{420, 240 + 280 * riga[k], 1500, 240}, testo[k], k);
+        // The row of the ambetto has no list beside it: its caption takes the frame's width, on one line.
+        return std::make_unique<ui::Label>(&fraSorte, "Label4", ui::Rect{420, 240 + 280 * riga[k], k == 7 ? 2460 : 1500, 240},
+                                           testo[k], k);
     }};
     ui::ComboBox cboPos{&fraSorte, "cboPos", {1980, 500, 900, 300}};
 

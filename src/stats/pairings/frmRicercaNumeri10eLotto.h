@@ -67,9 +67,10 @@ public:
     ui::CommandButton cmdHelp{*this, "cmdHelp", {2820, 3780, 495, 495}};
     ui::Frame frameSceltaStampa{*this, "frameSceltaStampa", {120, 4320, 5400, 540}};
     ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {60, 120, 2400, 315}};
-    ui::CommandButton cmdStampaSintetica{&frameSceltaStampa, "cmdStampaSintetica", {2520, 120, 1800, 315},
+    // "Stampa solo statistiche finali" whole, beside an "Annulla" no wider than its word.
+    ui::CommandButton cmdStampaSintetica{&frameSceltaStampa, "cmdStampaSintetica", {2490, 120, 2220, 315},
                                          "Stampa solo statistiche finali"};
-    ui::CommandButton cmdAnnulla{&frameSceltaStampa, "cmdAnnulla", {4380, 120, 900, 315}, "Annulla"};
+    ui::CommandButton cmdAnnulla{&frameSceltaStampa, "cmdAnnulla", {4740, 120, 630, 315}, "Annulla"};
 
     std::int16_t TipoGruppo = 0;
     // The selected numbers, ascending.

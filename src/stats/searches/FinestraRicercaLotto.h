@@ -50,7 +50,7 @@ struct AspettoRicercaLotto {
     GrigliaRicercaLotto Griglia;
     int LarghezzaRisultati;        // the progress bar, and the frame of the results
     bool FrameRisultati;           // the list sits in a frame "Risultati", the print choice in it
-    ui::Rect Elenco, SceltaStampa; // ListView1, frameSceltaStampa
+    ui::Rect Elenco, SceltaStampa; // ListView1, frameSceltaStampa (inside "Risultati" when there is one)
     int XUscite;                   // cmdStampa, then cmdPrintToFile and cmdHelp 540 apart
 };
 
@@ -96,13 +96,15 @@ public:
 
     PannelloStatistiche Pannello{*this, PannelloLotto};
 
-    // Before the list it holds, so that it lies under it.
     std::unique_ptr<ui::Frame> Frame5 =
         Aspetto.FrameRisultati
             ? std::make_unique<ui::Frame>(*this, "Frame5", ui::Rect{120, 6240, Aspetto.LarghezzaRisultati, 3000},
                                           "Risultati")
             : nullptr;
-    ui::ListView ListView1{*this, "ListView1", Aspetto.Elenco};
+    // In the frame with the print choice, which is declared after it so that it shows over
+    // the list: a list beside the frame would be painted over everything the frame holds.
+    ui::ListView ListView1 = Aspetto.FrameRisultati ? ui::ListView(Frame5.get(), "ListView1", Aspetto.Elenco)
+                                                    : ui::ListView(*this, "ListView1", Aspetto.Elenco);
     // The rows the list shows, which the printouts and the report take.
     RigheRicerca RigheElenco;
     ui::Frame frameSceltaStampa = Aspetto.FrameRisultati

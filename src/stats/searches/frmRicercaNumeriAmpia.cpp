@@ -24,7 +24,7 @@ namespace stats {
 namespace {
 
 const AspettoRicercaLotto AspettoAmpia{
-    "Quintara - Ricerca numeri", 9720, GrigliaAlta, 9480, true, {240, 6510, 9240, 2600},
+    "Quintara - Ricerca numeri", 9720, GrigliaAlta, 9480, true, {120, 270, 9240, 2600},
     {4800, 1200, 4300, 1400},    7920};
 
 } // namespace

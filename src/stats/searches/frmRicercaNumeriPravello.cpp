@@ -36,7 +36,7 @@ const AspettoRicercaLotto AspettoPravello{"Quintara - Analisi periodica lunghett
                                           GrigliaAlta,
                                           12960,
                                           true,
-                                          {240, 6510, 12720, 2600},
+                                          {120, 270, 12720, 2600},
                                           {8280, 1200, 4300, 1400},
                                           11400};
 

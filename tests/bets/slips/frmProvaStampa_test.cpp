@@ -281,6 +281,20 @@ TEST_F(Calibrazione, EachWindowOpensColouredWithItsTooltipsAndEnterSaves) {
     }
 }
 
+// Return right after opening, before anything is touched, saves what the window shows and
+// asks nothing: the focus stands on the first spinner, not on "Reimposta".
+TEST_F(Calibrazione, ReturnRightAfterOpeningSavesWithoutAskingToReset) {
+    const std::pair<const char*, const char*> finestre[] = {
+        {"C", "1467"}, {"D", "2288"}, {"E", "1672"}, {"F", "512"}, {"G", "924"}};
+    for (const auto& [lettera, margine] : finestre) {
+        const std::string f = std::string("frmProvaStampa") + lettera;
+        platform.ClearEvents();
+        Script("open " + f + "\nkey " + f + " Enter\nclose " + f + "\n");
+        EXPECT_TRUE(platform.EventsOf("MsgBox").empty()) << f << " asked " << platform.EventsOf("MsgBox").at(0).Describe();
+        EXPECT_EQ(Ini(std::string("MargineSup") + lettera), margine) << f << ": Return saved the spinners";
+    }
+}
+
 TEST_F(Calibrazione, TheSlipIsDrawnWhereItsPictureWasFromTheSavedMeasures) {
     Script("open frmProvaStampaC\n");
     auto& f = ui::form<bets::frmProvaStampaC>();

@@ -4,12 +4,15 @@
 // caption, heading or cell text wider than its box, no one-line box whose text runs past its
 // edge, no control past the edge of its window or frame, no two controls laid over one
 // another, the cells of a label grid's row on one common row, a picture or a text on every
-// button. A window added later is checked the day it is registered. The windows the issue
-// names are also written as pictures (screenshots/ under the build folder) for a person to
-// look at.
+// button, no control hidden under one painted above it (also once a button shows a frame
+// that was hidden), Return right after opening taking the control and the button it takes
+// without a screen. A window added later is checked the day it is registered. The windows the
+// issue names are also written as pictures (screenshots/ under the build folder) for a person
+// to look at.
 #include "app/Program.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "gui/Binder.h"
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
 #include "gui/QtPlatform.h"
@@ -21,7 +24,9 @@
 #include "ui/Constants.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/HeadlessPlatform.h"
 #include "ui/LabelGrid.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <QAbstractButton>
@@ -43,6 +48,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -94,6 +100,44 @@ void Settle() {
     }
 }
 
+std::string NomeDi(const ui::Control* c) {
+    if (!c) return "nothing";
+    return c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+}
+
+// What Return right after a window opens does: the control that holds the focus, and the
+// buttons it presses, which only note that they were pressed while it is measured.
+struct Invio {
+    std::string fuoco;
+    std::vector<std::string> premuti;
+    bool operator==(const Invio&) const = default;
+    std::string Descrivi() const {
+        std::string d = "the focus on " + fuoco + ", pressing";
+        for (const auto& p : premuti) d += " " + p;
+        return premuti.empty() ? d + " nothing" : d;
+    }
+};
+
+class PremutiAnnotati {
+public:
+    explicit PremutiAnnotati(ui::Form& form) {
+        for (ui::Control* c : form.Controls()) {
+            if (c->kind() != ui::Kind::CommandButton) continue;
+            salvati_.push_back({c, c->Click});
+            c->Click = [this, c] { premuti.push_back(NomeDi(c)); };
+        }
+    }
+    // Before the form can go: the caller holds a handler frame over both.
+    void Ripristina() {
+        for (auto& [c, click] : salvati_) c->Click = std::move(click);
+        salvati_.clear();
+    }
+    std::vector<std::string> premuti;
+
+private:
+    std::vector<std::pair<ui::Control*, std::function<void()>>> salvati_;
+};
+
 // Controls that stay as they are for now, with the reason; each entry names the window and
 // the control, a control array as a whole ("frmX.ctlY").
 const std::map<std::string, std::string>& KnownFaults() {
@@ -107,7 +151,6 @@ const std::map<std::string, std::string>& KnownFaults() {
         // for (at 8 points "Escludi superstar" needs 84 pixels beside its box, which leaves
         // 59; three lines of text in a label two lines high): the windows' layouts must
         // change, not the platform.
-        {"frmConsultaEstrazioni.chkNumeriAmbiIsotopi", "layout narrower than caption"},
         {"frmDati.cmdCambioData", "layout narrower than caption"},
         {"frmFormazioniParticolari.cmdNuovaFormazione", "layout narrower than caption"},
         {"frmRicercaNumeriLaterali.chkCollegamento", "layout narrower than caption"},
@@ -117,6 +160,21 @@ const std::map<std::string, std::string>& KnownFaults() {
         // Six lists of two columns side by side, 1,440 twips each: the sort mark leaves the
         // sorted column's heading less room than it needs.
         {"frmFreqPosDet.ListView", "layout narrower than heading and sort mark"},
+        // Labels one line high whose captions wrap to a second line that does not show: their
+        // windows' layouts are still to widen.
+        {"frmCapogiocoAbbinamenti.lblRicercaDalla", "caption wraps under a one-line label"},
+        {"frmCapogiocoAbbinamenti.lblRange", "caption wraps under a one-line label"},
+        {"frmDati.Label3", "caption wraps under a one-line label"},
+        {"frmInputEstrazioni.lblDescEstrazione", "caption wraps under a one-line label"},
+        {"frmInputEstrazioniSuperEnalotto.lblDescEstrazione", "caption wraps under a one-line label"},
+        {"frmRicercaNumeriLaterali.Label8", "caption wraps under a one-line label"},
+        {"frmRitFreAmbetti.Label1", "caption wraps under a one-line label"},
+        {"frmScompensatiRaz.Label1", "caption wraps under a one-line label"},
+        {"frmSommeInterne.Label5", "caption wraps under a one-line label"},
+        // Shown by a click, still to look at: the OK of the boxes' search panel, narrower than
+        // its caption; the tabulato's first column, with no heading.
+        {"frmRitardiCaselle.cmdOk", "button of a panel narrower than caption"},
+        {"frmQuindicineCompleteGaruzziSedi.ListView1", "tabulato column without heading"},
     };
     return known;
 }
@@ -148,6 +206,19 @@ const std::map<std::string, std::string>& Overlays() {
         {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblQuaterne", "each row's counts on its stripe"},
         {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblCinquine", "the counts inside the summary box"},
         {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblCinquine", "each row's counts on its stripe"},
+        // Faults still to mend, each with what it hides: the note under the precursors'
+        // results, a form label inside the frame of the results, which is painted over it;
+        // the selected bet's caption over the first of its numbers; the decina mark beside the
+        // arrow of the sums panel; the heading of the present precursors under their list.
+        {"frmPrecursori.Frame2 frmPrecursori.Label5", "fault: the note lies under the frame"},
+        {"frmPrecursori10eLotto.Frame2 frmPrecursori10eLotto.Label5", "fault: the note lies under the frame"},
+        {"frmPrecursoriSuperEnalotto.Frame2 frmPrecursoriSuperEnalotto.Label5", "fault: the note lies under the frame"},
+        {"frmKestrel.lblGiocataSelezionata frmKestrel.lblNumeroGiocato", "fault: caption over the first number"},
+        {"frmKestrel10eLotto.lblGiocataSelezionata frmKestrel10eLotto.lblNumeroGiocato", "fault: caption over the first number"},
+        {"frmKestrelSuperenalotto.lblGiocataSelezionata frmKestrelSuperenalotto.lblNumeroGiocato", "fault: caption over the first number"},
+        {"frmRicerca9_18_27.Label frmRicerca9_18_27.cmdSinistra", "fault: decina mark under the arrow"},
+        {"frmPrecursoriExt.Label4 frmPrecursoriExt.ListView", "fault: heading under the list"},
+        {"frmPrecursoriExtSuper.Label4 frmPrecursoriExtSuper.ListView", "fault: heading under the list"},
     };
     return overlays;
 }
@@ -299,16 +370,22 @@ private:
         int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
         QRect need = fm.boundingRect(QRect(0, 0, label.wordWrap() ? room.width() : 100000, 100000), flags, text);
         Wider(text, need.width(), room.width());
-        // A label one line high shows its first line whole; a cut further down is the
-        // system's too, when the window gives the label less height than its caption.
+        // Every line of a caption that wraps shows: a label one line high whose caption
+        // takes two shows half of it ("Ambetto n. non" of "Ambetto n. non consecutivi").
         if (fm.height() > room.height() + Slack + 2)
             Fault("\"" + S(text) + "\" is " + std::to_string(fm.height()) + " px high, has " + std::to_string(room.height()));
-        else if (label.wordWrap() && need.height() > room.height() + Slack && fm.lineSpacing() * 2 <= room.height())
+        else if (label.wordWrap() && need.height() > room.height() + Slack)
             Fault("\"" + S(text) + "\" takes " + std::to_string(need.height()) + " px of height, has " +
                   std::to_string(room.height()));
     }
 
     void CheckButton(const ui::Control& control, const QPushButton& button) {
+        // A wheel's badge writes its code or name whole on its disc or plate.
+        if (const auto* check = dynamic_cast<const ui::CheckBox*>(&control); check && gui::WheelOfCheck(*check) >= 0) {
+            const gui::BadgeText badge = gui::WheelBadgeLayout(gui::WheelOfCheck(*check), button.iconSize());
+            Wider(badge.text, QFontMetrics(badge.font).horizontalAdvance(badge.text), int(badge.room));
+            return;
+        }
         if (button.text().isEmpty() && button.icon().isNull())
             Fault("a button with neither picture nor caption (tooltip \"" + control.ToolTipText() + "\")");
         // A picture alone is read by its tooltip.
@@ -528,11 +605,11 @@ protected:
     }
 
     // Shows the window, checks every control that the user sees.
-    std::vector<std::string> CheckWindow(ui::Form& form) {
+    std::vector<std::string> CheckWindow(ui::Form& form, bool title = true) {
         gui::FormWindow* window = platform->Windows().FindWindow(form);
         if (!window) return {};
         Checker checker(form.Name());
-        checker.CheckTitle(*window);
+        if (title) checker.CheckTitle(*window);
         if (window->MenuBar()) CheckMenus(*window, checker);
         for (ui::Control* c : form.Controls()) {
             QWidget* w = platform->Windows().WidgetOf(*c);
@@ -549,6 +626,106 @@ protected:
         CheckOverlaps(form, window, checker.faults);
         CheckEdges(form, window, checker.faults);
         return checker.faults;
+    }
+    // Return pressed on the headless platform right after the window opens, as the scenario
+    // runner's "key ... Enter" does; the window is closed again.
+    Invio InvioSenzaSchermo(const std::string& name) {
+        ui::HeadlessPlatform headless;
+        ui::app().SetPlatform(&headless);
+        Invio invio;
+        {
+            ui::HandlerFrame frame;
+            try {
+                ui::Form& f = ui::app().OpenForm(name);
+                if (f.Loaded()) f.Show();
+                if (f.Loaded()) {
+                    invio.fuoco = NomeDi(f.ActiveControl());
+                    PremutiAnnotati annotati(f);
+                    ui::UserKey(f, ui::vbKeyReturn);
+                    annotati.Ripristina();
+                    invio.premuti = annotati.premuti;
+                }
+            } catch (const std::exception&) {
+                invio.fuoco = "(does not open)";
+            }
+            testsupport::ChiudiAltreFinestre();
+        }
+        ui::app().SetPlatform(platform.get());
+        Settle();
+        return invio;
+    }
+    // Return pressed on the screen right after the window opens, to the widget that holds the
+    // keyboard in it.
+    Invio InvioSulloSchermo(ui::Form& form) {
+        Invio invio;
+        gui::FormWindow* window = platform->Windows().FindWindow(form);
+        if (!window) return invio;
+        QWidget* focus = window->focusWidget();
+        ui::Control* focused = nullptr;
+        for (QWidget* w = focus; w && !focused; w = w->parentWidget())
+            for (ui::Control* c : form.Controls())
+                if (platform->Windows().WidgetOf(*c) == w) focused = c;
+        invio.fuoco = NomeDi(focused);
+        ui::HandlerFrame frame;
+        PremutiAnnotati annotati(form);
+        QTest::keyClick(focus ? focus : window, Qt::Key_Return);
+        Settle();
+        if (ui::app().FindLoaded(form.Name()) == &form) annotati.Ripristina();
+        invio.premuti = annotati.premuti;
+        return invio;
+    }
+    // Each button that shows a frame the window keeps hidden (a print choice, a detail panel),
+    // clicked as a user would, and the window checked again with the frame on it; the frame
+    // is put away again before the next button. Buttons that calculate, close the window or
+    // open its help are left alone.
+    static bool Usable(const ui::Control& c) {
+        for (const ui::Control* k = &c; k; k = k->Container())
+            if (!k->Enabled() || !k->Visible()) return false;
+        return true;
+    }
+    void FramesAfterButtons(ui::Form& form, std::vector<std::string>& faults) {
+        std::vector<ui::Control*> nascosti, pulsanti;
+        for (ui::Control* c : form.Controls())
+            if (c->kind() == ui::Kind::Frame && !c->Visible()) nascosti.push_back(c);
+        if (nascosti.empty()) return;
+        static const std::set<std::string> lasciati = {"cmdEsci", "cmdChiudi", "cmdHelp", "cmdAiuto", "cmdExit"};
+        ui::Control* calcolo = testsupport::PulsanteCalcolo(form);
+        for (ui::Control* c : form.Controls())
+            if (c->kind() == ui::Kind::CommandButton && Usable(*c) && c != calcolo && !c->Cancel() &&
+                !lasciati.count(c->Name()))
+                pulsanti.push_back(c);
+        // Last declared first: the output buttons stand at the end of a window, the ones
+        // that clear its choices and results ("Cancella") at its start.
+        std::reverse(pulsanti.begin(), pulsanti.end());
+        ui::Form* main = ui::app().FindLoaded("frmMain");
+        // The window may go with a click, and its name with it.
+        const std::string nome = form.Name();
+        for (ui::Control* b : pulsanti) {
+            if (ui::app().FindLoaded(nome) != &form) return;
+            if (!Usable(*b)) continue;
+            {
+                ui::HandlerFrame frame;
+                try {
+                    b->UserClick();
+                } catch (const std::exception&) {
+                }
+            }
+            Settle();
+            if (ui::app().FindLoaded(nome) != &form) return;
+            std::vector<ui::Control*> mostrati;
+            for (ui::Control* f : nascosti)
+                if (f->Visible()) mostrati.push_back(f);
+            if (!mostrati.empty()) {
+                const std::set<const ui::Control*> prima = aperti_;
+                aperti_.insert(mostrati.begin(), mostrati.end());
+                for (const auto& f : CheckWindow(form, false)) faults.push_back(f + " (after " + NomeDi(b) + ")");
+                aperti_ = prima;
+                for (ui::Control* f : mostrati) f->SetVisible(false);
+            }
+            for (ui::Form* f : ui::app().Forms())
+                if (f != main && f != &form && f->Loaded()) f->Unload(ui::vbFormCode);
+            Settle();
+        }
     }
     // The draw grids turned by the mouse wheel over their numbers, as a user does: after each
     // notch every row shows on the screen what the window holds for it, and the Lotto list's
@@ -632,10 +809,12 @@ protected:
         std::map<QWidget*, std::vector<Placed>> byParent;
         for (ui::Control* c : form.Controls())
             if (QWidget* w = Shown(*c, window)) byParent[w->parentWidget()].push_back({c, w});
+        // A frame holds a control laid on it when it is painted under it, or paints no ground.
         auto holds = [](const Placed& outer, const Placed& inner) {
             const ui::Kind k = outer.control->kind();
             return (k == ui::Kind::Frame || k == ui::Kind::PictureBox) &&
-                   outer.widget->geometry().contains(inner.widget->geometry());
+                   outer.widget->geometry().contains(inner.widget->geometry()) &&
+                   (Above(inner.widget, outer.widget) || !outer.widget->autoFillBackground());
         };
         auto name = [&](const ui::Control& c) { return form.Name() + "." + c.Name(); };
         for (const auto& [parent, controls] : byParent) {
@@ -647,6 +826,7 @@ protected:
                     QRect common = a.widget->geometry().intersected(b.widget->geometry());
                     if (common.width() <= Slack || common.height() <= Slack) continue;
                     if (holds(a, b) || holds(b, a)) continue;
+                    if (Opened(a, b) || Opened(b, a)) continue;
                     if (OverBlanks(a.widget, b.widget) || OverBlanks(b.widget, a.widget)) continue;
                     const std::string pair = name(*a.control) + " " + name(*b.control);
                     if (Overlays().count(pair)) {
@@ -659,6 +839,55 @@ protected:
                 }
             }
         }
+        CheckCovered(form, window, faults);
+    }
+    // A sibling painted above one of a control's containers hides what of the control lies
+    // under it: the print choice inside a frame that the list above the frame covers.
+    void CheckCovered(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
+        std::map<const QWidget*, ui::Control*> controlOf;
+        for (ui::Control* c : form.Controls())
+            if (QWidget* w = Shown(*c, window)) controlOf[w] = c;
+        const auto inWindow = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+        const QRect client(platform->Windows().FindWindow(form)->Client()->mapTo(window, QPoint(0, 0)),
+                           platform->Windows().FindWindow(form)->Client()->size());
+        for (const auto& [w, c] : controlOf) {
+            // What the window parks out of sight is not seen, so not hidden either.
+            const QRect g = inWindow(w).intersected(client);
+            if (g.isEmpty()) continue;
+            for (const QWidget* a = w->parentWidget(); a && a->parentWidget() && controlOf.count(a); a = a->parentWidget()) {
+                const QObjectList& kids = a->parentWidget()->children();
+                for (qsizetype i = kids.indexOf(const_cast<QWidget*>(a)) + 1; i < kids.size(); ++i) {
+                    auto* over = qobject_cast<QWidget*>(kids[i]);
+                    const auto found = controlOf.find(over);
+                    if (found == controlOf.end()) continue;
+                    if (found->second->kind() == ui::Kind::Frame && !over->autoFillBackground()) continue;
+                    if (aperti_.count(found->second)) continue;
+                    const std::string pair = form.Name() + "." + c->Name() + " " + form.Name() + "." + found->second->Name();
+                    const std::string reversed = form.Name() + "." + found->second->Name() + " " + form.Name() + "." + c->Name();
+                    if (Overlays().count(pair) || Overlays().count(reversed)) {
+                        OverlaysSeen().insert(Overlays().count(pair) ? pair : reversed);
+                        continue;
+                    }
+                    const QRect common = g.intersected(inWindow(over));
+                    if (common.width() <= Slack || common.height() <= Slack) continue;
+                    faults.push_back(Describe(*c, w) + " lies under " + Describe(*found->second, over) +
+                                     ", painted above " + form.Name() + "." + controlOf.at(a)->Name() + " that holds it, by " +
+                                     std::to_string(common.width()) + "x" + std::to_string(common.height()) + " px");
+                }
+            }
+        }
+    }
+    // A frame a click opened over the window, painted over what it covers as it means to.
+    template <class P>
+    bool Opened(const P& over, const P& under) const {
+        return aperti_.count(over.control) && Above(over.widget, under.widget);
+    }
+    // Frames hidden as the window opened that a click has shown since.
+    std::set<const ui::Control*> aperti_;
+    // Painted after its sibling, so over it.
+    static bool Above(const QWidget* a, const QWidget* b) {
+        const QObjectList& kids = a->parentWidget()->children();
+        return kids.indexOf(const_cast<QWidget*>(a)) > kids.indexOf(const_cast<QWidget*>(b));
     }
     // Every visible control lies whole inside what holds it: the window, or its frame or
     // picture box. A control past that edge is cut there (a button half shown).
@@ -815,6 +1044,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
             main->FindControl("cboGioco")->UserSet("#" + std::to_string(gioco));
             Settle();
         }
+        const Invio senzaSchermo = InvioSenzaSchermo(name);
         ui::Form* form = nullptr;
         {
             ui::HandlerFrame frame;
@@ -829,9 +1059,16 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         Settle();
         if (!ui::app().FindLoaded(name)) continue; // it refused to open here
         ++opened;
+        if (const Invio schermo = InvioSulloSchermo(*form); !(schermo == senzaSchermo))
+            faults.push_back(name + ": Return right after opening finds " + schermo.Descrivi() +
+                             " on the screen, without a screen " + senzaSchermo.Descrivi());
+        if (!ui::app().FindLoaded(name)) continue;
         // What a user types or picks first where the window refuses the settings it opens
         // with, then its calculate button, then the panels and result windows it leads to.
         const testsupport::Scenario& scenario = testsupport::ScenarioDi(name);
+        std::vector<const ui::Control*> nascosti;
+        for (const ui::Control* c : form->Controls())
+            if (c->kind() == ui::Kind::Frame && !c->Visible()) nascosti.push_back(c);
         const auto attendi = [](int ms) {
             QElapsedTimer clock;
             clock.start();
@@ -864,8 +1101,13 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
             if (const std::string e = testsupport::Esegui(*form, passo, attendi); !e.empty()) ADD_FAILURE() << e;
             Settle();
         }
+        for (const ui::Control* frame : nascosti)
+            if (frame->Visible()) aperti_.insert(frame);
         auto found = CheckWindow(*form);
         faults.insert(faults.end(), found.begin(), found.end());
+        FramesAfterButtons(*form, faults);
+        aperti_.clear();
+        if (!ui::app().FindLoaded(name)) continue;
         // The result windows the calculation opened, as they show its results.
         for (ui::Form* f : ui::app().Forms()) {
             if (f == main || f == form || !f->Visible() || checked.count(f->Name())) continue;
