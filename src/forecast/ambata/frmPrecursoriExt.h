@@ -56,7 +56,8 @@ public:
     ui::CommandButton cmdCancella{&Frame2, "cmdCancella", {4440, 270, 495, 375}};
     ui::CommandButton cmdGioca{&Frame2, "cmdGioca", {5040, 270, 900, 375}, "Gioca"};
     ui::Label lblSortite{&Frame2, "lblSortite", {6120, 330, 5700, 255}};
-    ui::Label Label4_1{&Frame2, "Label4", {8160, 720, 2000, 255}, "  Precursori presenti", 1};
+    // Right above its list, which would hide its lower part.
+    ui::Label Label4_1{&Frame2, "Label4", {8160, 585, 2000, 255}, "  Precursori presenti", 1};
     ui::ControlArray<ui::ListView> ListView{ui::Range(0, 1), [this](int i) {
         return std::make_unique<ui::ListView>(*this, "ListView",
                                               ui::Rect{i == 0 ? 240 : 8280, 2940, i == 0 ? 6300 : 2000, 4680}, i);

@@ -120,7 +120,8 @@ public:
         &FrameKestrel[2], "cmdCancellaArcGiocate", {8100, 5900, 2400, 375}, "Cancella intero archivio giocate"};
     ui::CommandButton cmdVediParametri{
         &FrameKestrel[2], "cmdVediParametri", {5640, 5400, 2400, 375}, "Vedi parametri giocata"};
-    ui::Label lblGiocataSelezionata{&FrameKestrel[2], "lblGiocataSelezionata", {5640, 600, 4800, 255}};
+    // Up to the record number beside it on its row, which it would cover.
+    ui::Label lblGiocataSelezionata{&FrameKestrel[2], "lblGiocataSelezionata", {5640, 600, 4200, 255}};
     ui::ControlArray<ui::Label> lblNumeroGiocato{
         ui::Range(0, 10), [this](int k) {
             return std::make_unique<ui::Label>(

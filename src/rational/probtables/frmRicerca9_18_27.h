@@ -35,7 +35,8 @@ public:
                                            std::to_string(i + 1), i);
     }};
     ui::ControlArray<ui::Label> Label{ui::Range(0, 9), [this](int k) {
-        return std::make_unique<ui::Label>(&fraSomme, "Label", ui::Rect{240 + 1080 * (k % 4), 4150 + 480 * (k / 4), 375, 375},
+        // One line high, so that the last row's marks stand clear of the arrows under them.
+        return std::make_unique<ui::Label>(&fraSomme, "Label", ui::Rect{240 + 1080 * (k % 4), 4150 + 480 * (k / 4), 375, 315},
                                            "", k);
     }};
     ui::ControlArray<ui::Label> lblSomma{ui::Range(0, 9), [this](int k) {

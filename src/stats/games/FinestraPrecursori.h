@@ -53,7 +53,8 @@ public:
         return std::make_unique<ui::ListView>(*this, "ListView",
                                               ui::Rect{i == 0 ? 240 : 6120, 2160, i == 0 ? 3900 : 3600, 4800}, i);
     }};
-    ui::Label Label5{*this, "Label5", {240, 7080, 11000, 255}};
+    // In the frame, under the lists: a label beside the frame would lie under it.
+    ui::Label Label5{&Frame2, "Label5", {120, 5460, 11000, 255}};
     ui::Label lblDescrizioneEl{*this, "lblDescrizioneEl", {240, 7740, 1500, 255}};
     common::BarraAvanzamento ProgressBar1{*this, {1800, 7740, 9600, 255}};
 

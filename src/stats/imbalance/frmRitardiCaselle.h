@@ -50,8 +50,9 @@ public:
         return std::make_unique<ui::TextBox>(&picEvidenzia, "txtEstratto", ui::Rect{1980 + 360 * (i - 1), 60, 345, 300},
                                              "", i);
     }};
-    ui::CommandButton cmdOk{&picEvidenzia, "cmdOk", {3800, 60, 240, 300}, "Ok"};
-    ui::CommandButton cmdAnnulla{&picEvidenzia, "cmdAnnulla", {4060, 60, 240, 300}, "X"};
+    // "Ok" whole on its button, with the X still inside the panel.
+    ui::CommandButton cmdOk{&picEvidenzia, "cmdOk", {3780, 60, 280, 300}, "Ok"};
+    ui::CommandButton cmdAnnulla{&picEvidenzia, "cmdAnnulla", {4070, 60, 240, 300}, "X"};
 
     // The grid: four bands of entries (0-22, 23-45, 46-68, 69-89), each headed by six labels.
     ui::Frame FrameSingole{*this, "FrameSingole", {120, 1500, 12300, 6600}, ""};

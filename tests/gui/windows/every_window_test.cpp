@@ -171,9 +171,7 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmRitFreAmbetti.Label1", "caption wraps under a one-line label"},
         {"frmScompensatiRaz.Label1", "caption wraps under a one-line label"},
         {"frmSommeInterne.Label5", "caption wraps under a one-line label"},
-        // Shown by a click, still to look at: the OK of the boxes' search panel, narrower than
-        // its caption; the tabulato's first column, with no heading.
-        {"frmRitardiCaselle.cmdOk", "button of a panel narrower than caption"},
+        // Shown by a click, still to look at: the tabulato's first column, with no heading.
         {"frmQuindicineCompleteGaruzziSedi.ListView1", "tabulato column without heading"},
     };
     return known;
@@ -206,19 +204,6 @@ const std::map<std::string, std::string>& Overlays() {
         {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblQuaterne", "each row's counts on its stripe"},
         {"frmRicercaFigure.LabelContenitore frmRicercaFigure.lblCinquine", "the counts inside the summary box"},
         {"frmRicercaFigure.lblSfondo frmRicercaFigure.lblCinquine", "each row's counts on its stripe"},
-        // Faults still to mend, each with what it hides: the note under the precursors'
-        // results, a form label inside the frame of the results, which is painted over it;
-        // the selected bet's caption over the first of its numbers; the decina mark beside the
-        // arrow of the sums panel; the heading of the present precursors under their list.
-        {"frmPrecursori.Frame2 frmPrecursori.Label5", "fault: the note lies under the frame"},
-        {"frmPrecursori10eLotto.Frame2 frmPrecursori10eLotto.Label5", "fault: the note lies under the frame"},
-        {"frmPrecursoriSuperEnalotto.Frame2 frmPrecursoriSuperEnalotto.Label5", "fault: the note lies under the frame"},
-        {"frmKestrel.lblGiocataSelezionata frmKestrel.lblNumeroGiocato", "fault: caption over the first number"},
-        {"frmKestrel10eLotto.lblGiocataSelezionata frmKestrel10eLotto.lblNumeroGiocato", "fault: caption over the first number"},
-        {"frmKestrelSuperenalotto.lblGiocataSelezionata frmKestrelSuperenalotto.lblNumeroGiocato", "fault: caption over the first number"},
-        {"frmRicerca9_18_27.Label frmRicerca9_18_27.cmdSinistra", "fault: decina mark under the arrow"},
-        {"frmPrecursoriExt.Label4 frmPrecursoriExt.ListView", "fault: heading under the list"},
-        {"frmPrecursoriExtSuper.Label4 frmPrecursoriExtSuper.ListView", "fault: heading under the list"},
     };
     return overlays;
 }
