@@ -118,7 +118,8 @@ void frmVantesi3::PulisciRisultati() {
 void frmVantesi3::MostraRisultato(int i, const std::string& numero, ui::Label& etichetta, const std::string& testo) {
     risultati_[static_cast<std::size_t>(i)] = {numero, testo};
     txtNumeroTrovato[i].SetText(numero);
-    etichetta.SetCaption(testo);
+    // On screen an ordinal carries its degree sign; the printout keeps the label as written ("3'").
+    etichetta.SetCaption(vb::OrdinaliConGrado(testo));
 }
 
 void frmVantesi3::AggiornaMedia() {

@@ -54,7 +54,7 @@ TEST_F(Vantesi3Finestra, CalculationFillsTheColumnsAndTheAmbi) {
     EXPECT_EQ(f().txtNumeroTrovato[10].Text() + "/" + f().lblRit[10].Caption(), "3/1");
     EXPECT_EQ(f().lblPrecursori[20].Caption(), "  2  3  10  11  (p.6)");
     EXPECT_EQ(f().txtNumeroTrovato[30].Text(), "2");
-    EXPECT_EQ(f().lblPosizioni[30].Caption(), "Posizioni probabili: 3' e 2'");
+    EXPECT_EQ(f().lblPosizioni[30].Caption(), "Posizioni probabili: 3\u00b0 e 2\u00b0");
     EXPECT_EQ(f().txtNumeroTrovato[33].Text(), "");
     const auto righe = f().ListView.Dump();
     ASSERT_EQ(righe.size(), 3u) << "the capogioco's two ambi";
