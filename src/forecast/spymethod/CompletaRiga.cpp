@@ -19,8 +19,20 @@ Completamento RitardiEScompenso(const spie::TabellaEstrazioni& t, int x, const s
         for (int g : gioco) quante += Tiene(t, d, g, x) ? 1 : 0;
         return quante;
     };
+    // A draw on which no game wheel drew (the Nazionale before it began, a draw missing from a
+    // history) is neither an outing nor a draw without one, as everywhere else.
+    auto estratta = [&](std::int32_t d) {
+        for (int g : gioco)
+            if (g != 0 && t.Contiene(d)) {
+                const std::uint8_t* v = t.Ruota(d, g);
+                for (int q = 0; q < t.Posizioni; ++q)
+                    if (v[q] != 0) return true;
+            }
+        return false;
+    };
     // Delays: the draws between the last four outings of x on any game wheel.
     for (std::int32_t d = e, conta = 0, trovati = 0; d >= primo && trovati < 4; --d) {
+        if (!estratta(d)) continue;
         if (ruote(d) == 0) {
             ++conta;
             continue;
@@ -31,6 +43,7 @@ Completamento RitardiEScompenso(const spie::TabellaEstrazioni& t, int x, const s
     // Imbalance over the last L outings: 18 draws per outing on one wheel, shared by the wheels.
     int h = 0, senza = 0, lette = 0;
     for (std::int32_t d = e; d >= primo && h < limite; --d) {
+        if (!estratta(d)) continue;
         ++lette;
         const int qui = ruote(d);
         if (qui > 0) h += qui;

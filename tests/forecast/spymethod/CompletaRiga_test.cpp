@@ -55,6 +55,23 @@ TEST_F(SpyMethodCompleta, DelaysAndImbalanceOfTheSpiedNumber) {
     }
 }
 
+// A draw on which the game wheel drew nothing (a hole in a history, the Nazionale before it
+// began) lengthens no delay and is no draw without the number.
+TEST_F(SpyMethodCompleta, ADrawTheGameWheelDidNotDrawCountsForNothing) {
+    std::vector<common::RecordEstrazione> buca = arc;
+    common::RecordEstrazione vuota = buca[4];
+    for (auto& n : vuota.Ruote[0]) n = 0;
+    buca.insert(buca.begin() + 4, vuota);
+    ArchivioSpie conBuca{buca, 1, 7, {}};
+    ParametriCompletamento p;
+    p.Fine = 7, p.Colpi = 3, p.LimiteScompensi = 36;
+    const Completamento c = CompletaRiga(conBuca, Riga(5, 7), p);
+    EXPECT_EQ(c.Ritardo(0), "  0");
+    EXPECT_EQ(c.Ritardo(1), "  1");
+    EXPECT_EQ(c.Ritardo(2), "  0");
+    EXPECT_EQ(c.Scompenso, 48);
+}
+
 TEST_F(SpyMethodCompleta, SpyInPlayAlreadyOutAndPrecursors) {
     ParametriCompletamento p;
     p.Fine = 6, p.Colpi = 3;
