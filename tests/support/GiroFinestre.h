@@ -134,6 +134,14 @@ inline const Scenario& ScenarioDi(std::string_view finestra) {
         {"frmNumeriSimpatici", {{{"click", "lblTabella(0)", ""}, {"click", "lblTabella(1)", ""}, {"click", "lblTabella(2)", ""}}}},
         {"frmNumeriSimpatici10eLotto", {{{"click", "lblTabella(0)", ""}, {"click", "lblTabella(1)", ""}, {"click", "lblTabella(2)", ""}}}},
         {"frmNumeriSimpaticiSuperEnalotto", {{{"click", "lblTabella(0)", ""}, {"click", "lblTabella(1)", ""}, {"click", "lblTabella(2)", ""}}}},
+        // The bet windows with one bet in their list, whose row shows its detail.
+        {"frmGiocate", {{}, {{"set", "txtEstratto(1)", "5"}, {"set", "txtEstratto(2)", "6"}, {"set", "chkRuota(1)", "1"},
+                             {"set", "txtImporto(2)", "1"}, {"click", "cmdAggiungi", ""}}}},
+        {"frmGiocate10eLotto", {{}, {{"set", "txtEstratto(1)", "5"}, {"set", "txtEstratto(2)", "6"},
+                                     {"set", "optImporto(2)", "1"}, {"click", "cmdAggiungi", ""}}}},
+        {"frmGiocateSuper", {{}, {{"set", "txtEstratto(1)", "1"}, {"set", "txtEstratto(2)", "2"}, {"set", "txtEstratto(3)", "3"},
+                                  {"set", "txtEstratto(4)", "4"}, {"set", "txtEstratto(5)", "5"}, {"set", "txtEstratto(6)", "6"},
+                                  {"click", "cmdAggiungi", ""}}}},
     };
     static const Scenario nessuno;
     const auto it = scenari.find(finestra);

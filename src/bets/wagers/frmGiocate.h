@@ -43,14 +43,16 @@ public:
     ui::ControlArray<ui::Label> lblNomeImporto{ui::Range(0, 11), [this](int i) {
         static const char* nomi[] = {"Totale bolletta: ", "Estratto", "Ambetto", "Ambo", "Terno", "Quaterna", "Cinquina",
                                      "1° Estratto", "2° Estratto", "3° Estratto", "4° Estratto", "5° Estratto"};
-        int x = i == 0 ? 5280 : 120 + 660 * ((i - 1) % 11);
-        return std::make_unique<ui::Label>(&fraDettaglio, "lblNomeImporto", ui::Rect{x, i == 0 ? 240 : 900, 650, 255},
+        // The eleven sorti side by side up to the buttons, each name whole: "1° Estratto" on
+        // two lines over its amount, the total on one line before its amount.
+        if (i == 0) return std::make_unique<ui::Label>(&fraDettaglio, "lblNomeImporto", ui::Rect{5280, 240, 1560, 255}, nomi[0], 0);
+        return std::make_unique<ui::Label>(&fraDettaglio, "lblNomeImporto", ui::Rect{120 + 720 * (i - 1), 780, 710, 420},
                                            nomi[i], i);
     }};
     ui::ControlArray<ui::Label> lblDettaglioImporto{ui::Range(0, 11), [this](int i) {
-        int x = i == 0 ? 6900 : 120 + 660 * ((i - 1) % 11);
+        int x = i == 0 ? 6900 : 120 + 720 * (i - 1);
         return std::make_unique<ui::Label>(&fraDettaglio, "lblDettaglioImporto",
-                                           ui::Rect{x, i == 0 ? 240 : 1200, 650, 255}, "", i);
+                                           ui::Rect{x, i == 0 ? 240 : 1200, i == 0 ? 650 : 710, 255}, "", i);
     }};
 
     // Check and helpers other windows and tests rely on.

@@ -71,7 +71,8 @@ public:
         switch (style & 7) {
         case ui::vbOKCancel: return ui::vbCancel;
         case ui::vbAbortRetryIgnore: return ui::vbAbort;
-        case ui::vbYesNoCancel: return ui::vbCancel;
+        // Closing, a changed list is left unsaved rather than the window left open.
+        case ui::vbYesNoCancel: return closing ? ui::vbNo : ui::vbCancel;
         case ui::vbYesNo: return ui::vbNo;
         case ui::vbRetryCancel: return ui::vbCancel;
         default: return ui::vbOK;
@@ -91,6 +92,7 @@ public:
     // A window shown modally while another opens is left open, not waited for.
     void RunModal(ui::Form&) override {}
     std::vector<std::string> messages;
+    bool closing = false;
 };
 
 void Settle() {
@@ -659,16 +661,16 @@ protected:
         invio.premuti = annotati.premuti;
         return invio;
     }
-    // Each button that shows a frame the window keeps hidden (a print choice, a detail panel),
-    // clicked as a user would, and the window checked again with the frame on it; the frame
-    // is put away again before the next button. Buttons that calculate, close the window or
-    // open its help are left alone.
+    // Each button, and the first row of each list, that shows a frame the window keeps hidden
+    // (a print choice, the detail of a bet), clicked (a row double-clicked) as a user would,
+    // and the window checked again with the frame on it; the frame is put away again before
+    // the next click. Buttons that calculate, close the window or open its help are left alone.
     static bool Usable(const ui::Control& c) {
         for (const ui::Control* k = &c; k; k = k->Container())
             if (!k->Enabled() || !k->Visible()) return false;
         return true;
     }
-    void FramesAfterButtons(ui::Form& form, std::vector<std::string>& faults) {
+    void FramesAfterClicks(ui::Form& form, std::vector<std::string>& faults) {
         std::vector<ui::Control*> nascosti, pulsanti;
         for (ui::Control* c : form.Controls())
             if (c->kind() == ui::Kind::Frame && !c->Visible()) nascosti.push_back(c);
@@ -680,8 +682,12 @@ protected:
                 !lasciati.count(c->Name()))
                 pulsanti.push_back(c);
         // Last declared first: the output buttons stand at the end of a window, the ones
-        // that clear its choices and results ("Cancella") at its start.
+        // that clear its choices and results ("Cancella") at its start. The lists' rows before
+        // them, while the lists still hold what the window calculated.
         std::reverse(pulsanti.begin(), pulsanti.end());
+        for (ui::Control* c : form.Controls())
+            if (auto* lista = dynamic_cast<ui::ListView*>(c); lista && Usable(*c) && lista->Count() > 0)
+                pulsanti.insert(pulsanti.begin(), c);
         ui::Form* main = ui::app().FindLoaded("frmMain");
         // The window may go with a click, and its name with it.
         const std::string nome = form.Name();
@@ -691,7 +697,11 @@ protected:
             {
                 ui::HandlerFrame frame;
                 try {
-                    b->UserClick();
+                    if (auto* lista = dynamic_cast<ui::ListView*>(b)) {
+                        if (lista->Count() > 0 && lista->UserClickItem(1)) lista->UserDblClick();
+                    } else {
+                        b->UserClick();
+                    }
                 } catch (const std::exception&) {
                 }
             }
@@ -707,8 +717,10 @@ protected:
                 aperti_ = prima;
                 for (ui::Control* f : mostrati) f->SetVisible(false);
             }
+            platform->closing = true;
             for (ui::Form* f : ui::app().Forms())
                 if (f != main && f != &form && f->Loaded()) f->Unload(ui::vbFormCode);
+            platform->closing = false;
             Settle();
         }
     }
@@ -1090,7 +1102,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
             if (frame->Visible()) aperti_.insert(frame);
         auto found = CheckWindow(*form);
         faults.insert(faults.end(), found.begin(), found.end());
-        FramesAfterButtons(*form, faults);
+        FramesAfterClicks(*form, faults);
         aperti_.clear();
         if (!ui::app().FindLoaded(name)) continue;
         // The result windows the calculation opened, as they show its results.
@@ -1105,11 +1117,13 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         // Unloading the others leaves the main window, and what a window opened with it goes too.
         // A window unloaded can take the windows it opened with it: each is looked up again
         // among the loaded ones before it is touched.
+        platform->closing = true;
         const std::vector<ui::Form*> aperte = ui::app().Forms();
         for (ui::Form* f : aperte) {
             const std::vector<ui::Form*> ora = ui::app().Forms();
             if (f != main && std::find(ora.begin(), ora.end(), f) != ora.end()) f->Unload(ui::vbFormCode);
         }
+        platform->closing = false;
         Settle();
     }
     EXPECT_GT(opened, 50);
