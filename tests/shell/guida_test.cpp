@@ -5,7 +5,10 @@
 
 #include "quintara-demo/demo_folder.h"
 #include "ui/App.h"
+#include "ui/Help.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -210,8 +213,50 @@ protected:
     }
 };
 
+// The words of a text: its runs of characters between blanks that hold a letter or a digit.
+size_t Parole(const std::string& testo) {
+    std::istringstream in(testo);
+    size_t n = 0;
+    for (std::string w; in >> w;)
+        n += std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isalnum(c) || c >= 0x80; });
+    return n;
+}
+
+std::string Minuscolo(std::string testo) {
+    for (char& c : testo) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return testo;
+}
+
+// The words of a window's caption that say what it is: its words of four characters or more,
+// without the program's name, the maker named after "by" and the joined articles.
+std::string ParoleDelTitolo(const std::string& caption) {
+    static const std::set<std::string> vuote{"quintara", "degli", "delle", "della", "dello", "dalla", "dalle", "dagli",
+                                             "nella",    "nelle", "negli", "sulla", "sulle", "sugli", "alla",  "alle",
+                                             "agli",     "allo"};
+    std::string parole, w;
+    bool autore = false;
+    for (const char c : caption + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) {
+            w += c;
+            continue;
+        }
+        const std::string m = Minuscolo(w);
+        const bool lettere = std::any_of(w.begin(), w.end(), [](unsigned char d) { return std::isalpha(d); });
+        if (!autore && w.size() >= 4 && lettere && !vuote.count(m)) parole += " " + w;
+        if (!w.empty()) autore = m == "by";
+        w.clear();
+    }
+    return parole;
+}
+
+// What F1 in a window showed: the text of the help's section, or the Aurelan pack's help text.
+struct Risposta {
+    std::string finestra, titolo, dove, testo;
+};
+
 TEST_F(GuidaDemo, F1InEveryRegisteredWindowOpensASectionOfTheHelp) {
     std::vector<std::string> mancanti;
+    std::vector<Risposta> risposte;
     // The windows the help map names: each a registered window without a help button.
     std::set<std::string> nellaMappa;
     {
@@ -236,8 +281,12 @@ TEST_F(GuidaDemo, F1InEveryRegisteredWindowOpensASectionOfTheHelp) {
         // The windows of the Aurelan pack answer with the pack's own help text, as their help
         // buttons do.
         ui::Form* testoAurelan = ui::app().FindLoaded("frmHelp");
+        const ui::Form* aperta = ui::app().FindLoaded(finestra);
+        const std::string titolo = aperta ? aperta->Caption() : "";
         if (chiamate.empty() && !(testoAurelan && testoAurelan->Visible()))
             mancanti.push_back(finestra + ": F1 opened nothing\n" + out);
+        if (chiamate.empty() && testoAurelan && testoAurelan->Visible())
+            risposte.push_back({finestra, titolo, "frmHelp", Esegui("dump frmHelp.List1")});
         if (testoAurelan && finestra != "frmHelp") {
             ui::HandlerFrame frame;
             testoAurelan->Unload();
@@ -245,6 +294,10 @@ TEST_F(GuidaDemo, F1InEveryRegisteredWindowOpensASectionOfTheHelp) {
         for (const ChiamataGuida& c : chiamate) {
             if (const std::string perche = SezioneMancante(c.pagina); !perche.empty())
                 mancanti.push_back(finestra + " (topic " + c.argomento + "): " + perche);
+            else
+                risposte.push_back({finestra, titolo, c.pagina,
+                                    ui::HelpSectionText((dir / c.pagina.substr(0, c.pagina.find('#'))).string(),
+                                                        c.pagina.substr(c.pagina.find('#') + 1))});
             if (c.argomento != finestra && nellaMappa.count(finestra))
                 mancanti.push_back(finestra + ": its help button answers F1, its line in the help map is never read");
         }
@@ -259,6 +312,46 @@ TEST_F(GuidaDemo, F1InEveryRegisteredWindowOpensASectionOfTheHelp) {
     std::string elenco;
     for (const std::string& m : mancanti) elenco += m + "\n";
     EXPECT_TRUE(mancanti.empty()) << elenco;
+
+    // What F1 showed teaches the window: 120 words at least; the methods, taught with a worked
+    // example, 300 (the Aurelan pack's windows through its own help text); and it is about that
+    // window (twins of the other games share one section that names each game).
+    const std::set<std::string> metodi{"frmKestrel", "frmKestrel10eLotto", "frmKestrelSuperenalotto",
+                                       "frmQuarnel", "frmStrivon",         "frmFernoVask",
+                                       "frmMetodoBrenvoli", "frmTrevanza"};
+    std::vector<std::string> scarse;
+    for (const Risposta& r : risposte) {
+        const bool metodo = metodi.count(r.finestra) || r.dove == "frmHelp";
+        const size_t parole = Parole(r.testo), minimo = metodo ? 300 : 120;
+        if (parole < minimo)
+            scarse.push_back(r.finestra + " (" + r.dove + "): " + std::to_string(parole) + " words of " +
+                             std::to_string(minimo));
+        if (metodi.count(r.finestra) && r.testo.find("Esempio.") == std::string::npos)
+            scarse.push_back(r.finestra + " (" + r.dove + "): no worked example");
+        // The section names the window as its caption does: every title word stands in it, a
+        // longer word without its last vowel, so that "formazioni" is named by "formazione".
+        // The Aurelan pack's text is the one its window asks for by key: it names the window's
+        // subject, though not always the pack's name that leads the caption.
+        const std::string titolo = ParoleDelTitolo(r.titolo);
+        if (titolo.empty()) continue;
+        const std::string testo = Minuscolo(r.testo);
+        std::istringstream cercate(Minuscolo(titolo));
+        std::string mancano;
+        bool una = false;
+        for (std::string p; cercate >> p;) {
+            const std::string intera = p;
+            if (p.size() > 4 && std::string_view("aeiou").find(p.back()) != std::string_view::npos) p.pop_back();
+            else if (p.size() > 5 && static_cast<unsigned char>(p[p.size() - 2]) == 0xC3) p.resize(p.size() - 2);
+            if (testo.find(p) == std::string::npos) mancano += " \"" + intera + "\"";
+            else una = true;
+        }
+        if (r.dove == "frmHelp" ? !una : !mancano.empty())
+            scarse.push_back(r.finestra + " (" + r.dove + "): never says" + mancano + " of its caption \"" +
+                             r.titolo + "\"");
+    }
+    elenco.clear();
+    for (const std::string& m : scarse) elenco += m + "\n";
+    EXPECT_TRUE(scarse.empty()) << elenco;
 }
 
 } // namespace
