@@ -173,8 +173,6 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmRitFreAmbetti.Label1", "caption wraps under a one-line label"},
         {"frmScompensatiRaz.Label1", "caption wraps under a one-line label"},
         {"frmSommeInterne.Label5", "caption wraps under a one-line label"},
-        // Shown by a click, still to look at: the tabulato's first column, with no heading.
-        {"frmQuindicineCompleteGaruzziSedi.ListView1", "tabulato column without heading"},
     };
     return known;
 }
@@ -262,6 +260,8 @@ const std::map<std::string, std::string>& BlankHeadings() {
         {"frmRiepilogoPR.ListViewRiepiloghi#10", "member column of the summary"},
         {"frmRiepilogoPR.ListViewRiepiloghi#11", "member column of the summary"},
         {"frmRiepilogoPR.ListViewRiepiloghi#12", "member column of the summary"},
+        // The lines of the tabulato, a text in a fixed pitch, in the list's one column.
+        {"frmQuindicineCompleteGaruzziSedi.ListView1#1", "the tabulato's lines"},
         // The wide last column of the geometric figures' results, untitled.
         {"frmRilieviGeometrici.ListView1#8", "untitled last column"},
         // The wheel code of each space between its RS and RC, under the space's label above the list.
