@@ -37,7 +37,8 @@ public:
     ui::Slider Slider1{*this, "Slider1", {3600, 1150, 3600, 450}};
     ui::ControlArray<ui::Label> lblDescEstrazione{ui::Range(0, 1), [this](int i) {
         static const char* testi[] = {"Estrazione n.", "Estrazione programmata per"};
-        return std::make_unique<ui::Label>(*this, "lblDescEstrazione", ui::Rect{3600, 1700 + i * 400, 2000, 255},
+        // The second caption on two lines beside its day list, down to the row under it.
+        return std::make_unique<ui::Label>(*this, "lblDescEstrazione", ui::Rect{3600, 1700 + i * 400, 2000, i ? 420 : 255},
                                            testi[i], i);
     }};
     ui::Label lblNumeroAnnoEstraz{*this, "lblNumeroAnnoEstraz", {5650, 1700, 500, 255}};

@@ -167,8 +167,6 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmCapogiocoAbbinamenti.lblRicercaDalla", "caption wraps under a one-line label"},
         {"frmCapogiocoAbbinamenti.lblRange", "caption wraps under a one-line label"},
         {"frmDati.Label3", "caption wraps under a one-line label"},
-        {"frmInputEstrazioni.lblDescEstrazione", "caption wraps under a one-line label"},
-        {"frmInputEstrazioniSuperEnalotto.lblDescEstrazione", "caption wraps under a one-line label"},
         {"frmRicercaNumeriLaterali.Label8", "caption wraps under a one-line label"},
         {"frmRitFreAmbetti.Label1", "caption wraps under a one-line label"},
         {"frmScompensatiRaz.Label1", "caption wraps under a one-line label"},
