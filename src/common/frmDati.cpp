@@ -141,12 +141,19 @@ void frmDati::Porta(ui::Slider& slider, double valore) {
     slider.SetValue(static_cast<int>(v));
 }
 
+// The window's colouring gives every picture box the window's own colour: the period bar, which
+// shows where the period lies in the archive, would vanish into it.
+void frmDati::ColoraPannello() {
+    ImpostaColoriForm(*this);
+    Picture1.SetBackColor(ui::BluScuro);
+}
+
 void frmDati::Form_Load() {
     PeriodoInCaricamento = true;
     const ui::Platform& p = ui::app().platform();
     Passaggio([&] {
         PosizionaForm(*this, ctx().PosizioneCentrata);
-        ImpostaColoriForm(*this);
+        ColoraPannello();
         if (Left() > p.ScreenWidth() - 1000 || Top() > p.ScreenHeight() - 1000) Move(p.ScreenWidth() - 9405, -120);
     });
 
@@ -178,7 +185,7 @@ void frmDati::Form_Load() {
     if (blocco == "Y") Passaggio([&] { chkLock.SetValue(ui::vbChecked); });
     Passaggio([&] { AggiornaPeriodo(false); });
     PeriodoInCaricamento = false;
-    Passaggio([&] { ImpostaColoriForm(*this); });
+    Passaggio([&] { ColoraPannello(); });
     for (int i = 1; i <= 12; ++i) cmdCambioData[i].SetToolTipText(PassoDi(i).suggerimento);
 }
 

@@ -55,6 +55,7 @@ public:
     static void SeguiUltimaEstrazione(const std::optional<Context::UltimaEstrazione>& ultima);
 
 private:
+    void ColoraPannello();
     static ui::Rect PostoPulsante(int indice);
     static std::string DidascaliaPulsante(int indice);
 

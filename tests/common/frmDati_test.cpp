@@ -56,6 +56,8 @@ TEST_F(Pannello, FirstOpeningShowsTheWholeArchive) {
     EXPECT_EQ(f.dtpDataFine.Value(), prova::Data(estrazioni.back()));
     EXPECT_EQ(f.Picture1.Left(), 1390 + static_cast<int>(4000.0 / 300));
     EXPECT_EQ(f.Picture1.Width(), static_cast<int>(299 * (4000.0 / 300)));
+    // The bar stands out of the window's colour, as the sliders' ends do not.
+    EXPECT_NE(f.Picture1.BackColor(), f.BackColor());
     EXPECT_EQ(f.cmdCambioData[10].ToolTipText(), "Aumenta di 100 estrazioni la data di fine ricerca");
     EXPECT_EQ(f.Left(), 28800 - 9405);
     EXPECT_EQ(f.Top(), 0);
