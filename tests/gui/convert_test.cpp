@@ -18,7 +18,7 @@ TEST(Conversions, ColoursAreDecimalRgbWithRedInTheLowByte) {
     EXPECT_EQ(gui::FromQColor(QColor(205, 205, 156)), 10276301u);
 }
 
-TEST(Conversions, TheSpecificationsFontsMapToInstalledOnes) {
+TEST(Conversions, TheWindowsFontsMapToInstalledOnes) {
     const QString sans = gui::FontFamily("MS Sans Serif");
     for (const char* name : {"Arial", "Tahoma", "arial", "Nessun font del genere"})
         EXPECT_EQ(gui::FontFamily(name), sans) << name;
