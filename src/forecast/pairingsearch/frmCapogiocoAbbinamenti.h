@@ -45,15 +45,17 @@ public:
 
     ui::Frame fraTipo{*this, "fraTipo", {5640, 660, 7200, 2700}, "Tipo, estrazioni e periodi della ricerca"};
     ui::ComboBox cboTipo{&fraTipo, "cboTipo", {120, 280, 3000, 315}};
-    ui::Frame fraEstrazioni{&fraTipo, "fraEstrazioni", {3240, 200, 3840, 500}};
-    ui::Label lblRicercaDalla{&fraEstrazioni, "lblRicercaDalla", {60, 150, 1700, 255}, "Ricerca nelle estrazioni dalla"};
-    ui::Label lblMeno{&fraEstrazioni, "lblMeno", {1780, 150, 120, 255}, "-"};
-    ui::TextBox txtDalla{&fraEstrazioni, "txtDalla", {1920, 110, 300, 315}};
-    ui::Label lblAllaTesto{&fraEstrazioni, "lblAllaTesto", {2240, 150, 300, 255}, "alla"};
-    ui::Label lblPiu{&fraEstrazioni, "lblPiu", {2560, 150, 120, 255}, "+"};
-    ui::TextBox txtAlla{&fraEstrazioni, "txtAlla", {2700, 110, 300, 315}};
-    ui::Label lblRange{&fraEstrazioni, "lblRange", {3020, 150, 800, 255}, "(range: -9 <----> +9)"};
-    ui::Frame fraPeriodo{&fraTipo, "fraPeriodo", {120, 800, 6960, 1780}, "Periodo"};
+    // The range on a line of its own under the two boxes it bounds: beside them on one line
+    // neither caption had its room.
+    ui::Frame fraEstrazioni{&fraTipo, "fraEstrazioni", {3240, 180, 3840, 660}};
+    ui::Label lblRicercaDalla{&fraEstrazioni, "lblRicercaDalla", {60, 70, 2160, 255}, "Ricerca nelle estrazioni dalla"};
+    ui::Label lblMeno{&fraEstrazioni, "lblMeno", {2240, 70, 120, 255}, "-"};
+    ui::TextBox txtDalla{&fraEstrazioni, "txtDalla", {2380, 40, 300, 315}};
+    ui::Label lblAllaTesto{&fraEstrazioni, "lblAllaTesto", {2700, 70, 300, 255}, "alla"};
+    ui::Label lblPiu{&fraEstrazioni, "lblPiu", {3020, 70, 120, 255}, "+"};
+    ui::TextBox txtAlla{&fraEstrazioni, "txtAlla", {3160, 40, 300, 315}};
+    ui::Label lblRange{&fraEstrazioni, "lblRange", {2240, 380, 1540, 240}, "(range: -9 <----> +9)"};
+    ui::Frame fraPeriodo{&fraTipo, "fraPeriodo", {120, 900, 6960, 1700}, "Periodo"};
     ui::OptionButton optPeriodo{&fraPeriodo, "optPeriodo", {120, 300, 300, 255}, "", 0};
     ui::ComboBox cboPeriodo{&fraPeriodo, "cboPeriodo", {480, 260, 2000, 315}};
     ui::OptionButton optDalAl{&fraPeriodo, "optDalAl", {120, 760, 300, 255}, "", 0};

@@ -164,8 +164,6 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmFreqPosDet.ListView", "layout narrower than heading and sort mark"},
         // Labels one line high whose captions wrap to a second line that does not show: their
         // windows' layouts are still to widen.
-        {"frmCapogiocoAbbinamenti.lblRicercaDalla", "caption wraps under a one-line label"},
-        {"frmCapogiocoAbbinamenti.lblRange", "caption wraps under a one-line label"},
         {"frmDati.Label3", "caption wraps under a one-line label"},
         {"frmRicercaNumeriLaterali.Label8", "caption wraps under a one-line label"},
         {"frmRitFreAmbetti.Label1", "caption wraps under a one-line label"},
@@ -1019,7 +1017,10 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
                                             // summaries beside their lists, captions given room
                                             "frmStatisticaCinquinaBis", "frmSestineLumiraCompleteTutte",
                                             "frmRitardoSincrono", "frmNumeriSimpaticiSuperEnalotto", "frmMetodoRiFre",
-                                            "frmGiocateSuper", "frmGiocate10eLotto"};
+                                            "frmGiocateSuper", "frmGiocate10eLotto",
+                                            // captions of one-line labels given their whole room
+                                            "frmCapogiocoAbbinamenti", "frmRicercaNumeriLaterali",
+                                            "frmRitFreAmbetti", "frmScompensatiRaz", "frmSommeInterne"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);
