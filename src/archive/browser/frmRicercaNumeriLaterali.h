@@ -111,7 +111,7 @@ public:
     ui::ControlArray<ui::Label> Label8{ui::Range(0, 5), [this](int i) {
         const auto& testi = TestiStatisticheLaterali;
         return std::make_unique<ui::Label>(&Frame4, "Label8",
-                                           ui::Rect{i == 0 ? 120 : 120 + 1740 * ((i - 1) % 3), i == 0 ? 270 : 570 + 300 * ((i - 1) / 3), 1000, 255},
+                                           ui::Rect{i == 0 ? 120 : 120 + 1740 * ((i - 1) % 3), i == 0 ? 270 : 570 + 300 * ((i - 1) / 3), i == 0 ? 1880 : 1000, 255},
                                            testi[i], i);
     }};
     ui::Label lblNUmeroEstrazioni{&Frame4, "lblNUmeroEstrazioni", {2040, 270, 900, 255}};
