@@ -44,8 +44,10 @@ public:
         return std::make_unique<ui::CommandButton>(&Frame3, "cmdNumero", ui::Rect{120 + 420 * i, 780, 375, 375},
                                                    std::to_string(i), i);
     }};
-    ui::Label Label1{&Frame3, "Label1", {4440, 780, 1500, 255}, "La ricerca verrà estesa a :"};
-    ui::Label lblDescrizione{&Frame3, "lblDescrizione", {5940, 780, 1920, 255}, DescrizioneIniziale};
+    // Two lines beside the digit buttons, as high as they are, which leaves the description
+    // room for the longest it writes (" Ambetti in Quindicina (tutte)").
+    ui::Label Label1{&Frame3, "Label1", {4400, 780, 1260, 390}, "La ricerca verrà estesa a :"};
+    ui::Label lblDescrizione{&Frame3, "lblDescrizione", {5700, 840, 2160, 255}, DescrizioneIniziale};
 
     ui::Frame Frame4{*this, "Frame4", {8220, 60, 3000, 2220}, "Opzioni"};
     ui::ComboBox cboNumeroRisultati{&Frame4, "cboNumeroRisultati", {120, 270, 2760, 315}};
