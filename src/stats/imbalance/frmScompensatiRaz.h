@@ -37,14 +37,14 @@ public:
         if (i == 0)
             return std::make_unique<ui::Label>(&Frame1, "Label1", ui::Rect{120, 1320, 3120, 255},
                                                "Ricerca dei numeri scompensati per", 0);
-        return std::make_unique<ui::Label>(&Frame1, "Label1", ui::Rect{3800, 1320, 2460, 255},
+        return std::make_unique<ui::Label>(&Frame1, "Label1", ui::Rect{3760, 1320, 2620, 255},
                                            "estrazioni a retrocedere dal  fino al", 1);
     }};
     ui::TextBox txtNumeroVolte{&Frame1, "txtNumeroVolte", {3288, 1245, 450, 360}};
-    ui::CommandButton cmdDataPrec{&Frame1, "cmdDataPrec", {6300, 1245, 380, 360}, "<"};
-    ui::TextBox txtDataFine{&Frame1, "txtDataFine", {6696, 1245, 1100, 360}};
-    ui::CommandButton cmdDataSucc{&Frame1, "cmdDataSucc", {7788, 1245, 380, 360}, ">"};
-    ui::CommandButton cmdUltima{&Frame1, "cmdUltima", {8160, 1245, 380, 360}, ">|"};
+    ui::CommandButton cmdDataPrec{&Frame1, "cmdDataPrec", {6390, 1245, 380, 360}, "<"};
+    ui::TextBox txtDataFine{&Frame1, "txtDataFine", {6786, 1245, 1100, 360}};
+    ui::CommandButton cmdDataSucc{&Frame1, "cmdDataSucc", {7878, 1245, 380, 360}, ">"};
+    ui::CommandButton cmdUltima{&Frame1, "cmdUltima", {8250, 1245, 380, 360}, ">|"};
     ui::CommandButton cmdHelp{&Frame1, "cmdHelp", {8640, 1245, 500, 375}, "?"};
     ui::TextBox txtDataInizio{&Frame1, "txtDataInizio", {0, 0, 100, 100}};
 

@@ -165,7 +165,6 @@ const std::map<std::string, std::string>& KnownFaults() {
         // Labels one line high whose captions wrap to a second line that does not show: their
         // windows' layouts are still to widen.
         {"frmDati.Label3", "caption wraps under a one-line label"},
-        {"frmScompensatiRaz.Label1", "caption wraps under a one-line label"},
         {"frmSommeInterne.Label5", "caption wraps under a one-line label"},
     };
     return known;
