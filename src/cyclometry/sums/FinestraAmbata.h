@@ -25,7 +25,7 @@ public:
             static const char* const testi[] = {"C", "V", "1° ruota", "2° ruota"};
             const ui::Rect sommativo[] = {{3500, 780, 420, 255}, {5900, 780, 420, 255}};
             const ui::Rect interne[] = {
-                {3500, 1320, 420, 255}, {7120, 1320, 420, 255}, {3500, 780, 480, 255}, {3500, 1590, 480, 255}};
+                {3500, 1320, 420, 255}, {7120, 1320, 420, 255}, {3340, 780, 640, 255}, {3340, 1590, 640, 255}};
             return std::make_unique<ui::Label>(*this, "Label5", Interne ? interne[i] : sommativo[i], testi[i], i);
         }};
     ui::ControlArray<ui::TextBox> txtAmbata{

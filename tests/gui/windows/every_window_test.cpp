@@ -162,10 +162,10 @@ const std::map<std::string, std::string>& KnownFaults() {
         // Six lists of two columns side by side, 1,440 twips each: the sort mark leaves the
         // sorted column's heading less room than it needs.
         {"frmFreqPosDet.ListView", "layout narrower than heading and sort mark"},
-        // Labels one line high whose captions wrap to a second line that does not show: their
-        // windows' layouts are still to widen.
+        // "Blocca intervallo" beside the lock box, one line high: the period bar starts where
+        // the label ends, the step buttons stand over and under it, and the gap between the
+        // two rows of sliders is lower than two lines of its text.
         {"frmDati.Label3", "caption wraps under a one-line label"},
-        {"frmSommeInterne.Label5", "caption wraps under a one-line label"},
     };
     return known;
 }
