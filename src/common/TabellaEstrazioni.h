@@ -30,6 +30,15 @@ struct TabellaEstrazioni {
                (static_cast<std::size_t>(d - Inizio) * static_cast<std::size_t>(Ruote) + static_cast<std::size_t>(r - 1)) *
                    static_cast<std::size_t>(Posizioni);
     }
+    // Whether wheel r drew in draw d: one that did not (the Nazionale before it began, a draw
+    // missing from a history) holds only missing values.
+    bool Estratta(std::int32_t d, int r) const {
+        if (!Contiene(d)) return false;
+        const std::uint8_t* v = Ruota(d, r);
+        for (int q = 0; q < Posizioni; ++q)
+            if (v[q] != 0) return true;
+        return false;
+    }
 };
 
 // Lotto: 11 wheels of 5 numbers; ordinate sorts each wheel ascending (a missing number stays 0

@@ -60,7 +60,7 @@ struct Commit {
     const char* nome;
     std::string righe;                          // what the user does
     std::vector<std::string> fatto, nonFatto;   // the words of each answer
-    std::string prossimoAvvio;
+    std::string prossimoAvvio; // "" for a commit that is never left for the next start
 };
 
 class GuastiCommit : public ::testing::Test {
@@ -140,7 +140,8 @@ TEST_F(GuastiCommit, WhatTheWindowSaysIsTrueNowAndAfterARestart) {
          "open frmEsportazioneSuper\nanswer save " + (utente / "Super.bin").string() + "\nclick frmEsportazioneSuper.cmdEsporta",
          {" effettuata\""},
          {"esportazione non effettuata."},
-         "\n\n\n"},
+         // A file alone is whole after its rename: never left for the next start.
+         ""},
         {"the reset",
          "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni",
          {"Impostazioni iniziali ripristinate!"},
@@ -220,6 +221,7 @@ TEST_F(GuastiCommit, WhatTheWindowSaysIsTrueNowAndAfterARestart) {
                 EXPECT_EQ(adesso, vecchio) << nome;
                 break;
             case Esito::AlProssimoAvvio:
+                EXPECT_FALSE(k.prossimoAvvio.empty()) << nome;
                 EXPECT_NE(out.find(k.prossimoAvvio), std::string::npos) << nome << "\n" << out;
                 break;
             }

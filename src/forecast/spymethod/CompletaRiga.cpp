@@ -23,11 +23,7 @@ Completamento RitardiEScompenso(const spie::TabellaEstrazioni& t, int x, const s
     // history) is neither an outing nor a draw without one, as everywhere else.
     auto estratta = [&](std::int32_t d) {
         for (int g : gioco)
-            if (g != 0 && t.Contiene(d)) {
-                const std::uint8_t* v = t.Ruota(d, g);
-                for (int q = 0; q < t.Posizioni; ++q)
-                    if (v[q] != 0) return true;
-            }
+            if (g != 0 && t.Estratta(d, g)) return true;
         return false;
     };
     // Delays: the draws between the last four outings of x on any game wheel.
