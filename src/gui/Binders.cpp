@@ -347,6 +347,10 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::FocusIn:
+        // A window the system activates gets the focus on its first widget, which may come before
+        // or after the window's own choice: the choice the form holds stays.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && window_.KeepsFormFocus(*control_))
+            return false;
         FocusIn();
         return false;
     case QEvent::Wheel: {

@@ -387,6 +387,15 @@ void FormWindow::AfterUserAction() {
     if (form_ && Alive()) SyncFocus();
 }
 
+bool FormWindow::KeepsFormFocus(const ui::Control& given) {
+    ui::Control* active = form_ ? form_->ActiveControl() : nullptr;
+    if (!active || active == &given) return false;
+    QWidget* w = WidgetOf(*active);
+    if (!w || !w->isVisible() || !w->isEnabled()) return false;
+    FocusLater(active);
+    return true;
+}
+
 void FormWindow::FocusLater(ui::Control* control) {
     if (!control) return;
     QPointer<QWidget> w = WidgetOf(*control);

@@ -41,6 +41,10 @@ public:
     void SyncFocus();
     void AfterUserAction();
     void FocusLater(ui::Control* control);
+    // When the system, activating the window, gives the focus to a control other than the one
+    // the form names as active, the form's one gets it back (later) and true is answered: the
+    // focus the window's code chose is not lost to the system's own first widget.
+    bool KeepsFormFocus(const ui::Control& given);
     // Enter: the focused button, else the window's default button; Esc: its cancel button.
     bool PressDefault(ui::Control& focused);
     bool PressCancel();
