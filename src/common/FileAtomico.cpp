@@ -164,6 +164,14 @@ int RimuoviFile(const std::filesystem::path& file) {
     return ::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : -1;
 }
 
+int SvuotaFile(const std::filesystem::path& file) {
+    if (Guasto(OperazioneDisco::Svuota, file)) return -1;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok ? 0 : -1;
+}
+
 // Notes the temporary when its folder is not swept; true when it was noted.
 bool AnnotaTemporaneo(const std::filesystem::path& temporaneo) {
     NotaTemporanei& n = Nota();
@@ -227,14 +235,19 @@ void RimuoviTemporaneiNotati(const std::filesystem::path& nota) {
         for (const auto& v : voci) {
             if (!v.is_absolute() || !NomeTemporaneo(v.filename().string())) continue;
             // As this run's notes name them: a folder reached through a link is none of ours.
-            std::error_code ecFile;
-            if (std::filesystem::canonical(v.parent_path(), ecFile) != v.parent_path() || ecFile) continue;
+            if (!CartellaSenzaCollegamenti(v.parent_path())) continue;
             struct stat st {};
             if (::lstat(v.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
             RimuoviFile(v);
         }
     }
     RimuoviFile(nota);
+}
+
+bool CartellaSenzaCollegamenti(const std::filesystem::path& cartella) {
+    std::error_code ec;
+    const std::filesystem::path reale = std::filesystem::canonical(cartella, ec);
+    return !ec && reale == cartella;
 }
 
 bool NomeTemporaneoDi(std::string_view nome, std::string_view file) {

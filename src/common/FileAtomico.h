@@ -69,6 +69,11 @@ void TogliNotaTemporaneo(const std::filesystem::path& temporaneo);
 // temporary and owned by the program's user; a note that is a link is neither read nor removed.
 void RimuoviTemporaneiNotati(const std::filesystem::path& nota);
 
+// Whether the folder is there and reached through no link: its real path, links resolved, is the
+// very path named. The start settles and sweeps only such folders of the program, and removes only
+// temporaries noted in such a folder: nothing is removed, renamed or written through a link.
+bool CartellaSenzaCollegamenti(const std::filesystem::path& cartella);
+
 // Test hook: called with "temporaneo-pronto" when a whole-file write's temporary is on disk,
 // before the rename, so that a test can stop the process there.
 using PassoFile = void (*)(std::string_view passo);
@@ -83,10 +88,13 @@ bool EsisteSulDisco(const std::filesystem::path& p);
 int RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a);
 int CollegaFile(const std::filesystem::path& esistente, const std::filesystem::path& nuovo);
 int RimuoviFile(const std::filesystem::path& file);
+// Empties a file in place (never through a link): the last resort for a journal that can be
+// neither removed nor replaced.
+int SvuotaFile(const std::filesystem::path& file);
 // Test hook: asked before each of those calls (the file named is the rename's or the link's
-// target, or the file removed); true makes the call fail with EIO as a failing disk would, so that
-// a test can break any step of a write.
-enum class OperazioneDisco { Rinomina, Collega, Rimuovi };
+// target, or the file removed or emptied); true makes the call fail with EIO as a failing disk
+// would, so that a test can break any step of a write.
+enum class OperazioneDisco { Rinomina, Collega, Rimuovi, Svuota };
 using GuastoDisco = bool (*)(OperazioneDisco operazione, const std::filesystem::path& file);
 void ImpostaGuastoDisco(GuastoDisco guasto);
 

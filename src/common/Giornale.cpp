@@ -2,9 +2,10 @@
 
 #include "common/FileAtomico.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -30,7 +31,8 @@ std::set<std::filesystem::path>& Lasciati() {
 // The journal's text: a heading, the state ("P" while the temporaries are being
 // written, "C" once they are all on disk), then one entry per file: "S" with the file
 // and its temporary, or "R" with the file, each followed by "B" with the second name of
-// the file's old content when the file was there (a journal without them reads as well).
+// the file's old content when the file was there, and a removal by "I" with what the file
+// removed was (a journal without them reads as well).
 // Paths go as length:bytes, so that no character of a name can break the reading.
 constexpr std::string_view Intestazione = "Quintara giornale 1\n";
 
@@ -40,7 +42,21 @@ struct Voce {
     // A second name of the file's old content while a write runs, named like a temporary of
     // the file; empty for none.
     std::filesystem::path copia;
+    // A removal's file as it was when the change was confirmed (see Impronta); empty in a
+    // journal written before it was recorded.
+    std::string impronta;
 };
+
+// What tells a file apart from one written in its place later: its inode, size and time of
+// change; "-" for no file there. A journal carried out again after it was completed (one that
+// could not be closed) thus never removes a file saved since.
+std::string Impronta(const std::filesystem::path& file) {
+    struct stat st {};
+    // Not told: the removal is made as a journal without the record makes it.
+    if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? "-" : "";
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
 
 struct Contenuto {
     char stato = 0;
@@ -64,6 +80,12 @@ bool Leggi(std::string_view testo, Contenuto& c) {
             testo.remove_prefix(2);
             if (!LeggiPercorsoContato(testo, v.copia)) return false;
         }
+        if (!sostituisci && testo.starts_with("I\n")) {
+            testo.remove_prefix(2);
+            std::filesystem::path impronta;
+            if (!LeggiPercorsoContato(testo, impronta)) return false;
+            v.impronta = impronta.generic_string();
+        }
         c.voci.push_back(std::move(v));
     }
     return true;
@@ -80,6 +102,10 @@ std::string Testo(char stato, const std::vector<Voce>& voci) {
         if (!v.copia.empty()) {
             testo += "B\n";
             AggiungiPercorsoContato(testo, v.copia);
+        }
+        if (v.temporaneo.empty() && !v.impronta.empty()) {
+            testo += "I\n";
+            AggiungiPercorsoContato(testo, v.impronta);
         }
     }
     return testo;
@@ -181,7 +207,8 @@ bool MettiAlPosto(const std::filesystem::path& cartella, const std::vector<Voce>
     for (const Voce& v : voci) {
         const std::filesystem::path file = cartella / v.file;
         if (v.temporaneo.empty()) {
-            ok = RimuoviSeEsiste(file) && ok;
+            // A file that is not the one the change removes was saved after the change was made.
+            if (v.impronta.empty() || Impronta(file) == v.impronta) ok = RimuoviSeEsiste(file) && ok;
         } else if (const std::filesystem::path temporaneo = cartella / v.temporaneo; EsisteSulDisco(temporaneo)) {
             if (!Rinomina(temporaneo, file)) ok = false;
             // A temporary that is a second name of the file itself (left by a way back cut short)
@@ -197,16 +224,29 @@ bool MettiAlPosto(const std::filesystem::path& cartella, const std::vector<Voce>
 // Every file is in place, so the change is made whatever happens to the journal now. Its old
 // contents go, then the journal; a journal that can't be removed is made one that changes
 // nothing (undone with nothing left to undo), so that no later completion repeats it over files
-// changed since. Whatever stays is finished by the next journalled write or start.
-void Chiudi(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
+// changed since. Whatever stays is finished by the next journalled write or start. False when
+// the journal stays confirmed: every completion then carries it out again, and its removals
+// spare the files saved since.
+bool Chiudi(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
     RimuoviCopie(giornale.parent_path(), voci);
-    if (!RimuoviSeEsiste(giornale) && !ScriviGiornale(giornale, 'P', voci)) {
-        // Written over in place as a last resort: a journal cut short reads as none.
-        const int fd = ::open(giornale.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) ::close(fd);
-    }
+    // Emptied in place as a last resort: a journal cut short reads as none.
+    const bool chiuso = RimuoviSeEsiste(giornale) || ScriviGiornale(giornale, 'P', voci) || SvuotaFile(giornale) == 0;
     SincronizzaCartellaDi(giornale);
     SegnaPasso("giornale-chiuso");
+    return chiuso;
+}
+
+// The journals whose write of this run made its change but could not close them.
+std::set<std::filesystem::path>& NonChiusi() {
+    static std::set<std::filesystem::path> nonChiusi;
+    return nonChiusi;
+}
+
+std::string MessaggioNonChiuso(const std::filesystem::path& giornale) {
+    return "Il giornale delle scritture " + giornale.string() +
+           " non può essere né eliminato né svuotato: le modifiche che descrive sono state completate, ma il giornale "
+           "resta sul disco e a ogni avvio sarà ripreso, senza toccare i file salvati dopo.\r\n"
+           "Controllare il disco ed eliminare il file appena possibile.";
 }
 
 // A confirmed change that could not be completed is taken back: each file already replaced
@@ -256,6 +296,10 @@ bool GiornaleInSospeso(const std::filesystem::path& giornale) {
     return Lasciati().count(giornale.lexically_normal()) > 0;
 }
 
+std::string GiornaleNonChiuso(const std::filesystem::path& giornale) {
+    return NonChiusi().erase(giornale.lexically_normal()) > 0 ? MessaggioNonChiuso(giornale) : std::string();
+}
+
 namespace {
 
 // The file's name relative to the journal's folder; empty when it lies outside it.
@@ -297,7 +341,7 @@ bool ScritturaGiornale::Esegui() {
     if (cambi_.size() == 1) {
         const Cambio& c = cambi_[0];
         const std::filesystem::path file = cartella / c.file;
-        if (!VoceEsterna(cartella, {c.file, c.temporaneo, {}}).empty()) return false;
+        if (!VoceEsterna(cartella, {c.file, c.temporaneo, {}, {}}).empty()) return false;
         if (c.temporaneo.empty()) return RimuoviSeEsiste(file);
         std::error_code ec;
         if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ec))) return false;
@@ -312,7 +356,7 @@ bool ScritturaGiornale::Esegui() {
         // The old content keeps a second name while the files are put in place.
         std::filesystem::path copia;
         if (EsisteSulDisco(file)) copia = PercorsoTemporaneo(file).lexically_relative(cartella);
-        voci.push_back({c.file, c.temporaneo, std::move(copia)});
+        voci.push_back({c.file, c.temporaneo, std::move(copia), c.temporaneo.empty() ? Impronta(file) : ""});
         nuovi.push_back(&c.bytes);
     }
     // A file that a rename could not replace (a folder of that name), or one reached
@@ -349,7 +393,7 @@ bool ScritturaGiornale::Esegui() {
     // next start: memory, disk and what the caller says would disagree. The change is finished
     // at once, a failed rename being tried again; failing that, it is taken back.
     if (MettiAlPosto(cartella, voci) || MettiAlPosto(cartella, voci)) {
-        Chiudi(giornale_, voci);
+        if (!Chiudi(giornale_, voci)) NonChiusi().insert(chiave);
         return true;
     }
     if (!Disfa(giornale_, voci, nuovi)) Lasciati().insert(chiave);
@@ -380,9 +424,36 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
         return true;
     }
     if (!MettiAlPosto(giornale.parent_path(), c.voci)) return false;
-    Chiudi(giornale, c.voci);
+    if (!Chiudi(giornale, c.voci) && rifiuto) *rifiuto = MessaggioNonChiuso(giornale);
     return true;
 }
+
+namespace {
+
+// Whether the folder lies in the real program folder with no link below it; a missing one will be
+// made there. One that is a link (to a folder of the user's, say) is none of the program's.
+bool CartellaDelProgramma(const std::filesystem::path& programma, const std::filesystem::path& cartella) {
+    if (!EsisteSulDisco(cartella)) return true;
+    std::error_code ec;
+    std::filesystem::path reale = std::filesystem::canonical(programma, ec);
+    if (ec) return false;
+    return CartellaSenzaCollegamenti((reale / cartella.lexically_relative(programma)).lexically_normal());
+}
+
+// A journal of ours lying where the start settles nothing: told, never carried out.
+std::string GiornaleFuori(const std::filesystem::path& giornale) {
+    std::string testo;
+    Contenuto c;
+    if (!LeggiFileIntero(giornale, testo) || !Leggi(testo, c)) return {};
+    std::error_code ec;
+    const std::filesystem::path reale = std::filesystem::weakly_canonical(giornale, ec);
+    return "Il giornale delle scritture " + giornale.string() + " si trova fuori dalla cartella del programma (" +
+           (ec ? giornale : reale).string() +
+           ", raggiunta attraverso un collegamento): non è stato eseguito e nessun file è stato toccato.\r\n"
+           "Eliminarlo se non è stato lasciato da Quintara.";
+}
+
+} // namespace
 
 std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
                                          const std::vector<std::filesystem::path>& cartelle) {
@@ -394,7 +465,15 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
     if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
     // The program folder's journal is itself written through a temporary beside it.
     if (radice) RimuoviTemporaneiRimasti(programma);
+    std::vector<std::filesystem::path> spazzate{programma};
     for (const auto& cartella : cartelle) {
+        // Through a link nothing is settled or swept; what the program writes there has its
+        // temporaries noted by their real names instead.
+        if (!CartellaDelProgramma(programma, cartella)) {
+            if (std::string fuori = GiornaleFuori(cartella / NomeGiornale); !fuori.empty()) rifiuti.push_back(fuori);
+            continue;
+        }
+        spazzate.push_back(cartella);
         rifiuto.clear();
         const bool sistemata = CompletaGiornale(cartella / NomeGiornale, &rifiuto);
         if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
@@ -403,8 +482,6 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
     // Then those a crash left beside files elsewhere, as noted; this run's are noted anew.
     const std::filesystem::path nota = programma / NomeNotaTemporanei;
     RimuoviTemporaneiNotati(nota);
-    std::vector<std::filesystem::path> spazzate{programma};
-    spazzate.insert(spazzate.end(), cartelle.begin(), cartelle.end());
     ImpostaNotaTemporanei(nota, std::move(spazzate));
     return rifiuti;
 }

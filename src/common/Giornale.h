@@ -34,8 +34,8 @@ public:
 
     // Runs the changes. True when every file is as asked: once every file is in place the
     // change is made, even when the journal can't be removed (it is then made harmless, or left
-    // for the next journalled write or start to finish as a done change). False when they could
-    // not be made: the files are then as they were. Only when a change that failed while its
+    // for the next journalled write or start to finish as a done change; GiornaleNonChiuso
+    // tells). False when they could not be made: the files are then as they were. Only when a change that failed while its
     // files were put in place could neither be finished nor taken back does the journal stay
     // (the next start completes it; GiornaleInSospeso tells, and the next write of the folder in
     // this run settles it and is refused, since it was made from the files as they were before).
@@ -56,7 +56,10 @@ private:
 // start-up before the leftover temporaries are swept, and before every journalled write.
 // False when a journal was there but some change could not be completed (it stays). A
 // journal naming a file outside its folder is refused whole: nothing is touched, it
-// stays, and rifiuto (when given) receives the message that says so.
+// stays, and rifiuto (when given) receives the message that says so. A completed change whose
+// journal can't be closed (neither removed, nor replaced, nor emptied) answers true, and rifiuto
+// receives the message that says so: the journal stays confirmed, and each completion carries it
+// out again without removing a file saved after the change was made.
 bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiuto = nullptr);
 
 // At start-up, before anything is written: the program folder's journal (then the
@@ -64,13 +67,18 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
 // temporaries (those of a journal
 // that could not be settled stay, and so does every temporary when the program
 // folder's journal, which reaches into the folders, could not). Then the temporaries noted
-// outside those folders (common/FileAtomico.h), and the note is set up for this run. The
-// messages of the journals refused.
+// outside those folders (common/FileAtomico.h), and the note is set up for this run. A folder
+// that is a link, or has one on its way below the program folder, is none of the program's: nothing
+// there is settled, swept or written through the link, and a journal of ours found there is told.
+// The messages of the journals refused or left alone.
 std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
                                          const std::vector<std::filesystem::path>& cartelle);
 
 // Whether a write of this run left the journal confirmed but not completed.
 bool GiornaleInSospeso(const std::filesystem::path& giornale);
+// What to tell when a write of this run made its change but could not close its journal: the
+// message once, then "" until another write leaves it so again.
+std::string GiornaleNonChiuso(const std::filesystem::path& giornale);
 
 // Test hook: called at each step of a journalled write with the step's name
 // ("giornale-aperto", "temporaneo-scritto", "giornale-confermato", "file-sostituito",

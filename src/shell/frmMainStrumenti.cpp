@@ -155,6 +155,9 @@ void frmMain::RipristinoImpostazioni() {
             Termina(0);
             return;
         }
+        // Made, though its journal stays on the disk: said once, before the reset's own words.
+        if (const std::string avviso = common::GiornaleNonChiuso(common::GiornaleProgramma()); !avviso.empty())
+            ui::MsgBox(avviso, ui::vbExclamation, "Reset");
         ui::MsgBox(std::string(parziale ? "Impostazioni iniziali ripristinate parzialmente!"
                                         : "Impostazioni iniziali ripristinate!") +
                        "\r\n\r\nPer completare il reset l'applicazione verrà chiusa e sarà\r\n"

@@ -5,6 +5,7 @@
 #include "Avvio.h"
 
 #include "common/Context.h"
+#include "common/FileAtomico.h"
 #include "script/Runner.h"
 #include "ui/App.h"
 
@@ -54,6 +55,53 @@ TEST(GiornaleEstraneo, IsRefusedAtTheStartWithAMessageAndTouchesNothing) {
     EXPECT_EQ(ReadFile(dir / "Tabelle/.BA__Tab.ind.tmp-QQQQQQ"), "in attesa") << "a refused journal's folder is not swept";
     EXPECT_TRUE(fs::exists(dir / "Archivi/Giornale.dat"));
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), prova::Bytes(lotto));
+}
+
+// The program's bets folder a link to a folder of the user's: the start carries out no journal
+// there, removes no file named like a temporary of ours nor the user's own "Giornale.dat", and
+// tells the journal it left alone.
+TEST(GiornaleEstraneo, TheStartActsThroughNoLinkedFolder) {
+    testsupport::TempDir dir, utente;
+    const auto lotto = prova::ArchivioCasuale(20, "03/01/2023", 3);
+    WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(lotto));
+    WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
+    WriteFile(dir / "Archivi/SuperEnalotto.ind",
+              prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 1)}));
+    WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n");
+    WriteFile(utente / "Elenco.gio", "le giocate dell'utente");
+    WriteFile(utente / ".Elenco.gio.tmp-AAAAAA", "un'altra lista");
+    WriteFile(utente / ".Appunti.txt.tmp-BBBBBB", "di un altro programma");
+    fs::create_directory_symlink(utente.path(), dir / "Giocate");
+    const auto avvia = [&] {
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> runner;
+        EXPECT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+        std::istringstream in("dump messages\n");
+        std::ostringstream out;
+        runner->Run(in, out);
+        prova::Termina();
+        return out.str();
+    };
+    const auto nomi = [&] {
+        std::string s;
+        for (const auto& voce : fs::directory_iterator(utente.path()))
+            s += voce.path().filename().string() + "=" + ReadFile(voce.path()) + "\n";
+        return s;
+    };
+
+    WriteFile(utente / "Giornale.dat", "Quintara giornale 1\nC\nS\n" + Voce("Elenco.gio") + Voce(".Elenco.gio.tmp-AAAAAA"));
+    std::string prima = nomi();
+    std::string messaggi = avvia();
+    EXPECT_EQ(nomi(), prima);
+    EXPECT_NE(messaggi.find("Il giornale delle scritture " + (dir / "Giocate/Giornale.dat").string()), std::string::npos)
+        << messaggi;
+
+    WriteFile(utente / "Giornale.dat", "il diario dell'utente");
+    prima = nomi();
+    messaggi = avvia();
+    EXPECT_EQ(nomi(), prima);
+    EXPECT_EQ(messaggi.find("Il giornale delle scritture"), std::string::npos) << messaggi;
+    common::ImpostaNotaTemporanei({}, {});
 }
 
 } // namespace

@@ -215,6 +215,45 @@ TEST_F(Giornale, TheStartUpSettlesEveryJournalBeforeTheSweep) {
     EXPECT_TRUE(std::filesystem::exists(dir / "Formule/Giornale.dat"));
 }
 
+// A folder of the program that is a link to a folder of the user's is no folder of the program:
+// the start neither settles a journal found there nor sweeps it, and removes, renames and writes
+// nothing through the link; a journal of ours there is told. The program folder itself reached
+// through a link (where the user placed it) is the program's own.
+TEST_F(Giornale, TheStartUpActsThroughNoLinkedFolder) {
+    testsupport::TempDir utente, altrove;
+    auto voce = [](const std::string& p) { return std::to_string(p.size()) + ":" + p + "\n"; };
+    WriteFile(utente / "Elenco.gio", "le giocate dell'utente");
+    WriteFile(utente / ".Elenco.gio.tmp-AAAAAA", "un'altra lista");
+    WriteFile(utente / ".Note.txt.tmp-BBBBBB", "di un altro programma");
+    WriteFile(utente / "Giornale.dat",
+              "Quintara giornale 1\nC\nS\n" + voce("Elenco.gio") + voce(".Elenco.gio.tmp-AAAAAA"));
+    std::filesystem::create_directory_symlink(utente.path(), dir / "Giocate");
+    WriteFile(dir / "Archivi/.Estrazioni.ind.tmp-CCCCCC", "rimasto");
+    const auto prima = Contenuto(utente.path());
+    auto rifiuti = common::SistemaCartelle(dir.path(), {dir / "Archivi", dir / "Giocate"});
+    EXPECT_EQ(Contenuto(utente.path()), prima);
+    ASSERT_EQ(rifiuti.size(), 1u);
+    EXPECT_NE(rifiuti[0].find("Il giornale delle scritture " + (dir / "Giocate/Giornale.dat").string()), std::string::npos)
+        << rifiuti[0];
+    EXPECT_NE(rifiuti[0].find("non è stato eseguito e nessun file è stato toccato"), std::string::npos) << rifiuti[0];
+    EXPECT_FALSE(std::filesystem::exists(dir / "Archivi/.Estrazioni.ind.tmp-CCCCCC")) << "a real folder is swept";
+
+    // A file of the user's that only bears the journal's name: left as it is, and nothing to tell.
+    WriteFile(utente / "Giornale.dat", "la lista della spesa");
+    const auto primaLista = Contenuto(utente.path());
+    rifiuti = common::SistemaCartelle(dir.path(), {dir / "Archivi", dir / "Giocate"});
+    EXPECT_TRUE(rifiuti.empty()) << rifiuti[0];
+    EXPECT_EQ(Contenuto(utente.path()), primaLista);
+
+    std::filesystem::create_directory_symlink(dir.path(), altrove / "Quintara");
+    WriteFile(dir / "Archivi/.anni.ind.tmp-DDDDDD", "rimasto");
+    rifiuti = common::SistemaCartelle(altrove / "Quintara", {altrove / "Quintara/Archivi", altrove / "Quintara/Giocate"});
+    EXPECT_TRUE(rifiuti.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "Archivi/.anni.ind.tmp-DDDDDD"));
+    EXPECT_EQ(Contenuto(utente.path()), primaLista);
+    common::ImpostaNotaTemporanei({}, {});
+}
+
 TEST_F(Giornale, AJournalThatDoesNotReadNamesNothing) {
     const auto prima = Contenuto(dir.path());
     for (const std::string testo :
@@ -335,6 +374,58 @@ TEST_F(Giornale, AFailureAfterTheConfirmationIsFinishedOrTakenBackAtOnce) {
     EXPECT_FALSE(common::GiornaleInSospeso(giornale));
     const auto dopo = Contenuto(dir.path());
     for (const auto& [nome, testo] : nuovo) EXPECT_EQ(dopo.at(nome), testo) << nome;
+    common::ImpostaGuastoDisco(nullptr);
+}
+
+// A change made whose journal can be neither removed, nor replaced, nor emptied (as on a failing
+// block) is told once; the journal stays confirmed, and each later completion carries it out
+// again without removing or replacing a file saved since. A journal of the older form, which does
+// not record what it removes, still removes it at its first completion.
+TEST_F(Giornale, AJournalThatCannotBeClosedNeverUndoesLaterWork) {
+    const std::filesystem::path ini = dir / "IniFile/Quintara11.ini";
+    const auto chiusura = [](int rinomineRiuscite) {
+        return [rinomineRiuscite](Op op, const std::filesystem::path& f, int n, int) {
+            return Nome(f, "Giornale.dat") &&
+                   (op == Op::Rimuovi || op == Op::Svuota || (op == Op::Rinomina && n > rinomineRiuscite));
+        };
+    };
+    common::ImpostaGuastoDisco(DiscoGuasto);
+    ContaDaCapo();
+    // The journal's two renames (opened, confirmed) work; from its closing on, nothing does.
+    guasto = chiusura(2);
+    ASSERT_TRUE(Scrittura().Esegui());
+    EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind"), "nuovi anni");
+    EXPECT_FALSE(std::filesystem::exists(ini));
+    ASSERT_EQ(ReadFile(giornale).rfind("Quintara giornale 1\nC\n", 0), 0u);
+    const std::string avviso = common::GiornaleNonChiuso(giornale);
+    EXPECT_NE(avviso.find("Il giornale delle scritture " + giornale.string() + " non può essere né eliminato né svuotato"),
+              std::string::npos)
+        << avviso;
+    EXPECT_EQ(common::GiornaleNonChiuso(giornale), "") << "told once";
+
+    // The session after saves its settings and an archive; the next start still can't close the
+    // journal, the one after can.
+    WriteFile(ini, "[Settings]\r\nFinePeriodo=9000\r\n");
+    WriteFile(dir / "Archivi/anni.ind", "anni salvati dopo");
+    for (int avvio = 0; avvio < 2; ++avvio) {
+        ContaDaCapo();
+        guasto = nullptr;
+        if (avvio == 0) guasto = chiusura(0);
+        const auto rifiuti = common::SistemaCartelle(dir.path(), {dir / "Archivi", dir / "Esterna", dir / "IniFile"});
+        common::ImpostaNotaTemporanei({}, {});
+        EXPECT_EQ(ReadFile(ini), "[Settings]\r\nFinePeriodo=9000\r\n") << avvio;
+        EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind"), "anni salvati dopo") << avvio;
+        EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), "nuovo archivio") << avvio;
+        EXPECT_EQ(std::filesystem::exists(giornale), avvio == 0) << avvio;
+        ASSERT_EQ(rifiuti.size(), avvio == 0 ? 1u : 0u) << avvio;
+        if (avvio == 0) EXPECT_NE(rifiuti[0].find("non può essere né eliminato né svuotato"), std::string::npos) << rifiuti[0];
+    }
+    guasto = nullptr;
+
+    WriteFile(giornale, "Quintara giornale 1\nC\nR\n22:IniFile/Quintara11.ini\n");
+    EXPECT_TRUE(common::CompletaGiornale(giornale));
+    EXPECT_FALSE(std::filesystem::exists(ini));
+    EXPECT_FALSE(std::filesystem::exists(giornale));
     common::ImpostaGuastoDisco(nullptr);
 }
 
