@@ -8,6 +8,7 @@
 #include "Avvio.h"
 
 #include "common/FileAtomico.h"
+#include "common/clsIni.h"
 #include "common/Giornale.h"
 #include "script/Runner.h"
 #include "vb/vb.h"
@@ -242,6 +243,41 @@ TEST_F(GuastiCommit, WhatTheWindowSaysIsTrueNowAndAfterARestart) {
     }
     fs::remove_all(ripristino);
     fs::remove_all(utenteRipristino);
+}
+
+// The reset made, its journal then neither removed, nor replaced, nor emptied, as on a failing
+// block: the reset says so once, and the settings the next session saves outlive every later
+// start, the disk still failing or mended.
+TEST_F(GuastiCommit, AResetWhoseJournalCannotBeClosedKeepsTheSettingsSavedLater) {
+    Avvia();
+    const fs::path giornale = dir / common::NomeGiornale;
+    int rinomine = 0, riuscite = 2; // the reset's journal, opened and confirmed
+    guasto = [&](Op op, const fs::path& f, Visti&) {
+        if (f != giornale) return false;
+        return op == Op::Rimuovi || op == Op::Svuota || (op == Op::Rinomina && ++rinomine > riuscite);
+    };
+    visti = {};
+    common::ImpostaGuastoDisco(Disco);
+    const std::string avviso = "Il giornale delle scritture " + giornale.string() + " non può essere né eliminato né svuotato";
+    std::string out = Esegui("answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni");
+    EXPECT_NE(out.find("Impostazioni iniziali ripristinate!"), std::string::npos) << out;
+    ASSERT_NE(out.find(avviso), std::string::npos) << out;
+    EXPECT_EQ(out.find(avviso, out.find(avviso) + 1), std::string::npos) << "told once\n" << out;
+    ASSERT_TRUE(fs::exists(giornale));
+
+    // The next session saves a setting of its own; the start after it still can't close the journal.
+    riuscite = 0;
+    Avvia();
+    common::ScriviIni("Quintara11", "Prova", "Segno", "2");
+    Avvia();
+    out = Esegui("");
+    EXPECT_NE(out.find(avviso), std::string::npos) << out;
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Prova", "Segno", ""), "2");
+    common::ImpostaGuastoDisco(nullptr);
+    guasto = nullptr;
+    Avvia();
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Prova", "Segno", ""), "2");
+    EXPECT_FALSE(fs::exists(giornale));
 }
 
 } // namespace
