@@ -105,6 +105,13 @@ void ScriviFileGiocateImpostato(const char* chiave, const std::filesystem::path&
     common::ScriviPercorsoIni("Settings", chiave, file);
 }
 
+bool SalvaAllaChiusura(const std::filesystem::path& file, bool modificato, const std::function<int()>& salva,
+                       const std::function<bool()>& chiedi) {
+    if (!modificato) return true;
+    if (SenzaFileGiocate(file)) return chiedi();
+    return salva() != 2;
+}
+
 std::string DomandaElencoVariato(const std::filesystem::path& file, const std::string& nome) {
     if (SenzaFileGiocate(file)) return "L'elenco nuovo non è ancora salvato in un file. Vuoi salvarlo ?";
     return "Il file " + nome + " è variato. Vuoi salvarlo ?";
@@ -282,9 +289,13 @@ void FinestraGiocate::ScriviPercorsoIni() {
 }
 
 void FinestraGiocate::QueryUnloadGiocate(int& Cancel, int UnloadMode) {
-    // Save, discard or stay: the unsaved bets are never dropped without asking. Staying
-    // is offered only when the user closes the window; the program's own exit cannot wait.
-    if (!ChiediSalvataggio(UnloadMode == ui::vbFormControlMenu)) Cancel = 1;
+    // A list without a file asks: save, discard or stay, the unsaved bets never dropped
+    // without asking. Staying is offered only when the user closes the window; the
+    // program's own exit cannot wait.
+    if (!SalvaAllaChiusura(
+            PercorsoArchivio, ElencoModificato, [this] { return SalvaArchivioGiocate(PercorsoArchivio); },
+            [this, UnloadMode] { return ChiediSalvataggio(UnloadMode == ui::vbFormControlMenu); }))
+        Cancel = 1;
 }
 
 void FinestraGiocate::cmdNuovo_Click() {

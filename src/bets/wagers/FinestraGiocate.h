@@ -47,14 +47,21 @@ std::string ScegliFileDaAprire(const char* filtro);
 // cancelled, or when a text file's name was refused after its message.
 std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&));
 
-// The bet file a bet window opens with: the settings key's path (default the program's
-// data path predefinito, "\Giocate\Default.gio"), read where the program folder now
-// stands. A placeholder of any folder's "Giocate" means no file chosen; a path that
+// The bet file a bet window or a verification window opens with: the settings key's
+// path (default the program's data path predefinito, "\Giocate\Default.gio"), read where
+// the program folder now stands. A placeholder of any folder's "Giocate" means no file chosen; a path that
 // RifiutoPercorsoImpostazioni refuses is told in a message and leaves the list without a
 // file, so that its bets are saved to a file the user names.
 std::filesystem::path FileGiocateImpostato(const char* chiave, const char* predefinito);
 // Stores the window's bet file under its key; the placeholder is stored as well.
 void ScriviFileGiocateImpostato(const char* chiave, const std::filesystem::path& file);
+// What closing a bet window does with a changed list: a list that has its file is saved
+// (salva, the window's save: 2 cancelled or failed) without a question, as the bets added
+// are meant to stay; a new list without a file asks (chiedi), as only the user can name its
+// file. False when the window must stay open with its bets: the save failed, or chiedi
+// said so.
+bool SalvaAllaChiusura(const std::filesystem::path& file, bool modificato, const std::function<int()>& salva,
+                       const std::function<bool()>& chiedi);
 // The question before a changed list is saved or dropped: it names the list's file, or
 // says that a new list has none yet.
 std::string DomandaElencoVariato(const std::filesystem::path& file, const std::string& nome);
@@ -174,8 +181,9 @@ protected:
     // written, 2 cancelled or failed
     // (the list keeps its changes and the old file stays as it was).
     int SalvaArchivioGiocate(const std::filesystem::path& file);
-    // Asks to save a changed list; false when the caller must not go on (Cancel, or a
-    // save that did not happen). conAnnulla offers Cancel as well as Yes and No.
+    // Asks to save a changed list ("Nuovo", "Apri", and closing a list without a file);
+    // false when the caller must not go on (Cancel, or a save that did not happen).
+    // conAnnulla offers Cancel as well as Yes and No.
     bool ChiediSalvataggio(bool conAnnulla);
     void ListaCambiata();
     // Empties the current file; false after the error report, the file as it was.

@@ -1,6 +1,8 @@
 #include "bets/wagers/FinestraVerifica.h"
 
+#include "bets/wagers/FinestraGiocate.h"
 #include "bets/wagers/PremiLetti.h"
+#include "bets/wagers/RecordGiocata.h"
 #include "bets/wagers/StampaGiocate.h"
 #include "bets/wagers/VerificaComune.h"
 #include "bets/wagers/modCalcoloCombinazioni.h"
@@ -78,18 +80,13 @@ struct ElencoLetto {
     std::vector<GiocataElencata> Righe;
 };
 
-std::optional<ElencoLetto> LeggiElenco(std::int16_t gioco, const std::string& percorso) {
+ElencoLetto LeggiElenco(std::int16_t gioco, const std::string& percorso) {
     ElencoLetto e;
     auto prendi = [&e](ElencoGiocate& letto) {
         e.Risultato = letto.Risultato;
         for (auto& celle : letto.Righe) e.Righe.push_back({std::move(celle), {}});
     };
     if (gioco == common::GiocoSuperEnalotto) {
-        // A text file is not a bet file: the list stays as it is.
-        if (percorso.size() >= 3) {
-            const std::string coda = percorso.substr(percorso.size() - 3);
-            if (coda == "TXT" || coda == "txt") return std::nullopt;
-        }
         ElencoSuper letto = ElencoGiocateSuper(percorso);
         prendi(letto);
         for (std::size_t i = 0; i < letto.Giocate.size() && i < e.Righe.size(); ++i)
@@ -179,7 +176,9 @@ void FinestraVerifica::Form_Load() {
         ui::app().RunWhenIdle([this] { Unload(); }, this);
         return;
     }
-    PercorsoArchivio = FileImpostato();
+    // The bet windows' rule: a list the settings name outside the program folder, or a text
+    // file, is told and not opened.
+    PercorsoArchivio = FileGiocateImpostato(Aspetto.ChiaveFile, Aspetto.FileIniziale).string();
     CaricaElenco();
     c.FormCorrente = this;
     common::ImpostaColoriForm(*this);
@@ -198,10 +197,6 @@ void FinestraVerifica::Form_Load() {
     MostraEstrazione();
     // Only the Lotto window checks its bets as it opens.
     if (Lotto()) Verifica();
-}
-
-std::string FinestraVerifica::FileImpostato() const {
-    return common::LeggiPercorsoIni("Settings", Aspetto.ChiaveFile, Aspetto.FileIniziale, "Giocate").string();
 }
 
 void FinestraVerifica::MostraEstrazione() {
@@ -231,12 +226,18 @@ void FinestraVerifica::MostraVincitaTotale(const std::string& testo) {
     testi_.VincitaTotale = testo;
 }
 
+bool FinestraVerifica::SenzaFile() const { return EPercorsoSegnaposto(PercorsoArchivio); }
+
 void FinestraVerifica::CaricaElenco() {
-    std::optional<ElencoLetto> e = LeggiElenco(Gioco, PercorsoArchivio);
-    if (!e) return;
-    if (e->Risultato != 2) MostraNomeArchivio(NomeArchivio(PercorsoArchivio));
-    letti_ = std::move(e->Righe);
-    if (e->Risultato == 1) LeggiRecords();
+    // No list: none named yet, or the one named was refused.
+    if (SenzaFile()) {
+        MostraNomeArchivio("");
+        return;
+    }
+    ElencoLetto e = LeggiElenco(Gioco, PercorsoArchivio);
+    if (e.Risultato != 2) MostraNomeArchivio(NomeArchivio(PercorsoArchivio));
+    letti_ = std::move(e.Righe);
+    if (e.Risultato == 1) LeggiRecords();
 }
 
 void FinestraVerifica::LeggiRecords() {
@@ -263,6 +264,11 @@ void FinestraVerifica::AggiornaTotaleElenco() {
 void FinestraVerifica::cmdApri_Click() {
     const std::string scelto = ScegliArchivioGiocate(Aspetto.Filtro);
     if (scelto.empty()) return;
+    // As in the bet windows: a text file is never a bet file, whatever folder holds it.
+    if (NomeFileTesto(scelto)) {
+        ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
+        return;
+    }
     PercorsoArchivio = scelto;
     ListView1.Clear();
     giocate_.Svuota();
@@ -298,6 +304,10 @@ std::optional<ParametriVerifica> FinestraVerifica::LeggiVerifica() {
     }
     // The Lotto and the 10eLotto read their bet file again; a file refused when it was opened
     // is not checked either, and an empty one clears what an earlier check showed.
+    if (SenzaFile()) {
+        svuota();
+        return std::nullopt;
+    }
     if (Gioco == common::Gioco10eLotto) {
         p.DieciELotto = ElencoGiocate10eLotto(PercorsoArchivio, false).Giocate;
         svuota();
@@ -306,9 +316,9 @@ std::optional<ParametriVerifica> FinestraVerifica::LeggiVerifica() {
         p.Numeri10eLotto = c.Numeri10eLotto;
         return p;
     }
-    // The Lotto checks the file its setting names, which an opening writes first.
-    const std::string percorso = FileImpostato();
-    p.Lotto = ElencoGiocateLotto(percorso, false).Giocate;
+    // The Lotto checks the file its setting names: the one listed, which an opening writes
+    // to the setting first, or nothing when the setting's file was refused.
+    p.Lotto = ElencoGiocateLotto(PercorsoArchivio, false).Giocate;
     svuota();
     if (p.Lotto.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return std::nullopt;
     p.Premi = PremiVerifica();

@@ -82,8 +82,8 @@ private:
     bool Lotto() const;
     void Form_Load();
     void CaricaElenco();
-    // The bet file its setting names, read where the program folder now stands.
-    std::string FileImpostato() const;
+    // No bet file listed: the setting named none, or one the bet windows' rule refused.
+    bool SenzaFile() const;
     void MostraEstrazione();
     void MostraNomeArchivio(const std::string& nome);
     void MostraVincitaTotale(const std::string& testo);

@@ -54,7 +54,7 @@ EsitoFileGiocate LeggiTutto(const std::filesystem::path& file, std::vector<Recor
     std::memcpy(letti.data(), bytes.data(), bytes.size());
     if (valido && !valido(letti.front())) return EsitoFileGiocate::NonValido;
     for (const Record& r : letti)
-        if (!NumeriDistinti(r.Numeri)) return EsitoFileGiocate::NonValido;
+        if (!NumeriGiocata(r.Numeri)) return EsitoFileGiocate::NonValido;
     records = std::move(letti);
     return EsitoFileGiocate::Valido;
 }
@@ -77,11 +77,13 @@ std::vector<int> NumeriRecord(std::span<const std::uint8_t, 10> numeri) {
     return v;
 }
 
-bool NumeriDistinti(std::span<const std::uint8_t> numeri) {
-    std::bitset<256> visti;
+bool NumeroGiocata(std::uint8_t numero) { return numero <= 90; }
+
+bool NumeriGiocata(std::span<const std::uint8_t> numeri) {
+    std::bitset<91> visti;
     for (std::uint8_t b : numeri) {
         if (b == 0) continue;
-        if (visti[b]) return false;
+        if (!NumeroGiocata(b) || visti[b]) return false;
         visti[b] = true;
     }
     return true;

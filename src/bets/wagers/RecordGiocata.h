@@ -58,10 +58,13 @@ inline constexpr std::string_view CodiceTutteNZ = "11111111111";
 
 // The non-zero number bytes, wherever they stand.
 std::vector<int> NumeriRecord(std::span<const std::uint8_t, 10> numeri);
-// No number stands twice among the bytes (bytes 0 are no number). A bet holds each number
-// once: a file written elsewhere, or damaged, that repeats one would have it counted as two
-// hits, so its readers take it as not valid, as one of a wrong length.
-bool NumeriDistinti(std::span<const std::uint8_t> numeri);
+// The number bytes of a bet as every game draws them: each a number of 1 to 90 (bytes 0
+// are no number), none standing twice. A file written elsewhere, or damaged, that repeats
+// one would have it counted as two hits, and a byte above 90 is no number drawn: the
+// readers of every bet file take such a file as not valid, as one of a wrong length.
+bool NumeriGiocata(std::span<const std::uint8_t> numeri);
+// A single number byte as the same rule takes it: 0 (none) or 1 to 90.
+bool NumeroGiocata(std::uint8_t numero);
 // Up to ten numbers as bytes (each taken modulo 256, as one byte holds it), bytes 0 after.
 void ImpostaNumeriRecord(std::span<std::uint8_t, 10> numeri, std::span<const int> valori);
 
@@ -103,17 +106,17 @@ Importo ImportoDaTesto(std::string_view testo);
 enum class EsitoFileGiocate {
     Valido,      // records read
     Vuoto,       // an empty file, or no file at all: an empty list
-    NonValido,   // length not a whole number of records, bad wheel flags or a bet that
-                 // repeats a number: nothing read
+    NonValido,   // length not a whole number of records, bad wheel flags or a bet whose
+                 // numbers NumeriGiocata refuses: nothing read
     Illeggibile, // the file exists but could not be read
 };
 
 // Reads a whole Lotto bet file. Valid when its length is a multiple of 118, the first
-// record's eleven wheel flags are all "0" or "1" (only the first record is tested) and no
-// bet repeats a number.
+// record's eleven wheel flags are all "0" or "1" (only the first record is tested) and
+// every bet's numbers pass NumeriGiocata.
 EsitoFileGiocate LeggiFileGiocate(const std::filesystem::path& file, std::vector<RecordGiocata>& records);
-// Reads a whole 10eLotto bet file; valid when its length is a multiple of 15 and no bet
-// repeats a number.
+// Reads a whole 10eLotto bet file; valid when its length is a multiple of 15 and every
+// bet's numbers pass NumeriGiocata.
 EsitoFileGiocate LeggiFileGiocate10eLotto(const std::filesystem::path& file,
                                           std::vector<RecordGiocata10eLotto>& records);
 // The records as file bytes.

@@ -25,7 +25,8 @@ FileGiocateSuper LeggiGiocateSuper(const std::filesystem::path& file) {
     letto.Giocate.resize(byte.size() / sizeof(RecordGiocataSuper));
     std::memcpy(letto.Giocate.data(), byte.data(), byte.size());
     for (const RecordGiocataSuper& g : letto.Giocate)
-        if (!NumeriDistinti(g.NumeriA) || !NumeriDistinti(g.NumeriB)) {
+        if (!NumeriGiocata(g.NumeriA) || !NumeriGiocata(g.NumeriB) || !NumeroGiocata(g.SuperstarA) ||
+            !NumeroGiocata(g.SuperstarB)) {
             letto.Giocate.clear();
             letto.Esito = EsitoGiocateSuper::NonValido;
             return letto;

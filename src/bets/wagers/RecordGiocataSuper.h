@@ -25,8 +25,9 @@ static_assert(sizeof(RecordGiocataSuper) == 22, "a SuperEnalotto bet is 22 bytes
 enum class EsitoGiocateSuper {
     Vuoto,      // empty or missing file: an empty list
     Letto,      // one or more bets
-    NonValido,  // length not a whole number of records, or a panel that repeats a number
-                // (its superstar may be one of its numbers): nothing read
+    NonValido,  // length not a whole number of records, a panel whose numbers NumeriGiocata
+                // refuses, or a superstar above 90 (a superstar may be one of its panel's
+                // numbers): nothing read
     Illeggibile // the file exists but cannot be read
 };
 

@@ -105,7 +105,10 @@ void frmGiocateSuper::Form_Load() {
 }
 
 void frmGiocateSuper::Form_QueryUnload(int& Cancel, int) {
-    if (!ChiediSalvataggio()) Cancel = 1;
+    if (!SalvaAllaChiusura(
+            fileGiocate_, elencoModificato_, [this] { return SalvaGiocate(fileGiocate_); },
+            [this] { return ChiediSalvataggio(); }))
+        Cancel = 1;
 }
 
 void frmGiocateSuper::Form_Unload(int&) {

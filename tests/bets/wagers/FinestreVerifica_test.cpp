@@ -123,17 +123,19 @@ TEST_F(Finestre, DamagedBetFileIsRefusedAndKept) {
 }
 
 // A bet file from elsewhere may repeat a number in a bet: counted twice it would make more
-// hits than were drawn (five drawn shown as "Sei"). Every window that loads a bet list, to
-// check it or to play it, tells the file as not valid, keeps it and prices nothing from it.
-TEST_F(Finestre, ABetRepeatingANumberMakesItsFileNotValid) {
+// hits than were drawn (five drawn shown as "Sei"); or hold a number no game draws (200,
+// 255). Every window that loads a bet list, to check it or to play it, tells the file as
+// not valid, keeps it and prices nothing from it.
+TEST_F(Finestre, ABetRepeatingANumberOrOutside1To90MakesItsFileNotValid) {
     SuperEnalotto({prova::Super("09/01/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 4)});
     std::vector<prova::Ruota> ruote;
     for (int w = 0; w < 11; ++w) ruote.push_back({5 * w + 1, 5 * w + 2, 5 * w + 3, 5 * w + 4, 5 * w + 5});
     Lotto({prova::Estrazione("09/01/2024", {{1, 2, 3, 4, 5}}, 3), prova::Estrazione("11/01/2024", ruote, 4)});
-    auto super = [](std::vector<int> a, std::vector<int> b) {
+    auto super = [](std::vector<int> a, std::vector<int> b, int superstar = 0) {
         std::string r(22, '\0');
         for (std::size_t i = 0; i < a.size(); ++i) r[i] = static_cast<char>(a[i]);
         for (std::size_t i = 0; i < b.size(); ++i) r[10 + i] = static_cast<char>(b[i]);
+        r[20] = static_cast<char>(superstar);
         return r;
     };
     auto dieci = [](std::vector<int> numeri) {
@@ -152,11 +154,25 @@ TEST_F(Finestre, ABetRepeatingANumberMakesItsFileNotValid) {
         {"frmVerifica", "Default.gio", lottoBuona + Giocata({1, 30, 1}, "10000000000 ", {{2, "2,00"}}), "cmdVerifica"},
         {"frmVerificaSuperenalotto", "Default.gis", super({1, 2, 3, 64, 65, 66}, {}) + super({1, 2, 3, 4, 5, 5}, {}),
          "cmdVerifica"},
-        {"frmVerificaSuperenalotto", "Default.gis", super({1, 2, 3, 64, 65, 66}, {70, 71, 72, 73, 74, 71}), "cmdVerifica"},
+        {"frmVerificaSuperenalotto", "Default.gis", super({1, 2, 3, 64, 65, 66}, {70, 71, 72, 73, 74, 71}),
+         "cmdVerifica"},
         {"frmVerifica10eLotto", "Default.gi1", dieci({1, 2, 6}) + dieci({1, 2, 6, 7, 11, 11}), "cmdVerifica"},
         {"frmGiocate", "Default.gio", lottoBuona + Giocata({5, 5}, "10000000000 ", {{2, "1,00"}}), nullptr},
         {"frmGiocateSuper", "Default.gis", super({1, 2, 3, 4, 5, 6}, {}) + super({9, 9, 3, 4, 5, 6}, {}), nullptr},
         {"frmGiocate10eLotto", "Default.gi1", dieci({1, 2}) + dieci({90, 3, 90}), nullptr},
+        {"frmVerifica", "Default.gio", lottoBuona + Giocata({200, 12, 45}, "10000000000 ", {{2, "2,00"}}),
+         "cmdVerifica"},
+        {"frmVerifica", "Default.gio", lottoBuona + Giocata({1, 91}, "11111111111 ", {{1, "1,00"}}), "cmdVerifica"},
+        {"frmVerificaSuperenalotto", "Default.gis", super({1, 2, 3, 64, 65, 66}, {}) + super({1, 2, 3, 4, 5, 255}, {}),
+         "cmdVerifica"},
+        {"frmVerificaSuperenalotto", "Default.gis", super({1, 2, 3, 64, 65, 66}, {70, 71, 72, 73, 74, 200}),
+         "cmdVerifica"},
+        {"frmVerificaSuperenalotto", "Default.gis",
+         super({1, 2, 3, 64, 65, 66}, {}) + super({1, 2, 3, 4, 5, 6}, {}, 200), "cmdVerifica"},
+        {"frmVerifica10eLotto", "Default.gi1", dieci({1, 2, 6}) + dieci({1, 2, 200}), "cmdVerifica"},
+        {"frmGiocate", "Default.gio", lottoBuona + Giocata({200, 12, 45}, "10000000000 ", {{2, "1,00"}}), nullptr},
+        {"frmGiocateSuper", "Default.gis", super({1, 2, 3, 4, 5, 6}, {}) + super({255, 2, 3, 4, 5, 6}, {}), nullptr},
+        {"frmGiocate10eLotto", "Default.gi1", dieci({1, 2}) + dieci({91}), nullptr},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(std::string(caso.finestra) + " " + caso.giocate.substr(caso.giocate.size() / 2, 6));
@@ -170,6 +186,15 @@ TEST_F(Finestre, ABetRepeatingANumberMakesItsFileNotValid) {
         EXPECT_EQ(out.find("\n1\t"), std::string::npos) << "no bet listed, none priced: " << out;
         EXPECT_EQ(ReadFile(file), caso.giocate);
     }
+    // The draw-by-draw check refuses the same file as a list to follow.
+    const std::string fuori = lottoBuona + Giocata({200, 12, 45}, "10000000000 ", {{2, "1,00"}});
+    WriteFile(dir / "Giocate/Fuori.Gio", fuori);
+    const std::string out =
+        Esegui("open frmSpoglioEstrazioni\nanswer open " + (dir / "Giocate/Fuori.Gio").string() +
+               "\nclick frmSpoglioEstrazioni.cmdApri\ndump messages\ndump frmSpoglioEstrazioni.lstArchivio\n");
+    EXPECT_NE(out.find("Archivio non valido !"), std::string::npos) << out;
+    EXPECT_EQ(out.find("   : "), std::string::npos) << "no bet to follow: " << out;
+    EXPECT_EQ(ReadFile(dir / "Giocate/Fuori.Gio"), fuori);
 }
 
 TEST_F(Finestre, MissingPrizeTableKeepsTheWindowClosed) {

@@ -115,6 +115,31 @@ TEST_F(PercorsiGiocate, ATextFileInTheSettingsIsToldAndItsBetsAskForABetFileName
     }
 }
 
+// Closing a bet window saves the bets added to a list that has its file, without a
+// question (whose default answer would drop them); only a new list without a file asks,
+// for it needs a name. The program unloading the window as it ends saves them the same way.
+TEST_F(PercorsiGiocate, ClosingSavesAListThatHasItsFileWithoutAQuestion) {
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        const std::string w = f.nome;
+        const fs::path file = dir / (std::string("Giocate/Default") + f.estensione);
+        std::string out = Script("open " + w + "\n" + f.giocata + "close " + w + "\ndump messages\ndump forms\n");
+        EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
+        EXPECT_EQ(out.find(w + " shown"), std::string::npos) << out;
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_EQ(fs::file_size(file), f.record);
+        out = Script("open " + w + "\n" + f.giocata + f.giocata + "close " + w + "\ndump messages\n");
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(fs::file_size(file), 3 * f.record);
+        // The program unloading the window as it ends.
+        out = Script("open " + w + "\n" + f.giocata);
+        ASSERT_NE(ui::app().FindLoaded(w), nullptr);
+        EXPECT_TRUE(ui::app().FindLoaded(w)->Unload(ui::vbFormCode));
+        EXPECT_EQ(Script("dump messages\n"), "");
+        EXPECT_EQ(fs::file_size(file), 4 * f.record);
+    }
+}
+
 // After "Nuovo" the list has no file and no name: the question about unsaved bets says so,
 // at the next "Nuovo", at "Apri" and at closing; a named list keeps its own question.
 TEST_F(PercorsiGiocate, AfterNuovoTheQuestionSpeaksOfAListWithoutAFile) {
@@ -136,6 +161,118 @@ TEST_F(PercorsiGiocate, AfterNuovoTheQuestionSpeaksOfAListWithoutAFile) {
     }
 }
 
+// A bet list the settings name is opened only when its real place, links followed, lies
+// inside the program folder, and never when it is a text file, whatever the letter case:
+// each bet window and its verification window refuse it alike, with the same words, and
+// list, check and price nothing from it; the open dialog still opens any file.
+TEST_F(PercorsiGiocate, EveryWindowRefusesASettingsListOutsideTheFolderOrOfText) {
+    struct Gioco {
+        const char* estensione;
+        std::string giocata; // one valid bet as the file holds it
+        const char* chiaveGiocate;
+        const char* chiaveVerifica;
+    };
+    std::string lotto(118, '\0');
+    lotto[0] = 5, lotto[1] = 6;
+    lotto.replace(10, 12, "10000000000 ");
+    lotto.replace(30, 88, std::string(88, ' ')).replace(38, 4, "1,00");
+    const Gioco giochi[] = {
+        {".gio", lotto, "File_Bollette", "File_Verifica"},
+        {".gis", std::string("\1\2\3\4\5\6", 6) + std::string(16, '\0'), "File_BolletteSuper", "File_BolletteSuper"},
+        {".gi1", std::string("\5\6", 2) + std::string(8, '\0') + "1,00 ", "File_Bollette10eLotto",
+         "File_Bollette10eLotto"},
+    };
+    const std::pair<const char*, const char*> finestrePerGioco[] = {{"frmGiocate", "frmVerifica"},
+                                                                    {"frmGiocateSuper", "frmVerificaSuperenalotto"},
+                                                                    {"frmGiocate10eLotto", "frmVerifica10eLotto"}};
+    fs::create_directories(dir / "Dati");
+    testsupport::WriteFile(dir / "Dati/Premio.ind", [] {
+        std::string righe;
+        for (int n = 1; n <= 11; ++n) {
+            for (int k = 1; k <= 7; ++k) righe += "--        ";
+            righe += '\r';
+        }
+        return righe;
+    }());
+    // The program folder two levels down a folder of the user's, so that "../.." lies in it.
+    testsupport::TempDir utente;
+    fs::create_directories(utente / "a/b");
+    const fs::path programma = Copia(utente / "a/b/programma", false);
+    const std::string fuori = "fuori dalle cartelle del programma: non viene aperto.\"";
+    const std::string testo = "un file di testo: non viene aperto.\"";
+    for (std::size_t g = 0; g < 3; ++g) {
+        const Gioco& gioco = giochi[g];
+        const std::string x = std::string("x") + gioco.estensione;
+        for (const fs::path& p :
+             {utente / "a" / x, utente / "a/b" / x, utente / "mie" / ("Default" + std::string(gioco.estensione))}) {
+            fs::create_directories(p.parent_path());
+            testsupport::WriteFile(p, gioco.giocata);
+        }
+        fs::create_symlink(utente / "a" / x, programma / "Giocate" / ("collegato" + std::string(gioco.estensione)));
+        for (const char* coda : {".txt", ".TXT", ".Txt"})
+            testsupport::WriteFile(programma / "Giocate" / ("y" + std::string(gioco.estensione) + coda), gioco.giocata);
+        struct Caso {
+            std::string impostato; // the settings' text; "" none (the default file)
+            bool giocateCollegata; // the program's "Giocate" is a link to a folder of the user's
+            const std::string& rifiuto;
+        };
+        const Caso casi[] = {
+            {"../../" + x, false, fuori},
+            {"Giocate/../../" + x, false, fuori},
+            {(utente / "a" / x).string(), false, fuori},
+            {"Giocate/collegato" + std::string(gioco.estensione), false, fuori},
+            {"", true, fuori},
+            {"Giocate/y" + std::string(gioco.estensione) + ".txt", false, testo},
+            {"Giocate/y" + std::string(gioco.estensione) + ".TXT", false, testo},
+            {"Giocate/y" + std::string(gioco.estensione) + ".Txt", false, testo},
+        };
+        for (const Caso& caso : casi) {
+            if (caso.giocateCollegata) {
+                fs::rename(programma / "Giocate", programma / "Giocate.vera");
+                fs::create_symlink(utente / "mie", programma / "Giocate");
+            }
+            for (const char* w : {finestrePerGioco[g].first, finestrePerGioco[g].second}) {
+                SCOPED_TRACE(std::string(w) + " " + caso.impostato);
+                const bool verifica = std::string(w).find("Verifica") != std::string::npos;
+                const char* chiave = verifica ? gioco.chiaveVerifica : gioco.chiaveGiocate;
+                common::ScriviIni("Quintara11", "Settings", chiave,
+                                  caso.impostato.empty() ? std::nullopt
+                                                         : std::optional<std::string_view>(caso.impostato));
+                const std::string nome = w;
+                std::string righe = "open " + nome + "\ndump messages\n" + Righe(nome);
+                if (verifica) righe += "click " + nome + ".cmdVerifica\ndump " + nome + ".ListView2\n";
+                const std::string out = Script(righe + "close " + nome + "\n");
+                const std::size_t messaggio = out.find("MsgBox \"Il file delle giocate ");
+                ASSERT_NE(messaggio, std::string::npos) << out;
+                EXPECT_NE(out.find(" indicato nelle impostazioni è " + caso.rifiuto, messaggio), std::string::npos)
+                    << out;
+                EXPECT_EQ(out.find("\n1\t"), std::string::npos) << "nothing listed, nothing checked: " << out;
+            }
+            if (caso.giocateCollegata) {
+                fs::remove(programma / "Giocate");
+                fs::rename(programma / "Giocate.vera", programma / "Giocate");
+            }
+        }
+        for (const fs::path& p : {utente / "a" / x, utente / "a/b" / x})
+            EXPECT_EQ(testsupport::ReadFile(p), gioco.giocata);
+        // Chosen in the open dialog, the same outside file is the user's choice: it opens; a
+        // text file is refused there too, in every window.
+        for (const char* w : {finestrePerGioco[g].first, finestrePerGioco[g].second}) {
+            SCOPED_TRACE(w);
+            const std::string nome = w;
+            const fs::path diTesto = programma / "Giocate" / ("y" + std::string(gioco.estensione) + ".Txt");
+            const std::string out =
+                Script("open " + nome + "\nanswer open " + diTesto.string() + "\nclick " + nome +
+                       ".cmdApri\ndump messages\n" + Righe(nome) + "answer open " + (utente / "a" / x).string() +
+                       "\nclick " + nome + ".cmdApri\n" + Righe(nome) + "close " + nome + "\n");
+            const std::size_t rifiuto = out.find("MsgBox \"Scegliere un nome di file valido!\"");
+            ASSERT_NE(rifiuto, std::string::npos) << out;
+            EXPECT_EQ(out.find("\n1\t"), out.rfind("\n1\t")) << "only the outside file's bet is listed: " << out;
+            EXPECT_GT(out.find("\n1\t"), rifiuto) << out;
+        }
+    }
+}
+
 // A copied or moved program folder finds its bet files where they now stand: the settings
 // keep the files inside the folder relative to it, and the placeholder of a new list means
 // no file chosen wherever the folder stands.
@@ -145,7 +282,7 @@ TEST_F(PercorsiGiocate, ACopiedOrMovedFolderKeepsItsBetFiles) {
     for (const Finestra& f : finestre) {
         SCOPED_TRACE(f.nome);
         const std::string w = f.nome;
-        std::string out = Script("open " + w + "\n" + f.giocata + "answer msgbox yes\nclose " + w + "\n");
+        std::string out = Script("open " + w + "\n" + f.giocata + "close " + w + "\n");
         const std::string predefinito = std::string("Default") + f.estensione;
         ASSERT_TRUE(fs::exists(Cartella() / "Giocate" / predefinito)) << out;
 

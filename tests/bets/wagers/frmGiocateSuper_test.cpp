@@ -55,19 +55,18 @@ set frmGiocateSuper.txtSuper(1) 9
 click frmGiocateSuper.cmdAggiungi
 dump frmGiocateSuper.ListView1
 dump frmGiocateSuper.lblNomeArchivio caption
-answer msgbox yes
 close frmGiocateSuper
 dump messages
 open frmGiocateSuper
 dump frmGiocateSuper.ListView1
 )");
+    // Closing saved the list to its file without a question.
     EXPECT_EQ(out,
               "3\n90\n"
               "N.\tPannello A\tPannello B\tSup A\tSup B\n"
               "1\t 3. 8.15.27.44.90\t\t\t\n"
               "2\t 3. 8.15.27.44.90\t 1. 2. 3. 4. 5. 6\t 7\t 9\n"
               "Default\n"
-              "MsgBox \"Il file Default è variato. Vuoi salvarlo ?\" \"51\" \"Conferma\" -> 6\n"
               "N.\tPannello A\tPannello B\tSup A\tSup B\n"
               "1\t 3. 8.15.27.44.90\t\t \t \n"
               "2\t 3. 8.15.27.44.90\t 1. 2. 3. 4. 5. 6\t 7\t 9\n");

@@ -124,8 +124,7 @@ TEST_F(Giocate, AddedBetsBecomeRowsAndRoundTripThroughTheFile) {
     EXPECT_EQ(f.lblTotaleGiocate.Caption(), "Tot. € 3,00");
     EXPECT_TRUE(f.Modificato());
 
-    // Saved through the close question to the default file, then read back.
-    platform.AnswerMsgBox(ui::vbYes);
+    // Saved to the default file as the window closes, then read back.
     ASSERT_TRUE(f.Unload(ui::vbFormControlMenu));
     std::string bytes = ReadFile(dir / "Giocate/Default.gio");
     ASSERT_EQ(bytes.size(), 236u);
