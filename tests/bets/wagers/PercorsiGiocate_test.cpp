@@ -61,6 +61,16 @@ protected:
         common::ctx().IniApp.FileName((dove / "IniFile/Quintara11.ini").string());
         return dove;
     }
+    // The Lotto verification opens only with its prize table: one with no prize will do.
+    void ScriviPremioVuoto() {
+        std::string righe;
+        for (int n = 1; n <= 11; ++n) {
+            for (int k = 1; k <= 7; ++k) righe += "--        ";
+            righe += '\r';
+        }
+        fs::create_directories(dir / "Dati");
+        testsupport::WriteFile(dir / "Dati/Premio.ind", righe);
+    }
     static std::string Chiave(const char* chiave) { return common::LeggiIni("Quintara11", "Settings", chiave, "?"); }
     static std::string Righe(const std::string& w) { return "dump " + w + ".ListView1\n"; }
     static std::size_t ContaRighe(const std::string& testo, const std::string& inizio) {
@@ -185,15 +195,7 @@ TEST_F(PercorsiGiocate, EveryWindowRefusesASettingsListOutsideTheFolderOrOfText)
     const std::pair<const char*, const char*> finestrePerGioco[] = {{"frmGiocate", "frmVerifica"},
                                                                     {"frmGiocateSuper", "frmVerificaSuperenalotto"},
                                                                     {"frmGiocate10eLotto", "frmVerifica10eLotto"}};
-    fs::create_directories(dir / "Dati");
-    testsupport::WriteFile(dir / "Dati/Premio.ind", [] {
-        std::string righe;
-        for (int n = 1; n <= 11; ++n) {
-            for (int k = 1; k <= 7; ++k) righe += "--        ";
-            righe += '\r';
-        }
-        return righe;
-    }());
+    ScriviPremioVuoto();
     // The program folder two levels down a folder of the user's, so that "../.." lies in it.
     testsupport::TempDir utente;
     fs::create_directories(utente / "a/b");
@@ -325,16 +327,7 @@ TEST_F(PercorsiGiocate, OldAbsolutePathsOfAnotherPlaceAreReadInThisFolder) {
         {"frmVerifica10eLotto", "File_Bollette10eLotto", "/media/chiavetta/Giocate/Default.gi1", "Default"},
     };
     testsupport::WriteFile(dir / "Giocate/Mie.gio", "");
-    // The Lotto verification opens only with its prize table: one with no prize will do.
-    fs::create_directories(dir / "Dati");
-    testsupport::WriteFile(dir / "Dati/Premio.ind", [] {
-        std::string righe;
-        for (int n = 1; n <= 11; ++n) {
-            for (int k = 1; k <= 7; ++k) righe += "--        ";
-            righe += '\r';
-        }
-        return righe;
-    }());
+    ScriviPremioVuoto();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
         common::ScriviIni("Quintara11", "Settings", c.chiave, c.vecchio);
