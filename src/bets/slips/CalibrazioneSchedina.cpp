@@ -16,6 +16,8 @@ namespace bets {
 namespace {
 
 constexpr std::string_view SezioneSchedina = "Schedina";
+constexpr const char* DidascaliaOk = "OK";
+constexpr const char* DidascaliaSalvato = "Salvato";
 
 void Scrivi(Misura misura, Schedina schedina, const std::string& valore) {
     common::ScriviIni("Quintara11", SezioneSchedina, ChiaveSchedina(misura, schedina), valore);
@@ -58,6 +60,8 @@ void CalibrazioneSchedina::Collega(const Controlli& controlli) {
     c_->cmdReimposta.Click = [this] { cmdReimposta_Click(); };
     c_->cmdProva.Click = [this] { cmdProva_Click(); };
     c_->cmdEsci.Click = [this] { cmdEsci_Click(); };
+    c_->txtAltezzaScheda.Change = [this] { ValoriCambiati(); };
+    c_->txtLarghezzaScheda.Change = [this] { ValoriCambiati(); };
     c_->cmdHelp.Click = [this] { cmdHelp_Click(); };
 }
 
@@ -76,18 +80,19 @@ void CalibrazioneSchedina::Spinner(Misura misura, ui::UpDown& spinner, ui::Label
     spinner.Change = [this, &spinner, &valore] {
         valore.SetCaption(std::to_string(spinner.Value()));
         if (c_ && &valore == &c_->lblLarghezzaPunto) lblLarghezzaPunto_Change();
+        ValoriCambiati();
     };
     legami_.push_back({misura, &spinner, &valore});
 }
 
 void CalibrazioneSchedina::Form_Load() {
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
-    c_->txtAltezzaScheda.SetText(LeggiTestoSchedina(Misura::Altezza, schedina_, Lettore::Calibrazione));
-    c_->txtLarghezzaScheda.SetText(LeggiTestoSchedina(Misura::Larghezza, schedina_, Lettore::Calibrazione));
+    c_->txtAltezzaScheda.SetText(LeggiTestoSchedina(Misura::Altezza, schedina_));
+    c_->txtLarghezzaScheda.SetText(LeggiTestoSchedina(Misura::Larghezza, schedina_));
     for (const auto& l : legami_) {
         // A stored value the spinner does not take leaves it where it stands.
         try {
-            l.spinner->SetValue(LeggiMisuraSchedina(l.misura, schedina_, Lettore::Calibrazione));
+            l.spinner->SetValue(LeggiMisuraSchedina(l.misura, schedina_));
         } catch (const ui::VbError&) {
         } catch (const vb::Overflow&) {
         }
@@ -112,17 +117,30 @@ void CalibrazioneSchedina::Form_Unload(int&) { common::SalvaPosizioneForm(*this,
 
 void CalibrazioneSchedina::lblLarghezzaPunto_Change() { DisegnaPunto(); }
 
-void CalibrazioneSchedina::SalvaParametri() {
-    for (const auto& l : legami_) Scrivi(l.misura, schedina_, l.valore->Caption());
-    // A size must stay a number of twips for the slip prints: anything else saves the default.
-    auto dimensione = [this](Misura misura, const ui::TextBox& box) {
+std::vector<std::pair<Misura, std::string>> CalibrazioneSchedina::ValoriInVista() const {
+    std::vector<std::pair<Misura, std::string>> valori;
+    for (const auto& l : legami_) valori.emplace_back(l.misura, l.valore->Caption());
+    // A size must stay a number of twips for the slip prints: anything else stands for the default.
+    auto dimensione = [&](Misura misura, const ui::TextBox& box) {
         auto numero = NumeroDaTesto(box.Text());
-        Scrivi(misura, schedina_,
-               numero && *numero >= 1 ? box.Text()
-                                      : std::to_string(PredefinitoSchedina(misura, schedina_, Lettore::Calibrazione)));
+        valori.emplace_back(misura, numero && *numero >= 1 ? box.Text()
+                                                           : std::to_string(PredefinitoSchedina(misura, schedina_)));
     };
     dimensione(Misura::Altezza, c_->txtAltezzaScheda);
     dimensione(Misura::Larghezza, c_->txtLarghezzaScheda);
+    return valori;
+}
+
+void CalibrazioneSchedina::SalvaParametri() {
+    for (const auto& [misura, valore] : ValoriInVista()) Scrivi(misura, schedina_, valore);
+    // The OK button tells that what the window shows is stored, until the next change.
+    c_->cmdOk.SetCaption(DidascaliaSalvato);
+}
+
+void CalibrazioneSchedina::ValoriCambiati() {
+    if (!c_) return;
+    c_->cmdOk.SetCaption(DidascaliaOk);
+    DisegnaSchedina();
 }
 
 void CalibrazioneSchedina::DisegnaPunto() {
@@ -140,6 +158,9 @@ void CalibrazioneSchedina::DisegnaSchedina() {
     picSchedina.Move(immagine->Left(), immagine->Top(), immagine->Width(), immagine->Height());
     picSchedina.SetBackColor(ui::vbWhite);
     picSchedina.Cls();
+    if (!c_) return;
+    // The slip the boxes show, saved or not: the test print saves them before it prints.
+    const MisureInVista inVista(schedina_, ValoriInVista());
     PuntiRaccolti raccolta;
     try {
         int riga = 0;
@@ -147,7 +168,7 @@ void CalibrazioneSchedina::DisegnaSchedina() {
     } catch (const std::exception&) {
         return; // measures the layout cannot use: the page stays blank
     }
-    const PaginaSchedina pagina = LeggiPaginaSchedina(schedina_, Lettore::Calibrazione);
+    const PaginaSchedina pagina = LeggiPaginaSchedina(schedina_);
     if (pagina.Larghezza <= 0 || pagina.Altezza <= 0) return;
     // A slip printed turned on its page (layout F) is shown as it lies in the hand, along
     // the picture's long side.
@@ -164,8 +185,8 @@ void CalibrazioneSchedina::DisegnaSchedina() {
     s.Line(x0, y0, x0 + larghezza * scala, y0 + altezza * scala, ui::RGB(128, 128, 128), ui::LineBox::B);
     // Each box as wide as most of the pitch between two numbers.
     const double passo =
-        std::max(60, std::min(LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina_, Lettore::Calibrazione),
-                              LeggiMisuraSchedina(Misura::DistanzaVert, schedina_, Lettore::Calibrazione)));
+        std::max(60, std::min(LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina_),
+                              LeggiMisuraSchedina(Misura::DistanzaVert, schedina_)));
     const double lato = std::max(2 * 15.0, passo * 0.6 * scala);
     for (const auto& [x, y] : raccolta.punti) {
         const double px = girata ? y : x, py = girata ? pagina.Larghezza - x : y;
@@ -174,23 +195,17 @@ void CalibrazioneSchedina::DisegnaSchedina() {
     }
 }
 
-void CalibrazioneSchedina::cmdOk_Click() {
-    SalvaParametri();
-    DisegnaSchedina();
-}
+void CalibrazioneSchedina::cmdOk_Click() { SalvaParametri(); }
 
 void CalibrazioneSchedina::cmdReimposta_Click() {
     if (ui::MsgBox("Tutti i parametri saranno reimpostati ai valori di default. Confermi?",
                    ui::vbYesNo + ui::vbDefaultButton2 + ui::vbExclamation, "Conferma") != ui::vbYes)
         return;
-    for (const auto& l : legami_) l.spinner->SetValue(PredefinitoSchedina(l.misura, schedina_, Lettore::Calibrazione));
-    c_->txtAltezzaScheda.SetText(
-        std::to_string(PredefinitoSchedina(Misura::Altezza, schedina_, Lettore::Calibrazione)));
-    c_->txtLarghezzaScheda.SetText(
-        std::to_string(PredefinitoSchedina(Misura::Larghezza, schedina_, Lettore::Calibrazione)));
+    for (const auto& l : legami_) l.spinner->SetValue(PredefinitoSchedina(l.misura, schedina_));
+    c_->txtAltezzaScheda.SetText(std::to_string(PredefinitoSchedina(Misura::Altezza, schedina_)));
+    c_->txtLarghezzaScheda.SetText(std::to_string(PredefinitoSchedina(Misura::Larghezza, schedina_)));
     DisegnaPunto();
     SalvaParametri();
-    DisegnaSchedina();
 }
 
 void CalibrazioneSchedina::cmdEsci_Click() { Unload(); }

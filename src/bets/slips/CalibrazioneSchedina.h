@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bets {
@@ -19,10 +20,12 @@ class CalibrazioneSchedina : public ui::Form {
 public:
     // Writes every measure of the window's layout: the value labels and the two sizes.
     void SalvaParametri();
+    // The measures as the window would save them, in the order it saves them.
+    std::vector<std::pair<Misura, std::string>> ValoriInVista() const;
     // The dot preview: a disc five times the dot size.
     void DisegnaPunto();
     // The slip in place of its picture: the page and a box on every place the test slip
-    // marks, as the saved measures put them.
+    // marks, as the measures the window shows put them.
     void DisegnaSchedina();
     ui::PictureBox picSchedina{*this, "picSchedina", {}};
 
@@ -62,6 +65,8 @@ protected:
     void cmdEsci_Click();
     void cmdHelp_Click();
     void lblLarghezzaPunto_Change();
+    // A measure changed: the slip is drawn again and OK no longer says it is saved.
+    void ValoriCambiati();
 
 private:
     struct Legame {

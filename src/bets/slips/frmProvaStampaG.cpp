@@ -6,7 +6,7 @@
 namespace bets {
 
 frmProvaStampaG::frmProvaStampaG() : CalibrazioneSchedina(FormName, Schedina::G, 17010) {
-    SetCaption("Calibrazione stampa schedina 10elotto (2)");
+    SetCaption("Calibrazione stampa schedina 10eLotto (2)");
     SetClientSize(9240, 7908);
     Image1.Stretch = true;
     Spinner(Misura::MargineSup, UpDownMargineSuperiore, lblMargineSuperiore, 300, 2500, 924);

@@ -31,34 +31,18 @@ const char* NomeMisura(Misura misura) {
     return "";
 }
 
-// The defaults by layout and reader, in the order of Misura; 0 where the layout or the
-// reader has no such measure.
+// The defaults by layout, in the order of Misura; 0 where the layout has no such measure.
 struct Predefiniti {
     Schedina schedina;
-    std::int32_t routine[10], calibrazione[10], stampa[10];
+    std::int32_t valori[10];
 };
 constexpr Predefiniti TabellaPredefiniti[] = {
-    //  Sup   Sx    Vert Orizz SupGio SxGio Pannelli Raggio Altezza Larghezza
-    {Schedina::C,
-     {1467, 281, 388, 393, 5500, 1074, 0, 0, 0, 0},
-     {1467, 281, 388, 393, 5500, 1074, 0, 45, 11622, 5670},
-     {0, 0, 0, 0, 0, 0, 0, 45, 11622, 5670}},
-    {Schedina::D,
-     {2288, 562, 438, 454, 6924, 562, 0, 0, 0, 0},
-     {2288, 562, 438, 454, 6924, 562, 0, 45, 11622, 5670},
-     {0, 0, 0, 0, 0, 0, 0, 45, 11622, 5670}},
-    {Schedina::E,
-     {1800, 474, 200, 250, 0, 0, 1398, 0, 0, 0},
-     {1672, 508, 200, 284, 0, 0, 1398, 40, 12472, 5670},
-     {0, 0, 0, 0, 0, 0, 0, 40, 12472, 5670}},
-    {Schedina::F,
-     {1800, 474, 200, 250, 0, 0, 2000, 0, 0, 0},
-     {512, 1201, 280, 249, 0, 0, 2000, 45, 5385, 11055},
-     {0, 0, 0, 0, 0, 0, 0, 45, 12472, 5670}},
-    {Schedina::G,
-     {1800, 474, 200, 250, 0, 0, 1500, 0, 0, 0},
-     {924, 930, 281, 286, 0, 0, 1728, 40, 12472, 5670},
-     {0, 0, 0, 0, 0, 0, 0, 45, 12472, 5670}},
+    //            Sup   Sx    Vert Orizz SupGio SxGio Pannelli Raggio Altezza Larghezza
+    {Schedina::C, {1467, 281, 388, 393, 5500, 1074, 0, 45, 11622, 5670}},
+    {Schedina::D, {2288, 562, 438, 454, 6924, 562, 0, 45, 11622, 5670}},
+    {Schedina::E, {1672, 508, 200, 284, 0, 0, 1398, 40, 12472, 5670}},
+    {Schedina::F, {512, 1201, 280, 249, 0, 0, 2000, 45, 5385, 11055}},
+    {Schedina::G, {924, 930, 281, 286, 0, 0, 1728, 40, 12472, 5670}},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -95,33 +79,39 @@ std::string ChiaveSchedina(Misura misura, Schedina schedina) {
     return std::string(NomeMisura(misura)) + static_cast<char>(schedina);
 }
 
-std::int32_t PredefinitoSchedina(Misura misura, Schedina schedina, Lettore lettore) {
+std::int32_t PredefinitoSchedina(Misura misura, Schedina schedina) {
     for (const auto& p : TabellaPredefiniti)
-        if (p.schedina == schedina) {
-            const auto i = static_cast<std::size_t>(misura);
-            return lettore == Lettore::Routine        ? p.routine[i]
-                   : lettore == Lettore::Calibrazione ? p.calibrazione[i]
-                                                      : p.stampa[i];
-        }
+        if (p.schedina == schedina) return p.valori[static_cast<std::size_t>(misura)];
     return 0;
 }
 
 namespace {
-std::string LeggiTesto(Misura misura, Schedina schedina, std::int32_t predefinito) {
-    return common::LeggiIni("Quintara11", SezioneMisure, ChiaveSchedina(misura, schedina), std::to_string(predefinito));
-}
+MisureInVista* misureAttive = nullptr;
 } // namespace
 
-std::string LeggiTestoSchedina(Misura misura, Schedina schedina, Lettore lettore) {
-    return LeggiTesto(misura, schedina, PredefinitoSchedina(misura, schedina, lettore));
+MisureInVista::MisureInVista(Schedina schedina, std::vector<std::pair<Misura, std::string>> valori)
+    : schedina_(schedina), valori_(std::move(valori)), prima_(misureAttive) {
+    misureAttive = this;
 }
 
-std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, std::int32_t predefinito) {
-    return vb::ValArrotondato(LeggiTesto(misura, schedina, predefinito), MisuraMassimaSchedina);
+MisureInVista::~MisureInVista() { misureAttive = prima_; }
+
+const std::string* MisureInVista::Valore(Misura misura, Schedina schedina) const {
+    if (schedina == schedina_)
+        for (const auto& [m, testo] : valori_)
+            if (m == misura) return &testo;
+    return prima_ ? prima_->Valore(misura, schedina) : nullptr;
 }
 
-std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, Lettore lettore) {
-    return LeggiMisuraSchedina(misura, schedina, PredefinitoSchedina(misura, schedina, lettore));
+std::string LeggiTestoSchedina(Misura misura, Schedina schedina) {
+    if (misureAttive)
+        if (const std::string* testo = misureAttive->Valore(misura, schedina)) return *testo;
+    return common::LeggiIni("Quintara11", SezioneMisure, ChiaveSchedina(misura, schedina),
+                            std::to_string(PredefinitoSchedina(misura, schedina)));
+}
+
+std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina) {
+    return vb::ValArrotondato(LeggiTestoSchedina(misura, schedina), MisuraMassimaSchedina);
 }
 
 std::int32_t ConvertiIntero(std::string_view testo) {
@@ -162,15 +152,12 @@ void StampaPuntoRuota(int w) {
     StampaPunto(c.X, c.Y);
 }
 
-PaginaSchedina LeggiPaginaSchedina(Schedina schedina, Lettore lettore, bool giocataInCorso) {
+PaginaSchedina LeggiPaginaSchedina(Schedina schedina) {
     PaginaSchedina pagina;
-    pagina.Raggio = LeggiMisuraSchedina(Misura::Raggio, schedina, lettore);
-    const bool inCorso = lettore == Lettore::Stampa && giocataInCorso && schedina == Schedina::F;
-    const std::int32_t altezza = LeggiMisuraSchedina(
-        Misura::Altezza, schedina, inCorso ? 11055 : PredefinitoSchedina(Misura::Altezza, schedina, lettore));
-    const std::int32_t larghezza = LeggiMisuraSchedina(
-        Misura::Larghezza, schedina, inCorso ? 5385 : PredefinitoSchedina(Misura::Larghezza, schedina, lettore));
-    bool girata = schedina == Schedina::F;
+    pagina.Raggio = LeggiMisuraSchedina(Misura::Raggio, schedina);
+    const std::int32_t altezza = LeggiMisuraSchedina(Misura::Altezza, schedina);
+    const std::int32_t larghezza = LeggiMisuraSchedina(Misura::Larghezza, schedina);
+    const bool girata = schedina == Schedina::F;
     pagina.Larghezza = girata ? altezza : larghezza;
     pagina.Altezza = girata ? larghezza : altezza;
     return pagina;

@@ -37,23 +37,34 @@ enum class Misura {
 
 // "MargineSupC", "DistanzaPannelliG".
 std::string ChiaveSchedina(Misura misura, Schedina schedina);
-// The three kinds of reader of the section, each with its own default for a key not
-// stored: the layouts' set-up and marking routines (the grid, stake and panel measures),
-// the calibration windows (every key of their layout; the only writers) and the printing
-// paths (the dot width and the slip size).
-enum class Lettore { Routine, Calibrazione, Stampa };
-// The value a reader takes for a measure with no key stored; 0 for a measure the layout
-// or the reader does not have. The printing paths' size of layout F is that of stored bets.
-std::int32_t PredefinitoSchedina(Misura misura, Schedina schedina, Lettore lettore);
-// The stored text of the measure, or the reader's default as text.
-std::string LeggiTestoSchedina(Misura misura, Schedina schedina, Lettore lettore);
+// The value a measure takes with no key stored; 0 for a measure the layout does not have.
+// One set per layout, the one its calibration window shows and restores: the layout's
+// routines, the printing paths and the window's preview read the same, so a slip printed
+// before any calibration lands where the window says it will.
+std::int32_t PredefinitoSchedina(Misura misura, Schedina schedina);
+// The stored text of the measure, or its default as text.
+std::string LeggiTestoSchedina(Misura misura, Schedina schedina);
 // The measure as the layouts read it: the leading number of the stored text (0 when there
 // is none, also for a key present with an empty value), to the nearest whole, halves to
-// even; predefinito when no key is stored. A hand-edited measure beyond any slip is held to
-// MisuraMassimaSchedina either way, so that the layouts' products of measures stay in 32 bits.
+// even; the default when no key is stored. A hand-edited measure beyond any slip is held to
+// MisuraMassimaSchedina, so that the layouts' products of measures stay in 32 bits.
 inline constexpr double MisuraMassimaSchedina = 1e6;
-std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, std::int32_t predefinito);
-std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, Lettore lettore);
+std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina);
+// While one lives, the readers of its layout take the given texts in place of the stored
+// ones: a calibration window draws the slip its boxes show, before anything is saved.
+class MisureInVista {
+public:
+    MisureInVista(Schedina schedina, std::vector<std::pair<Misura, std::string>> valori);
+    ~MisureInVista();
+    MisureInVista(const MisureInVista&) = delete;
+    MisureInVista& operator=(const MisureInVista&) = delete;
+    const std::string* Valore(Misura misura, Schedina schedina) const;
+
+private:
+    Schedina schedina_;
+    std::vector<std::pair<Misura, std::string>> valori_;
+    MisureInVista* prima_;
+};
 // The number a text holds whole ("1728", " 12000.5 ", "-3,5": blanks around it, a point or
 // a comma before its decimals); nothing for any other text.
 std::optional<double> NumeroDaTesto(std::string_view testo);
@@ -87,12 +98,9 @@ struct PaginaSchedina {
     std::int32_t Larghezza = 0;
     std::int32_t Altezza = 0;
 };
-// The page of a layout as a printing path reads it (lettore Stampa) or as the calibration
-// window shows it: Raggio, Larghezza and Altezza of its letter; layout F, printed turned,
-// takes its Altezza as the page width and its Larghezza as the height. With no keys stored
-// the SuperEnalotto bet window prints the bet being edited (giocataInCorso) on layout F on a
-// page 11055 by 5385, stored bets on one 12472 by 5670.
-PaginaSchedina LeggiPaginaSchedina(Schedina schedina, Lettore lettore = Lettore::Stampa, bool giocataInCorso = false);
+// The page of a layout: Raggio, Larghezza and Altezza of its letter; layout F, printed
+// turned, takes its Altezza as the page width and its Larghezza as the height.
+PaginaSchedina LeggiPaginaSchedina(Schedina schedina);
 // Sets the printer up for a slip: twips, the dot width, solid black fill, portrait when
 // asked, a paper of the user's own of the page's size. A setting the printer refuses is
 // left as the printer has it and the slip prints on the paper it keeps.

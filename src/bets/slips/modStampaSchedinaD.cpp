@@ -10,12 +10,12 @@
 namespace bets {
 
 void ImpostaSchedina10eLotto() {
-    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::D, Lettore::Routine);
-    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::D, Lettore::Routine);
-    const std::int32_t GL = LeggiMisuraSchedina(Misura::MargineSxGiocate, Schedina::D, Lettore::Routine);
-    const std::int32_t GT = LeggiMisuraSchedina(Misura::MargineSupGiocate, Schedina::D, Lettore::Routine);
-    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::D, Lettore::Routine);
-    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::D, Lettore::Routine);
+    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::D);
+    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::D);
+    const std::int32_t GL = LeggiMisuraSchedina(Misura::MargineSxGiocate, Schedina::D);
+    const std::int32_t GT = LeggiMisuraSchedina(Misura::MargineSupGiocate, Schedina::D);
+    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::D);
+    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::D);
     auto& c = common::ctx();
 
     for (std::int32_t n = 1; n <= 90; ++n) {

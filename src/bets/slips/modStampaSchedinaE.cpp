@@ -7,10 +7,10 @@
 namespace bets {
 
 void ImpostaSchedinaSuperenalotto() {
-    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::E, Lettore::Routine);
-    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::E, Lettore::Routine);
-    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::E, Lettore::Routine);
-    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::E, Lettore::Routine);
+    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::E);
+    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::E);
+    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::E);
+    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::E);
     for (std::int32_t n = 1; n <= 90; ++n) {
         std::int32_t r = common::EtichettaDi(common::TipoGruppi::Quindicina, n, 0);
         std::int32_t colonna = n - 15 * r;
@@ -21,7 +21,7 @@ void ImpostaSchedinaSuperenalotto() {
 void StampaNumeroSuperenalotto(int n, int pannello, bool spostato) {
     if (n < 1 || n > 90) return;
     const auto& b = common::ctx().CaselleNumeri[static_cast<std::size_t>(n)];
-    const std::int32_t P = LeggiMisuraSchedina(Misura::DistanzaPannelli, Schedina::E, Lettore::Routine);
+    const std::int32_t P = LeggiMisuraSchedina(Misura::DistanzaPannelli, Schedina::E);
     StampaPunto(b.X, b.Y + P * pannello + (spostato ? 400 : 0));
 }
 

@@ -8,11 +8,11 @@
 namespace bets {
 
 void ImpostaSchedina10eLotto2() {
-    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::G, Lettore::Routine);
-    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::G, Lettore::Routine);
-    const std::int32_t P = ConvertiIntero(LeggiTestoSchedina(Misura::DistanzaPannelli, Schedina::G, Lettore::Routine));
-    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::G, Lettore::Routine);
-    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::G, Lettore::Routine);
+    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::G);
+    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::G);
+    const std::int32_t P = ConvertiIntero(LeggiTestoSchedina(Misura::DistanzaPannelli, Schedina::G));
+    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::G);
+    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::G);
     auto& c = common::ctx();
 
     for (std::int32_t n = 1; n <= 90; ++n) {
@@ -40,7 +40,7 @@ void ImpostaSchedina10eLotto2() {
 void StampaNumero10eLotto2(int n, int pannello) {
     if (n < 1 || n > 90) return;
     const auto& b = common::ctx().CaselleNumeri[static_cast<std::size_t>(n)];
-    StampaPunto(b.X, b.Y + LeggiMisuraSchedina(Misura::DistanzaPannelli, Schedina::G, Lettore::Routine) * pannello);
+    StampaPunto(b.X, b.Y + LeggiMisuraSchedina(Misura::DistanzaPannelli, Schedina::G) * pannello);
 }
 
 void StampaImporto10eLotto2(Importo importo) { StampaImporto10eLotto(importo); }

@@ -27,11 +27,11 @@ Schedina SchedinaScelta(int voce) { return voce == 1 ? Schedina::F : Schedina::E
 int PannelliPerFoglio(Schedina schedina) { return schedina == Schedina::F ? 2 : 5; }
 
 void StampaSchedineSuper(Schedina schedina, std::span<const RecordGiocataSuper> giocate,
-                         const std::function<std::pair<int, int>()>& intervallo, bool giocataInCorso) {
+                         const std::function<std::pair<int, int>()>& intervallo) {
     auto& printer = ui::ThePrinter();
     std::optional<SlipPrintJob> lavoro;
     try {
-        PaginaSchedina pagina = LeggiPaginaSchedina(schedina, Lettore::Stampa, giocataInCorso);
+        PaginaSchedina pagina = LeggiPaginaSchedina(schedina);
         int copie = 1;
         if (!ScegliStampante(printer, &copie)) return;
         lavoro.emplace(printer);

@@ -22,9 +22,8 @@ int PannelliPerFoglio(Schedina schedina);
 // 0 prints nothing). Each non-empty panel takes the next panel of the sheet; superstars are
 // dotted on layout F only, beside their panel. A cancelled printer dialog prints nothing
 // silently; any other failure is reported and the printer gets its settings back.
-// giocataInCorso: the bet being edited, not stored ones (the page size of layout F differs).
 void StampaSchedineSuper(Schedina schedina, std::span<const RecordGiocataSuper> giocate,
-                         const std::function<std::pair<int, int>()>& intervallo, bool giocataInCorso = false);
+                         const std::function<std::pair<int, int>()>& intervallo);
 
 // The list as a table in "Courier New" 10, 64 rows a page under a bold header, once for each
 // copy chosen in the printer dialog. Each row: "N.", "Pannello A", "Pannello B", "Sup A", "Sup B".

@@ -387,12 +387,7 @@ void frmGiocateSuper::cmdStampa_Click() {
     for (int i = 11; i <= 20; ++i) r.NumeriB[i - 11] = numero(txtEstratto[i]);
     r.SuperstarA = numero(txtSuper[0]);
     r.SuperstarB = numero(txtSuper[1]);
-    StampaSchedineSuper(
-        SchedinaScelta(cboSchedina.ListIndex()), std::span(&r, 1),
-        [] {
-            return std::pair{1, 1};
-        },
-        true);
+    StampaSchedineSuper(SchedinaScelta(cboSchedina.ListIndex()), std::span(&r, 1), [] { return std::pair{1, 1}; });
 }
 
 void frmGiocateSuper::cmdStampaBollettainArchivio_Click() {

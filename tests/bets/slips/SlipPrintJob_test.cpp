@@ -40,8 +40,8 @@ TEST_F(Lavoro, AFailureInTheMiddleCancelsTheSlipAndGivesTheSettingsBack) {
     }
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagina = platform.Documents()[0].Pages.at(0);
-    EXPECT_EQ(pagina.Width, 12472) << "the turned form: its height across the page";
-    EXPECT_EQ(pagina.Height, 5670);
+    EXPECT_EQ(pagina.Width, 5385) << "the turned form: its height across the page";
+    EXPECT_EQ(pagina.Height, 11055);
     EXPECT_EQ(Punti(pagina).at(0).Width, 45);
     EXPECT_EQ(printer.SaveSettings(), prima);
 }

@@ -254,7 +254,7 @@ TEST_F(Calibrazione, HelpTooltipsColoursAndPlace) {
     EXPECT_EQ(g.cmdProva.ToolTipText(), "Stampa una bolletta di prova e salva i parametri attuali");
     EXPECT_EQ(g.UpDownDistanzaPannelli.ToolTipText(), "Aumenta o diminuisce la distanza verticale tra i pannelli");
     EXPECT_EQ(g.lblMargineSinistro.ToolTipText(), "Margine sinistro");
-    EXPECT_EQ(g.Caption(), "Calibrazione stampa schedina 10elotto (2)");
+    EXPECT_EQ(g.Caption(), "Calibrazione stampa schedina 10eLotto (2)");
 
     EXPECT_TRUE(g.cmdOk.Default()) << "Enter saves";
     EXPECT_EQ(g.cmdEsci.ToolTipText(), "Esci senza modificare nulla");
@@ -295,7 +295,7 @@ TEST_F(Calibrazione, ReturnRightAfterOpeningSavesWithoutAskingToReset) {
     }
 }
 
-TEST_F(Calibrazione, TheSlipIsDrawnWhereItsPictureWasFromTheSavedMeasures) {
+TEST_F(Calibrazione, TheSlipIsDrawnWhereItsPictureWas) {
     Script("open frmProvaStampaC\n");
     auto& f = ui::form<bets::frmProvaStampaC>();
     auto boxes = [&f] {
@@ -315,13 +315,46 @@ TEST_F(Calibrazione, TheSlipIsDrawnWhereItsPictureWasFromTheSavedMeasures) {
         EXPECT_GE(std::min(b.Y1, b.Y2), 0);
         EXPECT_LE(std::max(b.Y1, b.Y2), f.picSchedina.Height());
     }
-    // A smaller top margin, once saved, moves number 1 up; the printer is not touched.
+    // A smaller top margin moves number 1 up; the printer is not touched.
     Script("set frmProvaStampaC.UpDownMargineSuperiore 1400\nclick frmProvaStampaC.cmdOk\n");
     const auto dopo = boxes();
     ASSERT_EQ(dopo.size(), prima.size());
     EXPECT_LT(dopo[1].Y1, prima[1].Y1);
     EXPECT_EQ(dopo[1].X1, prima[1].X1);
     EXPECT_TRUE(platform.Documents().empty());
+}
+
+// On a fresh folder the slip drawn in the window is the one its boxes show and the test
+// print prints: OK without changes draws the same slip, and a change shows before it is saved.
+TEST_F(Calibrazione, ThePreviewShowsTheSlipTheBoxesShowBeforeAndAfterSaving) {
+    for (const char* lettera : {"C", "D", "E", "F", "G"}) {
+        const std::string f = std::string("frmProvaStampa") + lettera;
+        SCOPED_TRACE(f);
+        const std::string disegno = "dump " + f + ".picSchedina picture\n";
+        const std::string aperta = Script("open " + f + "\n" + disegno);
+        EXPECT_EQ(Script("click " + f + ".cmdOk\n" + disegno), aperta) << "OK without changes";
+        const std::string cambiata = Script("set " + f + ".UpDownMargineSinistro 1000\n" + disegno);
+        EXPECT_NE(cambiata, aperta) << "a margin not yet saved";
+        EXPECT_EQ(Script("click " + f + ".cmdOk\n" + disegno), cambiata);
+        Script("close " + f + "\n");
+    }
+}
+
+// Return saves and says so on the OK button, until the next change.
+TEST_F(Calibrazione, ReturnSavesAndTheOkButtonSaysSo) {
+    const std::string out = Script(R"(open frmProvaStampaE
+dump frmProvaStampaE.cmdOk caption
+key frmProvaStampaE Enter
+dump frmProvaStampaE.cmdOk caption
+set frmProvaStampaE.UpDownRaggio 50
+dump frmProvaStampaE.cmdOk caption
+key frmProvaStampaE Enter
+dump frmProvaStampaE.cmdOk caption
+set frmProvaStampaE.txtAltezzaScheda 12000
+dump frmProvaStampaE.cmdOk caption
+)");
+    EXPECT_EQ(out, "OK\nSalvato\nOK\nSalvato\nOK\n");
+    EXPECT_EQ(Ini("RaggioE"), "50");
 }
 
 } // namespace

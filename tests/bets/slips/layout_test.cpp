@@ -33,6 +33,8 @@ protected:
             EXPECT_EQ(punti[0].Color, ui::vbBlack) << c.cosa;
         }
     }
+    // Layouts G, E and F where their calibration windows' defaults put them.
+    void VerificaDefaultFinestre();
 };
 
 TEST_F(Layout, LottoWithoutStoredKeys) {
@@ -115,7 +117,11 @@ TEST_F(Layout, TenELottoD) {
             }
 }
 
-TEST_F(Layout, TenELottoGWithoutStoredKeys) {
+TEST_F(Layout, TenELottoG) {
+    for (const auto& [chiave, valore] : {std::pair{"MargineSupG", "1800"}, {"MargineSxG", "474"},
+                                         {"DistanzaPannelliG", "1500"}, {"DistanzaVertG", "200"},
+                                         {"DistanzaOrizzG", "250"}})
+        Imposta(chiave, valore);
     ImpostaSchedina10eLotto2();
     Verifica({
         {"number 1", [] { StampaNumero10eLotto2(1, 0); }, {474, 1800}},
@@ -128,24 +134,23 @@ TEST_F(Layout, TenELottoGWithoutStoredKeys) {
     });
 }
 
-// Once a calibration window has saved its defaults, the layouts follow them.
-TEST_F(Layout, SlipsWithTheCalibrationDefaultsStored) {
-    for (const auto& [chiave, valore] : std::vector<std::pair<const char*, const char*>>{{"MargineSupG", "924"},
-                                                                                         {"MargineSxG", "930"},
-                                                                                         {"DistanzaPannelliG", "1728"},
-                                                                                         {"DistanzaVertG", "281"},
-                                                                                         {"DistanzaOrizzG", "286"},
-                                                                                         {"MargineSupE", "1672"},
-                                                                                         {"MargineSxE", "508"},
-                                                                                         {"DistanzaVertE", "200"},
-                                                                                         {"DistanzaOrizzE", "284"},
-                                                                                         {"DistanzaPannelliE", "1398"},
-                                                                                         {"MargineSupF", "512"},
-                                                                                         {"MargineSxF", "1201"},
-                                                                                         {"DistanzaVertF", "280"},
-                                                                                         {"DistanzaOrizzF", "249"},
-                                                                                         {"DistanzaPannelliF", "2000"}})
-        Imposta(chiave, valore);
+// Before any calibration a slip prints with the measures its calibration window shows, and
+// the window's first save moves no dot.
+TEST_F(Layout, SlipsWithoutStoredKeysTakeTheirCalibrationWindowsMeasures) {
+    const std::vector<std::pair<const char*, const char*>> finestre{
+        {"MargineSupG", "924"},  {"MargineSxG", "930"},   {"DistanzaPannelliG", "1728"}, {"DistanzaVertG", "281"},
+        {"DistanzaOrizzG", "286"}, {"MargineSupE", "1672"}, {"MargineSxE", "508"},         {"DistanzaVertE", "200"},
+        {"DistanzaOrizzE", "284"}, {"DistanzaPannelliE", "1398"}, {"MargineSupF", "512"}, {"MargineSxF", "1201"},
+        {"DistanzaVertF", "280"},  {"DistanzaOrizzF", "249"},  {"DistanzaPannelliF", "2000"}};
+    for (bool salvate : {false, true}) {
+        SCOPED_TRACE(salvate ? "the window's values stored" : "no key stored");
+        if (salvate)
+            for (const auto& [chiave, valore] : finestre) Imposta(chiave, valore);
+        VerificaDefaultFinestre();
+    }
+}
+
+void Layout::VerificaDefaultFinestre() {
     ImpostaSchedina10eLotto2();
     Verifica({
         {"G number 1", [] { StampaNumero10eLotto2(1, 0); }, {930, 924}},
@@ -167,30 +172,23 @@ TEST_F(Layout, SlipsWithTheCalibrationDefaultsStored) {
     });
 }
 
-// Each reader's own default for a key not stored: the printing paths' dot width and slip
-// size, and the calibration windows' page.
+// The page a slip prints on with no key stored: the dot width and size its calibration
+// window shows; the turned form F lies across a portrait page.
 TEST_F(Layout, PagesWithoutStoredKeys) {
     struct Caso {
-        const char* cosa;
-        PaginaSchedina pagina;
+        Schedina schedina;
         int raggio, larghezza, altezza;
     } casi[] = {
-        {"C printed", LeggiPaginaSchedina(Schedina::C), 45, 5670, 11622},
-        {"E printed", LeggiPaginaSchedina(Schedina::E), 40, 5670, 12472},
-        {"G printed", LeggiPaginaSchedina(Schedina::G), 45, 5670, 12472},
-        {"G in its calibration window", LeggiPaginaSchedina(Schedina::G, Lettore::Calibrazione), 40, 5670, 12472},
-        {"F, stored bets", LeggiPaginaSchedina(Schedina::F), 45, 12472, 5670},
-        {"F, the bet being edited", LeggiPaginaSchedina(Schedina::F, Lettore::Stampa, true), 45, 11055, 5385},
-        {"F in its calibration window", LeggiPaginaSchedina(Schedina::F, Lettore::Calibrazione), 45, 5385, 11055},
+        {Schedina::C, 45, 5670, 11622}, {Schedina::D, 45, 5670, 11622}, {Schedina::E, 40, 5670, 12472},
+        {Schedina::F, 45, 5385, 11055}, {Schedina::G, 40, 5670, 12472},
     };
     for (const Caso& c : casi) {
-        EXPECT_EQ(c.pagina.Raggio, c.raggio) << c.cosa;
-        EXPECT_EQ(c.pagina.Larghezza, c.larghezza) << c.cosa;
-        EXPECT_EQ(c.pagina.Altezza, c.altezza) << c.cosa;
+        const PaginaSchedina pagina = LeggiPaginaSchedina(c.schedina);
+        EXPECT_EQ(pagina.Raggio, c.raggio) << static_cast<char>(c.schedina);
+        EXPECT_EQ(pagina.Larghezza, c.larghezza) << static_cast<char>(c.schedina);
+        EXPECT_EQ(pagina.Altezza, c.altezza) << static_cast<char>(c.schedina);
     }
-    // A stored size is the same for every reader.
     Imposta("AltezzaF", "6000");
-    EXPECT_EQ(LeggiPaginaSchedina(Schedina::F, Lettore::Stampa, true).Larghezza, 6000);
     EXPECT_EQ(LeggiPaginaSchedina(Schedina::F).Larghezza, 6000);
 }
 
@@ -209,10 +207,13 @@ TEST_F(Layout, GRefusesAPanelDistanceThatIsNotANumber) {
     }
     Imposta("DistanzaPannelliG", " 1500,4 ");
     ImpostaSchedina10eLotto2();
-    EXPECT_EQ(common::ctx().CaselleImporti[1][0].Y, 1800 + 7 * 200 + 4 * 1500 + 40);
+    EXPECT_EQ(common::ctx().CaselleImporti[1][0].Y, 924 + 7 * 281 + 4 * 1500 + 40);
 }
 
-TEST_F(Layout, SuperEnalottoEWithoutStoredKeys) {
+TEST_F(Layout, SuperEnalottoE) {
+    for (const auto& [chiave, valore] : {std::pair{"MargineSupE", "1800"}, {"MargineSxE", "474"},
+                                         {"DistanzaVertE", "200"}, {"DistanzaOrizzE", "250"}})
+        Imposta(chiave, valore);
     ImpostaSchedinaLotto();
     const auto ruote = common::ctx().CaselleRuote;
     ImpostaSchedinaSuperenalotto();
@@ -227,7 +228,10 @@ TEST_F(Layout, SuperEnalottoEWithoutStoredKeys) {
     EXPECT_EQ(common::ctx().CaselleRuote, ruote) << "E writes the numbers only";
 }
 
-TEST_F(Layout, SuperEnalottoFTurnedOnThePageWithoutStoredKeys) {
+TEST_F(Layout, SuperEnalottoFTurnedOnThePage) {
+    for (const auto& [chiave, valore] : {std::pair{"MargineSupF", "1800"}, {"MargineSxF", "474"},
+                                         {"DistanzaVertF", "200"}, {"DistanzaOrizzF", "250"}})
+        Imposta(chiave, valore);
     ImpostaSchedinaSuperenalotto2();
     Verifica({
         {"number 1", [] { StampaNumeroSuperenalotto2(1, 0, false); }, {2650, 474}},
@@ -235,12 +239,10 @@ TEST_F(Layout, SuperEnalottoFTurnedOnThePageWithoutStoredKeys) {
         {"number 16", [] { StampaNumeroSuperenalotto2(16, 0, false); }, {2450, 474}},
         {"number 90", [] { StampaNumeroSuperenalotto2(90, 0, false); }, {1650, 3974}},
         {"number 1, panel 1", [] { StampaNumeroSuperenalotto2(1, 1, false); }, {650, 474}},
-        // The SuperStar grid's own pitch, 257, when none is stored.
-        {"SuperStar 1, panel 0", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {2650, 4586}},
-        {"SuperStar 90, panel 1", [] { StampaNumeroSuperenalotto2(90, 1, true); }, {-350, 8086}},
+        // The SuperStar grid sixteen column pitches after the numbers.
+        {"SuperStar 1, panel 0", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {2650, 4474}},
+        {"SuperStar 90, panel 1", [] { StampaNumeroSuperenalotto2(90, 1, true); }, {-350, 7974}},
     });
-    Imposta("DistanzaOrizzF", "250");
-    Verifica({{"SuperStar 1, panel 0, pitch stored", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {2650, 4474}}});
 }
 
 // A measure edited by hand beyond any slip is held to the largest one, whose products with
@@ -252,16 +254,16 @@ TEST_F(Layout, AMeasureBeyondAnySlipIsHeldToTheLargest) {
         Imposta("DistanzaOrizzF", valore);
         ImpostaSchedinaSuperenalotto2();
         Verifica({
-            {"number 15", [] { StampaNumeroSuperenalotto2(15, 0, false); }, {2650, 474 + 14 * MisuraMassimaSchedina}},
-            {"number 16", [] { StampaNumeroSuperenalotto2(16, 0, false); }, {2650 - MisuraMassimaSchedina, 474}},
-            {"SuperStar 1", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {2650, 474 + 16 * MisuraMassimaSchedina}},
+            {"number 15", [] { StampaNumeroSuperenalotto2(15, 0, false); }, {3938, 1201 + 14 * MisuraMassimaSchedina}},
+            {"number 16", [] { StampaNumeroSuperenalotto2(16, 0, false); }, {3938 - MisuraMassimaSchedina, 1201}},
+            {"SuperStar 1", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {3938, 1201 + 16 * MisuraMassimaSchedina}},
         });
     }
     Imposta("DistanzaVertF", "-1e300");
     ImpostaSchedinaSuperenalotto2();
     Verifica({{"number 16, held below",
                [] { StampaNumeroSuperenalotto2(16, 0, false); },
-               {2650 + MisuraMassimaSchedina, 474}}});
+               {3938 + MisuraMassimaSchedina, 1201}}});
 }
 
 TEST_F(Layout, IndexesOutsideTheTablesMarkNothing) {

@@ -90,8 +90,8 @@ TEST_F(StampaSuper, PanelsArePackedFiveOrTwoASheetWithSuperstarsOnlyOnTheSecondS
     f->cboSchedina.SetListIndex(1);
     auto pagine = StampaBollette("1", "3");
     ASSERT_EQ(pagine.size(), 3u);
-    EXPECT_EQ(pagine[0].Width, 12472) << "stored bets, no size stored";
-    EXPECT_EQ(pagine[0].Height, 5670);
+    EXPECT_EQ(pagine[0].Width, 5385) << "no size stored: the calibration window's, turned";
+    EXPECT_EQ(pagine[0].Height, 11055);
     Posti bet = Pannello(true, kA, 0, 7), b = Pannello(true, kB, 1, 9);
     bet.insert(bet.end(), b.begin(), b.end());
     for (const auto& p : pagine) EXPECT_EQ(DellaPagina(p), bet);
