@@ -5,6 +5,7 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "stats/figures/StampaElencoRicerca.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -18,13 +19,11 @@ void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, Pannell
 }
 
 std::string DidascaliaStampaElenco(std::size_t righe) {
-    const int pagine = PagineRicercaNumeri(righe);
-    if (pagine > 700) return "Stampa tutto (oltre 700 pagine!)";
-    return "Stampa tutto (circa " + vb::Str(pagine) + " pagine)";
+    return DidascaliaStampaTutto("Stampa tutto", PagineRicercaNumeri(righe));
 }
 
 void CollegaUscite(const PulsantiUscita& u) {
-    u.SceltaStampa.SetVisible(false);
+    CollegaSceltaStampa(u.SceltaStampa, u.Annulla);
     u.Sintetica.SetCaption("Stampa solo statistiche finali");
     u.Sintetica.SetToolTipText("Stampa solo statistiche finali");
     u.Analitica.SetToolTipText("Stampa il risultato dell'elaborazione");
@@ -40,7 +39,6 @@ void CollegaUscite(const PulsantiUscita& u) {
             u.Analitica.SetCaption(DidascaliaStampaElenco(u.Dati().Righe.size()));
         }
     };
-    u.Annulla.Click = [u] { u.SceltaStampa.SetVisible(false); };
     // The bar hides while a printout runs and comes back however the printout ends.
     const auto stampa = [u](const std::function<void(ui::Printer&, const DatiRicercaNumeri&, int)>& cosa, bool elenco) {
         u.SceltaStampa.SetVisible(false);

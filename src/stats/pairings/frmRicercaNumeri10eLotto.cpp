@@ -63,9 +63,8 @@ FinestraRicercaNumeri::FinestraRicercaNumeri(const char* nome, Gioco gioco) : ui
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
-    frameSceltaStampa.SetVisible(false);
+    CollegaSceltaStampa(frameSceltaStampa, cmdAnnulla);
     cmdStampa.Click = [this] { cmdStampa_Click(); };
-    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
     cmdStampaAnalitica.Click = [this] { StampaScelta(true); };
     cmdStampaSintetica.Click = [this] { StampaScelta(false); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
@@ -333,9 +332,7 @@ Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
 
 void FinestraRicercaNumeri::cmdStampa_Click() {
     if (!cmdStampa.Enabled()) return;
-    const int pagine = Pagine();
-    cmdStampaAnalitica.SetCaption(pagine > 700 ? "Stampa tutto (oltre 700 pagine!)"
-                                               : "Stampa la lista (circa  " + std::to_string(pagine) + " pagine)");
+    cmdStampaAnalitica.SetCaption(DidascaliaStampaTutto("Stampa la lista", Pagine()));
     frameSceltaStampa.SetVisible(true);
 }
 

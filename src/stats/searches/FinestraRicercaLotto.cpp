@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -40,10 +41,9 @@ FinestraRicercaLotto::FinestraRicercaLotto(const char* nome, const AspettoRicerc
     cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
     ColonneRisultati(ListView1);
     ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
-    frameSceltaStampa.SetVisible(false);
+    CollegaSceltaStampa(frameSceltaStampa, cmdAnnulla);
     cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
     cmdStampaAnalitica.SetToolTipText("Stampa il risultato dell'elaborazione");
-    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);

@@ -9,6 +9,7 @@
 #include "common/modSettaggi.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
+#include "stats/shared/ControlliComuni.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
@@ -123,12 +124,12 @@ void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui:
     scelta.SetVisible(true);
     const int pagine = PagineRicercaNumeri(static_cast<std::size_t>(lista.Count()));
     if (pagine > 700) {
-        analitica.SetCaption("Stampa tutto (oltre 700 pagine!)");
+        analitica.SetCaption(DidascaliaStampaTutto("Stampa tutto", pagine));
     } else if (sceltaElaborazione.Text() == "Ruote distinte" && sceltaElaborazione.Enabled()) {
         analitica.SetCaption("");
         analitica.SetEnabled(false);
     } else {
-        analitica.SetCaption("Stampa tutto (circa  " + std::to_string(pagine) + " pagine)");
+        analitica.SetCaption(DidascaliaStampaTutto("Stampa tutto", pagine));
         analitica.SetEnabled(true);
     }
 }

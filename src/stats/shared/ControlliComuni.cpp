@@ -11,6 +11,17 @@ void OrdinaAlClic(ui::ListView& lista, int colonna) {
     lista.SetSorted(true);
 }
 
+std::string DidascaliaStampaTutto(const std::string& parole, int pagine) {
+    if (pagine > 700) return "Stampa tutto (oltre 700 pagine!)";
+    return parole + " (circa " + std::to_string(pagine) + (pagine == 1 ? " pagina)" : " pagine)");
+}
+
+void CollegaSceltaStampa(ui::Frame& scelta, ui::CommandButton& annulla) {
+    scelta.SetVisible(false);
+    annulla.SetCancel(true);
+    annulla.Click = [&scelta] { scelta.SetVisible(false); };
+}
+
 std::vector<std::string> SigleRuoteSpuntate(const ui::ControlArray<ui::CheckBox>& chkRuota) {
     std::vector<std::string> sigle;
     for (int w = 1; w <= 11; ++w)

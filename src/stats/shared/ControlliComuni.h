@@ -19,6 +19,14 @@ inline constexpr const char* SuggerimentoEstrazioniAnalizzate =
     "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
     "valide le estrazioni in cui è presente almeno una ruota)";
 
+// The caption of the print choice's button that prints the whole list: its words, then the
+// estimate of pages ("Stampa tutto (circa 135 pagine)", "Stampa la lista (circa 1 pagina)");
+// past 700 pages "Stampa tutto (oltre 700 pagine!)".
+std::string DidascaliaStampaTutto(const std::string& parole, int pagine);
+// The print choice frame starts hidden; its cancel button closes it, and so does Esc while
+// it shows (the button is the window's cancel button, and takes no key while hidden).
+void CollegaSceltaStampa(ui::Frame& scelta, ui::CommandButton& annulla);
+
 // The codes (SigleRuote) of the ticked wheel boxes 1 to 11, in wheel order.
 std::vector<std::string> SigleRuoteSpuntate(const ui::ControlArray<ui::CheckBox>& chkRuota);
 

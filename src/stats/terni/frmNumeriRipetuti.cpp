@@ -11,6 +11,7 @@
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "stats/games/FinestreGioco.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
@@ -95,7 +96,7 @@ FinestraNumeriRipetuti::FinestraNumeriRipetuti(const char* nome, bool super) : u
     cmdBest.Click = [this] { cmdBest_Click(); };
     cmdStampa.Click = [this] { MostraScelta(true); };
     cmdPrintToFile.Click = [this] { MostraScelta(false); };
-    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
+    CollegaSceltaStampa(frameSceltaStampa, cmdAnnulla);
     cmdStampaListaRipetuti.Click = [this] { StampaOSalva(true, stampa_); };
     cmdStampaListaEstrazioni.Click = [this] { StampaOSalva(false, stampa_); };
     ListView2.ItemClick = [this](int riga) { ListView2_Click(riga); };

@@ -212,9 +212,9 @@ TEST_F(RicercaFigureFinestra, APrintoutBeyondSevenHundredPagesWaitsForAYes) {
 
 TEST(RicercaFigureStampa, TheListPrintoutsCaptionCountsItsPages) {
     const std::pair<std::size_t, const char*> casi[] = {
-        {0, "Stampa tutto (circa  2 pagine)"},       {56, "Stampa tutto (circa  2 pagine)"},
-        {57, "Stampa tutto (circa  3 pagine)"},      {114, "Stampa tutto (circa  4 pagine)"},
-        {39842, "Stampa tutto (circa  700 pagine)"}, {39843, "Stampa tutto (oltre 700 pagine!)"},
+        {0, "Stampa tutto (circa 2 pagine)"},       {56, "Stampa tutto (circa 2 pagine)"},
+        {57, "Stampa tutto (circa 3 pagine)"},      {114, "Stampa tutto (circa 4 pagine)"},
+        {39842, "Stampa tutto (circa 700 pagine)"}, {39843, "Stampa tutto (oltre 700 pagine!)"},
     };
     for (const auto& [righe, didascalia] : casi) EXPECT_EQ(stats::DidascaliaStampaElenco(righe), didascalia) << righe;
 }

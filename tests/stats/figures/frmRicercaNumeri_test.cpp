@@ -130,9 +130,11 @@ TEST_F(RicercaNumeriSola, TheSearchTogetherListsTheHitsAndPrintsThem) {
 
     Esegui("click frmRicercaNumeri.cmdStampa\n");
     EXPECT_TRUE(f().frameSceltaStampa.Visible());
-    EXPECT_EQ(f().cmdStampaAnalitica.Caption(), "Stampa tutto (circa  2 pagine)");
+    EXPECT_EQ(f().cmdStampaAnalitica.Caption(), "Stampa tutto (circa 2 pagine)");
+    Esegui("key frmRicercaNumeri Esc\n");
+    EXPECT_FALSE(f().frameSceltaStampa.Visible()) << "Esc cancels the choice";
     platform.AnswerPrinter(2);
-    Esegui("click frmRicercaNumeri.cmdStampaAnalitica\n");
+    Esegui("click frmRicercaNumeri.cmdStampa\nclick frmRicercaNumeri.cmdStampaAnalitica\n");
     EXPECT_FALSE(f().frameSceltaStampa.Visible());
     EXPECT_TRUE(f().ProgressBar1.Controllo().Visible()) << "the bar comes back after the printout";
     ASSERT_EQ(platform.Documents().size(), 1u);

@@ -156,7 +156,9 @@ TEST_F(Ricerca10eLotto, PrintChoiceReportAndPrintouts) {
            "set frmRicercaNumeri10eLotto.cboSorte Uno\nclick frmRicercaNumeri10eLotto.cmdCalcola\n"
            "click frmRicercaNumeri10eLotto.cmdStampa\n");
     EXPECT_TRUE(f().frameSceltaStampa.Visible());
-    EXPECT_EQ(f().cmdStampaAnalitica.Caption(), "Stampa la lista (circa  1 pagine)");
+    EXPECT_EQ(f().cmdStampaAnalitica.Caption(), "Stampa la lista (circa 1 pagina)");
+    Esegui("key frmRicercaNumeri10eLotto Esc\n");
+    EXPECT_FALSE(f().frameSceltaStampa.Visible()) << "Esc cancels the choice";
     EXPECT_EQ(stats::LineaNumeri({5, 12, 90}), "Numeri :  5-12-90");
     std::vector<int> tutti(90);
     std::iota(tutti.begin(), tutti.end(), 1);
@@ -175,7 +177,8 @@ TEST_F(Ricerca10eLotto, PrintChoiceReportAndPrintouts) {
     EXPECT_EQ(righe[14], "   Quattro     N.d.             N.d.         N.d.                     ");
     EXPECT_EQ(righe[23].substr(0, 22), "   05/01/2021    1  2 ");
 
-    Esegui("answer printer 2\nclick frmRicercaNumeri10eLotto.cmdStampaAnalitica\n");
+    Esegui("answer printer 2\nclick frmRicercaNumeri10eLotto.cmdStampa\n"
+           "click frmRicercaNumeri10eLotto.cmdStampaAnalitica\n");
     EXPECT_FALSE(f().frameSceltaStampa.Visible());
     EXPECT_TRUE(f().ProgressBar1.Controllo().Visible());
     ASSERT_EQ(platform.Documents().size(), 1u);

@@ -190,7 +190,7 @@ TEST_F(RicercaSuper, GridSearchStatisticsPrintoutsAndReport) {
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     Esegui("click frmRicercaNumeriSuperEnalotto.cmdStampa\n");
-    EXPECT_EQ(f().cmdStampaAnalitica.Caption(), "Stampa la lista (circa  1 pagine)");
+    EXPECT_EQ(f().cmdStampaAnalitica.Caption(), "Stampa la lista (circa 1 pagina)");
     Esegui("answer printer 1\nclick frmRicercaNumeriSuperEnalotto.cmdStampaAnalitica\n");
     const auto righe = prova::RigheStampate(platform.Documents().at(0).Pages.at(0));
     EXPECT_EQ(vb::Trim(righe.at(1)), "Quintara - Ricerca numeri Superenalotto dal 02/01/2021 al 11/01/2021");

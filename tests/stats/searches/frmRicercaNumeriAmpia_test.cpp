@@ -255,9 +255,12 @@ TEST_F(RicercaNumeriFinestra, TheChooserOffersTheAnalyticAndTheSyntheticPrintout
            "click frmRicercaNumeriAmpia.cmdStampa\n");
     auto& f = ui::form<stats::frmRicercaNumeriAmpia>();
     EXPECT_TRUE(f.frameSceltaStampa.Visible());
-    EXPECT_EQ(f.cmdStampaAnalitica.Caption(), "Stampa tutto (circa  2 pagine)");
+    EXPECT_EQ(f.cmdStampaAnalitica.Caption(), "Stampa tutto (circa 2 pagine)");
+    Esegui("key frmRicercaNumeriAmpia Esc\n");
+    EXPECT_FALSE(f.frameSceltaStampa.Visible()) << "Esc cancels the choice";
+    EXPECT_TRUE(platform.Documents().empty());
     platform.AnswerPrinter(1);
-    Esegui("click frmRicercaNumeriAmpia.cmdStampaAnalitica\n");
+    Esegui("click frmRicercaNumeriAmpia.cmdStampa\nclick frmRicercaNumeriAmpia.cmdStampaAnalitica\n");
     EXPECT_FALSE(f.frameSceltaStampa.Visible());
     ASSERT_EQ(platform.Documents().size(), 1u);
     auto righe = prova::RigheStampate(platform.Documents()[0].Pages[0]);
