@@ -248,7 +248,9 @@ void GrigliaEstrazioni::VaiAData() {
         DTPickerA.SetFocus();
         return;
     }
-    Pagina(std::max(r.EstrazioneTrovata, MinimoUltimaRiga()));
+    // The picker names the draw found even among the first draws, where the display raises
+    // the grid's last row to the first page's.
+    Pagina(r.EstrazioneTrovata);
 }
 
 void GrigliaEstrazioni::chkIndice_Click() {

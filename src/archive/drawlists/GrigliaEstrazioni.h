@@ -149,6 +149,7 @@ private:
     void Form_Load();
     void MostraEstrazioni(std::int32_t L);
     void VaiAData();
+    // The picker on draw target, the grid ending at it (on the first page's last draw when before).
     void Pagina(std::int32_t target);
     void ImpostaData(std::int32_t a);
     void AggiornaTabelle();

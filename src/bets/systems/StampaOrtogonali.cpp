@@ -41,14 +41,16 @@ std::vector<std::string> RigheRapportoOrtogonale(const StampaOrtogonale& s, cons
     righe.push_back(dieci);
     for (int i = 0; i <= 3; ++i) righe.push_back("   " + s.Descrizione[static_cast<std::size_t>(i)]);
     righe.push_back("   " + s.Descrizione[4] + " - " + s.Descrizione[5]);
-    righe.push_back(dieci);
-    righe.push_back("     " + std::string(" N.    Scheda            Euro    |    N.    Scheda            Euro"));
-    righe.push_back(dieci);
-
     // Columns of one scheda from its first one: number 6-8, scheda 12-29, cost from 31 as
-    // wide as the widest cost; the bar four blanks after it.
+    // wide as the widest cost; the bar four blanks after it. The heading widens with the
+    // costs, each "Euro" over the end of its costs and the bar over the rows'.
     const std::size_t w = LarghezzaCosti(s);
     const std::size_t barra = 35 + w;
+    const std::string euro = vb::ADestra("Euro", w);
+    righe.push_back(dieci);
+    righe.push_back("     " + (" N.    Scheda            " + euro) + "    |    N.    Scheda            " + euro);
+    righe.push_back(dieci);
+
     auto scrivi = [&](std::string& riga, std::size_t inizio, std::size_t i) {
         std::string pezzo = vb::ADestra(i + 1, 3) + "   " + vb::ADestra(s.Schede[i], 18) + " " +
                             vb::ADestra(Costo(s, i), w);

@@ -382,7 +382,8 @@ void frmStatistica3per1::cmdStampa_Click() {
     std::array<bool, 12> spuntate{};
     for (std::size_t i = 0; i <= 11; ++i) spuntate[i] = Spuntato(chkRuota[static_cast<int>(i)]);
     s.Ruote = RigaRuoteTris(spuntate);
-    s.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    // The positions text the last choice of positions left, as every report heading names them.
+    s.Posizioni = common::ctx().TestoPosizioniDeterminate;
     s.Limitazioni = limitazioni_;
     s.Descrizione = descrizione_;
     s.IntestazioneGlobale = intestazioni_[5];

@@ -33,9 +33,10 @@ std::string CellaNumero(const std::string& testo, std::size_t n) {
     return vb::ADestra(numero ? vb::Format(vb::Val(t), "####") : t, n);
 }
 
-// The five cells of a row of each list, in output order.
-std::array<std::string, 5> CelleRitardi(const frmAmbi::RigaAmbo& v) {
-    return {Cella(v[0], 6), Cella(v[1], 6), Cella(v[2], 6), CellaNumero(v[3], 6), CellaNumero(v[4], 6)};
+// The five cells of a row of each list, in output order. On paper R.Max keeps the seven
+// characters the list gives it, so that its digits end under the heading's "R.Max".
+std::array<std::string, 5> CelleRitardi(const frmAmbi::RigaAmbo& v, std::size_t larghezzaMax) {
+    return {Cella(v[0], 6), Cella(v[1], 6), Cella(v[2], larghezzaMax), CellaNumero(v[3], 6), CellaNumero(v[4], 6)};
 }
 std::array<std::string, 5> CelleFrequenze(const frmAmbi::RigaAmbo& v, std::size_t larghezzaRitardi) {
     return {Cella(v[0], 6), Cella(v[1], 6), Cella(v[2], larghezzaRitardi), CellaNumero(v[3], larghezzaRitardi),
@@ -106,7 +107,7 @@ void StampaAmbi(frmAmbi& f) {
             StampaIntestazioneAmbi(p, testa, pagina);
             for (int i = 1; i <= righe; ++i) {
                 if (i <= contaRitardi) {
-                    const auto celle = CelleRitardi(ritardi[static_cast<std::size_t>(i - 1)]);
+                    const auto celle = CelleRitardi(ritardi[static_cast<std::size_t>(i - 1)], 7);
                     const int colonne[] = {4, 12, 19, 27, 34};
                     for (std::size_t k = 0; k < 5; ++k) {
                         p.Tab(colonne[k]);
@@ -152,7 +153,7 @@ std::vector<std::string> RigheRapportoAmbi(frmAmbi& f) {
     for (std::size_t i = 0; i < std::max(ritardi.size(), frequenze.size()); ++i) {
         std::string riga(81 + 10, ' ');
         if (i < ritardi.size()) {
-            const auto celle = CelleRitardi(ritardi[i]);
+            const auto celle = CelleRitardi(ritardi[i], 6);
             const std::size_t colonne[] = {5, 13, 20, 27, 34};
             for (std::size_t k = 0; k < 5; ++k) metti(riga, colonne[k], celle[k]);
         }

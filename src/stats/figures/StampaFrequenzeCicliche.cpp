@@ -26,10 +26,21 @@ const std::string& Cella(const std::vector<std::string>& riga, std::size_t colon
     return colonna - 1 < riga.size() ? riga[colonna - 1] : vuota;
 }
 
+// The page number's column: 128, which a landscape page holds; on a portrait page, too
+// narrow for it, the last column from which the number still ends inside the page.
+int ColonnaPagina(const ui::Printer& p, const std::string& testo) {
+    const int entro = static_cast<int>((p.ScaleWidth() - p.TextWidth(testo)) / p.TextWidth(" ")) + 1;
+    return std::max(1, std::min(128, entro));
+}
+
 } // namespace
 
 std::string TitoloFrequenzeCicliche(const std::string& testoRuote) {
     return "Quintara - Frequenze cicliche su " + testoRuote;
+}
+
+std::string NomeRapportoFrequenzeCicliche(const std::string& testoRuote) {
+    return "Quintara Frequenze cicliche su " + testoRuote;
 }
 
 std::size_t PrimaColonnaCicli(std::size_t colonne, std::size_t quante) {
@@ -69,8 +80,9 @@ void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie
         p.Print();
         p.Font.Bold = false;
         for (const std::string& r : common::RigheDiTesto(d.Restrizioni)) p.Print(r);
-        p.Tab(128);
-        p.Print("Pag." + vb::Str(p.Page()));
+        const std::string pagina = "Pag." + vb::Str(p.Page());
+        p.Tab(ColonnaPagina(p, pagina));
+        p.Print(pagina);
         p.Print();
         p.Tab(3);
         p.PrintInline(C > 0 ? d.Intestazioni[0] : "");

@@ -19,8 +19,10 @@ struct DatiStampaCicli {
     std::string Restrizioni;                     // the restriction lines, CR LF between them
 };
 
-// "Quintara - Frequenze cicliche su " and the wheel codes; also the report's file name.
+// "Quintara - Frequenze cicliche su " and the wheel codes: the title of both reports.
 std::string TitoloFrequenzeCicliche(const std::string& testoRuote);
+// "Quintara Frequenze cicliche su " and the wheel codes: the name the save dialog proposes.
+std::string NomeRapportoFrequenzeCicliche(const std::string& testoRuote);
 
 // The first period column (list column from 1, at least 4) of a line holding so many.
 std::size_t PrimaColonnaCicli(std::size_t colonne, std::size_t quante);

@@ -375,7 +375,7 @@ void frmAmbataCicli::cmdStampa_Click() {
 void frmAmbataCicli::cmdPrintToFile_Click() {
     if (ListView.Count() == 0) return;
     const DatiStampaCicli d = DatiStampa();
-    const std::string file = common::ChiediFileRapporto(TitoloFrequenzeCicliche(d.TestoRuote));
+    const std::string file = common::ChiediFileRapporto(NomeRapportoFrequenzeCicliche(d.TestoRuote));
     if (!file.empty()) common::ScriviRapporto(file, RapportoFrequenzeCicliche(d));
 }
 

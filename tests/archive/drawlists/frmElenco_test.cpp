@@ -69,6 +69,30 @@ TEST_F(Elenco, OpensOnTheLatestDrawsAndPagesWithinTheArchive) {
     EXPECT_EQ(f.UltimaRiga(), 45);
 }
 
+// Among the first 36 draws the grid stays on draws 1-36 while the picker shows the draw
+// found, however the grid stood before the jump.
+TEST_F(Elenco, DateJumpAmongTheFirstDrawsShowsTheDrawFound) {
+    frmElenco& f = Apri(50);
+    struct Caso {
+        std::int32_t prima; // the last-row draw before the jump
+        std::int32_t data;
+        std::int32_t trovata;
+    };
+    const Caso casi[] = {{36, prova::Data(estrazioni[4]), 5},
+                         {36, prova::Data(estrazioni[3]) - 1, 4}, // between draws 3 and 4: the later
+                         {50, prova::Data(estrazioni[0]), 1},
+                         {40, prova::Data(estrazioni[35]), 36}};
+    for (const Caso& c : casi) {
+        f.VScroll1.SetValue(c.prima);
+        ASSERT_EQ(f.UltimaRiga(), c.prima);
+        f.DTPickerA.SetValue(c.data);
+        EXPECT_EQ(f.DTPickerA.Value(), prova::Data(estrazioni[static_cast<std::size_t>(c.trovata - 1)])) << c.trovata;
+        EXPECT_EQ(f.UltimaRiga(), 36) << c.trovata;
+        EXPECT_EQ(f.VScroll1.Value(), 36);
+        EXPECT_EQ(f.lblNEstraz[1].Caption(), "1");
+    }
+}
+
 TEST_F(Elenco, WheelMovesOneDrawOnlyWhileTheScrollBarHasTheFocus) {
     frmElenco& f = Apri(50);
     f.VScroll1.SetFocus();

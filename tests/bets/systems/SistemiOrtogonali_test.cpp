@@ -170,6 +170,14 @@ TEST(StampaOrtogonali, ReportRowsHoldTwoSchedeInFixedColumnsAndEveryCostWhole) {
     EXPECT_EQ(prima[39], '|');
     EXPECT_EQ(prima.substr(68, 5), " 7,05");
 
+    // The heading widens with them: the bar, the right scheda's "N." and each "Euro" stand
+    // over the rows' own.
+    const std::string& testata = righe[righe.size() - 4];
+    EXPECT_EQ(testata.find('|'), prima.find('|')) << testata;
+    EXPECT_EQ(testata.find("N.", testata.find('|')) + 2, prima.find('2', prima.find('|')) + 1) << testata;
+    EXPECT_EQ(testata.find("Euro") + 4, prima.find("35,25") + 5) << testata;
+    EXPECT_EQ(testata.rfind("Euro") + 4, prima.find("7,05") + 4) << testata;
+
     // The tabulato of the same schede: a line for two, the costs whole.
     auto tab = bets::RigheTabulatoOrtogonale(s);
     ASSERT_EQ(tab.size(), 3u);

@@ -248,7 +248,16 @@ TEST_F(Ortogonali, ReportAndTabulatoCoverEveryScheda) {
     EXPECT_NE(righe[2].find("Numeri : 61 - 62 - "), std::string::npos) << righe[2];
     EXPECT_NE(righe[3].find("90 - "), std::string::npos) << "the numbers that did not fit go on a second line";
     int conBarra = 0;
-    for (const auto& r : righe) conBarra += r.find('|') != std::string::npos && r.find("N.") == std::string::npos;
+    std::size_t barraTestata = std::string::npos;
+    for (const auto& r : righe) {
+        if (r.find('|') == std::string::npos) continue;
+        if (r.find("N.") != std::string::npos) {
+            barraTestata = r.find('|');
+            continue;
+        }
+        ++conBarra;
+        EXPECT_EQ(r.find('|'), barraTestata) << "the heading's bar over the rows': " << r;
+    }
     EXPECT_EQ(conBarra, (schede + 1) / 2);
     EXPECT_NE(righe.back().find(std::to_string(schede)), std::string::npos) << righe.back();
     EXPECT_NE(testo.str().find("35,25"), std::string::npos) << "costs are written whole";

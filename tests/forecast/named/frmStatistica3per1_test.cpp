@@ -169,4 +169,26 @@ TEST_F(Statistica3per1Finestra, ChartAndPrintout) {
     EXPECT_EQ(righe.at(9), "    1             BA               2           2           3         -");
 }
 
+// Two wheels and the first two positions: the printout's fourth line names the positions
+// chosen by the shared text, centred on its hundred columns.
+TEST_F(Statistica3per1Finestra, PrintoutNamesTheDeterminedPositions) {
+    Apri();
+    Esegui("set frmStatistica3per1.chkRuota(2) 1\nset frmStatistica3per1.chkPosDet 1\n"
+           "set frmStatistica3per1.chkPosizione(1) 1\nset frmStatistica3per1.chkPosizione(2) 1\n"
+           "click frmStatistica3per1.cmdCalcola\nanswer printer 1\nclick frmStatistica3per1.cmdStampa\n");
+    ASSERT_GT(f().ListViewAmbate.Count(), 0);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto righe = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_EQ(vb::Trim(righe.at(1)), "Sulla/e ruota/e di BA CA");
+    // 28 characters: (100 - 28) / 2 = 36.
+    EXPECT_EQ(righe.at(3), std::string(35, ' ') + "Posizione determinata  1  2 ");
+    EXPECT_EQ(righe.at(5), "  Nessuna limitazione nella ricerca");
+
+    // Positions not restricted: the line is left out.
+    Esegui("set frmStatistica3per1.chkPosDet 0\nclick frmStatistica3per1.cmdCalcola\n"
+           "answer printer 1\nclick frmStatistica3per1.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[1].Pages.at(0)).at(4), "  Nessuna limitazione nella ricerca");
+}
+
 } // namespace

@@ -202,7 +202,14 @@ TEST_F(AmbiFinestra, PrintoutAsksForWholePagesAndRepeatsTheHeader) {
                              "Frequenze dal " + common::DataEstrazione(1) + " al " + common::DataEstrazione(12));
     EXPECT_EQ(prima[12], "   " + std::string("  Ambo  Ritardo  R.Max  R.Med   Freq.  -  Ambo  Frequen. Ritardo R.Max R.Med "));
     // The last draw's ambi first, 59-60 the last of them in scan order: drawn in the 12th.
-    EXPECT_EQ(prima[14], std::string("   ") + " 59.60" + "  " + "     0" + " " + "    11" + "  " + "    12" + " " + "     1");
+    // R.Max keeps the seven characters the list gives it, a longer cell than its six.
+    EXPECT_EQ(prima[14], std::string("   ") + " 59.60" + "  " + "     0" + " " + "     11" + " " + "    12" + " " + "     1");
+    // Every row's R.Max ends under the heading's "R.Max", whatever its digits.
+    const std::size_t fineRMax = prima[12].find("R.Max") + 5;
+    for (std::size_t r = 14; r < 14 + 50; ++r) {
+        EXPECT_NE(prima[r][fineRMax - 1], ' ') << prima[r];
+        EXPECT_EQ(prima[r][fineRMax], ' ') << prima[r];
+    }
     EXPECT_EQ(vb::Trim(prova::RigheStampate(pagine[2])[8]), "Pag.3");
     EXPECT_EQ(vb::Trim(prova::RigheStampate(pagine[3])[8]), "Pag.1"); // the second copy
     EXPECT_EQ(prova::RigheStampate(pagine[2]).size(), 14u + 20u);

@@ -209,7 +209,7 @@ TEST_F(FrequenzeCicliFinestra, TheReportAndThePrintoutShowTheLatestPeriods) {
     const std::string file = (dir / "cicli.txt").string();
     platform.AnswerSave(file);
     Esegui("click frmAmbataCicli.cmdPrintToFile\n");
-    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Quintara - Frequenze cicliche su BA ");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Quintara Frequenze cicliche su BA ");
     const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
     ASSERT_EQ(righe.size(), 98u);
     EXPECT_EQ(righe[1], "Quintara - Frequenze cicliche su BA ");
@@ -239,6 +239,37 @@ TEST_F(FrequenzeCicliFinestra, TheReportAndThePrintoutShowTheLatestPeriods) {
     EXPECT_EQ(vb::RTrim(prima[7]), "  n.  Rit.  Sort.  1' C    2' C");
     EXPECT_EQ(vb::RTrim(prima[9 + 16]), "  17   10     1       0       1");
     EXPECT_NE(prova::RigheStampate(doc.Pages[1])[5].find("Pag. 2"), std::string::npos);
+}
+
+// The page number stands at column 128 where the page is that wide, and ends inside the
+// page where it is not: a portrait page holds about 97 columns.
+TEST_F(FrequenzeCicliFinestra, ThePageNumberIsPrintedInsideThePageInEitherOrientation) {
+    struct Caso {
+        const char* perCiclo; // 18: 2 cycles, a portrait page; 3: 12 cycles, a landscape one
+        int orientamento;
+        bool aColonna128;
+    };
+    for (const Caso& c : {Caso{"18", ui::vbPRORPortrait, false}, Caso{"3", ui::vbPRORLandscape, true}}) {
+        Esegui(std::string("open frmAmbataCicli\nset frmAmbataCicli.chkRuota(1) 1\nset frmAmbataCicli.chkRuota(11) 0\n"
+                           "set frmAmbataCicli.txtNumeroEstrazioni 36\nset frmAmbataCicli.txtEstrazioniPerCiclo ") +
+               c.perCiclo + "\nclick frmAmbataCicli.cmdCalcola\nanswer printer 1\nclick frmAmbataCicli.cmdStampa\n");
+        ASSERT_FALSE(platform.Documents().empty());
+        const ui::PrintDocument& doc = platform.Documents().back();
+        EXPECT_EQ(doc.Orientation, c.orientamento) << c.perCiclo;
+        int numeri = 0;
+        for (const ui::PrintPage& pagina : doc.Pages)
+            for (const ui::DrawOp& op : pagina.Ops) {
+                const auto* numero = std::get_if<ui::TextOp>(&op);
+                if (!numero || numero->Text.rfind("Pag.", 0) != 0) continue;
+                ++numeri;
+                const double fine = numero->X + ui::CurrentTextMeasurer().LineWidth(numero->Text, numero->Font);
+                EXPECT_LE(fine, pagina.Width - ui::PrintMargin)
+                    << numero->Text << " at x " << numero->X << " on a page " << pagina.Width << " wide";
+                const double colonna = ui::CurrentTextMeasurer().AverageCharWidth(numero->Font);
+                if (c.aColonna128) EXPECT_DOUBLE_EQ(numero->X, 127 * colonna) << c.perCiclo;
+            }
+        EXPECT_GE(numeri, 2) << "90 numbers: two pages or more, " << c.perCiclo;
+    }
 }
 
 TEST_F(FrequenzeCicliFinestra, AWheelNotYetDrawnIsWarnedOfOnceAndTheCountGoesOn) {
