@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/ControlloArchivi.h"
+#include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -103,13 +104,16 @@ std::filesystem::path FileEstrazioni() {
     return aperto.empty() ? PercorsoFile("\\Archivi\\Estrazioni.ind") : aperto;
 }
 
-void RicontaArchivi() {
+bool RicontaArchivi() {
     Context& c = ctx();
-    c.Estrazioni.Riapri();
-    c.Anni.Riapri();
-    c.SuperEnalotto.Riapri();
+    const auto rileggi = [](auto& archivio) {
+        return archivio.Riapri() || archivio.Riapri() || archivio.Percorso().empty() ||
+               !EsisteSulDisco(archivio.Percorso());
+    };
+    const bool estrazioni = rileggi(c.Estrazioni), anni = rileggi(c.Anni), super = rileggi(c.SuperEnalotto);
     ContaUtilizzabili(c);
     InizializzaPrimaEstrazioneRuote();
+    return estrazioni && anni && super;
 }
 
 void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records) {
@@ -226,13 +230,17 @@ void AggiornaUltimaEstrazione() {
         std::string data;
         if (c.GiocoCorrente == GiocoSuperEnalotto) {
             conta = c.NumeroEstrazioniSuper;
-            c.EstrazioneSuperCorrente = c.SuperEnalotto.Leggi(conta);
-            data.assign(c.EstrazioneSuperCorrente.Data, 8);
+            if (conta > 0) {
+                c.EstrazioneSuperCorrente = c.SuperEnalotto.Leggi(conta);
+                data.assign(c.EstrazioneSuperCorrente.Data, 8);
+            }
         } else {
             conta = c.NumeroEstrazioni;
-            data.assign(c.Estrazioni.Leggi(conta).Data, 8);
+            if (conta > 0) data.assign(c.Estrazioni.Leggi(conta).Data, 8);
         }
-        ultima = Context::UltimaEstrazione{data.substr(0, 2) + "/" + data.substr(2, 2) + "/" + data.substr(4, 4), conta};
+        // An archive that could not be read has no last draw to move the period to.
+        if (conta > 0)
+            ultima = Context::UltimaEstrazione{data.substr(0, 2) + "/" + data.substr(2, 2) + "/" + data.substr(4, 4), conta};
     }
     if (c.AggiornaPannelloDati) c.AggiornaPannelloDati(ultima);
 }

@@ -21,8 +21,9 @@ namespace common {
 // rebuilt from them without a word: it is derived data the user never sees, and
 // what the archive says is what every search must find.
 void ApriArchivi();
-// Reads the three archives again and recounts them.
-void RicontaArchivi();
+// Reads the three archives again and recounts them; a read that fails is tried once more. False
+// when an archive that is there could not be read even then: it counts as empty until read again.
+bool RicontaArchivi();
 
 // Stores Lotto draws from index n on (n up to NumeroEstrazioni + 1 appends) with the
 // year index they give, both through one journalled write (common/Giornale.h), then

@@ -47,6 +47,7 @@ bool NomeTemporaneo(std::string_view nome) {
 
 PassoFile passoFile = nullptr;
 GuastoDisco guastoDisco = nullptr;
+GuastoLettura guastoLettura = nullptr;
 
 bool Guasto(OperazioneDisco operazione, const std::filesystem::path& file) {
     if (!guastoDisco || !guastoDisco(operazione, file)) return false;
@@ -145,6 +146,7 @@ void ScriviNota() {
 
 void ImpostaPassoFile(PassoFile passo) { passoFile = passo; }
 void ImpostaGuastoDisco(GuastoDisco guasto) { guastoDisco = guasto; }
+void ImpostaGuastoLettura(GuastoLettura guasto) { guastoLettura = guasto; }
 
 bool EsisteSulDisco(const std::filesystem::path& p) {
     std::error_code ec;
@@ -349,6 +351,7 @@ bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std:
     // A folder opens as a stream whose length reads as the largest offset: not a file.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec) || !DimensioneAmmessa(file, massimo)) return false;
+    if (guastoLettura && guastoLettura(file)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);

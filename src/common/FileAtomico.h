@@ -106,6 +106,9 @@ inline constexpr std::uintmax_t MassimoFileIntero = std::uintmax_t{64} << 20;
 // larger than massimo: that is told by its size on disk, before anything is read, so a huge
 // or sparse file costs neither time nor memory.
 bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo = MassimoFileIntero);
+// Test hook: asked before each such read; true makes it fail as a read error of the disk would.
+using GuastoLettura = bool (*)(const std::filesystem::path& file);
+void ImpostaGuastoLettura(GuastoLettura guasto);
 
 // How a store that writes its file back (a list the user edits and saves) found that file.
 // One not read whole is never written over: a save from the little that was read would lose

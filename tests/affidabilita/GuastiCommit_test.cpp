@@ -7,6 +7,7 @@
 #include "ArchiviProva.h"
 #include "Avvio.h"
 
+#include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/clsIni.h"
 #include "common/Giornale.h"
@@ -278,6 +279,74 @@ TEST_F(GuastiCommit, AResetWhoseJournalCannotBeClosedKeepsTheSettingsSavedLater)
     Avvia();
     EXPECT_EQ(common::LeggiIni("Quintara11", "Prova", "Segno", ""), "2");
     EXPECT_FALSE(fs::exists(giornale));
+}
+
+// Reads of the Lotto archive once the update is made: those numbered in the set fail (0: all).
+bool fatto = false;
+int letture = 0;
+std::set<int> guaste;
+void DopoLaChiusura(std::string_view passo) { fatto = fatto || passo == "giornale-chiuso"; }
+bool LetturaGuasta(const fs::path& f) {
+    if (!fatto || f.filename() != "Estrazioni.ind") return false;
+    ++letture;
+    return guaste.count(0) > 0 || guaste.count(letture) > 0;
+}
+
+// A Lotto update made (the files in place, the journal gone), then the archive read again with
+// the disk failing: a read that fails once is tried again; one that can't be read at all is said,
+// with what to do. Either way the window tells the update made, never an error, and the disk
+// holds it.
+TEST_F(GuastiCommit, AMadeUpdateIsToldMadeWhateverTheReadingAfterIt) {
+    const std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind"), anni = ReadFile(dir / "Archivi/anni.ind");
+    const std::int32_t conta = static_cast<std::int32_t>(archivio.size() / sizeof(common::RecordEstrazione));
+    const std::string righe = "open frmAggiornamenti\nanswer open " + (dir / "agg.bin").string() +
+                              "\nclick frmAggiornamenti.cmdApri\nclick frmAggiornamenti.cmdAggiorna";
+    struct Caso {
+        const char* nome;
+        std::set<int> guaste;
+        bool riletto;
+    } casi[] = {
+        {"the read of the update's own write fails", {1}, true},
+        {"the archives' read after the update fails once", {2}, true},
+        {"both fail", {1, 2}, true},
+        {"every read fails", {0}, false},
+    };
+    // Unread before the write: nothing is written, least of all an archive of the new draws alone.
+    {
+        Avvia();
+        Esegui("open frmAggiornamenti\nanswer open " + (dir / "agg.bin").string() + "\nclick frmAggiornamenti.cmdApri");
+        fatto = true;
+        guaste = {0};
+        common::ImpostaGuastoLettura(LetturaGuasta);
+        const std::string out = Esegui("click frmAggiornamenti.cmdAggiorna");
+        common::ImpostaGuastoLettura(nullptr);
+        EXPECT_EQ(out.find("Errore inatteso"), std::string::npos) << out;
+        EXPECT_NE(out.find("Impossibile leggere l'archivio delle estrazioni: l'aggiornamento non è stato effettuato"),
+                  std::string::npos)
+            << out;
+        EXPECT_TRUE(ReadFile(dir / "Archivi/Estrazioni.ind") == archivio) << "the archive was written over";
+    }
+    for (const Caso& k : casi) {
+        WriteFile(dir / "Archivi/Estrazioni.ind", archivio);
+        WriteFile(dir / "Archivi/anni.ind", anni);
+        Avvia();
+        fatto = false;
+        letture = 0;
+        guaste = k.guaste;
+        common::ImpostaPassoScrittura(DopoLaChiusura);
+        common::ImpostaGuastoLettura(LetturaGuasta);
+        const std::string out = Esegui(righe);
+        const std::int32_t adesso = common::ctx().NumeroEstrazioni;
+        common::ImpostaGuastoLettura(nullptr);
+        common::ImpostaPassoScrittura(nullptr);
+        EXPECT_EQ(out.find("Errore inatteso"), std::string::npos) << k.nome << "\n" << out;
+        EXPECT_NE(out.find("effettuato (3 estrazioni aggiunte)"), std::string::npos) << k.nome << "\n" << out;
+        const std::string rileggere = "chiudere e riaprire il programma";
+        EXPECT_EQ(out.find(rileggere) == std::string::npos, k.riletto) << k.nome << "\n" << out;
+        if (k.riletto) EXPECT_EQ(adesso, conta + 3) << k.nome;
+        Avvia();
+        EXPECT_EQ(common::ctx().NumeroEstrazioni, conta + 3) << k.nome;
+    }
 }
 
 } // namespace

@@ -353,16 +353,12 @@ void AggiornaInternet::cmdAggiorna_Click() {
     inScrittura_ = false;
     common::AggiornaUltimaEstrazione();
     if (!ok) {
-        ui::MsgBox(MessaggioAccodaFallita(),
+        ui::MsgBox(MessaggioAccodaFallita(file_.Riletto()),
                    ui::vbExclamation, Titolo);
         return;
     }
-    std::int32_t quante = (file_.Super() ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni) - prima;
     MostraUltima();
-    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi SuperEnalotto al " : "Aggiornamento archivi al ") +
-                   vb::FormatData(dataFile) + " effettuato (" + std::to_string(quante) +
-                   (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)"),
-               ui::vbInformation, Titolo);
+    ui::MsgBox(file_.MessaggioFatto(dataFile, prima), file_.Riletto() ? ui::vbInformation : ui::vbExclamation, Titolo);
     // The run is still on the stack: the window unloads once it has returned.
     ui::app().RunWhenIdle([this] { Unload(); }, this);
 }

@@ -92,18 +92,15 @@ void AggiornamentiDaFile::cmdAggiorna_Click() {
     cmdEsci.SetEnabled(true);
     common::AggiornaUltimaEstrazione();
     if (!ok) {
-        ui::MsgBox(MessaggioAccodaFallita(),
+        ui::MsgBox(MessaggioAccodaFallita(file_.Riletto()),
                    ui::vbExclamation, Caption());
         return;
     }
-    std::int32_t quante = (file_.Super() ? common::ctx().NumeroEstrazioniSuper : common::ctx().NumeroEstrazioni) - prima;
     Aggiornamento::Ultima u = file_.UltimaArchivio();
     lblNumero.SetCaption(u.numero);
     lblAnno.SetCaption(u.anno);
-    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi SuperEnalotto al " : "Aggiornamento archivi al ") +
-                   vb::FormatData(dataFile) + " effettuato (" + std::to_string(quante) +
-                   (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)"),
-               ui::vbInformation, "Aggiornamento archivi");
+    ui::MsgBox(file_.MessaggioFatto(dataFile, prima), file_.Riletto() ? ui::vbInformation : ui::vbExclamation,
+               "Aggiornamento archivi");
     Unload();
 }
 

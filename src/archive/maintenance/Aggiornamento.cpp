@@ -114,9 +114,18 @@ bool Aggiornamento::Accoda() {
     std::int32_t ultima = UltimaArchivio().data;
     std::erase_if(lotto_.nuovi, [&](const auto& r) { std::int32_t d = 0; common::DataRecord(r, d); return d <= ultima; });
     std::erase_if(super_file_.nuovi, [&](const auto& r) { std::int32_t d = 0; common::DataRecord(r, d); return d <= ultima; });
-    bool ok = super_ ? AccodaEstrazioniSuper(super_file_.nuovi) : AccodaEstrazioni(lotto_.nuovi);
+    aggiunte_ = super_ ? super_file_.nuovi.size() : lotto_.nuovi.size();
+    bool ok = super_ ? AccodaEstrazioniSuper(super_file_.nuovi, &riletto_) : AccodaEstrazioni(lotto_.nuovi, &riletto_);
     Chiudi();
     return ok;
+}
+
+std::string Aggiornamento::MessaggioFatto(std::int32_t dataFile, std::int32_t primaConta) const {
+    const common::Context& c = common::ctx();
+    // An archive not read back counts as empty: the draws written are those appended.
+    const std::int32_t quante = riletto_ ? (super_ ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni) - primaConta
+                                         : static_cast<std::int32_t>(aggiunte_);
+    return MessaggioAccodaFatta(super_, dataFile, quante, riletto_);
 }
 
 void Aggiornamento::Chiudi() {

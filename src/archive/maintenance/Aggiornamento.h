@@ -62,6 +62,12 @@ public:
     // Appends the new draws kept by Controlla as one change of the archive; false when the
     // archive could not be written (it is then as it was). The draws are forgotten either way.
     bool Accoda();
+    // After an Accoda: how many draws it was to append, and whether the archives could be read
+    // (before the write when it answered false, after it when true; see AccodaEstrazioni).
+    std::size_t Aggiunte() const { return aggiunte_; }
+    bool Riletto() const { return riletto_; }
+    // What the window tells after an Accoda that answered true (MessaggioAccodaFatta).
+    std::string MessaggioFatto(std::int32_t dataFile, std::int32_t primaConta) const;
     void Chiudi();
 
 private:
@@ -74,6 +80,8 @@ private:
     std::string corrotto_; // why the file was refused as Corrotto, "" when unknown
     FileAggiornamento lotto_;
     FileAggiornamentoSuper super_file_;
+    std::size_t aggiunte_ = 0;
+    bool riletto_ = true;
 };
 
 } // namespace archive

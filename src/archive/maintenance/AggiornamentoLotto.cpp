@@ -167,9 +167,13 @@ std::int32_t DataUltimaSuper() {
     return d;
 }
 
-bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove) {
+bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove, bool* riletto) {
     common::Context& c = common::ctx();
-    common::RicontaArchivi();
+    if (riletto) *riletto = true;
+    if (!common::RicontaArchivi()) {
+        if (riletto) *riletto = false;
+        return false;
+    }
     if (nuove.empty()) return true;
     if (!common::RifiutoPerDanno(false).empty()) return false;
     try {
@@ -179,20 +183,41 @@ bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove) {
         common::RicontaArchivi();
         return false;
     }
-    common::RicontaArchivi();
+    // Made: an archive that can't be read back now is said so, never taken for an update not made.
+    const bool letti = common::RicontaArchivi();
+    if (riletto) *riletto = letti;
     return true;
 }
 
-std::string MessaggioAccodaFallita() {
+std::string MessaggioAccodaFatta(bool super, std::int32_t dataFile, std::int32_t quante, bool riletto) {
+    std::string testo = std::string(super ? "Aggiornamento archivi SuperEnalotto al " : "Aggiornamento archivi al ") +
+                        vb::FormatData(dataFile) + " effettuato (" + std::to_string(quante) +
+                        (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)");
+    if (!riletto)
+        testo += "\r\n\r\nL'archivio delle estrazioni aggiornato non si è potuto rileggere per un errore del disco: "
+                 "chiudere e riaprire il programma per lavorare sulle estrazioni aggiunte.";
+    if (const std::string avviso = common::GiornaleNonChiuso(common::GiornaleArchivi()); !avviso.empty())
+        testo += "\r\n\r\n" + avviso;
+    return testo;
+}
+
+std::string MessaggioAccodaFallita(bool letti) {
+    if (!letti)
+        return "Impossibile leggere l'archivio delle estrazioni: l'aggiornamento non è stato effettuato e l'archivio "
+               "non è stato modificato.\r\nChiudere e riaprire il programma, quindi ripetere l'aggiornamento.";
     if (common::GiornaleInSospeso(common::GiornaleArchivi()))
         return "Errore scrivendo l'archivio delle estrazioni: l'aggiornamento sarà completato al prossimo avvio del "
                "programma.";
     return "Errore scrivendo l'archivio delle estrazioni: l'archivio non è stato modificato.";
 }
 
-bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove) {
+bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove, bool* riletto) {
     common::Context& c = common::ctx();
-    common::RicontaArchivi();
+    if (riletto) *riletto = true;
+    if (!common::RicontaArchivi()) {
+        if (riletto) *riletto = false;
+        return false;
+    }
     if (nuove.empty()) return true;
     if (!common::RifiutoPerDanno(true).empty()) return false;
     try {
@@ -202,7 +227,8 @@ bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove
         common::RicontaArchivi();
         return false;
     }
-    common::RicontaArchivi();
+    const bool letti = common::RicontaArchivi();
+    if (riletto) *riletto = letti;
     return true;
 }
 

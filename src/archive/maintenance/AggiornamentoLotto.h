@@ -72,14 +72,21 @@ std::string MotivoRecordNonValido(const common::RecordSuperEnalotto& r, std::int
 
 // Appends draws to the Lotto archive, with a year-index record for each draw whose year
 // is later than the index's last year. All or nothing: on failure both files stay as
-// they were, the archives are read again and the answer is false.
-bool AccodaEstrazioni(const std::vector<common::RecordEstrazione>& nuove);
+// they were, the archives are read again and the answer is false; so too when the archives
+// can't be read first (a write from what little was read would lose the rest). Once appended
+// the archives are read again. riletto (when given) is false when the archives could not be read,
+// even at a retry: before the write (nothing written), or after it (the update made all the same).
+bool AccodaEstrazioni(const std::vector<common::RecordEstrazione>& nuove, bool* riletto = nullptr);
 // The same for the SuperEnalotto archive, which has no year index.
-bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove);
+bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove, bool* riletto = nullptr);
+// What an update tells once its draws are appended: the date of the file's last draw and how many
+// were added; when the archive could not be read again, that the program must be started again
+// to work on them; when the write could not close its journal, that too.
+std::string MessaggioAccodaFatta(bool super, std::int32_t dataFile, std::int32_t quante, bool riletto);
 // What an update tells when its draws could not be appended: the archive as it was or, when
 // a change that failed halfway could neither be finished nor taken back, that the next start
-// completes it.
-std::string MessaggioAccodaFallita();
+// completes it; letti false: the archive could not be read, and nothing was written.
+std::string MessaggioAccodaFallita(bool letti = true);
 
 // The date of an archive's last draw, 0 when it is empty or undated.
 std::int32_t DataUltimaLotto();
