@@ -7,7 +7,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -90,8 +93,33 @@ HelpViewer::HelpViewer() {
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Guida di Quintara") : title);
+        ShowSectionAtTop();
     });
     resize(640, 560);
+}
+
+// A section near the end of its page could not otherwise come to the top: the page would end
+// first and the window would show the sections before it above the one asked for. A blank
+// as tall as the window after the last line lets every section scroll to the top.
+void HelpViewer::PadEnd() {
+    QTextFrame* root = browser_->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const int room = browser_->viewport()->height();
+    if (format.bottomMargin() != room) {
+        format.setBottomMargin(room);
+        root->setFrameFormat(format);
+    }
+}
+
+void HelpViewer::ShowSectionAtTop() {
+    PadEnd();
+    const QString section = browser_->source().fragment();
+    if (!section.isEmpty()) browser_->scrollToAnchor(section);
+}
+
+void HelpViewer::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PadEnd();
 }
 
 void HelpViewer::ShowPage(const QString& page) {
@@ -100,6 +128,7 @@ void HelpViewer::ShowPage(const QString& page) {
     show();
     raise();
     activateWindow();
+    ShowSectionAtTop();
 }
 
 } // namespace gui

@@ -19,8 +19,15 @@ public:
     // The frame moved and, when larger, cut down to lie whole inside the screen's area.
     static QRect FitFrame(QRect frame, const QRect& area);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void FitScreen();
+    // Room after the page's end for its last section to reach the top.
+    void PadEnd();
+    // The section the page was opened at, or followed to, at the top of the window.
+    void ShowSectionAtTop();
     QTextBrowser* browser_;
     QPushButton* back_;
     QPushButton* forward_;

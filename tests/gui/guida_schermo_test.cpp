@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <filesystem>
 
 namespace {
 
@@ -56,6 +60,35 @@ TEST_F(GuidaSulloSchermo, AFrameLargerThanTheScreenIsCutDownAndMovedOntoIt) {
         {QRect(200, 200, 640, 560), QRect(200, 200, 640, 560)},
     };
     for (const Caso& c : casi) EXPECT_EQ(gui::HelpViewer::FitFrame(c.chiesto, schermo), c.atteso);
+}
+
+// F1 in a window shows its section at the top of the help window, the last section of a page
+// as much as one in the middle: the text at the top is the section's heading, not the end of
+// the section before it.
+TEST_F(GuidaSulloSchermo, TheSectionAskedForStandsAtTheTopWhereverItIsInItsPage) {
+    testsupport::TempDir dir;
+    std::filesystem::copy(std::filesystem::path(QUINTARA_SOURCE_DIR) / "src/app/Help", dir / "Help",
+                          std::filesystem::copy_options::recursive);
+    struct Caso {
+        std::string argomento, titolo;
+    } casi[] = {
+        {"3030", "Ritardo e frequenze di terzine … sestine per ambetto"}, // the last section of the ambetti page
+        {"frmAmbiPosizione", "Ambi di posizione"},     // the last of the rational family's page
+        {"11030", "Tabellone analitico classico 10eLotto e i suoi massimi storici"}, // the statistics page's last
+        {"4050", "Ritardi"},                           // one near the start of a page
+        {"3020", "Ritardi e frequenze delle coppie per ambetto"}, // one in the middle of a short page
+    };
+    for (const Caso& c : casi) {
+        platform->ShowHelp((dir / "Quintara11.chm").string(), c.argomento);
+        Settle();
+        gui::HelpViewer* help = platform->Help();
+        ASSERT_NE(help, nullptr);
+        QTextBrowser* browser = help->Browser();
+        const QString inCima = browser->cursorForPosition(QPoint(8, 8)).block().text();
+        EXPECT_EQ(inCima.toStdString(), c.titolo) << c.argomento;
+    }
+    platform->Help()->close();
+    Settle();
 }
 
 } // namespace

@@ -116,6 +116,26 @@ TEST_F(Guida, F1OpensTheWindowsOwnSection) {
     EXPECT_EQ(Pagina("key frmRitardi F1"), Pagina("click frmRitardi.cmdHelp"));
 }
 
+// The delays and frequencies windows of the two other games open their own sections, from the
+// menu entry a user picks in each game, by F1 and by the help button alike.
+TEST_F(Guida, TheOtherGamesDelaysAndFrequenciesOpenTheirOwnSections) {
+    struct Caso {
+        std::string gioco, voce, finestra, pagina;
+    } casi[] = {
+        {"10eLotto", "mnuStatRitardi10eLotto", "frmRitardi10eLotto", "Help/statistiche.html#ritardigioco"},
+        {"10eLotto", "mnuStatFrequenze10eLotto", "frmFrequenze10eLotto", "Help/statistiche.html#frequenzegioco"},
+        {"SuperEnalotto", "mnuStatRitardiSuperEnalotto", "frmRitardiSuperEnalotto", "Help/statistiche.html#ritardigioco"},
+        {"SuperEnalotto", "mnuStatFrequenzeSuperEnalotto", "frmFrequenzeSuperEnalotto",
+         "Help/statistiche.html#frequenzegioco"},
+    };
+    for (const Caso& c : casi) {
+        Esegui("game " + c.gioco + "\nmenu frmMain." + c.voce + "\ndump messages");
+        EXPECT_EQ(Pagina("key " + c.finestra + " F1"), c.pagina) << c.finestra;
+        EXPECT_EQ(Pagina("click " + c.finestra + ".cmdHelp"), c.pagina) << c.finestra;
+        Esegui("close " + c.finestra);
+    }
+}
+
 // The sections of the rational family's page that its windows open tell the user how to read
 // the window with a worked example.
 TEST_F(Guida, EveryRationalWindowsSectionHasAWorkedExample) {

@@ -121,6 +121,12 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
         {"superenalotto", "SuperEnalotto"},
         {"Superenalotto", "SuperEnalotto"},
         {"con i 90", "Tutti i 90"},
+        {"peresenza", "presenza"},
+        {"dele decine", "delle decine"},
+        {"Verifcare", "Verificare"},
+        {"oltrepassere", "oltrepassare"},
+        {"Inseriscii", "Inserisci i"},
+        {"aumentadi", "aumenta di"},
     };
     // A number followed by an apostrophe: "1' colpo", "44'", "3' C".
     const std::regex ordinale("[0-9]'(?![0-9])");

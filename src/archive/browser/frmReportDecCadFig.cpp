@@ -74,7 +74,7 @@ void frmReportDecCadFig::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso()) return;
     const int da = Colpo(lblColpiDa.Caption()), a = Colpo(lblColpi.Caption());
     if (a < da) {
-        ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
+        ui::MsgBox("Verificare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
         return;
     }
     // A date the search refuses (it has said why) stops here, and the last report stays.

@@ -52,7 +52,7 @@ void ImpostaControlli(F& f, int allineamento) {
     f.txtMese.SetToolTipText("Mese estrazione");
     f.txtAnno.SetToolTipText("Anno estrazione");
     f.cmdPrecedente.SetToolTipText("-1 estrazione oppure diminuisce di 1 giorno la data");
-    f.cmdSuccessiva.SetToolTipText("+1 estrazione oppure aumentadi 1 giorno la data");
+    f.cmdSuccessiva.SetToolTipText("+1 estrazione oppure aumenta di 1 giorno la data");
     f.Slider1.SetMin(1);
     f.Slider1.SmallChange = 1;
     f.Slider1.LargeChange = 10;
@@ -65,7 +65,7 @@ void ImpostaControlli(F& f, int allineamento) {
     f.Text1.SetToolTipText("Puoi incollare qui (CTRL-V) una estrazione memorizzata negli appunti di Windows, "
                            "quindi premi \"Inserisci\"");
     f.cmdInserisci.SetEnabled(false);
-    f.cmdInserisci.SetToolTipText("Inseriscii dati presenti nella finestra di testo");
+    f.cmdInserisci.SetToolTipText("Inserisci i dati presenti nella finestra di testo");
     f.cmdCancella.SetEnabled(false);
     f.cmdCancella.SetToolTipText("Cancella i dati presenti nella finestra di testo");
     f.cmdAiuto.SetToolTipText("Aiuto");

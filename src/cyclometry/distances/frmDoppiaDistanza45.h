@@ -17,7 +17,7 @@ public:
     static const std::array<ui::Color, 13> ColoriSfondo;
     static const std::array<ui::Color, 13> ColoriTesto;
 
-    ui::CheckBox chk90{*this, "chk90", {3500, 600, 5400, 255}, "Controlla la peresenza del 90 nelle 9 estraz. precedenti"};
+    ui::CheckBox chk90{*this, "chk90", {3500, 600, 5400, 255}, "Controlla la presenza del 90 nelle 9 estraz. precedenti"};
 
 protected:
     std::vector<RigaFigura> Figure(const common::RecordEstrazione& e) override;

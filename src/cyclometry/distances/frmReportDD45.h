@@ -21,7 +21,7 @@ public:
                                                           *this, "optGiocati",
                                                           ui::Rect{4500, 1000 + 250 * i, 3000, 255}, testi[i], i);
                                                   }};
-    ui::CheckBox chk90{*this, "chk90", {5900, 150, 2900, 255}, "Controlla la peresenza del 90"};
+    ui::CheckBox chk90{*this, "chk90", {5900, 150, 2900, 255}, "Controlla la presenza del 90"};
     ui::Label lblNove{*this, "lblNove", {5900, 570, 2900, 255}, "nelle 9 estrazioni precedenti"};
 
 protected:

@@ -80,7 +80,7 @@ void FinestraRapportoStatistico::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso()) return;
     const int da = vb::ValTroncato(lblColpiDa.Caption(), 1e6), a = vb::ValTroncato(lblColpi.Caption(), 1e6);
     if (a < da) {
-        ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
+        ui::MsgBox("Verificare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
         return;
     }
     // A date the search refuses has been told and stops the report.

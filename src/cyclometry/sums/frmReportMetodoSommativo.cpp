@@ -166,7 +166,7 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso()) return;
     const int da = vb::ValTroncato(lblColpiDa.Caption(), 1e6), a = vb::ValTroncato(lblColpi.Caption(), 1e6);
     if (a < da) {
-        ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
+        ui::MsgBox("Verificare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
         return;
     }
     lstReport.Clear();

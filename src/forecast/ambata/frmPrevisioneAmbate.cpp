@@ -107,7 +107,7 @@ void frmPrevisioneAmbate::cboCicli_KeyPress(int& KeyAscii) {
         if (ch >= '0' && ch <= '9') cifre += ch;
     const double limite = vb::Val(cifre) / 18;
     if (vb::Val(cboCicli.Text() + static_cast<char>(KeyAscii)) > limite) {
-        ui::MsgBox("Non è possibile oltrepassere il n. estrazioni selezionate nel pannello impostazioni", ui::vbOKOnly);
+        ui::MsgBox("Non è possibile oltrepassare il n. estrazioni selezionate nel pannello impostazioni", ui::vbOKOnly);
         KeyAscii = 0;
     }
 }

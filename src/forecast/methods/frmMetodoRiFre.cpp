@@ -141,7 +141,7 @@ void frmMetodoRiFre::cboEstrazioni_KeyPress(int& KeyAscii) {
     for (char ch : ui::form<common::frmDati>().lblQuanteEstrazioni.Caption())
         if (ch >= '0' && ch <= '9') cifre += ch;
     if (vb::Val(cboEstrazioni.Text() + static_cast<char>(KeyAscii)) > vb::Val(cifre)) {
-        ui::MsgBox("Non è possibile oltrepassere il n. estrazioni selezionate nel pannello impostazioni", ui::vbOKOnly);
+        ui::MsgBox("Non è possibile oltrepassare il n. estrazioni selezionate nel pannello impostazioni", ui::vbOKOnly);
         KeyAscii = 0;
     }
 }

@@ -59,7 +59,7 @@ public:
 
     ui::Frame fraEstrattiAmbi{*this, "fraEstrattiAmbi", {60, 1620, 5300, 960}};
     ui::ControlArray<ui::OptionButton> optRicercaEstrattiAmbiDecine{ui::Range(0, 2), [this](int i) {
-        static const char* testi[] = {"classifica dei numeri", "classifica degli ambi", "classifica dele decine"};
+        static const char* testi[] = {"classifica dei numeri", "classifica degli ambi", "classifica delle decine"};
         return std::make_unique<ui::OptionButton>(&fraEstrattiAmbi, "optRicercaEstrattiAmbiDecine",
                                                   ui::Rect{60, 30 + 300 * i, 3000, 255}, testi[i], i);
     }};

@@ -73,7 +73,7 @@ frmFrequenzeGioco::frmFrequenzeGioco(const char* nome, Gioco gioco)
     optFrequenza->Click = [this] { Ordine_Click(); };
     optNumero->Click = [this] { Ordine_Click(); };
     cmdGioca.Click = [this] { MostraGiocateGioco(GiocoFinestra); };
-    cmdHelp.Click = [this] { common::ctx().Guida.HelpContext(Super() ? 22050 : 4100); };
+    cmdHelp.Click = [this] { common::ctx().Guida.HelpContext(Super() ? 22050 : 12050); };
     cmdStampa.Click = [this] {
         const FrequenzeGiocoMostrate m = Mostrate();
         common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFrequenzeGioco(p, copie, m); });

@@ -66,7 +66,7 @@ frmRitardiGioco::frmRitardiGioco(const char* nome, Gioco gioco)
     Trova.DopoOk = [this] { ui::Fuoco(cboOrdinamento); };
     cmdGioca.Click = [this] { MostraGiocateGioco(GiocoFinestra); };
     cmdHelp.Click = [this] {
-        common::ctx().Guida.HelpContext(Super() ? 22030 : 4050);
+        common::ctx().Guida.HelpContext(Super() ? 22030 : 12030);
         ui::Fuoco(cboOrdinamento);
     };
     cmdStampa.Click = [this] {

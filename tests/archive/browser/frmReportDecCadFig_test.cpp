@@ -63,7 +63,7 @@ TEST_F(ReportFinestra, CalculatesRefusesBadInputAndSaves) {
                                    "answer save " + file.string() + "\n"
                                    "click frmReportDecCadFig.cmdPrintToFile\n");
     EXPECT_NE(out.find("True\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("MsgBox \"Verifcare i colpi successivi <Da - A> minore di zero!\" \"48\""), std::string::npos)
+    EXPECT_NE(out.find("MsgBox \"Verificare i colpi successivi <Da - A> minore di zero!\" \"48\""), std::string::npos)
         << out;
     EXPECT_NE(out.find("La data non pu"), std::string::npos) << out;
     const std::string testo = ReadFile(file);

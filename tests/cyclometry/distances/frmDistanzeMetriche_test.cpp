@@ -129,7 +129,7 @@ TEST_F(DistanzeMetricheFinestra, ReportPrintAndTextFile) {
 
     Esegui("set frmReportDistanzeMetriche.UpDown2 3\nset frmReportDistanzeMetriche.UpDown1 2\n"
            "click frmReportDistanzeMetriche.cmdCalcola\n");
-    EXPECT_EQ(Messaggi().back(), "Verifcare i colpi successivi <Da - A> minore di zero!");
+    EXPECT_EQ(Messaggi().back(), "Verificare i colpi successivi <Da - A> minore di zero!");
     EXPECT_EQ(r().Righe(), righe);
 }
 

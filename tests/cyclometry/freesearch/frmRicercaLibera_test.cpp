@@ -208,7 +208,7 @@ TEST_F(RicercaLiberaFinestra, FormulasVerifyPickReportPrintFileAndClose) {
 
     // A reversed colpi range leaves the report as it was.
     Esegui("set frmReportRicercaLibera.UpDown2 3\nclick frmReportRicercaLibera.cmdCalcola\n");
-    EXPECT_EQ(Messaggi().back(), "Verifcare i colpi successivi <Da - A> minore di zero!");
+    EXPECT_EQ(Messaggi().back(), "Verificare i colpi successivi <Da - A> minore di zero!");
     EXPECT_EQ(Righe(r().lstReport), righe);
 
     // The formula list printed; then closing asks to save the formulas.

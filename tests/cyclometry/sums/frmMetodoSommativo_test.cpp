@@ -191,7 +191,7 @@ TEST_F(MetodoSommativoFinestra, ReportCopiesTheBoardCalculatesPrintsAndWrites) {
 
     // Refusals: colpi reversed (the list stays), equal offsets, one mark.
     Esegui("set frmReportMetodoSommativo.UpDown2 3\nclick frmReportMetodoSommativo.cmdCalcola\n");
-    EXPECT_EQ(Messaggi().back(), "Verifcare i colpi successivi <Da - A> minore di zero!");
+    EXPECT_EQ(Messaggi().back(), "Verificare i colpi successivi <Da - A> minore di zero!");
     EXPECT_EQ(r.lstReport.Count(), static_cast<int>(righe.size()));
     Esegui("set frmReportMetodoSommativo.UpDown2 1\nset frmReportMetodoSommativo.UpDown(2) 1\n"
            "click frmReportMetodoSommativo.cmdCalcola\n");

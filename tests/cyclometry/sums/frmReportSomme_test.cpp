@@ -97,7 +97,7 @@ TEST_F(ReportSommeFinestra, TwoWheelsFromTheBoard) {
 
     // Colpi reversed: the message, and the list stays.
     Esegui("set frmReportSommeRuote.UpDown2 3\nclick frmReportSommeRuote.cmdCalcola\n");
-    EXPECT_EQ(Messaggi().back(), "Verifcare i colpi successivi <Da - A> minore di zero!");
+    EXPECT_EQ(Messaggi().back(), "Verificare i colpi successivi <Da - A> minore di zero!");
     EXPECT_EQ(r.lstReport.Count(), static_cast<int>(attese.size()));
 }
 
@@ -147,7 +147,7 @@ TEST_F(ReportSommeFinestra, SommeInterneFromTheBoardWithItsOffsets) {
     EXPECT_EQ(r.lblColpi.Caption(), "0");
     Esegui("click frmReportSommeInterne.cmdCalcola\n");
     ASSERT_EQ(Messaggi().size(), 1u);
-    EXPECT_EQ(Messaggi().back(), "Verifcare i colpi successivi <Da - A> minore di zero!");
+    EXPECT_EQ(Messaggi().back(), "Verificare i colpi successivi <Da - A> minore di zero!");
     // Equal and zero offsets are the Somme interne's normal: no message.
     Esegui("set frmReportSommeInterne.UpDown1 2\nclick frmReportSommeInterne.cmdCalcola\n");
     EXPECT_EQ(Messaggi().size(), 1u);

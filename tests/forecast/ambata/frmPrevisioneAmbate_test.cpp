@@ -36,7 +36,7 @@ TEST_F(PrevisioneAmbateFinestra, WheelsSetTheDrawsOfTheCycles) {
     ui::form<common::frmDati>().lblQuanteEstrazioni.SetCaption("(900)");
     f().cboCicli.UserKeyPress('0');
     EXPECT_EQ(Messaggi(), (std::vector<std::string>{
-                              "Non è possibile oltrepassere il n. estrazioni selezionate nel pannello impostazioni"}));
+                              "Non è possibile oltrepassare il n. estrazioni selezionate nel pannello impostazioni"}));
     EXPECT_EQ(f().cboCicli.Text(), "10");
     Esegui("set frmPrevisioneAmbate.cboCicli 100\n");
     EXPECT_EQ(f().cboCicli.Text(), "100");

@@ -53,7 +53,7 @@ TEST_F(MetodoRiFreFinestra, TheStoredTypeAndTheTypeChangeSetColumnsAndCounts) {
     ui::form<common::frmDati>().lblQuanteEstrazioni.SetCaption("(830)");
     f().cboEstrazioni.UserKeyPress('0');
     EXPECT_EQ(Messaggi(), (std::vector<std::string>{
-                              "Non è possibile oltrepassere il n. estrazioni selezionate nel pannello impostazioni"}));
+                              "Non è possibile oltrepassare il n. estrazioni selezionate nel pannello impostazioni"}));
     EXPECT_EQ(f().cboEstrazioni.Text(), "540");
 
     // Closing keeps the type and the count.
