@@ -51,18 +51,28 @@ public:
                                : ui::Rect{120, 3540, 435, 285};
         return std::make_unique<ui::Label>(*this, "lblEtic", r, i < 20 ? "88" : sigle[i - 20], i);
     }};
+    // The sums and the deviations are written in navy; the fillers take the column sums' normal
+    // text colour from lblScarto(0) as the window loaded it.
+    static constexpr ui::Color TestoSomme = 8388608;
     ui::ControlArray<ui::Label> lblSommaOrizz{ui::Range(0, 9), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblSommaOrizz", ui::Rect{5160, 540 + 300 * i, 435, 285}, "", i);
+        return Somma("lblSommaOrizz", ui::Rect{5160, 540 + 300 * i, 435, 285}, i);
     }};
     ui::ControlArray<ui::Label> lblScarto{ui::Range(0, 9), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblScarto", ui::Rect{5640, 540 + 300 * i, 435, 285}, "", i);
+        return Somma("lblScarto", ui::Rect{5640, 540 + 300 * i, 435, 285}, i);
     }};
     ui::ControlArray<ui::Label> lblSommaVert{ui::Range(0, 10), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblSommaVert", ui::Rect{600 + 450 * i, 3540, 435, 285}, "", i);
+        return Somma("lblSommaVert", ui::Rect{600 + 450 * i, 3540, 435, 285}, i);
     }};
     ui::Label lblDescrizione{*this, "lblDescrizione", {120, 3960, 5900, 255}};
     ui::Label lblTipo{*this, "lblTipo", {120, 4260, 5900, 255}};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {5400, 4560, 700, 400}};
+
+private:
+    std::unique_ptr<ui::Label> Somma(const char* nome, ui::Rect r, int i) {
+        auto l = std::make_unique<ui::Label>(*this, nome, r, "", i);
+        l->SetForeColor(TestoSomme);
+        return l;
+    }
 };
 
 } // namespace shell

@@ -967,9 +967,9 @@ void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
     // A set of wheels names its one wheel ticked, and several as index 0 of the wheel names ("Tutte").
     ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, Lato, griglia_.Valori(),
-                  seguito::Intero(txtNumeroVolte.Text(), 32767) * 10,
-                  (!Lotto ? std::string("Sest. Lumira") : "Ruota : " + (PiuRuote ? NomeRuotaSingola() : NomeRuota())) +
-                      " al " + txtDataFine.Text());
+                  RiferimentoTabellina(txtNumeroVolte.Text()),
+                  !Lotto ? "Sest. Lumira al " + txtDataFine.Text()
+                         : DescrizioneTabellina(PiuRuote ? NomeRuotaSingola() : NomeRuota(), txtDataFine.Text()));
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {

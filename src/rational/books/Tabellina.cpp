@@ -2,6 +2,9 @@
 
 #include "rational/books/FinestraLibro.h"
 #include "shell/frmTabelline.h"
+#include "vb/vb.h"
+
+#include <algorithm>
 
 namespace rational::libri {
 
@@ -40,6 +43,22 @@ void ApriTabellina(ui::Form& finestra, const IntestazioniGriglia& etichette, con
     d.ColonneMinime = s.ColonneMinime;
     d.Descrizione = descrizione;
     shell::frmTabelline::Apri(finestra, d);
+}
+
+std::int32_t RiferimentoTabellina(const std::string& volte) {
+    // Ten times the box's number, rounded after the product ("27.4" gives 274); a number beyond
+    // any count stands at the widest a deviation can be measured from.
+    double v = 0;
+    try {
+        v = vb::Val(volte);
+    } catch (...) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(vb::Round(10 * std::clamp(v, -214748364.0, 214748364.0)));
+}
+
+std::string DescrizioneTabellina(const std::string& ruota, const std::string& dataFine) {
+    return "Ruota : " + ruota + " al " + dataFine;
 }
 
 } // namespace rational::libri

@@ -41,4 +41,10 @@ struct CelleDipinte {
 void ApriTabellina(ui::Form& finestra, const IntestazioniGriglia& etichette, const CelleDipinte& celle, int lato,
                    const seguito::Griglia& valori, std::int32_t riferimento, const std::string& descrizione);
 
+// What every tabulato window reads for its table at the click, whatever its last calculation
+// used: ten times the outings its box txtNumeroVolte names as it stands (an empty box names none),
+// and the line naming the wheel ("Tutte" for several) and the end date as shown.
+std::int32_t RiferimentoTabellina(const std::string& volte);
+std::string DescrizioneTabellina(const std::string& ruota, const std::string& dataFine);
+
 } // namespace rational::libri

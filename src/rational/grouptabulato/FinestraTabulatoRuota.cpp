@@ -370,6 +370,9 @@ void FinestraTabulatoRuota::cmdTendenzaBreve_Click() {
     o.Soglia = seguito::Intero(cboPercentuale.Text(), 32767);
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.SoloDecina = true;
+    // The window with the Lumira sestine lists the click's first hit line also when the second
+    // signalled number made it; the window of decine, cadenze and figure leaves that line out.
+    o.PrimaDelSecondo = Sestine;
     const auto righe = seguito::TendenzaBreve(tabulato_.Conteggi, Tabella(), RuotaScelta, fine_, o,
                                               [](std::int32_t d) { return common::DataEstrazione(d); });
     auto& t = shell::frmTendenza::Apri("Tendenza a breve su " + NomeRuota() + " dopo il " + txtDataFine.Text(),
@@ -381,8 +384,8 @@ void FinestraTabulatoRuota::cmdTendenzaBreve_Click() {
 void FinestraTabulatoRuota::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
     libri::ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, 10, griglia_.Valori(),
-                         seguito::Intero(txtNumeroVolte.Text(), 32767) * 10,
-                         "Ruota : " + NomeRuota() + " al " + txtDataFine.Text());
+                         libri::RiferimentoTabellina(txtNumeroVolte.Text()),
+                         libri::DescrizioneTabellina(NomeRuota(), txtDataFine.Text()));
 }
 
 void FinestraTabulatoRuota::cmdProbabiliAbbinamenti_Click() {

@@ -429,8 +429,12 @@ void frmDecCadFigSestineTutte::cmdProbabiliAbbinamenti_Click() {
 
 void frmDecCadFigSestineTutte::cmdTabellina_Click() {
     if (ListView1.Count() == 0 || !tabulato_) return;
-    libri::ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, 10, griglia_.Valori(), 10 * tabulato_->Volte,
-                         descrizione_ + " su " + DescrizioneRuote + " al " + txtDataFine.Text());
+    // Several wheels ticked leave RuotaSingola at 0, whose name is "Tutte".
+    libri::ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, 10, griglia_.Valori(),
+                         libri::RiferimentoTabellina(txtNumeroVolte.Text()),
+                         libri::DescrizioneTabellina(
+                             vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(RuotaSingola, 0, 11))]),
+                             txtDataFine.Text()));
 }
 
 void frmDecCadFigSestineTutte::cmdEvoluzione_Click() {
