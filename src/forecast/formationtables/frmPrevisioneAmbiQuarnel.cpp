@@ -61,12 +61,10 @@ frmPrevisioneAmbiQuarnel::frmPrevisioneAmbiQuarnel() : ui::Form(FormName) {
     cmdDelete.Click = [this] { txtNumeriControllo.SetText(""); };
     txtNumeriControllo.KeyPress = [](int& k) { k = quarnel::FiltraTastoGruppo(static_cast<std::int16_t>(k)); };
     cmdPrecedente.Click = [this] {
-        metodi::SpostaEstrazione(DTPickerA, -1);
-        SvuotaElenco();
+        if (metodi::SpostaEstrazione(DTPickerA, -1)) SvuotaElenco();
     };
     cmdSuccessiva.Click = [this] {
-        metodi::SpostaEstrazione(DTPickerA, 1);
-        SvuotaElenco();
+        if (metodi::SpostaEstrazione(DTPickerA, 1)) SvuotaElenco();
     };
     cmdUltima.Click = [this] {
         metodi::UltimaEstrazione(DTPickerA);

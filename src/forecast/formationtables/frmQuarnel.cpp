@@ -87,12 +87,10 @@ frmQuarnel::frmQuarnel() : ui::Form(FormName) {
     for (int i = 1; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
     DTPickerA.Change = [this] { PulisciRitardi(); };
     cmdPrecedente.Click = [this] {
-        metodi::SpostaEstrazione(DTPickerA, -1);
-        PulisciRitardi();
+        if (metodi::SpostaEstrazione(DTPickerA, -1)) PulisciRitardi();
     };
     cmdSuccessiva.Click = [this] {
-        metodi::SpostaEstrazione(DTPickerA, 1);
-        PulisciRitardi();
+        if (metodi::SpostaEstrazione(DTPickerA, 1)) PulisciRitardi();
     };
     cmdUltima.Click = [this] {
         metodi::UltimaEstrazione(DTPickerA);

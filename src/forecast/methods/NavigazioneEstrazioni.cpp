@@ -7,12 +7,13 @@
 
 namespace forecast::metodi {
 
-void SpostaEstrazione(ui::DatePicker& picker, int verso) {
+bool SpostaEstrazione(ui::DatePicker& picker, int verso) {
     const auto r = common::CercaEstrazione(vb::FormatData(picker.Value()), true);
-    if (r.ErroreData) return;
+    if (r.ErroreData) return false;
     const std::int32_t limite = verso < 0 ? 1 : common::ctx().NumeroEstrazioni;
-    if (r.EstrazioneTrovata == limite) return;
+    if (r.EstrazioneTrovata == limite) return false;
     picker.SetValue(common::SerialeEstrazione(r.EstrazioneTrovata + verso));
+    return true;
 }
 
 void UltimaEstrazione(ui::DatePicker& picker) {

@@ -6,8 +6,9 @@
 namespace forecast::metodi {
 
 // One draw back (verso -1) or forward (+1) from the draw the picker's date finds (a date
-// between two draws finds the earlier one); the picker stays at the first or last draw.
-void SpostaEstrazione(ui::DatePicker& picker, int verso);
+// between two draws finds the earlier one); the picker stays at the first or last draw, and
+// then, or when the date finds no draw, the answer is false: the click does nothing at all.
+bool SpostaEstrazione(ui::DatePicker& picker, int verso);
 // The date of the archive's last draw.
 void UltimaEstrazione(ui::DatePicker& picker);
 

@@ -23,11 +23,7 @@ void SelezionaInizio(ui::TextBox& casella, int caratteri) {
     casella.SelLength = caratteri;
 }
 
-bool SpostaDataEstrazione(ui::DatePicker& picker, int verso) {
-    const std::int32_t prima = picker.Value();
-    metodi::SpostaEstrazione(picker, verso);
-    return picker.Value() != prima;
-}
+bool SpostaDataEstrazione(ui::DatePicker& picker, int verso) { return metodi::SpostaEstrazione(picker, verso); }
 
 std::optional<std::int32_t> EstrazioneDelPicker(const ui::DatePicker& picker) {
     const auto r = common::CercaEstrazione(vb::FormatData(picker.Value()), true);

@@ -256,4 +256,24 @@ TEST_F(AmbiQuarnelFinestra, QuadratureAndConvergencesGoThroughTheClipboard) {
     EXPECT_FALSE(ui::app().FindLoaded("frmConvergenze"));
 }
 
+// At the last draw ">" and at the first "<" have no draw to go to: they do nothing at all, and
+// the list of the calculation made there stays whole.
+TEST_F(AmbiQuarnelFinestra, AStepPastTheArchiveLeavesTheListAsItIs) {
+    const struct {
+        int estrazione;
+        const char* pulsante;
+    } casi[] = {{200, "cmdSuccessiva"}, {1, "cmdPrecedente"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pulsante);
+        Esegui("set frmPrevisioneAmbiQuarnel.DTPickerA " + DataDi(c.estrazione) + "\nclick frmPrevisioneAmbiQuarnel.cmdCalcola\n");
+        ASSERT_EQ(f().ListView1.Count(), 12);
+        std::vector<std::string> prima;
+        for (int r = 1; r <= 12; ++r) prima.push_back(Riga(r));
+        Esegui(std::string("click frmPrevisioneAmbiQuarnel.") + c.pulsante + "\n");
+        EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), DataDi(c.estrazione));
+        ASSERT_EQ(f().ListView1.Count(), 12);
+        for (int r = 1; r <= 12; ++r) EXPECT_EQ(Riga(r), prima[static_cast<std::size_t>(r - 1)]) << r;
+    }
+}
+
 } // namespace

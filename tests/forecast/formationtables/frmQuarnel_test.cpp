@@ -324,4 +324,22 @@ TEST(QuarnelDemo, TheDemoFormationsFileOffersThreeElaborations) {
     EXPECT_EQ(forecast::quarnel::LeggiBloccoFormazioni(righe, "TERNO").size(), 18u + 9u + 3u);
 }
 
+// ">" at the last draw and "<" at the first have nowhere to go: the delays stay shown.
+TEST_F(QuarnelFinestra, AStepPastTheArchiveKeepsTheDelays) {
+    Scrivi(predefinito, FileProvaQuarnel);
+    const struct {
+        const char* data;
+        const char* pulsante;
+    } casi[] = {{"11/01/2020", "cmdSuccessiva"}, {"02/01/2020", "cmdPrecedente"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pulsante);
+        Esegui(std::string("open frmQuarnel\nset frmQuarnel.DTPickerA ") + c.data + "\nclick frmQuarnel.cmdCaricaRitardi\n");
+        const std::string ritardi = Colonna(3);
+        ASSERT_NE(ritardi, "| | | | | | | ");
+        Esegui(std::string("click frmQuarnel.") + c.pulsante + "\n");
+        EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), c.data);
+        EXPECT_EQ(Colonna(3), ritardi);
+    }
+}
+
 } // namespace
