@@ -395,11 +395,12 @@ void RicercaTrevanza::Conta(Griglia& g) {
     if (decine) {
         t.UscitePerRiga[0][0] += ambiDecina_;
     } else if (p_.Tipo == TipoTrevanza::Numeri) {
-        const std::array<int, 5> m = NumeriRiga(g.Righe[0]);
+        // The repetitions are those of the found draw itself, whether row M shows it or not:
+        // a hidden row M would otherwise count nothing and the walk would never reach its target.
+        const std::array<int, 5> m = Numeri(corrente_);
         for (int pos = 1; pos <= 5; ++pos) {
             const auto pi = static_cast<std::size_t>(pos);
             const int x = m[pi - 1];
-            // An empty row M holds no repetition.
             if (x <= 0) continue;
             const auto aggiungi = [&] {
                 if (p_.Modo != 0 || t.RicorrenzePosizione[pi] < soglia_) ++t.RicorrenzePosizione[pi];

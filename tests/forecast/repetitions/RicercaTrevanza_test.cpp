@@ -425,7 +425,8 @@ TEST(TrevanzaClassifiche, CountsTheTickedRowsIntoTheirColumns) {
     EXPECT_EQ(t.AmbiPerRiga[5 * 91 + 17][0], 1);  // the bold number still forms its ambi
     EXPECT_EQ(t.AmbiPerRiga[17 * 91 + 33][13], 2);
     EXPECT_EQ(t.TotaleAmbi[17 * 91 + 33], 3);
-    EXPECT_EQ(t.RicorrenzePosizione[1], 1);
+    // The repetitions are those of the draw the walk found, not of a grid's row M: none here.
+    EXPECT_EQ(t.RicorrenzePosizione[1], 0);
 
     // The ranking: totals descending, ties in ascending number order, rows in grid order.
     const auto voci = tz::Classifica(t, tz::TipoTrevanza::Numeri, 0, false, 3);

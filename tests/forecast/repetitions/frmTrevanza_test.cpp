@@ -201,6 +201,34 @@ TEST_F(TrevanzaFinestra, TheNumbersSearchShowsCountsAndRanksTheTickedRows) {
     EXPECT_EQ(f().lblTotRicorrenze.Caption(), "1");
 }
 
+// On the stored ticks row M is hidden: the repetitions are still those of each found draw, so
+// the total shows and a target stops the walk; row M itself stays empty as its tick says.
+TEST_F(TrevanzaFinestra, TheRepetitionsCountWithRowMHidden) {
+    const struct {
+        const char* righe;   // what the user sets before Calcola
+        const char* totale;  // "Totale ricorr."
+        const char* primo;   // repetitions of the 1st position
+        const char* rigaN;   // the draw row N shows: one after the last found draw
+    } casi[] = {
+        // Isotopic repetitions of 10 20 30: draws 50, 30, 20 at position 1, 30 and 20 at 2, 20 at 3.
+        {"", "6", "3", "21"},
+        // One repetition of "uno dei selezionati" stops at the first found draw, 50.
+        {"set frmTrevanza.txtRipetizioni 1\nset frmTrevanza.optsingolo(1) 1\n", "1", "1", "51"},
+    };
+    Apri();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.righe);
+        ASSERT_EQ(f().chkVedi[0].Value(), ui::vbUnchecked);
+        Esegui(std::string(c.righe) + "click frmTrevanza.cmdCalcola\n");
+        EXPECT_EQ(f().lblTotRicorrenze.Caption(), c.totale);
+        EXPECT_EQ(f().lblRicorrenze[1].Caption(), c.primo);
+        EXPECT_EQ(f().lblNumeroEst[13].Tag(), c.rigaN);
+        EXPECT_EQ(f().lblNumeroEst[0].Caption(), "");
+        EXPECT_EQ(f().lblDataEst[0].Caption(), "");
+        EXPECT_EQ(Trovato(0), "");
+    }
+}
+
 TEST_F(TrevanzaFinestra, StepByStepWaitsAtEachFoundDrawAndStopEndsTheSearch) {
     Apri();
     Esegui("set frmTrevanza.chkPasso 1\n");
