@@ -914,7 +914,7 @@ void FinestraKestrel::VerificaGiocataKestrel() {
     const int spoglio = vb::ValTroncato(txtSpoglio.Text(), vb::LimiteLng);
     for (const std::string& riga :
          VerificaGiocata(g, spoglio, UltimaEstrazione(), [&](std::int32_t d) { return EstrazioneDi(d, ruota); }))
-        lstEsiti.AddItem(riga);
+        lstEsiti.AddItem(vb::OrdinaliConGrado(riga)); // on screen "3° Colpo"
 }
 
 void FinestraKestrel::cmdCancellaGiocata_Click() {

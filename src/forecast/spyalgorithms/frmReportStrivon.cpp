@@ -71,7 +71,10 @@ frmDettaglioStrivon::frmDettaglioStrivon() : ui::Form(FormName) {
 void frmDettaglioStrivon::Riempi(const std::vector<RigaDettaglio>& righe) {
     lvDettaglioVincite.Clear();
     righe_ = righe;
-    for (const RigaDettaglio& r : righe) lvDettaglioVincite.Add(r[0], {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]});
+    // On screen the validity positions read "in  1°  3° pos."; the printout and the file keep the rows.
+    const auto g = [](const std::string& t) { return vb::OrdinaliConGrado(t); };
+    for (const RigaDettaglio& r : righe)
+        lvDettaglioVincite.Add(g(r[0]), {g(r[1]), g(r[2]), g(r[3]), g(r[4]), g(r[5]), g(r[6]), g(r[7]), g(r[8])});
 }
 
 void frmDettaglioStrivon::Descrivi(const std::string& descrizione, const std::string& descrizione2) {

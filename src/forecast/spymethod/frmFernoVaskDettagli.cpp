@@ -242,7 +242,8 @@ void AnalizzaItem(frmFernoVask& f) {
                     valori[2] = TestoEsito(*s.Esito, common::DataEstrazione(s.Esito->Estrazione, true));
                 const ValoriSortita celle = valori;
                 auto& voce =
-                    d.Sortite.Aggiungi(d.listViewSpia, std::move(valori), celle[0], {celle[1], celle[2], celle[3]});
+                    d.Sortite.Aggiungi(d.listViewSpia, std::move(valori), celle[0],
+                                       {celle[1], vb::OrdinaliConGrado(celle[2]), celle[3]}); // "3° C" on screen
                 voce.Tag = TagSortita(tag, s);
                 if (s.Esito && s.EsitoVisibile && s.Esito->Tipo != 0)
                     voce.SetCellColor(2, s.Esito->Tipo == 1 ? Porpora : Verde);

@@ -151,7 +151,8 @@ TEST_F(KestrelFinestra, ALottoRunRanksTheNumbersAndHandsTheTenBestOver) {
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "6100");
 }
 
-// The hits of a Lotto play on Bari over the ten draws after the forecast, worked here.
+// The hits of a Lotto play on Bari over the ten draws after the forecast, worked here, as the
+// window lists them: on screen the colpo carries its degree sign.
 std::vector<std::string> Esiti(const std::vector<common::RecordEstrazione>& a, std::int32_t previsione,
                                const std::array<int, 11>& giocati) {
     std::vector<std::string> out;
@@ -163,7 +164,7 @@ std::vector<std::string> Esiti(const std::vector<common::RecordEstrazione>& a, s
                 if (r.Ruote[0][p] == giocati[static_cast<std::size_t>(k)]) presi += std::to_string(r.Ruote[0][p]) + "-";
         if (presi.empty()) continue;
         presi.back() = ' ';
-        out.push_back(" " + std::to_string(c) + "' Colpo : " + presi);
+        out.push_back(" " + std::to_string(c) + "° Colpo : " + presi);
     }
     return out;
 }
@@ -205,6 +206,7 @@ TEST_F(KestrelFinestra, StoredPlaysAreListedVerifiedAndDeleted) {
     for (int i = 0; i < f.lstEsiti.ListCount(); ++i) esiti.push_back(f.lstEsiti.List(i));
     const std::int32_t previsione = static_cast<std::int32_t>(archivio.size()) - 20;
     EXPECT_EQ(esiti, Esiti(archivio, previsione, giocati));
+    EXPECT_FALSE(esiti.empty()) << "the play hits within its ten draws";
     // Two numbers only.
     for (int i = 0; i < 8; ++i) Esegui("click frmKestrel.cmdPrecedente(0)\n");
     EXPECT_EQ(f.txtSpoglio.Text(), "2");
@@ -647,7 +649,7 @@ std::vector<std::string> EsitiGioco(bool super, const std::vector<common::Record
             if (std::find(giocati.begin() + 1, giocati.end(), x) != giocati.end()) presi += std::to_string(x) + "-";
         if (presi.empty()) continue;
         presi.back() = ' ';
-        out.push_back(" " + std::to_string(c) + "' Colpo : " + presi);
+        out.push_back(" " + std::to_string(c) + "° Colpo : " + presi);
     }
     return out;
 }

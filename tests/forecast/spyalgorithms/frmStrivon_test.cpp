@@ -285,6 +285,27 @@ TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
     EXPECT_NE(testo.find(LineaDettaglio(attesa.Righe[1]) + "\r\n"), std::string::npos);
 }
 
+// With only the first validity position ticked the numbers in play read "in  1' pos.": on screen
+// the detail shows the ordinal with its degree sign, its rows for the printout and file keep "'".
+TEST_F(StrivonFinestra, TheDetailShowsTheValidityPositionWithItsDegreeSign) {
+    Apri();
+    std::string righe = "set frmStrivon.cboNumero #4\n";
+    for (int p = 2; p <= 5; ++p) righe += "click frmStrivon.chkPosizioneA(" + std::to_string(p) + ")\n";
+    Esegui(righe + "click frmStrivon.cmdCalcola\nset frmStrivon.ListViewOrdin2 #1\nclick frmStrivon.cmdReport(0)\n"
+           "click frmReportStrivon.cmdDettaglio\n");
+    auto* dettaglio = dynamic_cast<frmDettaglioStrivon*>(ui::app().FindLoaded("frmDettaglioStrivon"));
+    ASSERT_NE(dettaglio, nullptr);
+    int viste = 0;
+    for (int i = 1; i <= dettaglio->lvDettaglioVincite.Count(); ++i) {
+        const std::string schermo = dettaglio->lvDettaglioVincite.CellText(i, 2), riga = dettaglio->Riga(i)[2];
+        if (riga.rfind("C:", 0) != 0) continue;
+        ++viste;
+        EXPECT_NE(riga.find(" in  1' pos."), std::string::npos) << riga;
+        EXPECT_NE(schermo.find(" in  1° pos."), std::string::npos) << schermo;
+    }
+    EXPECT_GT(viste, 0);
+}
+
 TEST_F(StrivonFinestra, DetailHeaderCentredByCharactersNotBytes) {
     Apri();
     auto& d = static_cast<frmDettaglioStrivon&>(ui::app().OpenForm(frmDettaglioStrivon::FormName));

@@ -74,8 +74,9 @@ TEST_F(FernoVaskDettagliFinestra, ARowClickShowsItsOutingsPairingsAndViews) {
     EXPECT_EQ(d().lblContoItems.Caption(), "Sortite della spia: 3");
     EXPECT_EQ(Colonna(d().listViewSpia, 0), (std::vector<std::string>{"12/01/2021", "07/01/2021", "05/01/2021"}));
     EXPECT_EQ(Colonna(d().listViewSpia, 1), (std::vector<std::string>{"BA 5 p1", "BA 5 p5", "BA 5 p1"}));
-    EXPECT_EQ(Colonna(d().listViewSpia, 2), (std::vector<std::string>{"16/01/21 : BA 7  p2   2' C", "09/01/21 : BA 7  p2   1' C",
-                                                                      "09/01/21 : BA 7  p2   2' C"}));
+    // On screen the colpo carries its degree sign; the report keeps "2' C".
+    EXPECT_EQ(Colonna(d().listViewSpia, 2), (std::vector<std::string>{"16/01/21 : BA 7  p2   2° C", "09/01/21 : BA 7  p2   1° C",
+                                                                      "09/01/21 : BA 7  p2   2° C"}));
     // One pairing wanted: the first row of the list, 8, where it stands with 7.
     EXPECT_EQ(Colonna(d().listViewSpia, 3), (std::vector<std::string>{"   ==", "7 8", "7 8"}));
     EXPECT_EQ(d().listViewSpia.Item(2).Tag, "0100010000" "00002" "00003" "01");
