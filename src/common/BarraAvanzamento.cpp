@@ -1,5 +1,6 @@
 #include "common/BarraAvanzamento.h"
 
+#include "tidebar/PropertyBag.h"
 #include "tidebar/_TidebarCtl.h"
 #include "ui/App.h"
 #include "ui/Controls.h"
@@ -14,6 +15,20 @@ namespace common {
 namespace {
 
 constexpr const char* Nome = "ProgressBar1";
+
+// The look every calculating window keeps for its bar: flat, a gradient on a pale yellow
+// ground, the percentage in bold orange.
+tidebar::PropertyBag AspettoFinestre() {
+    tidebar::StdFont grassetto;
+    grassetto.Bold = true;
+    return {{"BorderStyle", std::int16_t(0)},
+            {"Font", grassetto},
+            {"Caption", std::string()},
+            {"ShowCaption", true},
+            {"BackColor", std::int32_t(0x00C0FFFF)},
+            {"ForeColor", std::int32_t(0x000080FF)},
+            {"Style", std::int16_t(1)}};
+}
 
 // The stand-in counts in whole steps.
 int Intero(double v) { return static_cast<int>(std::clamp(std::nearbyint(v), double(INT_MIN), double(INT_MAX))); }
@@ -30,6 +45,7 @@ BarraAvanzamento::BarraAvanzamento(ui::Form& finestra, ui::Rect posto, const cha
     try {
         controllo_ = ui::app().CreateControl(tidebar::TidebarProgId, finestra, nome);
         tidebar_ = dynamic_cast<tidebar::_TidebarCtl*>(controllo_.get());
+        if (tidebar_) tidebar_->ReadProperties(AspettoFinestre());
     } catch (const ui::VbError&) {
         controllo_.reset();
     }

@@ -258,7 +258,66 @@ void cBarra::DrawCaption(const std::string& szCaption) {
     ui::HAlign h = flags & DT_CENTER ? ui::HAlign::Center : flags & DT_RIGHT ? ui::HAlign::Right : ui::HAlign::Left;
     ui::VAlign v = flags & DT_VCENTER ? ui::VAlign::Center : flags & DT_BOTTOM ? ui::VAlign::Bottom : ui::VAlign::Top;
     ui::PixelRect box{hdc_->OriginX, hdc_->OriginY, hdc_->OriginX + width_, hdc_->OriginY + height_};
-    hdc_->Canvas->DrawTextAligned(box, text, hdc_->Font, hdc_->TextColor, h, v);
+    ui::Canvas& canvas = *hdc_->Canvas;
+    const std::optional<Parti> parti = PartiBarra();
+    if (!parti || parti->Pieno.Empty()) {
+        canvas.DrawTextAligned(box, text, hdc_->Font, hdc_->TextColor, h, v);
+        return;
+    }
+    // The text keeps its colour over the ground and turns white or black over the fill,
+    // whichever stands out from the fill's colours: it reads at every percentage, also
+    // where it crosses the fill's edge.
+    const std::optional<ui::PixelRect> prima = canvas.Clip();
+    auto ritaglio = [&](ui::PixelRect r) {
+        r = {r.Left + hdc_->OriginX, r.Top + hdc_->OriginY, r.Right + hdc_->OriginX, r.Bottom + hdc_->OriginY};
+        canvas.SetClip(prima ? prima->Intersect(r) : r);
+    };
+    if (!parti->Vuoto.Empty()) {
+        ritaglio(parti->Vuoto);
+        canvas.DrawTextAligned(box, text, hdc_->Font, hdc_->TextColor, h, v);
+    }
+    ritaglio(parti->Pieno);
+    canvas.DrawTextAligned(box, text, hdc_->Font, ColoreSulPieno(), h, v);
+    canvas.SetClip(prima);
+}
+
+std::optional<cBarra::Parti> cBarra::PartiBarra() const {
+    const std::int32_t w = width_, h = height_, fw = filledWidth_, fh = filledHeight_;
+    switch (typeCode_) {
+    case 0:
+    case 8: return Parti{{0, 0, fw, h}, {fw, 0, w, h}};
+    case 2:
+    case 10: return Parti{{w - fw, 0, w, h}, {0, 0, w - fw, h}};
+    case 1:
+    case 9: return Parti{{0, h - fh, w, h}, {0, 0, w, h - fh}};
+    case 3:
+    case 11: return Parti{{0, 0, w, fh}, {0, fh, w, h}};
+    default: return std::nullopt; // the stepped effect paints no bar
+    }
+}
+
+namespace {
+// The relative luminance of a colour and the contrast ratio of two, as legibility
+// guidelines measure them (1 for equal colours, 21 for black on white).
+double Luminanza(ui::Color c) {
+    auto lineare = [](int componente) {
+        const double v = componente / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineare(ui::Red(c)) + 0.7152 * lineare(ui::Green(c)) + 0.0722 * lineare(ui::Blue(c));
+}
+double Contrasto(ui::Color a, ui::Color b) {
+    const double la = Luminanza(a), lb = Luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+ui::Color cBarra::ColoreSulPieno() const {
+    const bool sfumato = style_ != 0;
+    auto peggiore = [&](ui::Color testo) {
+        return sfumato ? std::min(Contrasto(testo, startRgb_), Contrasto(testo, endRgb_)) : Contrasto(testo, solidRgb_);
+    };
+    return peggiore(ui::vbWhite) >= peggiore(ui::vbBlack) ? ui::vbWhite : ui::vbBlack;
 }
 
 } // namespace tidebar

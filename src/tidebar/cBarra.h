@@ -9,6 +9,7 @@
 #include "ui/Font.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,14 @@ private:
     void Fill(double left, double top, double right, double bottom, ui::Color color);
     void FillBand(std::int32_t band, double left, double top, double right, double bottom);
     void FillBackground(double left, double top, double right, double bottom);
+    // The filled part of the client area and the rest, in pixels, by the type code; nothing
+    // when the mode paints no bar.
+    struct Parti {
+        ui::PixelRect Pieno, Vuoto;
+    };
+    std::optional<Parti> PartiBarra() const;
+    // The text's colour over the fill.
+    ui::Color ColoreSulPieno() const;
 
     const DeviceContext* hdc_ = nullptr;
     std::int32_t width_ = 0, height_ = 0;

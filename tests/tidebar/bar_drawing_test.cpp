@@ -197,8 +197,8 @@ TEST_F(BarDrawing, TextIsCaptionAndWholePercentage) {
         if (c.text.empty()) {
             EXPECT_TRUE(canvas.texts.empty());
         } else {
-            ASSERT_EQ(canvas.texts.size(), 1u) << c.text;
-            EXPECT_EQ(canvas.texts[0].Value, c.text);
+            ASSERT_FALSE(canvas.texts.empty()) << c.text;
+            for (const auto& t : canvas.texts) EXPECT_EQ(t.Value, c.text);
         }
     }
 }
@@ -233,16 +233,19 @@ TEST_F(BarDrawing, TextIsPlacedByTheAlignmentFlagsInsideTheBar) {
         bar.SetValue(50);
         TextRecordingCanvas canvas(200, 20);
         bar.Paint(canvas);
-        ASSERT_EQ(canvas.texts.size(), 1u);
-        const auto& t = canvas.texts[0];
+        // The text in its colour over the ground, then in white or black over the fill.
+        ASSERT_EQ(canvas.texts.size(), 2u);
         SCOPED_TRACE(std::to_string(c.v) + "/" + std::to_string(c.h) + (c.border ? " 3D" : " flat"));
-        EXPECT_EQ(t.Value, "Tidebar 50%");
-        EXPECT_EQ(t.X, c.x);
-        EXPECT_EQ(t.Y, c.y);
-        EXPECT_EQ(t.Color, RGB(9, 8, 7));
-        EXPECT_TRUE(t.Font.Bold);
-        int inset = c.border ? 2 : 0;
-        EXPECT_EQ(t.Clip, (ui::PixelRect{inset, inset, 200 - inset, 20 - inset}));
+        const int inset = c.border ? 2 : 0, pieno = (200 - 2 * inset) / 2;
+        for (const auto& t : canvas.texts) {
+            EXPECT_EQ(t.Value, "Tidebar 50%");
+            EXPECT_EQ(t.X, c.x);
+            EXPECT_EQ(t.Y, c.y);
+            EXPECT_TRUE(t.Font.Bold);
+        }
+        EXPECT_EQ(canvas.texts[0].Color, RGB(9, 8, 7));
+        EXPECT_EQ(canvas.texts[0].Clip, (ui::PixelRect{inset + pieno, inset, 200 - inset, 20 - inset}));
+        EXPECT_EQ(canvas.texts[1].Clip, (ui::PixelRect{inset, inset, inset + pieno, 20 - inset}));
         EXPECT_EQ(canvas.Clip(), std::nullopt); // the canvas's own clip comes back
     }
 }

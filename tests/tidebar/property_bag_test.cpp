@@ -95,8 +95,8 @@ TEST_F(PropertyBags, ASavedLookReloadsTheSame) {
     saved.Paint(a);
     loaded.Paint(b);
     EXPECT_EQ(a.ToPicture(), b.ToPicture());
-    ASSERT_EQ(b.texts.size(), 1u);
-    EXPECT_EQ(b.texts[0].Value, " 33%");
+    ASSERT_FALSE(b.texts.empty());
+    for (const auto& t : b.texts) EXPECT_EQ(t.Value, " 33%");
 }
 
 TEST_F(PropertyBags, TheHostingWindowsLook) {
@@ -120,9 +120,13 @@ TEST_F(PropertyBags, TheHostingWindowsLook) {
     bar.Paint(canvas);
     EXPECT_EQ(canvas.Pixel(0, 0), 0x808000u); // the stored default start colour, no border
     EXPECT_EQ(canvas.Pixel(99, 9), 0xC0FFFFu);
-    ASSERT_EQ(canvas.texts.size(), 1u);
+    // Orange over the ground, white over the dark fill.
+    ASSERT_EQ(canvas.texts.size(), 2u);
     EXPECT_EQ(canvas.texts[0].Value, " 50%");
     EXPECT_EQ(canvas.texts[0].Color, 0x80FFu);
+    EXPECT_EQ(canvas.texts[0].Clip, (ui::PixelRect{50, 0, 100, 10}));
+    EXPECT_EQ(canvas.texts[1].Color, ui::vbWhite);
+    EXPECT_EQ(canvas.texts[1].Clip, (ui::PixelRect{0, 0, 50, 10}));
 }
 
 TEST_F(PropertyBags, MissingKeysLoadTheirStoredDefaults) {
