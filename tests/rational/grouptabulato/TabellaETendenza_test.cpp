@@ -49,18 +49,21 @@ protected:
 };
 
 // Decina 1 against decina 1 on Genova up to 11/01/2024: the row of 5 (row 4) holds 10 under 3 and
-// 10 under 7, so it sums 20. The scarti take the box as it stands at the click, not the outings of
-// the calculation; the sums and scarti are navy; the line names the one wheel, or "Tutte".
+// 10 under 7, so it sums 20; Lumira sestina 1's row 4 is 61, never out before, so it sums 0. The
+// scarti take the box as it stands at the click, not the outings of the calculation; the sums and
+// scarti are navy; the line names the one wheel, or "Tutte".
 TEST_F(TabellaETendenza, EveryWindowOpensItsTableOfSumsTheSameWay) {
     const struct {
         const char* finestra;
-        bool piuRuote; // a box per wheel and the seats
+        bool piuRuote;     // a box per wheel and the seats
+        int sommaRiga4;    // the sum of row 4
     } casi[] = {
-        {"frmDecCadFigSestine", false},
-        {"frmDecCadFigRazionale", false},
-        {"frmDecineComplete", false},
-        {"frmDecCadFigSestineTutte", true},
-        {"frmDecineCompleteTutte", true},
+        {"frmDecCadFigSestine", false, 20},
+        {"frmDecCadFigRazionale", false, 20},
+        {"frmDecineComplete", false, 20},
+        {"frmSestineLumiraComplete", false, 0},
+        {"frmDecCadFigSestineTutte", true, 20},
+        {"frmDecineCompleteTutte", true, 20},
     };
     const ui::Color navy = 8388608;
     for (const auto& c : casi) {
@@ -75,13 +78,13 @@ TEST_F(TabellaETendenza, EveryWindowOpensItsTableOfSumsTheSameWay) {
         ASSERT_EQ(tabelle.size(), 2u);
         for (shell::frmTabelline* t : tabelle) {
             EXPECT_EQ(t->lblDescrizione.Caption(), "Ruota : Genova al 11/01/2024");
-            EXPECT_EQ(t->lblSommaOrizz[4].Caption(), "20");
+            EXPECT_EQ(t->lblSommaOrizz[4].Caption(), std::to_string(c.sommaRiga4));
             for (int i = 0; i <= 10; ++i) EXPECT_EQ(t->lblSommaVert[i].ForeColor(), navy) << i;
             EXPECT_EQ(t->lblScarto[0].ForeColor(), navy);
             EXPECT_EQ(t->lblSommaOrizz[0].ForeColor(), navy);
         }
-        EXPECT_EQ(tabelle[0]->lblScarto[4].Caption(), "-280");
-        EXPECT_EQ(tabelle[1]->lblScarto[4].Caption(), "20");
+        EXPECT_EQ(tabelle[0]->lblScarto[4].Caption(), std::to_string(c.sommaRiga4 - 300));
+        EXPECT_EQ(tabelle[1]->lblScarto[4].Caption(), std::to_string(c.sommaRiga4));
         for (shell::frmTabelline* t : tabelle) t->Unload();
 
         if (c.piuRuote) {
