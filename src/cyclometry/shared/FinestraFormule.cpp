@@ -196,7 +196,8 @@ void FinestraFormule::cmdControlla_Click() {
     const EsitoControllo esito = Controlla(ArchivioLotto(), colpi, precedenti, ruote, giocare);
     const auto& nomi = common::ctx().NomiRuote;
     for (const RigaEsito& riga : esito.Righe)
-        lstRisultati.AddItem(TestoRigaEsito(riga, vb::RTrim(nomi[static_cast<std::size_t>(riga.Ruota)]), precedenti));
+        lstRisultati.AddItem( // on screen "2° pos", "al 3° colpo"
+            vb::OrdinaliConGrado(TestoRigaEsito(riga, vb::RTrim(nomi[static_cast<std::size_t>(riga.Ruota)]), precedenti)));
     for (int i = 0; i <= 5; ++i)
         if (esito.Caselle[static_cast<std::size_t>(i)]) txtAmbata[i].SetForeColor(ui::Rosso);
     lblVincite.SetCaption(TestoVincite(esito.Classi, precedenti));

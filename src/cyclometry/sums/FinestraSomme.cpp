@@ -130,8 +130,8 @@ void FinestraSomme::ScriviRighe(const std::vector<somme::RigaSomme>& righe) {
     common::CaricaNomiRuote();
     const auto& nomi = common::ctx().NomiRuote;
     for (const auto& riga : righe)
-        lstRisultati.AddItem(
-            somme::TestoRiga(riga, vb::RTrim(nomi[static_cast<std::size_t>(riga.Ruota)]), Precedenti()));
+        lstRisultati.AddItem(vb::OrdinaliConGrado( // on screen "2° pos", "al 3° colpo"
+            somme::TestoRiga(riga, vb::RTrim(nomi[static_cast<std::size_t>(riga.Ruota)]), Precedenti())));
 }
 
 } // namespace cyclometry

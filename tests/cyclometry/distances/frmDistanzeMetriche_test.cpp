@@ -67,15 +67,15 @@ TEST_F(DistanzeMetricheFinestra, StepPickAndOutcomes) {
     f().lblR2.SetCaption("6");
     Esegui("click frmDistanzeMetriche.cmdControlla\n");
     ASSERT_EQ(f().lstRisultati.ListCount(), 2);
-    EXPECT_EQ(f().lstRisultati.List(0), " 4 in 2' pos  48 in 1' pos  45 in 3' pos  su Bari al 1' colpo");
-    EXPECT_EQ(f().lstRisultati.List(1), " 4 in 3' pos  su Cagliari al 1' colpo");
+    EXPECT_EQ(f().lstRisultati.List(0), " 4 in 2° pos  48 in 1° pos  45 in 3° pos  su Bari al 1° colpo");
+    EXPECT_EQ(f().lstRisultati.List(1), " 4 in 3° pos  su Cagliari al 1° colpo");
     EXPECT_EQ(f().lblVincite.Caption(), "Vincite:  2 ambate   2 ambi");
     EXPECT_EQ(f().txtAmbata[1].ForeColor(), ui::Nero) << "1 did not come out";
     EXPECT_EQ(f().txtAmbata[3].ForeColor(), ui::Rosso);
     // The wheels stay, so the check runs again backwards.
     Esegui("set frmDistanzeMetriche.cboSuccPrec #1\nclick frmDistanzeMetriche.cmdControlla\n");
     ASSERT_EQ(f().lstRisultati.ListCount(), 1);
-    EXPECT_EQ(f().lstRisultati.List(0), " 4 in 1' pos  su Bari  1 estrazioni fa");
+    EXPECT_EQ(f().lstRisultati.List(0), " 4 in 1° pos  su Bari  1 estrazioni fa");
     EXPECT_EQ(f().lblVincite.Caption(), "Usciti:  1 ambata  ");
 
     // ">" finds no later figure: it stops on the last draw with an empty list.

@@ -89,7 +89,7 @@ TEST_F(DistanzeScelteFinestra, TrianglePickPairingsAndOutcomes) {
     // The six numbers on the triangle's two wheels, one outcome per wheel and draw.
     Esegui("set frmDistanzeScelte.UpDown1 1\nclick frmDistanzeScelte.cmdControlla\n");
     ASSERT_GE(f().lstRisultati.ListCount(), 1);
-    EXPECT_EQ(f().lstRisultati.List(0).rfind(" 3 in 1' pos ", 0), 0u) << f().lstRisultati.List(0);
+    EXPECT_EQ(f().lstRisultati.List(0).rfind(" 3 in 1° pos ", 0), 0u) << f().lstRisultati.List(0);
     EXPECT_EQ(f().txtAmbata[0].ForeColor(), ui::Rosso);
     EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  3 è uscito 1 estrazioni addietro") << "the check keeps the last exit";
     // A repeated check leaves the red of the numbers found as it was.

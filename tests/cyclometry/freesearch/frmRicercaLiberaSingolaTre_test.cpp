@@ -85,8 +85,8 @@ TEST_F(RicercaLiberaUnoTre, SingleWheelStepPickCheckFormulasAndReport) {
     EXPECT_EQ(s().txtEstratto[1].BackColor(), ui::Rosso);
     Esegui("click frmRicercaLiberaSingola.cmdControlla\n");
     ASSERT_EQ(s().lstRisultati.ListCount(), 2);
-    EXPECT_EQ(s().lstRisultati.List(0), " 46 in 1' pos  44 in 2' pos  55 in 3' pos  35 in 4' pos  su Bari al 1' colpo");
-    EXPECT_EQ(s().lstRisultati.List(1), " 44 in 1' pos  su Bari al 4' colpo");
+    EXPECT_EQ(s().lstRisultati.List(0), " 46 in 1° pos  44 in 2° pos  55 in 3° pos  35 in 4° pos  su Bari al 1° colpo");
+    EXPECT_EQ(s().lstRisultati.List(1), " 44 in 1° pos  su Bari al 4° colpo");
     EXPECT_EQ(s().lblVincite.Caption(), "Vincite:  1 ambata   1 quaterna");
 
     // Two equal numbers are refused by the search and by the formula list.

@@ -87,7 +87,7 @@ TEST_F(RicercaLiberaFinestra, StepPickCombinationAmbataAndOutcomes) {
     f().lblR[1]->SetCaption("6");
     Esegui("click frmRicercaLiberaDoppia.cmdControlla\n");
     ASSERT_EQ(f().lstRisultati.ListCount(), 1);
-    EXPECT_EQ(f().lstRisultati.List(0), " 42 in 3' pos  43 in 2' pos  su Bari al 1' colpo");
+    EXPECT_EQ(f().lstRisultati.List(0), " 42 in 3° pos  43 in 2° pos  su Bari al 1° colpo");
     EXPECT_EQ(f().lblVincite.Caption(), "Vincite:  1 ambo");
     EXPECT_EQ(f().txtAmbata[0].ForeColor(), ui::Rosso);
     EXPECT_EQ(f().lblR[0]->Caption(), "") << "each check needs a fresh pick";
@@ -97,7 +97,7 @@ TEST_F(RicercaLiberaFinestra, StepPickCombinationAmbataAndOutcomes) {
     Esegui("set frmRicercaLiberaDoppia.cboSuccPrec #1\nclick frmRicercaLiberaDoppia.ListView1 1\n"
            "click frmRicercaLiberaDoppia.cmdControlla\n");
     ASSERT_EQ(f().lstRisultati.ListCount(), 1);
-    EXPECT_EQ(f().lstRisultati.List(0), " 42 in 1' pos  43 in 2' pos  su Bari  2 estrazioni fa");
+    EXPECT_EQ(f().lstRisultati.List(0), " 42 in 1° pos  43 in 2° pos  su Bari  2 estrazioni fa");
     EXPECT_EQ(f().lblVincite.Caption(), "Usciti:  1 ambo");
 
     // One draw a click with "Scorri estr."; the first draw stops the step.

@@ -50,8 +50,8 @@ TEST_F(MetodoSommativoFinestra, MarksStepAndOutcomeCheck) {
     EXPECT_EQ(f().lblVincite.Caption(), "Nessuna vincita");
 
     Esegui("set frmMetodoSommativo.cboSuccPrec #1\nclick frmMetodoSommativo.cmdControlla\n");
-    EXPECT_EQ(Lista(), (std::vector<std::string>{" 19 in 1' pos  2 in 4' pos  su Cagliari  1 estrazioni fa",
-                                                 " 20 in 3' pos  12 in 2' pos  21 in 4' pos  su Bari  2 estrazioni fa"}));
+    EXPECT_EQ(Lista(), (std::vector<std::string>{" 19 in 1° pos  2 in 4° pos  su Cagliari  1 estrazioni fa",
+                                                 " 20 in 3° pos  12 in 2° pos  21 in 4° pos  su Bari  2 estrazioni fa"}));
     EXPECT_EQ(f().lblVincite.Caption(), "Usciti:  1 ambata   2 ambi secchi 2 ambi");
     EXPECT_EQ(f().txtAmbata[0].ForeColor(), ui::Rosso);
     EXPECT_EQ(f().txtAmbata[4].ForeColor(), ui::Nero) << "82 never came out";
@@ -72,7 +72,7 @@ TEST_F(MetodoSommativoFinestra, MarksStepAndOutcomeCheck) {
     // secco that the first wheel of the marks counts without writing it.
     Esegui("set frmMetodoSommativo.cboSuccPrec #0\nset frmMetodoSommativo.UpDown1 1\n"
            "click frmMetodoSommativo.cmdControlla\n");
-    EXPECT_EQ(Lista(), (std::vector<std::string>{" 11 in 1' pos  su Bari al 1' colpo"}));
+    EXPECT_EQ(Lista(), (std::vector<std::string>{" 11 in 1° pos  su Bari al 1° colpo"}));
     EXPECT_EQ(f().lblVincite.Caption(), "Vincite:  1 ambata   1 ambo secco");
 
     // Removing a mark empties the boxes and keeps the last-outing line.
@@ -131,9 +131,9 @@ TEST_F(MetodoSommativoFinestra, SommeInterneBoxesOffsetsAndCheck) {
     EXPECT_EQ(si().lblCheckAmbata.Caption(), "il  20 è uscito 2 estrazioni addietro");
 
     Esegui("set frmSommeInterne.cboSuccPrec #1\nclick frmSommeInterne.cmdControlla\n");
-    EXPECT_EQ(Lista(si()), (std::vector<std::string>{" 29 in 2' pos  2 in 4' pos  su Cagliari  1 estrazioni fa",
-                                                     " 20 in 3' pos  21 in 4' pos  22 in 5' pos  su Bari  2 estrazioni fa",
-                                                     " 30 in 1' pos  31 in 2' pos  su Cagliari  2 estrazioni fa"}));
+    EXPECT_EQ(Lista(si()), (std::vector<std::string>{" 29 in 2° pos  2 in 4° pos  su Cagliari  1 estrazioni fa",
+                                                     " 20 in 3° pos  21 in 4° pos  22 in 5° pos  su Bari  2 estrazioni fa",
+                                                     " 30 in 1° pos  31 in 2° pos  su Cagliari  2 estrazioni fa"}));
     EXPECT_EQ(si().lblVincite.Caption(), "Usciti:  1 ambata   2 ambi secchi 3 ambi");
     EXPECT_EQ(si().txtAmbata[9].ForeColor(), ui::Rosso);
     EXPECT_EQ(si().txtAmbata[1].ForeColor(), ui::Nero);
