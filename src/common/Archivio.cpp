@@ -13,6 +13,8 @@ bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::str
     return true;
 }
 
+bool Mancante(const std::filesystem::path& file) { return !EsisteSulDisco(file); }
+
 void ScriviRecord(const std::filesystem::path& file, std::string_view bytes) {
     if (file.empty()) SollevaErrore(ErrAccessoFile);
     ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);

@@ -22,6 +22,8 @@ bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::str
 // Writes the bytes over the file through a journalled write whose journal lies beside
 // it (common/Giornale.h); throws ErroreRuntime on failure.
 void ScriviRecord(const std::filesystem::path& file, std::string_view bytes);
+// Whether nothing at all is there (a link not followed).
+bool Mancante(const std::filesystem::path& file);
 } // namespace detail
 
 template <class Record>
@@ -40,7 +42,11 @@ public:
         records_.clear();
         avanzo_ = 0;
         std::string bytes;
-        if (file_.empty() || !detail::LeggiRecord(file_, Lunghezza, bytes, avanzo_)) return false;
+        if (file_.empty() || !detail::LeggiRecord(file_, Lunghezza, bytes, avanzo_)) {
+            letto_ = file_.empty() || detail::Mancante(file_);
+            return false;
+        }
+        letto_ = true;
         records_.resize(bytes.size() / Lunghezza);
         if (!records_.empty()) std::memcpy(records_.data(), bytes.data(), records_.size() * Lunghezza);
         return true;
@@ -49,7 +55,12 @@ public:
         records_.clear();
         avanzo_ = 0;
         file_.clear();
+        letto_ = true;
     }
+    // Whether the records in memory are all the file holds: read whole, or no file there. One
+    // there but not read (a read error) is never written over: a write from the records in
+    // memory would lose the rest.
+    bool Letto() const { return letto_; }
 
     const std::filesystem::path& Percorso() const { return file_; }
     // Whole records only: file length / record length, rounded down.
@@ -75,8 +86,9 @@ public:
                              std::string_view(reinterpret_cast<const char*>(tutti.data()), tutti.size() * Lunghezza));
         Riapri();
     }
-    // The records as Scrivi would leave them, nothing written.
+    // The records as Scrivi would leave them, nothing written; an archive not read can't tell.
     std::vector<Record> ConNuovi(std::int32_t n, std::span<const Record> nuovi) const {
+        if (!letto_) SollevaErrore(ErrAccessoFile);
         if (n < 1 || n > Conta() + 1) SollevaErrore(ErrNumeroRecord);
         std::vector<Record> tutti = records_;
         std::size_t at = static_cast<std::size_t>(n - 1);
@@ -91,6 +103,7 @@ private:
     std::filesystem::path file_;
     std::vector<Record> records_;
     std::size_t avanzo_ = 0;
+    bool letto_ = true;
 };
 
 } // namespace common

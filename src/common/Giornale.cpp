@@ -48,7 +48,7 @@ struct Voce {
 };
 
 // What tells a file apart from one written in its place later: its inode, size and time of
-// change; "-" for no file there. A journal carried out again after it was completed (one that
+// last write; "-" for no file there. A journal carried out again after it was completed (one that
 // could not be closed) thus never removes a file saved since.
 std::string Impronta(const std::filesystem::path& file) {
     struct stat st {};
@@ -435,7 +435,7 @@ namespace {
 bool CartellaDelProgramma(const std::filesystem::path& programma, const std::filesystem::path& cartella) {
     if (!EsisteSulDisco(cartella)) return true;
     std::error_code ec;
-    std::filesystem::path reale = std::filesystem::canonical(programma, ec);
+    const std::filesystem::path reale = std::filesystem::canonical(programma, ec);
     if (ec) return false;
     return CartellaSenzaCollegamenti((reale / cartella.lexically_relative(programma)).lexically_normal());
 }

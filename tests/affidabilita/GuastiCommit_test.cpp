@@ -7,6 +7,9 @@
 #include "ArchiviProva.h"
 #include "Avvio.h"
 
+#include "archive/maintenance/InputEstrazioni.h"
+#include "common/ArchivioLotto.h"
+
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/clsIni.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -291,6 +295,7 @@ bool LetturaGuasta(const fs::path& f) {
     ++letture;
     return guaste.count(0) > 0 || guaste.count(letture) > 0;
 }
+bool LetturaGuastaOgni(const fs::path& f) { return f.filename() == "SuperEnalotto.ind" || LetturaGuasta(f); }
 
 // A Lotto update made (the files in place, the journal gone), then the archive read again with
 // the disk failing: a read that fails once is tried again; one that can't be read at all is said,
@@ -347,6 +352,28 @@ TEST_F(GuastiCommit, AMadeUpdateIsToldMadeWhateverTheReadingAfterIt) {
         Avvia();
         EXPECT_EQ(common::ctx().NumeroEstrazioni, conta + 3) << k.nome;
     }
+}
+
+// The archives unreadable (every read fails): a draw stored by hand, in either game, or any write
+// of the archive from what little is in memory, is refused and writes nothing, rather than an
+// archive of that draw alone.
+TEST_F(GuastiCommit, AnArchiveThatCannotBeReadIsNeverWrittenOver) {
+    Avvia();
+    const std::string lotto = ReadFile(dir / "Archivi/Estrazioni.ind"), super = ReadFile(dir / "Archivi/SuperEnalotto.ind");
+    const std::string agg = ReadFile(dir / "agg.bin");
+    common::RecordEstrazione nuova;
+    std::memcpy(&nuova, agg.data() + agg.size() - sizeof nuova, sizeof nuova);
+    const auto nuovaSuper = prova::Super(vb::FormatData(vb::DateSerial(1950, 1, 3) + 3 * 8090), {1, 82, 83, 84, 85, 86}, 7, 0, 141);
+    fatto = true;
+    guaste = {0};
+    common::ImpostaGuastoLettura(LetturaGuastaOgni);
+    const std::string rifiuto = "Impossibile leggere l'archivio delle estrazioni: l'estrazione non è stata memorizzata";
+    EXPECT_EQ(archive::MemorizzaEstrazione(0, nuova, true).rfind(rifiuto, 0), 0u);
+    EXPECT_EQ(archive::MemorizzaEstrazioneSuper(0, nuovaSuper, true).rfind(rifiuto, 0), 0u);
+    EXPECT_THROW(common::ScriviEstrazioni(1, std::span<const common::RecordEstrazione>(&nuova, 1)), common::ErroreRuntime);
+    common::ImpostaGuastoLettura(nullptr);
+    EXPECT_TRUE(ReadFile(dir / "Archivi/Estrazioni.ind") == lotto) << "the Lotto archive was written over";
+    EXPECT_TRUE(ReadFile(dir / "Archivi/SuperEnalotto.ind") == super) << "the SuperEnalotto archive was written over";
 }
 
 } // namespace

@@ -201,10 +201,13 @@ std::string MessaggioAccodaFatta(bool super, std::int32_t dataFile, std::int32_t
     return testo;
 }
 
+std::string MessaggioArchiviNonLetti(std::string_view esito) {
+    return "Impossibile leggere l'archivio delle estrazioni: " + std::string(esito) +
+           " e l'archivio non è stato modificato.\r\nChiudere e riaprire il programma, quindi riprovare.";
+}
+
 std::string MessaggioAccodaFallita(bool letti) {
-    if (!letti)
-        return "Impossibile leggere l'archivio delle estrazioni: l'aggiornamento non è stato effettuato e l'archivio "
-               "non è stato modificato.\r\nChiudere e riaprire il programma, quindi ripetere l'aggiornamento.";
+    if (!letti) return MessaggioArchiviNonLetti("l'aggiornamento non è stato effettuato");
     if (common::GiornaleInSospeso(common::GiornaleArchivi()))
         return "Errore scrivendo l'archivio delle estrazioni: l'aggiornamento sarà completato al prossimo avvio del "
                "programma.";

@@ -87,6 +87,9 @@ std::string MessaggioAccodaFatta(bool super, std::int32_t dataFile, std::int32_t
 // a change that failed halfway could neither be finished nor taken back, that the next start
 // completes it; letti false: the archive could not be read, and nothing was written.
 std::string MessaggioAccodaFallita(bool letti = true);
+// What a write of draws tells when the archives could not be read before it (RicontaArchivi):
+// esito says what was not done; nothing was written.
+std::string MessaggioArchiviNonLetti(std::string_view esito);
 
 // The date of an archive's last draw, 0 when it is empty or undated.
 std::int32_t DataUltimaLotto();

@@ -1,5 +1,7 @@
 #include "archive/maintenance/InputEstrazioni.h"
 
+#include "archive/maintenance/AggiornamentoLotto.h"
+
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/ControlloArchivi.h"
@@ -78,7 +80,7 @@ std::string ControllaData(const common::Archivio<Record>& archivio, std::int32_t
 std::string MemorizzaEstrazione(std::int32_t cod, const RecordEstrazione& record, bool nuova) {
     common::Context& c = common::ctx();
     // Read what is on disk now: another window may have stored draws since this one was opened.
-    common::RicontaArchivi();
+    if (!common::RicontaArchivi()) return MessaggioArchiviNonLetti("l'estrazione non è stata memorizzata");
     std::int32_t data;
     if (!common::DataRecord(record, data)) return "Data dell'estrazione non valida.";
     if (nuova) cod = c.Estrazioni.Conta() + 1;
@@ -114,7 +116,7 @@ std::vector<std::string> TokenTestoSuper(std::string_view testo) {
 
 std::string MemorizzaEstrazioneSuper(std::int32_t cod, const common::RecordSuperEnalotto& record, bool nuova) {
     common::Context& c = common::ctx();
-    common::RicontaArchivi();
+    if (!common::RicontaArchivi()) return MessaggioArchiviNonLetti("l'estrazione non è stata memorizzata");
     std::int32_t data;
     if (!common::DataRecord(record, data)) return "Data dell'estrazione non valida.";
     if (nuova) cod = c.SuperEnalotto.Conta() + 1;
