@@ -140,7 +140,7 @@ void frmAbbinamenti::cmdCalcola_Click() {
         casi += " nel periodo considerato : ";
     }
     casi_ = casi + ConSegno(r.Casi);
-    lblCasi.SetCaption(casi_);
+    lblCasi.SetCaption(vb::OrdinaliConGrado(casi_)); // "in 1° e 3° posizione"; the printout keeps "1'"
     if (r.Casi == 0) return;
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);

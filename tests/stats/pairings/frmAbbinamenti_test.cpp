@@ -53,7 +53,7 @@ TEST_F(AbbinamentiFinestra, FourListsAndTheCaseLine) {
     // Positions 1 and 3: the case line names them.
     Esegui("set frmAbbinamenti.chkPosDet 1\nset frmAbbinamenti.chkPosizione(1) 1\nset frmAbbinamenti.chkPosizione(3) 1\n"
            "click frmAbbinamenti.cmdCalcola\n");
-    EXPECT_EQ(f().lblCasi.Caption(), "Sortite del  7 in 1' e 3' posizione nel periodo considerato :  3");
+    EXPECT_EQ(f().lblCasi.Caption(), "Sortite del  7 in 1° e 3° posizione nel periodo considerato :  3");
 
     // A number never out: the count 0, the lists empty.
     Esegui("set frmAbbinamenti.chkPosDet 0\nset frmAbbinamenti.cboNumero 50\nclick frmAbbinamenti.cmdCalcola\n");
