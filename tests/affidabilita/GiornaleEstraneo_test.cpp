@@ -19,14 +19,32 @@ using testsupport::WriteFile;
 
 std::string Voce(const std::string& p) { return std::to_string(p.size()) + ":" + p + "\n"; }
 
-TEST(GiornaleEstraneo, IsRefusedAtTheStartWithAMessageAndTouchesNothing) {
-    testsupport::TempDir dir, fuori;
+// A program folder the start opens without a word: its archives (the Lotto ones returned) and settings.
+std::vector<common::RecordEstrazione> Programma(const fs::path& dir) {
     const auto lotto = prova::ArchivioCasuale(20, "03/01/2023", 3);
     WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(lotto));
     WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
     WriteFile(dir / "Archivi/SuperEnalotto.ind",
               prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 1)}));
     WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n");
+    return lotto;
+}
+
+// What the start says, the program ended again after it.
+std::string MessaggiDellAvvio(const fs::path& dir) {
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> runner;
+    EXPECT_EQ(prova::AvviaSu(platform, dir, runner), 0);
+    std::istringstream in("dump messages\n");
+    std::ostringstream out;
+    runner->Run(in, out);
+    prova::Termina();
+    return out.str();
+}
+
+TEST(GiornaleEstraneo, IsRefusedAtTheStartWithAMessageAndTouchesNothing) {
+    testsupport::TempDir dir, fuori;
+    const auto lotto = Programma(dir.path());
     WriteFile(fuori / "importante.txt", "da non toccare");
     WriteFile(dir / "Tabelle/.BA__Tab.ind.tmp-QQQQQQ", "in attesa");
     const std::string fuoriFile = (fuori / "importante.txt").string();
@@ -37,14 +55,7 @@ TEST(GiornaleEstraneo, IsRefusedAtTheStartWithAMessageAndTouchesNothing) {
               "Quintara giornale 1\nC\nS\n" + Voce("../../" + fuori.path().filename().string() + "/importante.txt") +
                   Voce(".BA__Tab.ind.tmp-QQQQQQ"));
 
-    ui::HeadlessPlatform platform;
-    std::unique_ptr<script::Runner> runner;
-    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
-    std::istringstream in("dump messages\n");
-    std::ostringstream out;
-    runner->Run(in, out);
-    prova::Termina();
-    const std::string messaggi = out.str();
+    const std::string messaggi = MessaggiDellAvvio(dir.path());
     EXPECT_NE(messaggi.find("Il giornale delle scritture " + (dir / "Archivi/Giornale.dat").string() +
                             " nomina un file fuori dalla sua cartella (" + fuoriFile + ")"),
               std::string::npos)
@@ -62,26 +73,11 @@ TEST(GiornaleEstraneo, IsRefusedAtTheStartWithAMessageAndTouchesNothing) {
 // tells the journal it left alone.
 TEST(GiornaleEstraneo, TheStartActsThroughNoLinkedFolder) {
     testsupport::TempDir dir, utente;
-    const auto lotto = prova::ArchivioCasuale(20, "03/01/2023", 3);
-    WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(lotto));
-    WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
-    WriteFile(dir / "Archivi/SuperEnalotto.ind",
-              prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 1)}));
-    WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n");
+    Programma(dir.path());
     WriteFile(utente / "Elenco.gio", "le giocate dell'utente");
     WriteFile(utente / ".Elenco.gio.tmp-AAAAAA", "un'altra lista");
     WriteFile(utente / ".Appunti.txt.tmp-BBBBBB", "di un altro programma");
     fs::create_directory_symlink(utente.path(), dir / "Giocate");
-    const auto avvia = [&] {
-        ui::HeadlessPlatform platform;
-        std::unique_ptr<script::Runner> runner;
-        EXPECT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
-        std::istringstream in("dump messages\n");
-        std::ostringstream out;
-        runner->Run(in, out);
-        prova::Termina();
-        return out.str();
-    };
     const auto nomi = [&] {
         std::string s;
         for (const auto& voce : fs::directory_iterator(utente.path()))
@@ -91,14 +87,14 @@ TEST(GiornaleEstraneo, TheStartActsThroughNoLinkedFolder) {
 
     WriteFile(utente / "Giornale.dat", "Quintara giornale 1\nC\nS\n" + Voce("Elenco.gio") + Voce(".Elenco.gio.tmp-AAAAAA"));
     std::string prima = nomi();
-    std::string messaggi = avvia();
+    std::string messaggi = MessaggiDellAvvio(dir.path());
     EXPECT_EQ(nomi(), prima);
     EXPECT_NE(messaggi.find("Il giornale delle scritture " + (dir / "Giocate/Giornale.dat").string()), std::string::npos)
         << messaggi;
 
     WriteFile(utente / "Giornale.dat", "il diario dell'utente");
     prima = nomi();
-    messaggi = avvia();
+    messaggi = MessaggiDellAvvio(dir.path());
     EXPECT_EQ(nomi(), prima);
     EXPECT_EQ(messaggi.find("Il giornale delle scritture"), std::string::npos) << messaggi;
     common::ImpostaNotaTemporanei({}, {});
