@@ -64,13 +64,13 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
 
 // At start-up, before anything is written: the program folder's journal (then the
 // temporaries beside it), then in each folder its own journal and only then its leftover
-// temporaries (those of a journal
-// that could not be settled stay, and so does every temporary when the program
-// folder's journal, which reaches into the folders, could not). Then the temporaries noted
-// outside those folders (common/FileAtomico.h), and the note is set up for this run. A folder
-// that is a link, or has one on its way below the program folder, is none of the program's: nothing
-// there is settled, swept or written through the link, and a journal of ours found there is told.
-// The messages of the journals refused or left alone.
+// temporaries (those of a journal that could not be settled stay, and so does every temporary
+// when the program folder's journal, which reaches into the folders, could not). Then the
+// temporaries noted outside those folders (common/FileAtomico.h), and the note is set up for
+// this run. A folder that is a link, or has one on its way below the program folder, is none of
+// the program's: nothing there is settled, swept or written through the link (the temporaries
+// written there are noted instead), and a journal of ours found there is told. The messages of
+// the journals refused, left alone or not closed.
 std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
                                          const std::vector<std::filesystem::path>& cartelle);
 
@@ -85,8 +85,8 @@ std::string GiornaleNonChiuso(const std::filesystem::path& giornale);
 // "giornale-chiuso"; on the way back "nuovo-conservato", "file-ripristinato",
 // "giornale-annullato"), so a test can stop the process exactly there. A file written alone
 // reports only "file-sostituito" (and, before its rename, common/FileAtomico.h's
-// "temporaneo-pronto"). Every rename, link and removal goes through common/FileAtomico.h, whose
-// hook can make any of them fail.
+// "temporaneo-pronto"). Every rename, link, removal and emptying goes through
+// common/FileAtomico.h, whose hook can make any of them fail.
 using PassoScrittura = void (*)(std::string_view passo);
 void ImpostaPassoScrittura(PassoScrittura passo);
 
