@@ -497,4 +497,21 @@ TEST_F(Giornale, AJournalledFileOutsideTheSweptFoldersHasItsTemporaryNoted) {
     EXPECT_EQ(Contenuto(fuori.path()), (std::map<std::string, std::string>{{"Super.bin", "nuovo"}}));
 }
 
+// A folder of the program that is a link is not swept: a file written there has its temporary
+// noted by its real name while it lives, for the next start to remove should the write be cut short.
+TEST_F(Giornale, AWriteThroughALinkedFolderHasItsTemporaryNoted) {
+    testsupport::TempDir utente;
+    std::filesystem::create_directory_symlink(utente.path(), dir / "Giocate");
+    notaGiornale = dir / common::NomeNotaTemporanei;
+    common::SistemaCartelle(dir.path(), {dir / "Archivi", dir / "Giocate"});
+    notaVista.clear();
+    common::ImpostaPassoFile(GuardaNota);
+    ASSERT_TRUE(common::ScriviFileAtomico(dir / "Giocate/Elenco.gio", "le giocate"));
+    common::ImpostaPassoFile(nullptr);
+    common::ImpostaNotaTemporanei({}, {});
+    const std::string cartella = std::filesystem::canonical(utente.path()).string();
+    EXPECT_NE(notaVista.find(":" + cartella + "/.Elenco.gio.tmp-"), std::string::npos) << notaVista;
+    EXPECT_FALSE(std::filesystem::exists(notaGiornale));
+}
+
 } // namespace
