@@ -220,7 +220,8 @@ ElencoAmbata::ElencoAmbata(ui::Form& f, ui::Rect p, std::string titolo, std::str
 
 void ElencoAmbata::Aggiungi(const std::string& riga) {
     righe_.push_back(riga);
-    lstDisplay.AddItem(riga);
+    // On screen an ordinal has its degree sign ("in  2° pos."); the printout and the file keep the line.
+    lstDisplay.AddItem(vb::OrdinaliConGrado(riga));
 }
 
 void ElencoAmbata::AggiungiSeparatore() {

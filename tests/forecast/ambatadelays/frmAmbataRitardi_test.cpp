@@ -183,6 +183,25 @@ TEST_F(AmbataRitardiFinestra, PrintoutAndTextFileCarryThePeriod) {
     EXPECT_EQ(prova::RigheCrLf(ReadFile(file)), attese);
 }
 
+// The position delay names the drawing position: on screen "in  1° pos.", in the lines the
+// printout and the text file take "in  1' pos.". It ranks from the 51st draw on.
+TEST_F(AmbataRitardiFinestra, ThePositionDelayShowsItsOrdinalWithTheDegreeSign) {
+    Apri(prova::ArchivioCasuale(80, "05/01/2021", 11));
+    Calcola(13);
+    const Righe l = Lista();
+    ASSERT_EQ(f().Elenco.lstDisplay.ListCount(), static_cast<int>(l.size()));
+    int posizioni = 0;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const std::size_t apice = l[i].find("' pos.");
+        if (apice == std::string::npos) continue;
+        ++posizioni;
+        std::string schermo = l[i];
+        schermo.replace(apice, 1, "\u00b0");
+        EXPECT_EQ(f().Elenco.lstDisplay.List(static_cast<int>(i)), schermo);
+    }
+    EXPECT_GT(posizioni, 0);
+}
+
 TEST_F(AmbataRitardiFinestra, PersonalFormationsFollowTheBuiltInKinds) {
     Apri(Cinque(), prova::RecordFormazione("Mia", "1", {1, 2}) + prova::RecordFormazione("Mia", "2", {20, 21, 22}));
     ASSERT_EQ(f().cboTipoNumeri.ListCount(), 10);
