@@ -10,6 +10,7 @@
 #include "ui/Menu.h"
 #include "ui/Tasti.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -114,6 +115,7 @@ void FormWindow::BuildMenus() {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     menuBar_ = new QMenuBar(menuRows_);
+    menuBar_->installEventFilter(this);
     rows->addWidget(menuBar_);
     for (ui::Menu* top : bar) {
         if (top->Items().empty()) {
@@ -130,20 +132,37 @@ void FormWindow::BuildMenus() {
     }
 }
 
-bool FormWindow::StepMenu(QAction* from, int step) {
+QAction* FormWindow::NextMenu(QAction* from, int step) const {
     std::vector<QAction*> shown;
     for (QAction* a : topMenus_)
         if (a->isVisible()) shown.push_back(a);
     auto at = std::find(shown.begin(), shown.end(), from);
-    if (at == shown.end() || shown.size() < 2) return false;
+    if (at == shown.end() || shown.size() < 2) return nullptr;
     const int n = int(shown.size());
-    QAction* next = shown[size_t(((at - shown.begin() + step) % n + n) % n)];
-    QMenuBar* row = menuBar_;
+    return shown[size_t(((at - shown.begin() + step) % n + n) % n)];
+}
+
+QMenuBar* FormWindow::RowOf(QAction* menu) const {
     for (QMenuBar* r : moreRows_)
-        if (r->actions().contains(next)) row = r;
+        if (r->actions().contains(menu)) return r;
+    return menuBar_;
+}
+
+bool FormWindow::StepMenu(QAction* from, int step) {
+    QAction* next = NextMenu(from, step);
+    if (!next) return false;
     if (from->menu()) from->menu()->hide();
-    row->setActiveAction(next);
+    RowOf(next)->setActiveAction(next);
     return true;
+}
+
+bool FormWindow::StepTitle(QMenuBar& bar, int step) {
+    QAction* from = bar.activeAction();
+    QAction* next = from ? NextMenu(from, step) : nullptr;
+    // Within one row the bar steps by itself; into another row the next title opens, since a
+    // bar lights a title without opening it only from Alt or from a menu closed by Esc.
+    if (!next || RowOf(next) == &bar) return false;
+    return StepMenu(from, step);
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
@@ -158,6 +177,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Alt let go alone lights the first title; Right and Left then go on across the rows of
+        // a wrapped bar, as across one bar.
+        if (auto* bar = qobject_cast<QMenuBar*>(watched); bar && key->modifiers() == Qt::NoModifier &&
+                                                         (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left) &&
+                                                         !QApplication::activePopupWidget())
+            return StepTitle(*bar, key->key() == Qt::Key_Right ? 1 : -1);
         auto* menu = qobject_cast<QMenu*>(watched);
         if (menu && key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left)) {
             // Right on an entry with a submenu opens the submenu, as always.
@@ -202,6 +227,7 @@ int FormWindow::WrapMenus(int width) {
     }
     while (moreRows_.size() + 1 < wanted.size()) {
         auto* row = new QMenuBar(menuRows_);
+        row->installEventFilter(this);
         menuRows_->layout()->addWidget(row);
         moreRows_.push_back(row);
     }

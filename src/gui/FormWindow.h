@@ -72,9 +72,16 @@ private:
     // Spreads the menus over as many rows as a bar of that width needs, as the system
     // wraps a menu bar too long for its window; the height the rows take.
     int WrapMenus(int width);
+    // The visible menu step places after (before, when negative) the one of from, coming
+    // round after the last; null when there is no other menu.
+    QAction* NextMenu(QAction* from, int step) const;
+    QMenuBar* RowOf(QAction* menu) const;
     // Opens the visible menu step places after (before, when negative) the one of from,
     // in whichever row it lies; false when there is no other menu.
     bool StepMenu(QAction* from, int step);
+    // From the title lit in a bar that has the keyboard, on to the one step places after it
+    // when that lies in another row; false when the bar steps there by itself.
+    bool StepTitle(QMenuBar& bar, int step);
     void ApplyFlags();
     void LayoutDocked();
     // The owner is loaded but not shown yet.

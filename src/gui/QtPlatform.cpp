@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -114,6 +115,26 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return 4;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    // Alt pressed and let go alone takes the keyboard to the menu bar, as on that system,
+    // whatever the desktop's style: the arrows then walk the menu titles.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+    // The title the keyboard stands on in a menu bar shows lit, as an open one does: the
+    // style lights a title only while its menu is down.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected) &&
+            !(option->state & State_Sunken))
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem lit(*item);
+                lit.state |= State_Sunken;
+                return QProxyStyle::drawControl(element, &lit, painter, widget);
+            }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

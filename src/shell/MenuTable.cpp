@@ -14,18 +14,18 @@ constexpr Show O = Show::Owned, N = Show::New;
 constexpr std::array kMenuBar{
     MenuBarEntry{"mnuEstrazioni", "&Estrazioni", T, true},
     MenuBarEntry{"mnuAmbata", "&Ambata", L, true},
-    MenuBarEntry{"mnuAmbetti", "A&mbetti", L, true},
+    MenuBarEntry{"mnuAmbetti", "Am&betti", L, true},
     MenuBarEntry{"mnuStatistiche", "&Statistiche", T, true},
     MenuBarEntry{"mnuCiclometria", "&Ciclometria/sommativi", L, true},
     MenuBarEntry{"mnuPrevisioni", "&Previsioni", L, true},
     MenuBarEntry{"mnuMetodi", "&Metodi", L, true},
-    MenuBarEntry{"mnuMetodi10elotto", "Metodi", D, true},
-    MenuBarEntry{"mnuMetodiSuper", "Metodi", S, true},
-    MenuBarEntry{"mnuRazionaleSuper", "Previsionistica razionale", S, false},
-    MenuBarEntry{"mnuRazionale", "Previsionistica razionale", L, true},
+    MenuBarEntry{"mnuMetodi10elotto", "&Metodi", D, true},
+    MenuBarEntry{"mnuMetodiSuper", "&Metodi", S, true},
+    MenuBarEntry{"mnuRazionaleSuper", "Previsionistica &razionale", S, false},
+    MenuBarEntry{"mnuRazionale", "Previsionistica &razionale", L, true},
     MenuBarEntry{"mnuSistemi", "S&istemi e giocate", T, true},
     MenuBarEntry{"mnuStrumenti", "S&trumenti", T, true},
-    MenuBarEntry{"mnuhelp", "Aiuto", T, true},
+    MenuBarEntry{"mnuhelp", "Ai&uto", T, true},
 };
 
 // clang-format off
@@ -67,7 +67,7 @@ constexpr std::array kEntries{
     MenuEntry{"mnuAmbata", "mnuStatAbbinamenti1", "Accoppiamento ambate multiruota", L, O, "frmAbbinamenti"},
     MenuEntry{"mnuAmbata", "mnuStatAbbinamenti2", "Capogioco e accoppiamento ambate a ruota", L, O, "frmCapogiocoAbbinamenti"},
 
-    // A&mbetti
+    // Am&betti
     MenuEntry{"mnuAmbetti", "mnuAmbettiGenerazione", "Generazione ambetti da una serie di numeri", L, O, "frmAmbetti"},
     MenuEntry{"mnuAmbetti", "mnuAmbettiRitardoFrequenza", "Ritardo/frequenza degli ambetti", L, O, "frmRitFreAmbetti"},
     MenuEntry{"mnuAmbetti", "mnuAmbettiTerzineCinquine", "Ritardo/frequenza di terzine <---> sestine per ambetto", L, O, "frmFormazioniAmbetto"},

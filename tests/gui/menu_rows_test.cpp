@@ -106,4 +106,54 @@ TEST_F(MenuRows, TheArrowKeysWalkEveryMenuOfEveryRow) {
     Settle();
 }
 
+// Alt pressed and let go alone lights the first title without opening it; Right and Left
+// then reach every title of every row in turn: within a row they light the next title, into
+// the next row they open its menu and go on from menu to menu; Esc closes the menu and
+// leaves its title lit, and the arrows open the menus they reach from there.
+TEST_F(MenuRows, AltAndTheArrowsReachEveryTitleOfEveryRow) {
+    auto& f = ui::app().Adopt(std::make_unique<frmMenuVoci>());
+    f.Show();
+    Settle();
+    gui::FormWindow* window = Window(f);
+    ASSERT_NE(window, nullptr);
+    bool folded = false;
+    ASSERT_GE(Rows(*window, folded).size(), 2u);
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([window] { return window->isActiveWindow(); }));
+    // The title lit, in whichever row, and whether its menu is open.
+    auto lit = [window] {
+        QString title;
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+            if (bar->activeAction()) title = bar->activeAction()->text();
+        return (QApplication::activePopupWidget() ? title + " (open)" : title).toStdString();
+    };
+    auto press = [](Qt::Key key) {
+        QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        ASSERT_NE(to, nullptr);
+        QTest::keyClick(to, key);
+        Settle();
+    };
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+    Settle();
+    std::vector<std::string> seen{lit()};
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Right, "&Statistiche"},       {Qt::Key_Right, "S&istemi e giocate (open)"},
+        {Qt::Key_Right, "S&trumenti (open)"},   {Qt::Key_Right, "&Aiuto (open)"},
+        {Qt::Key_Right, "&Estrazioni (open)"},  {Qt::Key_Escape, "&Estrazioni"},
+        {Qt::Key_Left, "&Aiuto (open)"},        {Qt::Key_Escape, "&Aiuto"},
+        {Qt::Key_Left, "S&trumenti (open)"},    {Qt::Key_Left, "S&istemi e giocate (open)"},
+        {Qt::Key_Left, "&Statistiche (open)"}};
+    std::vector<std::string> expected{"&Estrazioni"};
+    for (const auto& [key, title] : keys) {
+        press(key);
+        seen.push_back(lit());
+        expected.push_back(title);
+    }
+    EXPECT_EQ(seen, expected);
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 #include "ui/Form.h"
 #include "ui/Menu.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 using namespace prova;
@@ -47,12 +49,12 @@ protected:
 TEST_F(Menu, EachGameShowsItsMenuBar) {
     const std::map<std::string, std::vector<std::string>> attese = {
         {"Lotto",
-         {"&Estrazioni", "&Ambata", "A&mbetti", "&Statistiche", "&Ciclometria/sommativi", "&Previsioni", "&Metodi",
-          "Previsionistica razionale", "S&istemi e giocate", "S&trumenti", "Aiuto"}},
-        {"10eLotto", {"&Estrazioni", "&Statistiche", "Metodi", "S&istemi e giocate", "S&trumenti", "Aiuto"}},
+         {"&Estrazioni", "&Ambata", "Am&betti", "&Statistiche", "&Ciclometria/sommativi", "&Previsioni", "&Metodi",
+          "Previsionistica &razionale", "S&istemi e giocate", "S&trumenti", "Ai&uto"}},
+        {"10eLotto", {"&Estrazioni", "&Statistiche", "&Metodi", "S&istemi e giocate", "S&trumenti", "Ai&uto"}},
         {"SuperEnalotto",
-         {"&Estrazioni", "&Statistiche", "Metodi", "Previsionistica razionale", "S&istemi e giocate", "S&trumenti",
-          "Aiuto"}}};
+         {"&Estrazioni", "&Statistiche", "&Metodi", "Previsionistica &razionale", "S&istemi e giocate", "S&trumenti",
+          "Ai&uto"}}};
     for (const char* gioco : {"10eLotto", "SuperEnalotto", "Lotto"}) {
         Esegui(std::string("game ") + gioco);
         EXPECT_EQ(Barra(Principale()), attese.at(gioco)) << gioco;
@@ -128,8 +130,24 @@ TEST_F(Menu, TableRules) {
     for (const char* gioco : {"Lotto", "10eLotto", "SuperEnalotto"}) {
         Esegui(std::string("game ") + gioco);
         auto barra = Barra(Principale());
-        EXPECT_LE(std::count(barra.begin(), barra.end(), "Metodi") + std::count(barra.begin(), barra.end(), "&Metodi"), 1);
-        EXPECT_LE(std::count(barra.begin(), barra.end(), "Previsionistica razionale"), 1);
+        EXPECT_LE(std::count(barra.begin(), barra.end(), "&Metodi"), 1);
+        EXPECT_LE(std::count(barra.begin(), barra.end(), "Previsionistica &razionale"), 1);
+    }
+}
+
+TEST_F(Menu, EveryTitleOfTheBarHasALetterOfItsOwn) {
+    // Alt and the letter after the "&" open the menu: one letter a title, no two alike in
+    // the bar a game shows (two alike would take turns on the same keys).
+    for (const char* gioco : {"Lotto", "10eLotto", "SuperEnalotto"}) {
+        Esegui(std::string("game ") + gioco);
+        std::map<char, std::string> lettere;
+        for (const std::string& titolo : Barra(Principale())) {
+            const auto e = titolo.find('&');
+            ASSERT_TRUE(e != std::string::npos && e + 1 < titolo.size()) << gioco << ": \"" << titolo << "\" has no letter";
+            const char lettera = char(std::tolower(static_cast<unsigned char>(titolo[e + 1])));
+            EXPECT_TRUE(lettere.emplace(lettera, titolo).second)
+                << gioco << ": \"" << titolo << "\" and \"" << lettere[lettera] << "\" share the letter " << lettera;
+        }
     }
 }
 
