@@ -41,6 +41,7 @@ frmSpoglioEstrazioni::frmSpoglioEstrazioni() : ui::Form(FormName) {
     lstArchivio.SetVisible(false);
     lstOrdin.Sorted = true;
     lstOrdin.SetVisible(false);
+    lblNazionale.Alignment = 1; // beside its row, as the badges above it
     chkOrdin.SetToolTipText("Se spuntata ordina le estrazioni per numero crescente");
     lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
     cmdPrecedente.SetToolTipText("- 1 Estrazione");
@@ -116,6 +117,7 @@ void frmSpoglioEstrazioni::Form_Load() {
     for (int i = 1; i <= 55; ++i)
         txtEstratto[i].SetToolTipText(" " + vb::Ordinale((i - 1) % 5 + 1) + " estratto ruota di " +
                                       nomi[static_cast<std::size_t>((i - 1) / 5 + 1)]);
+    for (int w = 0; w <= 9; ++w) imgRuota[w].SetToolTipText(vb::Trim(nomi[static_cast<std::size_t>(w + 1)]));
     InCaricamento = true;
     const std::string flags = common::LeggiIni("Quintara11", "Settings", "FlagsSpoglioEstrazioni", "NN");
     if (!flags.empty() && flags.front() == 'Y') chkOrdin.SetValue(ui::vbChecked);

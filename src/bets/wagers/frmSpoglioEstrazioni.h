@@ -77,6 +77,13 @@ public:
         const int w = (i - 1) / 5, c = (i - 1) % 5;
         return std::make_unique<ui::TextBox>(*this, "txtEstratto", ui::Rect{6960 + 420 * c, 2900 + 300 * w, 400, 280}, "", i);
     }};
+    // Each draw row by its wheel: the badges Bari to Venezia, then the word for Nazionale.
+    ui::ControlArray<ui::Image> imgRuota{ui::Range(0, 9), [this](int w) {
+        auto img = std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{6555, 2900 + 300 * w, 345, 280}, w);
+        img->Picture = "ruota-" + std::to_string(w + 1);
+        return img;
+    }};
+    ui::Label lblNazionale{*this, "lblNazionale", {5760, 2900 + 300 * 10, 1140, 280}, "Nazionale"};
     ui::ControlArray<ui::Label> lblLabel{ui::Range(0, 3), [this](int k) {
         static const char* const c[] = {"A", "T", "Q", "C"};
         return std::make_unique<ui::Label>(*this, "lblLabel", ui::Rect{9120 + 300 * k, 2640, 280, 240}, c[k], k);
