@@ -105,8 +105,8 @@ std::vector<int> frmRicercaFigure::FigureScelte() const { return CelleScelte(lbl
 
 int frmRicercaFigure::ContaSelezionati() {
     const int n = static_cast<int>(FigureScelte().size());
+    // The calculate button stays on with no figure chosen: its click says what to choose.
     lblSelezionati.SetCaption(vb::Str(n));
-    cmdCalcola.SetEnabled(n > 0);
     return n;
 }
 
@@ -171,6 +171,7 @@ void frmRicercaFigure::cmdCalcola_Click() {
                     x->SetEnabled(false);
                 return;
             }
+            cmdCalcola.SetEnabled(true);
             cboSorte.SetEnabled(true);
             cmdCancella.SetEnabled(true);
             ContaSelezionati();

@@ -95,8 +95,8 @@ void frmRilieviGeometrici::lblTabella_Click(int Index) {
         ui::MsgBox("La quantità massima di caselle selezionabili è 10", ui::vbOKOnly);
         return;
     }
+    // The calculate button stays on with no cell marked: its click says what to choose.
     QuanteCaselle = static_cast<std::int16_t>(segnate);
-    cmdCalcola.SetEnabled(segnate > 0);
     const std::string scelta = cboSorte.Text();
     cboSorte.Clear();
     for (int k = 0; k < std::min(segnate, 5); ++k) cboSorte.AddItem(Sorti[static_cast<std::size_t>(k)]);

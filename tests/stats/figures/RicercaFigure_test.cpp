@@ -114,6 +114,31 @@ TEST_F(RicercaFigureFinestra, ListsTheWheelsWithTheirFiguresAndFillsThePanel) {
     EXPECT_EQ(f().chkPosDet.Value(), ui::vbUnchecked);
 }
 
+// With no figure chosen, on opening, after the last is cleared or after "Cancella", the
+// calculate button says what to choose; with figures but no determined position,
+// it asks for a position.
+TEST_F(RicercaFigureFinestra, WithNothingChosenCalculatingSaysWhatToChoose) {
+    struct Caso {
+        const char* prima;
+        const char* messaggio;
+    } casi[] = {
+        {"open frmRicercaFigure\n", "E' necessario selezionare almeno una figura !"},
+        {"click frmRicercaFigure.lblTabella(2)\nclick frmRicercaFigure.lblTabella(2)\n",
+         "E' necessario selezionare almeno una figura !"},
+        {"click frmRicercaFigure.lblTabella(2)\nclick frmRicercaFigure.cmdCalcola\nclick frmRicercaFigure.cmdCancella\n",
+         "E' necessario selezionare almeno una figura !"},
+        {"click frmRicercaFigure.lblTabella(2)\nset frmRicercaFigure.chkPosDet 1\n",
+         "E' necessario selezionare almeno una posizione estrattiva !"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.prima);
+        Esegui(c.prima);
+        platform.ClearEvents();
+        Esegui("click frmRicercaFigure.cmdCalcola\n");
+        EXPECT_EQ(Messaggi(), (std::vector<std::string>{c.messaggio}));
+    }
+}
+
 TEST_F(RicercaFigureFinestra, WheelByWheelFillsTheSharedReport) {
     Esegui("open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 3\n"
            "open frmRicercaFigure\nclick frmRicercaFigure.lblTabella(2)\nclick frmRicercaFigure.lblTabella(0)\n"

@@ -90,6 +90,20 @@ TEST_F(frmRilieviGeometriciFinestra, MarksCellsAndFollowsTheFigure) {
     EXPECT_EQ(f().lblNUmeroEstrazioni.Caption(), "6");
 }
 
+// With no cell marked, whether none ever was, the last was cleared or all were, the
+// calculate button says what to choose.
+TEST_F(frmRilieviGeometriciFinestra, WithNoCellMarkedCalculatingSaysWhatToChoose) {
+    for (const char* prima : {"", "click frmRilieviGeometrici.lblTabella(3)\nclick frmRilieviGeometrici.lblTabella(3)\n",
+                              "click frmRilieviGeometrici.lblTabella(3)\nclick frmRilieviGeometrici.cmdCalcola\n"
+                              "click frmRilieviGeometrici.cmdCancella\n"}) {
+        SCOPED_TRACE(prima);
+        Esegui(prima);
+        platform.ClearEvents();
+        Esegui("click frmRilieviGeometrici.cmdCalcola\n");
+        EXPECT_EQ(Messaggi(), (std::vector<std::string>{"E' necessario selezionare almeno una casella !"}));
+    }
+}
+
 TEST_F(frmRilieviGeometriciFinestra, PrintsAndWritesTheReport) {
     Esegui("click frmRilieviGeometrici.lblTabella(0)\nclick frmRilieviGeometrici.cmdCalcola\n");
     const auto file = dir / "rilievi.txt";
