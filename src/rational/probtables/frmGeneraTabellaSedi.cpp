@@ -33,6 +33,13 @@ frmGeneraTabellaSedi::frmGeneraTabellaSedi()
     FormLoad = [this] {
         Form_Load();
         MostraSede();
+        // Wheels stored by another window (the default "Tutte" and Nazionale among them)
+        // that form no seat open the window on the first seat, so that it calculates at
+        // once; nothing is stored until the user picks a seat.
+        if (SedeCorrente == 0) {
+            SpuntaSede(0);
+            MostraSede();
+        }
         AggiornaImmaginiRuote();
     };
 }
@@ -68,7 +75,7 @@ void frmGeneraTabellaSedi::PulisciRuote() {
     for (int i = 0; i <= 11; ++i) chkRuota[i].SetValue(ui::vbUnchecked);
 }
 
-void frmGeneraTabellaSedi::cmdSede_Click(int indice) {
+void frmGeneraTabellaSedi::SpuntaSede(int indice) {
     BloccoSvuotaLista = true;
     PulisciRuote();
     // The last wheel ticked empties the list, so a seat change always empties it once.
@@ -78,6 +85,10 @@ void frmGeneraTabellaSedi::cmdSede_Click(int indice) {
         chkRuota[ruote[k]].SetValue(ui::vbChecked);
     }
     BloccoSvuotaLista = false;
+}
+
+void frmGeneraTabellaSedi::cmdSede_Click(int indice) {
+    SpuntaSede(indice);
     MostraSede();
     common::ctx().FormCorrente = this;
     common::CambiaRuotaConNazionale(*this, indice);

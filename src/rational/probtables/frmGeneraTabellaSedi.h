@@ -52,6 +52,8 @@ private:
     std::string VerificaSede();
     void AggiornaImmaginiRuote();
     void cmdSede_Click(int indice);
+    // Ticks exactly the wheels of seat indice (0 Roma, 1 Milano, 2 Napoli).
+    void SpuntaSede(int indice);
     void PulisciRuote();
     void MostraSede();
     bool BloccoSvuotaLista = false;

@@ -271,10 +271,17 @@ TEST_F(FinestreTabella, AGridWhoseTableHasGoneShowsNothing) {
 }
 
 TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
-    platform.AnswerMsgBox(1);
-    Esegui("open frmGeneraTabellaSedi\n");
+    // The stored wheels ("Tutte" and Nazionale) form no seat: the window opens on Roma,
+    // calculates at once, and stores nothing until a seat is picked.
+    Esegui("open frmGeneraTabellaSedi\n" + Periodo("frmGeneraTabellaSedi", 4140, 4141) +
+           "click frmGeneraTabellaSedi.cmdCalcola\n");
     auto& f = ui::form<frmGeneraTabellaSedi>();
-    EXPECT_EQ(f.lblSede.Caption(), "Nessuna sede selezionata");
+    EXPECT_EQ(f.lblSede.Caption(), "Sede estraz. di Roma");
+    EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
+    EXPECT_EQ(testsupport::Cella(f.ListView2, 4, "R"), "RO");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RuoteConNz", "<assente>"), "<assente>");
+    // Wheels that form no seat are refused.
+    f.chkRuota[1].SetValue(ui::vbChecked);
     platform.AnswerMsgBox(1);
     Esegui("click frmGeneraTabellaSedi.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Le ruote selezionate non corrispondono ad una sede estrazionale!");
