@@ -60,11 +60,12 @@ frmRitPosAmbi::frmRitPosAmbi() : ui::Form(FormName) {
     DTPickerDa.SetVisible(false);
     txtDataFine.SetVisible(false);
     auto& lista = ListView[0];
-    lista.AddColumn("Ambo", 1500, 0);
-    lista.AddColumn("Rit. Posizione", 2650, 2);
-    lista.AddColumn("Rit. Cronologico", 3000, 2);
-    lista.AddColumn("Rapp. RP/RC", 2650, 2);
-    lista.AddColumn("Posizione", 2650, 2);
+    // The five columns side by side within the list, room kept for its scroll bar.
+    lista.AddColumn("Ambo", 1000, 0);
+    lista.AddColumn("Rit. Posizione", 1500, 2);
+    lista.AddColumn("Rit. Cronologico", 1700, 2);
+    lista.AddColumn("Rapp. RP/RC", 1500, 2);
+    lista.AddColumn("Posizione", 1300, 2);
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };

@@ -9,15 +9,19 @@
 #include "gui/QtPlatform.h"
 #include "quintara-demo/demo_folder.h"
 #include "stats/geometry/frmRilieviGeometrici.h"
+#include "stats/multilevel/frmRitPosAmbi.h"
 #include "support/testsupport.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +164,20 @@ TEST_F(PartiSchermo, TheAurelanLauncherTellsItsMethodsApart) {
             << "two buttons read \"" << pulsante->text().toStdString() << "\"";
         EXPECT_EQ(pulsante->text().toStdString(), f.Command1[i].ToolTipText()) << "the method's whole name";
     }
+}
+
+// Every column of the positional delays of the ambi, "Rapp. RP/RC" and "Posizione" too,
+// stands inside the list at the window's opening size, room kept for its scroll bar.
+TEST_F(PartiSchermo, TheColumnsOfTheAmbiPositionalDelaysFitTheirList) {
+    auto& f = Apri<stats::frmRitPosAmbi>();
+    auto* lista = qobject_cast<QTableView*>(Widget(f, f.ListView[0]));
+    ASSERT_NE(lista, nullptr);
+    const QHeaderView* testata = lista->horizontalHeader();
+    const int spazio = lista->width() - 2 * lista->frameWidth() - lista->verticalScrollBar()->sizeHint().width();
+    ASSERT_EQ(testata->count(), 5);
+    for (int c = 0; c < testata->count(); ++c)
+        EXPECT_LE(testata->sectionPosition(c) + testata->sectionSize(c), spazio)
+            << lista->model()->headerData(c, Qt::Horizontal).toString().toStdString();
 }
 
 } // namespace
