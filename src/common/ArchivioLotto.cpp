@@ -2,7 +2,6 @@
 
 #include "common/Context.h"
 #include "common/ControlloArchivi.h"
-#include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -106,10 +105,7 @@ std::filesystem::path FileEstrazioni() {
 
 bool RicontaArchivi() {
     Context& c = ctx();
-    const auto rileggi = [](auto& archivio) {
-        return archivio.Riapri() || archivio.Riapri() || archivio.Percorso().empty() ||
-               !EsisteSulDisco(archivio.Percorso());
-    };
+    const auto rileggi = [](auto& archivio) { return archivio.Riapri() || archivio.Riapri() || archivio.Letto(); };
     const bool estrazioni = rileggi(c.Estrazioni), anni = rileggi(c.Anni), super = rileggi(c.SuperEnalotto);
     ContaUtilizzabili(c);
     InizializzaPrimaEstrazioneRuote();
