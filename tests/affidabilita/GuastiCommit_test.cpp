@@ -94,6 +94,8 @@ protected:
     }
     void TearDown() override {
         common::ImpostaGuastoDisco(nullptr);
+        common::ImpostaGuastoLettura(nullptr);
+        common::ImpostaPassoScrittura(nullptr);
         prova::Termina();
         common::ImpostaNotaTemporanei({}, {});
     }
