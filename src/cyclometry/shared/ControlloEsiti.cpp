@@ -1,6 +1,8 @@
 #include "common/SoloCalcolo.h"
 #include "cyclometry/shared/ControlloEsiti.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 
 namespace cyclometry {
@@ -58,9 +60,12 @@ EsitoControllo ControllaEsiti(std::span<const common::RecordEstrazione> archivio
 std::string TestoRigaEsito(const RigaEsito& riga, const std::string& nomeRuota, bool precedenti) {
     std::string s;
     for (const auto& [n, p] : riga.Colpiti) s += ConSegno(n) + " in " + std::to_string(p) + "' pos ";
-    s += " su " + nomeRuota;
-    s += precedenti ? " " + ConSegno(riga.Colpo) + " estrazioni fa" : " al" + ConSegno(riga.Colpo) + "' colpo";
-    return s;
+    return s + " su " + nomeRuota + TestoColpo(riga.Colpo, precedenti);
+}
+
+std::string TestoColpo(int colpo, bool precedenti) {
+    // Before the draw shown: a blank, then the count with the blank of its sign.
+    return precedenti ? "  " + vb::Quanti(colpo, "estrazione", "estrazioni") + " fa" : " al" + ConSegno(colpo) + "' colpo";
 }
 
 std::string TestoVincite(const std::array<int, 6>& classi, bool precedenti) {
@@ -110,7 +115,7 @@ int UltimaUscita(std::span<const common::RecordEstrazione> archivio, std::int32_
 
 std::string TestoUltimaUscita(int ambata, int distanza) {
     if (distanza <= 0) return {};
-    return "il " + ConSegno(ambata) + " è uscito" + ConSegno(distanza) + " estrazioni addietro";
+    return "il " + ConSegno(ambata) + " è uscito " + vb::Quanti(distanza, "estrazione", "estrazioni") + " addietro";
 }
 
 ErroreScostamenti ControllaScostamenti(const std::array<int, 4>& s) {

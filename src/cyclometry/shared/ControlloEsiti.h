@@ -42,6 +42,10 @@ std::array<int, 6> NumeriUnici(const std::array<int, 6>& giocare);
 // The line of lstRisultati: " 45 in 2' pos  su Bari al 3' colpo" or "... su Bari  3 estrazioni fa".
 // nomeRuota is the wheel's name without its trailing blanks.
 std::string TestoRigaEsito(const RigaEsito& riga, const std::string& nomeRuota, bool precedenti);
+// How far the draw of a line stands from the draw shown, as the outcome lists end their lines:
+// " al 3' colpo" after it, "  3 estrazioni fa" before it ("  1 estrazione fa": a count of 1
+// takes the singular).
+std::string TestoColpo(int colpo, bool precedenti);
 // The summary of lblVincite: "Vincite:  1 ambata   2 ambi", "Nessuna vincita", "Usciti: ...",
 // "Nessuna uscita precedente".
 std::string TestoVincite(const std::array<int, 6>& classi, bool precedenti);
@@ -54,7 +58,7 @@ int Compagno(int ambata, int scostamento);
 // 0 when not within nine draws or when the archive starts first.
 int UltimaUscita(std::span<const common::RecordEstrazione> archivio, std::int32_t indice, std::span<const int> ruote,
                  int ambata);
-// "il  15 è uscito 2 estrazioni addietro" as lblCheckAmbata shows it.
+// "il  15 è uscito 2 estrazioni addietro" as lblCheckAmbata shows it ("1 estrazione addietro").
 std::string TestoUltimaUscita(int ambata, int distanza);
 
 // The four companion offsets: equal ones or a zero are refused, tested pair by pair.

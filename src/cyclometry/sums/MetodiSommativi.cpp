@@ -230,8 +230,7 @@ EsitoVenticinque ControllaVenticinque(std::span<const common::RecordEstrazione> 
 }
 
 std::string TestoRiga(const RigaSomme& riga, const std::string& nomeRuota, bool precedenti) {
-    return riga.Testo + " su " + nomeRuota +
-           (precedenti ? " " + ConBianco(riga.Colpo) + " estrazioni fa" : " al" + ConBianco(riga.Colpo) + "' colpo");
+    return riga.Testo + " su " + nomeRuota + TestoColpo(riga.Colpo, precedenti);
 }
 
 std::string TestoVinciteSommativo(const std::array<int, 6>& k, bool precedenti) {

@@ -58,7 +58,7 @@ TEST_F(DistanzeMetricheFinestra, StepPickAndOutcomes) {
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(f().txtAmbata[i].Text(), giocare[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(f().lblR1.Caption(), "1");
     EXPECT_EQ(f().lblR2.Caption(), "2");
-    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  4 è uscito 1 estrazioni addietro");
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  4 è uscito 1 estrazione addietro");
     for (int e : {1, 2, 6, 7}) EXPECT_EQ(f().txtEstratto[e].BackColor(), ui::Rosso) << e;
     EXPECT_NE(f().txtEstratto[3].BackColor(), ui::Rosso);
 
@@ -75,7 +75,7 @@ TEST_F(DistanzeMetricheFinestra, StepPickAndOutcomes) {
     // The wheels stay, so the check runs again backwards.
     Esegui("set frmDistanzeMetriche.cboSuccPrec #1\nclick frmDistanzeMetriche.cmdControlla\n");
     ASSERT_EQ(f().lstRisultati.ListCount(), 1);
-    EXPECT_EQ(f().lstRisultati.List(0), " 4 in 1° pos  su Bari  1 estrazioni fa");
+    EXPECT_EQ(f().lstRisultati.List(0), " 4 in 1° pos  su Bari  1 estrazione fa");
     EXPECT_EQ(f().lblVincite.Caption(), "Usciti:  1 ambata  ");
 
     // ">" finds no later figure: it stops on the last draw with an empty list.

@@ -84,14 +84,14 @@ TEST_F(DistanzeScelteFinestra, TrianglePickPairingsAndOutcomes) {
     EXPECT_EQ(f().lblR1.Caption(), "1");
     EXPECT_EQ(f().lblR2.Caption(), "5");
     for (int e : {1, 2, 21}) EXPECT_EQ(f().txtEstratto[e].BackColor(), ui::Rosso) << e;
-    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  3 è uscito 1 estrazioni addietro");
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  3 è uscito 1 estrazione addietro");
 
     // The six numbers on the triangle's two wheels, one outcome per wheel and draw.
     Esegui("set frmDistanzeScelte.UpDown1 1\nclick frmDistanzeScelte.cmdControlla\n");
     ASSERT_GE(f().lstRisultati.ListCount(), 1);
     EXPECT_EQ(f().lstRisultati.List(0).rfind(" 3 in 1° pos ", 0), 0u) << f().lstRisultati.List(0);
     EXPECT_EQ(f().txtAmbata[0].ForeColor(), ui::Rosso);
-    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  3 è uscito 1 estrazioni addietro") << "the check keeps the last exit";
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  3 è uscito 1 estrazione addietro") << "the check keeps the last exit";
     // A repeated check leaves the red of the numbers found as it was.
     f().txtAmbata[0].SetText("");
     Esegui("click frmDistanzeScelte.cmdControlla\n");

@@ -58,6 +58,9 @@ TEST(CyclometryControlloEsiti, PreviousDrawsAndTheArchiveEdges) {
     const auto indietro = cyclometry::ControllaEsiti(a, 4, 9, true, ruote, {45, 0, 0, 0, 0, 0});
     ASSERT_EQ(indietro.Righe.size(), 2u);
     EXPECT_EQ(cyclometry::TestoRigaEsito(indietro.Righe[0], "Bari", true), " 45 in 1' pos  su Bari  2 estrazioni fa");
+    // A count of 1 takes the singular.
+    EXPECT_EQ(cyclometry::TestoColpo(1, true), "  1 estrazione fa");
+    EXPECT_EQ(cyclometry::TestoColpo(1, false), " al 1' colpo");
     EXPECT_EQ(cyclometry::TestoVincite(indietro.Classi, true), "Usciti:  2 ambate  ");
     const auto ultima = cyclometry::ControllaEsiti(a, 4, 9, false, ruote, {45, 0, 0, 0, 0, 0});
     EXPECT_TRUE(ultima.Righe.empty());
@@ -92,6 +95,7 @@ TEST(CyclometryControlloEsiti, AmbataCompanionsAndLastOuting) {
     EXPECT_EQ(cyclometry::UltimaUscita(a, 4, entrambe, 15), 3);
     EXPECT_EQ(cyclometry::UltimaUscita(a, 1, entrambe, 15), 0) << "nothing before the first draw";
     EXPECT_EQ(cyclometry::TestoUltimaUscita(45, 2), "il  45 è uscito 2 estrazioni addietro");
+    EXPECT_EQ(cyclometry::TestoUltimaUscita(45, 1), "il  45 è uscito 1 estrazione addietro");
     EXPECT_EQ(cyclometry::TestoUltimaUscita(45, 0), "");
 }
 

@@ -152,7 +152,7 @@ TEST(SommeControlloAmbata, BackwardSameWheelAndArchiveEdges) {
     // Backward from draw 3: draws 2 and 1, then the archive's start ends the check.
     const auto indietro = ControllaAmbata(a, 3, 9, true, 1, 2, x);
     ASSERT_EQ(indietro.Righe.size(), 1u);
-    EXPECT_EQ(TestoRiga(indietro.Righe[0], "Cagliari", true), " 11 in 1' pos  su Cagliari  1 estrazioni fa");
+    EXPECT_EQ(TestoRiga(indietro.Righe[0], "Cagliari", true), " 11 in 1' pos  su Cagliari  1 estrazione fa");
     EXPECT_EQ(TestoVinciteSommativo(indietro.Contatori, true), "Usciti:  1 ambata  ");
     // Two marks on one wheel: that wheel once per draw.
     const auto una = ControllaAmbata(a, 1, 9, false, 2, 2, x);
@@ -187,7 +187,7 @@ TEST(SommeControlloVenticinque, DistinctNumbersPerWheelAndMissingWheels) {
     const std::vector<int> bari{1};
     const auto b = ControllaVenticinque(a, 4, 3, true, bari, x);
     ASSERT_EQ(b.Righe.size(), 1u);
-    EXPECT_EQ(TestoRiga(b.Righe[0], "Bari", true), " 60  11  12  su Bari  1 estrazioni fa");
+    EXPECT_EQ(TestoRiga(b.Righe[0], "Bari", true), " 60  11  12  su Bari  1 estrazione fa");
 }
 
 } // namespace

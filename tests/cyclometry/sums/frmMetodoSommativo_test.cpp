@@ -50,7 +50,7 @@ TEST_F(MetodoSommativoFinestra, MarksStepAndOutcomeCheck) {
     EXPECT_EQ(f().lblVincite.Caption(), "Nessuna vincita");
 
     Esegui("set frmMetodoSommativo.cboSuccPrec #1\nclick frmMetodoSommativo.cmdControlla\n");
-    EXPECT_EQ(Lista(), (std::vector<std::string>{" 19 in 1° pos  2 in 4° pos  su Cagliari  1 estrazioni fa",
+    EXPECT_EQ(Lista(), (std::vector<std::string>{" 19 in 1° pos  2 in 4° pos  su Cagliari  1 estrazione fa",
                                                  " 20 in 3° pos  12 in 2° pos  21 in 4° pos  su Bari  2 estrazioni fa"}));
     EXPECT_EQ(f().lblVincite.Caption(), "Usciti:  1 ambata   2 ambi secchi 2 ambi");
     EXPECT_EQ(f().txtAmbata[0].ForeColor(), ui::Rosso);
@@ -77,7 +77,7 @@ TEST_F(MetodoSommativoFinestra, MarksStepAndOutcomeCheck) {
 
     // Removing a mark empties the boxes and keeps the last-outing line.
     Esegui("click frmMetodoSommativo.cmdSuccessiva\n");
-    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  41 è uscito 1 estrazioni addietro");
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  41 è uscito 1 estrazione addietro");
     Esegui("click frmMetodoSommativo.cmdSuccessiva\nclick frmMetodoSommativo.cmdSuccessiva\n"
            "click frmMetodoSommativo.cmdSuccessiva\n");
     EXPECT_EQ(f().lblDataEstrazione.Caption(), "12/01/2021") << "\">\" on the last draw does nothing";
@@ -131,7 +131,7 @@ TEST_F(MetodoSommativoFinestra, SommeInterneBoxesOffsetsAndCheck) {
     EXPECT_EQ(si().lblCheckAmbata.Caption(), "il  20 è uscito 2 estrazioni addietro");
 
     Esegui("set frmSommeInterne.cboSuccPrec #1\nclick frmSommeInterne.cmdControlla\n");
-    EXPECT_EQ(Lista(si()), (std::vector<std::string>{" 29 in 2° pos  2 in 4° pos  su Cagliari  1 estrazioni fa",
+    EXPECT_EQ(Lista(si()), (std::vector<std::string>{" 29 in 2° pos  2 in 4° pos  su Cagliari  1 estrazione fa",
                                                      " 20 in 3° pos  21 in 4° pos  22 in 5° pos  su Bari  2 estrazioni fa",
                                                      " 30 in 1° pos  31 in 2° pos  su Cagliari  2 estrazioni fa"}));
     EXPECT_EQ(si().lblVincite.Caption(), "Usciti:  1 ambata   2 ambi secchi 3 ambi");

@@ -27,7 +27,7 @@ TEST_F(SommeRuoteFinestra, TwoWheelsSumsAndCheck) {
     EXPECT_EQ(f.lblEstratto[10].BackColor(), ui::Rosso);
 
     Esegui("set frmSommeRuote.cboSuccPrec #1\nclick frmSommeRuote.cmdControlla\n");
-    EXPECT_EQ(Lista(f), (std::vector<std::string>{" 29  su Cagliari  1 estrazioni fa",
+    EXPECT_EQ(Lista(f), (std::vector<std::string>{" 29  su Cagliari  1 estrazione fa",
                                                   " 20  21  22  su Bari  2 estrazioni fa",
                                                   " 30  31  32  33  su Cagliari  2 estrazioni fa"}));
     EXPECT_EQ(f.lblVincite.Caption(), "Usciti:  1 ambata   1 terno 1 quaterna");
