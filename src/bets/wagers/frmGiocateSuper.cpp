@@ -169,7 +169,7 @@ bool frmGiocateSuper::ValidaGiocata() {
         return false;
     };
     if (conta(1) < 6) {
-        Errore("Inserire almeno sei numeri nel 1' pannello!");
+        Errore("Inserire almeno sei numeri nel 1° pannello!");
         return false;
     }
     for (int i = 1; i <= 10; ++i)
@@ -182,7 +182,7 @@ bool frmGiocateSuper::ValidaGiocata() {
         return true;
     }
     if (b < 6) {
-        Errore("Inserire almeno sei numeri nel 2' pannello!");
+        Errore("Inserire almeno sei numeri nel 2° pannello!");
         return false;
     }
     for (int i = 11; i <= 20; ++i)

@@ -144,10 +144,10 @@ TEST_F(GiocateSuper, TheCheckRefusesWrongBetsWithItsMessageAndFocus) {
         return v;
     };
     const Caso casi[] = {
-        {{{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "95"}}, "Inserire almeno sei numeri nel 1' pannello!", ""},
+        {{{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "95"}}, "Inserire almeno sei numeri nel 1° pannello!", ""},
         {{{1, "1"}, {2, "2"}, {3, "3"}, {4, "91"}, {5, "5"}, {6, "6"}, {7, "7"}}, "Numero non permesso!", "txtEstratto4"},
         {{{1, "1"}, {2, "9"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "9"}}, "Non è possibile inserire numeri uguali !", "txtEstratto6"},
-        {con({{11, "1"}, {12, "2"}, {13, "3"}}), "Inserire almeno sei numeri nel 2' pannello!", ""},
+        {con({{11, "1"}, {12, "2"}, {13, "3"}}), "Inserire almeno sei numeri nel 2° pannello!", ""},
         {con({{21, "99"}}), "Numero non permesso!", "txtSuper0"},
         {con({{11, "1"}, {12, "2"}, {13, "3"}, {14, "4"}, {15, "5"}, {16, "5"}}), "Non è possibile inserire numeri uguali !",
          "txtEstratto16"},
