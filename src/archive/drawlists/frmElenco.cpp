@@ -73,10 +73,11 @@ void frmElenco::EvidenziaElenco() {
                                    contesto.PrimaEstrazioneRuota[11]);
             const std::int32_t ultima = UltimaRiga();
             note.resize(numeri.size());
+            // On screen the position has its degree sign: "12/01/1946 (3° p.) +2".
             for (int r = 1; r <= Righe; ++r)
                 for (int c = 1; c <= 55; ++c)
                     note[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
-                        NoteRipetuti.Nota(ultima - Righe + r, c);
+                        vb::OrdinaliConGrado(NoteRipetuti.Nota(ultima - Righe + r, c));
         }
         ApplicaColori(archive::EvidenziaElenco(numeri, scelta, RigaChiara, note));
         if (scelta.TipoEvidenziazione == 0) FuocoScorrimento();

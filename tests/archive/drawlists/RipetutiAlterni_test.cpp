@@ -78,8 +78,10 @@ TEST_F(RipetutiAlterni, HiddenModeMarksTheNotedCellsWithTheirNotes) {
     auto cella = [&g](int r, int c) -> const ui::GridCell& { return g.lblGrid.Cell((r - 1) * 55 + c); };
     // Row 29 shows draw 3862, row 36 draw 3869.
     EXPECT_TRUE(cella(29, 1).Bold);
-    EXPECT_EQ(cella(29, 1).ToolTipText, "12/01/1946 (3' p.) +2");
+    // On screen the positions have their degree sign.
+    EXPECT_EQ(cella(29, 1).ToolTipText, "12/01/1946 (3° p.) +2");
     EXPECT_TRUE(cella(33, 3).Bold);
+    EXPECT_EQ(cella(33, 3).ToolTipText, "08/01/1946 (1° p.)");
     EXPECT_TRUE(cella(36, 2).Bold);
     EXPECT_EQ(cella(36, 2).ToolTipText, "Attesa sortita...");
     EXPECT_FALSE(cella(29, 6).Bold);
