@@ -189,7 +189,7 @@ void frmMain::Form_Initialize() {
 void frmMain::TracciaPasso() {
     if (!ModoDebug) return;
     // The message box runs the loop itself: what the start-up has drawn so far shows behind it.
-    ui::MsgBox(vb::Str(PassoAvvio) + "' passo", ui::vbOKOnly, ui::app().Title);
+    ui::MsgBox(vb::Str(PassoAvvio) + "° passo", ui::vbOKOnly, ui::app().Title);
 }
 
 void frmMain::Passo(int numero) {

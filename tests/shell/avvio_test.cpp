@@ -172,8 +172,8 @@ TEST_F(Avvio, DebugTracesSixteenStepsOnlyForTheExactSwitch) {
     ASSERT_EQ(Avvia({"-debug"}), 0);
     auto passi = Messaggi();
     ASSERT_EQ(passi.size(), 16u);
-    EXPECT_EQ(passi.front(), " 1' passo");
-    EXPECT_EQ(passi.back(), " 16' passo");
+    EXPECT_EQ(passi.front(), " 1° passo");
+    EXPECT_EQ(passi.back(), " 16° passo");
     for (const char* riga : {"-DEBUG", "-debug x"}) {
         quintara::Shutdown();
         ui::app().Reset();
