@@ -218,7 +218,10 @@ ui::ListItem& Elenca(ui::ListView& lista, RigheRicerca& righe, const std::string
     for (std::size_t k = 1; k < m.Celle.size(); ++k) m.Celle[k] = k <= celle.size() ? celle[k - 1] : std::string();
     m.Colpiti = colpiti;
     m.Progressivo = celle.size() >= 8 ? celle[7] : std::string();
-    return righe.Aggiungi(lista, std::move(m), testo, celle);
+    // On screen an ordinal has its degree sign ("BA  2°"); the printout and the file keep the row.
+    std::vector<std::string> mostrate;
+    for (const std::string& c : celle) mostrate.push_back(vb::OrdinaliConGrado(c));
+    return righe.Aggiungi(lista, std::move(m), testo, mostrate);
 }
 
 } // namespace

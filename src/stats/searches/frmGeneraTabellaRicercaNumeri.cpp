@@ -82,7 +82,8 @@ void frmGeneraTabellaRicercaNumeri::Aggiungi(const RigaTabellaRicerca& riga) {
     }
     std::vector<std::string> celle;
     for (int k = 0; k < 90 / g; ++k) celle.push_back(riga.Codice.empty() ? "" : common::MidRiga(riga.Codice, g * k + 1, g));
-    for (std::size_t q = 0; q < 5; ++q) celle.push_back(riga.Numeri[q]);
+    // On screen a position has its degree sign ("3°"); the printout keeps the row's "3'".
+    for (std::size_t q = 0; q < 5; ++q) celle.push_back(vb::OrdinaliConGrado(riga.Numeri[q]));
     celle.push_back(riga.Ruota);
     RigheVisibili().Aggiungi(t, riga, riga.Testo, celle);
 }

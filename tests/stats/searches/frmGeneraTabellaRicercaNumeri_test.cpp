@@ -71,7 +71,7 @@ TEST_F(TabellaRicercaFinestra, PositionsInQuindicineAndThePrintoutMarksTheDrawnN
     const int terza = 3 + 6 + 1 + 3;
     EXPECT_EQ(t.ListView1.Item(terza).Text(), " ");
     EXPECT_EQ(Cella(t.ListView1, terza, "n."), "5");
-    EXPECT_EQ(t.ListView1.CellText(terza, Colonna(t.ListView1, "n.") + 2), "3'");
+    EXPECT_EQ(t.ListView1.CellText(terza, Colonna(t.ListView1, "n.") + 2), "3°") << "on screen with its degree sign";
     EXPECT_EQ(Cella(t.ListView1, terza, "R."), "BA");
     // Position 3 of draw 5 holds 5, first seen there in draw 5 itself: nothing earlier.
     EXPECT_EQ(Cella(t.ListView1, terza, "Quindicina 1"), "...............");
@@ -82,6 +82,12 @@ TEST_F(TabellaRicercaFinestra, PositionsInQuindicineAndThePrintoutMarksTheDrawnN
     ASSERT_EQ(platform.Documents().size(), 1u);
     // Dates and rulers placed a character a slot, 90 twips apart: each row reads whole.
     EXPECT_EQ(prova::CaratteriSparsi(platform.Documents()[0].Pages[0]), std::vector<std::string>{});
+    // The printout keeps the positions' apostrophe.
+    std::string stampato;
+    for (const auto& op : platform.Documents()[0].Pages[0].Ops)
+        if (const auto* testo = std::get_if<ui::TextOp>(&op)) stampato += testo->Text + "|";
+    EXPECT_NE(stampato.find("3'"), std::string::npos) << stampato;
+    EXPECT_EQ(stampato.find("°"), std::string::npos) << stampato;
     std::vector<std::string> segnati;
     for (const auto& op : platform.Documents()[0].Pages[0].Ops)
         if (const auto* testo = std::get_if<ui::TextOp>(&op); testo && testo->Color == 255 && testo->Font.Underline)

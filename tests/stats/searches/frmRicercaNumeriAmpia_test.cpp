@@ -303,9 +303,9 @@ TEST_F(RicercaNumeriFinestra, TheAdvancedPanelListsEachOccurrenceWithItsTags) {
     EXPECT_FALSE(f.chkRuota[0].Enabled()) << "the window's wheels wait while the panel shows";
     EXPECT_EQ(Esegui("dump frmRicercaNumeriAmpia.ListView1\n"),
               "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n"
-              "12/01/2021\t12\t 8\t 9\t10\t11\t-\tCA  1'\t1\n"
-              "14/01/2021\t 1\t 2\t 5\t 4\t 6\t-\tBA  2'\t \n"
-              "14/01/2021\t 7\t 8\t 9\t10\t12\t-\tCA  2'\t \n"
+              "12/01/2021\t12\t 8\t 9\t10\t11\t-\tCA  1°\t1\n"
+              "14/01/2021\t 1\t 2\t 5\t 4\t 6\t-\tBA  2°\t \n"
+              "14/01/2021\t 7\t 8\t 9\t10\t12\t-\tCA  2°\t \n"
               " \t \t \t \t \t \t \t \t \n");
     std::vector<std::string> tag;
     for (int r = 1; r <= f.ListView1.Count(); ++r) tag.push_back(f.ListView1.Item(r).Tag);
@@ -320,6 +320,13 @@ TEST_F(RicercaNumeriFinestra, TheAdvancedPanelListsEachOccurrenceWithItsTags) {
     EXPECT_FALSE(f.chkRuotaAvanzate[12].Value() == ui::vbChecked) << "the empty row loses its ticks";
     EXPECT_TRUE(f.cmdStampa.Enabled());
     EXPECT_TRUE(f.cmdTabellaProbabilistica.Enabled());
+    // The draw's place in its occurrence has its degree sign on screen only: the text file keeps "1'".
+    const std::string file = (dir / "avanzata.txt").string();
+    platform.AnswerSave(file);
+    Esegui("click frmRicercaNumeriAmpia.cmdPrintToFile\n");
+    const std::string testo = testsupport::ReadFile(file);
+    EXPECT_NE(testo.find("CA  1'"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("°"), std::string::npos) << testo;
     Esegui("click frmRicercaNumeriAmpia.cmdCancellaTutto\nclick frmRicercaNumeriAmpia.cmdOk\n");
     EXPECT_FALSE(f.cmdTabellaProbabilistica.Enabled());
     EXPECT_TRUE(f.chkRuota[0].Enabled());
