@@ -1,21 +1,15 @@
 // Pieces a user reads on the real screen, checked on the offscreen one over the demo folder:
 // the wheel of every draw row of the draw-by-draw check, a progress bar whose percentage
 // reads over its fill, and a launcher whose method buttons tell themselves apart.
-#include "app/Program.h"
+#include "ProgrammaDemo.h"
+
 #include "bets/wagers/frmSpoglioEstrazioni.h"
-#include "common/Context.h"
 #include "forecast/isotopy/frmAurelan.h"
 #include "gui/FormWindow.h"
-#include "gui/QtPlatform.h"
-#include "quintara-demo/demo_folder.h"
 #include "stats/geometry/frmRilieviGeometrici.h"
 #include "stats/multilevel/frmRitPosAmbi.h"
-#include "support/testsupport.h"
-#include "ui/App.h"
 #include "ui/Constants.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -23,21 +17,11 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
 namespace {
-
-void Attendi() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 // Contrast of two colours as legibility guidelines measure it: 1 equal, 21 black on white.
 double Contrasto(QRgb a, QRgb b) {
@@ -52,32 +36,18 @@ double Contrasto(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-class PartiSchermo : public ::testing::Test {
+class PartiSchermo : public ProgrammaDemo {
 protected:
     void SetUp() override {
-        common::ResetContext();
-        ui::app().Reset();
-        platform = std::make_unique<gui::QtPlatform>();
-        ui::app().SetPlatform(platform.get());
-        demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
-        setenv("QUINTARA_HOME", dir.path().c_str(), 1);
+        ProgrammaDemo::SetUp();
         ASSERT_EQ(quintara::Main({}), 0);
-        Attendi();
-    }
-    void TearDown() override {
-        quintara::Shutdown();
-        Attendi();
-        ui::app().Reset();
-        common::ResetContext();
-        platform.reset();
-        Attendi();
-        unsetenv("QUINTARA_HOME");
+        AttendiEventi();
     }
     // Opens the window as its menu entry does and lets it lay out.
     template <class F> F& Apri() {
         F& f = ui::form<F>();
         f.Show(ui::vbModeless);
-        Attendi();
+        AttendiEventi();
         return f;
     }
     QWidget* Widget(const ui::Form& f, const ui::Control& c) {
@@ -90,9 +60,6 @@ protected:
         gui::FormWindow* finestra = platform->Windows().FindWindow(f);
         return QRect(w->mapTo(finestra->Client(), QPoint(0, 0)), w->size());
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<gui::QtPlatform> platform;
 };
 
 // Every draw row starts with its wheel: a badge Bari to Venezia, the word for Nazionale,
@@ -137,7 +104,7 @@ TEST_F(PartiSchermo, TheProgressBarsPercentageReadsOverItsFill) {
     for (int valore : {0, 5, 10}) {
         SCOPED_TRACE(valore);
         f.ProgressBar1.SetValue(valore);
-        Attendi();
+        AttendiEventi();
         const QImage barra = Widget(f, f.ProgressBar1.Controllo())->grab().toImage();
         ASSERT_GT(barra.height(), 6);
         if (valore == 0) EXPECT_EQ(QColor(barra.pixel(barra.width() - 2, 1)), QColor(255, 255, 192));

@@ -1,33 +1,17 @@
 // The tip of the day at the program's start on the offscreen screen: its window is shown
 // after the main window's, so that a window manager puts it in front, it is the active
 // window with the keyboard on OK, and Return closes it.
-#include "app/Program.h"
-#include "common/Context.h"
+#include "ProgrammaDemo.h"
+
 #include "gui/FormWindow.h"
-#include "gui/QtPlatform.h"
-#include "quintara-demo/demo_folder.h"
-#include "support/testsupport.h"
-#include "ui/App.h"
 #include "ui/Form.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-void AttendiEventi() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 // The top-level windows in the order they are shown.
 class OrdineFinestre : public QObject {
@@ -42,26 +26,15 @@ protected:
     }
 };
 
-class SuggerimentoAllAvvio : public ::testing::Test {
+class SuggerimentoAllAvvio : public ProgrammaDemo {
 protected:
     void SetUp() override {
-        common::ResetContext();
-        ui::app().Reset();
-        platform = std::make_unique<gui::QtPlatform>();
-        ui::app().SetPlatform(platform.get());
-        demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
-        setenv("QUINTARA_HOME", dir.path().c_str(), 1);
+        ProgrammaDemo::SetUp();
         qApp->installEventFilter(&ordine);
     }
     void TearDown() override {
         qApp->removeEventFilter(&ordine);
-        quintara::Shutdown();
-        AttendiEventi();
-        ui::app().Reset();
-        common::ResetContext();
-        platform.reset();
-        AttendiEventi();
-        unsetenv("QUINTARA_HOME");
+        ProgrammaDemo::TearDown();
     }
     std::size_t Posto(QWidget* w) const {
         for (std::size_t i = 0; i < ordine.mostrate.size(); ++i)
@@ -69,8 +42,6 @@ protected:
         return ordine.mostrate.size();
     }
 
-    testsupport::TempDir dir;
-    std::unique_ptr<gui::QtPlatform> platform;
     OrdineFinestre ordine;
 };
 
