@@ -11,10 +11,8 @@ constexpr std::int32_t BordoF = 4450;
 } // namespace
 
 void ImpostaSchedinaSuperenalotto2() {
-    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::F);
-    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::F);
-    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::F);
-    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::F);
+    // No stake area on this slip: GT and GL stay unused.
+    const auto [T, L, V, H, GT, GL] = LeggiGrigliaSchedina(Schedina::F);
     for (std::int32_t r = 0; r <= 5; ++r)
         for (std::int32_t colonna = 1; colonna <= 15; ++colonna)
             common::ctx().CaselleNumeri[static_cast<std::size_t>(colonna + 15 * r)] = {BordoF - T - V * r,

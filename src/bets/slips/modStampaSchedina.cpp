@@ -114,6 +114,12 @@ std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina) {
     return vb::ValArrotondato(LeggiTestoSchedina(misura, schedina), MisuraMassimaSchedina);
 }
 
+GrigliaSchedina LeggiGrigliaSchedina(Schedina schedina) {
+    return {LeggiMisuraSchedina(Misura::MargineSup, schedina),        LeggiMisuraSchedina(Misura::MargineSx, schedina),
+            LeggiMisuraSchedina(Misura::DistanzaVert, schedina),      LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina),
+            LeggiMisuraSchedina(Misura::MargineSupGiocate, schedina), LeggiMisuraSchedina(Misura::MargineSxGiocate, schedina)};
+}
+
 std::int32_t ConvertiIntero(std::string_view testo) {
     auto numero = NumeroDaTesto(testo);
     if (!numero) common::SollevaErrore(13);

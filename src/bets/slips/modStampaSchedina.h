@@ -50,6 +50,12 @@ std::string LeggiTestoSchedina(Misura misura, Schedina schedina);
 // MisuraMassimaSchedina, so that the layouts' products of measures stay in 32 bits.
 inline constexpr double MisuraMassimaSchedina = 1e6;
 std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina);
+// The grid and stake-area measures a layout's set-up reads, in that order: margins of
+// number 1, row and column pitch, origin of the stake area (0 for a layout without one).
+struct GrigliaSchedina {
+    std::int32_t MargineSup, MargineSx, DistanzaVert, DistanzaOrizz, MargineSupGiocate, MargineSxGiocate;
+};
+GrigliaSchedina LeggiGrigliaSchedina(Schedina schedina);
 // While one lives, the readers of its layout take the given texts in place of the stored
 // ones: a calibration window draws the slip its boxes show, before anything is saved.
 class MisureInVista {

@@ -18,12 +18,7 @@ constexpr std::int32_t PassoRuote = 291;
 } // namespace
 
 void ImpostaSchedinaLotto() {
-    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::C);
-    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::C);
-    const std::int32_t GL = LeggiMisuraSchedina(Misura::MargineSxGiocate, Schedina::C);
-    const std::int32_t GT = LeggiMisuraSchedina(Misura::MargineSupGiocate, Schedina::C);
-    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::C);
-    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::C);
+    const auto [T, L, V, H, GT, GL] = LeggiGrigliaSchedina(Schedina::C);
     auto& c = common::ctx();
 
     for (std::int32_t n = 1; n <= 90; ++n) {

@@ -10,12 +10,7 @@
 namespace bets {
 
 void ImpostaSchedina10eLotto() {
-    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::D);
-    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::D);
-    const std::int32_t GL = LeggiMisuraSchedina(Misura::MargineSxGiocate, Schedina::D);
-    const std::int32_t GT = LeggiMisuraSchedina(Misura::MargineSupGiocate, Schedina::D);
-    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::D);
-    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::D);
+    const auto [T, L, V, H, GT, GL] = LeggiGrigliaSchedina(Schedina::D);
     auto& c = common::ctx();
 
     for (std::int32_t n = 1; n <= 90; ++n) {

@@ -7,10 +7,8 @@
 namespace bets {
 
 void ImpostaSchedinaSuperenalotto() {
-    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::E);
-    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::E);
-    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::E);
-    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::E);
+    // No stake area on this slip: GT and GL stay unused.
+    const auto [T, L, V, H, GT, GL] = LeggiGrigliaSchedina(Schedina::E);
     for (std::int32_t n = 1; n <= 90; ++n) {
         std::int32_t r = common::EtichettaDi(common::TipoGruppi::Quindicina, n, 0);
         std::int32_t colonna = n - 15 * r;

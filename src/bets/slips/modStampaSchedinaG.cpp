@@ -8,11 +8,9 @@
 namespace bets {
 
 void ImpostaSchedina10eLotto2() {
-    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::G);
-    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::G);
+    // The amount boxes take places of their own: GT and GL stay unused.
+    const auto [T, L, V, H, GT, GL] = LeggiGrigliaSchedina(Schedina::G);
     const std::int32_t P = ConvertiIntero(LeggiTestoSchedina(Misura::DistanzaPannelli, Schedina::G));
-    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::G);
-    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::G);
     auto& c = common::ctx();
 
     for (std::int32_t n = 1; n <= 90; ++n) {
