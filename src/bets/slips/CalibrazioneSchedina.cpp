@@ -213,9 +213,8 @@ void CalibrazioneSchedina::cmdEsci_Click() { Unload(); }
 void CalibrazioneSchedina::cmdHelp_Click() { common::ctx().Guida.HelpContext(helpContext_, ""); }
 
 int CalibrazioneSchedina::LarghezzaPunto() const {
-    const int ripiego = (schedina_ == Schedina::C || schedina_ == Schedina::D) ? 50 : 40;
     std::int32_t punto = vb::CLng(vb::Val(c_->lblLarghezzaPunto.Caption()));
-    return (punto < 5 || punto > 100) ? ripiego : punto;
+    return (punto < 5 || punto > 100) ? PredefinitoSchedina(Misura::Raggio, schedina_) : punto;
 }
 
 void CalibrazioneSchedina::cmdProva_Click() {

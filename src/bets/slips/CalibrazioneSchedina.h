@@ -74,8 +74,8 @@ private:
         ui::UpDown* spinner;
         ui::Label* valore;
     };
-    // The dot size the test print uses: the preview label's number, or the window's
-    // fallback when it lies outside 5 to 100.
+    // The dot size the test print uses: the preview label's number, or the layout's
+    // default when it lies outside 5 to 100.
     int LarghezzaPunto() const;
 
     Schedina schedina_;

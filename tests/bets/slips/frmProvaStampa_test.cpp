@@ -218,8 +218,9 @@ TEST_F(Calibrazione, APrinterWithoutUserPaperStillPrintsTheSlipOnItsOwn) {
     EXPECT_TRUE(Messaggi().empty());
 }
 
-TEST_F(Calibrazione, ADotSizeOutsideFiveToAHundredPrintsTheWindowsFallback) {
-    for (auto [finestra, atteso] : {std::pair<const char*, int>{"frmProvaStampaC", 50}, {"frmProvaStampaG", 40}}) {
+TEST_F(Calibrazione, ADotSizeOutsideFiveToAHundredPrintsTheLayoutsDefault) {
+    for (auto [finestra, atteso] : {std::pair<const char*, int>{"frmProvaStampaC", 45}, {"frmProvaStampaF", 45},
+                                    {"frmProvaStampaG", 40}}) {
         auto& f = static_cast<bets::CalibrazioneSchedina&>(ui::app().OpenForm(finestra));
         static_cast<ui::Label*>(f.FindControl("lblLarghezzaPunto"))->SetCaption("3");
         Script(std::string("click ") + finestra + ".cmdProva\n");
