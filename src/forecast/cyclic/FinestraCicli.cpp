@@ -445,6 +445,7 @@ std::string FinestraCicli::DataDi(std::int32_t n) const {
 std::string FinestraCicli::NumeroEstrazioniPredefinito() const { return Super() ? "150" : "180"; }
 
 std::string FinestraCicli::ControllaPeriodoECicli() {
+    descrizioneSchermo_.clear();
     MesiScelti.fill(false);
     EstrazioniCicloInCorso = 0;
     std::string t;
@@ -504,7 +505,9 @@ std::string FinestraCicli::ControllaPeriodoECicli() {
         EstrazioniCicloInCorso = div.InCorso;
         NumeroCicli = div.Cicli;
         if (Spuntata(chkPilota)) return t;
-        return t + " in " + std::to_string(NumeroCicli) + " cicli da " + std::to_string(EstrazioniPerCiclo) + " estrazioni";
+        const std::string da = " da " + std::to_string(EstrazioniPerCiclo) + " estrazioni";
+        descrizioneSchermo_ = t + " in " + vb::Quanti(NumeroCicli, "ciclo", "cicli") + da;
+        return t + " in " + std::to_string(NumeroCicli) + " cicli" + da;
     }
     QuantiMesi = 0;
     for (int m = 1; m <= 12; ++m)
@@ -837,7 +840,7 @@ std::optional<FinestraCicli::RichiestaCicli> FinestraCicli::LeggiParametri() {
     DescrizionePeriodo = ControllaPeriodoECicli();
     if (DescrizionePeriodo.empty()) return std::nullopt;
     descrizioneMostrata_ = DescrizionePeriodo;
-    lblDescrizioneJob.SetCaption(DescrizionePeriodo);
+    lblDescrizioneJob.SetCaption(descrizioneSchermo_.empty() ? DescrizionePeriodo : descrizioneSchermo_);
     ElencoRuote.clear();
     for (std::size_t w = 1; w <= 11 && !Super(); ++w) {
         if (!RuoteScelte[w]) continue;

@@ -224,6 +224,9 @@ private:
     // The run, the filters and the outputs take them from here, not from the screen.
     std::vector<std::string> intestazioni_;
     std::string descrizioneMostrata_;
+    // The description as its label shows it: a count of 1 takes the singular ("in 1 ciclo da
+    // 18 estrazioni") where the printout keeps the description's words; empty when they agree.
+    std::string descrizioneSchermo_;
     bool soloCopertura_ = false;
     std::vector<forecast::cicliche::FormazioneCiclica> formazioniScelte_;
     void MostraCopertura(bool solo);

@@ -240,8 +240,9 @@ TabellaCicli TabellaFrequenzeCicliche(const ConteggiCicli& c, const ParametriCic
                     presenze.clear();
                 }
                 if (s == massimaPresenza)
-                    presenze.push_back(vb::ADestra(s, 4) + " presenze: " + g.Nome + " nel " + vb::ADestra(vb::Ordinale(k), 6) +
-                                       unita);
+                    // The count right-aligned in four, then its noun: "   1 presenza: ", "  12 presenze: ".
+                    presenze.push_back(vb::ADestra(vb::Quanti(s, "presenza", "presenze"), 13) + ": " + g.Nome + " nel " +
+                                       vb::ADestra(vb::Ordinale(k), 6) + unita);
             } else if (contaAssenze) {
                 ++assenza;
                 // A run is noted when it equals or beats every earlier one of the whole table.

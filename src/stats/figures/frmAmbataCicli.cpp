@@ -188,6 +188,7 @@ void frmAmbataCicli::cmdSelezionaTutti_Click() {
 }
 
 std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std::int32_t& cicloInCorso) {
+    descrizioneSchermo_.clear();
     const int modo = optPeriodo[0].Value() ? 0 : optPeriodo[1].Value() ? 1 : 2;
     const std::string al = DataPicker(DTPickerA);
     std::int32_t inizio = p.Periodo.Inizio;
@@ -235,8 +236,9 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
         }
         cicloInCorso = d.InCorso;
         p.Periodo = common::PeriodoEstrazioni(inizio, fine, descrizione());
-        return p.Periodo.Testo + " in " + std::to_string(d.NumeroCicli) + " cicli da " +
-               std::to_string(p.EstrazioniCiclo) + " estrazioni";
+        const std::string da = " da " + std::to_string(p.EstrazioniCiclo) + " estrazioni";
+        descrizioneSchermo_ = p.Periodo.Testo + " in " + vb::Quanti(d.NumeroCicli, "ciclo", "cicli") + da;
+        return p.Periodo.Testo + " in " + std::to_string(d.NumeroCicli) + " cicli" + da;
     }
     p.Mesi = true;
     int scelti = 0;
@@ -304,7 +306,7 @@ void frmAmbataCicli::cmdCalcola_Click() {
     const std::optional<std::string> descrizione = PreparaPeriodo(p, inCorso);
     if (!descrizione) return;
     descrizioneJob_ = *descrizione;
-    lblDescrizioneJob.SetCaption(descrizioneJob_);
+    lblDescrizioneJob.SetCaption(descrizioneSchermo_.empty() ? descrizioneJob_ : descrizioneSchermo_);
 
     TestoRuote.clear();
     bool primaDelleRuote = false;

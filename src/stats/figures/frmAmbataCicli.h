@@ -116,6 +116,9 @@ private:
     common::RigheMostrate<std::vector<std::string>> righe_;
     std::vector<std::string> intestazioni_;
     std::string descrizioneJob_;
+    // The description as its label shows it: a count of 1 takes the singular ("in 1 ciclo da
+    // 18 estrazioni") where the printout keeps the description's words; empty when they agree.
+    std::string descrizioneSchermo_;
 
     void Form_Load();
     void cboTipoNumeri_Click();

@@ -257,6 +257,20 @@ TEST_F(CicliSuperFinestra, PrintReportPlayAndGroups) {
     EXPECT_EQ(Riga(" 60.70.71"), (std::vector<std::string>{"   0", "  31", "7,75", "   4", "-", "   6", "   8", "   8", "   9"}));
 }
 
+// One cycle: a count of 1 takes the singular on screen; the text file keeps the description's words.
+TEST_F(CicliSuperFinestra, OneCycleReadsInTheSingularOnScreen) {
+    Apri();
+    Periodo();
+    S("set W.DTPickerA 07/01/2006\nclick W.cmdCalcola\n");
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Dal 03/01/2006 al 07/01/2006 in 1 ciclo da 3 estrazioni");
+    EXPECT_EQ(Info().at(0), "3 estrazioni - 1 ciclo");
+    EXPECT_EQ(Info().back(), "Max   3 presenze: n. 70 nel     1° ciclo");
+    const auto file = dir / "cicli.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataSortiECicliSuper.cmdPrintToFile\n");
+    const std::string testo = testsupport::ReadFile(file);
+    EXPECT_NE(testo.find("Dal 03/01/2006 al 07/01/2006 in 1 cicli da 3 estrazioni"), std::string::npos) << testo;
+}
+
 TEST_F(CicliSuperFinestra, ChoicesAreSharedWithTheLottoWindowAndKeptOverARestart) {
     Apri();
     S("set W.cboSorteRicerca #2\n"

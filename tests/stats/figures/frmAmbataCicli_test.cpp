@@ -119,8 +119,14 @@ TEST_F(FrequenzeCicliFinestra, CountsTheLastDrawsCycleByCycle) {
     Esegui("set frmAmbataCicli.txtNumeroEstrazioni 30\nset frmAmbataCicli.chkAdegua 1\n"
            "click frmAmbataCicli.cmdCalcola\n");
     EXPECT_EQ(f().txtNumeroEstrazioni.Text(), "18");
-    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Ultime  18 estrazioni fino al 12/04/2021 in 1 cicli da 18 estrazioni");
+    // A count of 1 takes the singular on screen; the text file keeps the description's words.
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Ultime  18 estrazioni fino al 12/04/2021 in 1 ciclo da 18 estrazioni");
     EXPECT_EQ(f().lstInfo.List(0), "18 estrazioni - 1 ciclo");
+    const std::string file = (dir / "un_ciclo.txt").string();
+    platform.AnswerSave(file);
+    Esegui("click frmAmbataCicli.cmdPrintToFile\n");
+    EXPECT_NE(testsupport::ReadFile(file).find("Ultime  18 estrazioni fino al 12/04/2021 in 1 cicli da 18 estrazioni"),
+              std::string::npos);
 
     // From a date to a date: the adjustment moves the start picker to the draw kept first.
     Esegui("set frmAmbataCicli.optPeriodo(2) 1\nset frmAmbataCicli.DTPickerDa 02/03/2021\n"
