@@ -47,9 +47,4 @@ std::vector<Riga> MarkersPosizione(const RisultatoMarkers& r, int p) {
     return righe;
 }
 
-std::string TestoCasiMarkers(int numero, const RisultatoMarkers& r) {
-    return "Sortite del " + vb::Str(numero) + " nel periodo considerato : " + vb::Str(r.Uscite) + " su" +
-           vb::Str(r.Esaminate) + " estrazioni";
-}
-
 } // namespace forecast::isotopy

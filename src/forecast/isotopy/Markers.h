@@ -28,7 +28,5 @@ struct RisultatoMarkers {
 RisultatoMarkers CalcolaMarkers(Estrazioni a, const ParametriMarkers& p);
 // Position p's list: the six most frequent numbers, plain digits, with their count.
 std::vector<Riga> MarkersPosizione(const RisultatoMarkers& r, int p);
-// "Sortite del  5 nel periodo considerato :  3 su 100 estrazioni".
-std::string TestoCasiMarkers(int numero, const RisultatoMarkers& r);
 
 } // namespace forecast::isotopy

@@ -63,7 +63,8 @@ void frmMarkers::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     const RisultatoMarkers& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
-    MostraCasi(TestoCasiMarkers(p.Numero, r));
+    MostraCasi(TestoSortitePeriodo(p.Numero, r.Uscite, r.Esaminate, false),
+               TestoSortitePeriodo(p.Numero, r.Uscite, r.Esaminate, true));
     cmdStampa.SetEnabled(true);
     for (int q = 1; q <= 5; ++q) RiempiLista(ListView[q], mostrate_[static_cast<std::size_t>(q)], MarkersPosizione(r, q));
 }

@@ -60,9 +60,10 @@ private:
     std::array<common::RigheMostrate<std::vector<std::string>>, 6> mostrate_;
     // The cases line as written under the lists: the printout takes it from here.
     std::string casi_;
-    void MostraCasi(const std::string& testo) {
+    // The printout's words, and the label's where they differ (a count of 1 in the singular).
+    void MostraCasi(const std::string& testo, const std::string& mostrato = {}) {
         casi_ = testo;
-        lblCasi.SetCaption(testo);
+        lblCasi.SetCaption(mostrato.empty() ? testo : mostrato);
     }
     void chkRuota_Click(int Index);
     void cmdCalcola_Click();

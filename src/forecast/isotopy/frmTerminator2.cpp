@@ -117,7 +117,7 @@ void frmTerminator2::cmdCalcola_Click() {
         r = CalcolaTerminator(common::ctx().Estrazioni.Tutti(), p, av);
     }
     if (r.ScansioneFinita) cmdStampa.SetEnabled(true);
-    lblCasi.SetCaption(r.Casi);
+    lblCasi.SetCaption(r.CasiMostrati);
     lblFormulaFrequente.SetCaption(r.FormulaFrequente);
     mostrato_ = r;
     for (const std::string& v : r.Sortite) ListView1.Add(v);

@@ -20,6 +20,12 @@ bool CinqueNumeri(Estrazioni a, std::int32_t n, int w, int (&numeri)[5]) {
     return true;
 }
 
+std::string TestoSortitePeriodo(int numero, std::int32_t sortite, std::int32_t esaminate, bool schermo) {
+    const std::string su = schermo ? " su " + vb::Quanti(esaminate, "estrazione", "estrazioni")
+                                   : " su" + vb::Str(esaminate) + " estrazioni";
+    return "Sortite del " + vb::Str(numero) + " nel periodo considerato : " + vb::Str(sortite) + su;
+}
+
 std::string DecinaCabalistica(int n) {
     // An empty place (0) reads as the group of 1 to 9.
     return std::to_string(std::max(common::EtichettaDi(common::TipoGruppi::DecinaCabalistica, n), 0));

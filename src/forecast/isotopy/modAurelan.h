@@ -24,6 +24,11 @@ inline int NumeroRuota(Estrazioni a, std::int32_t n, int w, int p) {
 // The five numbers of wheel w in draw n into numeri; false when one of them is missing.
 bool CinqueNumeri(Estrazioni a, std::int32_t n, int w, int (&numeri)[5]);
 
+// The outings of a number over the draws examined, as the printout heads its page: "Sortite
+// del  5 nel periodo considerato :  3 su 120 estrazioni". On screen (lblCasi) a count of 1
+// takes the singular, "su 1 estrazione"; the printout keeps its words.
+std::string TestoSortitePeriodo(int numero, std::int32_t sortite, std::int32_t esaminate, bool schermo);
+
 // "0" for 1 to 9 and 90, "1" for 10 to 19, ... "8" for 80 to 89.
 std::string DecinaCabalistica(int n);
 // The repeated digit sum, "1" to "9" for 1 to 90; "0" for 0.

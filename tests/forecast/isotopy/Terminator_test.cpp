@@ -40,6 +40,9 @@ TEST(TerminatorCalcolo, WeightTotalsWithoutFilters) {
         EXPECT_EQ(r.Esito, peso == 29 ? EsitoTerminator::TroppeQuaterne : EsitoTerminator::NessunaFormazione) << peso;
         EXPECT_EQ(r.Casi, "Sortite del " + std::string(" ") + std::to_string(peso) +
                               " nel periodo considerato :  0 su 1 estrazioni");
+        // On screen a count of 1 takes the singular.
+        EXPECT_EQ(r.CasiMostrati, "Sortite del " + std::string(" ") + std::to_string(peso) +
+                                      " nel periodo considerato :  0 su 1 estrazione");
     }
     ParametriTerminator p;
     p.Peso = 29;

@@ -8,6 +8,8 @@
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<common::RecordEstrazione> Bari(const std::vector<prova::Ruota>& ruote) {
@@ -50,6 +52,20 @@ TEST_F(MarkersFinestra, CalculateAndPrintTheFivePositions) {
     f().lblCasi.SetCaption("scritta sopra");
     Esegui("answer printer 1\nclick frmMarkers.cmdStampa\n");
     EXPECT_EQ(PaginaSenzaOra(), stampata);
+}
+
+// One draw examined: on screen the count takes the singular, the printout keeps its words.
+TEST_F(MarkersFinestra, OneDrawReadsInTheSingularOnScreen) {
+    Apri(Bari({{5, 10, 20, 30, 40}}), 1);
+    Esegui("open frmMarkers\nset frmMarkers.cboNumero 5\nclick frmMarkers.cmdCalcola\n");
+    EXPECT_EQ(f().lblCasi.Caption(), "Sortite del  5 nel periodo considerato :  1 su 1 estrazione");
+    Esegui("answer printer 1\nclick frmMarkers.cmdStampa\n");
+    const auto righe = Pagina();
+    EXPECT_NE(std::find_if(righe.begin(), righe.end(),
+                           [](const std::string& r) {
+                               return vb::Trim(r) == "Sortite del  5 nel periodo considerato :  1 su 1 estrazioni";
+                           }),
+              righe.end());
 }
 
 TEST_F(MarkersFinestra, NoWheelTickedIsRefused) {
