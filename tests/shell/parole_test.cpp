@@ -106,8 +106,9 @@ TEST_F(Parole, EachWindowOfAllTheNinetyIsTitledAsItsMenuEntry) {
 
 // Every window, as it opens and after its calculation (in the game its menu entry offers it):
 // no word spelt otherwise than the program spells it, in its captions, lists and cells or in the
-// messages it shows; an ordinal on the screen has its degree sign ("1° colpo", "3° C"). The
-// texts of files (names with "_" or an extension) keep theirs: stored files are found by them.
+// messages it shows; an ordinal on the screen has its degree sign ("1° colpo", "3° C") and a
+// count of 1 its noun in the singular ("1 estrazione fa", "in 1 ciclo"). The texts of files
+// (names with "_" or an extension) keep theirs: stored files are found by them.
 TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
     const std::pair<const char*, const char*> sbagli[] = {
         {"estrazoni", "estrazioni"},
@@ -130,6 +131,8 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
     };
     // A number followed by an apostrophe: "1' colpo", "44'", "3' C".
     const std::regex ordinale("[0-9]'(?![0-9])");
+    // A count of 1 before a plural noun: "1 estrazioni fa" (1 estrazione fa).
+    const std::regex unoPlurale("(^|[^0-9,.])1 (estrazioni|colpi|cicli|volte|mesi|sortite|presenze|ambate|uscite|numeri)\\b");
     // Texts that keep their apostrophe: the report windows show the lines of their text
     // report as the file holds them, and an algorithm is written in its own notation
     // ("5' su PA + 23", the fifth number of Palermo), which its files keep.
@@ -145,6 +148,7 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
         for (const auto& [sbaglio, giusto] : sbagli)
             if (t.find(sbaglio) != std::string::npos) faults.insert(dove + ": \"" + t + "\" (" + giusto + ")");
         if (std::regex_search(t, ordinale)) faults.insert(dove + ": \"" + t + "\" (°)");
+        if (std::regex_search(t, unoPlurale)) faults.insert(dove + ": \"" + t + "\" (1, singular)");
     };
     // The windows game by game: a change of game reloads the archives.
     std::vector<std::string> nomi = ui::app().FormNames();

@@ -151,10 +151,12 @@ bool frmSestineSuperEnalotto::CaricaSestine() {
     lblInfo[1].SetCaption(vuoto ? "-" : r.DataMassima);
     lblInfo[2].SetCaption(vuoto ? "-" : std::to_string(r.SommaMinima));
     lblInfo[3].SetCaption(vuoto ? "-" : r.DataMinima);
-    lblInfo[4].SetCaption(vuoto ? "-"
-                                : std::to_string(r.PiuFrequente) + " (" + std::to_string(r.FrequenzaMassima) + " volte)");
-    lblInfo[5].SetCaption(vuoto ? "-"
-                                : std::to_string(r.MenoFrequente) + " (" + std::to_string(r.FrequenzaMinima) + " volte)");
+    // "12 (3 volte)", a count of 1 in the singular: "12 (1 volta)".
+    const auto volte = [](int numero, std::int32_t n) {
+        return std::to_string(numero) + " (" + vb::Quanti(n, "volta", "volte") + ")";
+    };
+    lblInfo[4].SetCaption(vuoto ? "-" : volte(r.PiuFrequente, r.FrequenzaMassima));
+    lblInfo[5].SetCaption(vuoto ? "-" : volte(r.MenoFrequente, r.FrequenzaMinima));
     return true;
 }
 

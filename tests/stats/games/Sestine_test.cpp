@@ -75,6 +75,12 @@ TEST_F(SestineFinestra, ListingEmptyMonthReportAndPrintout) {
     EXPECT_EQ(f().lblInfo[1].Caption(), "11/01/2020");
     EXPECT_EQ(f().lblInfo[4].Caption(), "1 (3 volte)");
     EXPECT_TRUE(f().cmdStampa.Enabled());
+    // One draw: a count of 1 takes the singular.
+    Esegui("set frmSestineSuperEnalotto.DTPickerDa 11/01/2020\nclick frmSestineSuperEnalotto.cmdCalcola\n");
+    ASSERT_EQ(f().ListView1.Count(), 1);
+    EXPECT_EQ(f().lblInfo[4].Caption(), "1 (1 volta)");
+    Esegui("set frmSestineSuperEnalotto.DTPickerDa 02/01/2020\nclick frmSestineSuperEnalotto.cmdCalcola\n");
+    ASSERT_EQ(f().ListView1.Count(), 5);
 
     // The report takes the rows as listed, whatever the cells show afterwards.
     f().ListView1.Item(2).SetSubItem(testsupport::Colonna(f().ListView1, "Somma"), "99");
