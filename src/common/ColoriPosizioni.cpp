@@ -93,12 +93,9 @@ constexpr std::array<Suggerimento, 26> Suggerimenti{{
     {"chkPosizione", 5, "Posizione determinata 5"},
 }};
 
-// A default button clears the window's other one, as on the original platform.
-void RendiPredefinito(ui::Form& finestra, ui::Control& pulsante) {
-    for (ui::Control* c : finestra.Controls())
-        if (c != &pulsante && c->Default()) c->SetDefault(false);
-    pulsante.SetDefault(true);
-}
+// A default button takes the place of the window's other one, as on the original platform;
+// the one replaced takes Return while the new one is not on the window (Form::SetDefaultButton).
+void RendiPredefinito(ui::Form& finestra, ui::Control& pulsante) { finestra.SetDefaultButton(pulsante); }
 
 std::string Chiave(const ui::Form& finestra, const char* lato) { return finestra.Name() + lato; }
 

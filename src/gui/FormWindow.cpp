@@ -404,7 +404,12 @@ void FormWindow::Detach() {
 void FormWindow::SyncFocus() {
     if (!form_) return;
     ui::Control* active = form_->ActiveControl();
-    if (!active) return;
+    // A window that gives no control the focus keeps the keyboard itself, so that the system
+    // does not hand it to the first button (and Return to that button); Tab goes on from there.
+    if (!active) {
+        if (!focusWidget()) client_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QWidget* w = WidgetOf(*active);
     if (w && w->isVisible() && w->isEnabled() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
 }

@@ -551,7 +551,13 @@ std::vector<Control*> OrdineTab(Form& form) {
 } // namespace
 
 Control* PrimoFuoco(Form& form) {
-    for (Control* c : OrdineTab(form))
+    const std::vector<Control*> ordine = OrdineTab(form);
+    // A box, a list, a wheel, a date: what a user works with before pressing anything.
+    for (Control* c : ordine)
+        if (PrendeFuoco(*c) && c->kind() != Kind::CommandButton) return c;
+    // A window of buttons alone: the one Return presses anyway; without one, none, so that
+    // Return presses nothing until the user picks a button.
+    for (Control* c : form.DefaultButtons())
         if (PrendeFuoco(*c)) return c;
     return nullptr;
 }

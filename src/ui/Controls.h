@@ -291,7 +291,9 @@ private:
 bool FuocoSuccessivo(Control& da);
 
 // The control that takes the focus when the window first shows and none holds it: the first
-// in tab order that can take it, as the system gives it; null when none can.
+// in tab order that can take it and is not a button (a help, step or file button there would
+// take the Return a user presses first); in a window of buttons alone its default button;
+// else null, and Return presses nothing.
 Control* PrimoFuoco(Form& form);
 
 } // namespace ui

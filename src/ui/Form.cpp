@@ -26,6 +26,26 @@ void Form::Register(Control* control) { controls_.push_back(control); }
 void Form::Unregister(Control* control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
     if (activeControl_ == control) activeControl_ = nullptr;
+    std::erase(replacedDefaults_, control);
+}
+
+void Form::SetDefaultButton(Control& button) {
+    std::erase(replacedDefaults_, &button);
+    for (Control* c : controls_) {
+        if (c == &button || !c->Default()) continue;
+        c->SetDefault(false);
+        replacedDefaults_.push_back(c);
+    }
+    button.SetDefault(true);
+}
+
+std::vector<Control*> Form::DefaultButtons() const {
+    std::vector<Control*> out;
+    for (Control* c : controls_)
+        if (c->kind() == Kind::CommandButton && c->Default()) out.push_back(c);
+    for (auto c = replacedDefaults_.rbegin(); c != replacedDefaults_.rend(); ++c)
+        if (!(*c)->Default()) out.push_back(*c);
+    return out;
 }
 
 Control* Form::FindControl(const std::string& name, int index) const {

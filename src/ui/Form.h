@@ -89,6 +89,13 @@ public:
     void SetMousePointer(int pointer) { mousePointer_ = pointer; }
     Control* ActiveControl() const { return activeControl_; }
     void SetActiveControl(Control* control) { activeControl_ = control; }
+    // Makes the button the one Enter presses, in place of the window's other default button,
+    // which is kept in reserve rather than forgotten: a default inside a panel the window keeps
+    // closed (a find panel's OK) leaves Return to the one it replaced (the calculate button).
+    void SetDefaultButton(Control& button);
+    // The buttons Return may press, the one it tries first first: the default buttons, then
+    // those they replaced, the latest replaced first.
+    std::vector<Control*> DefaultButtons() const;
 
     // Events
     std::function<void()> Initialize;
@@ -163,6 +170,8 @@ private:
     bool topMost_ = false;
     int mousePointer_ = 0;
     Control* activeControl_ = nullptr;
+    // Default buttons replaced by a later one, the earliest first.
+    std::vector<Control*> replacedDefaults_;
     int busy_ = 0;
     bool stopRequested_ = false;
     bool closePending_ = false;

@@ -22,6 +22,12 @@ bool Listens(const Control& c) {
     return true;
 }
 
+bool Shown(const Control& c) {
+    for (const Control* k = &c; k; k = k->Container())
+        if (!k->Visible()) return false;
+    return true;
+}
+
 } // namespace
 
 bool UserKey(Form& form, int keyCode, int shift) {
@@ -50,9 +56,11 @@ bool UserKey(Form& form, int keyCode, int shift) {
 bool PressDefault(Form& form, Control* focused) {
     if (focused && focused->kind() == Kind::CommandButton) return focused->UserClick();
     if (auto* text = dynamic_cast<TextBox*>(focused); text && text->MultiLine) return false;
-    // A default button that takes no input (disabled, hidden) leaves the key to the next one.
-    for (Control* c : form.Controls())
-        if (c->kind() == Kind::CommandButton && c->Default() && c->UserClick()) return true;
+    // The first default button that stands on the window takes the key: one hidden, or in a
+    // panel the window keeps closed, leaves it to the next (the one it replaced); one shown
+    // disabled takes it and does nothing.
+    for (Control* c : form.DefaultButtons())
+        if (Shown(*c)) return c->UserClick();
     return false;
 }
 

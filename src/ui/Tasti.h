@@ -21,7 +21,9 @@ constexpr int vbKeyF1 = 112; // F2 to F12 follow: vbKeyF1 + 1 to vbKeyF1 + 11
 bool UserKey(Form& form, int keyCode, int shift = 0);
 
 // Enter and Esc once no handler took them: the focused button or the window's default
-// button (a multi-line text box keeps its Enter), the cancel button. False when none took it.
+// button (a multi-line text box keeps its Enter; a default that is not on the window leaves
+// Enter to the one it replaced, Form::DefaultButtons), the cancel button. False when none
+// took it.
 bool PressDefault(Form& form, Control* focused);
 bool PressCancel(Form& form);
 

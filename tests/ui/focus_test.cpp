@@ -1,10 +1,12 @@
 // The control that holds the focus as a window first shows, and where Return goes from it:
-// the same rule on the screen and without one.
+// the same rule on the screen and without one. Return right after opening presses the
+// window's default button or nothing.
 #include "UiFixture.h"
 
 #include "ui/Constants.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/PictureBox.h"
 #include "ui/Tasti.h"
 
 #include <functional>
@@ -36,7 +38,7 @@ public:
 
 class Fuoco : public UiFixture {};
 
-TEST_F(Fuoco, TheFirstControlThatTakesItHoldsTheFocusAtOpenAndReturnGoesOnFromIt) {
+TEST_F(Fuoco, TheFirstControlAUserWorksWithHoldsTheFocusAtOpenAndReturnGoesOnFromIt) {
     struct Caso {
         const char* come;
         bool bottonePrima;
@@ -47,11 +49,13 @@ TEST_F(Fuoco, TheFirstControlThatTakesItHoldsTheFocusAtOpenAndReturnGoesOnFromIt
     const Caso casi[] = {
         // A spinner takes the focus and leaves Return to the default button.
         {"spinner first", false, [](frmFuoco&) {}, "UpDown1", "cmdOk"},
-        // A focused button takes Return itself.
-        {"button first", true, [](frmFuoco&) {}, "cmdPrima", "cmdPrima"},
+        // A button first in tab order (a help, a step, a file button) is passed over: Return
+        // right after opening does not press it.
+        {"button first", true, [](frmFuoco&) {}, "UpDown1", "cmdOk"},
         // A hidden or disabled control is passed over, also inside a disabled frame.
         {"spinner hidden", false, [](frmFuoco& f) { f.UpDown1.SetVisible(false); }, "Text1", "cmdOk"},
-        {"frame disabled", false, [](frmFuoco& f) { f.Frame1.SetEnabled(false); }, "cmdAltro", "cmdAltro"},
+        // With buttons alone the default one takes the focus, not the first.
+        {"frame disabled", true, [](frmFuoco& f) { f.Frame1.SetEnabled(false); }, "cmdOk", "cmdOk"},
         // A window that gives the focus itself keeps its choice.
         {"window's own", true, [](frmFuoco& f) { f.cmdAltro.SetFocus(); }, "cmdAltro", "cmdAltro"},
     };
@@ -74,6 +78,55 @@ TEST_F(Fuoco, AWindowShownAgainKeepsTheFocusWhereTheUserLeftIt) {
     f.Hide();
     f.Show();
     EXPECT_EQ(f.ActiveControl(), &f.cmdAltro);
+}
+
+TEST_F(Fuoco, AWindowOfButtonsWithoutADefaultOneFocusesNoneAndReturnPressesNothing) {
+    frmFuoco f(true);
+    f.Frame1.SetVisible(false);
+    f.cmdOk.SetDefault(false);
+    f.Show();
+    EXPECT_EQ(f.ActiveControl(), nullptr);
+    UserKey(f, vbKeyReturn);
+    EXPECT_TRUE(f.premuti.empty());
+}
+
+// A find panel's OK made the default after the calculate button: while the panel is closed
+// Return calculates, once it shows Return confirms the panel, and closed again calculates.
+class frmPannello : public Form {
+public:
+    frmPannello() : Form("frmPannello") {
+        picTrova.SetVisible(false);
+        SetDefaultButton(cmdCalcola);
+        SetDefaultButton(cmdOk);
+        for (CommandButton* b : {&cmdCalcola, &cmdOk}) b->Click = [this, b] { premuti.push_back(b->Name()); };
+    }
+    ComboBox cboOrdine{*this, "cboOrdine", {0, 0, 2000, 300}};
+    CommandButton cmdCalcola{*this, "cmdCalcola", {0, 400, 900, 300}, "Calcola"};
+    PictureBox picTrova{*this, "picTrova", {0, 800, 3000, 1000}};
+    TextBox txtNumero{&picTrova, "txtNumero", {100, 100, 600, 285}};
+    CommandButton cmdOk{&picTrova, "cmdOk", {100, 500, 900, 300}, "OK"};
+    std::vector<std::string> premuti;
+};
+
+TEST_F(Fuoco, ADefaultButtonInAClosedPanelLeavesReturnToTheOneItReplaced) {
+    frmPannello f;
+    f.Show();
+    EXPECT_TRUE(f.cmdOk.Default());
+    EXPECT_FALSE(f.cmdCalcola.Default()) << "one default button at a time";
+    UserKey(f, vbKeyReturn);
+    f.picTrova.SetVisible(true);
+    f.txtNumero.SetFocus();
+    UserKey(f, vbKeyReturn);
+    f.picTrova.SetVisible(false);
+    f.cboOrdine.SetFocus();
+    UserKey(f, vbKeyReturn);
+    EXPECT_EQ(f.premuti, (std::vector<std::string>{"cmdCalcola", "cmdOk", "cmdCalcola"}));
+    // Made the default again, the calculate button takes Return even with the panel open.
+    f.SetDefaultButton(f.cmdCalcola);
+    f.picTrova.SetVisible(true);
+    f.txtNumero.SetFocus();
+    UserKey(f, vbKeyReturn);
+    EXPECT_EQ(f.premuti.back(), "cmdCalcola");
 }
 
 TEST_F(Fuoco, AWindowWithNothingToFocusLeavesReturnToItsDefaultButton) {

@@ -182,6 +182,8 @@ void FinestraVerifica::Form_Load() {
     CaricaElenco();
     c.FormCorrente = this;
     common::ImpostaColoriForm(*this);
+    // Return checks again, as the window's main button does.
+    SetDefaultButton(cmdVerifica);
     common::PosizionaForm(*this, c.PosizioneCentrata);
     cmdApri.SetToolTipText("Apre un archivio esistente");
     cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");

@@ -304,10 +304,8 @@ void frmSpoglioEstrazioni::ArchivioNonValido() {
 }
 
 void frmSpoglioEstrazioni::cmdApri_Click() {
-    ui::FileDialogRequest r;
-    r.DialogTitle = "Apri file";
-    r.Filter = "File giocate di Quintara (*.Gio)|*.Gio";
-    const std::string percorso = ui::app().platform().ShowOpen(r);
+    // In the program's bet folder, as the bet windows' dialogs open.
+    const std::string percorso = ScegliArchivioGiocate("File giocate di Quintara (*.Gio)|*.Gio");
     if (percorso.empty()) return;
     lstArchivio.Clear();
     std::optional<ListaFormazioni> lista;

@@ -6,7 +6,8 @@
 // another, the cells of a label grid's row on one common row, a picture or a text on every
 // button, no control hidden under one painted above it (also once a button shows a frame
 // that was hidden), Return right after opening taking the control and the button it takes
-// without a screen. A window added later is checked the day it is registered. The windows the
+// without a screen, and pressing the window's default button or nothing: never a help, a
+// dialog, a message or a step. A window added later is checked the day it is registered. The windows the
 // issue names are also written as pictures (screenshots/ under the build folder) for a person
 // to look at.
 #include "app/Program.h"
@@ -68,6 +69,7 @@ class QuietPlatform : public gui::QtPlatform {
 public:
     int MsgBox(const std::string& prompt, int style, const std::string&) override {
         messages.push_back(prompt);
+        Nota("a message \"" + prompt.substr(0, 40) + "\"");
         switch (style & 7) {
         case ui::vbOKCancel: return ui::vbCancel;
         case ui::vbAbortRetryIgnore: return ui::vbAbort;
@@ -78,21 +80,53 @@ public:
         default: return ui::vbOK;
         }
     }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-    std::string ShowOpen(const ui::FileDialogRequest&) override { return ""; }
-    std::string ShowSave(const ui::FileDialogRequest&) override { return ""; }
-    bool ShowColor(ui::Color&) override { return false; }
-    bool ShowFont(ui::Font&, const std::string&) override { return false; }
-    bool ShowPrinter(ui::PrinterDialogRequest&) override { return false; }
-    void Print(const ui::PrintDocument&) override {}
-    void ShowHelp(const std::string&, const std::string&) override {}
-    bool OpenUrl(const std::string&) override { return false; }
-    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+        Nota("an input box");
+        return "";
+    }
+    std::string ShowOpen(const ui::FileDialogRequest& r) override {
+        Nota("the open dialog \"" + r.DialogTitle + "\"");
+        return "";
+    }
+    std::string ShowSave(const ui::FileDialogRequest& r) override {
+        Nota("the save dialog \"" + r.DialogTitle + "\"");
+        return "";
+    }
+    bool ShowColor(ui::Color&) override {
+        Nota("the colour dialog");
+        return false;
+    }
+    bool ShowFont(ui::Font&, const std::string&) override {
+        Nota("the font dialog");
+        return false;
+    }
+    bool ShowPrinter(ui::PrinterDialogRequest&) override {
+        Nota("the printer dialog");
+        return false;
+    }
+    void Print(const ui::PrintDocument&) override { Nota("a printout"); }
+    void ShowHelp(const std::string&, const std::string& topic) override { Nota("the help \"" + topic + "\""); }
+    bool OpenUrl(const std::string& url) override {
+        Nota("the address " + url);
+        return false;
+    }
+    bool StartProgram(const std::string& program, const std::vector<std::string>&) override {
+        Nota("the program " + program);
+        return false;
+    }
     bool Connected() override { return false; }
     // A window shown modally while another opens is left open, not waited for.
     void RunModal(ui::Form&) override {}
     std::vector<std::string> messages;
     bool closing = false;
+    // While set, what the windows ask of the platform that a user did not ask for: a dialog,
+    // a message, the help, a printout, another program.
+    std::vector<std::string>* chiesto = nullptr;
+
+private:
+    void Nota(const std::string& what) {
+        if (chiesto) chiesto->push_back(what);
+    }
 };
 
 void Settle() {
@@ -112,7 +146,9 @@ std::string NomeDi(const ui::Control* c) {
 struct Invio {
     std::string fuoco;
     std::vector<std::string> premuti;
-    bool operator==(const Invio&) const = default;
+    // On the screen: the dialogs, messages and help it brought up.
+    std::vector<std::string> chiesto;
+    bool operator==(const Invio& o) const { return fuoco == o.fuoco && premuti == o.premuti; }
     std::string Descrivi() const {
         std::string d = "the focus on " + fuoco + ", pressing";
         for (const auto& p : premuti) d += " " + p;
@@ -648,8 +684,10 @@ protected:
         invio.fuoco = NomeDi(focused);
         ui::HandlerFrame frame;
         PremutiAnnotati annotati(form);
+        platform->chiesto = &invio.chiesto;
         QTest::keyClick(focus ? focus : window, Qt::Key_Return);
         Settle();
+        platform->chiesto = nullptr;
         if (ui::app().FindLoaded(form.Name()) == &form) annotati.Ripristina();
         invio.premuti = annotati.premuti;
         return invio;
@@ -1052,9 +1090,31 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         Settle();
         if (!ui::app().FindLoaded(name)) continue; // it refused to open here
         ++opened;
-        if (const Invio schermo = InvioSulloSchermo(*form); !(schermo == senzaSchermo))
+        // The buttons Return may press: the window's default ones.
+        std::set<std::string> predefiniti;
+        for (const ui::Control* d : form->DefaultButtons()) predefiniti.insert(NomeDi(d));
+        if (const Invio schermo = InvioSulloSchermo(*form); !(schermo == senzaSchermo)) {
             faults.push_back(name + ": Return right after opening finds " + schermo.Descrivi() +
                              " on the screen, without a screen " + senzaSchermo.Descrivi());
+        } else {
+            // Return right after opening does the window's main work or nothing: no help, no
+            // dialog, no step of the draw shown, no print and no clearing.
+            for (const std::string& p : schermo.premuti)
+                if (!predefiniti.count(p))
+                    faults.push_back(name + ": Return right after opening presses " + p + ", not the default button");
+            for (const std::string& c : schermo.chiesto)
+                faults.push_back(name + ": Return right after opening, with " + schermo.Descrivi() + ", brings up " + c);
+            // Windows where it once showed the help, opened a file, stepped the draw shown back or
+            // did nothing beside a main button, and what it does now.
+            static const std::map<std::string, std::vector<std::string>> attesi = {
+                {"frmVerifica", {"cmdVerifica"}},     {"frmVerifica10eLotto", {"cmdVerifica"}},
+                {"frmVerificaSuperenalotto", {"cmdVerifica"}}, {"frmSpoglioEstrazioni", {"cmdCalcola"}},
+                {"frmSommeRuote", {}},                 {"frmVantesi3", {"cmdCalcola"}},
+                {"frmRitardi", {"cmdCalcola"}}};
+            if (const auto a = attesi.find(name); a != attesi.end() && schermo.premuti != a->second)
+                faults.push_back(name + ": Return right after opening finds " + schermo.Descrivi() + ", not " +
+                                 (a->second.empty() ? "nothing" : a->second.front()));
+        }
         if (!ui::app().FindLoaded(name)) continue;
         // What a user types or picks first where the window refuses the settings it opens
         // with, then its calculate button, then the panels and result windows it leads to.
