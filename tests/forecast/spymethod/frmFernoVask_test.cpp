@@ -232,3 +232,25 @@ TEST_F(FernoVaskFinestra, RefusalsLeaveTheListAsItWas) {
 }
 
 } // namespace
+namespace {
+
+// The spy out two draws before the end of three colpi: one colpo left, in the singular on
+// screen; the text report keeps "1 colpi".
+TEST_F(FernoVaskFinestra, OneColpoLeftReadsInTheSingularOnScreen) {
+    auto a = spieprova::Sei();
+    a[4] = prova::Estrazione("14/01/2021", {{5, 61, 62, 63, 64}});
+    a.push_back(prova::Estrazione("19/01/2021", {{2, 3, 4, 6, 8}}));
+    Apri(a);
+    Esegui("set frmFernoVask.txtColpi 3\nclick frmFernoVask.cmdCalcola\n");
+    ASSERT_GT(f().ListView1.Count(), 0);
+    ASSERT_EQ(f().ListView1.CellText(1, 0), "   5");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Spia presente"), "14/01/21 - 1 colpo");
+    const auto file = dir.path() / "fernovask.txt";
+    Esegui("answer save " + file.string() + "\nclick frmFernoVask.cmdPrintToFile\n");
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    EXPECT_NE(testo.find("14/01/21 - 1 colpi"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("1 colpo"), std::string::npos) << testo;
+}
+
+} // namespace
