@@ -65,7 +65,8 @@ std::string TestoRigaEsito(const RigaEsito& riga, const std::string& nomeRuota, 
 
 std::string TestoColpo(int colpo, bool precedenti) {
     // Before the draw shown: a blank, then the count with the blank of its sign.
-    return precedenti ? "  " + vb::Quanti(colpo, "estrazione", "estrazioni") + " fa" : " al" + ConSegno(colpo) + "' colpo";
+    return precedenti ? "  " + vb::Quanti(colpo, "estrazione", "estrazioni") + " fa"
+                      : " al" + ConSegno(colpo) + "' colpo";
 }
 
 std::string TestoVincite(const std::array<int, 6>& classi, bool precedenti) {

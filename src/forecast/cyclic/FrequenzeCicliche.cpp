@@ -616,8 +616,8 @@ void RigheRecord(RisultatoCicli& r, const Tabelle& t, const ParametriCicli& p, c
                 if (f > massimo) r.RigheMassimo.clear();
                 massimo = f;
                 // The count right-aligned in four, then its noun: "   1 presenza: ", "  12 presenze: ".
-                r.RigheMassimo.push_back(vb::ADestra(vb::Quanti(f, "presenza", "presenze"), 13) + ": " + elemento(a) + " nel " +
-                                         vb::ADestra(vb::Ordinale(c), 6) + singolare);
+                r.RigheMassimo.push_back(vb::ADestra(vb::Quanti(f, "presenza", "presenze"), 13) + ": " + elemento(a) +
+                                         " nel " + vb::ADestra(vb::Ordinale(c), 6) + singolare);
             } else if (assenze) {
                 ++assenza;
                 if (assenza <= 1 || assenza < massimaAssenza) continue;

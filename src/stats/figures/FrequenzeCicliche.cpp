@@ -241,8 +241,8 @@ TabellaCicli TabellaFrequenzeCicliche(const ConteggiCicli& c, const ParametriCic
                 }
                 if (s == massimaPresenza)
                     // The count right-aligned in four, then its noun: "   1 presenza: ", "  12 presenze: ".
-                    presenze.push_back(vb::ADestra(vb::Quanti(s, "presenza", "presenze"), 13) + ": " + g.Nome + " nel " +
-                                       vb::ADestra(vb::Ordinale(k), 6) + unita);
+                    presenze.push_back(vb::ADestra(vb::Quanti(s, "presenza", "presenze"), 13) + ": " + g.Nome +
+                                       " nel " + vb::ADestra(vb::Ordinale(k), 6) + unita);
             } else if (contaAssenze) {
                 ++assenza;
                 // A run is noted when it equals or beats every earlier one of the whole table.

@@ -270,8 +270,8 @@ std::pair<std::vector<std::string>, std::vector<std::string>> RecordLetterali(st
             const auto u = l.Cicli[c - 1];
             if (u > 0) {
                 run = 0;
-                presenze.push_back(vb::ADestra(u, 4) + (u == 1 ? " presenza: n. " : " presenze: n. ") + vb::ADestra(f[0], 2) + " nel " +
-                                   vb::ADestra(vb::Ordinale(c), 6) + (mesi ? " mese" : " ciclo"));
+                presenze.push_back(vb::ADestra(u, 4) + (u == 1 ? " presenza: n. " : " presenze: n. ") + vb::ADestra(f[0], 2) +
+                                   " nel " + vb::ADestra(vb::Ordinale(c), 6) + (mesi ? " mese" : " ciclo"));
             } else if (consecutivi && ++run > 1 && run >= massima) {
                 massima = run;
                 assenze.push_back("Assente per " + vb::ADestra(run, 4) + (mesi ? " mesi" : " cicli") + " consecutivi: n. " +

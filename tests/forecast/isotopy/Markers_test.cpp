@@ -32,7 +32,8 @@ TEST(MarkersCalcolo, PositionsRankedAfterEachOuting) {
     EXPECT_EQ(MarkersPosizione(r, 1), (std::vector<Riga>{{"1", "2"}, {"5", "1"}}));
     EXPECT_EQ(MarkersPosizione(r, 2), (std::vector<Riga>{{"2", "2"}, {"11", "1"}}));
     EXPECT_EQ(MarkersPosizione(r, 5), (std::vector<Riga>{{"6", "1"}, {"9", "1"}, {"14", "1"}}));
-    EXPECT_EQ(TestoSortitePeriodo(5, r.Uscite, r.Esaminate, false), "Sortite del  5 nel periodo considerato :  3 su 5 estrazioni");
+    EXPECT_EQ(TestoSortitePeriodo(5, r.Uscite, r.Esaminate, false),
+              "Sortite del  5 nel periodo considerato :  3 su 5 estrazioni");
     // The printout keeps its words for one draw; the screen takes the singular.
     EXPECT_EQ(TestoSortitePeriodo(5, 0, 1, false), "Sortite del  5 nel periodo considerato :  0 su 1 estrazioni");
     EXPECT_EQ(TestoSortitePeriodo(5, 0, 1, true), "Sortite del  5 nel periodo considerato :  0 su 1 estrazione");
