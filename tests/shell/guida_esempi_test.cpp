@@ -1,9 +1,7 @@
 // The worked examples of the help ("Esempio." paragraphs) run as a user follows them, on the
 // demo folder: each example's steps drive its window, and every number and outcome the example
 // quotes must be what the window shows. An example that drifts from its window fails here.
-#include "Programma.h"
-
-#include "quintara-demo/demo_folder.h"
+#include "GuidaSuDemo.h"
 
 #include <filesystem>
 #include <map>
@@ -83,6 +81,42 @@ std::map<std::string, std::string> Sezioni(const std::string& html) {
 }
 
 const std::vector<Esempio>& Esempi() {
+    // Steps several examples start from, as a user repeats them before each.
+    const std::string ricercaStrivon = R"(open frmStrivon
+set frmStrivon.optTipo(0) 1
+set frmStrivon.cboNumero #6
+set frmStrivon.chkRuota(0) 0
+set frmStrivon.chkRuota(1) 1
+set frmStrivon.chkRuota(11) 1
+set frmStrivon.chkRuotaG(0) 0
+set frmStrivon.chkRuotaG(1) 1
+set frmStrivon.cboColpi #5
+set frmStrivon.optPeriodo(0) 1
+set frmStrivon.DTPickerDa 11/12/2025
+set frmStrivon.DTPickerA 12/12/2026
+click frmStrivon.cmdCalcola
+)";
+    const std::string ricercaFernoVask = R"(open frmFernoVask
+set frmFernoVask.chkRuota(0) 0
+set frmFernoVask.chkRuota(1) 1
+set frmFernoVask.chkRuota(11) 1
+)";
+    const std::string tabellaQuarnel = R"(open frmQuarnel
+click frmQuarnel.cmdCaricaRitardi
+click frmQuarnel.cmdAggiorna
+)";
+    const std::string cadenzaTorino = R"(open frmDecCadFigSestine
+set frmDecCadFigSestine.chkRuota(9) 1
+set frmDecCadFigSestine.optTipo(1) 1
+click frmDecCadFigSestine.cmdCalcola
+click frmDecCadFigSestine.cmdSuccessiva
+)";
+    // The comparative search's row Tot. as the box beside the number shows it.
+    const auto rigaTot = [](const std::string& quale, const std::string& eco) {
+        std::string righe = "\nset frmRicerca9_18_27_Comparativa.CboQuale " + quale + "\necho " + eco + ":";
+        for (int k = 31; k <= 39; ++k) righe += "\ndump frmRicerca9_18_27_Comparativa.txtRisult(" + std::to_string(k) + ")";
+        return righe;
+    };
     static const std::vector<Esempio> esempi = {
         // --- ciclometria.html -----------------------------------------------------------
         {"ciclometria.html", "venticinque",
@@ -267,11 +301,7 @@ dump frmAggiornamenti.cmdAggiorna enabled)",
           {"sotto compare 12/12/2026 e \"Aggiorna\" resta spento", "file: 12/12/2026 False"}}},
         // --- fernovask.html -------------------------------------------------------------
         {"fernovask.html", "fernovask",
-         R"(open frmFernoVask
-set frmFernoVask.chkRuota(0) 0
-set frmFernoVask.chkRuota(1) 1
-set frmFernoVask.chkRuota(11) 1
-dump frmFernoVask.chkRuotaG(1)
+         ricercaFernoVask + R"(dump frmFernoVask.chkRuotaG(1)
 dump frmFernoVask.txtColpi
 dump frmFernoVask.txtSortite
 dump frmFernoVask.DTPickerA
@@ -284,11 +314,7 @@ dump frmFernoVask.ListView1)",
            "\"No\" in \"Spia presente\"",
            "Precursori presenti 22 BA tutte 74 BA tutte 14 20 70,0 3 24 18 19 +85 70,0017 No"}}},
         {"fernovask.html", "fernovask-dettagli",
-         R"(open frmFernoVask
-set frmFernoVask.chkRuota(0) 0
-set frmFernoVask.chkRuota(1) 1
-set frmFernoVask.chkRuota(11) 1
-click frmFernoVask.cmdCalcola
+         ricercaFernoVask + R"(click frmFernoVask.cmdCalcola
 click frmFernoVask.ListView1 1
 dump frmFernoVaskDettagli.txtDettaglioSpiato
 dump frmFernoVaskDettagli.txtValore
@@ -486,10 +512,7 @@ dump frmTabella90.ListView)",
           {"una B accanto a 9, 36, 39, 69 e 81", "9 B 54"}, {"69 e 81", "24 69 B"}, {"36, 39", "36 B 81 B"},
           {"39, 69", "39 B 84"}}},
         {"quarnel.html", "quarnel-tabella",
-         R"(open frmQuarnel
-click frmQuarnel.cmdCaricaRitardi
-click frmQuarnel.cmdAggiorna
-dump frmTabella90.ListView
+         tabellaQuarnel + R"(dump frmTabella90.ListView
 click frmQuarnel.chkRuota(2)
 dump frmQuarnel.lblNomeRuota
 click frmQuarnel.cmdCaricaRitardi
@@ -499,10 +522,7 @@ dump frmTabella90.ListView)",
           {"ripetendo su Cagliari si aggiungono le C delle sue formazioni", "Cagliari N. Ruote N. Ruote"},
           {"le C", "42 C 87 C"}}},
         {"quarnel.html", "quarnel-presenze",
-         R"(open frmQuarnel
-click frmQuarnel.cmdCaricaRitardi
-click frmQuarnel.cmdAggiorna
-click frmTabella90.cmdPresenze
+         tabellaQuarnel + R"(click frmTabella90.cmdPresenze
 dump frmPresenze.ListViewPresenze)",
          {{"\"0\" con gli 85 numeri senza presenze",
            "Pres. Numeri 0 1-2-3-4-5-6-7-8-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-25-26-27-28-29-30-31-32-33-34-35-37-"
@@ -664,12 +684,7 @@ dump frmDecCadFigRazionale.lblTabella)",
          {{"la riga del 55 vale 70 alla colonna del 10", "Figura 1 10"},
           {"la riga del 55 vale 70", "40 60 0 20 70 30 40 50 30 40 50 30 10 30"}}},
         {"razionale.html", "raz-gruppiruotasestine",
-         R"(open frmDecCadFigSestine
-set frmDecCadFigSestine.chkRuota(9) 1
-set frmDecCadFigSestine.optTipo(1) 1
-click frmDecCadFigSestine.cmdCalcola
-click frmDecCadFigSestine.cmdSuccessiva
-dump frmDecCadFigSestine.lblDescrizioneDecina
+         cadenzaTorino + R"(dump frmDecCadFigSestine.lblDescrizioneDecina
 click frmDecCadFigSestine.cmdSfaldamentiInSede
 dump frmDecCadFigSestine.lblDescrizioneRuote
 set frmDecCadFigSestine.cboNumero 1
@@ -688,12 +703,7 @@ dump frmNumeriSfaldati.lstPronostico)",
           {"il totale di Genova è 2", "GE 2"},
           {"dà 1, 11, 31, 51, 61, 71 e 81", "1 11 31 51 61 71 81"}}},
         {"razionale.html", "sfaldamenti",
-         R"(open frmDecCadFigSestine
-set frmDecCadFigSestine.chkRuota(9) 1
-set frmDecCadFigSestine.optTipo(1) 1
-click frmDecCadFigSestine.cmdCalcola
-click frmDecCadFigSestine.cmdSuccessiva
-click frmDecCadFigSestine.cmdRicercaSfaldamenti
+         cadenzaTorino + R"(click frmDecCadFigSestine.cmdRicercaSfaldamenti
 dump frmNumeriSfaldati.Label1
 dump frmNumeriSfaldati.Label2
 dump frmNumeriSfaldati.lstPronostico)",
@@ -862,39 +872,8 @@ dump frmRicerca9_18_27_Comparativa.cboDecineCadenze
 dump frmRicerca9_18_27_Comparativa.cboNumero
 dump frmRicerca9_18_27_Comparativa.cboDifferenza
 click frmRicerca9_18_27_Comparativa.cmdCalcola
-set frmRicerca9_18_27_Comparativa.CboQuale "Situazione attuale"
-echo now:
-dump frmRicerca9_18_27_Comparativa.txtRisult(31)
-dump frmRicerca9_18_27_Comparativa.txtRisult(32)
-dump frmRicerca9_18_27_Comparativa.txtRisult(33)
-dump frmRicerca9_18_27_Comparativa.txtRisult(34)
-dump frmRicerca9_18_27_Comparativa.txtRisult(35)
-dump frmRicerca9_18_27_Comparativa.txtRisult(36)
-dump frmRicerca9_18_27_Comparativa.txtRisult(37)
-dump frmRicerca9_18_27_Comparativa.txtRisult(38)
-dump frmRicerca9_18_27_Comparativa.txtRisult(39)
-set frmRicerca9_18_27_Comparativa.CboQuale "Situazione precedente"
-echo before:
-dump frmRicerca9_18_27_Comparativa.txtRisult(31)
-dump frmRicerca9_18_27_Comparativa.txtRisult(32)
-dump frmRicerca9_18_27_Comparativa.txtRisult(33)
-dump frmRicerca9_18_27_Comparativa.txtRisult(34)
-dump frmRicerca9_18_27_Comparativa.txtRisult(35)
-dump frmRicerca9_18_27_Comparativa.txtRisult(36)
-dump frmRicerca9_18_27_Comparativa.txtRisult(37)
-dump frmRicerca9_18_27_Comparativa.txtRisult(38)
-dump frmRicerca9_18_27_Comparativa.txtRisult(39)
-set frmRicerca9_18_27_Comparativa.CboQuale Comparazione
-echo compared:
-dump frmRicerca9_18_27_Comparativa.txtRisult(31)
-dump frmRicerca9_18_27_Comparativa.txtRisult(32)
-dump frmRicerca9_18_27_Comparativa.txtRisult(33)
-dump frmRicerca9_18_27_Comparativa.txtRisult(34)
-dump frmRicerca9_18_27_Comparativa.txtRisult(35)
-dump frmRicerca9_18_27_Comparativa.txtRisult(36)
-dump frmRicerca9_18_27_Comparativa.txtRisult(37)
-dump frmRicerca9_18_27_Comparativa.txtRisult(38)
-dump frmRicerca9_18_27_Comparativa.txtRisult(39))",
+)" + rigaTot("\"Situazione attuale\"", "now") + rigaTot("\"Situazione precedente\"", "before") +
+             rigaTot("Comparazione", "compared"),
          {{"la finestra si apre con \"Tutte\" e Nazionale spuntate", "1 1"},
           {"Decine, numero 1, distanza 1", "Decine 1 1"},
           {"la situazione attuale dà B B C B F E C B D", "now: B B C B F E C B D"},
@@ -1302,20 +1281,7 @@ dump frmWizard.ListView1)",
           {"in cima stanno la Cadenza 6 a VE e la Cadenza 9 a BA, entrambe con ritardo 57 e \"Cicli rit.\" 4,351",
            "Cicli rit. Cadenza 6 6 16 26 36 46 56 66 76 86 VE 57 4,351 Cadenza 9 9 19 29 39 49 59 69 79 89 BA 57 4,351"}}},
         {"strivon.html", "strivon-capogioco",
-         R"(open frmStrivon
-set frmStrivon.optTipo(0) 1
-set frmStrivon.cboNumero #6
-set frmStrivon.chkRuota(0) 0
-set frmStrivon.chkRuota(1) 1
-set frmStrivon.chkRuota(11) 1
-set frmStrivon.chkRuotaG(0) 0
-set frmStrivon.chkRuotaG(1) 1
-set frmStrivon.cboColpi #5
-set frmStrivon.optPeriodo(0) 1
-set frmStrivon.DTPickerDa 11/12/2025
-set frmStrivon.DTPickerA 12/12/2026
-click frmStrivon.cmdCalcola
-click frmStrivon.ListViewOrdin2 1
+         ricercaStrivon + R"(click frmStrivon.ListViewOrdin2 1
 dump frmStrivon.txtCapogioco
 set frmStrivon.txtDataFine 01/12/2026
 click frmStrivon.cmdAlgoAbbinati
@@ -1332,20 +1298,7 @@ dump frmCapoAbbinamentiStrivon.txtAbbinamentiCapogioco)",
            "BA per 6 colpi dopo l'estrazione del 01/12/2026 54"},
           {"con gli abbinamenti degli algoritmi 17 18 66 e quelli del capogioco 25 3 5", "54 17 18 66 25 3 5"}}},
         {"strivon.html", "strivon-riepilogo",
-         R"(open frmStrivon
-set frmStrivon.optTipo(0) 1
-set frmStrivon.cboNumero #6
-set frmStrivon.chkRuota(0) 0
-set frmStrivon.chkRuota(1) 1
-set frmStrivon.chkRuota(11) 1
-set frmStrivon.chkRuotaG(0) 0
-set frmStrivon.chkRuotaG(1) 1
-set frmStrivon.cboColpi #5
-set frmStrivon.optPeriodo(0) 1
-set frmStrivon.DTPickerDa 11/12/2025
-set frmStrivon.DTPickerA 12/12/2026
-click frmStrivon.cmdCalcola
-click frmStrivon.ListViewOrdin2 1
+         ricercaStrivon + R"(click frmStrivon.ListViewOrdin2 1
 click frmStrivon.cmdReport(0)
 dump frmReportStrivon.lstReport)",
          {{"Per la spia 7 e \"3' su MI x 72\"", "Condizione di gioco: sortita del n. 07 in qualsiasi posizione"},
@@ -1354,20 +1307,7 @@ dump frmReportStrivon.lstReport)",
            "Casi rilevati : 14 Casi favorevoli : 11 (78,6 %) Casi negativi : 2 (14,3 %) Casi in gioco : 1"},
           {"un'attesa media di 3,5 colpi", "Attesa media : 3,5 colpi"}}},
         {"strivon.html", "strivon-dettaglio",
-         R"(open frmStrivon
-set frmStrivon.optTipo(0) 1
-set frmStrivon.cboNumero #6
-set frmStrivon.chkRuota(0) 0
-set frmStrivon.chkRuota(1) 1
-set frmStrivon.chkRuota(11) 1
-set frmStrivon.chkRuotaG(0) 0
-set frmStrivon.chkRuotaG(1) 1
-set frmStrivon.cboColpi #5
-set frmStrivon.optPeriodo(0) 1
-set frmStrivon.DTPickerDa 11/12/2025
-set frmStrivon.DTPickerA 12/12/2026
-click frmStrivon.cmdCalcola
-click frmStrivon.ListViewOrdin2 1
+         ricercaStrivon + R"(click frmStrivon.ListViewOrdin2 1
 click frmStrivon.cmdReport(0)
 click frmReportStrivon.cmdDettaglio
 dump frmDettaglioStrivon.lvDettaglioVincite)",
@@ -1472,20 +1412,7 @@ dump frmKestrel.lstEsiti)",
           "Previsione in corso..."}},
         // --- strivon.html ---------------------------------------------------------------
         {"strivon.html", "strivon",
-         R"(open frmStrivon
-set frmStrivon.optTipo(0) 1
-set frmStrivon.cboNumero #6
-set frmStrivon.chkRuota(0) 0
-set frmStrivon.chkRuota(1) 1
-set frmStrivon.chkRuota(11) 1
-set frmStrivon.chkRuotaG(0) 0
-set frmStrivon.chkRuotaG(1) 1
-set frmStrivon.cboColpi #5
-set frmStrivon.optPeriodo(0) 1
-set frmStrivon.DTPickerDa 11/12/2025
-set frmStrivon.DTPickerA 12/12/2026
-click frmStrivon.cmdCalcola
-dump frmStrivon.lblSortite
+         ricercaStrivon + R"(dump frmStrivon.lblSortite
 dump frmStrivon.ListViewOrdin2
 click frmStrivon.ListViewOrdin2 1
 dump frmStrivon.lblCapo
@@ -1585,20 +1512,7 @@ dump frmTrevanza.ListView1)",
     return affermazioni;
 }
 
-// The program started on the demo folder, with the help pages beside it.
-class SuDemo : public Programma {
-protected:
-    void SetUp() override {
-        Programma::SetUp();
-        demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
-        fs::copy(fs::path(QUINTARA_SOURCE_DIR) / "src/app/Help", dir / "Help", fs::copy_options::recursive);
-        ASSERT_EQ(Avvia(), 0);
-        Esegui("close frmTip\ndump messages");
-        Messaggi();
-    }
-};
-
-class EsempiGuida : public SuDemo, public ::testing::WithParamInterface<const Esempio*> {};
+class EsempiGuida : public GuidaSuDemo, public ::testing::WithParamInterface<const Esempio*> {};
 
 TEST_P(EsempiGuida, ComesOutOnTheDemoFolderAsWritten) {
     const Esempio& e = *GetParam();
@@ -1638,7 +1552,7 @@ INSTANTIATE_TEST_SUITE_P(Affermazioni, EsempiGuida, ::testing::ValuesIn(Voci(Aff
 
 // "Ciclicità" lists only the numbers whose delay is above 1, as its section says: a number
 // drawn in the last two draws has no row, whatever its return works out at.
-TEST_F(SuDemo, CyclicityListsOnlyTheNumbersWhoseDelayIsAboveOne) {
+TEST_F(GuidaSuDemo, CyclicityListsOnlyTheNumbersWhoseDelayIsAboveOne) {
     const std::string guida = SenzaTag(Sezioni(LeggiPagina("previsioni.html")).at("ambate"));
     EXPECT_NE(guida.find("Sono elencati solo i numeri usciti nel periodo con un ritardo attuale sopra 1"),
               std::string::npos);

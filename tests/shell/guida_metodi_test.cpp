@@ -1,9 +1,7 @@
 // The help sections of the method windows name the window's controls and list columns as the
 // window shows them: a caption changed on screen and not in its help, or a help that speaks of
 // a column the window never shows under that name, is caught here.
-#include "Programma.h"
-
-#include "quintara-demo/demo_folder.h"
+#include "GuidaSuDemo.h"
 
 #include <filesystem>
 #include <regex>
@@ -15,17 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GuidaMetodi : public Programma {
+class GuidaMetodi : public GuidaSuDemo {
 protected:
-    void SetUp() override {
-        Programma::SetUp();
-        demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
-        fs::copy(fs::path(QUINTARA_SOURCE_DIR) / "src/app/Help", dir / "Help", fs::copy_options::recursive);
-        ASSERT_EQ(Avvia(), 0);
-        Esegui("close frmTip\ndump messages");
-        Messaggi();
-    }
-
     // The text a reader sees in the section F1 opens in the window: tags dropped, entities
     // read, every run of blanks and line ends one blank. "" when F1 opened no section.
     std::string SezioneDiF1(const std::string& finestra, std::string& pagina) {
