@@ -20,7 +20,8 @@ class GuidaSulloSchermo : public GuiFixture {};
 
 TEST_F(GuidaSulloSchermo, OpensOverTheAskingWindowAndWholeOnItsScreen) {
     testsupport::TempDir dir;
-    testsupport::WriteFile(dir / "Help/index.html", "<html><head><title>Guida</title></head><body>Sommario</body></html>");
+    testsupport::WriteFile(dir / "Help/index.html",
+                           "<html><head><title>Guida</title></head><body>Sommario</body></html>");
     testsupport::WriteFile(dir / "Help/argomenti.txt", "0 index.html\n");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
@@ -73,9 +74,9 @@ TEST_F(GuidaSulloSchermo, TheSectionAskedForStandsAtTheTopWhereverItIsInItsPage)
         std::string argomento, titolo;
     } casi[] = {
         {"3030", "Ritardo e frequenze di terzine … sestine per ambetto"}, // the last section of the ambetti page
-        {"frmAmbiPosizione", "Ambi di posizione"},     // the last of the rational family's page
+        {"frmAmbiPosizione", "Ambi di posizione"},                        // the last of the rational family's page
         {"11030", "Tabellone analitico classico 10eLotto e i suoi massimi storici"}, // the statistics page's last
-        {"4050", "Ritardi"},                           // one near the start of a page
+        {"4050", "Ritardi"},                                                         // one near the start of a page
         {"3020", "Ritardi e frequenze delle coppie per ambetto"}, // one in the middle of a short page
     };
     for (const Caso& c : casi) {

@@ -114,12 +114,14 @@ click frmDecCadFigSestine.cmdSuccessiva
     // The comparative search's row Tot. as the box beside the number shows it.
     const auto rigaTot = [](const std::string& quale, const std::string& eco) {
         std::string righe = "\nset frmRicerca9_18_27_Comparativa.CboQuale " + quale + "\necho " + eco + ":";
-        for (int k = 31; k <= 39; ++k) righe += "\ndump frmRicerca9_18_27_Comparativa.txtRisult(" + std::to_string(k) + ")";
+        for (int k = 31; k <= 39; ++k)
+            righe += "\ndump frmRicerca9_18_27_Comparativa.txtRisult(" + std::to_string(k) + ")";
         return righe;
     };
     static const std::vector<Esempio> esempi = {
         // --- ciclometria.html -----------------------------------------------------------
-        {"ciclometria.html", "venticinque",
+        {"ciclometria.html",
+         "venticinque",
          R"(open frmSommeRuote
 click frmSommeRuote.cmdRuota(1)
 click frmSommeRuote.cmdRuota(2)
@@ -135,12 +137,18 @@ click frmSommeRuote.cmdControlla
 dump frmSommeRuote.lblDataEstrazione
 dump frmSommeRuote.lstRisultati
 dump frmSommeRuote.lblVincite)",
-         {"08/12/2026", {"il 64 esce su Bari", "64 su Bari al 1' colpo"},
+         {"08/12/2026",
+          {"il 64 esce su Bari", "64 su Bari al 1' colpo"},
           {"con il 22 su Cagliari al primo colpo", "64 22 su Cagliari al 1' colpo"},
-          {"il 6 su Bari", "6 su Bari al 2' colpo"}, {"29 su Cagliari al secondo", "29 su Cagliari al 2' colpo"},
-          {"Vincite: 3 ambate 1 ambo", "Vincite: 3 ambate 1 ambo 05/12/2026"}, "05/12/2026", "42 su Bari al 2' colpo", "Vincite: 2 ambate 1 ambo"}},
+          {"il 6 su Bari", "6 su Bari al 2' colpo"},
+          {"29 su Cagliari al secondo", "29 su Cagliari al 2' colpo"},
+          {"Vincite: 3 ambate 1 ambo", "Vincite: 3 ambate 1 ambo 05/12/2026"},
+          "05/12/2026",
+          "42 su Bari al 2' colpo",
+          "Vincite: 2 ambate 1 ambo"}},
         // --- ambetti.html ---------------------------------------------------------------
-        {"ambetti.html", "generazione",
+        {"ambetti.html",
+         "generazione",
          R"(open frmAmbetti
 set frmAmbetti.txtNumero(0) 10
 set frmAmbetti.txtNumero(1) 20
@@ -148,7 +156,8 @@ click frmAmbetti.Command1
 dump frmAmbetti.List1)",
          {{"Con la serie 10 e 20 l'elenco riporta 10-19, 10-21, 9-20 e 11-20", "10 - 19 10 - 21 9 - 20 11 - 20"}}},
         // --- aurelan.html ---------------------------------------------------------------
-        {"aurelan.html", "aurelan",
+        {"aurelan.html",
+         "aurelan",
          R"(open frmMarkers
 dump frmMarkers.chkRuota(1)
 dump frmMarkers.txtDataInizio
@@ -162,16 +171,19 @@ dump frmMarkers.ListView(2))",
          {{"Markers con la ruota di Bari, dal 07/01/1939 al 12/12/2026, il numero 1 e 9 colpi successivi",
            "1 07/01/1939 12/12/2026 9"},
           "\"Sortite del 1 nel periodo considerato : 376 su 7268 estrazioni\"",
-          {"in 1° posizione, nei nove colpi dopo quelle sortite, è uscito più spesso il 64 (52 volte)", "N. Sor. 64 52"},
+          {"in 1° posizione, nei nove colpi dopo quelle sortite, è uscito più spesso il 64 (52 volte)",
+           "N. Sor. 64 52"},
           {"in 2° posizione il 53 (59 volte)", "N. Sor. 53 59"}}},
-        {"aurelan.html", "aurelan-aiuto",
+        {"aurelan.html",
+         "aurelan-aiuto",
          R"(open frmMarkers
 click frmMarkers.cmdHelp
 dump forms
 dump frmHelp.List1)",
          {{"apre \"Help per Markers\"", "frmHelp shown \"  Help per Markers\""},
           {"come leggere le cinque liste delle posizioni", "per ciascuna delle cinque posizioni della ruota"}}},
-        {"aurelan.html", "aurelan-stop",
+        {"aurelan.html",
+         "aurelan-stop",
          R"(open frmSciaNumerica
 during-yield during-yield during-yield dump frmElaborazioni2.Label7(1)
 during-yield during-yield during-yield dump frmElaborazioni2.lblElaborato
@@ -183,7 +195,8 @@ echo ])",
          {{"la finestrella conta \"Analisi del numero\" 1, 2, 3", "Analisi del numero 2"},
           {"per esempio al numero 2, e i \"Numeri previsti :\" restano vuoti", "2 [ ]"}}},
         // --- ciclometria.html -----------------------------------------------------------
-        {"ciclometria.html", "distanze",
+        {"ciclometria.html",
+         "distanze",
          R"(open frmDistanzeMetriche
 set frmDistanzeMetriche.txtDataFine 13/11/2026
 click frmDistanzeMetriche.cmdPrecedente
@@ -198,7 +211,8 @@ dump frmDistanzeMetriche.lstRisultati)",
           {"l'ambata 16: con 9 colpi successivi", "MI - NA 16 9"},
           {"esce su Cagliari al 2' colpo", "16 in 4' pos su Cagliari al 2' colpo"},
           {"su Torino al 5'", "16 in 3' pos su Torino al 5' colpo"}}},
-        {"ciclometria.html", "distanzescelte",
+        {"ciclometria.html",
+         "distanzescelte",
          R"(open frmDistanzeScelte1
 click frmDistanzeScelte1.cmdPrecedente
 dump frmDistanzeScelte1.lblDataEstrazione
@@ -212,7 +226,8 @@ dump frmDistanzeScelte1.txtAmbata(4)
 dump frmDistanzeScelte1.txtAmbata(5))",
          {{"Al 10/12/2026 il triangolo 40 - 67 - 22", "10/12/2026 Combinazione 40 - 67 - 22"},
           {"l'ambata 39; con la sezione libera si giocano 40, 38, 49, 29 e il 22", "39 40 38 49 29 22"}}},
-        {"ciclometria.html", "reportlibere",
+        {"ciclometria.html",
+         "reportlibere",
          R"(open frmRicercaLiberaDoppia
 set frmRicercaLiberaDoppia.txtDistanza(1) 7
 set frmRicercaLiberaDoppia.txtDistanza(2) 21
@@ -226,7 +241,8 @@ dump frmReportRicercaLibera.lstReport)",
          {{"dal 07/01/1939 al 12/12/2026 con 9 colpi", "07/01/1939 12/12/2026 9"},
           {"7 e 21 da ricercare su due ruote e il 28 da giocare", "Numeri cercati: 7-21 I numeri da giocare:28"},
           {"2206 casi utili, 1463 positivi (66,32 %)", "2206 casi utili e 1463 casi positivi (66,32 %)"}}},
-        {"ciclometria.html", "sommativi",
+        {"ciclometria.html",
+         "sommativi",
          R"(open frmMetodoSommativo
 dump frmMetodoSommativo.lblDataEstrazione
 click frmMetodoSommativo.lblEstratto(1)
@@ -240,8 +256,10 @@ dump frmMetodoSommativo.txtAmbata(3)
 dump frmMetodoSommativo.txtAmbata(4)
 dump frmMetodoSommativo.txtAmbata(5))",
          {{"al 12/12/2026 il primo estratto di Bari (56) e il secondo di Cagliari (42)", "12/12/2026 56 42"},
-          {"l'ambata 8; con gli spostamenti iniziali si giocano 8, 9, 7, 90, 70 e il vertibile 80", "42 8 9 7 90 70 80"}}},
-        {"ciclometria.html", "sommeinterne",
+          {"l'ambata 8; con gli spostamenti iniziali si giocano 8, 9, 7, 90, 70 e il vertibile 80",
+           "42 8 9 7 90 70 80"}}},
+        {"ciclometria.html",
+         "sommeinterne",
          R"(open frmSommeInterne
 dump frmSommeInterne.lblDataEstrazione
 click frmSommeInterne.lblEstratto(1)
@@ -272,19 +290,23 @@ dump frmSommeInterne.txtAmbata(9))",
          {{"al 12/12/2026, segnati il primo estratto di Bari (56) e il secondo di Cagliari (42)", "12/12/2026 56 42"},
           {"gli altri estratti di Bari (40, 52, 10, 6)", "Bari: 40 52 10 6"},
           {"quelli di Cagliari (88, 29, 50, 60)", "Cagliari: 88 29 50 60"},
-          {"il capogioco è 8 (98 fuori 90); gli altri estratti di Bari (40, 52, 10, 6) più 42 danno 82, 4, 52, 48; quelli di "
+          {"il capogioco è 8 (98 fuori 90); gli altri estratti di Bari (40, 52, 10, 6) più 42 danno 82, 4, 52, 48; "
+           "quelli di "
            "Cagliari (88, 29, 50, 60) più 56 danno 54, 85, 16, 26; il vertibile è 80",
            "numbers: 8 82 4 52 48 54 85 16 26 80"}}},
         // --- estrazioni.html ------------------------------------------------------------
-        {"estrazioni.html", "analisi",
+        {"estrazioni.html",
+         "analisi",
          R"(open frmConsultaEstrazioni
 menu frmConsultaEstrazioni.mnuVisualizzaRiepilogo
 click frmConsultaEstrazioni.cmdNumeriRipetuti
 dump forms
 dump frmAnalisi.lstAnalisi)",
          {{"all'ultima estrazione (12/12/2026)", "\"Estrazione del 12/12/2026\""},
-          "\"---> 11 numeri ripetuti <---\"", "\"49 : MI,PA,NZ\""}},
-        {"estrazioni.html", "aggiorna",
+          "\"---> 11 numeri ripetuti <---\"",
+          "\"49 : MI,PA,NZ\""}},
+        {"estrazioni.html",
+         "aggiorna",
          R"(open frmEsportazione
 answer msgbox ok
 click frmEsportazione.cmdEsporta
@@ -300,7 +322,8 @@ dump frmAggiornamenti.cmdAggiorna enabled)",
          {{"l'archivio finisce con l'estrazione 149 / 2026 del 12/12/2026", "149 2026 12/12/2026"},
           {"sotto compare 12/12/2026 e \"Aggiorna\" resta spento", "file: 12/12/2026 False"}}},
         // --- fernovask.html -------------------------------------------------------------
-        {"fernovask.html", "fernovask",
+        {"fernovask.html",
+         "fernovask",
          ricercaFernoVask + R"(dump frmFernoVask.chkRuotaG(1)
 dump frmFernoVask.txtColpi
 dump frmFernoVask.txtSortite
@@ -310,10 +333,12 @@ dump frmFernoVask.lblInfo
 dump frmFernoVask.ListView1)",
          {{"ruota di gioco BA, 5 colpi, le ultime 20 sortite della spia al 12/12/2026", "1 5 20 12/12/2026"},
           {"la ricerca fa 2 confronti", "2 di 2 confronti effettuati"},
-          {"mette in testa la spia 22 su BA con lo spiato 74, 14 presenze su 20 (70,0%), ritardo attuale 3, scompenso +85 e "
+          {"mette in testa la spia 22 su BA con lo spiato 74, 14 presenze su 20 (70,0%), ritardo attuale 3, scompenso "
+           "+85 e "
            "\"No\" in \"Spia presente\"",
            "Precursori presenti 22 BA tutte 74 BA tutte 14 20 70,0 3 24 18 19 +85 70,0017 No"}}},
-        {"fernovask.html", "fernovask-dettagli",
+        {"fernovask.html",
+         "fernovask-dettagli",
          ricercaFernoVask + R"(click frmFernoVask.cmdCalcola
 click frmFernoVask.ListView1 1
 dump frmFernoVaskDettagli.txtDettaglioSpiato
@@ -327,16 +352,19 @@ dump frmFernoVaskDettagli.listViewSpia)",
           {"il 07/07/2026 il 74 esce al 1° colpo con gli ambi 74 6, 74 48 e 74 89",
            "07/07/2026 BA 22 p4 09/07/26 : BA 74 p4 1' C 74 6 - 74 48 - 74 89"}}},
         // --- index.html -----------------------------------------------------------------
-        {"index.html", "cerca",
+        {"index.html",
+         "cerca",
          R"(open frmCercaArgomento
 set frmCercaArgomento.txtParola Omnia
 key frmCercaArgomento Enter
 dump frmCercaArgomento.lstArgomenti
 dblclick frmCercaArgomento.lstArgomenti
 dump messages)",
-         {{"la prima riga dell'elenco è \"Previsionistica razionale › Lunghette\"", "> Previsionistica razionale › Lunghette"},
+         {{"la prima riga dell'elenco è \"Previsionistica razionale › Lunghette\"",
+           "> Previsionistica razionale › Lunghette"},
           {"il doppio clic apre la guida alla sezione delle lunghette", "\"razionale.html#lunghette\""}}},
-        {"index.html", "periodo",
+        {"index.html",
+         "periodo",
          R"(dump frmDati.txtNumEstrazioneInizio
 dump frmDati.dtpDataInizio
 dump frmDati.txtNumEstrazioneFine
@@ -345,7 +373,8 @@ dump frmDati.lblQuanteEstrazioni)",
          {{"dall'estrazione 3549 del 07/01/1939 alla 10816 del 12/12/2026", "3549 07/01/1939 10816 12/12/2026"},
           "\"(7268)\""}},
         // --- previsioni.html ------------------------------------------------------------
-        {"previsioni.html", "frp",
+        {"previsioni.html",
+         "frp",
          R"(open frmVantesi3
 dump frmVantesi3.chkRuota(1)
 dump frmVantesi3.DTPickerA
@@ -365,7 +394,8 @@ dump frmVantesi3.ListView)",
           {"il 45 e il 63 sono usciti 5 volte ciascuno (media 2,8)", "(media: 2,8) 45 63 5 5"},
           {"l'ambo 45-63 ha ritardo 2 e quattro precursori presenti, e ha il valore più alto, 207",
            "45-63 2 17 40 70 79 207"}}},
-        {"previsioni.html", "ambate",
+        {"previsioni.html",
+         "ambate",
          R"(open frmPrevisioneAmbate
 set frmPrevisioneAmbate.chkRuota(1) 1
 set frmPrevisioneAmbate.chkRuota(11) 1
@@ -378,7 +408,8 @@ dump frmPrevisioneAmbate.ListView(0))",
          {{"10 cicli (90 estrazioni) al 12/12/2026, Ciclicità", "10 (90 estrazioni) 12/12/2026 Ciclicità"},
           {"l'1 è uscito 11 volte e ha ritardo 4; 90 / 11 fa circa 8, meno 4 dà \"4 estrazioni\"",
            "Probabile sortita entro 1 11 4 4 estrazioni"}}},
-        {"previsioni.html", "formazioni",
+        {"previsioni.html",
+         "formazioni",
          R"(open frmPrevisioneAmbi
 set frmPrevisioneAmbi.chkRuota(0) 0
 set frmPrevisioneAmbi.chkRuota(1) 1
@@ -386,10 +417,12 @@ dump frmPrevisioneAmbi.DTPickerA
 click frmPrevisioneAmbi.cmdCalcola
 dump frmPrevisioneAmbi.ListView1
 dump frmPrevisioneAmbi.lblFrequente)",
-         {{"\"Cadenza 9\" (9 19 29 … 89) non dà ambo da 57 estrazioni contro una media di 13,1: Differenza + 43, Cicli rit. 4,351",
+         {{"\"Cadenza 9\" (9 19 29 … 89) non dà ambo da 57 estrazioni contro una media di 13,1: Differenza + 43, Cicli "
+           "rit. 4,351",
            "Cadenza 9 9 19 29 39 49 59 69 79 89 57 13,1 + 43 4,351"},
           {"i numeri più ricorrenti sono il 39 e il 69 (3 volte)", "Numeri più ricorrenti: 39 69 (3 volte)"}}},
-        {"previsioni.html", "precursori",
+        {"previsioni.html",
+         "precursori",
          R"(open frmPrecursori
 dump frmPrecursori.chkRuota(1)
 dump frmPrecursori.cboNumeroEstrazioni
@@ -399,7 +432,8 @@ dump frmPrecursori.ListView(1))",
          {{"Bari, 1 estrazione precedente, fino al 12/12/2026", "1 1 12/12/2026"},
           {"il 37 è il numero più annunciato, con valore 96, seguito da 30, 65, 7 e 78",
            "Numero Valore precursori 37 96 30 68 65 66 7 65 78 65"}}},
-        {"previsioni.html", "rifre",
+        {"previsioni.html",
+         "rifre",
          R"(open frmMetodoRiFre
 dump frmMetodoRiFre.cboScelta
 dump frmMetodoRiFre.cboEstrazioni
@@ -410,14 +444,16 @@ dump frmMetodoRiFre.ListView(0))",
           {"primo il 53 su Genova, con ritardo 99 e frequenza 12, 19 punti", "1 Genova 53 99 12 19"},
           {"secondo il 7 su Bari (ritardo 76, frequenza 11, 21 punti)", "2 Bari 7 76 11 21"},
           {"Il 9 su Bari, con il ritardo più alto (161), è solo quinto perché è uscito 14 volte", "5 Bari 9 161 14"}}},
-        {"previsioni.html", "ammortizzatori",
+        {"previsioni.html",
+         "ammortizzatori",
          R"(open frmAmmortizzatoriRitardo
 dump frmAmmortizzatoriRitardo.DTPickerA
 click frmAmmortizzatoriRitardo.cmdCalcola
 dump frmAmmortizzatoriRitardo.ListView1)",
          {{"al 12/12/2026, in testa c'è Bari con il 9: capolista da 63 estrazioni, ritardo 161, rapporto 0,391",
            "12/12/2026 Numero (i) Ruota R P D Ritardo cronologico Rapporto Scala A Scala B 9 BA 63 161 0,391"}}},
-        {"previsioni.html", "piramide",
+        {"previsioni.html",
+         "piramide",
          R"(open frmPiramide
 set frmPiramide.txtNumero(0) 5
 set frmPiramide.txtNumero(1) 12
@@ -433,7 +469,8 @@ dump frmVediPiramide.lblPiramide(5))",
           {"poi 2998, 298, 28", "28 - R.5 = 10 298 - R.4 = 19 2998 - R.3 = 28"},
           {"la seconda è 56362", "56362 - R.2 = 22"},
           {"la prima fila è 051247 (R.1 = 19)", "051247 - R.1 = 19"}}},
-        {"previsioni.html", "tempiattesa",
+        {"previsioni.html",
+         "tempiattesa",
          R"(open frmAmbataTempiAttesa
 dump frmAmbataTempiAttesa.chkRuota(1)
 dump frmAmbataTempiAttesa.DTPickerA
@@ -447,9 +484,11 @@ set frmAmbataTempiAttesa.chkNumero(5) 0
 click frmAmbataTempiAttesa.cmdCalcola
 dump frmAmbataTempiAttesa.ListView(0))",
          {{"Bari al 12/12/2026 con la spia 40 e 27 uscite", "1 12/12/2026 40 27"},
-          {"il 16 ha un'attesa media di 17,4 estrazioni e cade \"In sortita\"", "40 BA 27 10361 10780 16 17,4 12/12/2026 In sortita"},
+          {"il 16 ha un'attesa media di 17,4 estrazioni e cade \"In sortita\"",
+           "40 BA 27 10361 10780 16 17,4 12/12/2026 In sortita"},
           {"il 48 (attesa 18,7) è previsto tra 2 estrazioni", "48 18,7 10818 2-"}}},
-        {"previsioni.html", "simpatici",
+        {"previsioni.html",
+         "simpatici",
          R"(open frmNumeriSimpatici
 click frmNumeriSimpatici.lblTabella(7)
 click frmNumeriSimpatici.lblTabella(21)
@@ -463,7 +502,8 @@ dump frmNumeriSimpatici.ListView1)",
          {{"5 estrazioni successive: su 7263 estrazioni considerate", "5 7263"},
           {"l'8 e il 22 sono usciti 376 volte ciascuno, insieme 23", "22 376 8 376 8-22 23"},
           {"il simpatico più frequente è il 63, con 271 sortite", "5° p. 63 271"}}},
-        {"previsioni.html", "spia",
+        {"previsioni.html",
+         "spia",
          R"(open frmSpia
 dump frmSpia.chkRuota(1)
 dump frmSpia.cboColpi
@@ -474,10 +514,12 @@ click frmSpia.cmdCalcola
 dump frmSpia.ListView1
 dump frmSpia.lblTotUscite)",
          {{"Bari, spia 7, spiato 21, 3 colpi, decina 21 - 30", "1 3 21 - 30"},
-          {"il 23 è uscito 98 volte nei 3 colpi dopo l'evento (32 al primo, 28 al secondo, 38 al terzo), il 30 90 volte",
+          {"il 23 è uscito 98 volte nei 3 colpi dopo l'evento (32 al primo, 28 al secondo, 38 al terzo), il 30 90 "
+           "volte",
            "9° Colpo 23 98 32 28 38 30 90"},
           {"413 eventi", "Uscite del 21 dopo il 7 nel periodo considerato : 413"}}},
-        {"previsioni.html", "sommespia",
+        {"previsioni.html",
+         "sommespia",
          R"(open frmSommeSpia
 type frmSommeSpia.txtSommaTot(1) 100
 leave frmSommeSpia.txtSommaTot(1)
@@ -494,7 +536,8 @@ dump frmSommeSpia.ListView1)",
           {"la somma 100 è uscita 638 volte, la 45 346, insieme 31", "100 638 45 346 100-45 31"},
           {"lo spiato più frequente è il 23, con 340 sortite", "5° p. 23 340"}}},
         // --- quarnel.html ---------------------------------------------------------------
-        {"quarnel.html", "quarnel",
+        {"quarnel.html",
+         "quarnel",
          R"(open frmQuarnel
 dump frmQuarnel.cboSceltaelaborazione
 dump frmQuarnel.chkRuota(1)
@@ -509,9 +552,12 @@ dump frmTabella90.ListView)",
           {"(6-51 segue con 1387)", "6-51 7 2 1387"},
           {"alla terzina 9-39-69 il ritardo 435", "9-39-69 57 3 435"},
           {"la terzina 10-40-70 ha ritardo 0 e la X in \"V.\"", "10-40-70 58 3 0 X"},
-          {"una B accanto a 9, 36, 39, 69 e 81", "9 B 54"}, {"69 e 81", "24 69 B"}, {"36, 39", "36 B 81 B"},
+          {"una B accanto a 9, 36, 39, 69 e 81", "9 B 54"},
+          {"69 e 81", "24 69 B"},
+          {"36, 39", "36 B 81 B"},
           {"39, 69", "39 B 84"}}},
-        {"quarnel.html", "quarnel-tabella",
+        {"quarnel.html",
+         "quarnel-tabella",
          tabellaQuarnel + R"(dump frmTabella90.ListView
 click frmQuarnel.chkRuota(2)
 dump frmQuarnel.lblNomeRuota
@@ -521,24 +567,32 @@ dump frmTabella90.ListView)",
          {{"i numeri 9, 36, 39, 69 e 81 hanno una B", "36 B 81 B"},
           {"ripetendo su Cagliari si aggiungono le C delle sue formazioni", "Cagliari N. Ruote N. Ruote"},
           {"le C", "42 C 87 C"}}},
-        {"quarnel.html", "quarnel-presenze",
+        {"quarnel.html",
+         "quarnel-presenze",
          tabellaQuarnel + R"(click frmTabella90.cmdPresenze
 dump frmPresenze.ListViewPresenze)",
          {{"\"0\" con gli 85 numeri senza presenze",
-           "Pres. Numeri 0 1-2-3-4-5-6-7-8-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-25-26-27-28-29-30-31-32-33-34-35-37-"
-           "38-40-41-42-43-44-45-46-47-48-49-50-51-52-53-54-55-56-57-58-59-60-61-62-63-64-65-66-67-68-70-71-72-73-74-75-76-77-"
+           "Pres. Numeri 0 "
+           "1-2-3-4-5-6-7-8-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-25-26-27-28-29-30-31-32-33-34-35-37-"
+           "38-40-41-42-43-44-45-46-47-48-49-50-51-52-53-54-55-56-57-58-59-60-61-62-63-64-65-66-67-68-70-71-72-73-74-"
+           "75-76-77-"
            "78-79-80-82-83-84-85-86-87-88-89-90"},
           {"\"1\" con 9-36-39-69-81", "1 9-36-39-69-81"}}},
-        {"quarnel.html", "quarnel-ambi",
+        {"quarnel.html",
+         "quarnel-ambi",
          R"(open frmPrevisioneAmbiQuarnel
 dump frmPrevisioneAmbiQuarnel.DTPickerA
 click frmPrevisioneAmbiQuarnel.cmdCalcola
 dump frmPrevisioneAmbiQuarnel.ListView1)",
          {{"al 12/12/2026", "12/12/2026"},
           {"Bari mostra l'ambo diametrale 36-81", "Formazione BA CA FI GE MI NA PA RO TO VE NZ Ambo diametr. 36-81"},
-          {"la terzina 9", "Terzina simm. 9 29"}, {"la cinquina 10", "Cinquina pent. 10 15"},
-          {"la sestina 4", "Sestina esag. 4 2"}, {"la cadenza 9", "Cadenza 9 1"}, {"per 57 numeri in tutto", "N. totali 57"}}},
-        {"quarnel.html", "quarnel-quadrature",
+          {"la terzina 9", "Terzina simm. 9 29"},
+          {"la cinquina 10", "Cinquina pent. 10 15"},
+          {"la sestina 4", "Sestina esag. 4 2"},
+          {"la cadenza 9", "Cadenza 9 1"},
+          {"per 57 numeri in tutto", "N. totali 57"}}},
+        {"quarnel.html",
+         "quarnel-quadrature",
          R"(open frmQuadrature
 set frmQuadrature.txtNumeriControllo(0) 12-57-80
 click frmQuadrature.cmdOk
@@ -546,7 +600,8 @@ dump frmQuadrature.txtNumeriControllo(1)
 dump frmQuadrature.txtNumeriControllo(2)
 dump frmQuadrature.txtNumeriControllo(3))",
          {{"La base 12-57-80 dà 78-33-10, poi 57-12-35 e infine 33-78-55", "78-33-10 57-12-35 33-78-55"}}},
-        {"quarnel.html", "quarnel-convergenze",
+        {"quarnel.html",
+         "quarnel-convergenze",
          R"(open frmConvergenze
 set frmConvergenze.txtSerieNumeri(0) 12-57-80-33
 set frmConvergenze.txtSerieNumeri(1) 33-78-10-57
@@ -555,7 +610,8 @@ dump frmConvergenze.txtSerieNumeri(2)
 dump frmConvergenze.lblQuanteConvergenze)",
          {{"convergono in 33-57: due convergenze", "33-57 2"}}},
         // --- razionale.html -------------------------------------------------------------
-        {"razionale.html", "lettura",
+        {"razionale.html",
+         "lettura",
          R"(open frmQuindicine
 dump frmQuindicine.chkRuota(1)
 dump frmQuindicine.txtNumeroVolte
@@ -566,10 +622,12 @@ dump frmQuindicine.lblTabella
 dump frmQuindicine.lblTabella bold
 dump frmQuindicine.ListView1)",
          {{"Ruota di Bari, 27 uscite fino al 12/12/2026", "1 27 12/12/2026"},
-          {"Nella riga del 12 la colonna del 3 vale 50 e quella del 6 vale 80", "20 30 50 0 20 80 0 0 20 20 20 40 40 20 10"},
+          {"Nella riga del 12 la colonna del 3 vale 50 e quella del 6 vale 80",
+           "20 30 50 0 20 80 0 0 20 20 20 40 40 20 10"},
           {"La casella del 6 è evidenziata", "161:50 170:80 181:40"},
           {"La colonna del 4 vale 0 e nel tabulato di testo mostra S", "-- -- 20 30 50 S 20 80 S S 20"}}},
-        {"razionale.html", "libro",
+        {"razionale.html",
+         "libro",
          R"(open frmLibro
 dump frmLibro.chkRuota(1)
 dump frmLibro.txtNumeroVolte
@@ -580,7 +638,8 @@ dump frmLibro.lblTabella bold)",
          {{"ruota di Bari, 27 uscite fino al 12/12/2026", "1 27 12/12/2026"},
           {"la riga del 12 vale 92 alla colonna del 6", "20 60 50 0 40 92 0 10 30 30 20 50 10 20 20"},
           {"È il valore più alto della riga, quindi è evidenziato", " 170:92 "}}},
-        {"razionale.html", "raz-quindicine",
+        {"razionale.html",
+         "raz-quindicine",
          R"(open frmQuindicine
 click frmQuindicine.cmdCalcola
 dump frmQuindicine.lblTabella
@@ -588,7 +647,8 @@ dump frmQuindicine.ListView1)",
          {{"la riga del 12 vale 80 alla colonna del 6 e 0 alle colonne del 4, del 7 e dell'8",
            "20 30 50 0 20 80 0 0 20 20 20 40 40 20 10"},
           {"(S nel tabulato)", "20 30 50 S 20 80 S S 20"}}},
-        {"razionale.html", "libro90",
+        {"razionale.html",
+         "libro90",
          R"(open frmLibroCompleto
 set frmLibroCompleto.cboPercentuale 91
 click frmLibroCompleto.cmdCalcola
@@ -597,13 +657,15 @@ click frmLibroCompleto.cmdAbbinamenti
 dump frmLibroCompleto.ListView2)",
          {{"la riga del 12 vale 92 alla colonna del 6", "20 60 50 0 40 92 0 10 30 30 20 50 10 20 20"},
           {"Con la percentuale a 91 \"Abbinam. ambate\" elenca il 6 nella riga del 12", "n.12 => 91 % con: 6"}}},
-        {"razionale.html", "raz-quindicine90",
+        {"razionale.html",
+         "raz-quindicine90",
          R"(open frmQuindicineComplete
 click frmQuindicineComplete.cmdCalcola
 dump frmQuindicineComplete.lblTabella)",
          {{"la riga del 12 vale 80 alla colonna del 6 e 0 a quelle del 4, del 7 e dell'8",
            "20 30 50 0 20 80 0 0 20 20 20 40 40 20 10"}}},
-        {"razionale.html", "librisuper",
+        {"razionale.html",
+         "librisuper",
          R"(open frmLibroCompletoSuper
 click frmLibroCompletoSuper.cmdCalcola
 click frmLibroCompletoSuper.cmdSuccConfrontata
@@ -613,12 +675,14 @@ dump frmLibroCompletoSuper.lblEtic(8)
 dump frmLibroCompletoSuper.lblTabella)",
          {{"considerata 1 e confrontata 4, la riga del 2 vale 91 alla colonna del 54",
            "54 50 80 10 20 40 30 30 20 20 60 50 40 20 50 10 30 60 30 50 10 0 50 30 91 20"}}},
-        {"razionale.html", "raz-sestinesuper",
+        {"razionale.html",
+         "raz-sestinesuper",
          R"(open frmSestineLumiraCompleteSuper
 click frmSestineLumiraCompleteSuper.cmdCalcola
 dump frmSestineLumiraCompleteSuper.lblTabella)",
          {{"la riga del 31 vale 92 alla colonna del 46", "20 80 60 70 40 30 60 50 40 92 50 30"}}},
-        {"razionale.html", "tabulati90",
+        {"razionale.html",
+         "tabulati90",
          R"(open frmDecineCompleteTutte
 click frmDecineCompleteTutte.cmdSede(0)
 dump frmDecineCompleteTutte.cmdSede(0) caption
@@ -628,22 +692,26 @@ dump frmDecineCompleteTutte.lblTabella
 click frmDecineCompleteTutte.Command1
 dump frmDecineCompleteTutte.ListView5)",
          {{"\"Sede estraz. di Roma\"", "Sede estraz. di Roma"},
-          {"la riga dell'1 vale 91 alla colonna dell'8 (10 volte)", "Sede estraz. di Roma 60 80 50 30 90 40 60 91 50 50"},
+          {"la riga dell'1 vale 91 alla colonna dell'8 (10 volte)",
+           "Sede estraz. di Roma 60 80 50 30 90 40 60 91 50 50"},
           {"Con Diff 3 il \"Tabulato comparativo\" mostra +20 sotto l'8",
            "(Diff. 3) 1) 1 2 3 4 5 6 7 8 9 10 -- -- -- -- -- -- -- -- -- -- -20 -10 -10 +20 -10 +30 %"}}},
-        {"razionale.html", "raz-decine90",
+        {"razionale.html",
+         "raz-decine90",
          R"(open frmDecineComplete
 click frmDecineComplete.cmdCalcola
 dump frmDecineComplete.lblTabella)",
          {{"la riga del 7 vale 70 alla colonna del 2", "10 30 70 40 40 70 40 20 30 10 20 70 30 20 30 70 20 50 20 20"}}},
-        {"razionale.html", "sestine",
+        {"razionale.html",
+         "sestine",
          R"(open frmSestineLumiraComplete
 click frmSestineLumiraComplete.cmdCalcola
 dump frmSestineLumiraComplete.lblTabella
 dump frmSestineLumiraComplete.lblTabella bold)",
          {{"la riga del 46 vale 94 alla colonna del 76", "30 70 80 60 20 40 20 40 60 20 30 94"},
           {"il valore più alto della riga", "23:94"}}},
-        {"razionale.html", "raz-sestinetutte",
+        {"razionale.html",
+         "raz-sestinetutte",
          R"(open frmSestineLumiraCompleteTutte
 click frmSestineLumiraCompleteTutte.cmdSede(2)
 dump frmSestineLumiraCompleteTutte.cmdSede(2) caption
@@ -657,7 +725,8 @@ dump frmSestineLumiraCompleteTutte.ListViewRiepilogo)",
           {"19 a 94 e 1 a 96 sotto il 40", "40 94 19 40 96 1"},
           {"87 a 94 e 40 a 96 sotto il 10", "10 94 87 10 96 40"},
           {"nelle righe Tutti 19 87 a 94, 25 a 95, 1 40 a 96", "Tutti 94 19 87 Tutti 95 25 Tutti 96 1 40"}}},
-        {"razionale.html", "gruppitabulato",
+        {"razionale.html",
+         "gruppitabulato",
          R"(open frmDecCadFigSestineTutte
 click frmDecCadFigSestineTutte.cmdSede(1)
 dump frmDecCadFigSestineTutte.cmdSede(1) caption
@@ -671,9 +740,11 @@ click frmDecCadFigSestineTutte.cmdCalcola
 echo zero:
 dump frmDecCadFigSestineTutte.lblTabella)",
          {{"\"Sede estraz. di Milano\"", "Sede estraz. di Milano True 27"},
-          {"nella griglia della decina 1 la riga del 4 vale 93 alla colonna del 5 (12 volte)", "90 40 60 70 93 50 70 80 40 40"},
+          {"nella griglia della decina 1 la riga del 4 vale 93 alla colonna del 5 (12 volte)",
+           "90 40 60 70 93 50 70 80 40 40"},
           {"la stessa casella sale a 106", "108 91 102 95 106 104 99 99 95 96"}}},
-        {"razionale.html", "raz-gruppiruota",
+        {"razionale.html",
+         "raz-gruppiruota",
          R"(open frmDecCadFigRazionale
 set frmDecCadFigRazionale.chkRuota(9) 1
 set frmDecCadFigRazionale.optTipo(2) 1
@@ -683,7 +754,8 @@ dump frmDecCadFigRazionale.lblEtic(1)
 dump frmDecCadFigRazionale.lblTabella)",
          {{"la riga del 55 vale 70 alla colonna del 10", "Figura 1 10"},
           {"la riga del 55 vale 70", "40 60 0 20 70 30 40 50 30 40 50 30 10 30"}}},
-        {"razionale.html", "raz-gruppiruotasestine",
+        {"razionale.html",
+         "raz-gruppiruotasestine",
          cadenzaTorino + R"(dump frmDecCadFigSestine.lblDescrizioneDecina
 click frmDecCadFigSestine.cmdSfaldamentiInSede
 dump frmDecCadFigSestine.lblDescrizioneRuote
@@ -702,7 +774,8 @@ dump frmNumeriSfaldati.lstPronostico)",
           {"la riga 06/11/2025, 13/11/2025, TO, 61", "06/11/2025 13/11/2025 TO 61"},
           {"il totale di Genova è 2", "GE 2"},
           {"dà 1, 11, 31, 51, 61, 71 e 81", "1 11 31 51 61 71 81"}}},
-        {"razionale.html", "sfaldamenti",
+        {"razionale.html",
+         "sfaldamenti",
          cadenzaTorino + R"(click frmDecCadFigSestine.cmdRicercaSfaldamenti
 dump frmNumeriSfaldati.Label1
 dump frmNumeriSfaldati.Label2
@@ -710,7 +783,8 @@ dump frmNumeriSfaldati.lstPronostico)",
          {{"Ruota di Torino, Cadenze, 27 uscite fino al 12/12/2026, cadenza 1, entro 3 colpi dopo le ultime 2 sortite",
            "Numeri sfaldati in Cadenza 1 su Torino nelle ultime 2 sortite entro 3 colpi"},
           {"l'elenco dà 1, 11, 31, 51, 61, 71 e 81", "entro 3 colpi 1 11 31 51 61 71 81"}}},
-        {"razionale.html", "evoluzione",
+        {"razionale.html",
+         "evoluzione",
          R"(open frmDecCadFigRazionale
 set frmDecCadFigRazionale.chkRuota(8) 1
 click frmDecCadFigRazionale.cmdCalcola
@@ -738,12 +812,14 @@ dump frmEvoluzione.lblEsiti(18)
 dump frmEvoluzione.lblEsiti(36)
 dump frmEvoluzione.lblEsiti(54))",
          {{"su Roma, Decine, decina 3 (21-30)", "Decina 3 Roma"},
-          {"Nella riga del 05/11/2026 (34 53 24 29 31) il blocco \"1° Numero\" mostra 24, previsti \"25 29\", % 80 ed esito \"8° 4°\"",
+          {"Nella riga del 05/11/2026 (34 53 24 29 31) il blocco \"1° Numero\" mostra 24, previsti \"25 29\", % 80 ed "
+           "esito \"8° 4°\"",
            "05/11/2026 34 53 24 29 31 24 25 29 80 8' 4'"},
           {"Il blocco \"2° Numero\" dà 29, previsti \"25 27\" a 90, esito \"8° 1°\"", "29 25 27 90 8' 1'"},
           {"Nella riga del 12/12/2026 il blocco \"1° Numero\" ha per esito \"Ic Ic Ic\" (gli altri blocchi \"-\")",
            "12/12/2026 Ic Ic Ic - -"}}},
-        {"razionale.html", "raz-sfaldamento",
+        {"razionale.html",
+         "raz-sfaldamento",
          R"(open frmDecCadFigRazionale
 set frmDecCadFigRazionale.chkRuota(9) 1
 set frmDecCadFigRazionale.optTipo(1) 1
@@ -754,8 +830,10 @@ click frmDecCadFigRazionale.lblEtic(0)
 dump frmProbabiliDecCadFigure.lblTitolo
 dump frmProbabiliDecCadFigure.ListView2)",
          {{"Ruota di Torino, cadenza 1, clic sull'1", "1 Analisi n.1 in cadenza su Torino"},
-          {"la riga \"25/01/2024 TO 01/02/2024 TO 3° colpo\" con 31 sotto 3°", "25/01/2024 TO 01/02/2024 TO 3' colpo 31"}}},
-        {"razionale.html", "tendenza",
+          {"la riga \"25/01/2024 TO 01/02/2024 TO 3° colpo\" con 31 sotto 3°",
+           "25/01/2024 TO 01/02/2024 TO 3' colpo 31"}}},
+        {"razionale.html",
+         "tendenza",
          R"(open frmQuindicine
 click frmQuindicine.cmdCalcola
 dump frmQuindicine.cboPercTendenza
@@ -763,10 +841,12 @@ click frmQuindicine.cmdTendenzaBreve
 dump frmTendenza.lblDescrizione
 dump frmTendenza.lstPronostico)",
          {{"percentuale minima 50", "50 Tendenza a breve su Bari dopo il 12/12/2026"},
-          {"La finestra scrive \"40 --> 37 al 70%\" e \"03/11/2026: 37 al 1° colpo\", e sotto \"Evoluzioni:\" il 37 con i suoi "
+          {"La finestra scrive \"40 --> 37 al 70%\" e \"03/11/2026: 37 al 1° colpo\", e sotto \"Evoluzioni:\" il 37 "
+           "con i suoi "
            "vicini, 36 37 38",
            "40 --> 37 al 70% 03/11/2026: 37 al 1' colpo Evoluzioni: 36 37 38"}}},
-        {"razionale.html", "abbinamenti",
+        {"razionale.html",
+         "abbinamenti",
          R"(open frmQuindicine
 click frmQuindicine.cmdCalcola
 dump frmQuindicine.lblTabella
@@ -774,7 +854,8 @@ click frmQuindicine.cmdProbabiliAbbinamenti
 dump frmProbabiliAbbinamenti.lstPronostico)",
          {{"la riga del 12 ha 80 al 6 e poi 50 al 3", "20 30 50 0 20 80 0 0 20 20 20 40 40 20 10"},
           {"la riga scritta è \"12: 3,6,14\"", "11: 12 12: 3,6,14 13:"}}},
-        {"razionale.html", "somme",
+        {"razionale.html",
+         "somme",
          R"(open frmDecineComplete
 click frmDecineComplete.cmdCalcola
 click frmDecineComplete.cmdTabellina
@@ -784,8 +865,10 @@ dump frmTabelline.lblScarto(0)
 dump frmTabelline.lblSommaOrizz(1)
 dump frmTabelline.lblScarto(1))",
          {{"di Bari, 27 uscite fino al 12/12/2026", "Ruota : Bari al 12/12/2026"},
-          {"la riga dell'1 somma 290 e il suo scarto è 290 - 270 = 20; quella del 2 somma 300, scarto 30", "290 20 300 30"}}},
-        {"razionale.html", "tabelle",
+          {"la riga dell'1 somma 290 e il suo scarto è 290 - 270 = 20; quella del 2 somma 300, scarto 30",
+           "290 20 300 30"}}},
+        {"razionale.html",
+         "tabelle",
          R"(open frmGeneraTabella
 dump frmGeneraTabella.chkRuota(1)
 set frmGeneraTabella.txtDataInizio 05/12/2026
@@ -794,15 +877,19 @@ set frmGeneraTabella.cboMinimo 9
 click frmGeneraTabella.cmdCalcola
 dump frmGeneraTabella.ListView2)",
          {{"Nella riga del 12/12/26 (estratti 56 40 52 10 6) la colonna Decina 0 vale \".....B...C\"",
-           "12/12/26 .....B...C .....A.... ....B..999 .........C ....9..... 9F...D9... ..9.9....9 .A........ ..A....... 56 40 52 10 6"}}},
-        {"razionale.html", "raz-tabelle15",
+           "12/12/26 .....B...C .....A.... ....B..999 .........C ....9..... 9F...D9... ..9.9....9 .A........ "
+           "..A....... 56 40 52 10 6"}}},
+        {"razionale.html",
+         "raz-tabelle15",
          R"(open frmGeneraTabella15
 set frmGeneraTabella15.txtDataInizio 10/12/2026
 set frmGeneraTabella15.txtDataFine 12/12/2026
 click frmGeneraTabella15.cmdCalcola
 dump frmGeneraTabella15.ListView2)",
-         {{"nella riga del 12/12/26 la Quindicina 2 vale \"A........B..999\"", "12/12/26 .....B...C..... A........B..999"}}},
-        {"razionale.html", "raz-tabellesestine",
+         {{"nella riga del 12/12/26 la Quindicina 2 vale \"A........B..999\"",
+           "12/12/26 .....B...C..... A........B..999"}}},
+        {"razionale.html",
+         "raz-tabellesestine",
          R"(open frmGeneraTabellaSestine
 set frmGeneraTabellaSestine.txtDataInizio 10/12/2026
 set frmGeneraTabellaSestine.txtDataFine 12/12/2026
@@ -816,7 +903,8 @@ dump frmGeneraTabellaSestine.ListView3)",
          {{"8 volte, estrazioni da 0 a 9", "8 0 9"},
           {"nella riga del 12/12/26 la colonna Ses.10 vale \"CBC.9.\"", "...F.. .....A ...... CBC.9. ...D.."},
           {"nella vista estesa la stessa colonna si legge sotto \"10 25 40 55 70 85\"", "10 25 40 55 70 85"}}},
-        {"razionale.html", "raz-tabellesedi",
+        {"razionale.html",
+         "raz-tabellesedi",
          R"(open frmGeneraTabellaSedi
 click frmGeneraTabellaSedi.cmdSede(2)
 dump frmGeneraTabellaSedi.lblSede
@@ -827,8 +915,10 @@ dump frmGeneraTabellaSedi.ListView2)",
          {{"\"Sede estraz. di Napoli\"", "Sede estraz. di Napoli"},
           {"la tabella ha tre righe datate 12/12/26, una per NA, BA e PA", "5 NA 12/12/26"},
           {"Nella riga BA (56 40 52 10 6) la Decina 0 vale \"A....G...F\"", "12/12/26 A....G...F"},
-          {"(56 40 52 10 6)", "56 40 52 10 6 BA 12/12/26"}, {"PA", "78 PA"}}},
-        {"razionale.html", "raz-tabellapr",
+          {"(56 40 52 10 6)", "56 40 52 10 6 BA 12/12/26"},
+          {"PA", "78 PA"}}},
+        {"razionale.html",
+         "raz-tabellapr",
          R"(open frmGeneraTabella
 set frmGeneraTabella.txtDataInizio 01/11/2026
 set frmGeneraTabella.txtDataFine 12/12/2026
@@ -848,7 +938,8 @@ dump frmTabellaPR.lblGridUnita)",
           {"accanto al 03/11/26 gli estratti 66 40 54 62 65", "66 40 54 62 65 72 37 13 52 64"},
           {"la colonna del 10 passa accanto a quelle del 20, 30 … 90", "tens: 1 2 3 4 5 6 7 8 9 0 1 2"},
           {"accanto a quelle del 20, 30", "units: 0 0 0 0 0 0 0 0 0 1 1 1"}}},
-        {"razionale.html", "ricerca91827",
+        {"razionale.html",
+         "ricerca91827",
          R"(open frmRicerca9_18_27
 click frmRicerca9_18_27.cmdSede(2)
 dump frmRicerca9_18_27.cboDecineCadenze
@@ -858,9 +949,11 @@ dump frmRicerca9_18_27.ListView1)",
          {{"Decine, fino al 12/12/2026", "Decine 12/12/2026"},
           {"Le righe dell'1 sono \"415362245\", \"454556522\", \"673525531\" e il totale \"EDCDDDC9.\"",
            "01 415362245 11 254446341 21 274343465 31 535266436 41 352443543 51 354453155 61 467234442 71 275365534 81 "
-           "534434334 454556522 246545154 355752361 525555142 453456433 355337463 165236637 343334474 326342365 673525531 "
+           "534434334 454556522 246545154 355752361 525555142 453456433 355337463 165236637 343334474 326342365 "
+           "673525531 "
            "644445334 554667151 532666333 665154554 233825255 355334244 634444165 274544526 EDCDDDC9."}}},
-        {"razionale.html", "comparativa",
+        {"razionale.html",
+         "comparativa",
          R"(open frmRicerca9_18_27_Comparativa
 dump frmRicerca9_18_27_Comparativa.chkRuota(0)
 dump frmRicerca9_18_27_Comparativa.chkRuota(11)
@@ -872,14 +965,15 @@ dump frmRicerca9_18_27_Comparativa.cboDecineCadenze
 dump frmRicerca9_18_27_Comparativa.cboNumero
 dump frmRicerca9_18_27_Comparativa.cboDifferenza
 click frmRicerca9_18_27_Comparativa.cmdCalcola
-)" + rigaTot("\"Situazione attuale\"", "now") + rigaTot("\"Situazione precedente\"", "before") +
-             rigaTot("Comparazione", "compared"),
+)" + rigaTot("\"Situazione attuale\"", "now") +
+             rigaTot("\"Situazione precedente\"", "before") + rigaTot("Comparazione", "compared"),
          {{"la finestra si apre con \"Tutte\" e Nazionale spuntate", "1 1"},
           {"Decine, numero 1, distanza 1", "Decine 1 1"},
           {"la situazione attuale dà B B C B F E C B D", "now: B B C B F E C B D"},
           {"la precedente C A C A G E B C D", "before: C A C A G E B C D"},
           {"la comparazione -1 +1 - +1 -1 - +1 -1 -", "compared: -1 +1 - +1 -1 - +1 -1 -"}}},
-        {"razionale.html", "cinquina",
+        {"razionale.html",
+         "cinquina",
          R"(open frmStatisticaCinquina
 dump frmStatisticaCinquina.chkRuota(1)
 dump frmStatisticaCinquina.txtPresenze
@@ -890,18 +984,23 @@ dump frmStatisticaCinquina.ListView2)",
          {{"ruota di Bari, estrazione del 12/12/2026 (56 40 52 10 6), 18 volte, soglia 0",
            "1 0 Ruota di Bari - Estrazione del 12/12/2026 - Numeri sortiti: 56 40 52 10 6"},
           {"Nel blocco -1 la riga del 56 ha in Decina 3 \"2022100412\" e sotto il totale 14",
-           "56 1 0212020110 2120212100 1100102322 2022100412 3301101001 0001012012 1002001012 1112011112 0101200122 -1 9 11 12 14"}}},
-        {"razionale.html", "raz-cinquinabis",
+           "56 1 0212020110 2120212100 1100102322 2022100412 3301101001 0001012012 1002001012 1112011112 0101200122 -1 "
+           "9 11 12 14"}}},
+        {"razionale.html",
+         "raz-cinquinabis",
          R"(open frmStatisticaCinquinaBis
 dump frmStatisticaCinquinaBis.txtNumeroVolte
 click frmStatisticaCinquinaBis.cmdCalcola
 dump frmStatisticaCinquinaBis.lblDescrizione
 dump frmStatisticaCinquinaBis.ListView2
 dump frmStatisticaCinquinaBis.ListViewRiepilogo)",
-         {{"Ruota di Bari, 12/12/2026 (56 40 52 10 6), 27 volte", "27 Ruota di Bari - Estrazione del 12/12/2026 - Numeri sortiti: 56 40 52 10 6"},
+         {{"Ruota di Bari, 12/12/2026 (56 40 52 10 6), 27 volte",
+           "27 Ruota di Bari - Estrazione del 12/12/2026 - Numeri sortiti: 56 40 52 10 6"},
           {"la riga Totale dà 245 alla decina 21-30, la più alta", "Totale 216 227 245 221 208 238 198 233 229"},
-          {"In testa al riepilogo l'1 ha Totale 11 con 1, 7 e 3 nelle colonne +1, +2, +3", "N. Totale +1 +2 +3 1 11 1 7 3"}}},
-        {"razionale.html", "raz-cinquinadecine",
+          {"In testa al riepilogo l'1 ha Totale 11 con 1, 7 e 3 nelle colonne +1, +2, +3",
+           "N. Totale +1 +2 +3 1 11 1 7 3"}}},
+        {"razionale.html",
+         "raz-cinquinadecine",
          R"(open frmStatisticaCinquinaDecine
 dump frmStatisticaCinquinaDecine.txtNumeroVolte
 set frmStatisticaCinquinaDecine.txtAvanzamento 0
@@ -912,7 +1011,8 @@ dump frmStatisticaCinquinaDecine.ListView2)",
           {"la riga del 10 ha in Decina 0 \"0212121000\"", "10 4 0212121000 ----------"},
           {"la riga del 56 ha la sua decina 51-60 piena e il resto a trattini",
            "56 1 ---------- ---------- ---------- ---------- ---------- 2101202110 ---------- ---------- ----------"}}},
-        {"razionale.html", "segnalazioni",
+        {"razionale.html",
+         "segnalazioni",
          R"(open frmVerificaSegnalazioni
 dump frmVerificaSegnalazioni.chkRuota(1)
 dump frmVerificaSegnalazioni.txtNumeroNumeri
@@ -925,8 +1025,10 @@ dump frmVerificaSegnalazioni.lstRisultati
 dump frmVerificaSegnalazioni.lstClassifica)",
          {{"ruota di Bari, ultimi 3 numeri sortiti in decina 2 (21-30), 27 volte, al 12/12/2026", "1 3 27 12/12/2026"},
           {"L'elenco dà \"22 ---> 21 25 27\" e \"25(2) ---> 25 26\"", "22 ---> 21 25 27 25(2) ---> 25 26"},
-          {"la classifica mette in testa il 25 con 190, poi 26 con 80, 27 e 21 con 50", "25: 190 26: 80 27: 50 21: 50"}}},
-        {"razionale.html", "percentuali",
+          {"la classifica mette in testa il 25 con 190, poi 26 con 80, 27 e 21 con 50",
+           "25: 190 26: 80 27: 50 21: 50"}}},
+        {"razionale.html",
+         "percentuali",
          R"(open frmRiepilogoPR
 dump frmRiepilogoPR.chkRuota(1)
 dump frmRiepilogoPR.lblDescrizioneDecina
@@ -941,13 +1043,15 @@ dump frmRiepilogoPR.ListView1)",
          {{"ruota di Bari, Decina 1, ultime 10 estrazioni al 12/12/2026, 27 volte, minimi 10, 50 (O) e 40 (V)",
            "1 Decina 1 10 27 10 50 40"},
           {"il riepilogo dà al 5 Segnalati 6, Somma val. 400, Ritardo 45 e Scompenso +44",
-           "Segnalati ---> 2 2 2 0 6 0 3 0 1 0 Somma val. ---> 110 230 230 70 400 40 340 170 200 0 Ritardo Tutti 0 4 12 6 2 45 "
+           "Segnalati ---> 2 2 2 0 6 0 3 0 1 0 Somma val. ---> 110 230 230 70 400 40 340 170 200 0 Ritardo Tutti 0 4 "
+           "12 6 2 45 "
            "0 76 25 161 0 Scompenso -250 -167 +15 +128 +48 +44"},
           {"*50 % il 21/11/2026 e il 24/11/2026 dopo il 10", "21/11/2026 10 20 % 20 % *50 % 30 % *50 %"},
           {"il 24/11/2026 dopo il 10", "24/11/2026 10 10 % 20 % *50 % 30 % *50 %"},
           {"*60 % il 05/12 e l'08/12 dopo il 4", "05/12/2026 4 *40 % 20 % 30 % *50 % *60 %"},
           {"l'08/12 dopo il 4", "08/12/2026 4 *40 % 20 % 30 % *60 % *60 %"}}},
-        {"razionale.html", "raz-ricapitolo",
+        {"razionale.html",
+         "raz-ricapitolo",
          R"(open frmRiepilogoPR
 click frmRiepilogoPR.cmdCalcola
 dump frmRiepilogoPR.cmdRicapitolo(0) caption
@@ -959,9 +1063,11 @@ dump frmRicapitoloTabulati.ListView1)",
          {{"\"Ricap.\" Ruota", "Ruota Ruota Numero"},
           {"la riga del 5 dice BA, 5, Segnalati 6, Somma valori 400, Ritardo 45, Scompenso +44", "BA 5 6 400 45 +44"},
           {"salgono in testa i numeri usciti più spesso della media: il 47 (+217), il 25 (+214), il 68 (+197)",
-           "by Scompenso: Ruota Numero Segnalati Somma valori Ritardo Scompenso BA 47 1 160 15 +217 BA 25 0 0 2 +214 BA 68 1 "
+           "by Scompenso: Ruota Numero Segnalati Somma valori Ritardo Scompenso BA 47 1 160 15 +217 BA 25 0 0 2 +214 "
+           "BA 68 1 "
            "250 13 +197"}}},
-        {"razionale.html", "lunghette",
+        {"razionale.html",
+         "lunghette",
          R"(open frmLunghette
 dump frmLunghette.cboRuota
 dump frmLunghette.txtTabulati
@@ -976,7 +1082,8 @@ dump frmLunghette.ListView1(0))",
           {"Il 4 ha Omnia \"23\" e Tab.Sort. \"23\"", "4 23 1101 23"},
           {"Il suo Tabulati \"1101\"", "4 23 1101"},
           {"Il 14, con Tabulati \"0S\"", "14 0S 15"}}},
-        {"razionale.html", "tabulatolibero",
+        {"razionale.html",
+         "tabulatolibero",
          R"(open frmQuindicineCompleteGaruzziSedi
 click frmQuindicineCompleteGaruzziSedi.cmdSede(0)
 dump frmQuindicineCompleteGaruzziSedi.lblDescrizioneRuote
@@ -990,8 +1097,10 @@ dump frmQuindicineCompleteGaruzziSedi.txtVert(3)
 dump frmQuindicineCompleteGaruzziSedi.txtOrizz(2)
 dump frmQuindicineCompleteGaruzziSedi.lblTabella)",
          {{"\"Sede estraz. di Roma\", 27 uscite fino al 12/12/2026", "Sede di Roma 27 12/12/2026"},
-          {"la cella del 13 sotto il 22 vale 95", "13 22 60 90 30 91 60 90 80 90 30 40 91 70 70 60 90 91 80 30 20 20 70 95"}}},
-        {"razionale.html", "abbinamentipercentuale",
+          {"la cella del 13 sotto il 22 vale 95",
+           "13 22 60 90 30 91 60 90 80 90 30 40 91 70 70 60 90 91 80 30 20 20 70 95"}}},
+        {"razionale.html",
+         "abbinamentipercentuale",
          R"(open frmVediAbbinamentiPercentuale
 click frmVediAbbinamentiPercentuale.cmdSede(2)
 dump frmVediAbbinamentiPercentuale.cmdSede(2) caption
@@ -1008,7 +1117,8 @@ echo ])",
          {{"\"Sede estraz. di Napoli\" (Bari, Napoli, Palermo), 27 volte", "Sede estraz. di Napoli 27"},
           {"con percentuale minima 91 l'elenco dà 54 89", "at 91: 54 89"},
           {"con 94 l'elenco resta vuoto", "at 94: [ ]"}}},
-        {"razionale.html", "previsione",
+        {"razionale.html",
+         "previsione",
          R"(open frmExcelPrevisione
 dump frmExcelPrevisione.chkRuota(1)
 dump frmExcelPrevisione.txtNumeroVolte
@@ -1037,7 +1147,8 @@ echo end)",
           {"nella decina 1-10 sono proposti il 3 e il 6 a 70, e fra i vicini il 2 a 30 e il 4, il 5 e il 7 a 40",
            "1-10: 30 70 40 40 70 40 31-40:"},
           {"nella decina 31-40 il 37 a 70 con 36 e 38 a 20", "31-40: 20 70 20 end"}}},
-        {"razionale.html", "raz-verificacolpi",
+        {"razionale.html",
+         "raz-verificacolpi",
          R"(open frmExcelPrevisione
 set frmExcelPrevisione.txtDataFine 03/12/2026
 set frmExcelPrevisione.cboPercentuale 70
@@ -1046,9 +1157,11 @@ set frmExcelPrevisione.chkDecina(1) 1
 dump frmExcelPrevisione.txtNumeroColpi
 click frmExcelPrevisione.cmdVerifica
 dump frmVerificaColpi.lstRisultati)",
-         {{"5 colpi: la lista dà \"4 al 1' colpo\", \"4 al 2' colpo\" e \"6 al 4' colpo\"", "5 4 al 1' colpo 4 al 2' colpo 6 al 4' colpo"},
+         {{"5 colpi: la lista dà \"4 al 1' colpo\", \"4 al 2' colpo\" e \"6 al 4' colpo\"",
+           "5 4 al 1' colpo 4 al 2' colpo 6 al 4' colpo"},
           "\"Verifica effettuata su BA nei 4 colpi successivi\""}},
-        {"razionale.html", "direttrici",
+        {"razionale.html",
+         "direttrici",
          R"(open frmDirettrici
 dump frmDirettrici.chkRuota(1)
 dump frmDirettrici.dtpData
@@ -1061,12 +1174,14 @@ dump frmDirettrici.ListViewRicorrenze
 answer msgbox ok
 click frmDirettrici.ListView 1
 dump messages)",
-         {{"ruota di Bari, decina 1-10, al 12/12/2026: la direttrice aperta è \" 1- 4- 6- 8-10\"", "1 12/12/2026 1- 4- 6- 8-10"},
+         {{"ruota di Bari, decina 1-10, al 12/12/2026: la direttrice aperta è \" 1- 4- 6- 8-10\"",
+           "1 12/12/2026 1- 4- 6- 8-10"},
           {"la finestra rileva 10 ricorrenze precedenti", "Rilevate 10 ricorrenze precedenti"},
           {"il 6 è uscito 3 volte dopo di esse, il numero più frequente", "5 1 6 3 7 2"},
           {"la prima ricorrenza, il 16/05/2001, è stata seguita da 8 e 1", "Data eventi Sortiti 16/05/2001 8 1"},
           {"\"1 volta/e al 1° colpo\", media colpi 1,00", "1 volta/e al 1' colpo Media colpi: 1,00"}}},
-        {"razionale.html", "raz-direttricisestine",
+        {"razionale.html",
+         "raz-direttricisestine",
          R"(open frmDirettriciSestine
 dump frmDirettriciSestine.chkRuota(1)
 dump frmDirettriciSestine.dtpData
@@ -1078,9 +1193,11 @@ dump frmDirettriciSestine.ListView
 dump frmDirettriciSestine.ListViewRicorrenze)",
          {{"ruota di Bari, sestina 1, al 12/12/2026: la direttrice aperta è \" 1-31\"", "1 12/12/2026 1-31"},
           {"Dal 01/01/2000 si rilevano 12 ricorrenze precedenti", "Rilevate 12 ricorrenze precedenti"},
-          {"dopo di esse il 16 è uscito 5 volte, il 31, il 46 e il 61 due volte, il 76 una", "16 5 31 2 46 2 61 2 76 1"},
+          {"dopo di esse il 16 è uscito 5 volte, il 31, il 46 e il 61 due volte, il 76 una",
+           "16 5 31 2 46 2 61 2 76 1"},
           {"l'ultima ricorrenza, il 14/03/2026, è stata seguita dal 46", "18/01/2025 16 14/03/2026 46"}}},
-        {"razionale.html", "gruppi",
+        {"razionale.html",
+         "gruppi",
          R"(open frmGruppiFormazione
 dump frmGruppiFormazione.chkRuota(1)
 dump frmGruppiFormazione.cboQuante
@@ -1095,7 +1212,8 @@ dump frmGruppiFormazione.ListView3)",
           {"nella riga del 12/12/26 la colonna Decina 0 vale \"..34....9.\"", "12/12/26 ..34....9."},
           {"Il riepilogo con minimo 9 elenca 11 14 26 36 42 48 51 70; l'11 vale C",
            "5464173432 C1693.35.4 1673391.31 14841A2..5 8B682179.1 A4421423.2 724521365A"}}},
-        {"razionale.html", "gruppinew",
+        {"razionale.html",
+         "gruppinew",
          R"(open frmGruppiFormazioneNew
 dump frmGruppiFormazioneNew.chkRuota(1)
 dump frmGruppiFormazioneNew.txtNumeroVolte
@@ -1125,9 +1243,12 @@ dump frmGruppiFormazioneNew.txtGruppo)",
           {"nella colonna 7 è 64 67", "column 7: 64 67"},
           {"Le spie alla -27 della colonna 1 sono 3 e 5", "spies of column 1: 3 5"},
           {"quelle della colonna 6 sono 54 e 52", "spies of column 6: 54 52"},
-          {"Con segnalazione minima \"60\" il gruppo è \"3-15-17-47-56-66-68-76-89\"", "group: 3-15-17-47-56-66-68-76-89"},
-          {"il gruppo sale a 19 numeri, da 3-5-6 fino a 76-89", "group at 30: 3-5-6-15-17-21-23-28-30-40-47-54-56-60-62-66-68-76-89"}}},
-        {"razionale.html", "gruppiestrazione",
+          {"Con segnalazione minima \"60\" il gruppo è \"3-15-17-47-56-66-68-76-89\"",
+           "group: 3-15-17-47-56-66-68-76-89"},
+          {"il gruppo sale a 19 numeri, da 3-5-6 fino a 76-89",
+           "group at 30: 3-5-6-15-17-21-23-28-30-40-47-54-56-60-62-66-68-76-89"}}},
+        {"razionale.html",
+         "gruppiestrazione",
          R"(open frmGruppiFormazione2
 dump frmGruppiFormazione2.chkRuota(1)
 dump frmGruppiFormazione2.txtNumeroVolte
@@ -1138,10 +1259,12 @@ dump frmGruppiFormazione2.ListView2)",
            "1 18 Ruota di Bari - Estrazione del 12/12/2026 - Numeri sortiti: 56 40 52 10 6"},
           {"Nel blocco del 56 la riga del 12/12/2026 ha in Decina 5 \"111.111...\"",
            "12/12/2026 ....111.11 1......... .......... ........11 1......... 111.111..."},
-          {"Nella riga Totali il 5 ha 35 segni", "111332 22 2 111111 111111111 11 1 11133 31 11111 3331333221 111111111 11 111 11 "
-                                                 "1111 111 Totali 7037537456"},
+          {"Nella riga Totali il 5 ha 35 segni",
+           "111332 22 2 111111 111111111 11 1 11133 31 11111 3331333221 111111111 11 111 11 "
+           "1111 111 Totali 7037537456"},
           {"le somme per decina danno 277 alla decina 51-60, la più ricca", "197 135 114 145 132 277 132 109 109"}}},
-        {"razionale.html", "raz-gruppinumero",
+        {"razionale.html",
+         "raz-gruppinumero",
          R"(open frmGruppiFormazione3
 dump frmGruppiFormazione3.chkRuota(1)
 dump frmGruppiFormazione3.txtNumeroVolte
@@ -1150,9 +1273,11 @@ click frmGruppiFormazione3.cmdCalcola
 dump frmGruppiFormazione3.lblDescrizione
 dump frmGruppiFormazione3.ListView2)",
          {{"ruota di Bari, numero 56, 18 volte fino al 12/12/2026", "1 18"},
-          {"Nei totali la decina 51-60 si legge \"4432009214\" con sopra", "221 .356532.34 41..133212 2456532235 3323321245 "
-                                                                       "31..223112 4432009214"}}},
-        {"razionale.html", "ambiposizione",
+          {"Nei totali la decina 51-60 si legge \"4432009214\" con sopra",
+           "221 .356532.34 41..133212 2456532235 3323321245 "
+           "31..223112 4432009214"}}},
+        {"razionale.html",
+         "ambiposizione",
          R"(open frmAmbiPosizione
 dump frmAmbiPosizione.chkRuota(1)
 dump frmAmbiPosizione.txtDataFine
@@ -1174,10 +1299,12 @@ dump frmAmbiPosizione.lblAmbate
 dump frmAmbiPosizione.ListView1)",
          {{"ruota di Bari, estrazione del 12/12/2026, 10 volte", "1 12/12/2026"},
           {"Gli ambi per decina sono 48, 54, 46, 30, 45, 40, 40, 50 e 32", "per decade: 48 54 46 30 45 40 40 50 32"},
-          {"la più ricca è la decina 1 (11-20), con 113 ambate", "chart: 11 14 12 12"}, {"con 113 ambate", "20 11 113 ambate"},
+          {"la più ricca è la decina 1 (11-20), con 113 ambate", "chart: 11 14 12 12"},
+          {"con 113 ambate", "20 11 113 ambate"},
           {"il 17 ha 15 X, il 18 solo 5", "17 15 XXXXXXXXXXXXXXX 18 5 XXXXX"}}},
         // --- sistemi.html ---------------------------------------------------------------
-        {"sistemi.html", "ortogonali",
+        {"sistemi.html",
+         "ortogonali",
          R"(open frmSistemiOrtogonali
 click frmSistemiOrtogonali.lblTabella(0)
 click frmSistemiOrtogonali.lblTabella(1)
@@ -1203,10 +1330,14 @@ dump frmSistemiOrtogonali.lblDescrizione(5))",
           {"sei terzine da 3 euro (2 6 10, 2 7 9, 3 5 10, 3 7 8, 4 5 9, 4 6 8)",
            "7 2. 6.10 3 8 2. 7. 9 3 9 3. 5.10 3 10 3. 7. 8 3 11 4. 5. 9 3 12 4. 6. 8 3"},
           {"l'ambo 1 11 da 1 euro", "13 1.11 1"},
-          "\"55 ambi in gioco suddivisi in :\"", "\"6 quartine - 6 terzine\"", "\"1 ambi singoli\"", "\"13 schede da compilare\"",
+          "\"55 ambi in gioco suddivisi in :\"",
+          "\"6 quartine - 6 terzine\"",
+          "\"1 ambi singoli\"",
+          "\"13 schede da compilare\"",
           "\"Spesa totale : 55 Euro\""}},
         // --- strumenti.html -------------------------------------------------------------
-        {"strumenti.html", "combinazioni",
+        {"strumenti.html",
+         "combinazioni",
          R"(open frmCalcoloCombinazioni
 set frmCalcoloCombinazioni.txtnumeri 2
 set frmCalcoloCombinazioni.txtFormazionitotali 90
@@ -1223,7 +1354,8 @@ dump frmCalcoloCombinazioni.txtRes)",
           {"Con 3 e 90 si ottengono 117.480 terni", "(4 cifre) 117.480"},
           {"con 5 e 90 le 43.949.268 cinquine", "117.480 43.949.268"}}},
         // --- statistiche.html -----------------------------------------------------------
-        {"statistiche.html", "valori",
+        {"statistiche.html",
+         "valori",
          R"(open frmValoriCredibili
 dump frmValoriCredibili.cboValoriVisualizzati
 dump frmValoriCredibili.DTPickerA
@@ -1232,7 +1364,8 @@ dump frmValoriCredibili.ListView1)",
          {{"con \"Vedi i ritardi\" all'ultima estrazione", "Vedi i ritardi 12/12/2026"},
           {"la riga del numero 1 legge BA 4, CA 17, … TO 33, VE 25, NZ 25 e TUTTE 2",
            "Numero BA CA FI GE MI NA PA RO TO VE NZ TUTTE 1 4 17 6 18 2 10 7 22 33 25 25 2"}}},
-        {"statistiche.html", "ciclichenumeri",
+        {"statistiche.html",
+         "ciclichenumeri",
          R"(open frmAmbataCicli
 dump frmAmbataCicli.chkRuota(0)
 dump frmAmbataCicli.chkRuota(11)
@@ -1245,10 +1378,12 @@ dump frmAmbataCicli.lstInfo)",
          {{"la finestra si apre con \"Tutte\" e Nazionale", "1 1 Ultime"},
           {"le ultime 180 estrazioni in cicli da 18, la finestra fa 10 cicli",
            "180 estrazioni fino al 12/12/2026 in 10 cicli da 18 estrazioni"},
-          "\"Media teorica per ciclo : 1,0\"", "\"Sortite teoriche totali : 10,0\"",
+          "\"Media teorica per ciclo : 1,0\"",
+          "\"Sortite teoriche totali : 10,0\"",
           {"Il 9 ha \"Ritardo att.\" 161 e solo 2 sortite, nel 1° e nel 2° ciclo", "9 161 2 1 1 0 0 0 0 0 0 0 0"},
           {"\"Assente per 8 cicli consecutivi\"", "Assente per 8 cicli consecutivi: n. 9"}}},
-        {"statistiche.html", "accoppiamentiambate",
+        {"statistiche.html",
+         "accoppiamentiambate",
          R"(open frmAbbinamenti
 set frmAbbinamenti.cboNumero #9
 set frmAbbinamenti.chkRuota(1) 1
@@ -1264,14 +1399,16 @@ dump frmAbbinamenti.ListView(2))",
           "\"Sortite del 10 nel periodo considerato : 366\"",
           {"in \"Assoluto\" il 19 e il 30 sono usciti con lui 26 volte ciascuno", "Assoluto N. Sortite 19 26 30 26"},
           {"in \"In decina\" il 6 è il primo con 23 volte", "In decina N. Sortite 6 23"}}},
-        {"statistiche.html", "spazideterminati",
+        {"statistiche.html",
+         "spazideterminati",
          R"(open frmSpaziDeterminati
 dump frmSpaziDeterminati.DTPickerA
 click frmSpaziDeterminati.cmdCalcola
 dump frmSpaziDeterminati.ListView1)",
          {{"all'ultima estrazione", "12/12/2026"},
           {"il numero 1 ha lo spazio 1 su TO con RC 33 e RS 10", "RS RC | 1 | 10 TO 33 |"}}},
-        {"statistiche.html", "maggiorritardo",
+        {"statistiche.html",
+         "maggiorritardo",
          R"(open frmWizard
 dump frmWizard.cboFormazione
 dump frmWizard.DTPickerA
@@ -1279,8 +1416,10 @@ click frmWizard.cmdElabora
 dump frmWizard.ListView1)",
          {{"per ambo, cadenze, una ruota, all'ultima estrazione", "le cadenze 12/12/2026"},
           {"in cima stanno la Cadenza 6 a VE e la Cadenza 9 a BA, entrambe con ritardo 57 e \"Cicli rit.\" 4,351",
-           "Cicli rit. Cadenza 6 6 16 26 36 46 56 66 76 86 VE 57 4,351 Cadenza 9 9 19 29 39 49 59 69 79 89 BA 57 4,351"}}},
-        {"strivon.html", "strivon-capogioco",
+           "Cicli rit. Cadenza 6 6 16 26 36 46 56 66 76 86 VE 57 4,351 Cadenza 9 9 19 29 39 49 59 69 79 89 BA 57 "
+           "4,351"}}},
+        {"strivon.html",
+         "strivon-capogioco",
          ricercaStrivon + R"(click frmStrivon.ListViewOrdin2 1
 dump frmStrivon.txtCapogioco
 set frmStrivon.txtDataFine 01/12/2026
@@ -1294,28 +1433,34 @@ dump frmCapoAbbinamentiStrivon.txtCapoGioco
 dump frmCapoAbbinamentiStrivon.txtAbbinamentiAlgoritmi
 dump frmCapoAbbinamentiStrivon.txtAbbinamentiCapogioco)",
          {{"capogioco \"3' su MI x 72\"", "3' su MI x 72"},
-          {"dopo il 01/12/2026 e dopo i due \"Cerca\" fatti con quella data, la finestra propone su BA per 6 colpi il capogioco 54",
+          {"dopo il 01/12/2026 e dopo i due \"Cerca\" fatti con quella data, la finestra propone su BA per 6 colpi il "
+           "capogioco 54",
            "BA per 6 colpi dopo l'estrazione del 01/12/2026 54"},
           {"con gli abbinamenti degli algoritmi 17 18 66 e quelli del capogioco 25 3 5", "54 17 18 66 25 3 5"}}},
-        {"strivon.html", "strivon-riepilogo",
+        {"strivon.html",
+         "strivon-riepilogo",
          ricercaStrivon + R"(click frmStrivon.ListViewOrdin2 1
 click frmStrivon.cmdReport(0)
 dump frmReportStrivon.lstReport)",
          {{"Per la spia 7 e \"3' su MI x 72\"", "Condizione di gioco: sortita del n. 07 in qualsiasi posizione"},
           {"\"3' su MI x 72\"", "Calcolo capogioco: 3' su MI x 72"},
-          {"il riepilogo dà 14 casi rilevati, 11 favorevoli (78,6 %), 2 negativi, 1 in gioco e un'attesa media di 3,5 colpi",
+          {"il riepilogo dà 14 casi rilevati, 11 favorevoli (78,6 %), 2 negativi, 1 in gioco e un'attesa media di 3,5 "
+           "colpi",
            "Casi rilevati : 14 Casi favorevoli : 11 (78,6 %) Casi negativi : 2 (14,3 %) Casi in gioco : 1"},
           {"un'attesa media di 3,5 colpi", "Attesa media : 3,5 colpi"}}},
-        {"strivon.html", "strivon-dettaglio",
+        {"strivon.html",
+         "strivon-dettaglio",
          ricercaStrivon + R"(click frmStrivon.ListViewOrdin2 1
 click frmStrivon.cmdReport(0)
 click frmReportStrivon.cmdDettaglio
 dump frmDettaglioStrivon.lvDettaglioVincite)",
-         {{"la prima vincita è la sortita del 17/11/2026 su NZ: il capogioco 18 è uscito su BA il 21/11/2026 al 2° colpo e di nuovo "
+         {{"la prima vincita è la sortita del 17/11/2026 su NZ: il capogioco 18 è uscito su BA il 21/11/2026 al 2° "
+           "colpo e di nuovo "
            "il 26/11/2026 al 4°",
            "00001 17/11/2026 NZ C: 18 18 21/11/2026 2 BA 00002 \" \" \" 18 26/11/2026 4 BA 00003"}}},
         // --- trevanza.html --------------------------------------------------------------
-        {"trevanza.html", "trevanza",
+        {"trevanza.html",
+         "trevanza",
          R"(open frmTrevanza
 dump frmTrevanza.chkRuota(1)
 dump frmTrevanza.cboTipoRicerca
@@ -1339,16 +1484,20 @@ set frmTrevanza.chkQuale(12) 0
 click frmTrevanza.cmdCalcola
 echo without row M:
 dump frmTrevanza.lblTotRicorrenze)",
-         {{"\"Estratti isotopi e non\" con \"Isotopi\", \"tutti i selezionati\", 8 ripetizioni e le righe da M a V spuntate",
+         {{"\"Estratti isotopi e non\" con \"Isotopi\", \"tutti i selezionati\", 8 ripetizioni e le righe da M a V "
+           "spuntate",
            "1 Estratti isotopi e non 1 8 0 1 1 0"},
-          {"la ricerca si ferma all'estrazione del 20/06/2017 (la riga M), quando ognuno dei cinque estratti si è ripetuto 8 volte "
+          {"la ricerca si ferma all'estrazione del 20/06/2017 (la riga M), quando ognuno dei cinque estratti si è "
+           "ripetuto 8 volte "
            "nella sua posizione (totale 40)",
            "found: 20/06/2017 8 8 8 8 8 40"},
           {"In testa alla classifica ci sono il 29 e il 30, usciti 30 volte ciascuno", "X Y 29 30"},
           {"il 30, usciti 30 volte", "30 30"},
-          {"Le ripetizioni si contano sull'estrazione ritrovata, la riga M, che sia spuntata o no", "without row M: 40"}}},
+          {"Le ripetizioni si contano sull'estrazione ritrovata, la riga M, che sia spuntata o no",
+           "without row M: 40"}}},
         // --- kerrow.html ----------------------------------------------------------------
-        {"kerrow.html", "kerrow",
+        {"kerrow.html",
+         "kerrow",
          R"(open frmMetodoBrenvoli
 set frmMetodoBrenvoli.chkRuota(0) 0
 set frmMetodoBrenvoli.chkRuota(1) 1
@@ -1361,12 +1510,15 @@ dump frmMetodoBrenvoli.ListView
 click frmMetodoBrenvoli.ListView 1
 dump frmMetodoBrenvoli.txtNumeriAlgo
 dump frmMetodoBrenvoli.ListView1)",
-         {"900 algoritmi possibili", "01/12/2016",
-          {"\"2' su NZ + 86\" con \"Freq.\" 79 e \"Quan.\" 98", "Algoritmo Freq. Quan. N.ri 2' su NZ + 86 79 98 81 (4)"},
+         {"900 algoritmi possibili",
+          "01/12/2016",
+          {"\"2' su NZ + 86\" con \"Freq.\" 79 e \"Quan.\" 98",
+           "Algoritmo Freq. Quan. N.ri 2' su NZ + 86 79 98 81 (4)"},
           {"l'81", "81 Data I or. 1° 2°"},
           {"il 14/01/2017 l'ambata è uscita al 6° colpo (\"Cp\" 6)", "Cp 14/01/2017 1 24 17 41 16 79 6"}}},
         // --- kestrel.html ---------------------------------------------------------------
-        {"kestrel.html", "kestrel",
+        {"kestrel.html",
+         "kestrel",
          R"(open frmKestrel
 dump frmKestrel.cboRuota
 dump frmKestrel.txtPeso(1)
@@ -1404,14 +1556,19 @@ dump frmKestrel.lstEsiti)",
          {{"ruota di Bari", "Bari"},
           {"tutti i pesi a 2", "2\n2"},
           "72 - 23 - 25 - 49 - 76 - 30 - 50 - 89 - 68 - 73",
-          {"\"1' Colpo : 73\", \"2' Colpo : 25\", \"3' Colpo : 25\", \"4' Colpo : 72\", \"7' Colpo : 25\" e \"10' Colpo : 25\"",
+          {"\"1' Colpo : 73\", \"2' Colpo : 25\", \"3' Colpo : 25\", \"4' Colpo : 72\", \"7' Colpo : 25\" e \"10' "
+           "Colpo : 25\"",
            "1' Colpo : 73 2' Colpo : 25 3' Colpo : 25 4' Colpo : 72 7' Colpo : 25 10' Colpo : 25 after"},
-          {"dà il 72 con 314 punti e il 23 con 268", "after the earlier date: Numero Punteggio acquisito 72 314 23 268"},
-          {"mette in testa il 72 con 318 punti e il 23 con 242", "dates set back: Numero Punteggio acquisito 72 318 23 242"},
-          {"mette in testa il 72 con 318 punti e il 23 con 242", "freshly opened: Numero Punteggio acquisito 72 318 23 242"},
+          {"dà il 72 con 314 punti e il 23 con 268",
+           "after the earlier date: Numero Punteggio acquisito 72 314 23 268"},
+          {"mette in testa il 72 con 318 punti e il 23 con 242",
+           "dates set back: Numero Punteggio acquisito 72 318 23 242"},
+          {"mette in testa il 72 con 318 punti e il 23 con 242",
+           "freshly opened: Numero Punteggio acquisito 72 318 23 242"},
           "Previsione in corso..."}},
         // --- strivon.html ---------------------------------------------------------------
-        {"strivon.html", "strivon",
+        {"strivon.html",
+         "strivon",
          ricercaStrivon + R"(dump frmStrivon.lblSortite
 dump frmStrivon.ListViewOrdin2
 click frmStrivon.ListViewOrdin2 1
@@ -1437,7 +1594,8 @@ dump frmStrivon.lstNumeriAbbinati)",
           {"l'avviso che il 7 non è uscito sulle ruote di ricerca quel giorno",
            "Numero spia 7 non presente nelle ruote di ricerca il 01/12/2026"},
           {"dà per primi il 25, il 3 e il 5", "at the date set: 40,0% n. 25 30,0% n. 3 30,0% n. 5"},
-          {"con il capogioco 18, sarebbero il 12, il 35 e il 25", "18 at the date offered: 40,0% n. 12 40,0% n. 35 30,0% n. 25"}}},
+          {"con il capogioco 18, sarebbero il 12, il 35 e il 25",
+           "18 at the date offered: 40,0% n. 12 40,0% n. 35 30,0% n. 25"}}},
     };
     return esempi;
 }
@@ -1446,7 +1604,8 @@ dump frmStrivon.lstNumeriAbbinati)",
 // words and what the window shows.
 const std::vector<Esempio>& Affermazioni() {
     static const std::vector<Esempio> affermazioni = {
-        {"statistiche.html", "rilievi",
+        {"statistiche.html",
+         "rilievi",
          R"(open frmRilieviGeometrici
 click frmRilieviGeometrici.lblTabella(0)
 click frmRilieviGeometrici.lblTabella(6)
@@ -1459,7 +1618,8 @@ dump frmRilieviGeometrici.lblestratti(0) caption
 echo ])",
          {{"\"Estrazioni analizzate\" (le estrazioni del periodo)", "7268"},
           {"che passando il mouse dice \"Sortite effettive\", resta vuota", "Sortite effettive [ ]"}}},
-        {"estrazioni.html", "sfaldamenti",
+        {"estrazioni.html",
+         "sfaldamenti",
          R"(open frmSpoglioEstrazioni
 click frmSpoglioEstrazioni.lblTabella(55)
 click frmSpoglioEstrazioni.lblTabella(39)
@@ -1493,12 +1653,14 @@ click frmSpoglioEstrazioni.cmdApri
 dump messages)",
          {{"quante volte si legge passando il mouse sulla casella, nel suggerimento (una casella bianca dice \"0\")",
            "counted: 3 1 0"},
-          {"il pulsante \"x\" la azzera su tutte le ruote, lasciando le altre tre come sono", "x column A cleared: 0 1"},
+          {"il pulsante \"x\" la azzera su tutte le ruote, lasciando le altre tre come sono",
+           "x column A cleared: 0 1"},
           {"Tutto il conto torna a zero quando cambiano i numeri seguiti: un clic sulla tabella", "a number more: 0"},
           {"per la decina da 0 a 8", "Decina: True True False"},
           {"per la figura da 1 a 9", "Figura: False True True"},
           {"elenca solo i file di giocate di Quintara (*.Gio)", "\"File giocate di Quintara (*.Gio)|*.Gio\""}}},
-        {"trevanza.html", "trevanza",
+        {"trevanza.html",
+         "trevanza",
          R"(open frmTrevanza
 dump frmTrevanza.ListView1
 click frmTrevanza.optRicercaEstrattiAmbiDecine(1)
@@ -1529,7 +1691,8 @@ TEST_P(EsempiGuida, ComesOutOnTheDemoFolderAsWritten) {
     for (const Valore& v : e.valori) {
         EXPECT_NE(guida.find(Piana(v.guida)), std::string::npos) << "the help no longer says: " << v.guida;
         EXPECT_NE(finestra.find(Piana(v.finestra)), std::string::npos)
-            << "the window does not show: " << v.finestra << "\n" << out;
+            << "the window does not show: " << v.finestra << "\n"
+            << out;
     }
 }
 
@@ -1582,7 +1745,8 @@ TEST(EsempiGuidaCopertura, EveryWorkedExampleOfTheHelpIsRun) {
         if (voce.path().extension() != ".html") continue;
         const std::string pagina = voce.path().filename().string();
         for (const auto& [id, testo] : Sezioni(LeggiPagina(pagina)))
-            for (auto p = testo.find("<b>Esempio.</b>"); p != std::string::npos; p = testo.find("<b>Esempio.</b>", p + 1))
+            for (auto p = testo.find("<b>Esempio.</b>"); p != std::string::npos;
+                 p = testo.find("<b>Esempio.</b>", p + 1))
                 ++nellaGuida[pagina + "#" + id];
     }
     for (const Esempio& e : Esempi()) ++nellaTavola[e.pagina + "#" + e.sezione];
