@@ -30,8 +30,10 @@ public:
     ui::ControlArray<ui::CommandButton> cmdCambioData{ui::Range(1, 12), [this](int i) {
         return std::make_unique<ui::CommandButton>(*this, "cmdCambioData", PostoPulsante(i), DidascaliaPulsante(i), i);
     }};
-    ui::CheckBox chkLock{*this, "chkLock", {120, 490, 240, 240}};
-    ui::Label Label3{*this, "Label3", {390, 510, 990, 210}, "Blocca intervallo"};
+    // The lock beside the dates it holds, where its caption reads whole on one line: under the
+    // step buttons the period bar starts where a caption of one word ends.
+    ui::CheckBox chkLock{*this, "chkLock", {6660, 495, 240, 240}};
+    ui::Label Label3{*this, "Label3", {6930, 510, 1500, 210}, "Blocca intervallo"};
     ui::Label lblQuanteEstrazioni{*this, "lblQuanteEstrazioni", {5580, 510, 1000, 210}};
     ui::ControlArray<ui::Label> Label2{ui::Range(0, 3), [this](int i) {
         static const char* testi[] = {"dal", "al", "n.", "n."};

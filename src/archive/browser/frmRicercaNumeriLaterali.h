@@ -153,7 +153,8 @@ public:
     ui::CheckBox chkEvidenziaNUmeriEstratti{*this, "chkEvidenziaNUmeriEstratti", {9300, 4080, 2000, 255},
                                             "evidenzia numeri isotopi"};
     ui::CommandButton cmdCopia{*this, "cmdCopia", {9300, 4440, 450, 375}};
-    ui::Label Label10{*this, "Label10", {9780, 4440, 1560, 480}, "Copia le cinquine selezionate nella lista"};
+    // Three lines high down to the list: its caption wraps to three in the width it has.
+    ui::Label Label10{*this, "Label10", {9780, 4440, 1560, 660}, "Copia le cinquine selezionate nella lista"};
     // clang-format on
 
     // Window state.

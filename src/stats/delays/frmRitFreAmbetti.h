@@ -26,10 +26,11 @@ public:
     }};
 
     ui::Frame Frame2{*this, "Frame2", {4800, 60, 3300, 900}, "Periodo"};
-    ui::Label Label3{&Frame2, "Label3", {120, 360, 360, 255}, "Dal"};
-    ui::DatePicker DTPickerDa{&Frame2, "DTPickerDa", {480, 300, 1260, 315}};
-    ui::Label Label4{&Frame2, "Label4", {1800, 360, 240, 255}, "al"};
-    ui::DatePicker DTPickerA{&Frame2, "DTPickerA", {2040, 300, 1140, 315}};
+    // Both pickers as wide as a whole date needs.
+    ui::Label Label3{&Frame2, "Label3", {90, 360, 300, 255}, "Dal"};
+    ui::DatePicker DTPickerDa{&Frame2, "DTPickerDa", {390, 300, 1260, 315}};
+    ui::Label Label4{&Frame2, "Label4", {1710, 360, 210, 255}, "al"};
+    ui::DatePicker DTPickerA{&Frame2, "DTPickerA", {1920, 300, 1260, 315}};
     ui::DatePicker DTPickerARit{*this, "DTPickerARit", {4800, 960, 1260, 315}};
 
     ui::Frame Frame3{*this, "Frame3", {120, 1020, 7980, 1260}, "Formazioni"};

@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -192,16 +193,11 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmDati.cmdCambioData", "layout narrower than caption"},
         {"frmFormazioniParticolari.cmdNuovaFormazione", "layout narrower than caption"},
         {"frmRicercaNumeriLaterali.chkCollegamento", "layout narrower than caption"},
-        {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
         {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
         {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
         // Six lists of two columns side by side, 1,440 twips each: the sort mark leaves the
         // sorted column's heading less room than it needs.
         {"frmFreqPosDet.ListView", "layout narrower than heading and sort mark"},
-        // "Blocca intervallo" beside the lock box, one line high: the period bar starts where
-        // the label ends, the step buttons stand over and under it, and the gap between the
-        // two rows of sliders is lower than two lines of its text.
-        {"frmDati.Label3", "caption wraps under a one-line label"},
     };
     return known;
 }
@@ -335,6 +331,7 @@ public:
     void Check(const ui::Control& control, QWidget* w) {
         name_ = window_ + "." + S(w->objectName());
         if (auto* label = qobject_cast<QLabel*>(w)) return CheckLabel(*label);
+        if (auto* date = qobject_cast<QDateTimeEdit*>(w)) return CheckDate(*date);
         if (auto* button = qobject_cast<QPushButton*>(w)) return CheckButton(control, *button);
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
             return CheckBox(control, *static_cast<QAbstractButton*>(w));
@@ -390,7 +387,7 @@ private:
         // takes two shows half of it ("Ambetto n. non" of "Ambetto n. non consecutivi").
         if (fm.height() > room.height() + Slack + 2)
             Fault("\"" + S(text) + "\" is " + std::to_string(fm.height()) + " px high, has " + std::to_string(room.height()));
-        else if (label.wordWrap() && need.height() > room.height() + Slack)
+        else if ((label.wordWrap() || text.contains(QLatin1Char('\n'))) && need.height() > room.height() + Slack)
             Fault("\"" + S(text) + "\" takes " + std::to_string(need.height()) + " px of height, has " +
                   std::to_string(room.height()));
     }
@@ -545,6 +542,18 @@ private:
         opt.editable = combo.isEditable();
         QRect room = combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo);
         Wider(text, QFontMetrics(combo.font()).horizontalAdvance(text), room.width());
+    }
+
+    // A date picker shows a whole date, "dd/mm/yyyy", in the font it writes it in: not
+    // "11/03/202" with the last figure under its drop-down button.
+    void CheckDate(const QDateTimeEdit& date) {
+        const QLineEdit* line = date.findChild<QLineEdit*>();
+        if (!line || !line->isVisible()) return;
+        const QFontMetrics fm(line->font());
+        const QString text = date.text();
+        const int needed = std::max(fm.horizontalAdvance(text), fm.horizontalAdvance(QStringLiteral("00/00/0000")));
+        const QMargins m = line->textMargins();
+        Wider(text, needed, line->contentsRect().width() - m.left() - m.right() - 4);
     }
 
     // A one-line box shows its whole text: a result written there does not run on past its
