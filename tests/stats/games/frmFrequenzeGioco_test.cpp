@@ -158,7 +158,7 @@ TEST_F(Frequenze10, DerivedDrawsSummaryOutputsAndItsOwnBetWindow) {
 
     Esegui("click frmFrequenze10eLotto.cmdGioca\nclick frmFrequenze10eLotto.cmdHelp\n");
     EXPECT_TRUE(ui::form<bets::frmGiocate10eLotto>().Visible());
-    EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4100");
+    EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "12050");
 }
 
 TEST_F(Frequenze10, EscStopsTheCount) {

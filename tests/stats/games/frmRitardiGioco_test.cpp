@@ -211,7 +211,7 @@ TEST_F(Ritardi10, DerivedDrawsTheSavedStartAndItsOwnBetWindow) {
     EXPECT_EQ(f().lblStorico[0].Caption(), "0");
     Esegui("click frmRitardi10eLotto.cmdGioca\nclick frmRitardi10eLotto.cmdHelp\n");
     EXPECT_TRUE(ui::form<bets::frmGiocate10eLotto>().Visible());
-    EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4050");
+    EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "12030");
 }
 
 TEST_F(Ritardi10, EscStopsThePass) {
