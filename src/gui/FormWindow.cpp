@@ -130,6 +130,11 @@ void FormWindow::BuildMenus() {
         topMenus_.push_back(menu->menuAction());
         for (ui::Menu* item : top->Items()) AddMenu(menu, *item);
     }
+    // A title shown or hidden (a change of game) lays the rows out again.
+    for (QAction* a : topMenus_)
+        QObject::connect(a, &QAction::visibleChanged, this, [this] {
+            if (form_) SyncForm();
+        });
 }
 
 QAction* FormWindow::NextMenu(QAction* from, int step) const {
@@ -208,10 +213,10 @@ int FormWindow::WrapMenus(int width) {
     std::vector<std::vector<QAction*>> wanted(1);
     int used = 0;
     for (QAction* a : topMenus_) {
-        if (!a->isVisible()) {
-            wanted.back().push_back(a);
-            continue;
-        }
+        // A menu hidden (another game's) stands in no row: a bar keeps the Alt letter of every
+        // title it holds, and a hidden twin of a shown title ("Metodi") would take its turn on
+        // the same keys.
+        if (!a->isVisible()) continue;
         QStyleOptionMenuItem opt;
         opt.initFrom(menuBar_);
         opt.menuItemType = QStyleOptionMenuItem::Normal;
