@@ -25,8 +25,6 @@ public:
     ui::Menu mnuAiuto{*this, "mnuAiuto", "&Aiuto"};
 };
 
-using MenuRows = GuiFixture;
-
 // The menus of each row, by caption, and whether any row folds menus behind its extension.
 std::vector<QStringList> Rows(gui::FormWindow& window, bool& folded) {
     std::vector<QStringList> rows;
@@ -43,6 +41,18 @@ std::vector<QStringList> Rows(gui::FormWindow& window, bool& folded) {
     }
     return rows;
 }
+
+class MenuRows : public GuiFixture {
+protected:
+    // The window shown, its bar wrapped onto two rows or more; null when it is not.
+    gui::FormWindow* ShownWrapped(ui::Form& f) {
+        f.Show();
+        Settle();
+        gui::FormWindow* window = Window(f);
+        bool folded = false;
+        return window && Rows(*window, folded).size() >= 2 ? window : nullptr;
+    }
+};
 
 TEST_F(MenuRows, ATooLongBarWrapsAndUnwrapsWithTheWindowsWidth) {
     auto& f = ui::app().Adopt(std::make_unique<frmMenuLunghi>());
@@ -77,13 +87,8 @@ public:
 };
 
 TEST_F(MenuRows, TheArrowKeysWalkEveryMenuOfEveryRow) {
-    auto& f = ui::app().Adopt(std::make_unique<frmMenuVoci>());
-    f.Show();
-    Settle();
-    gui::FormWindow* window = Window(f);
+    gui::FormWindow* window = ShownWrapped(ui::app().Adopt(std::make_unique<frmMenuVoci>()));
     ASSERT_NE(window, nullptr);
-    bool folded = false;
-    ASSERT_GE(Rows(*window, folded).size(), 2u);
     window->MenuBar()->setActiveAction(window->MenuBar()->actions().first());
     Settle();
     auto open = [] {
@@ -111,13 +116,8 @@ TEST_F(MenuRows, TheArrowKeysWalkEveryMenuOfEveryRow) {
 // the next row they open its menu and go on from menu to menu; Esc closes the menu and
 // leaves its title lit, and the arrows open the menus they reach from there.
 TEST_F(MenuRows, AltAndTheArrowsReachEveryTitleOfEveryRow) {
-    auto& f = ui::app().Adopt(std::make_unique<frmMenuVoci>());
-    f.Show();
-    Settle();
-    gui::FormWindow* window = Window(f);
+    gui::FormWindow* window = ShownWrapped(ui::app().Adopt(std::make_unique<frmMenuVoci>()));
     ASSERT_NE(window, nullptr);
-    bool folded = false;
-    ASSERT_GE(Rows(*window, folded).size(), 2u);
     window->activateWindow();
     ASSERT_TRUE(WaitFor([window] { return window->isActiveWindow(); }));
     // The title lit, in whichever row, and whether its menu is open.
