@@ -24,29 +24,39 @@ class TrevanzaFinestra : public prova::Cartella {
 protected:
     std::vector<common::RecordEstrazione> archivio = Costruisci();
 
+    // Draw k's numbers on Bari.
+    static void Bari(std::vector<common::RecordEstrazione>& a, int k, std::array<int, 5> n) {
+        for (std::size_t i = 0; i < 5; ++i) a[static_cast<std::size_t>(k - 1)].Ruote[0][i] = static_cast<std::uint8_t>(n[i]);
+    }
     static std::vector<common::RecordEstrazione> Costruisci() {
         auto a = prova::ArchivioCasuale(60, "02/01/2010", 7);
         for (int k = 1; k <= 60; ++k) {
             const int base = 60 + (k % 6) * 5;
-            for (int i = 0; i < 5; ++i) a[static_cast<std::size_t>(k - 1)].Ruote[0][i] = static_cast<std::uint8_t>(base + i);
+            Bari(a, k, {base, base + 1, base + 2, base + 3, base + 4});
         }
-        const auto bari = [&](int k, std::array<int, 5> n) {
-            for (std::size_t i = 0; i < 5; ++i) a[static_cast<std::size_t>(k - 1)].Ruote[0][i] = static_cast<std::uint8_t>(n[i]);
-        };
-        bari(60, {10, 20, 30, 40, 50});
-        bari(50, {10, 1, 2, 3, 4});
-        bari(40, {5, 10, 6, 7, 8});
-        bari(30, {10, 20, 11, 12, 13});
-        bari(20, {10, 20, 30, 1, 2});
+        Bari(a, 60, {10, 20, 30, 40, 50});
+        Bari(a, 50, {10, 1, 2, 3, 4});
+        Bari(a, 40, {5, 10, 6, 7, 8});
+        Bari(a, 30, {10, 20, 11, 12, 13});
+        Bari(a, 20, {10, 20, 30, 1, 2});
         return a;
     }
     std::string DataDi(int d) { return vb::FormatData(prova::Data(archivio[static_cast<std::size_t>(d - 1)])); }
-    void Apri() {
+    // The archive written, the windows registered and Bari the stored wheel.
+    void Prepara() {
         Lotto(archivio);
         finestreprova::RegistraFinestre();
         common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
-        Esegui("open frmTrevanza\nset frmTrevanza.DTPickerDa " + DataDi(1) + "\nset frmTrevanza.DTPickerA " + DataDi(60) +
-               "\n");
+    }
+    void Apri() {
+        Prepara();
+        Mostra();
+    }
+    // Opens the window on the whole archive, the last draw chosen.
+    void Mostra() {
+        const int ultima = static_cast<int>(archivio.size());
+        Esegui("open frmTrevanza\nset frmTrevanza.DTPickerDa " + DataDi(1) + "\nset frmTrevanza.DTPickerA " +
+               DataDi(ultima) + "\n");
     }
     forecast::frmTrevanza& f() { return ui::form<forecast::frmTrevanza>(); }
     std::string Trovato(int cella) { return f().Trovato(cella).Caption; }
@@ -60,9 +70,7 @@ protected:
 // A box of the period panel still holding what was typed, beyond any number, when the window
 // opens: its draw is the one the panel takes when the box is left (draw 1), and the window loads.
 TEST_F(TrevanzaFinestra, LoadsWhileAPeriodBoxHoldsANumberBeyondMeasure) {
-    Lotto(archivio);
-    finestreprova::RegistraFinestre();
-    common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+    Prepara();
     struct Caso {
         const char* box;
         int cella;          // a cell the period decides
@@ -472,6 +480,138 @@ TEST_F(TrevanzaFinestra, TheOutputsTakeTheCountsAndTheRankingAsWrittenInTheLists
     };
     for (std::size_t i = 0; i < etichette.size(); ++i) EXPECT_EQ(dopo[inizio + 2 * i], rigaDi(etichette[i])) << i;
     EXPECT_NE(dopo, prima); // the sort moved the rows
+}
+
+// Bari, 40 draws of 81 82 83 84 85 but for these: the chosen draw 40 is 10 20 30 40 50; draws
+// 39, 20 and 1 (the archive's first) hold the 10 in position 1 and so are found; draw 19, one
+// before found 20, is 11..15 and draw 38, one before found 39, 38 39 41 42 43.
+class TrevanzaColonne : public TrevanzaFinestra {
+protected:
+    TrevanzaColonne() {
+        auto& a = archivio;
+        a = prova::ArchivioCasuale(40, "02/01/2010", 7);
+        for (int k = 1; k <= 40; ++k) Bari(a, k, {81, 82, 83, 84, 85});
+        Bari(a, 40, {10, 20, 30, 40, 50});
+        Bari(a, 39, {10, 69, 70, 71, 72});
+        Bari(a, 38, {38, 39, 41, 42, 43});
+        Bari(a, 20, {10, 65, 66, 67, 68});
+        Bari(a, 19, {11, 12, 13, 14, 15});
+        Bari(a, 1, {10, 61, 62, 63, 64});
+    }
+    // Opens the window on the stored row ticks, as a user finds them.
+    void ApriConSpunte(const std::string& spunte) {
+        common::ScriviIni("Quintara11", "Settings", "CheckEstrazioni", spunte);
+        Mostra();
+    }
+    // The column (heading letter) where the list shows the number, "" when it is not listed;
+    // the number must stand in one column only.
+    std::string ColonnaDi(int numero) {
+        auto& lista = f().ListView1;
+        std::string trovata;
+        for (int i = 1; i <= lista.Count(); ++i) {
+            if (vb::Trim(lista.Item(i).Text()) != std::to_string(numero)) continue;
+            for (char l = 'A'; l <= 'Y'; ++l)
+                if (vb::Trim(testsupport::Cella(lista, i, std::string(1, l))) != "") trovata += l;
+        }
+        return trovata;
+    }
+};
+
+// Each list column holds the numbers of the grid row of its letter: A..L the draws 12..1 before
+// each found draw, M the found draw itself (its repetitions, in bold, left out), N..Y the draws
+// 1..12 after it. Rows past either end of the archive add nothing.
+TEST_F(TrevanzaColonne, EachListColumnCountsTheRowOfItsLetter) {
+    Prepara();
+    const struct {
+        const char* spunte;                   // the stored row ticks
+        std::vector<std::pair<char, int>> somme; // the columns whose counts add up above 0
+        const char* colonna11;                // where 11 (draw 19, row L of found 20) is listed
+        const char* colonna65;                // where 65 (found draw 20, not a repetition) is listed
+        const char* colonna10;                // where 10 is listed: as a repetition in row M it never is
+    } casi[] = {
+        // The opening ticks: L, and N to V. L holds draws 38 and 19 (found 1 has none before it);
+        // N draws 40, 21 and 2; O..V two draws each (none after the chosen draw 40).
+        {"NNNNNNNNNNNNYYYYYYYYYYNNN",
+         {{'L', 10}, {'N', 15}, {'O', 10}, {'P', 10}, {'Q', 10}, {'R', 10}, {'S', 10}, {'T', 10}, {'U', 10}, {'V', 10}},
+         "L", "", "N"},
+        // Row M ticked too: the four other numbers of each of the three found draws.
+        {"YNNNNNNNNNNNYYYYYYYYYYNNN",
+         {{'L', 10}, {'M', 12}, {'N', 15}, {'O', 10}, {'P', 10}, {'Q', 10}, {'R', 10}, {'S', 10}, {'T', 10}, {'U', 10}, {'V', 10}},
+         "L", "M", "N"},
+        {"YNNNNNNNNNNNNNNNNNNNNNNNN", {{'M', 12}}, "", "M", ""},
+        {"NNNNNNNNNNNNNNNNNNNNNNNNY", {{'Y', 10}}, "", "", ""}, // draws 13 and 32
+        {"NYNNNNNNNNNNNNNNNNNNNNNNN", {{'A', 10}}, "", "", ""}, // draws 27 and 8
+        {"YYYYYYYYYYYYYYYYYYYYYYYYY",
+         {{'A', 10}, {'B', 10}, {'C', 10}, {'D', 10}, {'E', 10}, {'F', 10}, {'G', 10}, {'H', 10}, {'I', 10},
+          {'J', 10}, {'K', 10}, {'L', 10}, {'M', 12}, {'N', 15}, {'O', 10}, {'P', 10}, {'Q', 10}, {'R', 10},
+          {'S', 10}, {'T', 10}, {'U', 10}, {'V', 10}, {'W', 10}, {'X', 10}, {'Y', 10}},
+         "L", "M", "N"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.spunte);
+        ApriConSpunte(c.spunte);
+        Esegui("click frmTrevanza.cmdCalcola\n");
+        auto& lista = f().ListView1;
+        ASSERT_GT(lista.Count(), 0);
+        for (char l = 'A'; l <= 'Y'; ++l) {
+            int somma = 0;
+            for (int i = 1; i <= lista.Count(); ++i)
+                somma += vb::ValArrotondato(testsupport::Cella(lista, i, std::string(1, l)), 2e9);
+            int attesa = 0;
+            for (const auto& [lettera, s] : c.somme)
+                if (lettera == l) attesa = s;
+            EXPECT_EQ(somma, attesa) << "column " << l;
+        }
+        EXPECT_EQ(ColonnaDi(11), c.colonna11);
+        EXPECT_EQ(ColonnaDi(65), c.colonna65);
+        EXPECT_EQ(ColonnaDi(10), c.colonna10);
+        Esegui("close frmTrevanza\n");
+    }
+}
+
+// "Totale ricorr." and the stop at the target read the found draws whether row M is ticked or
+// not; the tick only shows row M (and counts it into the list).
+TEST_F(TrevanzaColonne, TheTotalAndTheStopDoNotDependOnRowM) {
+    Prepara();
+    const struct {
+        const char* righe;  // what the user sets before Calcola
+        const char* totale; // "Totale ricorr."
+        int ultima;         // the last found draw, in row M
+    } casi[] = {
+        // 8 repetitions of every position: only position 1 ever repeats, the walk reaches draw 1.
+        {"", "3", 1},
+        // Position 1 is not counted past the target, so draw 1 is no found draw any more.
+        {"set frmTrevanza.txtRipetizioni 2\n", "2", 20},
+        {"set frmTrevanza.txtRipetizioni 1\nset frmTrevanza.optsingolo(1) 1\n", "1", 39},
+        {"set frmTrevanza.txtRipetizioni 2\nset frmTrevanza.optsingolo(2) 1\n", "2", 20},
+    };
+    for (const bool rigaM : {false, true}) {
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(rigaM ? "row M ticked; " : "row M unticked; ") + c.righe);
+            ApriConSpunte(rigaM ? "YNNNNNNNNNNNYYYYYYYYYYNNN" : "NNNNNNNNNNNNYYYYYYYYYYNNN");
+            Esegui(std::string(c.righe) + "click frmTrevanza.cmdCalcola\n");
+            EXPECT_EQ(f().lblTotRicorrenze.Caption(), c.totale);
+            EXPECT_EQ(f().lblRicorrenze[1].Caption(), c.totale);
+            EXPECT_EQ(f().lblRicorrenze[2].Caption(), "0");
+            EXPECT_EQ(f().lblNumeroEst[13].Tag(), std::to_string(c.ultima + 1)); // row N
+            EXPECT_EQ(f().lblNumeroEst[0].Tag(), rigaM ? std::to_string(c.ultima) : "");
+            EXPECT_EQ(f().lblDataEst[0].Caption(), rigaM ? DataDi(c.ultima) : "");
+            EXPECT_EQ(Trovato(0), rigaM ? "10" : "");
+            EXPECT_EQ(f().Trovato(0).Bold, rigaM);
+            Esegui("close frmTrevanza\n");
+        }
+    }
+    // On screen row L, one before the found draw 39, shows draw 38 and row N draw 40; row M
+    // between them is empty on the opening ticks.
+    ApriConSpunte("NNNNNNNNNNNNYYYYYYYYYYNNN");
+    Esegui("set frmTrevanza.txtRipetizioni 1\nset frmTrevanza.optsingolo(1) 1\nclick frmTrevanza.cmdCalcola\n");
+    const auto righe = f().lblTrovati3.Dump(); // one screen line a row, as "dump" shows it
+    ASSERT_GE(righe.size(), 14u);
+    EXPECT_EQ(righe[11], "38\t39\t41\t42\t43");
+    EXPECT_EQ(righe[12], "\t\t\t\t");
+    EXPECT_EQ(righe[13], "10\t20\t30\t40\t50");
+    EXPECT_EQ(f().lblLettera[12].Caption(), "L");
+    EXPECT_EQ(f().lblLettera[0].Caption(), "M");
 }
 
 } // namespace
