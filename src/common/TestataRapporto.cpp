@@ -44,14 +44,33 @@ std::vector<std::string> RigheDiTesto(const std::string& testo) {
     }
 }
 
+namespace {
+
+// The byte where character n (from 0) of a line starts; the line's size past its last one.
+std::size_t ByteDelCarattere(std::string_view riga, std::size_t n) {
+    for (std::size_t i = 0; i < riga.size(); ++i)
+        if ((static_cast<unsigned char>(riga[i]) & 0xC0) != 0x80 && n-- == 0) return i;
+    return riga.size();
+}
+
+} // namespace
+
 void MettiInColonna(std::string& riga, std::ptrdiff_t colonna, std::string_view testo) {
+    // Columns are characters: a "€" or an "ì" before the column takes one, not its bytes.
     const std::size_t da = colonna < 1 ? 0 : static_cast<std::size_t>(colonna - 1);
-    if (riga.size() < da + testo.size()) riga.resize(da + testo.size(), ' ');
-    riga.replace(da, testo.size(), testo);
+    RiempiFinoAColonna(riga, da + 1);
+    const std::size_t inizio = ByteDelCarattere(riga, da), fine = ByteDelCarattere(riga, da + vb::Len(testo));
+    riga.replace(inizio, fine - inizio, testo);
+}
+
+void RiempiFinoAColonna(std::string& riga, std::size_t colonna) {
+    const std::size_t caratteri = vb::Len(riga);
+    if (colonna > 1 && caratteri < colonna - 1) riga.append(colonna - 1 - caratteri, ' ');
 }
 
 void MettiAllineato(std::string& riga, std::size_t ultima, const std::string& testo) {
-    MettiInColonna(riga, testo.size() >= ultima ? 1 : static_cast<std::ptrdiff_t>(ultima + 1 - testo.size()), testo);
+    const std::size_t n = vb::Len(testo);
+    MettiInColonna(riga, n >= ultima ? 1 : static_cast<std::ptrdiff_t>(ultima + 1 - n), testo);
 }
 
 } // namespace common

@@ -45,8 +45,12 @@ void StampaTestata(ui::Printer& p, std::span<const std::string> centrate, std::s
 std::vector<std::string> RigheDiTesto(const std::string& testo);
 
 // The text written over a line of blanks from column colonna (from 1; below 1 is 1), the
-// line growing when the text runs past its end.
+// line growing when the text runs past its end. Columns count characters, whatever bytes
+// each takes in the line and in the text.
 void MettiInColonna(std::string& riga, std::ptrdiff_t colonna, std::string_view testo);
+// Blanks after the line up to column colonna (from 1), so that a text appended next starts
+// there; a line already reaching it stays as it is. Columns count characters.
+void RiempiFinoAColonna(std::string& riga, std::size_t colonna);
 // The text right-aligned so that it ends at column ultima (from 1): in front of it when
 // it is longer than the field, never cut.
 void MettiAllineato(std::string& riga, std::size_t ultima, const std::string& testo);

@@ -22,6 +22,7 @@ std::optional<Color> DrawingSurface::SolidFill() const {
 void DrawingSurface::NextLine() {
     CurrentX = 0;
     CurrentY += FromTwipsY(Measurer().LineHeight(Font));
+    flowY_ = CurrentY;
 }
 
 void DrawingSurface::Output(std::string_view text, bool newLine) {
@@ -30,7 +31,9 @@ void DrawingSurface::Output(std::string_view text, bool newLine) {
     for (std::string_view line : SplitLines(text)) {
         if (!first) NextLine();
         first = false;
-        if (!line.empty()) Record(TextOp{ToTwipsX(CurrentX), ToTwipsY(CurrentY), std::string(line), Font, ForeColor});
+        if (line.empty()) continue;
+        BeforeTextLine(Measurer().LineHeight(Font));
+        Record(TextOp{ToTwipsX(CurrentX), ToTwipsY(CurrentY), std::string(line), Font, ForeColor});
         CurrentX += FromTwipsX(Measurer().LineWidth(line, Font));
     }
     if (newLine) NextLine();

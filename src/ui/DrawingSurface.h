@@ -82,6 +82,11 @@ protected:
     // Called before every output, also an empty Print, which draws nothing but still
     // counts as output on the page.
     virtual void BeginOutput() {}
+    // Called before a line of text is drawn at the current position, with its height.
+    virtual void BeforeTextLine(double /*heightTwips*/) {}
+    // The current position is on the line where the last Print moved it, not one the
+    // program placed since (by CurrentY, or by a drawing method that moves the position).
+    bool OnFlowLine() const { return CurrentY == flowY_; }
     // Size of the surface and of one device pixel, in twips.
     virtual double SurfaceWidth() const = 0;
     virtual double SurfaceHeight() const = 0;
@@ -99,6 +104,8 @@ private:
     std::optional<Color> SolidFill() const;
     void Output(std::string_view text, bool newLine);
     void NextLine();
+
+    double flowY_ = 0;
 };
 
 // A surface that keeps its operations in a list, as a picture box does.

@@ -96,6 +96,32 @@ void Printer::BeginOutput() {
 
 void Printer::Record(const DrawOp& op) { current_.Ops.push_back(op); }
 
+void Printer::BeforeTextLine(double heightTwips) {
+    // The lines that run down the page fill it; a text the program placed by its position
+    // stays where it was put. Half a twip of tolerance keeps the unit conversions' rounding
+    // from turning a page.
+    const double top = ToTwipsY(CurrentY);
+    if (headingRunning_ || !OnFlowLine() || top < 0.5 || top + heightTwips <= SurfaceHeight() + 0.5) return;
+    const double column = CurrentX;
+    const ui::Font font = Font;
+    const Color color = ForeColor;
+    NewPage();
+    if (PageHeading) {
+        headingRunning_ = true;
+        try {
+            PageHeading(*this);
+        } catch (...) {
+            headingRunning_ = false;
+            throw;
+        }
+        headingRunning_ = false;
+        Font = font;
+        ForeColor = color;
+    }
+    CurrentX = column;
+    BeginOutput();
+}
+
 void Printer::NewPage() {
     BeginOutput();
     pages_.push_back(std::move(current_));

@@ -6,11 +6,18 @@
 // platform keeps it for tests, the desktop backend renders it to a printer or a PDF.
 #include "ui/DrawingSurface.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+// The strip along the left and upper edges of the sheet that a printer cannot reach, a sixth
+// of an inch. Positions count from the corner inside it, on paper and in a PDF file alike, and
+// the text of a page stays within the area from there to the sheet's right and lower edges:
+// the printer's ScaleWidth and ScaleHeight.
+inline constexpr double PrintMargin = 240; // twips
 
 // PaperSize codes.
 constexpr int vbPRPSLetter = 1;
@@ -120,13 +127,20 @@ public:
     void SetOrientation(int orientation);
     int Copies() const { return copies_; }
     void SetCopies(int copies);
-    double Width() const; // twips
+    double Width() const; // twips, the sheet as it lies
     double Height() const;
     void SetWidth(double twips);
     void SetHeight(double twips);
 
     // The number of the page being drawn, from 1.
     int Page() const { return static_cast<int>(pages_.size()) + 1; }
+    // A page ends when it is full: a line of text that follows the lines printed before it
+    // and would end below the printable area starts a new page, as a printer does by itself
+    // (a text placed at a position of the program's stays there), and goes on at its column in
+    // its own font and colour. The new page opens with PageHeading when there is one: the
+    // heading a printout repeats on each of its pages (it is not repeated while it prints);
+    // a printout sets it for the pages it draws with a PageHeadingScope.
+    std::function<void(Printer&)> PageHeading;
     // Ends the page; the position goes back to the upper-left corner.
     void NewPage();
     // Ends the document and hands it to the sink. A page begun by NewPage with nothing
@@ -147,8 +161,10 @@ public:
 protected:
     void Record(const DrawOp& op) override;
     void BeginOutput() override;
-    double SurfaceWidth() const override { return Width(); }
-    double SurfaceHeight() const override { return Height(); }
+    void BeforeTextLine(double heightTwips) override;
+    // The printable area: the sheet less the margin at its left and upper edges.
+    double SurfaceWidth() const override { return Width() - PrintMargin; }
+    double SurfaceHeight() const override { return Height() - PrintMargin; }
     double PixelTwips() const override { return 1440.0 / (device_.Dpi > 0 ? device_.Dpi : 600); }
 
 private:
@@ -164,8 +180,26 @@ private:
     double paperHeight_;
     bool started_ = false;     // the document has output
     bool pageTouched_ = false; // the current page has output
+    bool headingRunning_ = false;
     PrintPage current_;
     std::vector<PrintPage> pages_;
+};
+
+// The heading of the pages the printer starts by itself, for as long as the scope lives;
+// the heading the printer had before comes back afterwards.
+class PageHeadingScope {
+public:
+    PageHeadingScope(Printer& printer, std::function<void(Printer&)> heading)
+        : printer_(printer), before_(std::move(printer.PageHeading)) {
+        printer_.PageHeading = std::move(heading);
+    }
+    ~PageHeadingScope() { printer_.PageHeading = std::move(before_); }
+    PageHeadingScope(const PageHeadingScope&) = delete;
+    PageHeadingScope& operator=(const PageHeadingScope&) = delete;
+
+private:
+    Printer& printer_;
+    std::function<void(Printer&)> before_;
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/TextMetrics.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -36,11 +38,7 @@ Font ColumnFont(std::string_view name, double size, double pitch) {
     return f;
 }
 
-std::size_t CharacterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
+std::size_t CharacterCount(std::string_view utf8) { return vb::Len(utf8); }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;

@@ -77,6 +77,9 @@ std::string RTrim(std::string_view text);
 
 // Text laid out in the fixed-pitch columns of reports, lists and printouts. Widths count
 // characters, so an accented letter takes one column.
+// Len: the characters of a text (UTF-8 code points), whatever bytes each takes: the columns
+// it fills ("€ 5" and "giovedì" are 3 and 7).
+std::size_t Len(std::string_view text);
 // The text right-aligned in a field of that width, blanks in front; a longer text is kept whole.
 std::string ADestra(std::string_view text, std::size_t width);
 std::string ADestra(long long value, std::size_t width);

@@ -258,18 +258,14 @@ std::string MinuscoleAscii(std::string_view text) {
 
 std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
 
-namespace {
-
 // Characters, not bytes: the continuation bytes of UTF-8 take no column.
-std::size_t Columns(std::string_view text) {
+std::size_t Len(std::string_view text) {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-} // namespace
-
 std::string ADestra(std::string_view text, std::size_t width) {
-    const std::size_t n = Columns(text);
+    const std::size_t n = Len(text);
     return n >= width ? std::string(text) : std::string(width - n, ' ') + std::string(text);
 }
 
@@ -301,7 +297,7 @@ std::string ConArticolo(std::string_view articolo, long long numero) {
 }
 
 int RientroCentrato(std::string_view text) {
-    const std::size_t n = Columns(text);
+    const std::size_t n = Len(text);
     if (n >= 80) return 0;
     const int twice = 80 - static_cast<int>(n), half = twice / 2;
     // An odd remainder leaves a half, which goes to the even neighbour.

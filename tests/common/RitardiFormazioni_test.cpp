@@ -1,4 +1,5 @@
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 
 #include "common/RitardiFormazioni.h"
 #include "common/Windows.h"
@@ -166,7 +167,7 @@ TEST_F(Ritardi, TextReport) {
     EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + altrove);
 }
 
-TEST_F(Ritardi, PrintedReportBreaksThePageAfterSeventeenRows) {
+TEST_F(Ritardi, PrintedReportBreaksThePageAfterSeventeenRowsOrWhereThePageIsFull) {
     std::string file;
     for (int i = 1; i <= 18; ++i) file += prova::RecordFormazione("Alfa", std::to_string(i), {i});
     auto& f = Apri(file);
@@ -176,7 +177,12 @@ TEST_F(Ritardi, PrintedReportBreaksThePageAfterSeventeenRows) {
     f.cmdStampa.UserClick();
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& doc = platform.Documents()[0];
-    ASSERT_EQ(doc.Pages.size(), 2u);
+    EXPECT_EQ(prova::TestiFuoriPagina(doc), std::vector<std::string>{});
+    // Seventeen rows of three lines under the 7 lines of the heading take 58 lines where a page
+    // of Courier New 12 holds 57: the last line of row 17 goes on on a page of its own, and the
+    // printout's own break after it opens the next page with the heading. (That line was drawn
+    // below the bottom of the paper.)
+    ASSERT_EQ(doc.Pages.size(), 3u);
     auto righe = [](const ui::PrintPage& p, const std::string& inizio) {
         int n = 0;
         for (const auto& op : p.Ops)
@@ -192,8 +198,9 @@ TEST_F(Ritardi, PrintedReportBreaksThePageAfterSeventeenRows) {
         return out;
     };
     EXPECT_EQ(elementi(doc.Pages[0]).size(), 17u);
-    EXPECT_EQ(elementi(doc.Pages[1]), std::vector<std::string>{"18"});
-    EXPECT_EQ(righe(doc.Pages[1], "*----"), 2) << "the heading again";
+    EXPECT_EQ(elementi(doc.Pages[1]), std::vector<std::string>{});
+    EXPECT_EQ(elementi(doc.Pages[2]), std::vector<std::string>{"18"});
+    EXPECT_EQ(righe(doc.Pages[2], "*----"), 2) << "the heading again";
     EXPECT_EQ(righe(doc.Pages[0], "Alfa - Ritardo attuale per ambo"), 1);
 }
 

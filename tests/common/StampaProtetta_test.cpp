@@ -93,4 +93,37 @@ TEST(TestataRapporto, GroupsOfCentredTextsBetweenLinesOfTenBlanks) {
     EXPECT_EQ(common::TestataRapporto({}), std::vector<std::string>{dieci});
 }
 
+// Print columns are characters: a "€" or an accented letter before a column, or in the text
+// placed, takes one column whatever its bytes.
+TEST(MettiInColonna, ColumnsCountCharactersNotBytes) {
+    const std::string euro = "\xE2\x82\xAC", i = "\xC3\xAC";
+    struct Caso {
+        std::string riga;
+        std::ptrdiff_t colonna;
+        std::string testo, attesa;
+    } casi[] = {
+        {"", 3, "ab", "  ab"},
+        {"  " + euro + " 2,00", 12, "Pag. 1", "  " + euro + " 2,00   Pag. 1"},
+        {"gioved" + i + " 5", 11, "x", "gioved" + i + " 5 x"},
+        {"abcdef", 2, euro + i, "a" + euro + i + "def"},   // over the line: two characters for two
+        {"a" + euro + "cdef", 3, "XY", "a" + euro + "XYef"}, // over a line holding "€"
+        {"a" + euro + i, 2, "xyz", "axyz"},                  // past the end: the line grows
+        {"abc", 0, "Z", "Zbc"},                               // below column 1 is column 1
+    };
+    for (Caso c : casi) {
+        common::MettiInColonna(c.riga, c.colonna, c.testo);
+        EXPECT_EQ(c.riga, c.attesa) << c.colonna << " " << c.testo;
+        EXPECT_EQ(vb::Len(c.riga), vb::Len(c.attesa));
+    }
+    std::string riga = "Tot. " + euro;
+    common::MettiAllineato(riga, 14, "gioved" + i);
+    EXPECT_EQ(riga, "Tot. " + euro + " gioved" + i) << "ends at column 14";
+    // Blanks up to a column: the next text appended starts there.
+    std::string giorno = "gioved" + i;
+    common::RiempiFinoAColonna(giorno, 10);
+    EXPECT_EQ(giorno, "gioved" + i + "  ");
+    common::RiempiFinoAColonna(giorno, 5);
+    EXPECT_EQ(giorno, "gioved" + i + "  ") << "a line past the column stays as it is";
+}
+
 } // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -148,7 +152,8 @@ TEST_F(PrinterTest, PositionsFollowTheScaleMode) {
     printer.CurrentY = 20;
     printer.Print("x");
     EXPECT_NEAR(printer.CurrentY, 20 + 240 / (1440 / 25.4), 1e-9);
-    EXPECT_NEAR(printer.ScaleWidth(), 210, 0.01);
+    // The printable width: the sheet's 210 mm less the margin at its left edge.
+    EXPECT_NEAR(printer.ScaleWidth(), 210 - PrintMargin / (1440 / 25.4), 0.01);
     EXPECT_NEAR(printer.TextWidth("ab"), 240 / (1440 / 25.4), 1e-9);
     printer.ScaleMode = vbPixels; // printer pixels: 600 dpi is 2.4 twips a pixel
     printer.PSet(100, 100);
@@ -156,6 +161,117 @@ TEST_F(PrinterTest, PositionsFollowTheScaleMode) {
     EXPECT_EQ(Dump(sink.Documents.at(0).Pages.at(0).Ops),
               "text 566.93 1133.86 \"x\" font=\"Courier New\" 10\n"
               "pset 240 240\n");
+}
+
+// The text lines of a page, as (y, text), page by page.
+std::vector<std::vector<std::pair<double, std::string>>> TextLines(const PrintDocument& d) {
+    std::vector<std::vector<std::pair<double, std::string>>> pages;
+    for (const PrintPage& page : d.Pages) {
+        pages.emplace_back();
+        for (const DrawOp& op : page.Ops)
+            if (const auto* t = std::get_if<TextOp>(&op)) pages.back().emplace_back(t->Y, t->Text);
+    }
+    return pages;
+}
+
+TEST_F(PrinterTest, APageEndsWhenTheNextLineWouldNotFit) {
+    struct Case {
+        int orientation;
+        double fontSize;
+        std::size_t perPage; // lines of the font that the printable height holds
+    };
+    // A4 less the margin: 16598 twips high in portrait, 11666 in landscape.
+    for (const Case c : {Case{vbPRORPortrait, 10, 69}, Case{vbPRORPortrait, 12, 57}, Case{vbPRORLandscape, 10, 48}}) {
+        SCOPED_TRACE(c.fontSize);
+        printer.SetOrientation(c.orientation);
+        printer.Font = Font{"Courier New", c.fontSize};
+        const double line = c.fontSize * 24;
+        EXPECT_EQ(printer.ScaleHeight(), printer.Height() - PrintMargin);
+        const int rows = 150;
+        for (int i = 1; i <= rows; ++i) {
+            printer.Tab(5);
+            printer.PrintInline("riga ");
+            printer.Print(std::to_string(i));
+        }
+        // Blank lines past the bottom are lost with nothing on them: no page of their own.
+        for (int i = 0; i < 60; ++i) printer.Print();
+        printer.EndDoc();
+        const auto pages = TextLines(sink.Documents.back());
+        const std::size_t expected = (rows + c.perPage - 1) / c.perPage;
+        ASSERT_EQ(pages.size(), expected);
+        int next = 1;
+        for (std::size_t n = 0; n < pages.size(); ++n) {
+            const std::size_t count = n + 1 < pages.size() ? c.perPage : rows - c.perPage * (pages.size() - 1);
+            ASSERT_EQ(pages[n].size(), 2 * count) << "page " << n + 1;
+            for (std::size_t k = 0; k < pages[n].size(); k += 2) {
+                EXPECT_EQ(pages[n][k].first, line * static_cast<double>(k / 2));
+                EXPECT_LE(pages[n][k].first + line, printer.ScaleHeight());
+                EXPECT_EQ(pages[n][k + 1].second, std::to_string(next++));
+            }
+        }
+        // The row that turned the page keeps its column.
+        const auto& first = std::get<TextOp>(sink.Documents.back().Pages.at(1).Ops.at(0));
+        EXPECT_EQ(first.X, 4 * c.fontSize * 12);
+        printer.SetOrientation(vbPRORPortrait);
+    }
+}
+
+TEST_F(PrinterTest, EachPageTheNextLineOpensRepeatsTheHeadingOfThePrintout) {
+    printer.Font = Font{"Courier New", 10};
+    int page = 1;
+    auto heading = [&](Printer& p) {
+        p.Font.Bold = true;
+        p.Font.Size = 14;
+        p.ForeColor = vbRed;
+        p.Print("Elenco - Pag. " + std::to_string(page));
+        p.Font = Font{"Courier New", 10};
+        p.ForeColor = vbBlack;
+        p.Print();
+    };
+    {
+        PageHeadingScope scope(printer, [&](Printer& p) {
+            ++page;
+            heading(p);
+        });
+        heading(printer);
+        for (int i = 1; i <= 100; ++i) {
+            printer.ForeColor = i % 2 == 1 ? vbBlack : vbBlue;
+            printer.Tab(3);
+            printer.Print("riga " + std::to_string(i));
+        }
+    }
+    EXPECT_FALSE(printer.PageHeading);
+    printer.EndDoc();
+    const PrintDocument& d = sink.Documents.at(0);
+    ASSERT_EQ(d.Pages.size(), 2u);
+    // 336 twips of title and a blank line of 240, then 66 rows of 240 in the 16598 high page.
+    for (std::size_t n = 0; n < 2; ++n) {
+        const auto& ops = d.Pages[n].Ops;
+        const auto& title = std::get<TextOp>(ops.at(0));
+        EXPECT_EQ(title.Text, "Elenco - Pag. " + std::to_string(n + 1));
+        EXPECT_EQ(title.Y, 0);
+        const auto& row = std::get<TextOp>(ops.at(1));
+        EXPECT_EQ(row.Text, "riga " + std::to_string(n == 0 ? 1 : 67));
+        EXPECT_EQ(row.Y, 336 + 240);
+        // The row goes on in its own font, colour and column.
+        EXPECT_EQ(row.Font, (Font{"Courier New", 10}));
+        EXPECT_EQ(row.Color, vbBlack); // the odd rows
+        EXPECT_EQ(row.X, 240);
+        for (const DrawOp& op : ops) EXPECT_LE(std::get<TextOp>(op).Y + 240, printer.ScaleHeight());
+    }
+    EXPECT_EQ(d.Pages[0].Ops.size(), 67u);
+    EXPECT_EQ(std::get<TextOp>(d.Pages[1].Ops.at(0)).Color, vbRed);
+    EXPECT_EQ(std::get<TextOp>(d.Pages[1].Ops.at(2)).Color, vbBlue); // row 68
+}
+
+TEST_F(PrinterTest, TextPlacedBelowThePrintableAreaStaysOnItsPage) {
+    printer.Font = Font{"Courier New", 10};
+    printer.Print("in alto");
+    printer.CurrentY = 16700;
+    printer.Print("piè di pagina");
+    printer.EndDoc();
+    ASSERT_EQ(sink.Documents.at(0).Pages.size(), 1u);
+    EXPECT_EQ(std::get<TextOp>(sink.Documents[0].Pages[0].Ops.at(1)).Y, 16700);
 }
 
 TEST_F(PrinterTest, TabPlacesTextInCharacterColumns) {

@@ -24,6 +24,14 @@ TEST(VbADestra, Table) {
     EXPECT_EQ(vb::ADestra(123456, 2), "123456");
 }
 
+TEST(VbLen, CountsCharactersNotBytes) {
+    EXPECT_EQ(vb::Len(""), 0u);
+    EXPECT_EQ(vb::Len("Pag. 1"), 6u);
+    EXPECT_EQ(vb::Len("\xE2\x82\xAC 5"), 3u);         // "€ 5": the euro sign is three bytes
+    EXPECT_EQ(vb::Len("gioved\xC3\xAC"), 7u);          // "giovedì"
+    EXPECT_EQ(vb::Len("1\xC2\xB0 colpo \xF0\x9F\x8E\xB2"), 10u); // a four-byte character is one too
+}
+
 TEST(VbCentrato, Table) {
     struct Case {
         std::string text;

@@ -3,6 +3,7 @@
 #include "common/Calcola10eLotto.h"
 #include "common/Context.h"
 #include "common/SuperEnalotto.h"
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <cmath>
@@ -13,8 +14,7 @@ namespace {
 
 // Puts the text on the line with its first character at column (from 1), widening the line.
 void Metti(std::string& riga, std::size_t colonna, std::string_view testo) {
-    if (riga.size() < colonna - 1 + testo.size()) riga.resize(colonna - 1 + testo.size(), ' ');
-    riga.replace(colonna - 1, testo.size(), testo);
+    common::MettiInColonna(riga, static_cast<std::ptrdiff_t>(colonna), testo);
 }
 
 std::string DueCifre(std::int32_t n) {

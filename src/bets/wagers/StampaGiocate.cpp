@@ -5,6 +5,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "vb/vb.h"
 
 #include <optional>
 
@@ -37,7 +38,7 @@ void StampaSuSchedina(Schedina schedina, bool verticale, const std::function<voi
     }
 }
 
-int ColonnaCentrata(std::string_view testo) { return (96 - static_cast<int>(testo.size())) / 2; }
+int ColonnaCentrata(std::string_view testo) { return (96 - static_cast<int>(vb::Len(testo))) / 2; }
 
 std::string TitoloTabulato(std::string_view nomeElenco) {
     std::string titolo = "Quintara by Verdane - Archivio bollette: " + std::string(nomeElenco);
@@ -71,13 +72,10 @@ void StampaTabulato(int righe, const std::function<std::string(int)>& riga,
             if (c > 1) p.NewPage();
             int pagina = 1;
             testata(pagina);
-            for (int i = 1; i <= righe; ++i) {
-                p.Print(riga(i));
-                if (i < righe && i % 64 == 0) {
-                    p.NewPage();
-                    testata(++pagina);
-                }
-            }
+            // A page ends when the next row would not fit under the header; the next page
+            // opens with the header and its own number.
+            ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { testata(++pagina); });
+            for (int i = 1; i <= righe; ++i) p.Print(riga(i));
         }
         p.EndDoc();
     } catch (...) {

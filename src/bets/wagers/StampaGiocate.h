@@ -22,8 +22,8 @@ void StampaSuSchedina(Schedina schedina, bool verticale, const std::function<voi
 int ColonnaCentrata(std::string_view testo);
 
 // The plain-paper list of a bet window in "Courier New" 10: righe(i) is list row i, the
-// header repeated on every page of 64 rows, each copy from page 1, copies one after
-// another in one job. intestazione(page) gives the header's lines.
+// header repeated on every page, a page holding the rows that fit under it, each copy from
+// page 1, copies one after another in one job. intestazione(page) gives the header's lines.
 void StampaTabulato(int righe, const std::function<std::string(int)>& riga,
                     const std::function<std::vector<std::string>(int)>& intestazione, std::string_view luogo,
                     bool copieNelDocumento);

@@ -128,13 +128,11 @@ void StampaTabulatoSuper(const std::string& nomeArchivio, const std::vector<std:
         for (int copia = 1; copia <= copie; ++copia) {
             int pagina = 1;
             Intestazione(printer, nomeArchivio, pagina);
-            for (std::size_t i = 1; i <= righe.size(); ++i) {
-                riga(righe[i - 1]);
-                if (i < righe.size() && i % 64 == 0) {
-                    printer.NewPage();
-                    Intestazione(printer, nomeArchivio, ++pagina);
-                }
-            }
+            // A page ends when the next row would not fit under the header; the next page
+            // opens with the header and its own number.
+            ui::PageHeadingScope testataPagine(printer,
+                                               [&](ui::Printer& p) { Intestazione(p, nomeArchivio, ++pagina); });
+            for (const std::vector<std::string>& celle : righe) riga(celle);
             if (copia < copie) {
                 printer.Print();
                 printer.NewPage();

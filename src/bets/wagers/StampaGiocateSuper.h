@@ -25,8 +25,9 @@ int PannelliPerFoglio(Schedina schedina);
 void StampaSchedineSuper(Schedina schedina, std::span<const RecordGiocataSuper> giocate,
                          const std::function<std::pair<int, int>()>& intervallo);
 
-// The list as a table in "Courier New" 10, 64 rows a page under a bold header, once for each
-// copy chosen in the printer dialog. Each row: "N.", "Pannello A", "Pannello B", "Sup A", "Sup B".
+// The list as a table in "Courier New" 10, as many rows a page as fit under a bold header,
+// once for each copy chosen in the printer dialog. Each row: "N.", "Pannello A",
+// "Pannello B", "Sup A", "Sup B".
 void StampaTabulatoSuper(const std::string& nomeArchivio, const std::vector<std::vector<std::string>>& righe);
 
 } // namespace bets

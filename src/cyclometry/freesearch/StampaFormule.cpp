@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "cyclometry/freesearch/StampaFormule.h"
 
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -11,8 +12,8 @@ namespace {
 
 // The text placed from print column colonna (1-based) on.
 void AllaColonna(std::string& riga, std::size_t colonna, const std::string& testo) {
-    if (riga.size() < colonna - 1) riga.resize(colonna - 1, ' ');
-    else if (riga.size() > colonna - 1) riga += ' ';
+    if (vb::Len(riga) > colonna - 1) riga += ' ';
+    common::RiempiFinoAColonna(riga, colonna);
     riga += testo;
 }
 

@@ -111,6 +111,8 @@ void StampaFasce(ui::Printer& p, int copie, const FasceMostrate& m) {
     p.Font.Size = 10;
     for (int copia = 0; copia < copie; ++copia) {
         TestataPagina(p, m);
+        // A page the rows fill before its break opens with the heading too.
+        ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { TestataPagina(p, m); });
         for (std::size_t i = 0; i < 60; ++i) StampaRigaFasce(p, m.Righe[i]);
         p.NewPage();
         TestataPagina(p, m);

@@ -780,6 +780,12 @@ void FinestraCicli::cmdStampa_Click() {
         int k = 0;
         for (int copia = 0; copia < copie; ++copia) {
             testata();
+            // A page the rows fill before the count opens with the heading too, and the count
+            // starts again.
+            ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) {
+                testata();
+                k = 0;
+            });
             for (const auto& r : e.Righe) {
                 campi(r);
                 if (++k == perPagina) {

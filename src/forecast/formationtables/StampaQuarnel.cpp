@@ -101,7 +101,7 @@ void StampaQuarnel(ui::Printer& p, int copie, const TabellaQuarnelMostrata& m) {
     const auto testata = [&] {
         p.Font.Bold = true;
         p.Print();
-        const double colonna = std::nearbyint((100.0 - static_cast<double>(m.Titolo.size())) / 2.0);
+        const double colonna = std::nearbyint((100.0 - static_cast<double>(vb::Len(m.Titolo))) / 2.0);
         p.Tab(std::max(1, static_cast<int>(colonna)));
         p.Print(m.Titolo);
         p.Font.Bold = false;

@@ -1,4 +1,5 @@
 #include "common/SoloCalcolo.h"
+#include "common/TestataRapporto.h"
 #include "forecast/isotopy/StampaAurelan.h"
 
 #include "vb/vb.h"
@@ -17,8 +18,8 @@ public:
         : d_(d), grassetto_(grassetto), dimensione_(dimensione) {}
     Cursore& Tab(int colonna) {
         const auto c = static_cast<std::size_t>(std::max(colonna, 1) - 1);
-        if (aperta_ && riga_.size() > c) Fine();
-        if (riga_.size() < c) riga_.resize(c, ' ');
+        if (aperta_ && vb::Len(riga_) > c) Fine();
+        common::RiempiFinoAColonna(riga_, c + 1);
         aperta_ = true;
         return *this;
     }

@@ -50,7 +50,7 @@ std::vector<RigaCapogioco> RigheCapogioco(const EsitoCapogioco& e) {
 }
 
 int RientroCapogioco(const std::string& testo) {
-    const double c = std::nearbyint((95.0 - static_cast<double>(testo.size())) / 2.0);
+    const double c = std::nearbyint((95.0 - static_cast<double>(vb::Len(testo))) / 2.0);
     return c > 0 ? static_cast<int>(c) : 0;
 }
 

@@ -136,13 +136,11 @@ void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<st
     };
     p.Font.Name = "Courier New";
     testata();
-    for (std::size_t i = 1; i <= righe.size(); ++i) {
-        if (i == 63) {
-            p.NewPage();
-            testata();
-        }
+    // A page ends when it is full, and the next one opens with the title block again.
+    ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { testata(); });
+    for (const std::string& riga : righe) {
         p.Tab(3);
-        p.Print(righe[i - 1]);
+        p.Print(riga);
     }
 }
 

@@ -27,7 +27,8 @@ struct TestataLibro {
 };
 std::vector<std::string> RigheTestataLibro(const TestataLibro& t);
 
-// A list of the lower frame: the title block, then the lines, the title again on line 63.
+// A list of the lower frame: the title block, then the lines, the title block again at the top
+// of each page the lines fill.
 void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe);
 // The drawn pages of the numbers of the chosen groups (ascending). A Lotto book by quindicina
 // names its wheel (as the wheel table pads it) before each number's title, a book by decina or by

@@ -40,7 +40,7 @@ std::vector<std::string> CelleRiepilogo(const RigaRiepilogo& r) {
 
 // A line centred on 80 columns: half the spare room, halves to the even column, never below 1.
 int ColonnaCentrata(const std::string& testo) {
-    const double c = std::nearbyint((80.0 - static_cast<double>(testo.size())) / 2.0);
+    const double c = std::nearbyint((80.0 - static_cast<double>(vb::Len(testo))) / 2.0);
     return std::max(1, static_cast<int>(c));
 }
 

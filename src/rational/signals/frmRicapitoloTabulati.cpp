@@ -104,6 +104,12 @@ void frmRicapitoloTabulati::cmdStampa_Click() {
             p.Print(RigaSommaMinima(t, tipo, false));
             intestazione();
             int contatore = 6;
+            // A page the rows fill before the count opens with the heading too, and the count
+            // starts again.
+            ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) {
+                intestazione();
+                contatore = 0;
+            });
             for (std::size_t i = 0; i < righe.size(); ++i) {
                 const RigaRicapitolo& r = righe[i];
                 const auto testi = TestiRicapitolo(metodi::SiglaRuota(r.Ruota), r);

@@ -475,6 +475,12 @@ void frmRiepilogoPR::cmdStampa_Click() {
             p.Print();
             p.Font.Bold = false;
             int contatore = 6;
+            // A page the rows fill before the count opens with the heading too, and the count
+            // starts again.
+            ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) {
+                testata();
+                contatore = 0;
+            });
             for (std::size_t i = 0; i < risultato_.Tabulato.size(); ++i) {
                 StampaRiga(p, risultato_.Tabulato[i]);
                 if (++contatore == limite && i + 1 < risultato_.Tabulato.size()) {

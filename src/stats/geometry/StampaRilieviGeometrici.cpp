@@ -22,7 +22,7 @@ std::string Segni(const CaselleGriglia& c, std::size_t riga) {
 
 // Paper is wider than the file: a centred text starts at (94 - length) / 2, half to even.
 void CentraSuCarta(ui::Printer& p, const std::string& testo) {
-    p.Tab(vb::CLng((94.0 - static_cast<double>(testo.size())) / 2));
+    p.Tab(vb::CLng((94.0 - static_cast<double>(vb::Len(testo))) / 2));
     p.Print(testo);
 }
 

@@ -1,6 +1,7 @@
 #include "stats/imbalance/StampaMetodi.h"
 
 #include "common/TestataRapporto.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ std::vector<std::string> TitoliMetodo(const ListaMetodo& l) {
 
 // Centred over 100 columns in either orientation, a half going to the even column.
 int CentroMetodo(const std::string& s) {
-    return std::max(1, static_cast<int>(std::nearbyint((100.0 - static_cast<double>(s.size())) / 2)));
+    return std::max(1, static_cast<int>(std::nearbyint((100.0 - static_cast<double>(vb::Len(s))) / 2)));
 }
 
 } // namespace
@@ -114,6 +115,11 @@ void StampaMetodo(ui::Printer& p, int copie, const ListaMetodo& l) {
         p.Print();
     };
     int contate = 0;
+    // A page the rows fill before the count opens with the heading too, and the count starts again.
+    ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) {
+        testata();
+        contate = 0;
+    });
     for (int copia = 1; copia <= copie; ++copia) {
         testata();
         for (const auto& r : l.Righe) {

@@ -1,6 +1,7 @@
 #include "stats/imbalance/StampaScompensati.h"
 
 #include "common/TestataRapporto.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ std::vector<std::string> RigheTabella(bool gruppi, const std::vector<RigaScompen
 }
 
 int ColonnaCentrata90(const std::string& s) {
-    const double c = std::nearbyint((90.0 - static_cast<double>(s.size())) / 2);
+    const double c = std::nearbyint((90.0 - static_cast<double>(vb::Len(s))) / 2);
     return std::max(1, static_cast<int>(c));
 }
 

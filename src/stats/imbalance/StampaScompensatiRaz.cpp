@@ -2,6 +2,7 @@
 
 #include "common/TestataRapporto.h"
 #include "ui/Palette.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ std::vector<std::string> RapportoScompensatiRaz(const TabellaScompensatiMostrata
     out.insert(out.end(), {h, common::Dieci, Cornice});
     std::string testata(Larga, ' ');
     Metti(testata, 1, "|" + t.Formazione);
-    Metti(testata, t.Titolo.size() < 50 ? 51 - t.Titolo.size() : 1, t.Titolo);
+    Metti(testata, vb::Len(t.Titolo) < 50 ? 51 - vb::Len(t.Titolo) : 1, t.Titolo);
     Metti(testata, 72, Somma);
     out.insert(out.end(), {testata, Cornice, common::Dieci});
     for (const RigaTabellaMostrata& r : t.Righe) {
@@ -100,7 +101,7 @@ void StampaScompensatiRaz(ui::Printer& p, int copie, const TabellaScompensatiMos
         p.Print(Cornice);
         p.PrintInline("|" + t.Formazione);
         p.Tab(12);
-        p.PrintInline(std::string(t.Titolo.size() < 46 ? 46 - t.Titolo.size() : 0, ' ') + t.Titolo);
+        p.PrintInline(std::string(vb::Len(t.Titolo) < 46 ? 46 - vb::Len(t.Titolo) : 0, ' ') + t.Titolo);
         p.Tab(72);
         p.Print(Somma);
         p.Print(Cornice);

@@ -13,7 +13,6 @@ namespace {
 
 const char* const Cornice = "*------------------------------------*";
 const char* const TitoliTop20 = "| Liv.   Numeri     Ruote       Rit. |";
-constexpr int RighePerPagina = 59;
 using ui::Rosso;
 
 std::string Livello(const RigaTop20& r) { return vb::FormatText(vb::Trim(r.Livello), "@@"); }
@@ -75,22 +74,12 @@ void StampaTop20(ui::Printer& p, int copie, const std::vector<RigaTop20>& righe,
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     const std::string titolo = TitoloTop20(data);
-    int sullaPagina = 0;
-    // A full page takes no more lines: the next header or row opens a new one.
-    auto PaginaPiena = [&] {
-        if (sullaPagina < RighePerPagina) return false;
-        p.NewPage();
-        sullaPagina = 0;
-        return true;
-    };
+    // The copies run on, one header after the rows of the other; a page ends when the next
+    // row would not fit, and the next page opens with the header and its own number.
     for (int copia = 0; copia < copie; ++copia) {
-        PaginaPiena();
         TestataPagina(p, titolo);
-        for (const RigaTop20& r : righe) {
-            if (PaginaPiena()) TestataPagina(p, titolo);
-            StampaRiga(p, r);
-            ++sullaPagina;
-        }
+        ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { TestataPagina(p, titolo); });
+        for (const RigaTop20& r : righe) StampaRiga(p, r);
     }
 }
 

@@ -19,8 +19,8 @@ std::string TitoloTop20(const std::string& data);
 std::vector<std::string> RapportoTop20(const std::vector<RigaTop20>& righe, const std::string& data);
 
 // Every copy in one job, Courier New 12: each copy starts with its page header right
-// after the last row of the copy before, and a page holds at most 59 rows, counted
-// across copies; a new page repeats the page header with its own number.
+// after the last row of the copy before, and a page holds the rows that fit on it; a new
+// page repeats the page header with its own number.
 void StampaTop20(ui::Printer& p, int copie, const std::vector<RigaTop20>& righe, const std::string& data);
 
 } // namespace stats

@@ -49,7 +49,7 @@ void StampaTerzine(ui::Printer& p, const DatiStampaTerzine& d, int copie) {
     const std::string intestazione = IntestazioneStampaTerzine(d.Analisi);
     // Centred over 90 columns; a line wider than that starts at the margin.
     const auto centrata = [&](const std::string& t) {
-        const int colonna = std::max(1, static_cast<int>(vb::Round((90.0 - static_cast<double>(t.size())) / 2)));
+        const int colonna = std::max(1, static_cast<int>(vb::Round((90.0 - static_cast<double>(vb::Len(t))) / 2)));
         p.Tab(colonna);
         p.Print(t);
     };

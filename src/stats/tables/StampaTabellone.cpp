@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "stats/tables/StampaTabellone.h"
 
+#include "common/TestataRapporto.h"
 #include "stats/tables/MassimiStorici.h"
 #include "vb/vb.h"
 
@@ -43,7 +44,7 @@ std::string RigaStampaTabellone(const VoceTabelloneAnalitico& v) {
     // Each field starts at its print column (6, 12, 17 ... 51) with "| ".
     std::string riga;
     auto a = [&riga](std::size_t colonna, const std::string& testo) {
-        if (riga.size() < colonna - 1) riga.resize(colonna - 1, ' ');
+        common::RiempiFinoAColonna(riga, colonna);
         riga += "| " + testo;
     };
     a(6, vb::FormatText(vb::Trim(v.RC), "@@@"));
@@ -115,7 +116,7 @@ std::string RigaStampaSuper(const std::string& rc, const std::array<std::string,
                             const std::string& rapporto, const std::string& data) {
     std::string riga;
     auto a = [&riga](std::size_t colonna, const std::string& testo) {
-        if (riga.size() < colonna - 1) riga.resize(colonna - 1, ' ');
+        common::RiempiFinoAColonna(riga, colonna);
         riga += "| " + testo;
     };
     a(6, vb::ADestra(vb::Trim(rc), 3));

@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "stats/tables/StampaTabelloneClassico.h"
 
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ std::string CampoClassico(std::string_view cella, std::string_view formato) {
 
 // Lays the text at a 1-based character column of the line, padding with blanks up to it.
 void AllaColonna(std::string& riga, std::size_t colonna, const std::string& testo) {
-    if (riga.size() < colonna - 1) riga.resize(colonna - 1, ' ');
+    common::RiempiFinoAColonna(riga, colonna);
     riga += testo;
 }
 

@@ -18,7 +18,7 @@ std::string TestataRuote() {
 
 // The row's text, centred over 55 columns from column 10 (never before it).
 std::size_t RientroTesto(const std::string& testo) {
-    return 10 + (testo.size() < 55 ? (55 - testo.size()) / 2 : 0);
+    return 10 + (vb::Len(testo) < 55 ? (55 - vb::Len(testo)) / 2 : 0);
 }
 
 void StampaIntestazioneTabella(ui::Printer& p) {

@@ -1,5 +1,6 @@
 // The lateral-numbers search, its grid, the link to the draw browser, the copy to
 // "Verifica cinquine", the printout and the report, driven as the user drives them.
+#include "PaginaStampabile.h"
 #include "ScenarioArchivio.h"
 
 #include "archive/browser/frmConsultaEstrazioni.h"
@@ -321,7 +322,10 @@ TEST_F(Laterali, PrintoutPagesEveryCopyAndTheReport) {
     platform.AnswerPrinter(2);
     f().cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 1u);
-    ASSERT_EQ(platform.Documents()[0].Pages.size(), 6u); // 54, 54 and 12 rows, twice
+    // 54, 54 and 12 rows, twice; a page of 54 is one line more than the paper holds, and its last
+    // row goes on on a page of its own (it was drawn below the bottom of the paper).
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    ASSERT_EQ(platform.Documents()[0].Pages.size(), 10u);
     EXPECT_TRUE(f().ProgressBar1.Controllo().Visible()); // the bar hidden for printing is back
 
     prova::StampanteGuasta guasta;
@@ -385,13 +389,17 @@ TEST_F(Laterali, CinquinePrintoutHolds165EntriesAPage) {
     f.cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
-    ASSERT_EQ(pagine.size(), 2u);
+    // The printout's first page of 165 entries is more than the paper holds: its last rows go
+    // on on a page of their own (they were drawn below the bottom of the paper).
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    ASSERT_EQ(pagine.size(), 3u);
     const std::string prima = ui::Dump(platform.Documents()[0]);
-    const auto seconda = prima.find("page 2");
-    // Entry 56 opens the second block of page 1; entry 166 ("84 - 85") is on page 2.
+    const auto seconda = prima.find("page 2"), terza = prima.find("page 3");
+    // Entry 56 opens the second block of page 1; entry 166 ("84 - 85") opens the printout's
+    // own second page.
     EXPECT_LT(prima.find("|  Ambo    Presenze |  Ambo    Presenze |  Ambo    Presenze |"), seconda);
-    EXPECT_LT(prima.find(f.ListView1.Item(165).Text()), seconda);
-    EXPECT_GT(prima.find(f.ListView1.Item(166).Text()), seconda);
+    EXPECT_LT(prima.find(f.ListView1.Item(165).Text()), terza);
+    EXPECT_GT(prima.find(f.ListView1.Item(166).Text()), terza);
 }
 
 TEST_F(Laterali, TheLinkedBrowserMarksTheAmbiItShares) {

@@ -1,6 +1,7 @@
 // The 10eLotto and SuperEnalotto draw printouts: their filters, pages and text files,
 // and a text file that is never touched until everything chosen is sound.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
 #include "archive/drawlists/StampaEstrazioni.h"
@@ -84,9 +85,13 @@ TEST_F(StampaPeriodo, TenELottoPrintPagesAndFilters) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), "17/12/2024"); // the last draw on or before
     auto pagine = Pagine(0);
-    ASSERT_EQ(pagine.size(), 2u); // 102 rows: 55 and 47
+    // 102 rows: 55 and 47. The first page's 61 lines are 4 more than a page of Courier New 12
+    // holds: they go on on a page of their own (they were drawn below the bottom of the paper).
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    ASSERT_EQ(pagine.size(), 3u);
     const auto& p1 = pagine[0];
-    ASSERT_EQ(p1.size(), 61u);
+    ASSERT_EQ(p1.size(), 57u);
+    EXPECT_EQ(pagine[1].size(), 4u);
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[1], "      Quintara - Stampa estrazioni 10eLotto dal 03/01/2023 al 17/12/2024");
     EXPECT_EQ(p1[2], "");
@@ -96,8 +101,8 @@ TEST_F(StampaPeriodo, TenELottoPrintPagesAndFilters) {
     EXPECT_EQ(p1[6], "  03/01/2023  " + Venti());
     EXPECT_EQ(p1[16], "  14/03/2023  " + Venti());
     EXPECT_EQ(p1[17], "  28/03/2023  " + Venti()); // 21/03 has no 10eLotto draw
-    EXPECT_EQ(pagine[1][4], std::string(64, ' ') + "Pag.   2");
-    EXPECT_EQ(pagine[1].size(), 6u + 47u);
+    EXPECT_EQ(pagine[2][4], std::string(64, ' ') + "Pag.   2");
+    EXPECT_EQ(pagine[2].size(), 6u + 47u);
     EXPECT_EQ(common::ctx().IndiceInizioRicerca, 1);
     EXPECT_EQ(common::ctx().IndiceFineRicerca, 103);
 
@@ -203,9 +208,13 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     platform.AnswerPrinter(1);
     f.cmdStampa.UserClick();
     auto pagine = Pagine(0);
-    ASSERT_EQ(pagine.size(), 2u); // 59 rows: 54 and 5
+    // 59 rows: 54 and 5. The first page's 61 lines are 4 more than a page of Courier New 12
+    // holds: they go on on a page of their own (they were drawn below the bottom of the paper).
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    ASSERT_EQ(pagine.size(), 3u);
     const auto& p1 = pagine[0];
-    ASSERT_EQ(p1.size(), 61u);
+    ASSERT_EQ(p1.size(), 57u);
+    EXPECT_EQ(pagine[1].size(), 4u);
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[1], std::string(57, ' ') + "Pag.  1");
     EXPECT_EQ(p1[2], "");
@@ -219,8 +228,8 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     // 04/02 lacks a number; 11/02 has no superstar.
     EXPECT_EQ(p1[11], std::string(7, ' ') + "11/02/1947    6 11 22 33 44 90" + std::string(11, ' ') + "7" +
                           std::string(9, ' ') + "-");
-    EXPECT_EQ(pagine[1][1], std::string(57, ' ') + "Pag.  2");
-    EXPECT_EQ(pagine[1].size(), 7u + 5u);
+    EXPECT_EQ(pagine[2][1], std::string(57, ' ') + "Pag.  2");
+    EXPECT_EQ(pagine[2].size(), 7u + 5u);
 
     // Nothing passes: the page header alone.
     f.chkMeseDi.UserClick();

@@ -1,13 +1,17 @@
 // The verification, draw-by-draw and progression windows driven as the scenario runner
 // drives them: open, set inputs, click, and read the lists, messages, pages and files.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 
 #include "bets/Windows.h"
 #include "bets/wagers/frmProgressioni.h"
+#include "bets/wagers/StampaGiocate.h"
+#include "bets/wagers/VerificaComune.h"
 #include "bets/wagers/frmSpoglioEstrazioni.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
 
+#include <algorithm>
 #include <sstream>
 
 using testsupport::ReadFile;
@@ -272,16 +276,16 @@ TEST_F(Finestre, EachGameChecksAndPrintsItsOwnLists) {
         const char* rigaElenco;  // the printed line of the first bet
         const char* testata;     // a header line of the printed bet list
         const char* rigaVincita; // the printed line of the last win
-        const char* totali;      // a header line of the printed list of wins
+        const char* totali;      // a header line of the printed list of wins ("Pag." at column 80)
     };
     const Caso casi[] = {
         {"frmVerifica", "Default.gio", Giocata({1, 2, 30}, "10000100000 ", {{2, "2,00"}}),
          "N.\tRuota\tVincita lorda\tDescrizione vincita\n1\tBA\t        83,33\t1 Ambi\n"
          "\t\t        83,33\tTotale NETTO bolletta 1\n",
          "\"     1     1. 2.30                      BA NA                                 2,00\"",
-         "\"  Tot. € 2,00                                                                Pag.  1\"",
+         "\"  Tot. € 2,00                                                                  Pag.  1\"",
          "\"                            83,33    Totale NETTO bolletta 1\"",
-         "\"    Vincita totale : €         83,33                                         Pag.  1\""},
+         "\"    Vincita totale : €         83,33                                           Pag.  1\""},
         {"frmVerificaSuperenalotto", "Default.gis", super, "N.\tDescrizione vincita\n1\tTre, Superstar A\n",
          "\"     1     1. 2. 3.64.65.66                                                8 \"",
          "\"     N.   Pannello 1                     Pannello 2                          Superstar\"",
@@ -452,6 +456,86 @@ click frmProgressioni.cmdStampa
     // The dialog proposed the first drawing day after the last draw (Thursday 11/01/2024).
     EXPECT_NE(pagine.find("  1   12/01/2024"), std::string::npos) << pagine;
     EXPECT_EQ(ui::Dump(platform.Documents()[1]), pagine);
+}
+
+// The printed lists of the bet and verification windows: a list longer than a page goes on
+// over as many pages as it fills, each page opened by the header with its own number, each
+// copy numbered from page 1, and no row below the printable area of its page.
+TEST_F(Finestre, ListsLongerThanAPageRunOverPagesThatEachOpenWithTheHeader) {
+    std::string lotto, super, dieci;
+    std::string unaSuper(22, '\0'), unaDieci(15, '\0');
+    for (int i = 0; i < 6; ++i) unaSuper[static_cast<std::size_t>(i)] = static_cast<char>(i + 1);
+    for (int i = 0; i < 5; ++i) unaDieci[static_cast<std::size_t>(i)] = static_cast<char>(i + 1);
+    unaDieci.replace(10, 5, "1,00 ");
+    for (int i = 0; i < 65; ++i) {
+        lotto += Giocata({10, 20, 30}, "10000000000 ", {{2, "1,00"}});
+        super += unaSuper;
+        dieci += unaDieci;
+    }
+    struct Caso {
+        const char* finestra;
+        const char* file;
+        const std::string& giocate;
+        const char* pulsante;
+        const char* testata; // the header's first text
+        int righe;           // the numbered rows: the bets, or their wins (each with a total row after it)
+        bool numerata;       // the header has "Pag." and the page number
+    };
+    const Caso casi[] = {
+        {"frmVerifica", "Default.gio", lotto, "cmdStampaTabulato", "Archivio bollette", 65, true},
+        {"frmVerifica", "Default.gio", lotto, "cmdStampaVincite", "Archivio bollette", 65, true},
+        {"frmVerificaSuperenalotto", "Default.gis", super, "cmdStampaTabulato", "Archivio bollette", 65, true},
+        {"frmVerifica10eLotto", "Default.gi1", dieci, "cmdStampaTabulato", "Archivio bollette", 65, true},
+        {"frmGiocate", "Default.gio", lotto, "cmdStampaTabulato", "Archivio bollette", 65, true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) + "." + caso.pulsante);
+        WriteFile(dir / "Giocate" / caso.file, caso.giocate);
+        const std::string w = caso.finestra;
+        const std::size_t stampati = platform.Documents().size();
+        Esegui("open " + w + "\nanswer printer 2\nclick " + w + "." + caso.pulsante + "\nclose " + w + "\n");
+        ASSERT_EQ(platform.Documents().size(), stampati + 1);
+        const ui::PrintDocument& d = platform.Documents().back();
+        EXPECT_EQ(prova::TestiFuoriPagina(d), std::vector<std::string>{}) << ui::Dump(d);
+        // The bet windows print their copies as the printer's copies, the verification windows
+        // one after the other in the document.
+        const int copie = w == "frmGiocate" ? 1 : 2;
+        ASSERT_GE(d.Pages.size(), static_cast<std::size_t>(2 * copie)) << ui::Dump(d);
+        int pagina = 0, riga = 0, copia = 0;
+        for (const ui::PrintPage& p : d.Pages) {
+            const std::vector<std::string> testi = prova::TestiDellaPagina(p);
+            ASSERT_FALSE(testi.empty());
+            EXPECT_NE(testi.front().find(caso.testata), std::string::npos) << testi.front();
+            if (riga == caso.righe) { // a copy is complete: the next starts at page 1
+                riga = pagina = 0;
+                ++copia;
+            }
+            ++pagina;
+            if (caso.numerata) {
+                const std::string pag = "Pag. " + vb::Str(pagina);
+                EXPECT_TRUE(std::any_of(testi.begin(), testi.end(),
+                                        [&](const std::string& t) { return t.find(pag) != std::string::npos; }))
+                    << pag;
+            }
+            // The rows numbered on this page follow on from the page before.
+            for (const std::string& t : testi)
+                if (t.size() > 6 && t.substr(0, 6) == vb::ADestra(std::to_string(riga + 1), 6)) ++riga;
+        }
+        EXPECT_EQ(riga, caso.righe) << "every row printed, in order";
+        EXPECT_EQ(copia, copie - 1);
+    }
+}
+
+// Columns are characters: the page number stands at column 80 whatever the euro signs and
+// accented letters before it, and a centred text is centred on its characters.
+TEST(ColonneStampa, PlacesCountCharacters) {
+    const std::string riga = bets::RigaColonne({{3, "Tot. \xE2\x82\xAC 2,00"}, {80, "Pag.  1"}});
+    EXPECT_EQ(riga.find("Pag."), std::string("  Tot. \xE2\x82\xAC 2,00").size() + 66);
+    EXPECT_EQ(vb::Len(riga.substr(0, riga.find("Pag."))), 79u);
+    // 52 characters in 53 bytes: from column (96 - 52) / 2 = 22, after 21 blanks.
+    const std::string verificata = bets::RigaEstrazioneVerificata("n. 114 di gioved\xC3\xAC 11/01/2024");
+    EXPECT_EQ(verificata.find_first_not_of(' '), 21u) << verificata;
+    EXPECT_EQ(bets::ColonnaCentrata("luned\xC3\xAC 1"), 44);
 }
 
 } // namespace

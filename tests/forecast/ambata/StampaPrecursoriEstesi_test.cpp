@@ -1,5 +1,6 @@
 // The extended precursor printout's page breaks and the report's centring of long headers.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
 #include "forecast/ambata/StampaPrecursoriEstesi.h"
@@ -25,17 +26,20 @@ forecast::PrecursoriEstesiMostrati Righe(int quante) {
 TEST_F(StampaEstesi, FortyFiveRowsLeaveASecondPageWithItsHeaderOnly) {
     struct Caso {
         int righe;
-        std::size_t pagine;
+        std::size_t pagine, intestate; // pages printed, pages opened by the header
     };
-    for (const Caso c : {Caso{44, 1}, Caso{45, 2}, Caso{46, 2}, Caso{300, 6}}) {
+    // Past the sixth header page the rows go on over the pages they fill, as the printer turns
+    // them, with no header. (The 75 rows of the sixth page ran past the bottom of the paper.)
+    for (const Caso c : {Caso{44, 1, 1}, Caso{45, 2, 2}, Caso{46, 2, 2}, Caso{300, 7, 6}}) {
         SCOPED_TRACE(c.righe);
         const auto prima = platform.Documents().size();
         forecast::StampaPrecursoriEstesi(ui::ThePrinter(), 1, Righe(c.righe));
         ASSERT_EQ(platform.Documents().size(), prima + 1);
+        EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents().back()), std::vector<std::string>{});
         const auto& pagine = platform.Documents().back().Pages;
         ASSERT_EQ(pagine.size(), c.pagine);
-        const auto ultima = prova::RigheStampate(pagine.back());
-        EXPECT_EQ(ultima[5], std::string(66, ' ') + "Pag. " + std::to_string(c.pagine));
+        const auto ultima = prova::RigheStampate(pagine[c.intestate - 1]);
+        EXPECT_EQ(ultima[5], std::string(66, ' ') + "Pag. " + std::to_string(c.intestate));
     }
     // An empty list prints nothing.
     const auto prima = platform.Documents().size();

@@ -2,6 +2,7 @@
 // summary, clearing, navigation, the text report and the printout.
 #include "FasceProva.h"
 #include "FinestreProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
 #include "common/frmDati.h"
@@ -77,12 +78,14 @@ TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
     EXPECT_EQ(testo[testo.size() - 4].substr(0, 22), "  Rit. dell'estratto  ");
 
     // Two copies: four pages in one document, the second copy starting on the first's
-    // last page; numbers in blue, delays in red.
+    // last page and going on, under the heading, on the page after it when that page is full
+    // (its rows ran past the bottom of the paper); numbers in blue, delays in red.
     platform.AnswerPrinter(2);
     Esegui("click frmAmbataFasce.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
-    ASSERT_EQ(pagine.size(), 3u);
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    ASSERT_EQ(pagine.size(), 4u);
     const auto prima = prova::RigheStampate(pagine[0]);
     EXPECT_EQ(prima[1], std::string(static_cast<std::size_t>(vb::RientroCentrato(testo[0].substr(4))) - 1, ' ') + testo[0].substr(4));
     EXPECT_EQ(prima[4], std::string(127, ' ') + "Pag. 1");

@@ -2,6 +2,7 @@
 // 73 in every draw, 5 in draws 1, 5, 9 and 13, 7 in draws 2 and 3, 60 in the others;
 // cycles of 3 draws over the first twelve, so draws 13 to 15 are the next cycle.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 #include "ambata/FinestreProva.h"
 #include "bets/wagers/frmGiocate.h"
@@ -311,9 +312,11 @@ TEST_F(CicliFinestra, PrintoutPagesRunOnAcrossCopiesAndLongTextsPushTheirFields)
     Periodo();
     Esegui("set frmAmbataSortiECicli.cboQuantiRisultati 100\nclick frmAmbataSortiECicli.cmdCalcola\n");
     ASSERT_EQ(f().ListView.Count(), 90);
-    // Two copies of 90 rows at 60 a page: the second copy's header follows the first
-    // copy's last row on page 2, and its rows go on counting from there; 180 rows end on a
-    // page break, so the last page holds the page header alone.
+    // Two copies of 90 rows at 60 a page at most: the second copy's header follows the first
+    // copy's last row on page 2, and its rows go on counting from there. A page of Courier
+    // New 10 is full under its heading before the 60th row: the next page opens with the
+    // heading and counts again, so the last page holds the last rows. (The rows past the full
+    // page were drawn below the bottom of the paper.)
     platform.AnswerPrinter(2);
     Esegui("click frmAmbataSortiECicli.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
@@ -334,7 +337,8 @@ TEST_F(CicliFinestra, PrintoutPagesRunOnAcrossCopiesAndLongTextsPushTheirFields)
               pagina2.end());
     const auto pagina4 = righe(3);
     ASSERT_FALSE(pagina4.empty());
-    EXPECT_EQ(pagina4.back(), std::string(44, ' ') + "1' C    2' C    3' C    4' C");
+    EXPECT_EQ(prova::TestiFuoriPagina(doc), std::vector<std::string>{});
+    EXPECT_EQ(pagina4.back().substr(0, 4), "  90");
     EXPECT_NE(pagina4[3].find("Pag. 4"), std::string::npos);
     // The header line places the item's header at 3 and the delay and total at 6 and 12;
     // "Media ciclo" runs past the next header's column, which goes on the next line.

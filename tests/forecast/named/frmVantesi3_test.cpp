@@ -2,11 +2,14 @@
 // defaults, the numbers closed up and sorted, the result columns and the ambo list, the
 // stepping, and the printout refused before a calculation.
 #include "ambata/FinestreProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 #include "VantesiProva.h"
 
 #include "common/clsIni.h"
 #include "forecast/named/frmVantesi3.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +141,38 @@ TEST_F(Vantesi3Finestra, Printout) {
     ASSERT_EQ(platform.Documents().size(), 2u);
     EXPECT_EQ(prova::RigheStampate(platform.Documents()[1].Pages.at(0)).at(9),
               "  Più frequente nelle ultime 8 estrazioni (media: 0,4)");
+}
+
+// Eight numbers without a capogioco: the 28 ambi follow the ranking on the first page and the
+// rows the page cannot hold go on at the top of the next, every row kept and none below the
+// paper's printable area; the second copy starts on a page of its own.
+TEST_F(Vantesi3Finestra, AmboRowsThePageCannotHoldGoOnTheNextPage) {
+    Apri();
+    std::string numeri;
+    for (int i = 1; i <= 8; ++i)
+        numeri += "set frmVantesi3.txtNumero(" + std::to_string(i) + ") " + std::to_string(10 * i) + "\n";
+    Esegui("set frmVantesi3.txtEstrazioni 8\nset frmVantesi3.cboNumeroEstrazioni #1\n" + numeri +
+           "set frmVantesi3.DTPickerA 21/01/2021\nclick frmVantesi3.cmdCalcola\nanswer printer 2\nclick frmVantesi3.cmdStampa\n");
+    ASSERT_EQ(f().ListView.Count(), 28);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const ui::PrintDocument& d = platform.Documents()[0];
+    EXPECT_EQ(prova::TestiFuoriPagina(d), std::vector<std::string>{});
+    ASSERT_EQ(d.Pages.size(), 4u) << "two pages a copy";
+    for (std::size_t copia = 0; copia < 2; ++copia) {
+        const auto uno = prova::RigheStampate(d.Pages[2 * copia]), due = prova::RigheStampate(d.Pages[2 * copia + 1]);
+        EXPECT_NE(uno.at(2).find("Procedura Celdano 3"), std::string::npos);
+        std::vector<std::string> ambi;
+        for (const auto* pagina : {&uno, &due})
+            for (const std::string& r : *pagina)
+                if (r.size() > 7 && r[4] == '-' && r.rfind("  ", 0) == 0) ambi.push_back(r.substr(2, 5));
+        ASSERT_EQ(ambi.size(), 28u);
+        std::sort(ambi.begin(), ambi.end());
+        EXPECT_EQ(std::unique(ambi.begin(), ambi.end()), ambi.end());
+        EXPECT_EQ(ambi.front(), "10-20");
+        EXPECT_EQ(ambi.back(), "70-80");
+        ASSERT_FALSE(due.empty());
+        EXPECT_EQ(due.front().substr(4, 1), "-") << "the rows left over open the next page";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The repetition method's report and printout built from what the window shows: the header
 // texts of each kind, the rows line on one or two lines, the counts blocks, the table rows
 // on their columns and the printout's pages.
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
 #include "forecast/repetitions/StampaTrevanza.h"
@@ -130,7 +131,11 @@ TEST(TrevanzaStampa, PrintsLandscapeWithPageBreaksAfterThe30thAnd76thRow) {
         EXPECT_EQ(p.Orientation(), ui::vbPRORPortrait);
         ASSERT_EQ(raccolta.Documenti.size(), 1u);
         const auto& pagine = raccolta.Documenti[0].Pages;
-        ASSERT_EQ(pagine.size(), 3u) << dueRighe;
+        // The printout's second page, 4 heading lines and 46 rows, is two lines more than a
+        // landscape page of Courier New 10 holds: its last two rows go on on a page of their own.
+        // (They were drawn below the bottom of the paper.)
+        EXPECT_EQ(prova::TestiFuoriPagina(raccolta.Documenti[0]), std::vector<std::string>{});
+        ASSERT_EQ(pagine.size(), 4u) << dueRighe;
         EXPECT_GT(pagine[0].Width, pagine[0].Height);
         const auto ultima = [](const ui::PrintPage& pagina) {
             std::string u;
@@ -139,8 +144,9 @@ TEST(TrevanzaStampa, PrintsLandscapeWithPageBreaksAfterThe30thAnd76thRow) {
             return std::stoi(u.substr(4, 3));
         };
         EXPECT_EQ(ultima(pagine[0]), dueRighe ? 29 : 30);
-        EXPECT_EQ(ultima(pagine[1]), dueRighe ? 75 : 76);
-        EXPECT_EQ(ultima(pagine[2]), 100);
+        EXPECT_EQ(ultima(pagine[1]), dueRighe ? 73 : 74);
+        EXPECT_EQ(ultima(pagine[2]), dueRighe ? 75 : 76);
+        EXPECT_EQ(ultima(pagine[3]), 100);
     }
 }
 

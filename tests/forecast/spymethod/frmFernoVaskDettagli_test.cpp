@@ -9,6 +9,7 @@
 #include "ui/App.h"
 #include "vb/vb.h"
 
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 #include "support/ColonneLista.h"
 
@@ -166,15 +167,19 @@ TEST_F(FernoVaskDettagliFinestra, ALongOutingsListPrintsOnPagesOf66And70Rows) {
     ASSERT_EQ(d().listViewSpia.Count(), 150);
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
-    ASSERT_EQ(pagine.size(), 3u);
-    const std::size_t attese[] = {66, 70, 14};
-    for (std::size_t k = 0; k < 3; ++k) {
+    // The printout's own pages of 66 and 70 rows take two printed lines a row, twice what the
+    // paper holds: the printer goes on over the pages they fill. (Half of each was drawn below
+    // the bottom of the paper.)
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    ASSERT_EQ(pagine.size(), 6u);
+    const std::size_t attese[] = {32, 34, 32, 35, 3, 14};
+    for (std::size_t k = 0; k < 6; ++k) {
         const auto righe = prova::RigheStampate(pagine[k]);
         EXPECT_EQ(std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find("BA 5 p1") != std::string::npos; }),
                   static_cast<std::ptrdiff_t>(attese[k]))
             << k;
     }
-    EXPECT_NE(prova::RigheStampate(pagine[1])[2].find("Ruota/e"), std::string::npos);
+    EXPECT_NE(prova::RigheStampate(pagine[2])[2].find("Ruota/e"), std::string::npos);
 }
 
 TEST_F(FernoVaskDettagliFinestra, DetailsAndReportsComeFromTheListedRows) {

@@ -2,6 +2,7 @@
 // draws, typed numbers, richiami, probable pairings, sums, tendency, text file and printouts.
 #include "ArchiviProva.h"
 #include "LibroProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
 #include "common/FileAtomico.h"
@@ -179,6 +180,42 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     EXPECT_NE(std::find_if(previsioni.begin(), previsioni.end(),
                            [](const std::string& r) { return r.find("Libro SuperEnalotto") != std::string::npos; }),
               previsioni.end());
+}
+
+// The three lists of the book print over as many pages as they fill, each page opened by the
+// title block, every line of the list printed once and none below the printable area.
+TEST_F(LibroFinestra, ListPrintoutsRunOverThePagesTheyFillUnderTheirTitle) {
+    Apri(400);
+    Esegui("open frmLibroCompletoSuper\nset frmLibroCompletoSuper.txtNumeroVolte 1\n"
+           "set frmLibroCompletoSuper.optColpi(0) 1\nset frmLibroCompletoSuper.cboPercentuale 10\n"
+           "click frmLibroCompletoSuper.cmdCalcola\n");
+    auto& f = ui::form<frmLibroCompletoSuper>();
+    struct Caso {
+        const char* pulsante;
+        ui::ListView* elenco;
+        bool lunga; // the recalls and ambo pairings of 400 random draws are few: lists of one page
+    };
+    for (const auto& [pulsante, elenco, lunga] : {Caso{"cmdAbbinamenti", &f.ListView2, true},
+                                                  Caso{"cmdRichiami", &f.ListView3, false},
+                                                  Caso{"cmdAbbinamentiAmbo", &f.ListView4, false}}) {
+        SCOPED_TRACE(pulsante);
+        Esegui(std::string("click frmLibroCompletoSuper.") + pulsante +
+               "\nanswer printer 1\nclick frmLibroCompletoSuper.cmdStampa\n");
+        const ui::PrintDocument& d = platform.Documents().back();
+        EXPECT_EQ(prova::TestiFuoriPagina(d), std::vector<std::string>{});
+        if (lunga) ASSERT_GE(d.Pages.size(), 2u) << "a list longer than a page: " << elenco->Count() << " lines";
+        std::size_t righe = 0;
+        for (const ui::PrintPage& pagina : d.Pages) {
+            const auto testi = prova::TestiDellaPagina(pagina);
+            ASSERT_FALSE(testi.empty());
+            EXPECT_NE(testi.front().find("Libro Superenalotto"), std::string::npos) << testi.front();
+            righe += testi.size() - 1;
+        }
+        // The lines printed are the list's (its empty lines print nothing).
+        int piene = 0;
+        for (int i = 1; i <= elenco->Count(); ++i) piene += !elenco->Item(i).Text().empty();
+        EXPECT_EQ(righe, static_cast<std::size_t>(piene));
+    }
 }
 
 TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {

@@ -1,6 +1,7 @@
 // The book printouts read back from the printer's record: the drawn pages, the list pages, the
 // forecast maps with their pagination and the detailed form of one draw.
 #include "LibroProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 #include "rational/books/ListeLibro.h"
 #include "rational/books/StampaLibro.h"
@@ -79,18 +80,24 @@ TEST(StampaLibroPagine, BlocksPerPageBoxesAndValues) {
     EXPECT_TRUE(Stampa([&](ui::Printer& p) { StampaPagine(p, l, {}, ""); }).Pages.empty());
 }
 
-TEST(StampaLibroListe, TitleAgainOnLine63Only) {
+// The list goes on over the pages it fills, each opened by its title block: 59 rows of Courier
+// New 11 under the block on A4 (a single break at row 63 left the rows past it off the paper).
+TEST(StampaLibroListe, TitleAgainAtTheTopOfEveryPageTheListFills) {
     std::vector<std::string> righe;
     for (int i = 1; i <= 200; ++i) righe.push_back("riga " + std::to_string(i));
     const auto d = Stampa([&](ui::Printer& p) { StampaLista(p, "Libro Superenalotto ", righe); });
-    ASSERT_GE(d.Pages.size(), 2u);
-    EXPECT_NE(Trova(Testi(d.Pages[0]), "riga 62"), nullptr);
-    EXPECT_EQ(Trova(Testi(d.Pages[0]), "riga 63"), nullptr);
-    EXPECT_NE(Trova(Testi(d.Pages[1]), "Libro Superenalotto "), nullptr);
-    int titoli = 0;
-    for (const auto& pagina : d.Pages)
-        for (const auto& op : Testi(pagina)) titoli += op.Text == "Libro Superenalotto ";
-    EXPECT_EQ(titoli, 2);
+    EXPECT_EQ(prova::TestiFuoriPagina(d), std::vector<std::string>{});
+    ASSERT_EQ(d.Pages.size(), 4u);
+    for (std::size_t n = 0; n < d.Pages.size(); ++n) {
+        const auto t = Testi(d.Pages[n]);
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_EQ(t[0].Text, "Libro Superenalotto ");
+        EXPECT_EQ(t[0].Font.Size, 14);
+        EXPECT_TRUE(t[0].Font.Bold);
+        EXPECT_EQ(t[1].Text, "riga " + std::to_string(59 * n + 1));
+        EXPECT_EQ(t[1].Font, (ui::Font{"Courier New", 11}));
+        EXPECT_EQ(t.size(), 1 + (n < 3 ? 59u : 200u - 3 * 59u));
+    }
 }
 
 TEST(StampaLibroPrevisioni, MapsColumnsAndPages) {

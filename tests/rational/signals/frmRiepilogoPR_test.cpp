@@ -1,5 +1,6 @@
 // The tabulato summary window and its recapitulation driven through the scenario runner: what
 // they list, print and write is what the calculations give on the same archive.
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 #include "methods/MetodiProva.h"
 
@@ -171,7 +172,7 @@ TEST_F(FinestraRiepilogo, ButtonsDuringARunStopItAndTheDateSteps) {
     EXPECT_FALSE(ui::isLoaded<frmRiepilogoPR>());
 }
 
-TEST_F(FinestraRiepilogo, PrintBreaksThePageAfter75RowsIn9Points) {
+TEST_F(FinestraRiepilogo, PrintBreaksThePageAfter75RowsIn9PointsOrWhereThePageIsFull) {
     // All 90 numbers over 16 draws: 80 rows, calculated as soon as the box is ticked.
     Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.txtNumeroEstrazioni 16\nset frmRiepilogoPR.chk90 1\n"
            "answer printer 1\nclick frmRiepilogoPR.cmdStampa\n");
@@ -183,20 +184,23 @@ TEST_F(FinestraRiepilogo, PrintBreaksThePageAfter75RowsIn9Points) {
     auto senzaCoda = [](std::string s) { return s.erase(s.find_last_not_of(' ') + 1); };
     const auto prima = prova::RigheStampate(pagine[0]), seconda = prova::RigheStampate(pagine[1]);
     const std::string intestazione = senzaCoda(RigaIntestazione(f.Risultato().Membri));
-    ASSERT_EQ(prima.size(), 84u);
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    // A page of 9 points holds 76 lines: the 9 of the heading and 67 rows, where the page is full
+    // before the 75th. (Rows 68 to 75 were drawn below the bottom of the paper.)
+    ASSERT_EQ(prima.size(), 76u);
     EXPECT_EQ(senzaCoda(prima[7]), intestazione);
     EXPECT_EQ(senzaCoda(prima[9]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[0])));
-    EXPECT_EQ(senzaCoda(prima[83]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[74])));
-    // A further page: a blank line, the heading, two blank lines, the last five rows, the rule, the summary.
-    ASSERT_EQ(seconda.size(), 14u);
+    EXPECT_EQ(senzaCoda(prima[75]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[66])));
+    // A further page: a blank line, the heading, a blank line, the last 13 rows, the rule, the summary.
+    ASSERT_EQ(seconda.size(), 21u);
     EXPECT_EQ(senzaCoda(seconda[1]), intestazione);
-    EXPECT_EQ(senzaCoda(seconda[2]) + senzaCoda(seconda[3]), "");
-    EXPECT_EQ(senzaCoda(seconda[4]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[75])));
-    EXPECT_EQ(seconda[9], RigaRegola(10));
-    EXPECT_EQ(senzaCoda(seconda[13]).substr(0, 10), " Scompenso");
+    EXPECT_EQ(senzaCoda(seconda[2]), "");
+    EXPECT_EQ(senzaCoda(seconda[3]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[67])));
+    EXPECT_EQ(seconda[16], RigaRegola(10));
+    EXPECT_EQ(senzaCoda(seconda[20]).substr(0, 10), " Scompenso");
 }
 
-TEST_F(FinestraRiepilogo, RecapPrintHolds53RowsOnTheFirstPageAnd59OnTheOthers) {
+TEST_F(FinestraRiepilogo, RecapPrintHolds53RowsOnTheFirstPageAnd59OnTheOthersAtMost) {
     // No minimum sum: every member of the nine decine on one wheel, 90 rows.
     Esegui("open frmRiepilogoPR\nclick frmRiepilogoPR.cmdRicapitolo(0)\nanswer printer 1\n"
            "click frmRicapitoloTabulati.cmdStampa\n");
@@ -205,9 +209,12 @@ TEST_F(FinestraRiepilogo, RecapPrintHolds53RowsOnTheFirstPageAnd59OnTheOthers) {
     const auto& pagine = platform.Documents()[0].Pages;
     ASSERT_EQ(pagine.size(), 2u);
     const auto prima = prova::RigheStampate(pagine[0]), seconda = prova::RigheStampate(pagine[1]);
-    EXPECT_EQ(prima.size(), 9u + 53u);
+    // A page of Courier New 12 holds 57 lines: the heading's 9 and 48 rows, where the page is full
+    // before the 53rd. (Rows 49 to 53 were drawn below the bottom of the paper.)
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    EXPECT_EQ(prima.size(), 9u + 48u);
     EXPECT_EQ(prima[7], IntestazioneRicapitolo);
-    EXPECT_EQ(seconda.size(), 3u + 37u);
+    EXPECT_EQ(seconda.size(), 3u + 42u);
     EXPECT_EQ(seconda[1], IntestazioneRicapitolo);
 }
 

@@ -304,7 +304,10 @@ TEST_F(GraficoFinestra, ListingPagesOfTwoColumns) {
         return sinistra + std::string(51 - sinistra.size(), ' ') + destra;
     };
     const std::string prima = riga("     Mese P1 : frequenza     1", "Mese P61 : frequenza    61");
-    for (const Caso& c : {Caso{100, 1, prima}, Caso{121, 2, prima}, Caso{0, 1, ""}}) {
+    // The printout's own page of 60 rows under its 9 heading lines is one line more than a page
+    // of Courier New 10 holds: its last row goes on on a page of its own (it was drawn below the
+    // bottom of the paper).
+    for (const Caso& c : {Caso{100, 2, prima}, Caso{121, 3, prima}, Caso{0, 1, ""}}) {
         SCOPED_TRACE(c.punti);
         stats::ListatoGrafico l;
         l.Titolo = "Quintara - Grafici";
@@ -325,9 +328,13 @@ TEST_F(GraficoFinestra, ListingPagesOfTwoColumns) {
             EXPECT_EQ(pagine[0][49], riga("     Mese P40 : frequenza    40", "Mese P100 : frequenza   100"));
             EXPECT_EQ(pagine[0][50], "     Mese P41 : frequenza    41");
         }
+        if (c.punti > 60) {
+            ASSERT_EQ(pagine[1].size(), 1u);
+            EXPECT_EQ(pagine[1][0].substr(0, 31), "     Mese P60 : frequenza    60");
+        }
         if (c.punti == 121) {
-            EXPECT_EQ(vb::Trim(pagine[1][8]), "Pag. 2");
-            EXPECT_EQ(pagine[1][10], "     Mese P121 : frequenza   121");
+            EXPECT_EQ(vb::Trim(pagine[2][8]), "Pag. 2");
+            EXPECT_EQ(pagine[2][10], "     Mese P121 : frequenza   121");
         }
     }
 }

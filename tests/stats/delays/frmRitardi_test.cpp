@@ -3,6 +3,7 @@
 // highlight, the printout, the text report and "Gioca".
 #include "RigheStampate.h"
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "RitardiProva.h"
 
 #include "bets/wagers/frmGiocate.h"
@@ -243,6 +244,31 @@ TEST_F(RitardiFinestra, PrintsTheShownResult) {
     // A cancelled dialog prints nothing.
     Esegui("answer printer cancel\nclick frmRitardi.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 2u);
+}
+
+// The copies of the top 15 run on: the second one goes on from the bottom of the first page to
+// the next page, every wheel of both copies kept and none below the printable area.
+TEST_F(RitardiFinestra, TopFifteenCopiesRunOnOverThePagesTheyFill) {
+    Apri();
+    Esegui("set frmRitardi.chkRuota(0) 1\nset frmRitardi.chkTop15 1\nclick frmRitardi.cmdCalcola\n"
+           "answer printer 2\nclick frmRitardi.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const ui::PrintDocument& d = platform.Documents()[0];
+    EXPECT_EQ(prova::TestiFuoriPagina(d), std::vector<std::string>{});
+    ASSERT_EQ(d.Pages.size(), 2u);
+    std::vector<std::string> ruote;
+    int ritardi = 0;
+    for (const auto& pagina : d.Pages)
+        for (const std::string& r : prova::RigheStampate(pagina)) {
+            if (r.find(" N.  ") != std::string::npos) ruote.push_back(vb::Trim(r.substr(0, 10)));
+            ritardi += r.find(" Rit.  ") != std::string::npos;
+        }
+    const std::vector<std::string> dieci{"Bari", "Cagliari", "Firenze", "Genova", "Milano",
+                                         "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
+    std::vector<std::string> attese = dieci;
+    attese.insert(attese.end(), dieci.begin(), dieci.end());
+    EXPECT_EQ(ruote, attese);
+    EXPECT_EQ(ritardi, 20);
 }
 
 // What the labels show afterwards is not what was calculated: the printout and the report

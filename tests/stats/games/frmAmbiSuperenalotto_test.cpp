@@ -1,6 +1,7 @@
 // The pairs window driven as the user drives it: a class, both lists, the never-drawn
 // rows, the range check, the page question, the report, help.
 #include "GiochiProva.h"
+#include "PaginaStampabile.h"
 
 #include "stats/games/frmAmbiSuperenalotto.h"
 #include "support/ColonneLista.h"
@@ -47,7 +48,10 @@ TEST_F(AmbiSuper, AClassBothListsAndTheOutputs) {
     Esegui("answer printer 1\nclick frmAmbiSuperenalotto.cmdStampa\n");
     EXPECT_TRUE(Messaggi().empty()) << "45 rows fill one page: no question";
     ASSERT_EQ(platform.Documents().size(), 1u);
-    EXPECT_EQ(platform.Documents()[0].Pages.size(), 1u);
+    // The printout's one page is more than the paper holds: its last lines go on on the next
+    // page (they were drawn below the bottom of the paper).
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
     // All 90 numbers over five draws: thousands of never-drawn rows, a question first.
     Esegui("click frmAmbiSuperenalotto.cmdFormazione(8)\nclick frmAmbiSuperenalotto.cmdCalcola(0)\n"
            "answer msgbox no\nclick frmAmbiSuperenalotto.cmdStampa\n");

@@ -3,6 +3,7 @@
 // over pages and copies, the text report and the close button.
 #include "RigheStampate.h"
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "support/ColonneLista.h"
 #include "Top20Prova.h"
 
@@ -114,15 +115,19 @@ TEST_F(RitMulti3Top10Finestra, ShownBesideItsOwnerWithColumnsForTheGroupSize) {
     EXPECT_FALSE(ui::isLoaded<stats::frmRitMulti3Top10>());
 }
 
-TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobFiftyNineRowsAPage) {
+// A page of Courier New 12 holds 57 lines: the header's 6 and 51 rows. Copy 1 ends on page
+// 2, copy 2 follows at once on the same page, and each page the rows fill opens with the
+// header and its own number. (A page of 59 rows ran past the bottom of the paper.)
+TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobAsManyRowsAPageAsFit) {
     MostraSessantaquattro();
     Esegui("answer printer 2\nclick frmRitMulti3Top10.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
     const auto& pagine = platform.Documents()[0].Pages;
     ASSERT_EQ(pagine.size(), 3u);
 
     const auto p1 = prova::RigheStampate(pagine[0]);
-    ASSERT_EQ(p1.size(), 6u + 59u);
+    ASSERT_EQ(p1.size(), 6u + 51u);
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[1], Titolo);
     EXPECT_EQ(p1[3], Cornice + "   P.1");
@@ -130,22 +135,23 @@ TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobFiftyNineRowsAPage) {
     EXPECT_EQ(p1[5], Cornice);
     EXPECT_EQ(p1[6], "     1      1         BA           40");
     EXPECT_EQ(p1[12], "     1      7         BA           40");
-    EXPECT_EQ(p1[59], "    10     59         NA         12345"); // the 54th row, wider than its field
 
-    // Rows 60 to 64 end copy 1; copy 2 follows at once on the same page for 54 rows.
+    // Rows 52 to 64 end copy 1 under the header of page 2; copy 2 follows for 32 rows.
     const auto p2 = prova::RigheStampate(pagine[1]);
-    ASSERT_EQ(p2.size(), 6u + 5u + 6u + 54u);
+    ASSERT_EQ(p2.size(), 6u + 13u + 6u + 32u);
+    EXPECT_EQ(p2[1], Titolo);
     EXPECT_EQ(p2[3], Cornice + "   P.2");
-    EXPECT_EQ(p2[9], "    19      7         BA NA         5");
-    EXPECT_EQ(p2[10], "    20                           N.D.");
-    EXPECT_EQ(p2[12], Titolo);
-    EXPECT_EQ(p2[14], Cornice + "   P.2");
-    EXPECT_EQ(p2[17], "     1      1         BA           40");
+    EXPECT_EQ(p2[8], "    10     59         NA         12345"); // the 54th row, wider than its field
+    EXPECT_EQ(p2[17], "    19      7         BA NA         5");
+    EXPECT_EQ(p2[18], "    20                           N.D.");
+    EXPECT_EQ(p2[20], Titolo);
+    EXPECT_EQ(p2[22], Cornice + "   P.2");
+    EXPECT_EQ(p2[25], "     1      1         BA           40");
 
     const auto p3 = prova::RigheStampate(pagine[2]);
-    ASSERT_EQ(p3.size(), 6u + 10u);
+    ASSERT_EQ(p3.size(), 6u + 32u);
     EXPECT_EQ(p3[3], Cornice + "   P.3");
-    EXPECT_EQ(p3[15], "    20                           N.D.");
+    EXPECT_EQ(p3[37], "    20                           N.D.");
 
     // 7, in ten rows, is the only number in red, twice ten times over the two copies.
     std::vector<std::string> rossi;

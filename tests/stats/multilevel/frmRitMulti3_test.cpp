@@ -2,6 +2,7 @@
 // levels, the lists checked against a plain walk written here; the Top 20 mode; stops
 // during a pass (Esc, the close box); the refusals; header sorting; printout and report.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "support/ColonneLista.h"
 #include "RigheStampate.h"
 
@@ -417,19 +418,23 @@ TEST_F(RitMulti3Finestra, ListsWithoutResultsShowTheirPlaceholderRow) {
 TEST_F(RitMulti3Finestra, PrintsFourBlocksAndWritesTheReport) {
     Apri();
     platform.SetNow(std::chrono::system_clock::from_time_t(0));
-    // Pooled: 90 rows a list, so each block of three takes two pages (59 + 31).
+    // Pooled: 90 rows a list, so each block of three takes two pages (59 + 31). The 11 lines of
+    // the heading and 59 rows are one line more than a page of Courier New 10 holds: the 59th
+    // row goes on at the top of a page of its own. (It was drawn below the bottom of the paper.)
     Esegui(Scelta({1, 6}, "Tutte le ruote selez.", "1 Numero", 4100) +
            "click frmRitMulti3.cmdCalcola\nanswer printer 2\nclick frmRitMulti3.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 2u) << "each copy a job of its own";
     const auto& pagine = platform.Documents()[1].Pages;
-    ASSERT_EQ(pagine.size(), 8u);
-    const auto p1 = prova::RigheStampate(pagine[0]), p2 = prova::RigheStampate(pagine[1]);
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[1]), std::vector<std::string>{});
+    ASSERT_EQ(pagine.size(), 11u);
+    EXPECT_EQ(prova::RigheStampate(pagine[1]).size(), 1u);
+    const auto p1 = prova::RigheStampate(pagine[0]), p2 = prova::RigheStampate(pagine[2]);
     EXPECT_EQ(p1.at(3), std::string(20, ' ') + " Sulla ruota/e di BA NA  al " + DataDi(4100));
     EXPECT_EQ(p1.at(7), "  *---------------------------*---------------------------*---------------------------* P.1");
-    EXPECT_EQ(p1.size(), 11u + 59u);
+    EXPECT_EQ(p1.size(), 11u + 58u);
     EXPECT_EQ(p2.at(7).substr(87), " P.2");
     EXPECT_EQ(p2.size(), 11u + 31u);
-    const auto ultima = prova::RigheStampate(pagine[7]);
+    const auto ultima = prova::RigheStampate(pagine[10]);
     EXPECT_EQ(ultima.at(7), "  *---------------------------* P.8");
     EXPECT_EQ(ultima.at(8), "  | Liv.  10                  |");
     const auto riga = Righe(0)[0];

@@ -2,6 +2,7 @@
 // runner: wheels, calculation in both orders, the lists, the printout on one or two
 // pages, the text report, the refusal without wheels, "Gioca" and help.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "support/ColonneLista.h"
 #include "RigheStampate.h"
 #include "RitardiPosizioneProva.h"
@@ -156,14 +157,18 @@ TEST_F(frmRitPosDetFinestra, PrintsTwoPagesOnlyWhenMoreThan45NumbersAreListed) {
         EXPECT_EQ(due.back().substr(0, 16), "    65     0    ") << "row 90 of position 1";
     }
 
-    // 45 numbers allowed: one page a copy, with the restriction named.
+    // 45 numbers allowed: one page of the printout's own a copy, with the restriction named.
+    // Its 13 lines of heading and 45 rows are one more than a page of Courier New 12 holds: the
+    // 45th row goes on at the top of the next page. (It was drawn below the bottom of the paper.)
     PrimiNumeri(45);
     Esegui("click frmRitPosDet.cmdCalcola\nanswer printer 1\nclick frmRitPosDet.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 3u);
-    ASSERT_EQ(platform.Documents()[2].Pages.size(), 1u);
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[2]), std::vector<std::string>{});
+    ASSERT_EQ(platform.Documents()[2].Pages.size(), 2u);
     const auto pagina = prova::RigheStampate(platform.Documents()[2].Pages[0]);
     EXPECT_EQ(pagina[6], "     Sono stati esclusi alcuni numeri dalle ricerche");
-    EXPECT_EQ(pagina.size(), 13u + 45u);
+    EXPECT_EQ(pagina.size(), 13u + 44u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[2].Pages[1]).size(), 1u);
 
     // After a change of order: the headings and no rows.
     Esegui("set frmRitPosDet.cboOrdinamento \"Ordina per numero\"\nanswer printer 1\nclick frmRitPosDet.cmdStampa\n");

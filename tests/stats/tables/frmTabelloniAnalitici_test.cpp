@@ -2,6 +2,7 @@
 // stepping buttons and the picker, the scroll bar and the mouse wheel, the figure marks,
 // saturation and next-draw numbers, a wheel's own table, the printout and the text report.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
@@ -244,8 +245,16 @@ TEST_F(UndiciFinestra, AWheelNameOpensItsTableAndTheReports) {
     ASSERT_FALSE(platform.Documents().empty());
     const auto& documento = platform.Documents().back();
     EXPECT_EQ(documento.Orientation, ui::vbPRORLandscape);
-    const std::size_t resto = static_cast<std::size_t>(std::max(R - 68, 0));
-    const std::size_t pagine = 1 + (resto + 68) / 69;
+    EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
+    // The printout's own pages: 4 heading lines and 68 rows, then 3 and 69 a page. A landscape
+    // page holds 69 lines of Courier New 7, so the last 3 lines of a full one go on on a page of
+    // their own. (They were drawn below the bottom of the paper.)
+    std::size_t pagine = 0;
+    for (int resto = R, testata = 4; resto > 0 || testata == 4; testata = 3) {
+        const int qui = std::min(resto, 72 - testata);
+        pagine += static_cast<std::size_t>((testata + qui + 68) / 69);
+        resto -= qui;
+    }
     EXPECT_EQ(documento.Pages.size(), 2 * pagine) << "every copy from a new page";
 }
 

@@ -1,6 +1,7 @@
 // The terni window driven as the user drives it: the group chooser, both lists, the
 // refusals, the text report and the printout.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "terni/FinestreProva.h"
 #include "RitardiProva.h"
 
@@ -121,8 +122,11 @@ TEST_F(TerniFinestra, ReportAndPrintoutSideBySide) {
     Esegui("answer printer 2\nclick frmTerni.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
-    // 56 rows a copy, 50 a page; the second copy opens on the page where the first ends.
-    ASSERT_EQ(pagine.size(), 3u);
+    // 56 rows a copy, 50 a page; the second copy opens on the page where the first ends. Where
+    // its first page is full before its 50th row, the rows left go on on a page of their own
+    // (they were drawn below the bottom of the paper).
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    ASSERT_EQ(pagine.size(), 4u);
     const auto prima = prova::RigheStampate(pagine[0]);
     EXPECT_EQ(vb::Trim(prima.at(3)), "Ruota/e : BA CA");
     EXPECT_EQ(prima.at(8), std::string(68, ' ') + "Pag. 1");
