@@ -14,7 +14,6 @@ void StampaRiepilogo(ui::Printer& p, const std::string& titolo, const std::vecto
     p.Print();
     // The printer turns the page by itself when it is full; no heading is repeated.
     for (const RigaSegnalati& r : righe) {
-        if (p.CurrentY + p.TextHeight("X") > p.ScaleHeight()) p.NewPage();
         p.Tab(3);
         p.PrintInline(r.Numero);
         p.Tab(10);

@@ -46,11 +46,10 @@ public:
     Foglio(ui::Printer& p, int indice, const std::array<std::string, 3>& testata)
         : p_(p), indice_(indice), testata_(testata) {}
 
-    // One line of pieces at their columns. A line that would pass the foot of the page
-    // goes to a new one, as the printer itself would put it.
+    // One line of pieces at their columns; a line that would pass the foot of the page goes
+    // to a new one, as the printer puts it.
     void Riga(std::initializer_list<Pezzo> pezzi) { Riga(std::vector<Pezzo>(pezzi)); }
     void Riga(const std::vector<Pezzo>& pezzi) {
-        if (p_.CurrentY > 0 && p_.CurrentY + p_.TextHeight("X") > p_.ScaleHeight()) p_.NewPage();
         const bool grassetto = p_.Font.Bold;
         for (const Pezzo& pz : pezzi) {
             if (pz.Testo.empty()) continue;

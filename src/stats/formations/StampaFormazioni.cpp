@@ -59,8 +59,8 @@ void StampaFormazioni(ui::Printer& p, int copie, const FormazioniMostrate& m) {
         p.Print();
         for (const auto& r : m.Righe) {
             p.Print();
-            // A long list goes on to the next page before a row would pass the bottom.
-            if (p.CurrentY + p.TextHeight("X") > p.ScaleHeight()) p.NewPage();
+            // A long list goes on to the next page, as the printer turns it, before a row
+            // would pass the bottom.
             p.Tab(3);
             p.PrintInline(r.Testo);
             const int celle[3] = {37, 52, 67};
