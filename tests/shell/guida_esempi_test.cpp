@@ -31,19 +31,17 @@ struct Esempio {
     std::vector<Valore> valori;  // what it quotes
 };
 
-// Text as a reader meets it: every run of blanks (tabs and line ends too) one blank, and an
-// ordinal's mark after a digit written one way ("2° colpo" and "2' colpo" read alike).
+// Text as a reader meets it: every run of blanks (tabs and line ends too) one blank. An
+// ordinal's mark is kept as written: the windows show "2° colpo", printouts and files "2' colpo",
+// and the help quotes each as it stands.
 std::string Piana(const std::string& s) {
     std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
+    for (const char ch : s) {
+        const unsigned char c = static_cast<unsigned char>(ch);
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
             if (!out.empty() && out.back() != ' ') out += ' ';
-        } else if (s.compare(i, 2, "°") == 0 && !out.empty() && std::isdigit(static_cast<unsigned char>(out.back()))) {
-            out += '\'';
-            ++i;
         } else {
-            out += s[i];
+            out += ch;
         }
     }
     if (!out.empty() && out.back() == ' ') out.pop_back();
@@ -138,13 +136,14 @@ dump frmSommeRuote.lblDataEstrazione
 dump frmSommeRuote.lstRisultati
 dump frmSommeRuote.lblVincite)",
          {"08/12/2026",
-          {"il 64 esce su Bari", "64 su Bari al 1' colpo"},
-          {"con il 22 su Cagliari al primo colpo", "64 22 su Cagliari al 1' colpo"},
-          {"il 6 su Bari", "6 su Bari al 2' colpo"},
-          {"29 su Cagliari al secondo", "29 su Cagliari al 2' colpo"},
+          {"il 64 esce su Bari", "64 su Bari al 1° colpo"},
+          {"con il 22 su Cagliari al primo colpo", "64 22 su Cagliari al 1° colpo"},
+          "\"64 22 su Cagliari al 1° colpo\"",
+          {"il 6 su Bari", "6 su Bari al 2° colpo"},
+          {"29 su Cagliari al secondo", "29 su Cagliari al 2° colpo"},
           {"Vincite: 3 ambate 1 ambo", "Vincite: 3 ambate 1 ambo 05/12/2026"},
           "05/12/2026",
-          "42 su Bari al 2' colpo",
+          "42 su Bari al 2° colpo",
           "Vincite: 2 ambate 1 ambo"}},
         // --- ambetti.html ---------------------------------------------------------------
         {"ambetti.html",
@@ -209,8 +208,9 @@ click frmDistanzeMetriche.cmdControlla
 dump frmDistanzeMetriche.lstRisultati)",
          {{"al 12/11/2026 la figura CA - TO dà l'ambata 16", "12/11/2026 Combinazione CA - TO"},
           {"l'ambata 16: con 9 colpi successivi", "MI - NA 16 9"},
-          {"esce su Cagliari al 2' colpo", "16 in 4' pos su Cagliari al 2' colpo"},
-          {"su Torino al 5'", "16 in 3' pos su Torino al 5' colpo"}}},
+          {"esce su Cagliari al 2° colpo", "16 in 4° pos su Cagliari al 2° colpo"},
+          {"su Torino al 5°", "16 in 3° pos su Torino al 5° colpo"},
+          "\"16 in 4° pos su Cagliari al 2° colpo\""}},
         {"ciclometria.html",
          "distanzescelte",
          R"(open frmDistanzeScelte1
@@ -348,9 +348,9 @@ dump frmFernoVaskDettagli.listViewSpia)",
          {{"Per la coppia 22 → 74 su Bari", "74 su BA pos. tutte"},
           {"il dettaglio conta 20 sortite e 14 presenze", "14/ 20 Sortite della spia: 20"},
           {"il 28/11/2026 la spia 22 esce in 2ª posizione e il 74 esce su BA il 05/12/26 al 3° colpo",
-           "28/11/2026 BA 22 p2 05/12/26 : BA 74 p4 3' C"},
+           "28/11/2026 BA 22 p2 05/12/26 : BA 74 p4 3° C"},
           {"il 07/07/2026 il 74 esce al 1° colpo con gli ambi 74 6, 74 48 e 74 89",
-           "07/07/2026 BA 22 p4 09/07/26 : BA 74 p4 1' C 74 6 - 74 48 - 74 89"}}},
+           "07/07/2026 BA 22 p4 09/07/26 : BA 74 p4 1° C 74 6 - 74 48 - 74 89"}}},
         // --- index.html -----------------------------------------------------------------
         {"index.html",
          "cerca",
@@ -389,11 +389,13 @@ dump frmVantesi3.txtNumeroTrovato(0)
 dump frmVantesi3.txtNumeroTrovato(1)
 dump frmVantesi3.lblFreq(0)
 dump frmVantesi3.lblFreq(1)
-dump frmVantesi3.ListView)",
+dump frmVantesi3.ListView
+dump frmVantesi3.lblPosizioni(30))",
          {{"Bari al 12/12/2026", "1 12/12/2026"},
           {"il 45 e il 63 sono usciti 5 volte ciascuno (media 2,8)", "(media: 2,8) 45 63 5 5"},
           {"l'ambo 45-63 ha ritardo 2 e quattro precursori presenti, e ha il valore più alto, 207",
-           "45-63 2 17 40 70 79 207"}}},
+           "45-63 2 17 40 70 79 207"},
+          {"(per esempio \"4° e 2°\":", "Posizioni probabili: 4° e 2°"}}},
         {"previsioni.html",
          "ambate",
          R"(open frmPrevisioneAmbate
@@ -814,8 +816,8 @@ dump frmEvoluzione.lblEsiti(54))",
          {{"su Roma, Decine, decina 3 (21-30)", "Decina 3 Roma"},
           {"Nella riga del 05/11/2026 (34 53 24 29 31) il blocco \"1° Numero\" mostra 24, previsti \"25 29\", % 80 ed "
            "esito \"8° 4°\"",
-           "05/11/2026 34 53 24 29 31 24 25 29 80 8' 4'"},
-          {"Il blocco \"2° Numero\" dà 29, previsti \"25 27\" a 90, esito \"8° 1°\"", "29 25 27 90 8' 1'"},
+           "05/11/2026 34 53 24 29 31 24 25 29 80 8° 4°"},
+          {"Il blocco \"2° Numero\" dà 29, previsti \"25 27\" a 90, esito \"8° 1°\"", "29 25 27 90 8° 1°"},
           {"Nella riga del 12/12/2026 il blocco \"1° Numero\" ha per esito \"Ic Ic Ic\" (gli altri blocchi \"-\")",
            "12/12/2026 Ic Ic Ic - -"}}},
         {"razionale.html",
@@ -831,7 +833,7 @@ dump frmProbabiliDecCadFigure.lblTitolo
 dump frmProbabiliDecCadFigure.ListView2)",
          {{"Ruota di Torino, cadenza 1, clic sull'1", "1 Analisi n.1 in cadenza su Torino"},
           {"la riga \"25/01/2024 TO 01/02/2024 TO 3° colpo\" con 31 sotto 3°",
-           "25/01/2024 TO 01/02/2024 TO 3' colpo 31"}}},
+           "25/01/2024 TO 01/02/2024 TO 3° colpo 31"}}},
         {"razionale.html",
          "tendenza",
          R"(open frmQuindicine
@@ -844,7 +846,7 @@ dump frmTendenza.lstPronostico)",
           {"La finestra scrive \"40 --> 37 al 70%\" e \"03/11/2026: 37 al 1° colpo\", e sotto \"Evoluzioni:\" il 37 "
            "con i suoi "
            "vicini, 36 37 38",
-           "40 --> 37 al 70% 03/11/2026: 37 al 1' colpo Evoluzioni: 36 37 38"}}},
+           "40 --> 37 al 70% 03/11/2026: 37 al 1° colpo Evoluzioni: 36 37 38"}}},
         {"razionale.html",
          "abbinamenti",
          R"(open frmQuindicine
@@ -1157,8 +1159,8 @@ set frmExcelPrevisione.chkDecina(1) 1
 dump frmExcelPrevisione.txtNumeroColpi
 click frmExcelPrevisione.cmdVerifica
 dump frmVerificaColpi.lstRisultati)",
-         {{"5 colpi: la lista dà \"4 al 1' colpo\", \"4 al 2' colpo\" e \"6 al 4' colpo\"",
-           "5 4 al 1' colpo 4 al 2' colpo 6 al 4' colpo"},
+         {{"5 colpi: la lista dà \"4 al 1° colpo\", \"4 al 2° colpo\" e \"6 al 4° colpo\"",
+           "5 4 al 1° colpo 4 al 2° colpo 6 al 4° colpo"},
           "\"Verifica effettuata su BA nei 4 colpi successivi\""}},
         {"razionale.html",
          "direttrici",
@@ -1179,7 +1181,7 @@ dump messages)",
           {"la finestra rileva 10 ricorrenze precedenti", "Rilevate 10 ricorrenze precedenti"},
           {"il 6 è uscito 3 volte dopo di esse, il numero più frequente", "5 1 6 3 7 2"},
           {"la prima ricorrenza, il 16/05/2001, è stata seguita da 8 e 1", "Data eventi Sortiti 16/05/2001 8 1"},
-          {"\"1 volta/e al 1° colpo\", media colpi 1,00", "1 volta/e al 1' colpo Media colpi: 1,00"}}},
+          {"\"1 volta/e al 1° colpo\", media colpi 1,00", "1 volta/e al 1° colpo Media colpi: 1,00"}}},
         {"razionale.html",
          "raz-direttricisestine",
          R"(open frmDirettriciSestine
@@ -1556,9 +1558,9 @@ dump frmKestrel.lstEsiti)",
          {{"ruota di Bari", "Bari"},
           {"tutti i pesi a 2", "2\n2"},
           "72 - 23 - 25 - 49 - 76 - 30 - 50 - 89 - 68 - 73",
-          {"\"1' Colpo : 73\", \"2' Colpo : 25\", \"3' Colpo : 25\", \"4' Colpo : 72\", \"7' Colpo : 25\" e \"10' "
+          {"\"1° Colpo : 73\", \"2° Colpo : 25\", \"3° Colpo : 25\", \"4° Colpo : 72\", \"7° Colpo : 25\" e \"10° "
            "Colpo : 25\"",
-           "1' Colpo : 73 2' Colpo : 25 3' Colpo : 25 4' Colpo : 72 7' Colpo : 25 10' Colpo : 25 after"},
+           "1° Colpo : 73 2° Colpo : 25 3° Colpo : 25 4° Colpo : 72 7° Colpo : 25 10° Colpo : 25 after"},
           {"dà il 72 con 314 punti e il 23 con 268",
            "after the earlier date: Numero Punteggio acquisito 72 314 23 268"},
           {"mette in testa il 72 con 318 punti e il 23 con 242",
@@ -1604,6 +1606,22 @@ dump frmStrivon.lstNumeriAbbinati)",
 // words and what the window shows.
 const std::vector<Esempio>& Affermazioni() {
     static const std::vector<Esempio> affermazioni = {
+        {"ciclometria.html",
+         "libere",
+         R"(open frmRicercaLiberaDoppia
+set frmRicercaLiberaDoppia.txtDistanza(1) 7
+set frmRicercaLiberaDoppia.txtDistanza(2) 21
+set frmRicercaLiberaDoppia.txtAmbata(0) 28
+click frmRicercaLiberaDoppia.cmdPrecedente
+dump frmRicercaLiberaDoppia.ListView1
+click frmRicercaLiberaDoppia.ListView1 1
+click frmRicercaLiberaDoppia.cmdControlla
+dump frmRicercaLiberaDoppia.lstRisultati
+dump frmRicercaLiberaDoppia.lblVincite)",
+         {{"(per esempio \"MI - VE\")", "Combinazione MI - VE"},
+          {"la lista scrive ogni uscita (\"38 in 1° pos su Milano al 1° colpo\"), la riga sotto il totale (\"Vincite: 1 "
+           "ambata\")",
+           "38 in 1° pos su Milano al 1° colpo Vincite: 1 ambata"}}},
         {"statistiche.html",
          "rilievi",
          R"(open frmRilieviGeometrici
@@ -1736,6 +1754,57 @@ TEST_F(GuidaSuDemo, CyclicityListsOnlyTheNumbersWhoseDelayIsAboveOne) {
         ++contate;
     }
     EXPECT_GT(contate, 0) << out;
+}
+
+// The calibration windows as their section tells them: the five captions, a preview that
+// follows the boxes before anything is saved, OK that draws the same slip and reads "Salvato"
+// until the next change, and a slip printed before any calibration where the window shows it.
+TEST_F(GuidaSuDemo, TheSlipCalibrationWindowsDoWhatTheirSectionSays) {
+    const std::string guida = SenzaTag(Sezioni(LeggiPagina("sistemi.html")).at("calibrazione"));
+    for (const char* frase : {"Il disegno della schedina segue i valori a ogni cambio, salvati o no",
+                              "l'anteprima resta quella che si vedeva",
+                              "Dopo il salvataggio il pulsante dice \"Salvato\", finché un valore non cambia e torna \"OK\"",
+                              "Prima di ogni calibrazione le schedine si stampano con le misure che la finestra mostra"})
+        EXPECT_NE(guida.find(frase), std::string::npos) << "the help no longer says: " << frase;
+
+    // A Lotto slip printed before any calibration, and again once the window's values are saved.
+    Esegui("open frmGiocate\nset frmGiocate.chkRuota(1) 1\nset frmGiocate.txtEstratto(1) 44\n"
+           "set frmGiocate.txtEstratto(2) 5\nset frmGiocate.txtImporto(2) 1\nclick frmGiocate.cmdAggiungi");
+    const std::string stampa = "\nanswer printer 1\nmodal frmStampaBollette: set frmStampaBollette.txtAlla 1; click "
+                               "frmStampaBollette.cmdOk\nclick frmGiocate.cmdStampaBollette\ndump printed";
+    const std::string primaDellaCalibrazione = Esegui(stampa);
+    ASSERT_NE(primaDellaCalibrazione.find("pset"), std::string::npos) << primaDellaCalibrazione;
+    EXPECT_EQ(Esegui("open frmProvaStampaC\nkey frmProvaStampaC Enter\nclose frmProvaStampaC" + stampa),
+              primaDellaCalibrazione);
+
+    for (const std::string w :
+         {"frmProvaStampaC", "frmProvaStampaD", "frmProvaStampaE", "frmProvaStampaF", "frmProvaStampaG"}) {
+        SCOPED_TRACE(w);
+        const std::string finestre = Esegui("open " + w + "\ndump forms");
+        const auto inizio = finestre.find(w + " shown \"");
+        ASSERT_NE(inizio, std::string::npos) << finestre;
+        const auto a = inizio + w.size() + 8;
+        const std::string titolo = finestre.substr(a, finestre.find('"', a) - a);
+        EXPECT_NE(guida.find("\"" + titolo + "\""), std::string::npos) << titolo;
+
+        const std::string margine = Piana(Esegui("dump " + w + ".UpDownMargineSuperiore"));
+        const std::string spinner = "\nset " + w + ".UpDownMargineSuperiore ";
+        const std::string anteprima = "\ndump " + w + ".picSchedina picture\necho |";
+        const std::string ok = "\ndump " + w + ".cmdOk caption";
+        const std::string out = Esegui(anteprima + spinner + std::to_string(std::stoi(margine) - 30) + anteprima +
+                                       ok + "\nkey " + w + " Enter" + ok + "\necho |" + anteprima + spinner +
+                                       margine + ok + "\nclose " + w);
+        std::vector<std::string> parti;
+        std::istringstream righe(out);
+        for (std::string parte; std::getline(righe, parte, '|');) parti.push_back(parte);
+        ASSERT_EQ(parti.size(), 5u) << out;
+        EXPECT_NE(parti[0], parti[1]) << "the preview does not follow the box";
+        EXPECT_EQ(Piana(parti[2]), "OK Salvato");
+        EXPECT_EQ(parti[3], parti[1]) << "OK without changes draws another slip";
+        EXPECT_EQ(Piana(parti[4]), "OK");
+    }
+    // The Lotto slip's stored top margin is now the one saved last, 30 twips higher up.
+    EXPECT_NE(Esegui(stampa), primaDellaCalibrazione);
 }
 
 // Each worked example of every page has its entry above, section by section.
