@@ -74,7 +74,7 @@ void StampaCentrata120(ui::Printer& p, const std::string& testo) {
 } // namespace
 
 int RientroCentrato120(const std::string& testo) {
-    const double n = vb::Round((static_cast<double>(Colonne) - static_cast<double>(testo.size())) / 2.0);
+    const double n = vb::Round((static_cast<double>(Colonne) - static_cast<double>(vb::Len(testo))) / 2.0);
     return static_cast<int>(n);
 }
 
@@ -211,17 +211,21 @@ void StampaTrevanza(ui::Printer& p, int copie, const TrevanzaMostrata& m) {
         p.Print();
         StampaDa(p, 3, testa);
         p.Print();
+        const auto testataPagina = [&] {
+            p.Print();
+            p.Print();
+            StampaDa(p, 3, testa);
+            p.Print();
+        };
+        // The first page ends after its counted rows; every later page holds the rows that
+        // fit on it and opens with the table header, whoever starts it.
+        ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { testataPagina(); });
         int contatore = distanze.size() == 1 ? 10 : 11;
         for (const auto& voce : m.Voci) {
             p.Print(RigaTabella(voce));
-            ++contatore;
-            if (contatore == 40 || contatore == 90) {
+            if (++contatore == 40) {
                 p.NewPage();
-                p.Print();
-                p.Print();
-                StampaDa(p, 3, testa);
-                p.Print();
-                contatore += 4;
+                testataPagina();
             }
         }
         p.NewPage();

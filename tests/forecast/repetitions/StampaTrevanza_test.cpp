@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <numeric>
 
 namespace {
 
@@ -119,35 +121,61 @@ struct RaccoltaTrevanza : ui::PrintSink {
     void Print(const ui::PrintDocument& d) override { Documenti.push_back(d); }
 };
 
-TEST(TrevanzaStampa, PrintsLandscapeWithPageBreaksAfterThe30thAnd76thRow) {
+TEST(TrevanzaStampa, TheFirstPageEndsAfterItsCountedRowsAndEveryLaterPageOpensWithTheTableHeader) {
     for (bool dueRighe : {false, true}) {
         tz::TrevanzaMostrata m = Mostrata();
         if (dueRighe) m.Quale.fill(true);
-        for (int i = 1; i <= 100; ++i) m.Voci.push_back({std::to_string(i), "1"});
+        constexpr int Righe = 130;
+        for (int i = 1; i <= Righe; ++i) m.Voci.push_back({std::to_string(i), "1"});
         ui::Printer p;
         RaccoltaTrevanza raccolta;
         p.SetSink(&raccolta);
-        tz::StampaTrevanza(p, 1, m);
+        tz::StampaTrevanza(p, 2, m);
         EXPECT_EQ(p.Orientation(), ui::vbPRORPortrait);
         ASSERT_EQ(raccolta.Documenti.size(), 1u);
-        const auto& pagine = raccolta.Documenti[0].Pages;
-        // The printout's second page, 4 heading lines and 46 rows, is two lines more than a
-        // landscape page of Courier New 10 holds: its last two rows go on on a page of their own.
-        // (They were drawn below the bottom of the paper.)
-        EXPECT_EQ(prova::TestiFuoriPagina(raccolta.Documenti[0]), std::vector<std::string>{});
-        ASSERT_EQ(pagine.size(), 4u) << dueRighe;
-        EXPECT_GT(pagine[0].Width, pagine[0].Height);
-        const auto ultima = [](const ui::PrintPage& pagina) {
-            std::string u;
-            for (const auto& r : prova::RigheStampate(pagina))
-                if (r.size() > 7 && std::isdigit(static_cast<unsigned char>(r[6])) && r.find("Numero") == std::string::npos) u = r;
-            return std::stoi(u.substr(4, 3));
-        };
-        EXPECT_EQ(ultima(pagine[0]), dueRighe ? 29 : 30);
-        EXPECT_EQ(ultima(pagine[1]), dueRighe ? 73 : 74);
-        EXPECT_EQ(ultima(pagine[2]), dueRighe ? 75 : 76);
-        EXPECT_EQ(ultima(pagine[3]), 100);
+        const auto& documento = raccolta.Documenti[0];
+        EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
+        EXPECT_GT(documento.Pages[0].Width, documento.Pages[0].Height);
+        // Each page: whether it opens with the report title, whether the table header is on
+        // it, and its rows in order.
+        std::vector<std::vector<int>> righePagine;
+        int copieIniziate = 0;
+        for (const auto& pagina : documento.Pages) {
+            const auto righe = prova::RigheStampate(pagina);
+            const bool titolo = std::any_of(righe.begin(), righe.end(),
+                                            [](const std::string& r) { return r.find("Ricerca precursori") != std::string::npos; });
+            copieIniziate += titolo;
+            const auto header = std::find_if(righe.begin(), righe.end(), [](const std::string& r) {
+                return r.rfind("   Numero  Sortite     A   B", 0) == 0;
+            });
+            ASSERT_NE(header, righe.end()) << "a page without the table header";
+            if (!titolo) {
+                // Two empty lines, the header, an empty line, then the rows.
+                EXPECT_EQ(header - righe.begin(), 2) << dueRighe;
+            }
+            std::vector<int> numeri;
+            for (auto r = header + 1; r != righe.end(); ++r)
+                if (r->size() > 7 && std::isdigit(static_cast<unsigned char>((*r)[6]))) numeri.push_back(std::stoi(r->substr(4, 3)));
+            if (titolo) righePagine.emplace_back();
+            righePagine.back().insert(righePagine.back().end(), numeri.begin(), numeri.end());
+            // No page holds a stub of one or two rows.
+            EXPECT_GT(numeri.size(), 2u) << dueRighe;
+        }
+        EXPECT_EQ(copieIniziate, 2);
+        std::vector<int> tutte(Righe);
+        std::iota(tutte.begin(), tutte.end(), 1);
+        for (const auto& copia : righePagine) EXPECT_EQ(copia, tutte) << dueRighe;
+        // The first page of each copy still ends after its 30th row (29th with a two-line rows line).
+        const auto primaPagina = prova::RigheStampate(documento.Pages[0]);
+        std::string ultima;
+        for (const auto& r : primaPagina)
+            if (r.size() > 7 && std::isdigit(static_cast<unsigned char>(r[6])) && r.find("Numero") == std::string::npos) ultima = r;
+        EXPECT_EQ(std::stoi(ultima.substr(4, 3)), dueRighe ? 29 : 30);
     }
+}
+
+TEST(TrevanzaStampa, TitlesCentreOnCharactersNotBytes) {
+    EXPECT_EQ(tz::RientroCentrato120("Citt\u00e0 " + std::string(8, 'x')), tz::RientroCentrato120(std::string(14, 'x')));
 }
 
 } // namespace
