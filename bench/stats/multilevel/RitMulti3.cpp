@@ -57,10 +57,11 @@ void RitMulti3_RapportoTerzineTutte(benchmark::State& state) {
 void RitMulti3_PagineTerzineTutte(benchmark::State& state) {
     const auto liste = Liste(Terzine());
     for (auto _ : state) {
-        std::size_t pagine = 0;
-        stats::PerPaginaRitardiMultilivello(Intestazione(), liste, "01/01/2021 - 00:00:00",
-                                            [&](const stats::PaginaStampa&) { ++pagine; });
-        benchmark::DoNotOptimize(pagine);
+        std::size_t righe = 0;
+        for (std::size_t b = 0; b < stats::BlocchiMultilivello; ++b)
+            righe += stats::TestataRitardiMultilivello(Intestazione(), liste, b, "01/01/2021 - 00:00:00", 1).size() +
+                     stats::RigheBloccoMultilivello(liste, b).size();
+        benchmark::DoNotOptimize(righe);
     }
 }
 

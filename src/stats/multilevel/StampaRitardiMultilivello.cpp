@@ -84,66 +84,65 @@ PaginaStampa Testata(const common::IntestazioneAnalisi& t, const ListeMultilivel
 
 } // namespace
 
-void PerPaginaRitardiMultilivello(const common::IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
-                                  const std::string& adesso, const std::function<void(const PaginaStampa&)>& consegna) {
-    int numero = 0;
-    for (std::size_t b = 0; b < 4; ++b) {
-        const auto blocco = ListeBlocco(b);
-        const std::size_t righe = Righe(liste, blocco);
-        PaginaStampa pagina = Testata(t, liste, blocco, adesso, ++numero);
-        int sullaPagina = 0;
-        for (std::size_t i = 0; i < righe; ++i) {
-            if (sullaPagina == RigheMultilivelloPerPagina) {
-                consegna(pagina);
-                pagina = Testata(t, liste, blocco, adesso, ++numero);
-                sullaPagina = 0;
+PaginaStampa TestataRitardiMultilivello(const common::IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
+                                        std::size_t blocco, const std::string& adesso, int pagina) {
+    return Testata(t, liste, ListeBlocco(blocco), adesso, pagina);
+}
+
+PaginaStampa RigheBloccoMultilivello(const ListeMultilivelloMostrate& liste, std::size_t b) {
+    const auto blocco = ListeBlocco(b);
+    const std::size_t righe = Righe(liste, blocco);
+    PaginaStampa pagina;
+    pagina.reserve(righe);
+    for (std::size_t i = 0; i < righe; ++i) {
+        RigaStampa riga;
+        int fine = 0;
+        for (std::size_t n = 0; n < blocco.size(); ++n) {
+            const auto& lista = liste[blocco[n]];
+            if (i >= lista.Conta()) continue;
+            const auto celle = Celle(lista.Riga(i));
+            const int base = 28 * static_cast<int>(n);
+            const int colonne[3] = {base + 5, base + 15, base + 25};
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (celle[k].empty()) continue;
+                riga.push_back({Inizio(colonne[k], fine, celle[k]), celle[k], k == 0});
             }
-            RigaStampa riga;
-            int fine = 0;
-            for (std::size_t n = 0; n < blocco.size(); ++n) {
-                const auto& lista = liste[blocco[n]];
-                if (i >= lista.Conta()) continue;
-                const auto celle = Celle(lista.Riga(i));
-                const int base = 28 * static_cast<int>(n);
-                const int colonne[3] = {base + 5, base + 15, base + 25};
-                for (std::size_t k = 0; k < 3; ++k) {
-                    if (celle[k].empty()) continue;
-                    riga.push_back({Inizio(colonne[k], fine, celle[k]), celle[k], k == 0});
-                }
-            }
-            pagina.push_back(std::move(riga));
-            ++sullaPagina;
         }
-        consegna(pagina);
+        pagina.push_back(std::move(riga));
+    }
+    return pagina;
+}
+
+namespace {
+
+void Stampa(ui::Printer& p, const PaginaStampa& righe) {
+    for (const RigaStampa& riga : righe) {
+        for (const PezzoStampa& pezzo : riga) {
+            p.Font.Bold = pezzo.Grassetto;
+            p.Tab(pezzo.Colonna);
+            p.PrintInline(pezzo.Testo);
+        }
+        p.Font.Bold = false;
+        p.Print();
     }
 }
 
-std::vector<PaginaStampa> PagineRitardiMultilivello(const common::IntestazioneAnalisi& t,
-                                                    const ListeMultilivelloMostrate& liste, const std::string& adesso) {
-    std::vector<PaginaStampa> pagine;
-    PerPaginaRitardiMultilivello(t, liste, adesso, [&](const PaginaStampa& p) { pagine.push_back(p); });
-    return pagine;
-}
+} // namespace
 
 void StampaRitardiMultilivello(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
                                const ListeMultilivelloMostrate& liste, const std::string& adesso) {
     for (int copia = 0; copia < copie; ++copia) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
-        bool prima = true;
-        PerPaginaRitardiMultilivello(t, liste, adesso, [&](const PaginaStampa& pagina) {
-            if (!prima) p.NewPage();
-            prima = false;
-            for (const RigaStampa& riga : pagina) {
-                for (const PezzoStampa& pezzo : riga) {
-                    p.Font.Bold = pezzo.Grassetto;
-                    p.Tab(pezzo.Colonna);
-                    p.PrintInline(pezzo.Testo);
-                }
-                p.Font.Bold = false;
-                p.Print();
-            }
-        });
+        // Every block opens a page; its rows run on over the pages they fill, each under the
+        // block's header with the page's own number, counted through the copy's job.
+        for (std::size_t b = 0; b < BlocchiMultilivello; ++b) {
+            if (b > 0) p.NewPage();
+            Stampa(p, TestataRitardiMultilivello(t, liste, b, adesso, p.Page()));
+            ui::PageHeadingScope testata(
+                p, [&](ui::Printer&) { Stampa(p, TestataRitardiMultilivello(t, liste, b, adesso, p.Page())); });
+            Stampa(p, RigheBloccoMultilivello(liste, b));
+        }
         p.EndDoc();
     }
 }

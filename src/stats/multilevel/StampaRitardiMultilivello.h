@@ -39,16 +39,16 @@ struct PezzoStampa {
 using RigaStampa = std::vector<PezzoStampa>; // no piece: an empty line
 using PaginaStampa = std::vector<RigaStampa>;
 
-// Rows on a page below its header before a page break.
-constexpr int RigheMultilivelloPerPagina = 59;
-
-// The pages of one copy, handed over one at a time; adesso is "dd/mm/yyyy - hh:mm:ss".
-// Every block starts a new page; page numbers run from 1 through the four blocks.
-void PerPaginaRitardiMultilivello(const common::IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
-                                  const std::string& adesso, const std::function<void(const PaginaStampa&)>& pagina);
-std::vector<PaginaStampa> PagineRitardiMultilivello(const common::IntestazioneAnalisi& t,
-                                                    const ListeMultilivelloMostrate& liste, const std::string& adesso);
-// Each copy as a print job of its own in Courier New 10.
+// The blocks: lists 0-2, 3-5, 6-8 and list 9 alone.
+constexpr std::size_t BlocchiMultilivello = 4;
+// The page header of block b (from 0) on page pagina; adesso is "dd/mm/yyyy - hh:mm:ss".
+PaginaStampa TestataRitardiMultilivello(const common::IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
+                                        std::size_t blocco, const std::string& adesso, int pagina);
+// The rows of block b, one printed line each.
+PaginaStampa RigheBloccoMultilivello(const ListeMultilivelloMostrate& liste, std::size_t blocco);
+// Each copy as a print job of its own in Courier New 10: every block from a new page, its
+// rows over as many pages as they fill, each page under the block's header and numbered
+// from 1 through the job.
 void StampaRitardiMultilivello(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
                                const ListeMultilivelloMostrate& liste, const std::string& adesso);
 

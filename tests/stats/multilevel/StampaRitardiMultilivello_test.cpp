@@ -1,6 +1,6 @@
-// The multilevel delays' printout and report as lines: the four blocks, page breaks after
-// 59 rows with page numbers running on, the row of a list without results, and cells too
-// wide for their place.
+// The multilevel delays' printout and report as lines: the four blocks, their page headers
+// with the page's number, the row of a list without results, and cells too wide for their
+// place.
 #include "stats/multilevel/StampaRitardiMultilivello.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +61,18 @@ common::IntestazioneAnalisi Tutte() {
     return t;
 }
 
-TEST(StampaRitardiMultilivello, FourBlocksWithPageBreaksAfter59Rows) {
-    const auto pagine = stats::PagineRitardiMultilivello(Tutte(), Liste(), Adesso);
-    // Block 0: 59 + 1 rows on pages 1 and 2; blocks 1 and 2 without rows; list 9 alone.
-    ASSERT_EQ(pagine.size(), 5u);
-    const PaginaStampa& p1 = pagine[0];
-    ASSERT_EQ(p1.size(), 11u + 59u);
+// A block as printed on its first page: its header, then its rows.
+PaginaStampa Blocco(const ListeMultilivelloMostrate& liste, std::size_t b, int pagina) {
+    PaginaStampa righe = stats::TestataRitardiMultilivello(Tutte(), liste, b, Adesso, pagina);
+    for (auto& r : stats::RigheBloccoMultilivello(liste, b)) righe.push_back(std::move(r));
+    return righe;
+}
+
+TEST(StampaRitardiMultilivello, FourBlocksEachUnderItsHeader) {
+    const auto liste = Liste();
+    // Block 0: 60 rows; blocks 1 and 2 without rows; list 9 alone.
+    const PaginaStampa p1 = Blocco(liste, 0, 1);
+    ASSERT_EQ(p1.size(), 11u + 60u);
     std::string grassetti;
     EXPECT_EQ(Testo(p1[0]), "");
     EXPECT_EQ(Testo(p1[1], &grassetti), std::string(11, ' ') + "Quintara - Ritardo multilivello - " + Adesso);
@@ -89,17 +95,18 @@ TEST(StampaRitardiMultilivello, FourBlocksWithPageBreaksAfter59Rows) {
     EXPECT_EQ(grassetti, "1. 2*--*") << "numbers bold";
     EXPECT_EQ(Testo(p1[12]), AColonne({{5, "1. 2"}, {15, "BA NA"}, {25, " 12"}})) << "a shorter list leaves blanks";
 
-    const PaginaStampa& p2 = pagine[1];
-    ASSERT_EQ(p2.size(), 12u);
-    EXPECT_EQ(Testo(p2[7]), "  " + Cornice3 + " P.2") << "the 60th row opens a page under a full header";
+    const PaginaStampa p2 = stats::TestataRitardiMultilivello(Tutte(), liste, 0, Adesso, 2);
+    ASSERT_EQ(p2.size(), 11u);
+    EXPECT_EQ(Testo(p2[7]), "  " + Cornice3 + " P.2") << "a further page of the block: the header with its number";
     EXPECT_EQ(Testo(p2[1]), Testo(p1[1]));
 
-    EXPECT_EQ(pagine[2].size(), 11u) << "a block without rows still has its page";
-    EXPECT_EQ(Testo(pagine[2][7]), "  " + Cornice3 + " P.3");
-    EXPECT_EQ(Testo(pagine[2][8]), "  | Liv.   4                  | Liv.   5                  | Liv.   6                  |");
+    EXPECT_EQ(Blocco(liste, 1, 3).size(), 11u) << "a block without rows still has its header";
+    EXPECT_EQ(Testo(Blocco(liste, 1, 3)[7]), "  " + Cornice3 + " P.3");
+    EXPECT_EQ(Testo(Blocco(liste, 1, 3)[8]),
+              "  | Liv.   4                  | Liv.   5                  | Liv.   6                  |");
 
     // List 9 alone, without column titles; a four-digit delay stays whole.
-    const PaginaStampa& p5 = pagine[4];
+    const PaginaStampa p5 = Blocco(liste, 3, 5);
     ASSERT_EQ(p5.size(), 11u);
     EXPECT_EQ(Testo(p5[7]), "  *---------------------------* P.5");
     EXPECT_EQ(Testo(p5[8]), "  | Liv.  10                  |");
@@ -107,21 +114,11 @@ TEST(StampaRitardiMultilivello, FourBlocksWithPageBreaksAfter59Rows) {
     EXPECT_EQ(Testo(p5[10]), AColonne({{5, "90"}, {15, "Tutte sel."}, {25, "1234"}}));
 }
 
-TEST(StampaRitardiMultilivello, ExactlyFiftyNineRowsFitOnePage) {
-    auto liste = Liste();
-    liste[0].Righe.resize(59);
-    const auto pagine = stats::PagineRitardiMultilivello(Tutte(), liste, Adesso);
-    ASSERT_EQ(pagine.size(), 4u);
-    EXPECT_EQ(pagine[0].size(), 11u + 59u);
-    EXPECT_EQ(Testo(pagine[3][7]), "  *---------------------------* P.4");
-}
-
 TEST(StampaRitardiMultilivello, AWideCellPushesOnlyWhatFollowsOnItsLine) {
     ListeMultilivelloMostrate liste;
     liste[0].Righe.push_back({"1", "BA CA FI GE MI", "5"});
     liste[1].Righe.push_back({"2", "CA", "10000"});
-    const auto pagine = stats::PagineRitardiMultilivello(Tutte(), liste, Adesso);
-    EXPECT_EQ(Testo(pagine[0][11]),
+    EXPECT_EQ(Testo(stats::RigheBloccoMultilivello(liste, 0)[0]),
               AColonne({{5, " 1"}, {15, "BA CA FI GE MI"}, {30, "  5"}, {33, " 2"}, {43, " CA"}, {53, "10000"}}));
     const auto righe = stats::RapportoRitardiMultilivello(Tutte(), liste, Adesso);
     EXPECT_EQ(righe[13],

@@ -418,23 +418,46 @@ TEST_F(RitMulti3Finestra, ListsWithoutResultsShowTheirPlaceholderRow) {
 TEST_F(RitMulti3Finestra, PrintsFourBlocksAndWritesTheReport) {
     Apri();
     platform.SetNow(std::chrono::system_clock::from_time_t(0));
-    // Pooled: 90 rows a list, so each block of three takes two pages (59 + 31). The 11 lines of
-    // the heading and 59 rows are one line more than a page of Courier New 10 holds: the 59th
-    // row goes on at the top of a page of its own. (It was drawn below the bottom of the paper.)
+    // Pooled: 90 rows a list. A page of Courier New 10 holds 69 lines: a block of three takes
+    // two pages (its 11 header lines and 58 rows, then the header again and 32 rows), list 9
+    // alone two (10 and 59, then 10 and 31).
     Esegui(Scelta({1, 6}, "Tutte le ruote selez.", "1 Numero", 4100) +
            "click frmRitMulti3.cmdCalcola\nanswer printer 2\nclick frmRitMulti3.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 2u) << "each copy a job of its own";
     const auto& pagine = platform.Documents()[1].Pages;
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[1]), std::vector<std::string>{});
-    ASSERT_EQ(pagine.size(), 11u);
-    EXPECT_EQ(prova::RigheStampate(pagine[1]).size(), 1u);
-    const auto p1 = prova::RigheStampate(pagine[0]), p2 = prova::RigheStampate(pagine[2]);
+    ASSERT_EQ(pagine.size(), 8u);
+    const auto p1 = prova::RigheStampate(pagine[0]), p2 = prova::RigheStampate(pagine[1]);
     EXPECT_EQ(p1.at(3), std::string(20, ' ') + " Sulla ruota/e di BA NA  al " + DataDi(4100));
     EXPECT_EQ(p1.at(7), "  *---------------------------*---------------------------*---------------------------* P.1");
     EXPECT_EQ(p1.size(), 11u + 58u);
-    EXPECT_EQ(p2.at(7).substr(87), " P.2");
-    EXPECT_EQ(p2.size(), 11u + 31u);
-    const auto ultima = prova::RigheStampate(pagine[10]);
+    ASSERT_EQ(p2.size(), 11u + 32u);
+    // Every page opens with the header of its block and its own number, copy 2 from P.1 again;
+    // every row of the block once, in order, over its two pages.
+    for (std::size_t n = 0; n < pagine.size(); ++n) {
+        SCOPED_TRACE(n);
+        const auto righe = prova::RigheStampate(pagine[n]);
+        const std::size_t testata = n < 6 ? 11 : 10;
+        ASSERT_GT(righe.size(), testata);
+        EXPECT_EQ(righe.at(1), p1.at(1));
+        EXPECT_EQ(righe.at(3), p1.at(3));
+        const std::string numero = " P." + std::to_string(n + 1);
+        EXPECT_EQ(righe.at(7).substr(righe.at(7).size() - numero.size()), numero);
+        EXPECT_EQ(righe.at(testata - 1), righe.at(7).substr(0, righe.at(7).size() - numero.size()));
+        if (n % 2 == 1) {
+            auto blocco = prova::RigheStampate(pagine[n - 1]);
+            blocco.erase(blocco.begin(), blocco.begin() + static_cast<long>(testata));
+            std::vector<std::string> resto(righe.begin() + static_cast<long>(testata), righe.end());
+            blocco.insert(blocco.end(), resto.begin(), resto.end());
+            ASSERT_EQ(blocco.size(), 90u);
+            for (std::size_t i = 0; i < 90; ++i)
+                EXPECT_EQ(vb::Trim(blocco[i].substr(0, 6)),
+                          vb::Trim(f().ListView[n < 6 ? 3 * (n / 2) : 9].CellText(static_cast<int>(i + 1), 0)))
+                    << "row " << i + 1;
+        }
+    }
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[0].Pages[0]).at(7), p1.at(7)) << "copy 1 from P.1";
+    const auto ultima = prova::RigheStampate(pagine[7]);
     EXPECT_EQ(ultima.at(7), "  *---------------------------* P.8");
     EXPECT_EQ(ultima.at(8), "  | Liv.  10                  |");
     const auto riga = Righe(0)[0];
