@@ -166,16 +166,18 @@ std::string RigaFile10eLotto(std::string_view data, const std::array<std::int32_
     return t;
 }
 
-std::vector<PaginaStampa> Pagine10eLotto(const std::string& titolo, const std::string& sottotitolo,
-                                         const std::vector<std::string>& righe) {
-    std::vector<PaginaStampa> pagine;
-    for (std::size_t inizio = 0; inizio < righe.size(); inizio += 55) {
-        PaginaStampa pagina;
-        IntestazioneTitolo(pagina, titolo, sottotitolo, static_cast<int>(pagine.size()) + 1);
-        for (std::size_t r = inizio; r < righe.size() && r < inizio + 55; ++r) pagina.push_back(Posto(3, righe[r]));
-        pagine.push_back(std::move(pagina));
-    }
-    return pagine;
+CopiaConTestata Pagine10eLotto(const std::string& titolo, const std::string& sottotitolo,
+                               const std::vector<std::string>& righe) {
+    CopiaConTestata copia;
+    copia.Testata = [titolo, sottotitolo](int numero) {
+        PaginaStampa testata;
+        IntestazioneTitolo(testata, titolo, sottotitolo, numero);
+        return testata;
+    };
+    if (righe.empty()) return copia;
+    copia.Righe = copia.Testata(1);
+    for (const std::string& r : righe) copia.Righe.push_back(Posto(3, r));
+    return copia;
 }
 
 // --- SuperEnalotto ---
@@ -198,23 +200,23 @@ std::string RigaFileSuper(std::string_view data, const std::array<std::int32_t, 
     return t;
 }
 
-std::vector<PaginaStampa> PagineSuper(const std::vector<std::string>& righe) {
-    static const std::string Regola(59, '=');
-    std::vector<PaginaStampa> pagine;
-    std::size_t r = 0;
-    do {
-        PaginaStampa pagina;
-        pagina.push_back({});
-        pagina.push_back(Posto(58, "Pag." + vb::ADestra(pagine.size() + 1, 3)));
-        pagina.push_back({});
-        pagina.push_back(Posto(6, Regola));
-        pagina.push_back(Posto(6, "|    DATA    |      N U M E R I       | JOLLY | SUPERSTAR |"));
-        pagina.push_back(Posto(6, Regola));
-        pagina.push_back({});
-        for (std::size_t n = 0; n < 54 && r < righe.size(); ++n, ++r) pagina.push_back({RTrim(righe[r])});
-        pagine.push_back(std::move(pagina));
-    } while (r < righe.size());
-    return pagine;
+CopiaConTestata PagineSuper(const std::vector<std::string>& righe) {
+    CopiaConTestata copia;
+    copia.Testata = [](int numero) {
+        static const std::string Regola(59, '=');
+        PaginaStampa testata;
+        testata.push_back({});
+        testata.push_back(Posto(58, "Pag." + vb::ADestra(numero, 3)));
+        testata.push_back({});
+        testata.push_back(Posto(6, Regola));
+        testata.push_back(Posto(6, "|    DATA    |      N U M E R I       | JOLLY | SUPERSTAR |"));
+        testata.push_back(Posto(6, Regola));
+        testata.push_back({});
+        return testata;
+    };
+    copia.Righe = copia.Testata(1);
+    for (const std::string& r : righe) copia.Righe.push_back({RTrim(r)});
+    return copia;
 }
 
 } // namespace archive

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,14 @@ struct RigaStampa {
 };
 using PaginaStampa = std::vector<RigaStampa>;
 
+// One copy of a print whose page header opens every page: the first page as built, its
+// rows running on over as many pages as they fill; each page the printer starts opens
+// with the header of its number (2, 3, ...).
+struct CopiaConTestata {
+    PaginaStampa Righe; // the first page's header and every row; nothing to print when empty
+    std::function<PaginaStampa(int numero)> Testata;
+};
+
 // --- Lotto -------------------------------------------------------------------------
 
 // A 30-character line of the Lotto text file: date, wheel code, five numbers "00".
@@ -74,8 +83,8 @@ std::vector<PaginaStampa> PagineRuota(const std::string& titolo, const std::stri
 std::string RigaStampa10eLotto(std::string_view data, const std::array<std::int32_t, 21>& numeri);
 // The 72-character text-file line: date, three blanks, twenty numbers "00".
 std::string RigaFile10eLotto(std::string_view data, const std::array<std::int32_t, 21>& numeri);
-// 55 rows to a page under the page header; no page when there is no row.
-std::vector<PaginaStampa> Pagine10eLotto(const std::string& titolo, const std::string& sottotitolo,
+// The rows under the page header of every page; nothing to print when there is no row.
+CopiaConTestata Pagine10eLotto(const std::string& titolo, const std::string& sottotitolo,
                                          const std::vector<std::string>& righe);
 
 // --- SuperEnalotto -----------------------------------------------------------------
@@ -84,8 +93,8 @@ std::vector<PaginaStampa> Pagine10eLotto(const std::string& titolo, const std::s
 std::string RigaStampaSuper(std::string_view data, const std::array<std::int32_t, 8>& numeri);
 // The 42-character text-file line.
 std::string RigaFileSuper(std::string_view data, const std::array<std::int32_t, 8>& numeri);
-// 54 rows to a page under the table header; a print without rows still has its first page.
-std::vector<PaginaStampa> PagineSuper(const std::vector<std::string>& righe);
+// The rows under the table header of every page; a print without rows still has its first page.
+CopiaConTestata PagineSuper(const std::vector<std::string>& righe);
 
 // --- The draws of a range, as each print and text file takes them ------------------
 

@@ -32,27 +32,52 @@ void RiempiMesi(ui::ComboBox& lista) {
     lista.SetListIndex(0);
 }
 
+namespace {
+
+void StampaRighe(ui::Printer& p, const PaginaStampa& righe) {
+    for (const RigaStampa& riga : righe) {
+        p.Font.Bold = riga.Grassetto;
+        const std::size_t primo = riga.Testo.find_first_not_of(' ');
+        if (primo == std::string::npos) {
+            p.Print();
+            continue;
+        }
+        p.Tab(static_cast<int>(primo) + 1);
+        p.Print(riga.Testo.substr(primo));
+    }
+}
+
+} // namespace
+
 void StampaCopie(const std::vector<std::vector<PaginaStampa>>& copie, const std::string& luogo) {
     // A printer that fails is said, not passed over: the user would wait for pages.
     common::StampaProtetta([&](ui::Printer& p) {
         for (const std::vector<PaginaStampa>& pagine : copie) {
             for (std::size_t n = 0; n < pagine.size(); ++n) {
                 if (n > 0) p.NewPage();
-                for (const RigaStampa& riga : pagine[n]) {
-                    p.Font.Bold = riga.Grassetto;
-                    const std::size_t primo = riga.Testo.find_first_not_of(' ');
-                    if (primo == std::string::npos) {
-                        p.Print();
-                        continue;
-                    }
-                    p.Tab(static_cast<int>(primo) + 1);
-                    p.Print(riga.Testo.substr(primo));
-                }
+                StampaRighe(p, pagine[n]);
             }
             p.Font.Bold = false;
             p.EndDoc();
         }
     }, common::AvvisoStampa::Programma, luogo);
+}
+
+int StampaCopie(const std::vector<CopiaConTestata>& copie, const std::string& luogo) {
+    int pagine = 0;
+    common::StampaProtetta([&](ui::Printer& p) {
+        for (const CopiaConTestata& copia : copie) {
+            pagine = copia.Righe.empty() ? 0 : 1;
+            // The page ends where it is full, and the next opens with its own header.
+            ui::PageHeadingScope testataPagine(p, [&](ui::Printer& stampante) {
+                StampaRighe(stampante, copia.Testata(++pagine));
+            });
+            StampaRighe(p, copia.Righe);
+            p.Font.Bold = false;
+            p.EndDoc();
+        }
+    }, common::AvvisoStampa::Programma, luogo);
+    return pagine;
 }
 
 void ImpostaFiltriData(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi,
@@ -162,11 +187,10 @@ void StampaPeriodo::cmdStampa_Click() {
     }
     if (chkData.Value() == ui::vbChecked)
         sottotitolo += " - Solo date vicine al " + cboGiorno.Text() + " " + cboMesi1.Text();
-    std::vector<std::vector<PaginaStampa>> copie;
+    std::vector<CopiaConTestata> copie;
     for (int copia = 0; copia < std::max(1, richiesta.Copies); ++copia)
         copie.push_back(Pagine(inizio, fine, filtro, titolo, sottotitolo));
-    NumeroPagina = copie.empty() ? 0 : static_cast<std::int32_t>(copie.back().size());
-    StampaCopie(copie, Caption());
+    NumeroPagina = StampaCopie(copie, Caption());
 }
 
 void StampaPeriodo::cmdPrintToFile_Click() {

@@ -22,6 +22,9 @@ void RiempiMesi(ui::ComboBox& lista);
 // Prints the pages of every copy as documents of their own; "Courier New" 12 unless
 // the caller set another font. A failure is reported and drops the document.
 void StampaCopie(const std::vector<std::vector<PaginaStampa>>& copie, const std::string& luogo);
+// The same for copies whose page header opens every page the rows fill; the number of
+// pages of the last copy.
+int StampaCopie(const std::vector<CopiaConTestata>& copie, const std::string& luogo);
 // The two date filters as the three printout windows open them: both off, their lists
 // filled (days 1 to 31, the month names) and disabled until their box is ticked.
 void ImpostaFiltriData(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi,
@@ -67,7 +70,7 @@ protected:
     virtual std::int32_t PrimaEstrazione() const = 0;
     virtual std::int32_t UltimaEstrazione() const = 0;
     virtual std::string NomeFile() const = 0;
-    virtual std::vector<PaginaStampa> Pagine(std::int32_t inizio, std::int32_t fine, FiltroStampa filtro,
+    virtual CopiaConTestata Pagine(std::int32_t inizio, std::int32_t fine, FiltroStampa filtro,
                                              const std::string& titolo, const std::string& sottotitolo) = 0;
     virtual std::vector<std::string> RigheFile(std::int32_t inizio, std::int32_t fine, int mese, int giorno) = 0;
 

@@ -11,7 +11,7 @@ std::int32_t frmStampaEstrazioni10eLotto::PrimaEstrazione() const { return commo
 
 std::int32_t frmStampaEstrazioni10eLotto::UltimaEstrazione() const { return common::ctx().NumeroEstrazioni; }
 
-std::vector<PaginaStampa> frmStampaEstrazioni10eLotto::Pagine(std::int32_t inizio, std::int32_t fine,
+CopiaConTestata frmStampaEstrazioni10eLotto::Pagine(std::int32_t inizio, std::int32_t fine,
                                                               FiltroStampa filtro, const std::string& titolo,
                                                               const std::string& sottotitolo) {
     return Pagine10eLotto(titolo, sottotitolo, RigheStampa10eLotto(inizio, fine, filtro));

@@ -15,7 +15,7 @@ std::int32_t frmStampaEstrazioniSuperEnalotto::PrimaEstrazione() const { return 
 std::int32_t frmStampaEstrazioniSuperEnalotto::UltimaEstrazione() const { return common::ctx().NumeroEstrazioniSuper; }
 
 // The page header carries the table heads only: no title and no filter line.
-std::vector<PaginaStampa> frmStampaEstrazioniSuperEnalotto::Pagine(std::int32_t inizio, std::int32_t fine,
+CopiaConTestata frmStampaEstrazioniSuperEnalotto::Pagine(std::int32_t inizio, std::int32_t fine,
                                                                    FiltroStampa filtro, const std::string&,
                                                                    const std::string&) {
     return PagineSuper(RigheStampaSuper(inizio, fine, filtro));

@@ -13,6 +13,12 @@
 
 namespace {
 
+std::int32_t Seriale(const std::string& data) {
+    std::int32_t serial = 0;
+    EXPECT_TRUE(vb::ParseData(data, serial)) << data;
+    return serial;
+}
+
 std::string Venti() {
     std::string t;
     for (int k = 1; k <= 20; ++k) t += (k < 10 ? "  " : " ") + std::to_string(k);
@@ -85,13 +91,12 @@ TEST_F(StampaPeriodo, TenELottoPrintPagesAndFilters) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), "17/12/2024"); // the last draw on or before
     auto pagine = Pagine(0);
-    // 102 rows: 55 and 47. The first page's 61 lines are 4 more than a page of Courier New 12
-    // holds: they go on on a page of their own (they were drawn below the bottom of the paper).
+    // 102 rows: the page ends where it is full (57 lines of Courier New 12), and the next
+    // opens with the page header and its own number.
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    ASSERT_EQ(pagine.size(), 3u);
+    ASSERT_EQ(pagine.size(), 2u);
     const auto& p1 = pagine[0];
     ASSERT_EQ(p1.size(), 57u);
-    EXPECT_EQ(pagine[1].size(), 4u);
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[1], "      Quintara - Stampa estrazioni 10eLotto dal 03/01/2023 al 17/12/2024");
     EXPECT_EQ(p1[2], "");
@@ -101,8 +106,19 @@ TEST_F(StampaPeriodo, TenELottoPrintPagesAndFilters) {
     EXPECT_EQ(p1[6], "  03/01/2023  " + Venti());
     EXPECT_EQ(p1[16], "  14/03/2023  " + Venti());
     EXPECT_EQ(p1[17], "  28/03/2023  " + Venti()); // 21/03 has no 10eLotto draw
-    EXPECT_EQ(pagine[2][4], std::string(64, ' ') + "Pag.   2");
-    EXPECT_EQ(pagine[2].size(), 6u + 47u);
+    for (std::size_t r = 0; r < 6; ++r)
+        if (r != 4) EXPECT_EQ(pagine[1][r], p1[r]) << r;
+    EXPECT_EQ(pagine[1][4], std::string(64, ' ') + "Pag.   2");
+    {
+        // Every draw once, in order, the two pages together.
+        std::vector<std::string> date;
+        for (const auto& pagina : pagine)
+            for (std::size_t r = 6; r < pagina.size(); ++r) date.push_back(pagina[r].substr(2, 10));
+        ASSERT_EQ(date.size(), 102u);
+        for (std::size_t i = 1; i < date.size(); ++i)
+            EXPECT_LT(Seriale(date[i - 1]), Seriale(date[i])) << date[i];
+        EXPECT_EQ(date.back(), "17/12/2024");
+    }
     EXPECT_EQ(common::ctx().IndiceInizioRicerca, 1);
     EXPECT_EQ(common::ctx().IndiceFineRicerca, 103);
 
@@ -208,13 +224,12 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     platform.AnswerPrinter(1);
     f.cmdStampa.UserClick();
     auto pagine = Pagine(0);
-    // 59 rows: 54 and 5. The first page's 61 lines are 4 more than a page of Courier New 12
-    // holds: they go on on a page of their own (they were drawn below the bottom of the paper).
+    // 59 rows: the page ends where it is full (57 lines of Courier New 12), and the next
+    // opens with the table header and its own number.
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    ASSERT_EQ(pagine.size(), 3u);
+    ASSERT_EQ(pagine.size(), 2u);
     const auto& p1 = pagine[0];
     ASSERT_EQ(p1.size(), 57u);
-    EXPECT_EQ(pagine[1].size(), 4u);
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[1], std::string(57, ' ') + "Pag.  1");
     EXPECT_EQ(p1[2], "");
@@ -228,8 +243,24 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     // 04/02 lacks a number; 11/02 has no superstar.
     EXPECT_EQ(p1[11], std::string(7, ' ') + "11/02/1947    6 11 22 33 44 90" + std::string(11, ' ') + "7" +
                           std::string(9, ' ') + "-");
-    EXPECT_EQ(pagine[2][1], std::string(57, ' ') + "Pag.  2");
-    EXPECT_EQ(pagine[2].size(), 7u + 5u);
+    EXPECT_EQ(pagine[1][1], std::string(57, ' ') + "Pag.  2");
+    for (std::size_t r : {0u, 2u, 3u, 4u, 5u, 6u}) EXPECT_EQ(pagine[1][r], p1[r]) << r;
+    {
+        // Every draw with its numbers once, in order, the two pages together.
+        std::vector<std::string> date;
+        for (const auto& pagina : pagine)
+            for (std::size_t r = 7; r < pagina.size(); ++r) date.push_back(pagina[r].substr(7, 10));
+        ASSERT_EQ(date.size(), 59u);
+        for (std::size_t i = 1; i < date.size(); ++i) EXPECT_EQ(Seriale(date[i]) - Seriale(date[i - 1]), i == 4 ? 14 : 7) << i;
+    }
+    // Two copies: each its own document, numbered from page 1.
+    platform.AnswerPrinter(2);
+    f.cmdStampa.UserClick();
+    ASSERT_EQ(platform.Documents().size(), 3u);
+    for (std::size_t doc : {1u, 2u}) {
+        EXPECT_EQ(Pagine(doc), Pagine(0)) << doc;
+        EXPECT_EQ(Pagine(doc)[1][1], std::string(57, ' ') + "Pag.  2");
+    }
 
     // Nothing passes: the page header alone.
     f.chkMeseDi.UserClick();
@@ -237,7 +268,7 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     f.DTPickerA.UserSet("31/03/1947");
     platform.AnswerPrinter(1);
     f.cmdStampa.UserClick();
-    pagine = Pagine(1);
+    pagine = Pagine(3);
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_EQ(pagine[0].size(), 6u);
 
