@@ -33,6 +33,17 @@ void StampaTabella(ui::Printer& p) {
     }
 }
 
+// The heading of a page after the first: its page mark and the table lines.
+void StampaTestataSeguito(ui::Printer& p) {
+    p.Print();
+    p.Font.Bold = true;
+    p.Tab(ColonnaPagina);
+    p.Print("Pag. " + std::to_string(p.Page()));
+    p.Font.Bold = false;
+    p.Print();
+    StampaTabella(p);
+}
+
 void StampaRighe(ui::Printer& p, const ListeRitardiPosizione& liste, int da, int a) {
     for (int i = da; i <= a; ++i) {
         for (const VoceStampata& v : RigaStampaPosizione(liste, i)) {
@@ -66,17 +77,16 @@ void StampaCopia(ui::Printer& p, const common::IntestazioneAnalisi& t, const Lis
     p.Print();
     p.Font.Bold = false;
     StampaTabella(p);
+    // A page the rows fill before its last row goes on on a page of the printer's, under the
+    // heading of a second page with its own number; the rows from 46 on then follow there.
+    ui::PageHeadingScope seguito(p, [](ui::Printer& q) { StampaTestataSeguito(q); });
     const auto righe = static_cast<int>(RigheMassime(liste));
     StampaRighe(p, liste, 1, std::min(righe, RighePagina));
     if (PagineRitardiPosizione(liste) == 2) {
-        p.NewPage();
-        p.Print();
-        p.Font.Bold = true;
-        p.Tab(ColonnaPagina);
-        p.Print("Pag. 2");
-        p.Font.Bold = false;
-        p.Print();
-        StampaTabella(p);
+        if (p.Page() == 1) {
+            p.NewPage();
+            StampaTestataSeguito(p);
+        }
         StampaRighe(p, liste, RighePagina + 1, std::min(righe, 2 * RighePagina));
     }
 }

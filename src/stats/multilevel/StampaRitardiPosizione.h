@@ -27,7 +27,8 @@ std::string NomeRapportoRitardiPosizione(const common::IntestazioneAnalisi& t);
 std::string RigaRuoteStampaPosizione(const common::IntestazioneAnalisi& t);
 std::string RigaRuoteRapportoPosizione(const common::IntestazioneAnalisi& t);
 
-// Pages of each printed copy: 2 when a list holds more than 45 rows, else 1.
+// The pages a copy lays out: 2 when a list holds more than 45 rows, else 1 (a page the
+// paper cannot hold runs on to a page of the printer's).
 int PagineRitardiPosizione(const ListeRitardiPosizione& liste);
 
 // A text placed at a column (from 1) of a printed line, bold or not.
@@ -44,7 +45,8 @@ std::vector<VoceStampata> RigaStampaPosizione(const ListeRitardiPosizione& liste
 std::vector<std::string> RapportoRitardiPosizione(const common::IntestazioneAnalisi& t,
                                                   const ListeRitardiPosizione& liste, const std::string& dataOra);
 
-// Every copy as a document of its own in Courier New 12, its pages numbered from 1.
+// Every copy as a document of its own in Courier New 12, its pages numbered from 1; every
+// page after the first opens with its page mark and the table lines.
 void StampaRitardiPosizione(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
                             const ListeRitardiPosizione& liste, const std::string& dataOra);
 

@@ -157,28 +157,41 @@ TEST_F(frmRitPosDetFinestra, PrintsTwoPagesOnlyWhenMoreThan45NumbersAreListed) {
         EXPECT_EQ(due.back().substr(0, 16), "    65     0    ") << "row 90 of position 1";
     }
 
-    // 45 numbers allowed: one page of the printout's own a copy, with the restriction named.
-    // Its 13 lines of heading and 45 rows are one more than a page of Courier New 12 holds: the
-    // 45th row goes on at the top of the next page. (It was drawn below the bottom of the paper.)
-    PrimiNumeri(45);
-    Esegui("click frmRitPosDet.cmdCalcola\nanswer printer 1\nclick frmRitPosDet.cmdStampa\n");
-    ASSERT_EQ(platform.Documents().size(), 3u);
-    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[2]), std::vector<std::string>{});
-    ASSERT_EQ(platform.Documents()[2].Pages.size(), 2u);
-    const auto pagina = prova::RigheStampate(platform.Documents()[2].Pages[0]);
-    EXPECT_EQ(pagina[6], "     Sono stati esclusi alcuni numeri dalle ricerche");
-    EXPECT_EQ(pagina.size(), 13u + 44u);
-    EXPECT_EQ(prova::RigheStampate(platform.Documents()[2].Pages[1]).size(), 1u);
+    // With the restriction named the heading takes 13 lines, and a page of Courier New 12
+    // holds 57: 44 rows. Row 45 goes on on page 2 under its page mark and the table lines, and
+    // the rows from 46 on follow it there.
+    for (const int quanti : {45, 60}) {
+        SCOPED_TRACE(quanti);
+        PrimiNumeri(quanti);
+        const std::size_t prima = platform.Documents().size();
+        Esegui("click frmRitPosDet.cmdCalcola\nanswer printer 1\nclick frmRitPosDet.cmdStampa\n");
+        ASSERT_EQ(platform.Documents().size(), prima + 1);
+        const auto& documento = platform.Documents().back();
+        EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
+        ASSERT_EQ(documento.Pages.size(), 2u);
+        const auto uno = prova::RigheStampate(documento.Pages[0]), due = prova::RigheStampate(documento.Pages[1]);
+        EXPECT_EQ(uno[6], "     Sono stati esclusi alcuni numeri dalle ricerche");
+        ASSERT_EQ(uno.size(), 13u + 44u);
+        ASSERT_GT(due.size(), 7u);
+        EXPECT_EQ(due[1], std::string(68, ' ') + "Pag. 2");
+        for (std::size_t i = 3; i < 7; ++i) EXPECT_EQ(due[i], uno[i + 6]) << "the table lines";
+        std::vector<std::string> righe(uno.begin() + 13, uno.end());
+        righe.insert(righe.end(), due.begin() + 7, due.end());
+        ASSERT_EQ(righe.size(), static_cast<std::size_t>(quanti)) << "every row once";
+        for (int i = 1; i <= quanti; ++i)
+            EXPECT_EQ(vb::Trim(righe[static_cast<std::size_t>(i - 1)].substr(0, 6)), vb::Trim(f().ListView[0].CellText(i, 0)))
+                << "row " << i;
+    }
 
     // After a change of order: the headings and no rows.
     Esegui("set frmRitPosDet.cboOrdinamento \"Ordina per numero\"\nanswer printer 1\nclick frmRitPosDet.cmdStampa\n");
-    ASSERT_EQ(platform.Documents().size(), 4u);
-    const auto vuota = prova::RigheStampate(platform.Documents()[3].Pages.at(0));
+    ASSERT_EQ(platform.Documents().size(), 5u);
+    const auto vuota = prova::RigheStampate(platform.Documents()[4].Pages.at(0));
     EXPECT_EQ(vuota.back(), "  *-----------*-----------*-----------*-----------*-----------*----------*");
 
     // A cancelled dialog prints nothing.
     Esegui("answer printer cancel\nclick frmRitPosDet.cmdStampa\n");
-    EXPECT_EQ(platform.Documents().size(), 4u);
+    EXPECT_EQ(platform.Documents().size(), 5u);
 }
 
 std::vector<std::string> RigheFile(const std::string& testo) {
