@@ -17,7 +17,6 @@ namespace archive {
 namespace {
 const char* const Bordo = "*-------------------*";
 const char* const BordoTriplo = "*-------------------*-------------------*-------------------*";
-constexpr int VociPagina = 165;
 constexpr int RighePagina = 55;
 
 // Code of the lateral search's wheel for the file names: "Tu" when there is none.
@@ -108,8 +107,9 @@ void frmInput::cmdStampa_Click() {
         p.Font.Size = 12;
         for (int copia = 1; copia <= copie; ++copia) {
             if (copia > 1) p.NewPage();
-            // Entries column by column: 55 a block, three blocks a page.
-            for (int primo = 1; primo <= ListView1.Count(); primo += VociPagina) {
+            // Entries column by column, three blocks a page: 55 lines a block, or the lines the
+            // paper holds under the page head when that is fewer.
+            for (int primo = 1; primo <= ListView1.Count();) {
                 if (primo > 1) p.NewPage();
                 p.Font.Bold = true;
                 p.Print();
@@ -121,9 +121,11 @@ void frmInput::cmdStampa_Click() {
                 p.Print(tre ? BordoTriplo : Bordo);
                 p.Print();
                 p.Font.Bold = false;
-                for (int g = primo; g < primo + RighePagina; ++g) {
+                const int righe = std::clamp(static_cast<int>((p.ScaleHeight() - p.CurrentY) / p.TextHeight("X")), 1,
+                                             RighePagina);
+                for (int g = primo; g < primo + righe; ++g) {
                     for (int blocco = 0; blocco < 3; ++blocco) {
-                        const auto voce = static_cast<std::size_t>(g + RighePagina * blocco);
+                        const auto voce = static_cast<std::size_t>(g + righe * blocco);
                         if (voce > righe_.size()) continue;
                         const RigaVerifica& riga = righe_[voce - 1];
                         p.Tab(8 + 20 * blocco);
@@ -133,6 +135,7 @@ void frmInput::cmdStampa_Click() {
                     }
                     p.Print();
                 }
+                primo += 3 * righe;
             }
         }
     });

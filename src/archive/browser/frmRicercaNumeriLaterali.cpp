@@ -27,7 +27,6 @@ namespace {
 
 using ui::Bianco, ui::Blu, ui::Giallo, ui::GialloChiaro, ui::Rosso, ui::VerdeScuro, ui::Viola;
 constexpr int ColonnaProgressivo = 9;
-constexpr int RighePaginaLaterali = 54;
 const char* const TestataStampa = "   Data     Numeri  estratti   Ritardo  Ruota";
 
 
@@ -533,15 +532,13 @@ void frmRicercaNumeriLaterali::cmdStampa_Click() {
             p.Print();
             p.Font.Bold = false;
         };
+        // A page holds the rows that fit on it; the next opens with the page head.
+        ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { testata(); });
         for (int copia = 1; copia <= copie; ++copia) {
             if (copia > 1) p.NewPage();
             testata();
             const auto righe = Righe.InOrdine(ListView1);
             for (std::size_t i = 0; i < righe.size(); ++i) {
-                if (i > 0 && i % RighePaginaLaterali == 0) {
-                    p.NewPage();
-                    testata();
-                }
                 const RigaLaterale& r = righe[i].Riga;
                 p.Font.Bold = true;
                 p.Tab(6);

@@ -1,6 +1,7 @@
 // The lateral-numbers search, its grid, the link to the draw browser, the copy to
 // "Verifica cinquine", the printout and the report, driven as the user drives them.
 #include "PaginaStampabile.h"
+#include "RigheStampate.h"
 #include "ScenarioArchivio.h"
 
 #include "archive/browser/frmConsultaEstrazioni.h"
@@ -322,10 +323,27 @@ TEST_F(Laterali, PrintoutPagesEveryCopyAndTheReport) {
     platform.AnswerPrinter(2);
     f().cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 1u);
-    // 54, 54 and 12 rows, twice; a page of 54 is one line more than the paper holds, and its last
-    // row goes on on a page of its own (it was drawn below the bottom of the paper).
-    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    ASSERT_EQ(platform.Documents()[0].Pages.size(), 10u);
+    // Each page holds the rows that fit under the page head (53 of Courier New 12), and each
+    // copy starts on a page of its own: 53, 53 and 14 rows, twice.
+    const ui::PrintDocument& documento = platform.Documents()[0];
+    EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
+    ASSERT_EQ(documento.Pages.size(), 6u);
+    std::vector<std::string> date;
+    for (std::size_t n = 0; n < documento.Pages.size(); ++n) {
+        const auto righe = prova::RigheStampate(documento.Pages[n]);
+        ASSERT_GT(righe.size(), 4u);
+        EXPECT_EQ(righe[0], "") << n;
+        EXPECT_EQ(righe[1], "") << n;
+        EXPECT_EQ(righe[2], "        Data     Numeri  estratti   Ritardo  Ruota") << n;
+        EXPECT_EQ(righe[3], "") << n;
+        EXPECT_EQ(righe.size() - 4, n % 3 == 2 ? 14u : 53u) << n;
+        for (std::size_t r = 4; r < righe.size(); ++r) date.push_back(righe[r].substr(5, 10));
+    }
+    ASSERT_EQ(date.size(), 240u);
+    for (int i = 1; i <= 120; ++i) {
+        EXPECT_EQ(date[static_cast<std::size_t>(i - 1)], f().ListView1.Item(i).Text()) << i;
+        EXPECT_EQ(date[static_cast<std::size_t>(i + 119)], f().ListView1.Item(i).Text()) << i;
+    }
     EXPECT_TRUE(f().ProgressBar1.Controllo().Visible()); // the bar hidden for printing is back
 
     prova::StampanteGuasta guasta;
@@ -373,7 +391,7 @@ TEST_F(Laterali, ReportTakesTheRowsInTheSortedOrder) {
     EXPECT_NE(testo.find("\r\n  Estratti :  6 "), std::string::npos) << testo;
 }
 
-TEST_F(Laterali, CinquinePrintoutHolds165EntriesAPage) {
+TEST_F(Laterali, CinquinePrintoutFillsEachPageColumnByColumnUnderItsHead) {
     // Seventeen cinquine without a shared number: 170 ambi.
     std::vector<std::string> cinquine;
     for (int c = 0; c < 17; ++c) {
@@ -385,21 +403,36 @@ TEST_F(Laterali, CinquinePrintoutHolds165EntriesAPage) {
     f.AggiungiCinquine(cinquine, nullptr);
     f.cmdCalcola.Click();
     ASSERT_EQ(f.ListView1.Count(), 170);
-    platform.AnswerPrinter(1);
+    platform.AnswerPrinter(2);
     f.cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 1u);
-    const auto& pagine = platform.Documents()[0].Pages;
-    // The printout's first page of 165 entries is more than the paper holds: its last rows go
-    // on on a page of their own (they were drawn below the bottom of the paper).
-    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    ASSERT_EQ(pagine.size(), 3u);
-    const std::string prima = ui::Dump(platform.Documents()[0]);
-    const auto seconda = prima.find("page 2"), terza = prima.find("page 3");
-    // Entry 56 opens the second block of page 1; entry 166 ("84 - 85") opens the printout's
-    // own second page.
-    EXPECT_LT(prima.find("|  Ambo    Presenze |  Ambo    Presenze |  Ambo    Presenze |"), seconda);
-    EXPECT_LT(prima.find(f.ListView1.Item(165).Text()), terza);
-    EXPECT_GT(prima.find(f.ListView1.Item(166).Text()), terza);
+    const ui::PrintDocument& documento = platform.Documents()[0];
+    // Blocks of 55 lines under the five-line head are more than a page of Courier New 12 holds:
+    // each block takes the 52 lines the paper has room for, so a page holds 156 entries.
+    EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
+    ASSERT_EQ(documento.Pages.size(), 4u);
+    const auto pulito = [](std::string t) {
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(' ') + 1);
+        return t;
+    };
+    std::vector<std::string> voci;
+    for (std::size_t n = 0; n < documento.Pages.size(); ++n) {
+        const auto righe = prova::RigheStampate(documento.Pages[n]);
+        ASSERT_GT(righe.size(), 5u);
+        EXPECT_EQ(righe[2], "     |  Ambo    Presenze |  Ambo    Presenze |  Ambo    Presenze |") << n;
+        EXPECT_EQ(righe.size() - 5, n % 2 == 0 ? 52u : 14u) << n;
+        for (std::size_t blocco = 0; blocco < 3; ++blocco)
+            for (std::size_t r = 5; r < righe.size(); ++r) {
+                const std::size_t colonna = 7 + 20 * blocco;
+                if (righe[r].size() > colonna) voci.push_back(pulito(righe[r].substr(colonna, 11)));
+            }
+    }
+    ASSERT_EQ(voci.size(), 340u);
+    for (int i = 1; i <= 170; ++i) {
+        EXPECT_EQ(voci[static_cast<std::size_t>(i - 1)], pulito(f.ListView1.Item(i).Text())) << i;
+        EXPECT_EQ(voci[static_cast<std::size_t>(i + 169)], pulito(f.ListView1.Item(i).Text())) << i;
+    }
 }
 
 TEST_F(Laterali, TheLinkedBrowserMarksTheAmbiItShares) {
