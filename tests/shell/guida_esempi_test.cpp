@@ -1606,6 +1606,141 @@ dump frmStrivon.lstNumeriAbbinati)",
 // words and what the window shows.
 const std::vector<Esempio>& Affermazioni() {
     static const std::vector<Esempio> affermazioni = {
+        {"aurelan.html",
+         "aurelan",
+         R"(open frmAurelan
+dump frmAurelan.Command1(0) caption
+dump frmAurelan.Command1(1) caption
+dump frmAurelan.Command1(2) caption
+dump frmAurelan.Command1(3) caption
+dump frmAurelan.Command1(4) caption)",
+         {{"Ogni pulsante porta il nome del suo metodo e lo apre",
+           "Markers Isotopia ambica Isotopia ambo in distanza interna Terminator Scia inversa"}}},
+        {"razionale.html",
+         "raz-tabellesedi",
+         R"(open frmGeneraTabellaSedi
+dump frmGeneraTabellaSedi.lblSede
+set frmGeneraTabellaSedi.txtDataInizio 12/12/2026
+set frmGeneraTabellaSedi.txtDataFine 12/12/2026
+click frmGeneraTabellaSedi.cmdCalcola
+dump messages
+dump frmGeneraTabellaSedi.ListView2)",
+         {{"(come \"Tutte\" con la Nazionale, la scelta iniziale) la finestra si apre sulla sede di Roma",
+           "Sede estraz. di Roma"},
+          {"pronta per il calcolo", "85 RO 12/12/26"}}},
+        {"statistiche.html",
+         "rilievi",
+         R"(open frmRilieviGeometrici
+click frmRilieviGeometrici.cmdCalcola
+dump messages
+click frmRilieviGeometrici.lblTabella(0)
+click frmRilieviGeometrici.cmdCancella
+echo after Cancella tutto:
+dump frmRilieviGeometrici.cmdCalcola enabled
+click frmRilieviGeometrici.cmdCalcola
+dump messages)",
+         {{"\"Calcola\" resta attivo anche senza caselle segnate (o dopo \"Cancella tutto\") e dice che cosa manca: "
+           "\"E' necessario selezionare almeno una casella !\"",
+           "MsgBox \"E' necessario selezionare almeno una casella !\" \"48\" \"Quintara11\" -> 1 after Cancella tutto: True "
+           "MsgBox \"E' necessario selezionare almeno una casella !\""}}},
+        {"statistiche.html",
+         "ricercafigure",
+         R"(open frmRicercaFigure
+click frmRicercaFigure.cmdCalcola
+dump messages
+click frmRicercaFigure.lblTabella(0)
+set frmRicercaFigure.cboSorte #0
+set frmRicercaFigure.chkPosDet 1
+set frmRicercaFigure.chkPosizione(1) 0
+click frmRicercaFigure.cmdCalcola
+dump messages
+set frmRicercaFigure.chkPosDet 0
+set frmRicercaFigure.cboSorte #3
+click frmRicercaFigure.cmdCalcola
+click frmRicercaFigure.cmdStampa
+dump frmRicercaFigure.cmdStampaAnalitica caption
+dump frmRicercaFigure.cmdStampaSintetica caption
+key frmRicercaFigure Esc
+echo after Esc:
+dump frmRicercaFigure.frameSceltaStampa visible)",
+         {{"\"Calcola\" resta attivo anche senza figure scelte (o dopo \"Cancella\") e dice che cosa manca: \"E' "
+           "necessario selezionare almeno una figura !\"",
+           "MsgBox \"E' necessario selezionare almeno una figura !\""},
+          {"con \"Posizione deter.\" spuntata e nessuna posizione \"E' necessario selezionare almeno una posizione "
+           "estrattiva !\"",
+           "MsgBox \"E' necessario selezionare almeno una posizione estrattiva !\""},
+          {"la stampa offre tutto il risultato, \"Stampa tutto (circa … pagine)\" (\"circa 1 pagina\" quando ne basta "
+           "una), o \"Stampa solo statistiche finali\", e Esc chiude la scelta senza stampare",
+           "Stampa tutto (circa 2 pagine) Stampa solo statistiche finali after Esc: False"}}},
+        {"statistiche.html",
+         "ricercanumeri",
+         R"(open frmRicercaNumeri
+click frmRicercaNumeri.lblTabella(0)
+set frmRicercaNumeri.cboSorte #0
+click frmRicercaNumeri.cmdCalcola
+click frmRicercaNumeri.cmdStampa
+dump frmRicercaNumeri.cmdStampaAnalitica caption
+dump frmRicercaNumeri.cmdStampaSintetica caption
+key frmRicercaNumeri Esc
+echo after Esc:
+dump frmRicercaNumeri.frameSceltaStampa visible)",
+         {{"stampa offre tutto il risultato, \"Stampa tutto (circa … pagine)\" (\"circa 1 pagina\" quando ne basta una), o "
+           "\"Stampa solo statistiche finali\", e Esc chiude la scelta senza stampare",
+           "Stampa tutto (circa 78 pagine) Stampa solo statistiche finali after Esc: False"}}},
+        {"statistiche.html",
+         "ricercagiochi",
+         R"(open frmRicercaNumeri10eLotto
+click frmRicercaNumeri10eLotto.lblTabella(0)
+click frmRicercaNumeri10eLotto.cmdCalcola
+click frmRicercaNumeri10eLotto.cmdStampa
+dump frmRicercaNumeri10eLotto.cmdStampaAnalitica caption
+dump frmRicercaNumeri10eLotto.cmdStampaSintetica caption
+key frmRicercaNumeri10eLotto Esc
+echo after Esc:
+dump frmRicercaNumeri10eLotto.frameSceltaStampa visible)",
+         {{"la stampa offre \"Stampa la lista (circa … pagine)\" (\"circa 1 pagina\" quando ne basta una) o \"Stampa solo "
+           "statistiche finali\", e Esc chiude la scelta senza stampare",
+           "Stampa la lista (circa 25 pagine) Stampa solo statistiche finali after Esc: False"}}},
+        {"statistiche.html",
+         "ripetuti",
+         R"(open frmNumeriRipetuti
+click frmNumeriRipetuti.cmdCalcola
+click frmNumeriRipetuti.cmdStampa
+dump frmNumeriRipetuti.frameSceltaStampa visible
+key frmNumeriRipetuti Esc
+echo after Esc:
+dump frmNumeriRipetuti.frameSceltaStampa visible)",
+         {{"con \"Annulla\" (o Esc)", "True after Esc: False"}}},
+        {"estrazioni.html",
+         "sfaldamenti",
+         R"(open frmSpoglioEstrazioni
+dump frmSpoglioEstrazioni.imgRuota(0) visible
+dump frmSpoglioEstrazioni.imgRuota(0) tooltip
+dump frmSpoglioEstrazioni.imgRuota(9) tooltip
+dump frmSpoglioEstrazioni.lblNazionale caption)",
+         {{"Ogni riga della griglia comincia con il contrassegno della sua ruota (passandoci sopra con il mouse se ne "
+           "legge il nome), l'ultima con la scritta \"Nazionale\"",
+           "True Bari Venezia Nazionale"}}},
+        {"sistemi.html",
+         "verifica",
+         R"(open frmGiocate10eLotto
+click frmGiocate10eLotto.cmdNuovo
+set frmGiocate10eLotto.txtEstratto(1) 1
+set frmGiocate10eLotto.optImporto(2) 1
+click frmGiocate10eLotto.cmdAggiungi
+set frmGiocate10eLotto.txtEstratto(1) 6
+click frmGiocate10eLotto.cmdAggiungi
+answer msgbox yes
+answer save {cartella}/Giocate/Default.gi1
+close frmGiocate10eLotto
+open frmVerifica10eLotto
+echo opened:
+dump frmVerifica10eLotto.ListView2
+key frmVerifica10eLotto Enter
+echo Return:
+dump frmVerifica10eLotto.ListView2)",
+         {{"quelle del 10eLotto e del SuperEnalotto aspettano il pulsante o Invio",
+           "opened: N. Punti Vincita Return: N. Punti Vincita 2 Uno"}}},
         {"ciclometria.html",
          "libere",
          R"(open frmRicercaLiberaDoppia
