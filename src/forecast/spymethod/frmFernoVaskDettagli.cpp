@@ -23,7 +23,9 @@ namespace {
 constexpr ui::Color RossoScuro = 0xC0, VerdeScuro = 0x8000, Porpora = 0xC000C0, Verde = 0xC000;
 
 // One of the two details printouts: header lines, then each row's values from their positions,
-// bold from the first row on; past line 73 a new page repeats ruler and heading.
+// bold from the first row on. A hit row takes two lines (its pairings go under the end of
+// its long hit text), so a page holds the rows that fit on it, and each page the rows go on
+// to opens with ruler and heading.
 template <std::size_t N>
 void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& testa, const std::string& righello,
                   const std::string& titoli, const std::vector<std::array<std::string, N>>& righe,
@@ -31,10 +33,13 @@ void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& te
     pr.Font.Name = "Courier New";
     pr.Font.Size = 10;
     pr.Font.Bold = false;
+    ui::PageHeadingScope testataPagine(pr, [&](ui::Printer&) {
+        pr.ForeColor = ui::vbBlack;
+        IntestazioneColonne(pr, righello, titoli);
+    });
     for (int copia = 1; copia <= copie; ++copia) {
         for (const std::string& s : testa) pr.Print(s);
         IntestazioneColonne(pr, righello, titoli);
-        int conta = 9;
         for (std::size_t i = 0; i < righe.size(); ++i) {
             pr.Font.Bold = true;
             for (std::size_t k = 0; k < N; ++k) {
@@ -43,7 +48,6 @@ void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& te
                 pr.PrintInline(k == 0 ? vb::Trim(righe[i][k]) : righe[i][k]);
             }
             pr.Print("");
-            DopoRigaStampata(pr, conta, 73, i + 1 < righe.size(), righello, titoli);
         }
     }
     pr.Font.Bold = false;

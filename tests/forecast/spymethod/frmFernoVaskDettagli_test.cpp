@@ -155,7 +155,7 @@ TEST_F(FernoVaskDettagliFinestra, SortsAndReports) {
 }
 
 
-TEST_F(FernoVaskDettagliFinestra, ALongOutingsListPrintsOnPagesOf66And70Rows) {
+TEST_F(FernoVaskDettagliFinestra, ALongOutingsListRunsOverThePagesItFillsEachOpeningWithTheHeading) {
     // 150 draws with 5 and 7 on Bari: the spy comes out in every one.
     auto arc = prova::ArchivioCasuale(150, "02/01/2020", 7);
     for (auto& e : arc) {
@@ -163,23 +163,38 @@ TEST_F(FernoVaskDettagliFinestra, ALongOutingsListPrintsOnPagesOf66And70Rows) {
         std::copy(bari, bari + 5, e.Ruote[0]);
     }
     Apri(arc);
-    Esegui("click frmFernoVask.ListView1 " + RigaSpia5() + "\nanswer printer 1\nclick frmFernoVaskDettagli.cmdStampaRiepilogoSpia\n");
+    Esegui("click frmFernoVask.ListView1 " + RigaSpia5() + "\nanswer printer 2\nclick frmFernoVaskDettagli.cmdStampaRiepilogoSpia\n");
     ASSERT_EQ(d().listViewSpia.Count(), 150);
     ASSERT_EQ(platform.Documents().size(), 1u);
-    const auto& pagine = platform.Documents()[0].Pages;
-    // The printout's own pages of 66 and 70 rows take two printed lines a row, twice what the
-    // paper holds: the printer goes on over the pages they fill. (Half of each was drawn below
-    // the bottom of the paper.)
-    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    ASSERT_EQ(pagine.size(), 6u);
-    const std::size_t attese[] = {32, 34, 32, 35, 3, 14};
-    for (std::size_t k = 0; k < 6; ++k) {
-        const auto righe = prova::RigheStampate(pagine[k]);
-        EXPECT_EQ(std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find("BA 5 p1") != std::string::npos; }),
-                  static_cast<std::ptrdiff_t>(attese[k]))
-            << k;
+    const ui::PrintDocument& documento = platform.Documents()[0];
+    // A hit row takes two lines (its pairings go under the end of its hit text), so the counted
+    // pages of 66 and 70 rows would be twice the paper: each page holds what fits, and every
+    // page opens with ruler and heading, however many rows it holds.
+    EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
+    const std::string righello = "*----------*--------------*----------------------*------------------------------------------*";
+    const std::string titoli = "   Data    | Ruota/e      | Esito ambata         | Esito abbinamenti                        |";
+    std::vector<std::string> date;
+    for (std::size_t k = 0; k < documento.Pages.size(); ++k) {
+        const auto righe = prova::RigheStampate(documento.Pages[k]);
+        const auto testa = std::find(righe.begin(), righe.end(), titoli);
+        ASSERT_NE(testa, righe.end()) << "page " << k + 1 << " without the heading";
+        EXPECT_EQ(*(testa - 1), righello) << k;
+        EXPECT_EQ(*(testa + 1), righello) << k;
+        std::size_t suQuesta = 0;
+        for (const auto& r : righe)
+            if (r.find(" BA 5 p1") == 12) {
+                date.push_back(r.substr(1, 10));
+                ++suQuesta;
+            }
+        // No page holds a stub of one or two rows.
+        EXPECT_GT(suQuesta, 2u) << k;
     }
-    EXPECT_NE(prova::RigheStampate(pagine[2])[2].find("Ruota/e"), std::string::npos);
+    // Each copy lists every outing once, in the list's order.
+    ASSERT_EQ(date.size(), 300u);
+    for (int i = 1; i <= 150; ++i) {
+        EXPECT_EQ(date[static_cast<std::size_t>(i - 1)], d().listViewSpia.Item(i).Text()) << i;
+        EXPECT_EQ(date[static_cast<std::size_t>(i + 149)], d().listViewSpia.Item(i).Text()) << i;
+    }
 }
 
 TEST_F(FernoVaskDettagliFinestra, DetailsAndReportsComeFromTheListedRows) {
