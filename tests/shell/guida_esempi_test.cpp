@@ -1605,6 +1605,11 @@ dump frmStrivon.lstNumeriAbbinati)",
 // What the sections say a window does, beyond their examples, run the same way: the help's
 // words and what the window shows.
 const std::vector<Esempio>& Affermazioni() {
+    // The print choice of a search window as the user opens it and leaves it with Esc.
+    const auto sceltaStampa = [](const std::string& w) {
+        return "\nclick " + w + ".cmdStampa\ndump " + w + ".cmdStampaAnalitica caption\ndump " + w +
+               ".cmdStampaSintetica caption\nkey " + w + " Esc\necho after Esc:\ndump " + w + ".frameSceltaStampa visible";
+    };
     static const std::vector<Esempio> affermazioni = {
         {"aurelan.html",
          "aurelan",
@@ -1656,13 +1661,7 @@ click frmRicercaFigure.cmdCalcola
 dump messages
 set frmRicercaFigure.chkPosDet 0
 set frmRicercaFigure.cboSorte #3
-click frmRicercaFigure.cmdCalcola
-click frmRicercaFigure.cmdStampa
-dump frmRicercaFigure.cmdStampaAnalitica caption
-dump frmRicercaFigure.cmdStampaSintetica caption
-key frmRicercaFigure Esc
-echo after Esc:
-dump frmRicercaFigure.frameSceltaStampa visible)",
+click frmRicercaFigure.cmdCalcola)" + sceltaStampa("frmRicercaFigure"),
          {{"\"Calcola\" resta attivo anche senza figure scelte (o dopo \"Cancella\") e dice che cosa manca: \"E' "
            "necessario selezionare almeno una figura !\"",
            "MsgBox \"E' necessario selezionare almeno una figura !\""},
@@ -1677,13 +1676,7 @@ dump frmRicercaFigure.frameSceltaStampa visible)",
          R"(open frmRicercaNumeri
 click frmRicercaNumeri.lblTabella(0)
 set frmRicercaNumeri.cboSorte #0
-click frmRicercaNumeri.cmdCalcola
-click frmRicercaNumeri.cmdStampa
-dump frmRicercaNumeri.cmdStampaAnalitica caption
-dump frmRicercaNumeri.cmdStampaSintetica caption
-key frmRicercaNumeri Esc
-echo after Esc:
-dump frmRicercaNumeri.frameSceltaStampa visible)",
+click frmRicercaNumeri.cmdCalcola)" + sceltaStampa("frmRicercaNumeri"),
          {{"stampa offre tutto il risultato, \"Stampa tutto (circa … pagine)\" (\"circa 1 pagina\" quando ne basta una), o "
            "\"Stampa solo statistiche finali\", e Esc chiude la scelta senza stampare",
            "Stampa tutto (circa 78 pagine) Stampa solo statistiche finali after Esc: False"}}},
@@ -1691,13 +1684,7 @@ dump frmRicercaNumeri.frameSceltaStampa visible)",
          "ricercagiochi",
          R"(open frmRicercaNumeri10eLotto
 click frmRicercaNumeri10eLotto.lblTabella(0)
-click frmRicercaNumeri10eLotto.cmdCalcola
-click frmRicercaNumeri10eLotto.cmdStampa
-dump frmRicercaNumeri10eLotto.cmdStampaAnalitica caption
-dump frmRicercaNumeri10eLotto.cmdStampaSintetica caption
-key frmRicercaNumeri10eLotto Esc
-echo after Esc:
-dump frmRicercaNumeri10eLotto.frameSceltaStampa visible)",
+click frmRicercaNumeri10eLotto.cmdCalcola)" + sceltaStampa("frmRicercaNumeri10eLotto"),
          {{"la stampa offre \"Stampa la lista (circa … pagine)\" (\"circa 1 pagina\" quando ne basta una) o \"Stampa solo "
            "statistiche finali\", e Esc chiude la scelta senza stampare",
            "Stampa la lista (circa 25 pagine) Stampa solo statistiche finali after Esc: False"}}},
