@@ -91,6 +91,9 @@ namespace {
 void StampaCopiaEstesi(ui::Printer& p, const PrecursoriEstesiMostrati& m) {
     int pagina = 1;
     IntestazioneEstesi(p, m, pagina);
+    // Past the sixth page no count ends a page: each page the rows fill opens with the
+    // header and its own number all the same.
+    ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { IntestazioneEstesi(p, m, ++pagina); });
     for (std::size_t j = 0; j < m.Righe.size(); ++j) {
         const auto& r = m.Righe[j];
         p.Font.Bold = true;

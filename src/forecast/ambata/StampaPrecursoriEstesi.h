@@ -24,7 +24,8 @@ struct PrecursoriEstesiMostrati {
 
 std::string NomeRapportoPrecursoriEstesi(const PrecursoriEstesiMostrati& m);
 std::vector<std::string> RapportoPrecursoriEstesi(const PrecursoriEstesiMostrati& m);
-// Every copy a document; nothing at all when the list is empty; a new page after rows 45, 90, 135, 180 and 225.
+// Every copy a document; nothing at all when the list is empty; a new page after rows 45, 90, 135, 180 and 225,
+// then as each page fills, every page under the header with its number.
 void StampaPrecursoriEstesi(ui::Printer& p, int copie, const PrecursoriEstesiMostrati& m);
 
 } // namespace forecast

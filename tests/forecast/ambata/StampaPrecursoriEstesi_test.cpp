@@ -6,6 +6,8 @@
 #include "forecast/ambata/StampaPrecursoriEstesi.h"
 #include "ui/Printer.h"
 
+#include <algorithm>
+
 namespace {
 
 class StampaEstesi : public prova::Cartella {};
@@ -26,20 +28,32 @@ forecast::PrecursoriEstesiMostrati Righe(int quante) {
 TEST_F(StampaEstesi, FortyFiveRowsLeaveASecondPageWithItsHeaderOnly) {
     struct Caso {
         int righe;
-        std::size_t pagine, intestate; // pages printed, pages opened by the header
+        std::vector<std::size_t> perPagina; // rows of each page, every page under its header
     };
-    // Past the sixth header page the rows go on over the pages they fill, as the printer turns
-    // them, with no header. (The 75 rows of the sixth page ran past the bottom of the paper.)
-    for (const Caso c : {Caso{44, 1, 1}, Caso{45, 2, 2}, Caso{46, 2, 2}, Caso{300, 7, 6}}) {
+    // Past the sixth page the rows go on over the pages they fill (47 under the header of
+    // Courier New 12), each page with the header and its number. (The 75 rows of the sixth
+    // page ran past the bottom of the paper, then went on on a page without header.)
+    for (const Caso& c : {Caso{44, {44}}, Caso{45, {45, 0}}, Caso{46, {45, 1}},
+                          Caso{300, {45, 45, 45, 45, 45, 47, 28}}}) {
         SCOPED_TRACE(c.righe);
         const auto prima = platform.Documents().size();
-        forecast::StampaPrecursoriEstesi(ui::ThePrinter(), 1, Righe(c.righe));
-        ASSERT_EQ(platform.Documents().size(), prima + 1);
-        EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents().back()), std::vector<std::string>{});
-        const auto& pagine = platform.Documents().back().Pages;
-        ASSERT_EQ(pagine.size(), c.pagine);
-        const auto ultima = prova::RigheStampate(pagine[c.intestate - 1]);
-        EXPECT_EQ(ultima[5], std::string(66, ' ') + "Pag. " + std::to_string(c.intestate));
+        forecast::StampaPrecursoriEstesi(ui::ThePrinter(), 2, Righe(c.righe));
+        ASSERT_EQ(platform.Documents().size(), prima + 2);
+        for (std::size_t copia = 0; copia < 2; ++copia) {
+            const ui::PrintDocument& documento = platform.Documents()[prima + copia];
+            EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
+            ASSERT_EQ(documento.Pages.size(), c.perPagina.size());
+            int attesa = 1;
+            for (std::size_t n = 0; n < documento.Pages.size(); ++n) {
+                const auto righe = prova::RigheStampate(documento.Pages[n]);
+                ASSERT_GE(righe.size(), 9u); // a page with its header alone ends on the rule
+                EXPECT_EQ(righe[5], std::string(66, ' ') + "Pag. " + std::to_string(n + 1)) << n;
+                EXPECT_EQ(righe[7], "     | Insiemi numerici                               |  %  | Presenze |") << n;
+                EXPECT_EQ(std::max<std::size_t>(righe.size(), 10) - 10, c.perPagina[n]) << n;
+                for (std::size_t r = 10; r < righe.size(); ++r) EXPECT_EQ(std::stoi(righe[r].substr(7, 4)), attesa++) << n;
+            }
+            EXPECT_EQ(attesa, c.righe + 1);
+        }
     }
     // An empty list prints nothing.
     const auto prima = platform.Documents().size();
