@@ -167,9 +167,9 @@ TEST_F(Ritardi, TextReport) {
     EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + altrove);
 }
 
-TEST_F(Ritardi, PrintedReportBreaksThePageAfterSeventeenRowsOrWhereThePageIsFull) {
+TEST_F(Ritardi, PrintedReportRunsOverPagesUnderTheTableHeadingSeventeenRowsAtMost) {
     std::string file;
-    for (int i = 1; i <= 18; ++i) file += prova::RecordFormazione("Alfa", std::to_string(i), {i});
+    for (int i = 1; i <= 40; ++i) file += prova::RecordFormazione("Alfa", std::to_string(i), {i});
     auto& f = Apri(file);
     f.ListViewFormazioni.UserClickItem(1);
     f.cmdCalcola.UserClick();
@@ -178,10 +178,10 @@ TEST_F(Ritardi, PrintedReportBreaksThePageAfterSeventeenRowsOrWhereThePageIsFull
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& doc = platform.Documents()[0];
     EXPECT_EQ(prova::TestiFuoriPagina(doc), std::vector<std::string>{});
-    // Seventeen rows of three lines under the 7 lines of the heading take 58 lines where a page
-    // of Courier New 12 holds 57: the last line of row 17 goes on on a page of its own, and the
-    // printout's own break after it opens the next page with the heading. (That line was drawn
-    // below the bottom of the paper.)
+    // A page of Courier New 12 holds 57 lines. Under the 7 lines of the first page's heading the
+    // paper is full before the last line of row 17: that line goes on on page 2 under the table
+    // heading, the count of the lines starts again there, and the 16 rows after it make the
+    // count pass 48, so the printout's own break opens page 3 after row 33.
     ASSERT_EQ(doc.Pages.size(), 3u);
     auto righe = [](const ui::PrintPage& p, const std::string& inizio) {
         int n = 0;
@@ -197,11 +197,23 @@ TEST_F(Ritardi, PrintedReportBreaksThePageAfterSeventeenRowsOrWhereThePageIsFull
                 out.push_back(t->Text);
         return out;
     };
-    EXPECT_EQ(elementi(doc.Pages[0]).size(), 17u);
-    EXPECT_EQ(elementi(doc.Pages[1]), std::vector<std::string>{});
-    EXPECT_EQ(elementi(doc.Pages[2]), std::vector<std::string>{"18"});
-    EXPECT_EQ(righe(doc.Pages[2], "*----"), 2) << "the heading again";
+    const std::size_t attesi[] = {17, 16, 7};
+    std::vector<std::string> stampati;
+    for (std::size_t n = 0; n < doc.Pages.size(); ++n) {
+        SCOPED_TRACE(n);
+        const auto qui = elementi(doc.Pages[n]);
+        EXPECT_EQ(qui.size(), attesi[n]);
+        for (const auto& e : qui) stampati.push_back(vb::Trim(e));
+        EXPECT_EQ(righe(doc.Pages[n], "*----"), 2) << "the table heading";
+        const auto testi = prova::TestiDellaPagina(doc.Pages[n]);
+        ASSERT_GE(testi.size(), 2u);
+        EXPECT_TRUE(testi[0].starts_with("*----") || n == 0) << "a page opens with the table heading: " << testi[0];
+    }
+    std::vector<std::string> mostrati;
+    for (int i = 1; i <= f.ListView1.Count(); ++i) mostrati.push_back(vb::Trim(f.ListView1.CellText(i, 0)));
+    EXPECT_EQ(stampati, mostrati) << "every row once, in the order shown";
     EXPECT_EQ(righe(doc.Pages[0], "Alfa - Ritardo attuale per ambo"), 1);
+    EXPECT_EQ(righe(doc.Pages[1], "Alfa - Ritardo attuale per ambo"), 0);
 }
 
 } // namespace
