@@ -19,17 +19,17 @@ void StampaDocumentoTabellone(ui::Printer& p, int copie, const std::vector<std::
     }
 }
 
-void StampaOrizzontale(ui::Printer& p, int copie, int size, bool grassetto,
-                       const std::vector<std::vector<std::string>>& pagine) {
+void StampaOrizzontale(ui::Printer& p, int copie, int size, bool grassetto, const std::vector<std::string>& righe,
+                       const std::vector<std::string>& testataPagine) {
     p.Font.Name = "Courier New";
     p.Font.Size = size;
     p.SetOrientation(ui::vbPRORLandscape);
+    ui::PageHeadingScope testata(p, [&](ui::Printer& q) {
+        for (const auto& riga : testataPagine) q.Print(riga);
+    });
     for (int copia = 1; copia <= copie; ++copia) {
         p.Font.Bold = grassetto;
-        for (std::size_t k = 0; k < pagine.size(); ++k) {
-            if (k > 0) p.NewPage();
-            for (const auto& riga : pagine[k]) p.Print(riga);
-        }
+        for (const auto& riga : righe) p.Print(riga);
         if (copia < copie) p.NewPage();
     }
     p.EndDoc();

@@ -11,9 +11,10 @@ namespace stats {
 void StampaDocumentoTabellone(ui::Printer& p, int copie, const std::vector<std::string>& titoli,
                               const std::vector<std::string>& testata, const std::vector<std::string>& righe);
 
-// A landscape printout in "Courier New" of that size: each copy's pages in turn, a new page
-// between pages and between copies; the printer guard gives the printer back upright.
-void StampaOrizzontale(ui::Printer& p, int copie, int size, bool grassetto,
-                       const std::vector<std::vector<std::string>>& pagine);
+// A landscape printout in "Courier New" of that size: each copy's lines from a new page,
+// running over the pages they fill, each page after a copy's first opening with
+// testataPagine; the printer guard gives the printer back upright.
+void StampaOrizzontale(ui::Printer& p, int copie, int size, bool grassetto, const std::vector<std::string>& righe,
+                       const std::vector<std::string>& testataPagine = {});
 
 } // namespace stats

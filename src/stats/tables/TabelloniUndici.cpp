@@ -223,17 +223,12 @@ std::vector<std::string> RigheReportTabelloni(const Tabelloni& t, const std::str
     return righe;
 }
 
-std::vector<std::vector<std::string>> PagineStampaTabelloni(const Tabelloni& t, const std::string& data) {
-    std::vector<std::vector<std::string>> pagine{{"", TitoloTabelloni(data), TestataStampaTabelloni, ""}};
-    int contatore = 4;
-    for (int k = t.Righe() - 1; k >= 0; --k) {
-        pagine.back().push_back(" " + RigaTabelloni(t, k));
-        if (++contatore > 71 && k > 0) {
-            pagine.push_back({"", TestataStampaTabelloni, ""});
-            contatore = 3;
-        }
-    }
-    return pagine;
+std::vector<std::string> RigheStampaTabelloni(const Tabelloni& t, const std::string& data) {
+    std::vector<std::string> righe{"", TitoloTabelloni(data), TestataStampaTabelloni, ""};
+    for (int k = t.Righe() - 1; k >= 0; --k) righe.push_back(" " + RigaTabelloni(t, k));
+    return righe;
 }
+
+std::vector<std::string> TestataPagineTabelloni() { return {"", TestataStampaTabelloni, ""}; }
 
 } // namespace stats::undici

@@ -80,7 +80,10 @@ extern const char* const TestataStampaTabelloni;
 std::string RigaTabelloni(const Tabelloni& t, int riga); // 190 characters
 // The text report: title, blanks, header, rows oldest first, blanks, header.
 std::vector<std::string> RigheReportTabelloni(const Tabelloni& t, const std::string& data);
-// The printed pages of one copy, each a list of lines (title and header included).
-std::vector<std::vector<std::string>> PagineStampaTabelloni(const Tabelloni& t, const std::string& data);
+// The printed lines of one copy: a blank, the title, the print header and a blank, then the
+// rows oldest first, each one column to the right; and the lines that open every page after
+// the first, the print header between blanks.
+std::vector<std::string> RigheStampaTabelloni(const Tabelloni& t, const std::string& data);
+std::vector<std::string> TestataPagineTabelloni();
 
 } // namespace stats::undici

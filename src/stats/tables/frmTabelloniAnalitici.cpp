@@ -247,8 +247,10 @@ void frmTabelloniAnalitici::lblRuota_Click(int w) {
 
 void frmTabelloniAnalitici::cmdStampa_Click() {
     if (tabelle_.Estrazione == 0) return;
-    const auto pagine = undici::PagineStampaTabelloni(tabelle_, DataMostrata());
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaOrizzontale(p, copie, 7, false, pagine); });
+    const auto righe = undici::RigheStampaTabelloni(tabelle_, DataMostrata());
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        StampaOrizzontale(p, copie, 7, false, righe, undici::TestataPagineTabelloni());
+    });
 }
 
 void frmTabelloniAnalitici::cmdPrintToFile_Click() {

@@ -189,12 +189,13 @@ TEST(TabelloniUndici, ReportLinesAndPages) {
     EXPECT_EQ(report[203], riga);
     EXPECT_EQ(report[205], u::TestataFileTabelloni);
 
-    const auto pagine = u::PagineStampaTabelloni(t, "01/02/2003");
-    ASSERT_EQ(pagine.size(), 3u);
-    EXPECT_EQ(pagine[0].size(), 4u + 68);
-    EXPECT_EQ(pagine[1].size(), 3u + 69);
-    EXPECT_EQ(pagine[2].size(), 3u + 63);
-    EXPECT_EQ(pagine[2].back(), " " + riga);
+    const auto stampa = u::RigheStampaTabelloni(t, "01/02/2003");
+    ASSERT_EQ(stampa.size(), 4u + 200);
+    EXPECT_EQ(std::vector<std::string>(stampa.begin(), stampa.begin() + 4),
+              (std::vector<std::string>{"", report[0], u::TestataStampaTabelloni, ""}));
+    EXPECT_EQ(stampa[4], " " + u::RigaTabelloni(t, 199)) << "oldest first, one column to the right";
+    EXPECT_EQ(stampa.back(), " " + riga);
+    EXPECT_EQ(u::TestataPagineTabelloni(), (std::vector<std::string>{"", u::TestataStampaTabelloni, ""}));
 }
 
 } // namespace

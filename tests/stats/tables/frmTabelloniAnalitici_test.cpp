@@ -3,6 +3,7 @@
 // saturation and next-draw numbers, a wheel's own table, the printout and the text report.
 #include "ArchiviProva.h"
 #include "PaginaStampabile.h"
+#include "RigheStampate.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
@@ -246,16 +247,30 @@ TEST_F(UndiciFinestra, AWheelNameOpensItsTableAndTheReports) {
     const auto& documento = platform.Documents().back();
     EXPECT_EQ(documento.Orientation, ui::vbPRORLandscape);
     EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
-    // The printout's own pages: 4 heading lines and 68 rows, then 3 and 69 a page. A landscape
-    // page holds 69 lines of Courier New 7, so the last 3 lines of a full one go on on a page of
-    // their own. (They were drawn below the bottom of the paper.)
-    std::size_t pagine = 0;
-    for (int resto = R, testata = 4; resto > 0 || testata == 4; testata = 3) {
-        const int qui = std::min(resto, 72 - testata);
-        pagine += static_cast<std::size_t>((testata + qui + 68) / 69);
-        resto -= qui;
+    // A landscape page holds 69 lines of Courier New 7: the 4 heading lines and 65 rows, then on
+    // each page the rows fill the print header between blanks and 66 rows. Every copy from a new
+    // page, every row once, newest last.
+    ASSERT_GT(R, 65) << "the table must run over a page";
+    const std::size_t pagine = 1 + static_cast<std::size_t>((R - 65 + 65) / 66);
+    ASSERT_EQ(documento.Pages.size(), 2 * pagine);
+    for (std::size_t copia = 0; copia < 2; ++copia) {
+        std::vector<std::string> stampate;
+        for (std::size_t n = 0; n < pagine; ++n) {
+            SCOPED_TRACE(n);
+            const auto testi = prova::RigheStampate(documento.Pages[copia * pagine + n]);
+            const std::size_t testata = n == 0 ? 4 : 3;
+            ASSERT_GT(testi.size(), testata);
+            EXPECT_EQ(testi[0], "");
+            EXPECT_EQ(testi[testata - 2], stats::undici::TestataStampaTabelloni);
+            EXPECT_EQ(testi[testata - 1], "");
+            if (n == 0) EXPECT_EQ(testi[1], " Tabelloni analitici delle 11 ruote al " + DataDi(5310));
+            if (n + 1 < pagine) EXPECT_EQ(testi.size(), 69u);
+            stampate.insert(stampate.end(), testi.begin() + static_cast<long>(testata), testi.end());
+        }
+        ASSERT_EQ(static_cast<int>(stampate.size()), R);
+        for (int k = 0; k < R; ++k)
+            EXPECT_EQ(stampate[static_cast<std::size_t>(k)], " " + stats::undici::RigaTabelloni(f().Tabelle(), R - 1 - k));
     }
-    EXPECT_EQ(documento.Pages.size(), 2 * pagine) << "every copy from a new page";
 }
 
 } // namespace
