@@ -217,13 +217,15 @@ void StampaTrevanza(ui::Printer& p, int copie, const TrevanzaMostrata& m) {
             StampaDa(p, 3, testa);
             p.Print();
         };
-        // The first page ends after its counted rows; every later page holds the rows that
+        // The first page ends after its counted rows, or where it is full when the counts
+        // block leaves less room than the count allows; every later page holds the rows that
         // fit on it and opens with the table header, whoever starts it.
         ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { testataPagina(); });
+        const int primaPagina = p.Page();
         int contatore = distanze.size() == 1 ? 10 : 11;
         for (const auto& voce : m.Voci) {
             p.Print(RigaTabella(voce));
-            if (++contatore == 40) {
+            if (++contatore == 40 && p.Page() == primaPagina) {
                 p.NewPage();
                 testataPagina();
             }
