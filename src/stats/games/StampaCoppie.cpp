@@ -88,8 +88,14 @@ void StampaCoppie(ui::Printer& p, int copie, const CoppieMostrate& m) {
     const std::size_t n = RigheCoppieMostrate(m);
     for (int copia = 0; copia < copie; ++copia) {
         if (copia > 0) p.NewPage();
-        int pagina = 1;
+        int pagina = 1, sullaPagina = 0;
         StampaTestataCoppie(p, m, pagina);
+        // A page the rows fill before their count (a never-drawn row takes two lines) goes on on
+        // the next under the heading with the next number, and the count starts again there.
+        ui::PageHeadingScope testata(p, [&](ui::Printer&) {
+            StampaTestataCoppie(p, m, ++pagina);
+            sullaPagina = 0;
+        });
         for (std::size_t r = 0; r < n; ++r) {
             for (int lato = 0; lato < 2; ++lato) {
                 const auto& lista = lato == 0 ? m.Ritardi : m.Frequenze;
@@ -101,9 +107,10 @@ void StampaCoppie(ui::Printer& p, int copie, const CoppieMostrate& m) {
                 }
             }
             p.Print();
-            if ((r + 1) % RigheCoppieSuperPerPagina == 0 && r + 1 < n) {
+            if (++sullaPagina == RigheCoppieSuperPerPagina && r + 1 < n) {
                 p.NewPage();
                 StampaTestataCoppie(p, m, ++pagina);
+                sullaPagina = 0;
             }
         }
     }

@@ -21,7 +21,8 @@ constexpr int RigheCoppieSuperPerPagina = 50;
 int PagineCoppie(const CoppieMostrate& m);
 
 std::vector<std::string> RapportoCoppie(const CoppieMostrate& m);
-// Courier New 10; every copy starts at page 1 on a new page.
+// Courier New 10; every copy starts at page 1 on a new page; a page holds 50 rows, or the
+// rows that fit on it, each page under the heading with its number.
 void StampaCoppie(ui::Printer& p, int copie, const CoppieMostrate& m);
 
 } // namespace stats

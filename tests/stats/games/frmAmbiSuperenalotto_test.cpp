@@ -1,8 +1,9 @@
 // The pairs window driven as the user drives it: a class, both lists, the never-drawn
-// rows, the range check, the page question, the report, help.
+// rows, the range check, the page question, the printout over its pages, the report, help.
 #include "GiochiProva.h"
 #include "PaginaStampabile.h"
 
+#include "stats/games/StampaCoppie.h"
 #include "stats/games/frmAmbiSuperenalotto.h"
 #include "support/ColonneLista.h"
 
@@ -28,6 +29,27 @@ protected:
     }
 };
 
+// The page mark of each page that opens with the heading, in page order.
+std::vector<std::string> Testate(const ui::PrintDocument& d) {
+    std::vector<std::string> segni;
+    for (const auto& pagina : d.Pages) {
+        const auto testi = prova::TestiDellaPagina(pagina);
+        if (testi.size() > 3 && testi[0] == "Quintara - Analisi delle coppie Superenalotto" && testi[3].starts_with("Pag."))
+            segni.push_back(testi[3]);
+    }
+    return segni;
+}
+
+// The pair codes of the delays side (print position 4) over the pages, in order.
+std::vector<std::string> CodiciStampati(const ui::PrintDocument& d) {
+    std::vector<std::string> codici;
+    for (const auto& pagina : d.Pages)
+        for (const auto& op : pagina.Ops)
+            if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->X == 360 && t->Text.size() == 6)
+                codici.push_back(t->Text);
+    return codici;
+}
+
 TEST_F(AmbiSuper, AClassBothListsAndTheOutputs) {
     EXPECT_TRUE(f().cboNumeroRisultati.Visible());
     Esegui("click frmAmbiSuperenalotto.cmdFormazione(1)\nclick frmAmbiSuperenalotto.cmdNumero(1)\n"
@@ -48,10 +70,16 @@ TEST_F(AmbiSuper, AClassBothListsAndTheOutputs) {
     Esegui("answer printer 1\nclick frmAmbiSuperenalotto.cmdStampa\n");
     EXPECT_TRUE(Messaggi().empty()) << "45 rows fill one page: no question";
     ASSERT_EQ(platform.Documents().size(), 1u);
-    // The printout's one page is more than the paper holds: its last lines go on on the next
-    // page (they were drawn below the bottom of the paper).
-    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    // A never-drawn row takes two lines (its last dash cannot start left of where the cell
+    // before it ended), so the 45 rows fill the first page before they end: the rest go on on
+    // page 2 under the heading with its number.
+    const auto& stampa = platform.Documents()[0];
+    EXPECT_EQ(prova::TestiFuoriPagina(stampa), std::vector<std::string>{});
+    ASSERT_EQ(stampa.Pages.size(), 2u);
+    EXPECT_EQ(Testate(stampa), (std::vector<std::string>{"Pag. 1", "Pag. 2"}));
+    std::vector<std::string> mostrate;
+    for (int r = 1; r <= 45; ++r) mostrate.push_back(f().ListView[0].Item(r).Text());
+    EXPECT_EQ(CodiciStampati(stampa), mostrate) << "every row once, in order";
     // All 90 numbers over five draws: thousands of never-drawn rows, a question first.
     Esegui("click frmAmbiSuperenalotto.cmdFormazione(8)\nclick frmAmbiSuperenalotto.cmdCalcola(0)\n"
            "answer msgbox no\nclick frmAmbiSuperenalotto.cmdStampa\n");
@@ -95,6 +123,45 @@ TEST_F(AmbiSuper, EscStopsEitherListAndItShowsNothing) {
         EXPECT_EQ(f().ListView[k].Dump(), righe) << k;
         EXPECT_EQ(f().lblEstrazioniConsiderate[k].Caption(), riepilogo) << k;
     }
+}
+
+struct Raccolta : ui::PrintSink {
+    std::vector<ui::PrintDocument> Documenti;
+    void Print(const ui::PrintDocument& d) override { Documenti.push_back(d); }
+};
+
+// 120 rows, the first ten never drawn (two lines each): page 1 is full after 46 rows, page 2
+// holds the printout's 50, page 3 the last 24; each page under the heading and its number,
+// each copy from page 1.
+TEST(StampaCoppieSuper, FiftyRowsAPageCountedFromWherePrinterOrPrintoutBrokeThePage) {
+    stats::CoppieMostrate m;
+    m.Descrizione = " Prova";
+    m.DataRitardi = m.DataDa = m.DataA = "14/01/2020";
+    m.Restrizioni = "     Non sono state applicate restrizioni nella ricerca";
+    std::vector<std::string> attesi;
+    for (int i = 1; i <= 120; ++i) {
+        const std::string codice = "  " + std::to_string(1000 + i);
+        attesi.push_back(codice);
+        if (i <= 10)
+            m.Ritardi.push_back({codice, "vergine", "       -", "       -", "       -"});
+        else
+            m.Ritardi.push_back({codice, "     3", "      1", "      2", "     1"});
+    }
+    Raccolta raccolta;
+    ui::Printer p;
+    p.SetSink(&raccolta);
+    stats::StampaCoppie(p, 2, m);
+    p.EndDoc();
+    const auto& d = raccolta.Documenti.at(0);
+    EXPECT_EQ(prova::TestiFuoriPagina(d), std::vector<std::string>{});
+    ASSERT_EQ(d.Pages.size(), 6u);
+    EXPECT_EQ(Testate(d), (std::vector<std::string>{"Pag. 1", "Pag. 2", "Pag. 3", "Pag. 1", "Pag. 2", "Pag. 3"}));
+    std::vector<std::string> due = attesi;
+    due.insert(due.end(), attesi.begin(), attesi.end());
+    EXPECT_EQ(CodiciStampati(d), due);
+    ui::PrintDocument seconda;
+    seconda.Pages = {d.Pages[1]};
+    EXPECT_EQ(CodiciStampati(seconda).size(), 50u);
 }
 
 } // namespace
