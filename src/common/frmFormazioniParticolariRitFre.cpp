@@ -271,22 +271,18 @@ void frmFormazioniParticolariRitFre::cmdStampa_Click() {
             // A page the rows fill goes on on the next under the table heading; the count of
             // the lines on a page starts again there, and after the 17th row of a page the
             // printout breaks the page itself.
-            ui::PageHeadingScope testata(p, [this](ui::Printer&) { StampaIntestazioneTabella(); });
-            int righe = 0, pagina = p.Page();
-            const auto Contata = [&] {
-                if (p.Page() != pagina) {
-                    pagina = p.Page();
-                    righe = 0;
-                }
-                ++righe;
-            };
+            int righe = 0;
+            ui::PageHeadingScope testata(p, [&](ui::Printer&) {
+                StampaIntestazioneTabella();
+                righe = 0;
+            });
             for (const RigaRitFre& r : mostrate_.InOrdine(ListView1)) {
                 p.Print();
-                Contata();
+                ++righe;
                 p.Font.Bold = true;
                 p.Tab(CentroRiga(r.Testo));
                 p.Print(r.Testo);
-                Contata();
+                ++righe;
                 for (int col = 1; col <= 10; ++col) {
                     p.Font.Bold = r.Grassetto[static_cast<std::size_t>(col)];
                     p.Tab(5 * col + 6);
@@ -298,13 +294,12 @@ void frmFormazioniParticolariRitFre::cmdStampa_Click() {
                 p.Font.Bold = r.Grassetto[ColonnaNZ];
                 p.Tab(67);
                 p.Print(Destra(r.Celle[ColonnaNZ], 4));
-                Contata();
+                ++righe;
                 p.Font.Bold = false;
                 if (righe > 48) {
                     p.Print();
                     p.NewPage();
                     StampaIntestazioneTabella();
-                    pagina = p.Page();
                     righe = 0;
                 }
             }
