@@ -1461,6 +1461,7 @@ dump frmDettaglioStrivon.lvDettaglioVincite)",
            "il 26/11/2026 al 4°",
            "00001 17/11/2026 NZ C: 18 18 21/11/2026 2 BA 00002 \" \" \" 18 26/11/2026 4 BA 00003"}}},
         // --- trevanza.html --------------------------------------------------------------
+        // Row M is the grid's row 0 and row L its row 12: the opening ticks leave M unticked.
         {"trevanza.html",
          "trevanza",
          R"(open frmTrevanza
@@ -1468,12 +1469,16 @@ dump frmTrevanza.chkRuota(1)
 dump frmTrevanza.cboTipoRicerca
 dump frmTrevanza.chkIsotopi
 dump frmTrevanza.txtRipetizioni
+dump frmTrevanza.chkQuale(0)
 dump frmTrevanza.chkQuale(11)
 dump frmTrevanza.chkQuale(12)
+dump frmTrevanza.chkQuale(13)
 dump frmTrevanza.chkQuale(21)
 dump frmTrevanza.chkQuale(22)
 click frmTrevanza.cmdCalcola
-echo found:
+echo row M:
+dump frmTrevanza.lblDataEst(0)
+echo row L:
 dump frmTrevanza.lblDataEst(12)
 dump frmTrevanza.lblRicorrenze(1)
 dump frmTrevanza.lblRicorrenze(2)
@@ -1482,21 +1487,23 @@ dump frmTrevanza.lblRicorrenze(4)
 dump frmTrevanza.lblRicorrenze(5)
 dump frmTrevanza.lblTotRicorrenze
 dump frmTrevanza.ListView1
-set frmTrevanza.chkQuale(12) 0
+set frmTrevanza.chkQuale(0) 1
 click frmTrevanza.cmdCalcola
-echo without row M:
+echo with row M:
+dump frmTrevanza.lblDataEst(0)
 dump frmTrevanza.lblTotRicorrenze)",
-         {{"\"Estratti isotopi e non\" con \"Isotopi\", \"tutti i selezionati\", 8 ripetizioni e le righe da M a V "
-           "spuntate",
-           "1 Estratti isotopi e non 1 8 0 1 1 0"},
-          {"la ricerca si ferma all'estrazione del 20/06/2017 (la riga M), quando ognuno dei cinque estratti si è "
-           "ripetuto 8 volte "
+         {{"\"Estratti isotopi e non\" con \"Isotopi\", \"tutti i selezionati\", 8 ripetizioni e le righe L e da N a V "
+           "spuntate, come la finestra si apre (la riga M non è spuntata)",
+           "1 Estratti isotopi e non 1 8 0 0 1 1 1 0"},
+          {"la ricerca si ferma sull'estrazione del 22/06/2017, la riga M, che con queste spunte non si vede",
+           "row M: row L:"},
+          {"la riga L sopra di essa mostra quella del 20/06/2017. Lì ognuno dei cinque estratti si è ripetuto 8 volte "
            "nella sua posizione (totale 40)",
-           "found: 20/06/2017 8 8 8 8 8 40"},
+           "row L: 20/06/2017 8 8 8 8 8 40"},
           {"In testa alla classifica ci sono il 29 e il 30, usciti 30 volte ciascuno", "X Y 29 30"},
           {"il 30, usciti 30 volte", "30 30"},
           {"Le ripetizioni si contano sull'estrazione ritrovata, la riga M, che sia spuntata o no",
-           "without row M: 40"}}},
+           "with row M: 22/06/2017 40"}}},
         // --- kerrow.html ----------------------------------------------------------------
         {"kerrow.html",
          "kerrow",
