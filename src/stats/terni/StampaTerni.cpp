@@ -95,7 +95,15 @@ void StampaTerni(ui::Printer& p, int copie, const TerniMostrati& m) {
     };
     for (int copia = 1; copia <= copie; ++copia) {
         int pagina = 1;
+        std::size_t sullaPagina = 0;
         StampaIntestazione(p, m, pagina);
+        // A page the rows fill before their 50 (a copy opens where the one before it ended)
+        // goes on on the next under the header with the next number, and the count starts
+        // again there.
+        ui::PageHeadingScope testata(p, [&](ui::Printer&) {
+            StampaIntestazione(p, m, ++pagina);
+            sullaPagina = 0;
+        });
         for (std::size_t i = 0; i < righe; ++i) {
             if (i < m.Ritardi.size()) {
                 cella(4, m.Ritardi[i].Terno);
@@ -108,9 +116,10 @@ void StampaTerni(ui::Printer& p, int copie, const TerniMostrati& m) {
                 cella(71, m.Frequenze[i].Cella2);
             }
             p.Print();
-            if ((i + 1) % RighePagina == 0 && i + 1 < righe) {
+            if (++sullaPagina == RighePagina && i + 1 < righe) {
                 p.NewPage();
                 StampaIntestazione(p, m, ++pagina);
+                sullaPagina = 0;
             }
         }
     }

@@ -29,7 +29,8 @@ std::string NomeRapportoTerni(const TerniMostrati& m);
 std::vector<std::string> RapportoTerni(const TerniMostrati& m);
 // The pages the printout takes for one copy, 50 rows a page.
 int PagineTerni(const TerniMostrati& m);
-// All copies in one document, each opening with page 1 right after the previous one.
+// All copies in one document, each opening with page 1 right after the previous one; a page
+// holds 50 rows, or the rows that fit on it, each page under the header with its number.
 void StampaTerni(ui::Printer& p, int copie, const TerniMostrati& m);
 
 } // namespace stats

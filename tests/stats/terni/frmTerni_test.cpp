@@ -122,11 +122,28 @@ TEST_F(TerniFinestra, ReportAndPrintoutSideBySide) {
     Esegui("answer printer 2\nclick frmTerni.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
-    // 56 rows a copy, 50 a page; the second copy opens on the page where the first ends. Where
-    // its first page is full before its 50th row, the rows left go on on a page of their own
-    // (they were drawn below the bottom of the paper).
+    // 56 rows a copy, 50 a page; the second copy opens on the page where the first ends, and
+    // that page is full after 33 of its rows: the other 23 go on on page 3 under the header of
+    // the copy's page 2.
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    ASSERT_EQ(pagine.size(), 4u);
+    ASSERT_EQ(pagine.size(), 3u);
+    const std::vector<std::vector<std::string>> segni{{"Pag. 1"}, {"Pag. 2", "Pag. 1"}, {"Pag. 2"}};
+    std::vector<std::string> terni, attesi;
+    for (std::size_t n = 0; n < pagine.size(); ++n) {
+        SCOPED_TRACE(n);
+        const auto testi = prova::TestiDellaPagina(pagine[n]);
+        EXPECT_EQ(testi.at(0).rfind("Quintara - Analisi dei terni - ", 0), 0u) << "a page opens with the header";
+        std::vector<std::string> qui;
+        for (const auto& t : testi)
+            if (t.starts_with("Pag. ")) qui.push_back(t);
+        EXPECT_EQ(qui, segni[n]);
+        for (const auto& op : pagine[n].Ops)
+            if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->X == 360 && t->Text.find('.') != std::string::npos)
+                terni.push_back(vb::Trim(t->Text));
+    }
+    for (int copia = 0; copia < 2; ++copia)
+        for (int r = 1; r <= f().ListView[0].Count(); ++r) attesi.push_back(vb::Trim(f().ListView[0].Item(r).Text()));
+    EXPECT_EQ(terni, attesi) << "every row of each copy once, in order";
     const auto prima = prova::RigheStampate(pagine[0]);
     EXPECT_EQ(vb::Trim(prima.at(3)), "Ruota/e : BA CA");
     EXPECT_EQ(prima.at(8), std::string(68, ' ') + "Pag. 1");
