@@ -31,6 +31,21 @@ void StampaTestata(ui::Printer& p, std::span<const std::string> centrate, std::s
     p.Print();
 }
 
+int ColonnaCentrataSuCento(std::string_view testo) {
+    return std::max(1, static_cast<int>(vb::Round((100.0 - static_cast<double>(vb::Len(testo))) / 2)));
+}
+
+int ColonnaPagina(const ui::Printer& p, std::string_view testo) {
+    const int entro = static_cast<int>((p.ScaleWidth() - p.TextWidth(testo)) / p.TextWidth(" ")) + 1;
+    return std::max(1, std::min(128, entro));
+}
+
+void StampaNumeroPagina(ui::Printer& p) {
+    const std::string pagina = "Pag. " + std::to_string(p.Page());
+    p.Tab(ColonnaPagina(p, pagina));
+    p.Print(pagina);
+}
+
 std::vector<std::string> RigheDiTesto(const std::string& testo) {
     std::vector<std::string> righe;
     std::size_t inizio = 0;
@@ -72,5 +87,7 @@ void MettiAllineato(std::string& riga, std::size_t ultima, const std::string& te
     const std::size_t n = vb::Len(testo);
     MettiInColonna(riga, n >= ultima ? 1 : static_cast<std::ptrdiff_t>(ultima + 1 - n), testo);
 }
+
+void TagliaACaratteri(std::string& riga, std::size_t n) { riga.resize(ByteDelCarattere(riga, n)); }
 
 } // namespace common

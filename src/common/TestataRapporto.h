@@ -41,6 +41,17 @@ void StampaCentrata(ui::Printer& p, const std::string& testo);
 void StampaTestata(ui::Printer& p, std::span<const std::string> centrate, std::span<const std::string> restrizioni,
                    const std::string& posizioni);
 
+// The column (from 1) at which a text centred over 100 columns starts: (100 - characters) / 2,
+// a half to the even number, and column 1 for a text as wide as the line or wider.
+int ColonnaCentrataSuCento(std::string_view testo);
+
+// The column (from 1) of a page number: 128 where the page is wide enough to hold the text
+// there (a landscape page), else the last column from which it still ends inside the
+// printable width, so that it reaches the paper in either orientation.
+int ColonnaPagina(const ui::Printer& p, std::string_view testo);
+// "Pag. n" of the printer's current page on a line of its own, at ColonnaPagina.
+void StampaNumeroPagina(ui::Printer& p);
+
 // A text of several lines (CR LF or LF between them) as its lines; "" gives one empty line.
 std::vector<std::string> RigheDiTesto(const std::string& testo);
 
@@ -54,5 +65,7 @@ void RiempiFinoAColonna(std::string& riga, std::size_t colonna);
 // The text right-aligned so that it ends at column ultima (from 1): in front of it when
 // it is longer than the field, never cut.
 void MettiAllineato(std::string& riga, std::size_t ultima, const std::string& testo);
+// The line cut after its first n characters; a shorter line stays as it is.
+void TagliaACaratteri(std::string& riga, std::size_t n);
 
 } // namespace common

@@ -4,6 +4,7 @@
 #include "ui/Printer.h"
 #include "ui/TextMetrics.h"
 
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,6 +30,39 @@ inline std::vector<std::string> TestiDellaPagina(const ui::PrintPage& pagina) {
     for (const ui::DrawOp& op : pagina.Ops)
         if (const auto* t = std::get_if<ui::TextOp>(&op)) testi.push_back(t->Text);
     return testi;
+}
+
+// A page number as printed: its text, the character column (from 1) it starts at in its
+// font, and whether it ends inside the printable width of its page.
+struct NumeroPagina {
+    std::string Testo;
+    double Colonna = 0;
+    bool DentroPagina = false;
+};
+
+// Every "Pag." text of the document, page by page.
+inline std::vector<NumeroPagina> NumeriPagina(const ui::PrintDocument& documento) {
+    std::vector<NumeroPagina> numeri;
+    const auto& m = ui::CurrentTextMeasurer();
+    for (const ui::PrintPage& pagina : documento.Pages)
+        for (const ui::DrawOp& op : pagina.Ops)
+            if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text.rfind("Pag.", 0) == 0) {
+                ui::Font font = t->Font;
+                font.Bold = false;
+                numeri.push_back({t->Text, t->X / m.AverageCharWidth(font) + 1,
+                                  t->X + m.LineWidth(t->Text, t->Font) <= pagina.Width - ui::PrintMargin + 0.5});
+            }
+    return numeri;
+}
+
+// The page numbers out of place, as "Pag. n at column c": each that ends past the printable
+// width (off the paper), and on landscape pages each not at column 128. None when all are in place.
+inline std::vector<std::string> NumeriPaginaFuoriPosto(const ui::PrintDocument& documento) {
+    std::vector<std::string> fuori;
+    for (const NumeroPagina& n : NumeriPagina(documento))
+        if (!n.DentroPagina || (documento.Orientation == ui::vbPRORLandscape && std::abs(n.Colonna - 128) > 1e-6))
+            fuori.push_back(n.Testo + " at column " + std::to_string(n.Colonna));
+    return fuori;
 }
 
 } // namespace prova

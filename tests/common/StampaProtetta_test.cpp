@@ -1,6 +1,7 @@
 // The printer guard every print button goes through, and the heading the text reports
 // open with.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 
 #include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
@@ -124,6 +125,63 @@ TEST(MettiInColonna, ColumnsCountCharactersNotBytes) {
     EXPECT_EQ(giorno, "gioved" + i + "  ");
     common::RiempiFinoAColonna(giorno, 5);
     EXPECT_EQ(giorno, "gioved" + i + "  ") << "a line past the column stays as it is";
+}
+
+// Centred over 100 columns on characters: "giovedì" takes seven columns, not its eight bytes.
+TEST(TestataRapporto, CentredOverAHundredColumnsOnCharactersAndLinesCutOnCharacters) {
+    const std::string i = "\xC3\xAC", euro = "\xE2\x82\xAC";
+    struct Caso {
+        std::string testo;
+        int colonna;
+    } casi[] = {
+        {"gioved" + i, 46},         // (100 - 7) / 2 = 46.5: the even 46
+        {"gioved" + i + " 1", 46},  // 9 characters: 45.5, the even 46
+        {euro + " 2,00", 47},       // 6 characters: 47
+        {std::string(37, 'x'), 32}, // 31.5: the even 32
+        {std::string(120, 'x'), 1}, // wider than the line
+    };
+    for (const Caso& c : casi) EXPECT_EQ(common::ColonnaCentrataSuCento(c.testo), c.colonna) << c.testo;
+
+    std::string riga = "gioved" + i + euro + "abc";
+    common::TagliaACaratteri(riga, 8);
+    EXPECT_EQ(riga, "gioved" + i + euro);
+    common::TagliaACaratteri(riga, 20);
+    EXPECT_EQ(riga, "gioved" + i + euro) << "a shorter line stays as it is";
+}
+
+// "Pag. n" at column 128 where the page holds it there, on a portrait page the last column
+// from which it still ends inside the printable width: never off the paper.
+TEST_F(StampaProtetta, ThePageNumberEndsInsideThePageInEitherOrientation) {
+    struct Caso {
+        int orientamento, pagina;
+        const char* testo;
+        int colonna; // 0: inside the page, wherever that is
+    } casi[] = {
+        {ui::vbPRORLandscape, 1, "Pag. 1", 128},
+        {ui::vbPRORLandscape, 12, "Pag. 12", 128},
+        {ui::vbPRORPortrait, 1, "Pag. 1", 0},
+        {ui::vbPRORPortrait, 12, "Pag. 12", 0},
+    };
+    for (const Caso& c : casi) {
+        ASSERT_TRUE(common::StampaConDialogo([&](ui::Printer& p, int) {
+            p.SetOrientation(c.orientamento);
+            p.Font = ui::Font{"Courier New", 10};
+            for (int n = 1; n < c.pagina; ++n) p.NewPage();
+            common::StampaNumeroPagina(p);
+        }));
+        const ui::PrintPage& pagina = platform.Documents().back().Pages.back();
+        ASSERT_EQ(prova::TestiDellaPagina(pagina), std::vector<std::string>{c.testo});
+        const ui::TextOp* testo = nullptr;
+        for (const ui::DrawOp& op : pagina.Ops)
+            if (const auto* t = std::get_if<ui::TextOp>(&op)) testo = t;
+        const ui::TextOp& numero = *testo;
+        const auto& m = ui::CurrentTextMeasurer();
+        const double passo = m.AverageCharWidth(numero.Font);
+        const double fine = numero.X + m.LineWidth(numero.Text, numero.Font);
+        EXPECT_LE(fine, pagina.Width - ui::PrintMargin) << c.testo << " at x " << numero.X;
+        if (c.colonna > 0) EXPECT_DOUBLE_EQ(numero.X, (c.colonna - 1) * passo) << c.testo;
+        else EXPECT_GT(fine + passo, pagina.Width - ui::PrintMargin) << c.testo << ": the last column that holds it";
+    }
 }
 
 } // namespace

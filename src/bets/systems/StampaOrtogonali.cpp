@@ -21,7 +21,7 @@ namespace {
 // The widest cost, at least the four columns the lists were laid out for.
 std::size_t LarghezzaCosti(const StampaOrtogonale& s) {
     std::size_t w = 4;
-    for (const std::string& c : s.Costi) w = std::max(w, vb::Trim(c).size());
+    for (const std::string& c : s.Costi) w = std::max(w, vb::Len(vb::Trim(c)));
     return w;
 }
 
@@ -54,12 +54,12 @@ std::vector<std::string> RigheRapportoOrtogonale(const StampaOrtogonale& s, cons
     auto scrivi = [&](std::string& riga, std::size_t inizio, std::size_t i) {
         std::string pezzo = vb::ADestra(i + 1, 3) + "   " + vb::ADestra(s.Schede[i], 18) + " " +
                             vb::ADestra(Costo(s, i), w);
-        riga.replace(inizio - 1, pezzo.size(), pezzo);
+        common::MettiInColonna(riga, static_cast<std::ptrdiff_t>(inizio), pezzo);
     };
     for (std::size_t i = 0; i < s.Schede.size(); i += 2) {
         std::string riga(std::max<std::size_t>(80, barra + 28 + w), ' ');
         scrivi(riga, 6, i);
-        riga[barra - 1] = '|';
+        common::MettiInColonna(riga, static_cast<std::ptrdiff_t>(barra), "|");
         if (i + 1 < s.Schede.size()) scrivi(riga, barra + 4, i + 1);
         righe.push_back(riga);
     }
@@ -70,7 +70,7 @@ std::vector<std::string> IntestazioneTabulatoOrtogonale(const StampaOrtogonale& 
     std::vector<std::string> righe{""};
     std::string titolo = "Quintara by Verdane - Sistemi ortogonali - " + dataOra;
     std::string riga;
-    common::MettiInColonna(riga, (80 - static_cast<int>(titolo.size())) / 2, titolo);
+    common::MettiInColonna(riga, (80 - static_cast<int>(vb::Len(titolo))) / 2, titolo);
     righe.push_back(riga);
     righe.push_back("");
 

@@ -56,8 +56,7 @@ void TestataPagina(ui::Printer& p, const FasceMostrate& m) {
     p.Print();
     p.Font.Bold = false;
     for (const auto& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
-    p.Tab(128);
-    p.Print("Pag. " + std::to_string(p.Page()));
+    common::StampaNumeroPagina(p);
     p.Print(SeparatoreA);
     p.Print(TestataBande(m.Limiti, "   | N.   | Rit.  |"));
     p.Print(SeparatoreA);

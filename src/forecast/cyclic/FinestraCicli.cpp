@@ -8,6 +8,7 @@
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/cyclic/FiltriCicli.h"
@@ -748,7 +749,7 @@ void FinestraCicli::cmdStampa_Click() {
         p.Font.Size = 10;
         p.SetOrientation(orizzontale ? 2 : 1);
         auto centrato = [&](const std::string& t) {
-            p.Tab(std::max(1, static_cast<int>(vb::Round((100.0 - static_cast<double>(t.size())) / 2))));
+            p.Tab(common::ColonnaCentrataSuCento(t));
             p.Print(t);
         };
         // Field by field at its column: a field that finds the line already past its
@@ -769,8 +770,7 @@ void FinestraCicli::cmdStampa_Click() {
             p.Print();
             p.Font.Bold = false;
             for (const auto& r : e.Restrizioni) p.Print(r);
-            p.Tab(128);
-            p.Print("Pag. " + std::to_string(p.Page()));
+            common::StampaNumeroPagina(p);
             p.Print();
             auto intestazione = CampiIntestazione(e.Intestazioni);
             intestazione[0] = "  " + intestazione[0];

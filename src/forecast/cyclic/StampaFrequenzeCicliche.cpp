@@ -1,5 +1,6 @@
 #include "forecast/cyclic/StampaFrequenzeCicliche.h"
 
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -9,12 +10,7 @@ namespace forecast::cicliche {
 namespace {
 
 // A short header right-aligned in 5; a longer one whole.
-std::string Intestazione(const std::string& h) { return h.size() < 6 ? vb::ADestra(h, 5) : h; }
-
-void Scrivi(std::string& riga, int colonna, const std::string& campo) {
-    const auto da = static_cast<std::size_t>(std::max(colonna, 1) - 1);
-    for (std::size_t i = 0; i < campo.size() && da + i < riga.size(); ++i) riga[da + i] = campo[i];
-}
+std::string Intestazione(const std::string& h) { return vb::ADestra(h, 5); }
 
 } // namespace
 
@@ -45,7 +41,8 @@ std::vector<std::pair<int, std::string>> CampiACColonna(const std::vector<std::s
 
 std::string RigaCicli(const std::vector<std::string>& campi, int p2, int prima, int larghezza) {
     std::string riga(static_cast<std::size_t>(larghezza), ' ');
-    for (const auto& [colonna, campo] : CampiACColonna(campi, p2, prima)) Scrivi(riga, colonna, campo);
+    for (const auto& [colonna, campo] : CampiACColonna(campi, p2, prima)) common::MettiInColonna(riga, colonna, campo);
+    common::TagliaACaratteri(riga, static_cast<std::size_t>(larghezza));
     return riga;
 }
 

@@ -2,8 +2,7 @@
 #include "forecast/named/StampaTrisPerTre.h"
 
 #include "common/RecordEstrazione.h"
-
-#include <cmath>
+#include "common/TestataRapporto.h"
 
 namespace forecast::named {
 
@@ -11,14 +10,12 @@ namespace {
 
 // Writes text from character column colonna (from 1); a line already reaching it is continued.
 void Colloca(std::string& riga, std::size_t colonna, const std::string& testo) {
-    if (riga.size() < colonna - 1) riga.resize(colonna - 1, ' ');
+    common::RiempiFinoAColonna(riga, colonna);
     riga += testo;
 }
 
 std::string CentratoCento(const std::string& testo) {
-    // Halves go to the even column: 37 characters start at 32, 43 at 28.
-    const double c = std::nearbyint((100.0 - static_cast<double>(testo.size())) / 2.0);
-    return std::string(c > 1 ? static_cast<std::size_t>(c) - 1 : 0, ' ') + testo;
+    return std::string(static_cast<std::size_t>(common::ColonnaCentrataSuCento(testo) - 1), ' ') + testo;
 }
 
 std::string Intestazione(const StampaTris& s) {

@@ -19,18 +19,15 @@ ColonneCicli Colonne(const DatiStampaCicli& d) {
 }
 
 // A short period header takes blanks up to five characters.
-std::string Intestazione(const std::string& h) { return h.size() < 5 ? h + std::string(5 - h.size(), ' ') : h; }
+std::string Intestazione(const std::string& h) {
+    std::string r = h;
+    common::RiempiFinoAColonna(r, 6);
+    return r;
+}
 
 const std::string& Cella(const std::vector<std::string>& riga, std::size_t colonna) {
     static const std::string vuota;
     return colonna - 1 < riga.size() ? riga[colonna - 1] : vuota;
-}
-
-// The page number's column: 128, which a landscape page holds; on a portrait page, too
-// narrow for it, the last column from which the number still ends inside the page.
-int ColonnaPagina(const ui::Printer& p, const std::string& testo) {
-    const int entro = static_cast<int>((p.ScaleWidth() - p.TextWidth(testo)) / p.TextWidth(" ")) + 1;
-    return std::max(1, std::min(128, entro));
 }
 
 } // namespace
@@ -66,9 +63,7 @@ void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie
     const ColonneCicli c = Colonne(d);
     const std::size_t F = PrimaColonnaCicli(C, (W - c.P4) / 8);
     const auto centrata = [&](const std::string& testo) {
-        // A text wider than the line starts at its first column.
-        const double rientro = vb::Round((100.0 - static_cast<double>(testo.size())) / 2);
-        p.Tab(std::max(1, static_cast<int>(rientro)));
+        p.Tab(common::ColonnaCentrataSuCento(testo));
         p.Print(testo);
     };
     const auto testata = [&] {
@@ -80,9 +75,7 @@ void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie
         p.Print();
         p.Font.Bold = false;
         for (const std::string& r : common::RigheDiTesto(d.Restrizioni)) p.Print(r);
-        const std::string pagina = "Pag." + vb::Str(p.Page());
-        p.Tab(ColonnaPagina(p, pagina));
-        p.Print(pagina);
+        common::StampaNumeroPagina(p);
         p.Print();
         p.Tab(3);
         p.PrintInline(C > 0 ? d.Intestazioni[0] : "");
@@ -129,7 +122,7 @@ std::vector<std::string> RapportoFrequenzeCicliche(const DatiStampaCicli& d) {
     const auto riga = [&](const std::vector<std::pair<std::size_t, std::string>>& testi) {
         std::string r(150, ' ');
         for (const auto& [colonna, testo] : testi) common::MettiInColonna(r, colonna, testo);
-        r.resize(150);
+        common::TagliaACaratteri(r, 150);
         return r;
     };
     std::vector<std::string> righe{common::Dieci, TitoloFrequenzeCicliche(d.TestoRuote), d.Descrizione, d.Posizioni};

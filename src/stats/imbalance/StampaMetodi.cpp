@@ -4,7 +4,6 @@
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace stats {
 
@@ -41,11 +40,6 @@ std::vector<std::string> TitoliMetodo(const ListaMetodo& l) {
     std::vector<std::string> t;
     for (const auto& c : l.Colonne) t.push_back(c.Titolo);
     return t;
-}
-
-// Centred over 100 columns in either orientation, a half going to the even column.
-int CentroMetodo(const std::string& s) {
-    return std::max(1, static_cast<int>(std::nearbyint((100.0 - static_cast<double>(vb::Len(s))) / 2)));
 }
 
 } // namespace
@@ -101,15 +95,13 @@ void StampaMetodo(ui::Printer& p, int copie, const ListaMetodo& l) {
         p.Print();
         for (const std::string* s : {&titolo, &l.Descrizione, &l.Posizioni}) {
             if (s->empty() && s == &l.Posizioni) continue;
-            p.Tab(CentroMetodo(*s));
+            p.Tab(common::ColonnaCentrataSuCento(*s));
             p.Print(*s);
         }
         p.Print();
         p.Font.Bold = false;
         for (const std::string& r : common::RigheDiTesto(l.Restrizioni)) p.Print(r);
-        // The page number stays inside the printable width in either orientation.
-        p.Tab(larghezza - 12);
-        p.Print("Pag. " + std::to_string(p.Page()));
+        common::StampaNumeroPagina(p);
         p.Print();
         riga(titoli, true);
         p.Print();

@@ -4,6 +4,7 @@
 #include "bets/systems/SistemiOrtogonali.h"
 #include "bets/systems/StampaOrtogonali.h"
 #include "bets/systems/TabellaOrtogonali.h"
+#include "vb/vb.h"
 
 #include "support/testsupport.h"
 
@@ -183,6 +184,41 @@ TEST(StampaOrtogonali, ReportRowsHoldTwoSchedeInFixedColumnsAndEveryCostWhole) {
     ASSERT_EQ(tab.size(), 3u);
     EXPECT_EQ(tab[0], "     1     1. 2. 3. 4. 5. 6   35,25      2    1. 7. 8            7,05");
     EXPECT_EQ(tab[1], "     3     10.11              2,35");
+}
+
+// Columns are characters: a cost written with "€" or a date with "giovedì" takes a column for
+// each character, so the bar, the right scheda and the centred title stand where their
+// ASCII twins do.
+TEST(StampaOrtogonali, ColumnsCountCharactersNotBytes) {
+    const std::string euro = "\xE2\x82\xAC", i = "\xC3\xAC";
+    bets::StampaOrtogonale s;
+    s.Numeri = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    s.Schede = {" 1. 2. 3. 4. 5. 6", " 1. 7. 8"};
+    s.Costi = {euro + " 35,25", euro + " 7,05"}; // 7 characters, the widest
+    const auto rapporto = bets::RigheRapportoOrtogonale(s, "17/12/2026 - 02:47:06");
+    const auto tabulato = bets::RigheTabulatoOrtogonale(s);
+    const auto testata = bets::IntestazioneTabulatoOrtogonale(s, "gioved" + i + " 17/12/2026 - 02:47:06");
+    const auto colonna = [](const std::string& riga, const std::string& testo) {
+        const std::size_t b = riga.find(testo);
+        return b == std::string::npos ? 0 : vb::Len(riga.substr(0, b)) + 1;
+    };
+    struct Caso {
+        const char* cosa;
+        std::string riga, testo;
+        std::size_t colonna;
+    } casi[] = {
+        // Costs 7 wide from column 31: the bar four blanks after them, in the heading and the row.
+        {"report heading bar", rapporto[rapporto.size() - 3], "|", 42},
+        {"report row bar", rapporto.back(), "|", 42},
+        {"report row cost", rapporto.back(), euro + " 35,25", 31},
+        {"report right cost", rapporto.back(), euro + " 7,05", 72},
+        // One column wider than six: the right scheda moves one along, its number ending at 43.
+        {"tabulato right number", tabulato[0], "2 ", 43},
+        {"tabulato right cost", tabulato[0], euro + " 7,05", 67},
+        // 72 characters centred over 80: column 4.
+        {"tabulato title", testata[1], "Quintara", 4},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(colonna(c.riga, c.testo), c.colonna) << c.cosa << ": " << c.riga;
 }
 
 } // namespace

@@ -88,7 +88,10 @@ TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
     ASSERT_EQ(pagine.size(), 4u);
     const auto prima = prova::RigheStampate(pagine[0]);
     EXPECT_EQ(prima[1], std::string(static_cast<std::size_t>(vb::RientroCentrato(testo[0].substr(4))) - 1, ' ') + testo[0].substr(4));
-    EXPECT_EQ(prima[4], std::string(127, ' ') + "Pag. 1");
+    // "Pag. n" on its line and inside the width of the portrait page, which has no column 128.
+    EXPECT_EQ(vb::Trim(prima[4]), "Pag. 1");
+    EXPECT_EQ(prova::NumeriPagina(platform.Documents()[0]).size(), 5u) << "the second copy opens on page 2";
+    EXPECT_EQ(prova::NumeriPaginaFuoriPosto(platform.Documents()[0]), std::vector<std::string>{});
     EXPECT_EQ(prova::TestiColore(pagine[0], ui::Blu).front(), "     1");
     EXPECT_EQ(prova::TestiColore(pagine[0], ui::Rosso).front(), "  0");
     int titoli = 0;

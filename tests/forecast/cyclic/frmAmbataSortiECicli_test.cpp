@@ -7,6 +7,7 @@
 #include "ambata/FinestreProva.h"
 #include "bets/wagers/frmGiocate.h"
 #include "common/clsIni.h"
+#include "forecast/cyclic/StampaFrequenzeCicliche.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
 #include "support/ColonneLista.h"
 #include "vb/vb.h"
@@ -403,6 +404,52 @@ TEST_F(CicliFinestra, PilotCyclesAndMonths) {
     ASSERT_EQ(intestazioni.size(), 18u);
     const char* mesi[] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
     for (std::size_t m = 0; m < 12; ++m) EXPECT_EQ(intestazioni[6 + m].Text, mesi[m]) << "month " << m + 1;
+}
+
+// "Pag. n" reaches the paper in either orientation: at column 128 across a landscape page,
+// inside the width of a portrait one, which has no column 128.
+TEST_F(CicliFinestra, ThePageNumberIsPrintedInsideThePageInEitherOrientation) {
+    Apri();
+    Periodo();
+    struct Caso {
+        const char* fine;
+        const char* perCiclo;
+        int orientamento;
+    } casi[] = {
+        {"28/01/2006", "3", ui::vbPRORPortrait},  // four cycles: ten columns
+        {"04/02/2006", "2", ui::vbPRORLandscape}, // fifteen draws in eight cycles: fourteen columns
+    };
+    for (const Caso& c : casi) {
+        Esegui(std::string("set frmAmbataSortiECicli.DTPickerA ") + c.fine +
+               "\nset frmAmbataSortiECicli.txtEstrazioniPerCiclo " + c.perCiclo +
+               "\nclick frmAmbataSortiECicli.cmdCalcola\nanswer printer 1\nclick frmAmbataSortiECicli.cmdStampa\n");
+        ASSERT_FALSE(platform.Documents().empty());
+        const ui::PrintDocument& doc = platform.Documents().back();
+        EXPECT_EQ(doc.Orientation, c.orientamento) << c.fine;
+        EXPECT_FALSE(prova::NumeriPagina(doc).empty()) << c.fine;
+        EXPECT_EQ(prova::NumeriPaginaFuoriPosto(doc), std::vector<std::string>{}) << c.fine;
+    }
+}
+
+// Report columns are characters: after a row text holding "à" the delay and the periods stand
+// at their columns and the line is 150 characters long.
+TEST(CicliStampa, ReportColumnsCountCharactersNotBytes) {
+    forecast::cicliche::ElencoStampaCicli e;
+    e.Formazioni = true; // the delay at 16, the total at 22, the periods from 30
+    e.Intestazioni = {"Formazione", "Rit.", "Sort.", "1' C", "2' C"};
+    e.Righe = {{"  Citt\xC3\xA0", "  10", "   7", "   0", "   3"}};
+    const std::string riga = forecast::cicliche::RigheRapportoCicli(e).back();
+    const auto colonna = [&](const std::string& testo) { return vb::Len(riga.substr(0, riga.find(testo))) + 1; };
+    struct Caso {
+        const char* cosa;
+        std::size_t trovata, attesa;
+    } casi[] = {
+        {"delay", colonna("  10"), 16},
+        {"total", colonna("   7"), 22},
+        {"last period", colonna("   3"), 38},
+        {"characters of the line", vb::Len(riga), 150},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(c.trovata, c.attesa) << c.cosa << ": " << riga;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // wheel line.
 #include "forecast/named/StampaTrisPerTre.h"
 
+#include "vb/vb.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,33 @@ TEST(StampaTrisPerTre, WheelLine) {
     r = {};
     r[2] = r[11] = true;
     EXPECT_EQ(forecast::named::RigaRuoteTris(r), "Sulla/e ruota/e di CA NZ");
+}
+
+// Columns are characters: a line holding "giovedì" or "€" is centred and its fields placed as
+// an ASCII line of as many characters would be.
+TEST(StampaTrisPerTre, ColumnsCountCharactersNotBytes) {
+    const std::string euro = "\xE2\x82\xAC", i = "\xC3\xAC";
+    forecast::named::StampaTris s;
+    s.Ruote = "Sulla/e ruota/e di BA gioved" + i;            // 29 characters: 35.5, the even 36
+    s.Posizioni = "Posizione determinata  1  " + euro + " "; // 28 characters: 36
+    s.IntestazioneGlobale = "Globale";
+    s.Righe.push_back({euro + " 1", "BA", "1", "2", "3", "  -"});
+    const auto righe = forecast::named::PagineTris(s)[0].Righe;
+    const auto colonna = [](const std::string& riga, const std::string& testo) {
+        const std::size_t b = riga.find(testo);
+        return b == std::string::npos ? 0 : vb::Len(riga.substr(0, b)) + 1;
+    };
+    struct Caso {
+        const char* cosa;
+        std::string riga, testo;
+        std::size_t colonna;
+    } casi[] = {
+        {"wheels", righe.at(1), "Sulla", 36},
+        {"positions", righe.at(3), "Posizione", 36},
+        {"row's wheel after a cell with the euro sign", righe.back(), "BA", 19},
+        {"row's current delay", righe.back(), "2", 44},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(colonna(c.riga, c.testo), c.colonna) << c.cosa << ": " << c.riga;
 }
 
 } // namespace

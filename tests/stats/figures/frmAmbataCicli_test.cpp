@@ -3,8 +3,10 @@
 // the printout and text report of what it found.
 #include "ScenarioAmbetti.h"
 
+#include "PaginaStampabile.h"
 #include "archive/RigheStampate.h"
 #include "common/FormazioniPersonali.h"
+#include "common/StampaProtetta.h"
 #include "stats/figures/StampaFrequenzeCicliche.h"
 #include "stats/figures/frmAmbataCicli.h"
 #include "support/ColonneLista.h"
@@ -253,28 +255,16 @@ TEST_F(FrequenzeCicliFinestra, ThePageNumberIsPrintedInsideThePageInEitherOrient
     struct Caso {
         const char* perCiclo; // 18: 2 cycles, a portrait page; 3: 12 cycles, a landscape one
         int orientamento;
-        bool aColonna128;
     };
-    for (const Caso& c : {Caso{"18", ui::vbPRORPortrait, false}, Caso{"3", ui::vbPRORLandscape, true}}) {
+    for (const Caso& c : {Caso{"18", ui::vbPRORPortrait}, Caso{"3", ui::vbPRORLandscape}}) {
         Esegui(std::string("open frmAmbataCicli\nset frmAmbataCicli.chkRuota(1) 1\nset frmAmbataCicli.chkRuota(11) 0\n"
                            "set frmAmbataCicli.txtNumeroEstrazioni 36\nset frmAmbataCicli.txtEstrazioniPerCiclo ") +
                c.perCiclo + "\nclick frmAmbataCicli.cmdCalcola\nanswer printer 1\nclick frmAmbataCicli.cmdStampa\n");
         ASSERT_FALSE(platform.Documents().empty());
         const ui::PrintDocument& doc = platform.Documents().back();
         EXPECT_EQ(doc.Orientation, c.orientamento) << c.perCiclo;
-        int numeri = 0;
-        for (const ui::PrintPage& pagina : doc.Pages)
-            for (const ui::DrawOp& op : pagina.Ops) {
-                const auto* numero = std::get_if<ui::TextOp>(&op);
-                if (!numero || numero->Text.rfind("Pag.", 0) != 0) continue;
-                ++numeri;
-                const double fine = numero->X + ui::CurrentTextMeasurer().LineWidth(numero->Text, numero->Font);
-                EXPECT_LE(fine, pagina.Width - ui::PrintMargin)
-                    << numero->Text << " at x " << numero->X << " on a page " << pagina.Width << " wide";
-                const double colonna = ui::CurrentTextMeasurer().AverageCharWidth(numero->Font);
-                if (c.aColonna128) EXPECT_DOUBLE_EQ(numero->X, 127 * colonna) << c.perCiclo;
-            }
-        EXPECT_GE(numeri, 2) << "90 numbers: two pages or more, " << c.perCiclo;
+        EXPECT_EQ(prova::NumeriPaginaFuoriPosto(doc), std::vector<std::string>{}) << c.perCiclo;
+        EXPECT_GE(prova::NumeriPagina(doc).size(), 2u) << "90 numbers: two pages or more, " << c.perCiclo;
     }
 }
 
@@ -319,6 +309,43 @@ TEST(FrequenzeCicliStampa, TheLatestPeriodsThatFitTheLine) {
         d.Righe.resize(righe);
         EXPECT_EQ(stats::PagineCicli(d), attese) << righe;
     }
+}
+
+// Columns are characters: a description holding "giovedì" is centred as an ASCII one of as
+// many characters, and a report line holding a "°" is still 150 characters long, its
+// fields at their columns.
+TEST_F(FrequenzeCicliFinestra, ColumnsCountCharactersNotBytes) {
+    stats::DatiStampaCicli d;
+    d.TestoRuote = "BA ";
+    d.Descrizione = "Ultime 36 estrazioni fino a gioved\xC3\xAC 11/03/2021"; // 46 characters: column 27
+    d.Intestazioni = {"n.", "Ritardo att.", "Sortite", "1' C", "2' C"};
+    d.Righe = {{"  17\xC2\xB0", "  10", "   1", "   0", "   1"}};
+    ASSERT_TRUE(
+        common::StampaConDialogo([&](ui::Printer& p, int copie) { stats::StampaFrequenzeCicliche(p, d, copie); }));
+    const ui::PrintPage& pagina = platform.Documents().back().Pages.at(0);
+    const auto colonnaStampata = [&](const std::string& testo) {
+        for (const ui::DrawOp& op : pagina.Ops)
+            if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text == testo) {
+                ui::Font font = t->Font;
+                font.Bold = false;
+                return std::lround(t->X / ui::CurrentTextMeasurer().AverageCharWidth(font)) + 1;
+            }
+        return 0L;
+    };
+    const auto rapporto = stats::RapportoFrequenzeCicliche(d);
+    const std::string& riga = rapporto.back();
+    const auto colonna = [&](const std::string& testo) {
+        return static_cast<long>(vb::Len(riga.substr(0, riga.find(testo)))) + 1;
+    };
+    struct Caso {
+        const char* cosa;
+        long trovata, attesa;
+    } casi[] = {
+        {"printed description", colonnaStampata(d.Descrizione), 27},
+        {"report row's delay", colonna("  10"), 6},
+        {"report line's characters", static_cast<long>(vb::Len(riga)), 150},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(c.trovata, c.attesa) << c.cosa << ": " << riga;
 }
 
 } // namespace

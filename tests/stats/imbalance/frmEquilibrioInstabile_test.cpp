@@ -1,6 +1,7 @@
 // The unstable equilibrium window driven through the scenario runner: the number table
 // and its counters, the search with its list and information lines, the refusals, the
 // date buttons, the printout and the text report; and the chronological delays it asks.
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 #include "ScompensatiProva.h"
 #include "support/ColonneLista.h"
@@ -223,6 +224,9 @@ TEST(StampaEquilibrioPagine, TurnsTheWideListsAndBreaksOnWholeGroups) {
         EXPECT_EQ(righe.size(), testata + c.primaPagina) << c.colonne;
         // No column starts past the page: 20 columns at the most, cut at w - 5.
         for (const std::string& r : righe) EXPECT_LE(r.size(), c.orientamento == ui::vbPRORLandscape ? 140u : 100u);
+        // "Pag." inside the page: at column 128 across it, where a portrait page has no room.
+        EXPECT_EQ(prova::NumeriPaginaFuoriPosto(d), std::vector<std::string>{}) << c.colonne;
+        EXPECT_EQ(prova::NumeriPagina(d).size(), c.pagine) << c.colonne;
         if (c.pagine > 1) {
             EXPECT_EQ(prova::RigheStampate(d.Pages[1]).size() - testata, static_cast<std::size_t>(c.righe) - c.primaPagina)
                 << c.colonne;
