@@ -1,5 +1,6 @@
 #include "stats/charts/StampaGrafico.h"
 
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
@@ -63,18 +64,22 @@ void StampaListato(ui::Printer& p, int copie, const ListatoGrafico& l) {
         if (copia > 1) p.NewPage();
         int pagina = 1;
         Testata(p, l, pagina, true);
-        for (std::size_t inizio = 0;; inizio += 120) {
-            for (std::size_t k = inizio; k < inizio + 60; ++k) {
+        // Each page pairs its lines' left points with the right ones: 60 lines, or the lines
+        // the paper holds under the page's heading when that is fewer.
+        for (std::size_t inizio = 0;;) {
+            const auto righe = static_cast<std::size_t>(common::RigheCheStanno(p, 60));
+            for (std::size_t k = inizio; k < inizio + righe; ++k) {
                 if (k < n) {
                     p.Tab(6);
                     p.PrintInline(RigaListato(l, l.Punti[k]));
                 }
-                if (k + 60 < n) {
+                if (k + righe < n) {
                     p.Tab(52);
-                    p.Print(RigaListato(l, l.Punti[k + 60]));
+                    p.Print(RigaListato(l, l.Punti[k + righe]));
                 }
             }
-            if (n <= inizio + 120) break;
+            inizio += 2 * righe;
+            if (n <= inizio) break;
             p.NewPage();
             Testata(p, l, ++pagina, false);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The two printouts of the chart windows: the window's picture on a landscape page, and
-// the listing of the chart's points in two columns of 60 lines a page under a heading that
-// repeats the search's inputs.
+// the listing of the chart's points in two columns of 60 lines a page (the lines the paper
+// holds under the heading when that is fewer) under a heading that repeats the search's inputs.
 #include "stats/charts/Grafico.h"
 #include "ui/Form.h"
 #include "ui/Printer.h"

@@ -2,6 +2,7 @@
 // the frequencies and the delays charted and dumped, the input checks, the formation
 // catalogue, the draw-window dialog in its four ways, and the two printouts.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
 #include "common/ArchivioLotto.h"
@@ -303,11 +304,11 @@ TEST_F(GraficoFinestra, ListingPagesOfTwoColumns) {
     const auto riga = [](const std::string& sinistra, const std::string& destra) {
         return sinistra + std::string(51 - sinistra.size(), ' ') + destra;
     };
-    const std::string prima = riga("     Mese P1 : frequenza     1", "Mese P61 : frequenza    61");
-    // The printout's own page of 60 rows under its 9 heading lines is one line more than a page
-    // of Courier New 10 holds: its last row goes on on a page of its own (it was drawn below the
-    // bottom of the paper).
-    for (const Caso& c : {Caso{100, 2, prima}, Caso{121, 3, prima}, Caso{0, 1, ""}}) {
+    // A page of Courier New 10 holds 69 lines: under the 10 lines of the heading, 59 lines of
+    // two points each, 1 to 59 on the left beside 60 to 118 on the right.
+    const std::string prima = riga("     Mese P1 : frequenza     1", "Mese P60 : frequenza    60");
+    for (const Caso& c : {Caso{100, 1, prima}, Caso{118, 1, prima}, Caso{119, 2, prima}, Caso{300, 3, prima},
+                          Caso{0, 1, ""}}) {
         SCOPED_TRACE(c.punti);
         stats::ListatoGrafico l;
         l.Titolo = "Quintara - Grafici";
@@ -317,6 +318,7 @@ TEST_F(GraficoFinestra, ListingPagesOfTwoColumns) {
         auto& p = ui::ThePrinter();
         stats::StampaListato(p, 1, l);
         p.EndDoc();
+        EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents().back()), std::vector<std::string>{});
         const auto pagine = Pagine();
         ASSERT_EQ(pagine.size(), c.pagine);
         if (c.punti == 0) {
@@ -325,17 +327,29 @@ TEST_F(GraficoFinestra, ListingPagesOfTwoColumns) {
         }
         EXPECT_EQ(pagine[0][10], c.primaRiga);
         if (c.punti == 100) {
-            EXPECT_EQ(pagine[0][49], riga("     Mese P40 : frequenza    40", "Mese P100 : frequenza   100"));
-            EXPECT_EQ(pagine[0][50], "     Mese P41 : frequenza    41");
+            EXPECT_EQ(pagine[0][50], riga("     Mese P41 : frequenza    41", "Mese P100 : frequenza   100"));
+            EXPECT_EQ(pagine[0][51], "     Mese P42 : frequenza    42");
         }
-        if (c.punti > 60) {
-            ASSERT_EQ(pagine[1].size(), 1u);
-            EXPECT_EQ(pagine[1][0].substr(0, 31), "     Mese P60 : frequenza    60");
+        // Every page under the heading with its number, every point once: page n holds points
+        // 118(n - 1) + 1 to 118n, the left column first.
+        std::vector<int> letti;
+        for (std::size_t n = 0; n < pagine.size(); ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_GT(pagine[n].size(), 10u);
+            EXPECT_EQ(vb::Trim(pagine[n][2]), "Quintara - Grafici");
+            EXPECT_EQ(vb::Trim(pagine[n][8]), "Pag. " + std::to_string(n + 1));
+            std::vector<int> sinistra, destra;
+            for (std::size_t r = 10; r < pagine[n].size(); ++r) {
+                const std::string& testo = pagine[n][r];
+                sinistra.push_back(std::stoi(testo.substr(testo.find('P') + 1)));
+                if (testo.size() > 51) destra.push_back(std::stoi(testo.substr(51 + testo.substr(51).find('P') + 1)));
+            }
+            letti.insert(letti.end(), sinistra.begin(), sinistra.end());
+            letti.insert(letti.end(), destra.begin(), destra.end());
         }
-        if (c.punti == 121) {
-            EXPECT_EQ(vb::Trim(pagine[2][8]), "Pag. 2");
-            EXPECT_EQ(pagine[2][10], "     Mese P121 : frequenza   121");
-        }
+        std::vector<int> attesi(static_cast<std::size_t>(c.punti));
+        for (int i = 0; i < c.punti; ++i) attesi[static_cast<std::size_t>(i)] = i + 1;
+        EXPECT_EQ(letti, attesi);
     }
 }
 
