@@ -5,6 +5,7 @@
 #include "archive/browser/frmRicercaNumeriLaterali.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -121,8 +122,7 @@ void frmInput::cmdStampa_Click() {
                 p.Print(tre ? BordoTriplo : Bordo);
                 p.Print();
                 p.Font.Bold = false;
-                const int righe = std::clamp(static_cast<int>((p.ScaleHeight() - p.CurrentY) / p.TextHeight("X")), 1,
-                                             RighePagina);
+                const int righe = common::RigheCheStanno(p, RighePagina);
                 for (int g = primo; g < primo + righe; ++g) {
                     for (int blocco = 0; blocco < 3; ++blocco) {
                         const auto voce = static_cast<std::size_t>(g + righe * blocco);
