@@ -32,7 +32,7 @@ std::string RigaMetodo(const ListaMetodo& l, const std::vector<int>& pos, const 
         if (col > static_cast<int>(LarghezzaRapportoMetodo)) continue;
         common::MettiInColonna(riga, static_cast<std::size_t>(std::max(1, col)), testi[k]);
     }
-    riga.resize(LarghezzaRapportoMetodo, ' ');
+    common::TagliaACaratteri(riga, LarghezzaRapportoMetodo);
     return riga;
 }
 

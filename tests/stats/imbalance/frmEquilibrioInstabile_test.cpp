@@ -251,6 +251,11 @@ TEST(StampaEquilibrioPagine, ReportColumnsFollowTheWidthsOnScreen) {
         const auto righe = stats::RapportoMetodo(l);
         EXPECT_EQ(righe.back(), c.riga + std::string(150 - c.riga.size(), ' ')) << c.larghezze[0];
     }
+    // Columns are characters: cells holding "€" and "°" stand where "b" and "c" did and the
+    // line is still 150 characters long.
+    l.Colonne = {{"T", 1450}, {"T", 950}, {"T", 1200}};
+    l.Righe = {{"a", "\xE2\x82\xAC", "1\xC2\xB0"}};
+    EXPECT_EQ(stats::RapportoMetodo(l).back(), "  a         \xE2\x82\xAC        1\xC2\xB0" + std::string(150 - 23, ' '));
 }
 
 } // namespace
