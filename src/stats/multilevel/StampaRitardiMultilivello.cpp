@@ -51,6 +51,23 @@ int Inizio(int colonna, int& fine, const std::string& testo) {
     return inizio;
 }
 
+// The cells of row i of a block, each handed over with the column it starts at: list n's
+// three cells at 28n plus their offsets, each pushed past a wider cell before it.
+template <class Metti>
+void CelleRiga(const ListeMultilivelloMostrate& liste, const std::vector<std::size_t>& blocco, std::size_t i,
+               const std::array<int, 3>& scostamenti, Metti&& metti) {
+    int fine = 0;
+    for (std::size_t n = 0; n < blocco.size(); ++n) {
+        const auto& lista = liste[blocco[n]];
+        if (i >= lista.Conta()) continue;
+        const auto celle = Celle(lista.Riga(i));
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (celle[k].empty()) continue;
+            metti(Inizio(28 * static_cast<int>(n) + scostamenti[k], fine, celle[k]), celle[k], k);
+        }
+    }
+}
+
 std::size_t Righe(const ListeMultilivelloMostrate& liste, const std::vector<std::size_t>& blocco) {
     std::size_t n = 0;
     for (std::size_t l : blocco) n = std::max(n, liste[l].Conta());
@@ -96,18 +113,9 @@ PaginaStampa RigheBloccoMultilivello(const ListeMultilivelloMostrate& liste, std
     pagina.reserve(righe);
     for (std::size_t i = 0; i < righe; ++i) {
         RigaStampa riga;
-        int fine = 0;
-        for (std::size_t n = 0; n < blocco.size(); ++n) {
-            const auto& lista = liste[blocco[n]];
-            if (i >= lista.Conta()) continue;
-            const auto celle = Celle(lista.Riga(i));
-            const int base = 28 * static_cast<int>(n);
-            const int colonne[3] = {base + 5, base + 15, base + 25};
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (celle[k].empty()) continue;
-                riga.push_back({Inizio(colonne[k], fine, celle[k]), celle[k], k == 0});
-            }
-        }
+        CelleRiga(liste, blocco, i, {5, 15, 25}, [&](int colonna, const std::string& cella, std::size_t k) {
+            riga.push_back({colonna, cella, k == 0});
+        });
         pagina.push_back(std::move(riga));
     }
     return pagina;
@@ -178,19 +186,9 @@ std::vector<std::string> RapportoRitardiMultilivello(const common::IntestazioneA
         const std::size_t n = Righe(liste, blocco);
         for (std::size_t i = 0; i < n; ++i) {
             std::string riga(tre ? 95 : 30, ' ');
-            int fine = 0;
-            for (std::size_t k = 0; k < blocco.size(); ++k) {
-                const auto& lista = liste[blocco[k]];
-                if (i >= lista.Conta()) continue;
-                const auto celle = Celle(lista.Riga(i));
-                const int base = 28 * static_cast<int>(k);
-                const int colonne[3] = {base + 5, base + 14, base + 26};
-                for (std::size_t c = 0; c < 3; ++c) {
-                    if (celle[c].empty()) continue;
-                    common::MettiInColonna(riga, static_cast<std::size_t>(Inizio(colonne[c], fine, celle[c])),
-                                           celle[c]);
-                }
-            }
+            CelleRiga(liste, blocco, i, {5, 14, 26}, [&](int colonna, const std::string& cella, std::size_t) {
+                common::MettiInColonna(riga, static_cast<std::size_t>(colonna), cella);
+            });
             righe.push_back(std::move(riga));
         }
         righe.insert(righe.end(), {common::Dieci, common::Dieci});
