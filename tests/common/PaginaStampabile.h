@@ -3,8 +3,10 @@
 // of their page (where the paper has no room for them), and the texts of a page in order.
 #include "ui/Printer.h"
 #include "ui/TextMetrics.h"
+#include "vb/vb.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <variant>
 #include <vector>
@@ -62,6 +64,30 @@ inline std::vector<std::string> NumeriPaginaFuoriPosto(const ui::PrintDocument& 
     for (const NumeroPagina& n : NumeriPagina(documento))
         if (!n.DentroPagina || (documento.Orientation == ui::vbPRORLandscape && std::abs(n.Colonna - 128) > 1e-6))
             fuori.push_back(n.Testo + " at column " + std::to_string(n.Colonna));
+    return fuori;
+}
+
+// A text expected at a character column (from 1) of a line of a printout or report.
+struct TestoInColonna {
+    const char* Cosa; // what it is, for the message
+    std::string Riga, Testo;
+    std::size_t Colonna;
+};
+
+// The character column at which a text first stands in a line (an accented letter or a "€"
+// before it takes one); 0 when the line does not hold it.
+inline std::size_t ColonnaDi(const std::string& riga, const std::string& testo) {
+    const std::size_t b = riga.find(testo);
+    return b == std::string::npos ? 0 : vb::Len(riga.substr(0, b)) + 1;
+}
+
+// "what: at column c, not e in: line" for each text not at its column; none when all are.
+inline std::vector<std::string> TestiFuoriColonna(std::initializer_list<TestoInColonna> casi) {
+    std::vector<std::string> fuori;
+    for (const TestoInColonna& c : casi)
+        if (const std::size_t trovata = ColonnaDi(c.Riga, c.Testo); trovata != c.Colonna)
+            fuori.push_back(std::string(c.Cosa) + ": at column " + std::to_string(trovata) + ", not " +
+                            std::to_string(c.Colonna) + " in: " + c.Riga);
     return fuori;
 }
 

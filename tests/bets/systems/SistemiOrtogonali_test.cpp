@@ -1,5 +1,6 @@
 // Orthogonal systems: the worked schede for eleven numbers, every ambo played exactly once
 // for every count of numbers, and the table file read or refused.
+#include "PaginaStampabile.h"
 #include "bets/systems/Sistemi.h"
 #include "bets/systems/SistemiOrtogonali.h"
 #include "bets/systems/StampaOrtogonali.h"
@@ -198,27 +199,19 @@ TEST(StampaOrtogonali, ColumnsCountCharactersNotBytes) {
     const auto rapporto = bets::RigheRapportoOrtogonale(s, "17/12/2026 - 02:47:06");
     const auto tabulato = bets::RigheTabulatoOrtogonale(s);
     const auto testata = bets::IntestazioneTabulatoOrtogonale(s, "gioved" + i + " 17/12/2026 - 02:47:06");
-    const auto colonna = [](const std::string& riga, const std::string& testo) {
-        const std::size_t b = riga.find(testo);
-        return b == std::string::npos ? 0 : vb::Len(riga.substr(0, b)) + 1;
-    };
-    struct Caso {
-        const char* cosa;
-        std::string riga, testo;
-        std::size_t colonna;
-    } casi[] = {
-        // Costs 7 wide from column 31: the bar four blanks after them, in the heading and the row.
-        {"report heading bar", rapporto[rapporto.size() - 3], "|", 42},
-        {"report row bar", rapporto.back(), "|", 42},
-        {"report row cost", rapporto.back(), euro + " 35,25", 31},
-        {"report right cost", rapporto.back(), euro + " 7,05", 72},
-        // One column wider than six: the right scheda moves one along, its number ending at 43.
-        {"tabulato right number", tabulato[0], "2 ", 43},
-        {"tabulato right cost", tabulato[0], euro + " 7,05", 67},
-        // 72 characters centred over 80: column 4.
-        {"tabulato title", testata[1], "Quintara", 4},
-    };
-    for (const Caso& c : casi) EXPECT_EQ(colonna(c.riga, c.testo), c.colonna) << c.cosa << ": " << c.riga;
+    EXPECT_EQ(prova::TestiFuoriColonna({
+                  // Costs 7 wide from column 31: the bar four blanks after them, in the heading and the row.
+                  {"report heading bar", rapporto[rapporto.size() - 3], "|", 42},
+                  {"report row bar", rapporto.back(), "|", 42},
+                  {"report row cost", rapporto.back(), euro + " 35,25", 31},
+                  {"report right cost", rapporto.back(), euro + " 7,05", 72},
+                  // One column wider than six: the right scheda moves one along, its number ending at 43.
+                  {"tabulato right number", tabulato[0], "2 ", 43},
+                  {"tabulato right cost", tabulato[0], euro + " 7,05", 67},
+                  // 72 characters centred over 80: column 4.
+                  {"tabulato title", testata[1], "Quintara", 4},
+              }),
+              std::vector<std::string>{});
 }
 
 } // namespace

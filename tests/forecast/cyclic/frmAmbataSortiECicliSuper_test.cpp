@@ -2,7 +2,7 @@
 // 70 to 74 in every draw, 5 in draws 1, 5, 9 and 13, 7 in draws 2 and 3, 60 in the others;
 // cycles of 3 draws over the first twelve, so draws 13 to 15 are the next cycle.
 #include "ArchiviProva.h"
-#include "PaginaStampabile.h"
+#include "PagineCicliProva.h"
 #include "ambata/FinestreProva.h"
 #include "common/Selezione.h"
 #include "common/clsIni.h"
@@ -380,23 +380,12 @@ TEST_F(CicliSuperFinestra, TheNextCycleOnlyWhenTheArchiveHoldsIt) {
 TEST_F(CicliSuperFinestra, ThePageNumberIsPrintedInsideThePageInEitherOrientation) {
     Apri();
     Periodo();
-    struct Caso {
-        const char* fine;
-        const char* perCiclo;
-        int orientamento;
-    } casi[] = {
-        {"28/01/2006", "3", ui::vbPRORPortrait},  // four cycles: ten columns
-        {"04/02/2006", "2", ui::vbPRORLandscape}, // eight cycles: fourteen columns
-    };
-    for (const Caso& c : casi) {
-        S(std::string("set W.DTPickerA ") + c.fine + "\nset W.txtEstrazioniPerCiclo " + c.perCiclo +
+    for (const cicliprova::CasoPagina& c : cicliprova::CasiPagina) {
+        S(std::string("set W.DTPickerA ") + c.Fine + "\nset W.txtEstrazioniPerCiclo " + c.PerCiclo +
           "\nclick W.cmdCalcola\n");
         Esegui("answer printer 1\nclick frmAmbataSortiECicliSuper.cmdStampa\n");
         ASSERT_FALSE(platform.Documents().empty());
-        const ui::PrintDocument& doc = platform.Documents().back();
-        EXPECT_EQ(doc.Orientation, c.orientamento) << c.fine;
-        EXPECT_FALSE(prova::NumeriPagina(doc).empty()) << c.fine;
-        EXPECT_EQ(prova::NumeriPaginaFuoriPosto(doc), std::vector<std::string>{}) << c.fine;
+        EXPECT_EQ(cicliprova::ErroriNumeriPagina(platform.Documents().back(), c), std::vector<std::string>{}) << c.Fine;
     }
 }
 

@@ -2,6 +2,7 @@
 // 73 in every draw, 5 in draws 1, 5, 9 and 13, 7 in draws 2 and 3, 60 in the others;
 // cycles of 3 draws over the first twelve, so draws 13 to 15 are the next cycle.
 #include "ArchiviProva.h"
+#include "PagineCicliProva.h"
 #include "PaginaStampabile.h"
 #include "RigheStampate.h"
 #include "ambata/FinestreProva.h"
@@ -411,23 +412,12 @@ TEST_F(CicliFinestra, PilotCyclesAndMonths) {
 TEST_F(CicliFinestra, ThePageNumberIsPrintedInsideThePageInEitherOrientation) {
     Apri();
     Periodo();
-    struct Caso {
-        const char* fine;
-        const char* perCiclo;
-        int orientamento;
-    } casi[] = {
-        {"28/01/2006", "3", ui::vbPRORPortrait},  // four cycles: ten columns
-        {"04/02/2006", "2", ui::vbPRORLandscape}, // fifteen draws in eight cycles: fourteen columns
-    };
-    for (const Caso& c : casi) {
-        Esegui(std::string("set frmAmbataSortiECicli.DTPickerA ") + c.fine +
-               "\nset frmAmbataSortiECicli.txtEstrazioniPerCiclo " + c.perCiclo +
+    for (const cicliprova::CasoPagina& c : cicliprova::CasiPagina) {
+        Esegui(std::string("set frmAmbataSortiECicli.DTPickerA ") + c.Fine +
+               "\nset frmAmbataSortiECicli.txtEstrazioniPerCiclo " + c.PerCiclo +
                "\nclick frmAmbataSortiECicli.cmdCalcola\nanswer printer 1\nclick frmAmbataSortiECicli.cmdStampa\n");
         ASSERT_FALSE(platform.Documents().empty());
-        const ui::PrintDocument& doc = platform.Documents().back();
-        EXPECT_EQ(doc.Orientation, c.orientamento) << c.fine;
-        EXPECT_FALSE(prova::NumeriPagina(doc).empty()) << c.fine;
-        EXPECT_EQ(prova::NumeriPaginaFuoriPosto(doc), std::vector<std::string>{}) << c.fine;
+        EXPECT_EQ(cicliprova::ErroriNumeriPagina(platform.Documents().back(), c), std::vector<std::string>{}) << c.Fine;
     }
 }
 
@@ -439,17 +429,13 @@ TEST(CicliStampa, ReportColumnsCountCharactersNotBytes) {
     e.Intestazioni = {"Formazione", "Rit.", "Sort.", "1' C", "2' C"};
     e.Righe = {{"  Citt\xC3\xA0", "  10", "   7", "   0", "   3"}};
     const std::string riga = forecast::cicliche::RigheRapportoCicli(e).back();
-    const auto colonna = [&](const std::string& testo) { return vb::Len(riga.substr(0, riga.find(testo))) + 1; };
-    struct Caso {
-        const char* cosa;
-        std::size_t trovata, attesa;
-    } casi[] = {
-        {"delay", colonna("  10"), 16},
-        {"total", colonna("   7"), 22},
-        {"last period", colonna("   3"), 38},
-        {"characters of the line", vb::Len(riga), 150},
-    };
-    for (const Caso& c : casi) EXPECT_EQ(c.trovata, c.attesa) << c.cosa << ": " << riga;
+    EXPECT_EQ(prova::TestiFuoriColonna({
+                  {"delay", riga, "  10", 16},
+                  {"total", riga, "   7", 22},
+                  {"last period", riga, "   3", 38},
+              }),
+              std::vector<std::string>{});
+    EXPECT_EQ(vb::Len(riga), 150u) << riga;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // wheel line.
 #include "forecast/named/StampaTrisPerTre.h"
 
+#include "PaginaStampabile.h"
 #include "vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -49,21 +50,13 @@ TEST(StampaTrisPerTre, ColumnsCountCharactersNotBytes) {
     s.IntestazioneGlobale = "Globale";
     s.Righe.push_back({euro + " 1", "BA", "1", "2", "3", "  -"});
     const auto righe = forecast::named::PagineTris(s)[0].Righe;
-    const auto colonna = [](const std::string& riga, const std::string& testo) {
-        const std::size_t b = riga.find(testo);
-        return b == std::string::npos ? 0 : vb::Len(riga.substr(0, b)) + 1;
-    };
-    struct Caso {
-        const char* cosa;
-        std::string riga, testo;
-        std::size_t colonna;
-    } casi[] = {
-        {"wheels", righe.at(1), "Sulla", 36},
-        {"positions", righe.at(3), "Posizione", 36},
-        {"row's wheel after a cell with the euro sign", righe.back(), "BA", 19},
-        {"row's current delay", righe.back(), "2", 44},
-    };
-    for (const Caso& c : casi) EXPECT_EQ(colonna(c.riga, c.testo), c.colonna) << c.cosa << ": " << c.riga;
+    EXPECT_EQ(prova::TestiFuoriColonna({
+                  {"wheels", righe.at(1), "Sulla", 36},
+                  {"positions", righe.at(3), "Posizione", 36},
+                  {"row's wheel after a cell with the euro sign", righe.back(), "BA", 19},
+                  {"row's current delay", righe.back(), "2", 44},
+              }),
+              std::vector<std::string>{});
 }
 
 } // namespace

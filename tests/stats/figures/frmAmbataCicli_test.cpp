@@ -322,30 +322,18 @@ TEST_F(FrequenzeCicliFinestra, ColumnsCountCharactersNotBytes) {
     d.Righe = {{"  17\xC2\xB0", "  10", "   1", "   0", "   1"}};
     ASSERT_TRUE(
         common::StampaConDialogo([&](ui::Printer& p, int copie) { stats::StampaFrequenzeCicliche(p, d, copie); }));
-    const ui::PrintPage& pagina = platform.Documents().back().Pages.at(0);
-    const auto colonnaStampata = [&](const std::string& testo) {
-        for (const ui::DrawOp& op : pagina.Ops)
-            if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text == testo) {
-                ui::Font font = t->Font;
-                font.Bold = false;
-                return std::lround(t->X / ui::CurrentTextMeasurer().AverageCharWidth(font)) + 1;
-            }
-        return 0L;
-    };
-    const auto rapporto = stats::RapportoFrequenzeCicliche(d);
-    const std::string& riga = rapporto.back();
-    const auto colonna = [&](const std::string& testo) {
-        return static_cast<long>(vb::Len(riga.substr(0, riga.find(testo)))) + 1;
-    };
-    struct Caso {
-        const char* cosa;
-        long trovata, attesa;
-    } casi[] = {
-        {"printed description", colonnaStampata(d.Descrizione), 27},
-        {"report row's delay", colonna("  10"), 6},
-        {"report line's characters", static_cast<long>(vb::Len(riga)), 150},
-    };
-    for (const Caso& c : casi) EXPECT_EQ(c.trovata, c.attesa) << c.cosa << ": " << riga;
+    const auto stampate = prova::RigheStampate(platform.Documents().back().Pages.at(0));
+    const auto descrizione = std::find_if(stampate.begin(), stampate.end(), [&](const std::string& r) {
+        return r.find(d.Descrizione) != std::string::npos;
+    });
+    ASSERT_NE(descrizione, stampate.end());
+    const std::string riga = stats::RapportoFrequenzeCicliche(d).back();
+    EXPECT_EQ(prova::TestiFuoriColonna({
+                  {"printed description", *descrizione, d.Descrizione, 27},
+                  {"report row's delay", riga, "  10", 6},
+              }),
+              std::vector<std::string>{});
+    EXPECT_EQ(vb::Len(riga), 150u) << riga;
 }
 
 } // namespace
