@@ -100,6 +100,10 @@ std::string Ordinale(long long numero);
 // A text of a fixed-column report shown in a window: each ordinal's apostrophe becomes the
 // degree sign ("1' C" is "1° C"; "dell'8" stays).
 std::string OrdinaliConGrado(std::string_view testo);
+// A text built once for a window and its printout, as the window shows it: a count of 1 takes
+// its noun (and the words agreeing with it) in the singular, "1 ambi singoli" is "1 ambo singolo"
+// and "per   1 colpi" "per   1 colpo"; "11 ambi" and "2,1 colpi" stay.
+std::string UnoAlSingolare(std::string_view testo);
 
 // Dates: serial day numbers as the runtime's (0 = 30/12/1899), years 100..9999.
 // DateSerial normalises month/day overflow like the runtime (month 13 -> January of the next

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace vb {
@@ -280,6 +281,58 @@ std::string OrdinaliConGrado(std::string_view testo) {
                               (i + 1 == testo.size() || testo[i + 1] < '0' || testo[i + 1] > '9');
         if (ordinale) out += "°";
         else out += testo[i];
+    }
+    return out;
+}
+
+namespace {
+
+// The plurals a count is shown with, the longer phrase before the noun it starts with.
+constexpr std::pair<std::string_view, std::string_view> Singolari[] = {
+    {"ambi in gioco suddivisi", "ambo in gioco suddiviso"},
+    {"ambi singoli", "ambo singolo"},
+    {"ambi", "ambo"},
+    {"sestine", "sestina"},
+    {"cinquine", "cinquina"},
+    {"quartine", "quartina"},
+    {"terzine", "terzina"},
+    {"schede", "scheda"},
+    {"colpi", "colpo"},
+    {"Estratti semplici", "Estratto semplice"},
+    {"Ambi", "Ambo"},
+    {"Terni", "Terno"},
+    {"Quaterne", "Quaterna"},
+    {"Cinquine", "Cinquina"},
+    {"Ambetti", "Ambetto"},
+};
+
+bool ParteDiNumero(char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; }
+bool Lettera(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+} // namespace
+
+std::string UnoAlSingolare(std::string_view testo) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        const bool uno = testo[i] == '1' && (i == 0 || !ParteDiNumero(testo[i - 1])) && i + 1 < testo.size() &&
+                         testo[i + 1] == ' ';
+        bool fatto = false;
+        if (uno) {
+            const std::string_view dopo = testo.substr(i + 2);
+            for (const auto& [plurale, singolare] : Singolari) {
+                if (!dopo.starts_with(plurale) || (dopo.size() > plurale.size() && Lettera(dopo[plurale.size()])))
+                    continue;
+                out += "1 ";
+                out += singolare;
+                i += 2 + plurale.size();
+                fatto = true;
+                break;
+            }
+        }
+        if (!fatto) out += testo[i++];
     }
     return out;
 }

@@ -1334,7 +1334,7 @@ dump frmSistemiOrtogonali.lblDescrizione(5))",
           {"l'ambo 1 11 da 1 euro", "13 1.11 1"},
           "\"55 ambi in gioco suddivisi in :\"",
           "\"6 quartine - 6 terzine\"",
-          "\"1 ambi singoli\"",
+          "\"1 ambo singolo\"",
           "\"13 schede da compilare\"",
           "\"Spesa totale : 55 Euro\""}},
         // --- strumenti.html -------------------------------------------------------------

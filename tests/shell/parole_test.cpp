@@ -132,7 +132,9 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
     // A number followed by an apostrophe: "1' colpo", "44'", "3' C".
     const std::regex ordinale("[0-9]'(?![0-9])");
     // A count of 1 before a plural noun: "1 estrazioni fa" (1 estrazione fa).
-    const std::regex unoPlurale("(^|[^0-9,.])1 (estrazioni|colpi|cicli|volte|mesi|sortite|presenze|ambate|uscite|numeri)\\b");
+    const std::regex unoPlurale("(^|[^0-9,.])1 (estrazioni|colpi|cicli|volte|mesi|sortite|presenze|ambate|uscite|numeri|"
+                                 "ambi|sestine|cinquine|quartine|terzine|schede|Estratti|Ambi|Terni|Quaterne|"
+                                 "Cinquine|Ambetti)\\b");
     // Texts that keep their apostrophe: the report windows show the lines of their text
     // report as the file holds them, and an algorithm is written in its own notation
     // ("5' su PA + 23", the fifth number of Palermo), which its files keep.

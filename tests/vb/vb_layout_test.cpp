@@ -82,3 +82,24 @@ TEST(VbOrdinaliConGrado, OnlyTheApostropheAfterANumberBecomesTheDegreeSign) {
     };
     for (const auto& [testo, atteso] : casi) EXPECT_EQ(vb::OrdinaliConGrado(testo), atteso) << testo;
 }
+
+TEST(VbUnoAlSingolare, OnlyACountOfOneBeforeAKnownPluralTurnsSingular) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"1 ambi singoli", "1 ambo singolo"},
+        {"1 sestine - 1 cinquine", "1 sestina - 1 cinquina"},
+        {"1 ambi in gioco suddivisi in :", "1 ambo in gioco suddiviso in :"},
+        {"1 schede da compilare", "1 scheda da compilare"},
+        {" 72 su BA in  1' pos. per   1 colpi (Rc", " 72 su BA in  1' pos. per   1 colpo (Rc"},
+        {"1 Ambi", "1 Ambo"},
+        {"1 Estratti semplici", "1 Estratto semplice"},
+        {"11 ambi singoli", "11 ambi singoli"},
+        {"21 colpi", "21 colpi"},
+        {"2,1 colpi", "2,1 colpi"},
+        {"1 ambità", "1 ambità"},
+        {"1  colpi", "1  colpi"},
+        {"6 quartine - 6 terzine", "6 quartine - 6 terzine"},
+        {"", ""},
+        {"1", "1"},
+    };
+    for (const auto& [testo, atteso] : casi) EXPECT_EQ(vb::UnoAlSingolare(testo), atteso) << testo;
+}

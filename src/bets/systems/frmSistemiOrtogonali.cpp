@@ -162,7 +162,8 @@ void frmSistemiOrtogonali::cmdCalcola_Click() {
     const auto descrizione = DescrizioneOrtogonale(sistema_, puntata);
     for (int i = 0; i <= 5; ++i) {
         descrizione_[static_cast<std::size_t>(i)] = descrizione[static_cast<std::size_t>(i)];
-        lblDescrizione[i].SetCaption(descrizione_[static_cast<std::size_t>(i)]);
+        // On screen a count of 1 reads in the singular ("1 ambo singolo"); the report keeps the words.
+        lblDescrizione[i].SetCaption(vb::UnoAlSingolare(descrizione_[static_cast<std::size_t>(i)]));
     }
     cmdStampaTabulato.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);

@@ -215,7 +215,7 @@ TEST_F(Ortogonali, BuildListsEverySchedaWithItsCostAndSummary) {
     EXPECT_EQ(f.ListView1.Item(23).Text(), "23");
     EXPECT_EQ(Cella(f.ListView1, 23, "Scheda"), "10.11");
     EXPECT_EQ(f.lblDescrizione[0].Caption(), "55 ambi in gioco suddivisi in :");
-    EXPECT_EQ(f.lblDescrizione[1].Caption(), "1 sestine - ");
+    EXPECT_EQ(f.lblDescrizione[1].Caption(), "1 sestina - ");
     EXPECT_EQ(f.lblDescrizione[4].Caption(), "23 schede da compilare");
     EXPECT_EQ(f.lblDescrizione[5].Caption(), "Spesa totale : 55 Euro");
     EXPECT_TRUE(UsciteAttive());
@@ -225,6 +225,48 @@ TEST_F(Ortogonali, BuildListsEverySchedaWithItsCostAndSummary) {
     EXPECT_EQ(f.ListView1.Count(), 0);
     EXPECT_FALSE(f.cmdStampaTabulato.Enabled());
     EXPECT_FALSE(f.cmdSalva.Enabled());
+}
+
+// A count of 1 reads in the singular in "Descrizione sistema"; the tabulato and the text
+// report keep the words as written. Eleven numbers take one sestina from this folder's table
+// and one single ambo from the shipped one.
+TEST_F(Ortogonali, ACountOfOneReadsInTheSingularOnScreenWhileTheOutputsKeepTheirWords) {
+    struct Caso {
+        bool tabellaSpedita;
+        int etichetta;
+        const char* schermo;
+        const char* stampa;
+    } casi[] = {
+        {false, 1, "1 sestina - ", "1 sestine - "},
+        {true, 3, "1 ambo singolo", "1 ambi singoli"},
+    };
+    script::Runner runner(platform, dir.path());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.schermo);
+        if (c.tabellaSpedita) std::filesystem::remove(dir / "Sistemi" / "Ortogonali.ini");
+        const auto file = dir / (std::string("Ortogonali") + (c.tabellaSpedita ? "2" : "1") + ".txt");
+        std::string righe = "open frmSistemiOrtogonali\nclick frmSistemiOrtogonali.cmdCancella\n";
+        for (int x = 1; x <= 11; ++x) righe += "click frmSistemiOrtogonali.lblTabella(" + std::to_string(x - 1) + ")\n";
+        righe += "set frmSistemiOrtogonali.txtEur 1\nclick frmSistemiOrtogonali.cmdCalcola\n"
+                 "dump frmSistemiOrtogonali.lblDescrizione(" + std::to_string(c.etichetta) + ") caption\n"
+                 "answer printer 1\nclick frmSistemiOrtogonali.cmdStampaTabulato\n"
+                 "answer save " + file.string() + "\nclick frmSistemiOrtogonali.cmdPrintToFile\n";
+        std::istringstream in(righe);
+        std::ostringstream out;
+        ASSERT_EQ(runner.Run(in, out), 0) << out.str();
+        EXPECT_EQ(out.str(), std::string(c.schermo) + "\n");
+
+        const std::string rapporto = testsupport::ReadFile(file);
+        EXPECT_NE(rapporto.find(c.stampa), std::string::npos) << rapporto;
+        EXPECT_EQ(rapporto.find(c.schermo), std::string::npos) << rapporto;
+        ASSERT_FALSE(platform.Documents().empty());
+        bool stampato = false;
+        for (const auto& t : Testi(platform.Documents().back())) {
+            stampato = stampato || t.find(c.stampa) != std::string::npos;
+            EXPECT_EQ(t.find(c.schermo), std::string::npos) << t;
+        }
+        EXPECT_TRUE(stampato);
+    }
 }
 
 TEST_F(Ortogonali, ReportAndTabulatoCoverEveryScheda) {
