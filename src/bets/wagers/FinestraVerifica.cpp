@@ -363,7 +363,9 @@ void FinestraVerifica::MostraVincite(EsitoVerificaBollette esito) {
     }
     const auto& sigle = common::ctx().SigleRuote;
     for (const RigaVerifica& r : esito.Righe) {
-        const std::vector<std::string> celle = CelleVincita(Gioco, r, sigle);
+        // On screen a count of 1 reads in the singular ("1 Ambo"); the printout keeps the words.
+        std::vector<std::string> celle = CelleVincita(Gioco, r, sigle);
+        for (std::string& cella : celle) cella = vb::UnoAlSingolare(cella);
         ui::ListItem& voce =
             vincite_.Aggiungi(ListView2, r, celle.front(), std::vector<std::string>(celle.begin() + 1, celle.end()));
         if (r.Totale) {

@@ -75,7 +75,8 @@ click frmVerifica.cmdCambioData(0)
 click frmVerifica.cmdStampaVincite
 )");
     EXPECT_NE(out.find("Default\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("1\tBA\t        83,33\t1 Ambi"), std::string::npos) << out;
+    // On screen a count of 1 reads in the singular; the printout keeps the words.
+    EXPECT_NE(out.find("1\tBA\t        83,33\t1 Ambo\n"), std::string::npos) << out;
     EXPECT_NE(out.find("1\tNA\t       249,99\t3 Ambi"), std::string::npos) << out;
     EXPECT_NE(out.find("\t\t       333,32\tTotale NETTO bolletta 1"), std::string::npos) << out;
     // The bet without wheels is noted and skipped; the total still comes.
@@ -86,6 +87,8 @@ click frmVerifica.cmdStampaVincite
     const std::string pagine = ui::Dump(platform.Documents().back());
     EXPECT_NE(pagine.find("Estrazione verificata : n.  4 di giovedì 11/01/2024"), std::string::npos) << pagine;
     EXPECT_NE(pagine.find("3 Ambi"), std::string::npos) << pagine;
+    EXPECT_NE(pagine.find("83,33    1 Ambi\""), std::string::npos) << pagine;
+    EXPECT_EQ(pagine.find("Ambo"), std::string::npos) << pagine;
 }
 
 TEST_F(Finestre, AFaultInOneBetAsksWhetherToGoOn) {
@@ -95,12 +98,12 @@ TEST_F(Finestre, AFaultInOneBetAsksWhetherToGoOn) {
     WriteFile(dir / "Giocate/Default.gio", bets + bets);
     // Yes: skip the bet and go on; the other bets are checked.
     std::string out = Esegui("answer msgbox yes\nanswer msgbox yes\nopen frmVerifica\ndump frmVerifica.ListView2\n");
-    EXPECT_NE(out.find("2\tBA\t        11,23\t1 Estratti semplici"), std::string::npos) << out;
-    EXPECT_NE(out.find("4\tBA\t        11,23\t1 Estratti semplici"), std::string::npos) << out;
+    EXPECT_NE(out.find("2\tBA\t        11,23\t1 Estratto semplice"), std::string::npos) << out;
+    EXPECT_NE(out.find("4\tBA\t        11,23\t1 Estratto semplice"), std::string::npos) << out;
     EXPECT_EQ(out.find("Ambi"), std::string::npos) << out;
     // No: the check stops with what it has.
     out = Esegui("answer msgbox no\nclick frmVerifica.cmdVerifica\ndump frmVerifica.ListView2\n");
-    EXPECT_EQ(out.find("Estratti"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Estratt"), std::string::npos) << out;
     // Cancel: the window closes.
     out = Esegui("answer msgbox cancel\nclick frmVerifica.cmdVerifica\ndump forms\n");
     EXPECT_EQ(out.find("frmVerifica"), std::string::npos) << out;
@@ -280,7 +283,7 @@ TEST_F(Finestre, EachGameChecksAndPrintsItsOwnLists) {
     };
     const Caso casi[] = {
         {"frmVerifica", "Default.gio", Giocata({1, 2, 30}, "10000100000 ", {{2, "2,00"}}),
-         "N.\tRuota\tVincita lorda\tDescrizione vincita\n1\tBA\t        83,33\t1 Ambi\n"
+         "N.\tRuota\tVincita lorda\tDescrizione vincita\n1\tBA\t        83,33\t1 Ambo\n"
          "\t\t        83,33\tTotale NETTO bolletta 1\n",
          "\"     1     1. 2.30                      BA NA                                 2,00\"",
          "\"  Tot. € 2,00                                                                  Pag.  1\"",
@@ -332,7 +335,7 @@ TEST_F(Finestre, TheCheckTakesTheBetsWhereItsGameKeepsThem) {
     out = Esegui("open frmVerifica\n");
     WriteFile(dir / "Giocate/Default.gio", Giocata({10}, "10000000000 ", {{1, "1,00"}}));
     out = Esegui("click frmVerifica.cmdVerifica\ndump frmVerifica.ListView2\n");
-    EXPECT_NE(out.find("1\tBA\t        11,23\t1 Estratti semplici\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("1\tBA\t        11,23\t1 Estratto semplice\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("Ambi"), std::string::npos) << out;
 }
 
