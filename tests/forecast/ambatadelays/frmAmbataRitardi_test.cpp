@@ -202,6 +202,41 @@ TEST_F(AmbataRitardiFinestra, ThePositionDelayShowsItsOrdinalWithTheDegreeSign) 
     EXPECT_GT(posizioni, 0);
 }
 
+// A run of one draw in the same position: on screen "per   1 colpo", in the lines the printout
+// and the text file take "per   1 colpi". Fifty-one draws rank the last one alone, where
+// every run is one draw long.
+TEST_F(AmbataRitardiFinestra, ARunOfOneDrawReadsInTheSingularOnScreen) {
+    Apri(prova::ArchivioCasuale(51, "05/01/2021", 11));
+    Calcola(13);
+    const Righe l = Lista();
+    ASSERT_EQ(f().Elenco.lstDisplay.ListCount(), static_cast<int>(l.size()));
+    int uno = 0;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        std::string schermo = l[i];
+        const std::size_t apice = schermo.find("' pos.");
+        if (apice != std::string::npos) schermo.replace(apice, 1, "\u00b0");
+        const std::size_t colpi = schermo.find(" per   1 colpi (");
+        if (colpi != std::string::npos) {
+            ++uno;
+            schermo.replace(colpi, 16, " per   1 colpo (");
+        }
+        EXPECT_EQ(f().Elenco.lstDisplay.List(static_cast<int>(i)), schermo);
+    }
+    ASSERT_GT(uno, 0) << testing::PrintToString(l);
+
+    platform.AnswerPrinter(1);
+    const auto file = dir / "ritardi.txt";
+    Esegui("click frmAmbataRitardi.cmdStampa\nanswer save " + file.string() + "\nclick frmAmbataRitardi.cmdPrintToFile\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    std::string stampate;
+    for (const auto& pagina : platform.Documents()[0].Pages)
+        for (const std::string& r : prova::RigheStampate(pagina)) stampate += r + "\n";
+    for (const std::string& testo : {stampate, ReadFile(file)}) {
+        EXPECT_NE(testo.find(" per   1 colpi ("), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("colpo"), std::string::npos) << testo;
+    }
+}
+
 TEST_F(AmbataRitardiFinestra, PersonalFormationsFollowTheBuiltInKinds) {
     Apri(Cinque(), prova::RecordFormazione("Mia", "1", {1, 2}) + prova::RecordFormazione("Mia", "2", {20, 21, 22}));
     ASSERT_EQ(f().cboTipoNumeri.ListCount(), 10);
