@@ -47,6 +47,29 @@ protected:
         Esegui(prima + "set frmAmbataRitardi.optElaborazione(" + std::to_string(opzione) +
                ") 1\nclick frmAmbataRitardi.cmdCalcola\n");
     }
+    // Each shown line is the line the printout and the text file take, in the screen's words: the
+    // position's degree sign ("in  1° pos." for "in  1' pos.") and a run of one in the singular
+    // ("per   1 colpo" for "per   1 colpi"). Answers how many lines named a position and a run of one.
+    std::pair<int, int> SchermoComeRighe() {
+        const Righe l = Lista();
+        EXPECT_EQ(f().Elenco.lstDisplay.ListCount(), static_cast<int>(l.size()));
+        int posizioni = 0, uno = 0;
+        for (std::size_t i = 0; i < l.size() && static_cast<int>(i) < f().Elenco.lstDisplay.ListCount(); ++i) {
+            std::string schermo = l[i];
+            const std::size_t apice = schermo.find("' pos.");
+            if (apice != std::string::npos) {
+                ++posizioni;
+                schermo.replace(apice, 1, "\u00b0");
+            }
+            const std::size_t colpi = schermo.find(" per   1 colpi (");
+            if (colpi != std::string::npos) {
+                ++uno;
+                schermo.replace(colpi, 16, " per   1 colpo (");
+            }
+            EXPECT_EQ(f().Elenco.lstDisplay.List(static_cast<int>(i)), schermo);
+        }
+        return {posizioni, uno};
+    }
 };
 
 TEST_F(AmbataRitardiFinestra, ARunAppendsItsCurrentAndHistoryBlock) {
@@ -188,18 +211,7 @@ TEST_F(AmbataRitardiFinestra, PrintoutAndTextFileCarryThePeriod) {
 TEST_F(AmbataRitardiFinestra, ThePositionDelayShowsItsOrdinalWithTheDegreeSign) {
     Apri(prova::ArchivioCasuale(80, "05/01/2021", 11));
     Calcola(13);
-    const Righe l = Lista();
-    ASSERT_EQ(f().Elenco.lstDisplay.ListCount(), static_cast<int>(l.size()));
-    int posizioni = 0;
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        const std::size_t apice = l[i].find("' pos.");
-        if (apice == std::string::npos) continue;
-        ++posizioni;
-        std::string schermo = l[i];
-        schermo.replace(apice, 1, "\u00b0");
-        EXPECT_EQ(f().Elenco.lstDisplay.List(static_cast<int>(i)), schermo);
-    }
-    EXPECT_GT(posizioni, 0);
+    EXPECT_GT(SchermoComeRighe().first, 0);
 }
 
 // A run of one draw in the same position: on screen "per   1 colpo", in the lines the printout
@@ -208,21 +220,7 @@ TEST_F(AmbataRitardiFinestra, ThePositionDelayShowsItsOrdinalWithTheDegreeSign) 
 TEST_F(AmbataRitardiFinestra, ARunOfOneDrawReadsInTheSingularOnScreen) {
     Apri(prova::ArchivioCasuale(51, "05/01/2021", 11));
     Calcola(13);
-    const Righe l = Lista();
-    ASSERT_EQ(f().Elenco.lstDisplay.ListCount(), static_cast<int>(l.size()));
-    int uno = 0;
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        std::string schermo = l[i];
-        const std::size_t apice = schermo.find("' pos.");
-        if (apice != std::string::npos) schermo.replace(apice, 1, "\u00b0");
-        const std::size_t colpi = schermo.find(" per   1 colpi (");
-        if (colpi != std::string::npos) {
-            ++uno;
-            schermo.replace(colpi, 16, " per   1 colpo (");
-        }
-        EXPECT_EQ(f().Elenco.lstDisplay.List(static_cast<int>(i)), schermo);
-    }
-    ASSERT_GT(uno, 0) << testing::PrintToString(l);
+    ASSERT_GT(SchermoComeRighe().second, 0) << testing::PrintToString(Lista());
 
     platform.AnswerPrinter(1);
     const auto file = dir / "ritardi.txt";
