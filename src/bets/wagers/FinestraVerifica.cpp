@@ -264,7 +264,7 @@ void FinestraVerifica::AggiornaTotaleElenco() {
 }
 
 void FinestraVerifica::cmdApri_Click() {
-    const std::string scelto = ScegliArchivioGiocate(Aspetto.Filtro);
+    const std::string scelto = ScegliFileDaAprire(Aspetto.Filtro);
     if (scelto.empty()) return;
     // As in the bet windows: a text file is never a bet file, whatever folder holds it.
     if (NomeFileTesto(scelto)) {

@@ -50,14 +50,6 @@ std::string RigaColonne(std::initializer_list<std::pair<int, std::string>> testi
     return riga;
 }
 
-std::string ScegliArchivioGiocate(const std::string& filtro) {
-    ui::FileDialogRequest r;
-    r.DialogTitle = "Apri file";
-    r.Filter = filtro;
-    r.InitDir = common::PercorsoFile("\\Giocate").string();
-    return ui::app().platform().ShowOpen(r);
-}
-
 std::string RigaEstrazioneVerificata(const std::string& estrazione) {
     const std::string testo = "Estrazione verificata : " + estrazione;
     return RigaColonne({{ColonnaCentrata(testo), testo}});

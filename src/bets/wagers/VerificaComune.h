@@ -24,9 +24,6 @@ std::string NomeGiornoData(std::int32_t serial);
 // The file name without its folder and its last four characters; "" for a path of four or fewer.
 std::string NomeArchivio(const std::string& percorso);
 
-// The open-file dialog on the bet folder with the given filter; "" when cancelled.
-std::string ScegliArchivioGiocate(const std::string& filtro);
-
 // A text line with each text at its character column (counted from 1).
 std::string RigaColonne(std::initializer_list<std::pair<int, std::string>> testi);
 // The centred line naming the draw checked, in the header of a list of wins.

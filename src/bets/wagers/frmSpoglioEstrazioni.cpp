@@ -1,5 +1,6 @@
 #include "bets/wagers/frmSpoglioEstrazioni.h"
 
+#include "bets/wagers/FinestraGiocate.h"
 #include "bets/wagers/GiocateLette.h"
 #include "bets/wagers/VerificaComune.h"
 #include "common/Context.h"
@@ -305,7 +306,7 @@ void frmSpoglioEstrazioni::ArchivioNonValido() {
 
 void frmSpoglioEstrazioni::cmdApri_Click() {
     // In the program's bet folder, as the bet windows' dialogs open.
-    const std::string percorso = ScegliArchivioGiocate("File giocate di Quintara (*.Gio)|*.Gio");
+    const std::string percorso = ScegliFileDaAprire("File giocate di Quintara (*.Gio)|*.Gio");
     if (percorso.empty()) return;
     lstArchivio.Clear();
     std::optional<ListaFormazioni> lista;
