@@ -133,13 +133,9 @@ std::string Completamento::OrdinScompenso() const {
     return b;
 }
 
-std::string Completamento::SpiaPresente(std::int32_t fine, int colpi, const std::string& dataBreve,
-                                        bool schermo) const {
+std::string Completamento::SpiaPresente(std::int32_t fine, int colpi, const std::string& dataBreve) const {
     if (SpiaUscita == 0) return "No";
-    const std::int32_t restano = colpi - (fine - SpiaUscita);
-    // The count right-aligned in two, then its noun.
-    if (schermo) return dataBreve + " -" + vb::ADestra(vb::Quanti(restano, "colpo", "colpi"), 8);
-    return dataBreve + " -" + vb::ADestra(restano, 2) + " colpi";
+    return dataBreve + " -" + vb::ADestra(colpi - (fine - SpiaUscita), 2) + " colpi";
 }
 
 std::string Completamento::PrecursoriPresenti() const {

@@ -30,9 +30,9 @@ struct Completamento {
     std::string Ritardo(int i) const;
     std::string TestoScompenso() const;
     std::string OrdinScompenso() const;
-    // "14/03/09 - 3 colpi"; the list (schermo) writes a count of 1 in the singular, " - 1 colpo",
-    // where the printout and the report keep " - 1 colpi".
-    std::string SpiaPresente(std::int32_t fine, int colpi, const std::string& dataBreve, bool schermo) const;
+    // "14/03/09 - 3 colpi", as the printout and the report write it (the list shows a count of 1
+    // in the singular).
+    std::string SpiaPresente(std::int32_t fine, int colpi, const std::string& dataBreve) const;
     std::string PrecursoriPresenti() const;
 };
 

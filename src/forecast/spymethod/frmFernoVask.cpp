@@ -272,7 +272,6 @@ void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k
     const Configurazione& c = r.Config;
     const std::string spiato = vb::ADestra(r.Spiato, 2);
     const std::string testoSpia = "  " + vb::ADestra(r.Spia, 2);
-    const std::string dataSpia = k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : "";
     const std::vector<std::string> celle{
         TestoRuote(c.RuoteRicerca),
         vb::Trim(TestoPosti(c.PostiSpia)),
@@ -289,7 +288,7 @@ void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k
         k.TestoScompenso(),
         k.OrdinScompenso(),
         Classificazione(r),
-        k.SpiaPresente(Parametri.Periodo.Fine, Parametri.Colpi, dataSpia, false),
+        k.SpiaPresente(Parametri.Periodo.Fine, Parametri.Colpi, k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : ""),
         k.PrecursoriPresenti()};
     // The printout and the report take these values, in whatever order the list is sorted.
     const ValoriRiga valori{
@@ -315,7 +314,7 @@ void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k
                        celle[5] + "/" + celle[6], tag};
     // On screen a count of 1 takes the singular: "16/01/21 - 1 colpo".
     std::vector<std::string> mostrate = celle;
-    mostrate[15] = k.SpiaPresente(Parametri.Periodo.Fine, Parametri.Colpi, dataSpia, true);
+    mostrate[15] = vb::UnoAlSingolare(celle[15]);
     auto& voce = righe_.Aggiungi(ListView1, std::move(riga), testoSpia, mostrate);
     voce.SetCellStyle(0, spia);
     voce.SetCellStyle(1, spia);

@@ -1,6 +1,7 @@
 #include "forecast/spymethod/CompletaRiga.h"
 
 #include "spies/SpieProva.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -94,9 +95,9 @@ TEST_F(SpyMethodCompleta, SpyInPlayAlreadyOutAndPrecursors) {
         SCOPED_TRACE(k.nome);
         p.SfaldatiDopoSpia = k.dopoSpia;
         const Completamento c = CompletaRiga(a, Riga(k.spia, k.spiato, k.postiSpiati), p);
-        EXPECT_EQ(c.SpiaPresente(6, 3, "07/01/21", false), k.presente);
+        EXPECT_EQ(c.SpiaPresente(6, 3, "07/01/21"), k.presente);
         // On screen a count of 1 takes the singular.
-        if (c.SpiaUscita) EXPECT_EQ(c.SpiaPresente(6, 3, "07/01/21", true), "07/01/21 - 1 colpo");
+        if (c.SpiaUscita) EXPECT_EQ(vb::UnoAlSingolare(c.SpiaPresente(6, 3, "07/01/21")), "07/01/21 - 1 colpo");
         EXPECT_EQ(c.PrecursoriPresenti(), k.precursori);
     }
 }
