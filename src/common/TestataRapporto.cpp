@@ -31,9 +31,7 @@ void StampaTestata(ui::Printer& p, std::span<const std::string> centrate, std::s
     p.Print();
 }
 
-int ColonnaCentrataSuCento(std::string_view testo) {
-    return std::max(1, static_cast<int>(vb::Round((100.0 - static_cast<double>(vb::Len(testo))) / 2)));
-}
+int ColonnaCentrataSuCento(std::string_view testo) { return std::max(1, vb::RientroCentrato(testo, 100)); }
 
 int ColonnaPagina(const ui::Printer& p, std::string_view testo) {
     const int entro = static_cast<int>((p.ScaleWidth() - p.TextWidth(testo)) / p.TextWidth(" ")) + 1;

@@ -83,9 +83,9 @@ std::size_t Len(std::string_view text);
 // The text right-aligned in a field of that width, blanks in front; a longer text is kept whole.
 std::string ADestra(std::string_view text, std::size_t width);
 std::string ADestra(long long value, std::size_t width);
-// The blanks in front of a text centred over 80 columns: (80 - length) / 2, a half to the
-// even number; 0 for a text of 80 characters or more.
-int RientroCentrato(std::string_view text);
+// The blanks in front of a text centred over a line of that many columns (80 unless told):
+// (width - length) / 2, a half to the even number; 0 for a text as wide as the line or wider.
+int RientroCentrato(std::string_view text, int width = 80);
 // The text with RientroCentrato blanks in front.
 std::string Centrato(std::string_view text);
 // A number after its article or articulated preposition ("il", "del", "al", "dal", "nel",

@@ -349,10 +349,10 @@ std::string ConArticolo(std::string_view articolo, long long numero) {
     return eliso + "'" + std::to_string(numero);
 }
 
-int RientroCentrato(std::string_view text) {
+int RientroCentrato(std::string_view text, int width) {
     const std::size_t n = Len(text);
-    if (n >= 80) return 0;
-    const int twice = 80 - static_cast<int>(n), half = twice / 2;
+    if (n >= static_cast<std::size_t>(std::max(width, 0))) return 0;
+    const int twice = width - static_cast<int>(n), half = twice / 2;
     // An odd remainder leaves a half, which goes to the even neighbour.
     return twice % 2 == 0 || half % 2 == 0 ? half : half + 1;
 }
