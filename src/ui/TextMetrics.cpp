@@ -38,8 +38,6 @@ Font ColumnFont(std::string_view name, double size, double pitch) {
     return f;
 }
 
-std::size_t CharacterCount(std::string_view utf8) { return vb::Len(utf8); }
-
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -59,7 +57,7 @@ double FixedTextMeasurer::AverageCharWidth(const Font& font) const {
 }
 
 double FixedTextMeasurer::LineWidth(std::string_view line, const Font& font) const {
-    return static_cast<double>(CharacterCount(line)) * AverageCharWidth(font);
+    return static_cast<double>(vb::Len(line)) * AverageCharWidth(font);
 }
 
 double FixedTextMeasurer::LineHeight(const Font& font) const { return font.Size * 24; }

@@ -41,7 +41,6 @@ bool IsFixedPitch(std::string_view fontName);
 // font named when it is fixed-pitch, else Courier New; at the size named, or at the largest
 // half point below it whose characters fit their columns.
 Font ColumnFont(std::string_view name, double size, double pitch);
-std::size_t CharacterCount(std::string_view utf8);
 // The lines of a text split at CR LF, CR or LF.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
