@@ -93,10 +93,6 @@ constexpr std::array<Suggerimento, 26> Suggerimenti{{
     {"chkPosizione", 5, "Posizione determinata 5"},
 }};
 
-// A default button takes the place of the window's other one, as on the original platform;
-// the one replaced takes Return while the new one is not on the window (Form::SetDefaultButton).
-void RendiPredefinito(ui::Form& finestra, ui::Control& pulsante) { finestra.SetDefaultButton(pulsante); }
-
 std::string Chiave(const ui::Form& finestra, const char* lato) { return finestra.Name() + lato; }
 
 } // namespace
@@ -122,7 +118,9 @@ void ImpostaColoriForm(ui::Form& finestra) {
         std::optional<ui::Color> colore;
         switch (ctl->kind()) {
         case ui::Kind::CommandButton:
-            if (ctl->Name() == "cmdCalcola" || ctl->Name() == "cmdOk") RendiPredefinito(finestra, *ctl);
+            // The calculate or OK button takes the place of the window's other default, as on
+            // the original platform; the one replaced takes Return while it is not on the window.
+            if (ctl->Name() == "cmdCalcola" || ctl->Name() == "cmdOk") finestra.SetDefaultButton(*ctl);
             break;
         case ui::Kind::PictureBox:
         case ui::Kind::OptionButton:
