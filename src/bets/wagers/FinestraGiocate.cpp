@@ -66,6 +66,15 @@ std::string ScegliFileDaAprire(const char* filtro) {
     return ui::app().platform().ShowOpen(richiesta);
 }
 
+std::string ScegliFileGiocateDaAprire(const char* filtro) {
+    std::string scelto = ScegliFileDaAprire(filtro);
+    if (!scelto.empty() && NomeFileTesto(scelto)) {
+        ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
+        return {};
+    }
+    return scelto;
+}
+
 std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&)) {
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Scegli il nome del File";
@@ -310,12 +319,8 @@ void FinestraGiocate::cmdNuovo_Click() {
 
 void FinestraGiocate::cmdApri_Click() {
     if (!ChiediSalvataggio(false)) return;
-    std::string nome = ScegliFileDaAprire(formato_.Filtro);
+    std::string nome = ScegliFileGiocateDaAprire(formato_.Filtro);
     if (nome.empty()) return;
-    if (NomeFileTesto(nome)) {
-        ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
-        return;
-    }
     PercorsoArchivio = nome;
     ElencoModificato = false;
     ApriArchivioGiocate(PercorsoArchivio);

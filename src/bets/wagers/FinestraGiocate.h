@@ -41,6 +41,9 @@ void OrdinaCaselle(ui::ListBox& ordin, ui::ControlArray<ui::TextBox>& caselle, i
 // The open dialog of a bet file of that filter, in the bets folder: the chosen path, ""
 // when cancelled.
 std::string ScegliFileDaAprire(const char* filtro);
+// The same dialog where a bet list is opened: a text file is never a bet file, whatever
+// folder holds it, and is refused with its message. "" when cancelled or refused.
+std::string ScegliFileGiocateDaAprire(const char* filtro);
 // The save dialog of a new bet file of that filter, in the bets folder, proposing
 // "Archivio_" followed by today's date (ddmmyyyy). A name that esiste finds is replaced
 // only when the user confirms, else the dialog opens again. The chosen path; "" when

@@ -264,13 +264,9 @@ void FinestraVerifica::AggiornaTotaleElenco() {
 }
 
 void FinestraVerifica::cmdApri_Click() {
-    const std::string scelto = ScegliFileDaAprire(Aspetto.Filtro);
+    // As in the bet windows: a text file is refused.
+    const std::string scelto = ScegliFileGiocateDaAprire(Aspetto.Filtro);
     if (scelto.empty()) return;
-    // As in the bet windows: a text file is never a bet file, whatever folder holds it.
-    if (NomeFileTesto(scelto)) {
-        ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
-        return;
-    }
     PercorsoArchivio = scelto;
     ListView1.Clear();
     giocate_.Svuota();

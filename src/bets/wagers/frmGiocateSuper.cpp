@@ -303,7 +303,7 @@ void frmGiocateSuper::cmdNuovo_Click() {
 
 void frmGiocateSuper::cmdApri_Click() {
     if (!ChiediSalvataggio()) return;
-    std::string scelto = ScegliFileDaAprire(kFiltro);
+    std::string scelto = ScegliFileGiocateDaAprire(kFiltro);
     if (scelto.empty()) return;
     FileGiocateSuper letto;
     const int esito = ApriFileGiocate(scelto, letto);
