@@ -144,7 +144,7 @@ FinestraVerifica::FinestraVerifica(const char* nome, std::int16_t gioco)
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) {
-        common::ScriviPercorsoIni("Settings", Aspetto.ChiaveFile, PercorsoArchivio);
+        ScriviFileGiocateImpostato(Aspetto.ChiaveFile, PercorsoArchivio);
         common::SalvaPosizioneForm(*this);
     };
     cmdApri.Click = [this] { cmdApri_Click(); };
@@ -274,7 +274,7 @@ void FinestraVerifica::cmdApri_Click() {
     CaricaElenco();
     ListView2.Clear();
     vincite_.Svuota();
-    common::ScriviPercorsoIni("Settings", Aspetto.ChiaveApri, PercorsoArchivio);
+    ScriviFileGiocateImpostato(Aspetto.ChiaveApri, PercorsoArchivio);
     if (!Lotto()) return;
     AggiornaTotaleElenco();
     Verifica();
