@@ -6,6 +6,7 @@
 
 #include "bets/Windows.h"
 #include "common/Windows.h"
+#include "common/FileAtomico.h"
 #include "common/clsIni.h"
 
 #include <filesystem>
@@ -147,6 +148,41 @@ TEST_F(PercorsiGiocate, ClosingSavesAListThatHasItsFileWithoutAQuestion) {
         EXPECT_TRUE(ui::app().FindLoaded(w)->Unload(ui::vbFormCode));
         EXPECT_EQ(Script("dump messages\n"), "");
         EXPECT_EQ(fs::file_size(file), 4 * f.record);
+    }
+}
+
+// A save at closing that the disk refuses is told, and the window stays open with its bets
+// and the file as it was; once the disk works again, closing saves them all.
+TEST_F(PercorsiGiocate, ClosingWhenTheSaveFailsKeepsTheWindowItsBetsAndTheOldFile) {
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        const std::string w = f.nome;
+        const fs::path file = dir / (std::string("Giocate/Default") + f.estensione);
+        Script("open " + w + "\n" + f.giocata + "close " + w + "\n");
+        ASSERT_EQ(fs::file_size(file), f.record);
+        const std::string prima = testsupport::ReadFile(file);
+        Script("open " + w + "\n" + f.giocata);
+        // The new file can be put in place neither by a rename nor by a link.
+        common::ImpostaGuastoDisco([](common::OperazioneDisco operazione, const fs::path&) {
+            return operazione == common::OperazioneDisco::Rinomina || operazione == common::OperazioneDisco::Collega;
+        });
+        const auto nomiIn = [this] {
+            std::size_t n = 0;
+            for (const auto& voce : fs::directory_iterator(dir / "Giocate")) n += voce.is_regular_file() ? 1 : 0;
+            return n;
+        };
+        const std::size_t nomi = nomiIn();
+        std::string out = Script("close " + w + "\ndump messages\n");
+        common::ImpostaGuastoDisco(nullptr);
+        EXPECT_NE(out.find("MsgBox"), std::string::npos) << out;
+        ASSERT_NE(ui::app().FindLoaded(w), nullptr) << out;
+        EXPECT_EQ(testsupport::ReadFile(file), prima);
+        EXPECT_EQ(ContaRighe(Script(Righe(w)), "2\t"), 1u) << "both bets still listed";
+        EXPECT_EQ(nomiIn(), nomi) << "no temporary left beside the file";
+        out = Script("close " + w + "\ndump messages\n");
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(ui::app().FindLoaded(w), nullptr);
+        EXPECT_EQ(fs::file_size(file), 2 * f.record);
     }
 }
 
