@@ -167,18 +167,21 @@ std::int32_t DataUltimaSuper() {
     return d;
 }
 
-bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove, bool* riletto) {
-    common::Context& c = common::ctx();
+namespace {
+
+// The archives read first (a write from what little was read would lose the rest), then the
+// draws written by scrivi; once made, read again, riletto telling whether they could be.
+template <class Scrivi>
+bool Accoda(bool vuote, bool super, bool* riletto, Scrivi&& scrivi) {
     if (riletto) *riletto = true;
     if (!common::RicontaArchivi()) {
         if (riletto) *riletto = false;
         return false;
     }
-    if (nuove.empty()) return true;
-    if (!common::RifiutoPerDanno(false).empty()) return false;
+    if (vuote) return true;
+    if (!common::RifiutoPerDanno(super).empty()) return false;
     try {
-        // The archive and its year index change together or not at all.
-        common::ScriviEstrazioni(c.Estrazioni.Conta() + 1, nuove);
+        scrivi();
     } catch (const std::exception&) {
         common::RicontaArchivi();
         return false;
@@ -187,6 +190,15 @@ bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove, bool* riletto)
     const bool letti = common::RicontaArchivi();
     if (riletto) *riletto = letti;
     return true;
+}
+
+} // namespace
+
+bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove, bool* riletto) {
+    return Accoda(nuove.empty(), false, riletto, [&] {
+        // The archive and its year index change together or not at all.
+        common::ScriviEstrazioni(common::ctx().Estrazioni.Conta() + 1, nuove);
+    });
 }
 
 std::string MessaggioAccodaFatta(bool super, std::int32_t dataFile, std::int32_t quante, bool riletto) {
@@ -215,24 +227,10 @@ std::string MessaggioAccodaFallita(bool letti) {
 }
 
 bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove, bool* riletto) {
-    common::Context& c = common::ctx();
-    if (riletto) *riletto = true;
-    if (!common::RicontaArchivi()) {
-        if (riletto) *riletto = false;
-        return false;
-    }
-    if (nuove.empty()) return true;
-    if (!common::RifiutoPerDanno(true).empty()) return false;
-    try {
+    return Accoda(nuove.empty(), true, riletto, [&] {
         // One rename replaces the archive: it holds either all the new draws or none.
-        common::ScriviEstrazioniSuper(c.SuperEnalotto.Conta() + 1, nuove);
-    } catch (const std::exception&) {
-        common::RicontaArchivi();
-        return false;
-    }
-    const bool letti = common::RicontaArchivi();
-    if (riletto) *riletto = letti;
-    return true;
+        common::ScriviEstrazioniSuper(common::ctx().SuperEnalotto.Conta() + 1, nuove);
+    });
 }
 
 } // namespace archive
