@@ -83,9 +83,8 @@ void StampaRicerca9_18_27(ui::Printer& p, int copie, const CaratterePagina& font
         p.CurrentX = 140;
         p.Print(intestazione);
         p.Print();
-        const double altezza = p.TextHeight("X");
+        // A row that would pass the page's foot goes on a new page by the printer's own rule.
         for (const RigaGriglia& r : righe) {
-            if (p.CurrentY + altezza > p.ScaleHeight()) p.NewPage();
             const std::string immagine = ImmagineRiga(r);
             for (std::size_t k = 0; k < immagine.size(); ++k) {
                 p.CurrentX = 140 + 90 * static_cast<double>(k);

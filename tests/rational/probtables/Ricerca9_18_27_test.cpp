@@ -4,6 +4,8 @@
 #include "rational/probtables/Ricerca9_18_27.h"
 #include "rational/probtables/StampaRicerca9_18_27.h"
 
+#include "PaginaStampabile.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -214,6 +216,38 @@ TEST(Ricerca9_18_27, RowImagesHeaderAndFileName) {
     EXPECT_EQ(IntestazioneRicerca9_18_27("Sede estraz. di Roma ", "12/01/2026"),
               "Ricerca decine alla +1 per 9/18/27 volte - Sede estraz. di Roma  al 12/01/2026");
     EXPECT_EQ(NomeRapportoRicerca9_18_27("12/01/2026"), "Ricerca_9_18_27_120126");
+}
+
+// On a short sheet the grid runs past a page: its rows go on to the next pages, each at the
+// grid's left column, none below the printable area and none lost.
+TEST(Ricerca9_18_27, RowsPastThePageGoOnToTheNextPagesWhole) {
+    struct Registro : ui::PrintSink {
+        std::vector<ui::PrintDocument> Documenti;
+        void Print(const ui::PrintDocument& d) override { Documenti.push_back(d); }
+    } registro;
+    ui::Printer p;
+    p.SetSink(&registro);
+    p.SetHeight(4000);
+    std::array<Blocchi, 91> t{};
+    const auto righe = RigheGriglia(t, Disposizione::Decine, 9);
+    StampaRicerca9_18_27(p, 1, CaratterePagina{}, "H", righe);
+    p.EndDoc();
+    ASSERT_EQ(registro.Documenti.size(), 1u);
+    const ui::PrintDocument& d = registro.Documenti[0];
+    ASSERT_GT(d.Pages.size(), 1u);
+    EXPECT_EQ(prova::TestiFuoriPagina(d), std::vector<std::string>{});
+    std::size_t inizi = 0;
+    for (std::size_t n = 1; n < d.Pages.size(); ++n) {
+        const auto* primo = std::get_if<ui::TextOp>(&d.Pages[n].Ops.front());
+        ASSERT_NE(primo, nullptr);
+        EXPECT_EQ(primo->X, 140) << "page " << n + 1;
+        EXPECT_EQ(primo->Y, 0) << "page " << n + 1;
+    }
+    // One character at 140 for every row, and the heading.
+    for (const ui::PrintPage& pagina : d.Pages)
+        for (const ui::DrawOp& op : pagina.Ops)
+            if (const auto* x = std::get_if<ui::TextOp>(&op); x && x->X == 140) ++inizi;
+    EXPECT_EQ(inizi, righe.size() + 1);
 }
 
 TEST(Ricerca9_18_27, ComparisonMarks) {
