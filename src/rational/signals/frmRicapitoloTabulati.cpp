@@ -1,6 +1,7 @@
 #include "rational/signals/frmRicapitoloTabulati.h"
 
 #include "common/Context.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/methods/FinestreMetodi.h"
@@ -103,13 +104,9 @@ void frmRicapitoloTabulati::cmdStampa_Click() {
             p.Print(RigaRicerca(t));
             p.Print(RigaSommaMinima(t, tipo, false));
             intestazione();
-            int contatore = 6;
             // A page the rows fill before the count opens with the heading too, and the count
             // starts again.
-            ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) {
-                intestazione();
-                contatore = 0;
-            });
+            common::RigheContate contate(p, 59, intestazione, 6);
             for (std::size_t i = 0; i < righe.size(); ++i) {
                 const RigaRicapitolo& r = righe[i];
                 const auto testi = TestiRicapitolo(metodi::SiglaRuota(r.Ruota), r);
@@ -124,11 +121,7 @@ void frmRicapitoloTabulati::cmdStampa_Click() {
                 p.Font.Bold = false;
                 p.ForeColor = ui::vbBlack;
                 p.Print();
-                if (++contatore == 59 && i + 1 < righe.size()) {
-                    p.NewPage();
-                    intestazione();
-                    contatore = 0;
-                }
+                contate.DopoRiga(i + 1 < righe.size());
             }
         }
     });

@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -474,24 +475,16 @@ void frmRiepilogoPR::cmdStampa_Click() {
             p.Print(intestazione);
             p.Print();
             p.Font.Bold = false;
-            int contatore = 6;
             // A page the rows fill before the count opens with the heading too, and the count
             // starts again.
-            ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) {
-                testata();
-                contatore = 0;
-            });
+            common::RigheContate contate(p, limite, testata, 6);
             for (std::size_t i = 0; i < risultato_.Tabulato.size(); ++i) {
                 StampaRiga(p, risultato_.Tabulato[i]);
-                if (++contatore == limite && i + 1 < risultato_.Tabulato.size()) {
-                    p.NewPage();
-                    testata();
-                    contatore = 0;
-                }
+                contate.DopoRiga(i + 1 < risultato_.Tabulato.size());
                 p.Print();
             }
             p.Print(RigaRegola(risultato_.Membri.size()));
-            if (contatore > limite - 5) {
+            if (contate.Contate() > limite - 5) {
                 p.NewPage();
                 testata();
             }

@@ -1,5 +1,6 @@
 #include "stats/games/StampaCoppie.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "stats/games/StampaListeSuper.h"
 #include "vb/vb.h"
@@ -88,14 +89,11 @@ void StampaCoppie(ui::Printer& p, int copie, const CoppieMostrate& m) {
     const std::size_t n = RigheCoppieMostrate(m);
     for (int copia = 0; copia < copie; ++copia) {
         if (copia > 0) p.NewPage();
-        int pagina = 1, sullaPagina = 0;
+        int pagina = 1;
         StampaTestataCoppie(p, m, pagina);
         // A page the rows fill before their count (a never-drawn row takes two lines) goes on on
         // the next under the heading with the next number, and the count starts again there.
-        ui::PageHeadingScope testata(p, [&](ui::Printer&) {
-            StampaTestataCoppie(p, m, ++pagina);
-            sullaPagina = 0;
-        });
+        common::RigheContate contate(p, RigheCoppieSuperPerPagina, [&] { StampaTestataCoppie(p, m, ++pagina); });
         for (std::size_t r = 0; r < n; ++r) {
             for (int lato = 0; lato < 2; ++lato) {
                 const auto& lista = lato == 0 ? m.Ritardi : m.Frequenze;
@@ -107,11 +105,7 @@ void StampaCoppie(ui::Printer& p, int copie, const CoppieMostrate& m) {
                 }
             }
             p.Print();
-            if (++sullaPagina == RigheCoppieSuperPerPagina && r + 1 < n) {
-                p.NewPage();
-                StampaTestataCoppie(p, m, ++pagina);
-                sullaPagina = 0;
-            }
+            contate.DopoRiga(r + 1 < n);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "stats/terni/StampaTerni.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -95,15 +96,11 @@ void StampaTerni(ui::Printer& p, int copie, const TerniMostrati& m) {
     };
     for (int copia = 1; copia <= copie; ++copia) {
         int pagina = 1;
-        std::size_t sullaPagina = 0;
         StampaIntestazione(p, m, pagina);
         // A page the rows fill before their 50 (a copy opens where the one before it ended)
         // goes on on the next under the header with the next number, and the count starts
         // again there.
-        ui::PageHeadingScope testata(p, [&](ui::Printer&) {
-            StampaIntestazione(p, m, ++pagina);
-            sullaPagina = 0;
-        });
+        common::RigheContate contate(p, static_cast<int>(RighePagina), [&] { StampaIntestazione(p, m, ++pagina); });
         for (std::size_t i = 0; i < righe; ++i) {
             if (i < m.Ritardi.size()) {
                 cella(4, m.Ritardi[i].Terno);
@@ -116,11 +113,7 @@ void StampaTerni(ui::Printer& p, int copie, const TerniMostrati& m) {
                 cella(71, m.Frequenze[i].Cella2);
             }
             p.Print();
-            if (++sullaPagina == RighePagina && i + 1 < righe) {
-                p.NewPage();
-                StampaIntestazione(p, m, ++pagina);
-                sullaPagina = 0;
-            }
+            contate.DopoRiga(i + 1 < righe);
         }
     }
 }
