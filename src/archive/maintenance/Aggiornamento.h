@@ -62,9 +62,8 @@ public:
     // Appends the new draws kept by Controlla as one change of the archive; false when the
     // archive could not be written (it is then as it was). The draws are forgotten either way.
     bool Accoda();
-    // After an Accoda: how many draws it was to append, and whether the archives could be read
-    // (before the write when it answered false, after it when true; see AccodaEstrazioni).
-    std::size_t Aggiunte() const { return aggiunte_; }
+    // After an Accoda: whether the archives could be read (before the write when it answered
+    // false, after it when true; see AccodaEstrazioni).
     bool Riletto() const { return riletto_; }
     // What the window tells after an Accoda that answered true (MessaggioAccodaFatta).
     std::string MessaggioFatto(std::int32_t dataFile, std::int32_t primaConta) const;
