@@ -9,7 +9,6 @@
 #include "common/modSettaggi.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
-#include "stats/shared/ControlliComuni.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
