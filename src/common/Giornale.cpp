@@ -47,15 +47,16 @@ struct Voce {
     std::string impronta;
 };
 
-// What tells a file apart from one written in its place later: its inode, size and time of
+// What tells a file apart from one written in its place later: its device, size and time of
 // last write; "-" for no file there. A journal carried out again after it was completed (one that
-// could not be closed) thus never removes a file saved since.
+// could not be closed) thus never removes a file saved since. Not its inode: a removal taken back
+// from a copy of the old content (FaiCopia) puts back another inode, yet the very file recorded.
 std::string Impronta(const std::filesystem::path& file) {
     struct stat st {};
     // Not told: the removal is made as a journal without the record makes it.
     if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? "-" : "";
-    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
-           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) +
+           "." + std::to_string(st.st_mtim.tv_nsec);
 }
 
 struct Contenuto {
@@ -191,7 +192,13 @@ bool FaiCopia(const std::filesystem::path& cartella, const Voce& v) {
     const std::filesystem::path file = cartella / v.file, copia = cartella / v.copia;
     if (CollegaFile(file, copia) == 0) return true;
     std::string bytes;
-    return LeggiFileIntero(file, bytes) && ScriviTemporaneoCon(copia, file, bytes);
+    if (!LeggiFileIntero(file, bytes) || !ScriviTemporaneoCon(copia, file, bytes)) return false;
+    // The copy keeps the file's time of last write, so that put back it is still the file a
+    // removal records (Impronta).
+    std::error_code ec;
+    const auto scritto = std::filesystem::last_write_time(file, ec);
+    if (!ec) std::filesystem::last_write_time(copia, scritto, ec);
+    return true;
 }
 
 // The journal's own text replaced whole, or left as it was.

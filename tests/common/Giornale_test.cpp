@@ -336,6 +336,13 @@ TEST_F(Giornale, AFailureAfterTheConfirmationIsFinishedOrTakenBackAtOnce) {
          AlProssimoAvvio},
         {"every rename fails after the first file's",
          [](Op op, const auto& f, int, int n) { return op == Op::Rinomina && n > 3; }, AlProssimoAvvio},
+        // Old contents kept as copies, not second names: the file removed comes back as a copy.
+        {"nothing can be linked, and the way back can't close the journal",
+         [](Op op, const auto& f, int n, int) {
+             return op == Op::Collega || (op == Op::Rinomina && Nome(f, "SuperEnalotto.ind")) ||
+                    (Nome(f, "Giornale.dat") && (op == Op::Rimuovi || (op == Op::Rinomina && n > 2)));
+         },
+         AlProssimoAvvio},
     };
     common::ImpostaGuastoDisco(DiscoGuasto);
     for (const Caso& c : casi) {
