@@ -31,13 +31,9 @@ const char* const Riga62 = "*----*----*----*----*----*----*----*----*----*----*-
 int Colonna(int w) { return w == 0 ? ColonnaTutte : w == 11 ? ColonnaNZ : w; }
 
 // Characters, not bytes: titles may hold accented letters.
-int Lunghezza(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
+int CentroRiga(const std::string& testo) {
+    return static_cast<int>(vb::Int((55 - static_cast<double>(vb::Len(testo))) / 2.0)) + 10;
 }
-
-int CentroRiga(const std::string& testo) { return static_cast<int>(vb::Int((55 - Lunghezza(testo)) / 2.0)) + 10; }
 
 std::string Spazi(int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), ' '); }
 

@@ -7,12 +7,6 @@
 
 namespace forecast::spie {
 
-std::size_t Caratteri(std::string_view testo) {
-    std::size_t n = 0;
-    for (unsigned char c : testo) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
 void ScriviInColonna(std::string& riga, std::size_t colonna, std::string_view testo) {
     // The rows are plain blanks and ASCII fields, so a byte is a column.
     for (std::size_t i = 0; i < testo.size(); ++i) {
@@ -23,7 +17,7 @@ void ScriviInColonna(std::string& riga, std::size_t colonna, std::string_view te
 }
 
 int MetaPari(int larghezza, std::string_view testo) {
-    return static_cast<int>(std::nearbyint((larghezza - static_cast<double>(Caratteri(testo))) / 2.0));
+    return static_cast<int>(std::nearbyint((larghezza - static_cast<double>(vb::Len(testo))) / 2.0));
 }
 
 std::size_t QuantiBlocchi(std::size_t voci) { return voci == 0 ? 1 : (voci + 99) / 100; }

@@ -30,8 +30,6 @@ inline constexpr std::string_view TitoloPosizioniSpie =
 // An empty line of the text reports.
 inline const std::string RigaVuotaSpie(10, ' ');
 
-// Characters of a text (an accented letter is one).
-std::size_t Caratteri(std::string_view testo);
 // The text written over the line from column colonna (from 1), cut at the line's end.
 void ScriviInColonna(std::string& riga, std::size_t colonna, std::string_view testo);
 // The half-to-even whole number nearest to (larghezza - length) / 2.

@@ -202,7 +202,7 @@ void frmSpia::cmdStampa_Click() {
         pr.Font.Size = 10;
         pr.Font.Bold = true;
         const auto centrata = [&](const std::string& t) {
-            pr.Print(std::string(static_cast<std::size_t>(std::max((96 - static_cast<int>(Caratteri(t))) / 2 - 1, 0)), ' ') + t);
+            pr.Print(std::string(static_cast<std::size_t>(std::max((96 - static_cast<int>(vb::Len(t))) / 2 - 1, 0)), ' ') + t);
         };
         for (int copia = 1; copia <= copie; ++copia) {
             pr.Print("");

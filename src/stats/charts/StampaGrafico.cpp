@@ -26,10 +26,8 @@ std::string RigaListato(const ListatoGrafico& l, const PuntoGrafico& p) {
 }
 
 int ColonnaCentrata(const std::string& riga) {
-    // Columns count characters: the continuation bytes of an accented letter take none.
-    std::size_t caratteri = 0;
-    for (unsigned char c : riga) caratteri += (c & 0xC0) != 0x80;
-    const double colonna = std::nearbyint((94.0 - static_cast<double>(caratteri)) / 2.0);
+    // Columns count characters, not bytes.
+    const double colonna = std::nearbyint((94.0 - static_cast<double>(vb::Len(riga))) / 2.0);
     return colonna < 1 ? 1 : static_cast<int>(colonna);
 }
 
