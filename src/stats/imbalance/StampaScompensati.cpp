@@ -42,10 +42,7 @@ std::vector<std::string> RigheTabella(bool gruppi, const std::vector<RigaScompen
     return out;
 }
 
-int ColonnaCentrata90(const std::string& s) {
-    const double c = std::nearbyint((90.0 - static_cast<double>(vb::Len(s))) / 2);
-    return std::max(1, static_cast<int>(c));
-}
+int ColonnaCentrata90(const std::string& s) { return std::max(1, vb::RientroCentrato(s, 90)); }
 
 } // namespace
 
