@@ -248,9 +248,10 @@ void GrigliaEstrazioni::VaiAData() {
         DTPickerA.SetFocus();
         return;
     }
-    // The picker names the draw found even among the first draws, where the display raises
-    // the grid's last row to the first page's.
-    Pagina(r.EstrazioneTrovata);
+    // The Lotto picker names the draw found even among the first draws, where only the display
+    // rises to the first page's last row; the SuperEnalotto and 10eLotto grids, whose scroll bar
+    // starts at that row, raise the draw found to it first, picker included.
+    Pagina(std::max(r.EstrazioneTrovata, MinimoScorrimento()));
 }
 
 void GrigliaEstrazioni::chkIndice_Click() {

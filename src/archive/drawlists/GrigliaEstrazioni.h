@@ -119,7 +119,8 @@ protected:
 
     // The lowest last-row draw: the first page ends there.
     std::int32_t MinimoUltimaRiga() const;
-    // The scroll bar's minimum; the Lotto grid's runs from 1, its values below 36 showing the first page.
+    // The scroll bar's minimum and the lowest draw a date jump puts the picker on; the Lotto
+    // grid's runs from 1, its values below 36 showing the first page.
     virtual std::int32_t MinimoScorrimento() const { return MinimoUltimaRiga(); }
     // The numbers on screen, row by row ("", "0" and "-" read 0).
     std::vector<std::vector<std::int32_t>> NumeriGriglia() const;
