@@ -6,6 +6,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/Printer.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -188,7 +189,14 @@ void CalibrazioneSchedina::DisegnaSchedina() {
         std::max(60, std::min(LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina_),
                               LeggiMisuraSchedina(Misura::DistanzaVert, schedina_)));
     const double lato = std::max(2 * 15.0, passo * 0.6 * scala);
-    for (const auto& [x, y] : raccolta.punti) {
+    // The dots count from the corner of the printable area, the printer's strip in from the
+    // sheet's left and upper edges (the calibration takes that strip into its margins): the
+    // slip is shown as that printer marks it.
+    const ui::PrinterDevice& stampante = ui::ThePrinter().Device();
+    const double pixel = 1440.0 / (stampante.Dpi > 0 ? stampante.Dpi : 600);
+    const double strisciaX = stampante.PhysicalOffsetX * pixel, strisciaY = stampante.PhysicalOffsetY * pixel;
+    for (const auto& [xStampa, yStampa] : raccolta.punti) {
+        const double x = xStampa + strisciaX, y = yStampa + strisciaY;
         const double px = girata ? y : x, py = girata ? pagina.Larghezza - x : y;
         const double cx = x0 + px * scala, cy = y0 + py * scala;
         s.Line(cx - lato / 2, cy - lato / 2, cx + lato / 2, cy + lato / 2, ui::RGB(200, 40, 40), ui::LineBox::B);

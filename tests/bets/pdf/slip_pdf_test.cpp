@@ -1,6 +1,7 @@
 // The Lotto test slip written by the Qt backend into a PDF file: the file opens, has one
 // page of the slip's size, and carries the dots where the boxes are.
 #include "bets/Windows.h"
+#include "bets/slips/CalibrazioneSchedina.h"
 #include "bets/slips/frmProvaStampaC.h"
 #include "common/Context.h"
 #include "gui/DocumentPrinter.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <variant>
 
 namespace {
 
@@ -95,6 +97,86 @@ TEST_F(SchedinaPdf, TheLottoTestSlipOpensWithItsDots) {
     EXPECT_LT(g.At((o + 281) / 20.0, (o + 1467) / 20.0), 100) << "a black dot on number 1";
     EXPECT_LT(g.At((o + 674) / 20.0, (o + 1467) / 20.0), 100) << "and on number 2";
     EXPECT_GT(g.At(o / 20.0 + (281 + 674) / 40.0, (o + 1467) / 20.0), 200) << "white between them";
+}
+
+// Each slip drawn in its calibration window shows every dot where the printer marks the sheet:
+// the printed position from the printable area's corner plus the printer's strip at the left
+// and upper edges, on the desktop printer (and in its PDF) as on the headless one.
+TEST_F(SchedinaPdf, TheSlipPrintedLandsWhereItsCalibrationWindowShowsIt) {
+    struct Stampante {
+        const char* nome;
+        ui::PrinterDevice dispositivo;
+    };
+    const Stampante stampanti[] = {{"desktop 600 dpi", gui::DispositivoStampa({"PDF", 600})},
+                                   {"desktop 1200 dpi", gui::DispositivoStampa({"PDF", 1200})},
+                                   {"headless", ui::PrinterDevice{}}};
+    const ui::PrinterDevice prima = ui::ThePrinter().Device();
+    for (const Stampante& st : stampanti) {
+        ui::ThePrinter().SetDevice(st.dispositivo);
+        const double pixel = 1440.0 / st.dispositivo.Dpi;
+        const double striscia[2] = {st.dispositivo.PhysicalOffsetX * pixel, st.dispositivo.PhysicalOffsetY * pixel};
+        for (const char* nome :
+             {"frmProvaStampaC", "frmProvaStampaD", "frmProvaStampaE", "frmProvaStampaF", "frmProvaStampaG"}) {
+            SCOPED_TRACE(std::string(st.nome) + " " + nome);
+            auto& f = dynamic_cast<bets::CalibrazioneSchedina&>(ui::app().OpenForm(nome));
+            f.Show();
+            // The preview: the slip's outline, then a box centred on each dot, in the order printed.
+            std::vector<ui::BoxOp> caselle;
+            for (const auto& op : f.picSchedina.Ops())
+                if (const auto* b = std::get_if<ui::BoxOp>(&op)) caselle.push_back(*b);
+            ASSERT_GT(caselle.size(), 1u);
+            const std::size_t stampati = platform.Documents().size();
+            f.FindControl("cmdProva")->UserClick();
+            ASSERT_EQ(platform.Documents().size(), stampati + 1);
+            const ui::PrintPage& pagina = platform.Documents().back().Pages.at(0);
+            std::vector<ui::PSetOp> punti;
+            for (const auto& op : pagina.Ops)
+                if (const auto* p = std::get_if<ui::PSetOp>(&op)) punti.push_back(*p);
+            ASSERT_EQ(punti.size() + 1, caselle.size());
+            // The slip as it lies in the hand: layout F is printed turned on a portrait page.
+            const bool girata = std::string(nome) == "frmProvaStampaF";
+            const ui::BoxOp& foglio = caselle[0];
+            const double lato = girata ? pagina.Height : pagina.Width;
+            const double scala = (foglio.X2 - foglio.X1) / lato;
+            for (std::size_t i = 0; i < punti.size(); ++i) {
+                const double x = punti[i].X + striscia[0], y = punti[i].Y + striscia[1]; // on the sheet
+                const double vistaX = girata ? y : x, vistaY = girata ? pagina.Width - x : y;
+                const ui::BoxOp& b = caselle[i + 1];
+                ASSERT_NEAR((b.X1 + b.X2) / 2, foglio.X1 + vistaX * scala, 1.0) << "dot " << i;
+                ASSERT_NEAR((b.Y1 + b.Y2) / 2, foglio.Y1 + vistaY * scala, 1.0) << "dot " << i;
+            }
+            f.Unload();
+        }
+    }
+    ui::ThePrinter().SetDevice(prima);
+
+    // On the sheet of the PDF the desktop printer writes, the first dot of layout G (number 1)
+    // lies where the window shows it.
+    ui::ThePrinter().SetDevice(gui::DispositivoStampa({"PDF", 600}));
+    auto& g = dynamic_cast<bets::CalibrazioneSchedina&>(ui::app().OpenForm("frmProvaStampaG"));
+    g.Show();
+    std::vector<ui::BoxOp> caselle;
+    for (const auto& op : g.picSchedina.Ops())
+        if (const auto* b = std::get_if<ui::BoxOp>(&op)) caselle.push_back(*b);
+    const std::size_t stampati = platform.Documents().size();
+    g.FindControl("cmdProva")->UserClick();
+    ui::ThePrinter().SetDevice(prima);
+    ASSERT_EQ(platform.Documents().size(), stampati + 1);
+    ASSERT_GT(caselle.size(), 2u);
+    const ui::PrintPage& pagina = platform.Documents().back().Pages.at(0);
+    const double scala = (caselle[0].X2 - caselle[0].X1) / pagina.Width;
+    const double uno[2] = {((caselle[1].X1 + caselle[1].X2) / 2 - caselle[0].X1) / scala,
+                           ((caselle[1].Y1 + caselle[1].Y2) / 2 - caselle[0].Y1) / scala};
+    const auto pdf = dir / "schedina-g.pdf";
+    gui::WritePdf(platform.Documents().back(), pdf.string());
+    Output("pdftoppm -r 72 -gray '" + pdf.string() + "' '" + (dir / "g").string() + "'");
+    std::filesystem::path pgm;
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().extension() == ".pgm" && e.path().filename().string().starts_with("g")) pgm = e.path();
+    ASSERT_FALSE(pgm.empty());
+    const Grigio foglio = LeggiPgm(pgm);
+    EXPECT_LT(foglio.At(uno[0] / 20.0, uno[1] / 20.0), 100) << "a black dot where the window shows number 1";
+    EXPECT_GT(foglio.At(uno[0] / 20.0 - 12, uno[1] / 20.0 - 12), 200) << "and white a sixth of an inch before it";
 }
 
 } // namespace
