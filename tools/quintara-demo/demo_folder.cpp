@@ -252,36 +252,10 @@ std::vector<common::RecordSuperEnalotto> MakeSuperEnalottoArchive(
 }
 
 std::string MakePrizeTable() {
-    // Estratto, Ambo, Terno, Quaterna, Cinquina, Estratto determinato, Ambetto, per unit of
-    // stake on one wheel; "--" where the count of numbers cannot make the sorte.
-    static const char* const kPrizes[10][7] = {
-        {"11.23", "--", "--", "--", "--", "55.00", "--"},
-        {"5.61", "250.00", "--", "--", "--", "27.50", "50.00"},
-        {"3.74", "83.33", "4500.00", "--", "--", "18.33", "16.66"},
-        {"2.80", "41.66", "1125.00", "120000.00", "--", "13.75", "8.33"},
-        {"2.24", "25.00", "450.00", "24000.00", "6000000.00", "11.00", "5.00"},
-        {"1.87", "16.66", "225.00", "8000.00", "1000000.00", "9.16", "3.33"},
-        {"1.60", "11.90", "128.57", "3428.57", "285714.28", "7.85", "2.38"},
-        {"1.40", "8.92", "80.35", "1714.28", "107142.85", "6.87", "1.78"},
-        {"1.24", "6.94", "53.57", "952.38", "47619.04", "6.11", "1.38"},
-        {"1.12", "5.55", "37.50", "571.42", "23809.52", "5.50", "1.11"},
+    static constexpr unsigned char kTable[] = {
+#include "TabellaPremio.inc"
     };
-    auto record = [](std::initializer_list<const char*> fields) {
-        std::string r(71, ' ');
-        std::size_t at = 0;
-        for (const char* field : fields) {
-            r.replace(at, std::strlen(field), field);
-            at += 10;
-        }
-        r[70] = '\r';
-        return r;
-    };
-    std::string bytes;
-    for (const auto& row : kPrizes) {
-        bytes += record({row[0], row[1], row[2], row[3], row[4], row[5], row[6]});
-    }
-    bytes += record({"8", "500"});
-    return bytes;
+    return std::string(reinterpret_cast<const char*>(kTable), sizeof kTable);
 }
 
 std::string TipsFile() {

@@ -41,9 +41,9 @@ std::vector<common::RecordAnno> MakeYearIndex(const std::vector<common::RecordEs
 std::vector<common::RecordSuperEnalotto> MakeSuperEnalottoArchive(
     const std::vector<common::RecordEstrazione>& lotto, std::uint32_t seed);
 
-// The prize table "Dati/Premio.ind" shipped with the program: eleven 71-byte records, the
-// standard Lotto prizes per unit of stake for 1 to 10 numbers played, then the tax rate (8)
-// and the franchise (500).
+// The prize table "Dati/Premio.ind" shipped with the program (src/bets/wagers/Premio.ind,
+// built in): eleven 71-byte records, the standard Lotto prizes per unit of stake for 1 to 10
+// numbers played, then the tax rate (8) and the franchise (500).
 inline constexpr const char* kPrizeTableFile = "Dati/Premio.ind";
 std::string MakePrizeTable();
 

@@ -13,7 +13,7 @@ bool PremiDisponibili() { return ApriVincite().has_value(); }
 
 TabellaPremiLotto PremiVerifica() {
     TabellaPremiLotto t;
-    const auto letta = LeggiPremio(PercorsoPremio());
+    const auto letta = CaricaPremio();
     if (!letta) return t;
     for (int n = 1; n <= 10; ++n)
         for (int k = 1; k <= 7; ++k)
@@ -25,7 +25,7 @@ TabellaPremiLotto PremiVerifica() {
 
 TabellaPremiProgressione PremiProgressioni() {
     TabellaPremiProgressione t;
-    const auto letta = LeggiPremio(PercorsoPremio());
+    const auto letta = CaricaPremio();
     if (!letta) return t;
     for (int n = 1; n <= 10; ++n)
         for (int k = 1; k <= 7; ++k)

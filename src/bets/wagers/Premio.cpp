@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <system_error>
 
 namespace bets {
 
@@ -72,13 +73,20 @@ double TabellaPremio::ValoreFranchigia() const { return NumeroConVirgola(Franchi
 
 std::filesystem::path PercorsoPremio() { return common::PercorsoFile("\\Dati\\Premio.ind"); }
 
+namespace {
+
+TabellaPremio TabellaDaByte(std::string_view byte) {
+    TabellaPremio tabella;
+    std::memcpy(tabella.Record.data(), byte.data(), std::min(byte.size(), sizeof tabella.Record));
+    return tabella;
+}
+
+} // namespace
+
 std::optional<TabellaPremio> LeggiPremio(const std::filesystem::path& file) {
     std::string byte;
     if (!common::LeggiFileIntero(file, byte) || byte.empty()) return std::nullopt;
-    TabellaPremio tabella;
-    std::size_t quanti = std::min(byte.size(), sizeof tabella.Record);
-    std::memcpy(tabella.Record.data(), byte.data(), quanti);
-    return tabella;
+    return TabellaDaByte(byte);
 }
 
 bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabella) {
@@ -86,8 +94,27 @@ bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabell
         file, std::string_view(reinterpret_cast<const char*>(tabella.Record.data()), sizeof tabella.Record));
 }
 
+std::string_view TabellaPremioSpedita() {
+    static constexpr unsigned char kTabella[] = {
+#include "TabellaPremio.inc"
+    };
+    return {reinterpret_cast<const char*>(kTabella), sizeof kTabella};
+}
+
+std::optional<TabellaPremio> CaricaPremio() {
+    const std::filesystem::path file = PercorsoPremio();
+    std::error_code ec;
+    // A table that can't be told present (a folder that can't be read) is no missing table:
+    // the read below says it can't be read.
+    if (!std::filesystem::exists(file, ec) && !ec) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+        if (!common::ScriviFileAtomico(file, TabellaPremioSpedita())) return TabellaDaByte(TabellaPremioSpedita());
+    }
+    return LeggiPremio(file);
+}
+
 std::optional<TabellaPremio> ApriVincite() {
-    auto tabella = LeggiPremio(PercorsoPremio());
+    auto tabella = CaricaPremio();
     if (!tabella) ui::MsgBox("Archivio PREMIO.IND mancante", ui::vbCritical | ui::vbOKOnly, "Errore");
     return tabella;
 }

@@ -70,13 +70,22 @@ struct TabellaPremio {
 // PercorsoApp followed by "\Dati\Premio.ind".
 std::filesystem::path PercorsoPremio();
 
+// The table shipped with the program (Premio.ind beside this file, built in), as the file
+// holds it: the standard Lotto prizes per unit of stake, then the tax rate and the franchise.
+std::string_view TabellaPremioSpedita();
+
+// The program folder's table. A folder without one gets the shipped table first, written
+// whole or not at all; when it cannot be written the shipped table is read all the same.
+// A table of the folder's own is read as it stands (nothing when it is unreadable or empty).
+std::optional<TabellaPremio> CaricaPremio();
+
 // The table from a file. Nothing when the file is missing, unreadable or empty. A file
 // shorter than eleven records reads its missing fields as blanks (prizes 0).
 std::optional<TabellaPremio> LeggiPremio(const std::filesystem::path& file);
 // Writes the eleven records whole; false (and the old file untouched) on failure.
 bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabella);
 
-// What every pricing window does when it loads: the table from PercorsoPremio(), or the
+// What every pricing window does when it loads: the table CaricaPremio() gives, or the
 // message "Archivio PREMIO.IND mancante" and nothing, after which the window closes.
 std::optional<TabellaPremio> ApriVincite();
 

@@ -4,9 +4,10 @@
 #include "PaginaStampabile.h"
 
 #include "bets/Windows.h"
-#include "bets/wagers/frmProgressioni.h"
+#include "bets/wagers/Premio.h"
 #include "bets/wagers/StampaGiocate.h"
 #include "bets/wagers/VerificaComune.h"
+#include "bets/wagers/frmProgressioni.h"
 #include "bets/wagers/frmSpoglioEstrazioni.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
@@ -204,8 +205,20 @@ TEST_F(Finestre, ABetRepeatingANumberOrOutside1To90MakesItsFileNotValid) {
     EXPECT_EQ(ReadFile(dir / "Giocate/Fuori.Gio"), fuori);
 }
 
-TEST_F(Finestre, MissingPrizeTableKeepsTheWindowClosed) {
-    std::filesystem::remove(dir / "Dati/Premio.ind");
+// A folder started empty and filled with a real history has no prize table: the program's
+// own is installed, and the verification prices the wins with it.
+TEST_F(Finestre, AFolderMadeWithoutTheDemoVerifiesWithTheShippedPrizes) {
+    std::filesystem::remove_all(dir / "Dati");
+    WriteFile(dir / "Giocate/Default.gio", Giocata({10, 20, 30, 40, 50}, "10000000000 ", {{2, "1,00"}}));
+    std::string out = Esegui("open frmVerifica\ndump messages\ndump frmVerifica.ListView2\n");
+    EXPECT_EQ(out.find("PREMIO.IND"), std::string::npos) << out;
+    // 10-20 of the cinquina on Bari: one ambo of five numbers, 25.00 for a unit of stake.
+    EXPECT_NE(out.find("1\tBA\t        25,00\t1 Ambo\n"), std::string::npos) << out;
+    EXPECT_EQ(ReadFile(dir / "Dati/Premio.ind"), bets::TabellaPremioSpedita());
+}
+
+TEST_F(Finestre, AnEmptyPrizeTableKeepsTheWindowClosed) {
+    WriteFile(dir / "Dati/Premio.ind", "");
     std::string out = Esegui("open frmVerifica\ndump messages\ndump forms\n");
     EXPECT_NE(out.find("Archivio PREMIO.IND mancante"), std::string::npos) << out;
     EXPECT_EQ(out.find("frmVerifica shown"), std::string::npos) << out;

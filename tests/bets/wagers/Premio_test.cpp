@@ -75,13 +75,22 @@ TEST_F(FilePremio, AShortTableReadsItsMissingFieldsAsZero) {
     EXPECT_EQ(tabella->Tasse(), "");
 }
 
-TEST_F(FilePremio, AMissingOrEmptyTableGivesTheMessageAndCreatesNothing) {
-    EXPECT_FALSE(bets::ApriVincite());
-    std::filesystem::create_directories(dir / "Dati");
-    EXPECT_FALSE(std::filesystem::exists(dir / "Dati/Premio.ind"));
+// The table is part of the program: a folder without one gets it, whole; a table of the
+// folder's own, even an empty one, is read as it stands.
+TEST_F(FilePremio, AFolderWithoutATableGetsTheShippedOneAndAnEmptyOneGivesTheMessage) {
+    ASSERT_FALSE(std::filesystem::exists(dir / "Dati"));
+    auto tabella = bets::ApriVincite();
+    ASSERT_TRUE(tabella);
+    EXPECT_EQ(testsupport::ReadFile(dir / "Dati/Premio.ind"), bets::TabellaPremioSpedita());
+    EXPECT_EQ(bets::TabellaPremioSpedita(), demo::MakePrizeTable()) << "the demo folder gets the same table";
+    EXPECT_DOUBLE_EQ(tabella->Premio(5, bets::premio::Cinquina), 6000000);
+    EXPECT_EQ(tabella->Tasse(), "8");
+    EXPECT_TRUE(Messaggi().empty());
+
     testsupport::WriteFile(dir / "Dati/Premio.ind", "");
     EXPECT_FALSE(bets::ApriVincite());
-    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio PREMIO.IND mancante", "Archivio PREMIO.IND mancante"}));
+    EXPECT_EQ(testsupport::ReadFile(dir / "Dati/Premio.ind"), "");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio PREMIO.IND mancante"}));
 }
 
 } // namespace

@@ -118,12 +118,12 @@ TEST_F(Vincite, WrongValuesAreRefusedAndTheTableKept) {
     EXPECT_EQ(Campo(6, bets::premio::Estratto), "1.87      ");
 }
 
-TEST_F(Vincite, WithoutATableNeitherWindowOpens) {
-    std::filesystem::remove(dir / "Dati/Premio.ind");
+TEST_F(Vincite, WithAnEmptyTableNeitherWindowOpens) {
+    testsupport::WriteFile(dir / "Dati/Premio.ind", "");
     std::string out = Script("open frmVincite\ndump messages\ndump forms\nopen frmCalcolaVincite\ndump messages\ndump forms\n");
     EXPECT_EQ(out, "MsgBox \"Archivio PREMIO.IND mancante\" \"16\" \"Errore\" -> 1\n"
                    "MsgBox \"Archivio PREMIO.IND mancante\" \"16\" \"Errore\" -> 1\n");
-    EXPECT_FALSE(std::filesystem::exists(dir / "Dati/Premio.ind"));
+    EXPECT_EQ(testsupport::ReadFile(dir / "Dati/Premio.ind"), "") << "the folder's own table is kept";
 }
 
 TEST(CalcoloVincite, WinningCombinationsBySorteAndNumbersDrawn) {
