@@ -18,32 +18,42 @@ inline int RigheCheStanno(const ui::Printer& p, int massimo) {
 // The rows of a printout counted page by page, for as long as it lives: after limite rows on
 // a page the printout turns the page itself when rows remain, and every page after it, the
 // printout's or one the printer starts because the rows filled it first, opens with testata
-// and counts from zero. gia is the count the first page already holds.
+// and counts from zero, so a count larger than a page holds under its heading never breaks a
+// sheet twice. gia is the count the first page already holds. The heading may take the
+// number of the sheet it opens, counted from the first page of the counter (pagina, 1 there).
 class RigheContate {
 public:
-    RigheContate(ui::Printer& p, int limite, std::function<void()> testata, int gia = 0)
-        : p_(p), limite_(limite), testata_(std::move(testata)), contate_(gia),
+    RigheContate(ui::Printer& p, int limite, std::function<void(int pagina)> testata, int gia = 0, int pagina = 1)
+        : p_(p), limite_(limite), testata_(std::move(testata)), contate_(gia), pagina_(pagina),
           pagine_(p, [this](ui::Printer&) { Ricomincia(); }) {}
+    RigheContate(ui::Printer& p, int limite, std::function<void()> testata, int gia = 0)
+        : RigheContate(p, limite, [t = std::move(testata)](int) { t(); }, gia) {}
     RigheContate(const RigheContate&) = delete;
     RigheContate& operator=(const RigheContate&) = delete;
 
+    // Before a row printed on linee lines: when they do not fit on what is left of the page,
+    // the row starts the next one.
+    void PrimaDiRiga(int linee) { p_.KeepLines(linee); }
     // After a row; altre tells whether rows follow it.
     void DopoRiga(bool altre = true) {
-        if (++contate_ != limite_ || !altre) return;
+        if (++contate_ < limite_ || !altre) return;
         p_.NewPage();
         Ricomincia();
     }
     int Contate() const { return contate_; }
+    // The number of the sheet being printed.
+    int Pagina() const { return pagina_; }
 
 private:
     void Ricomincia() {
-        testata_();
+        testata_(++pagina_);
         contate_ = 0;
     }
     ui::Printer& p_;
     int limite_;
-    std::function<void()> testata_;
+    std::function<void(int)> testata_;
     int contate_;
+    int pagina_;
     ui::PageHeadingScope pagine_;
 };
 

@@ -23,10 +23,11 @@ QPageLayout LayoutOf(const ui::PrintPage& page) {
     bool landscape = w > h;
     QSizeF portrait(std::min(w, h) / 20.0, std::max(w, h) / 20.0);
     QPageSize size(portrait, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-    // The margins place the origin; the right and lower edges stay the printer's own.
-    const double origine = OrigineStampa / 20.0;
+    // The margins place the origin and bound the printable area on every side, as the
+    // printer object lays its pages out.
+    const double margine = OrigineStampa / 20.0;
     return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(origine, origine, 0, 0));
+                       QMarginsF(margine, margine, margine, margine));
 }
 
 [[noreturn]] void Fail(const QString& why) {
@@ -46,6 +47,7 @@ void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::Print
     ui::OpsScale scale;
     scale.PixelsPerTwip = dpi / 1440.0;
     scale.PenPixels = dpi / (document.Dpi > 0 ? document.Dpi : 600);
+    scale.LaidOutBy = &ui::PrintTextMeasurer();
     for (size_t i = 0; i < document.Pages.size(); ++i) {
         const ui::PrintPage& page = document.Pages[i];
         if (i > 0) {

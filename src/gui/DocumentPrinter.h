@@ -13,7 +13,7 @@ namespace gui {
 // Where every printout's positions count from: the corner of the printable area, the printer
 // object's margin in from the sheet's left and upper edges, on a printer and in a PDF file
 // alike, so that a page drawn from its left edge keeps clear of the strip a printer cannot
-// reach. The area the printer object fills runs from there to the sheet's other edges.
+// reach. The area the printer object fills ends as far in from the sheet's other edges.
 inline constexpr double OrigineStampa = ui::PrintMargin; // twips
 
 // The printer as the program's printer object sees it through this backend: the strip it

@@ -59,6 +59,26 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, const ui::Font& fon
     }
 }
 
+void QtCanvas::DrawTextWithin(int x, int y, std::string_view line, const ui::Font& font, ui::Color c, int width) {
+    QFont f = ToQFont(font);
+    const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+    const QFontMetricsF metrics(f, painter_.device());
+    const double real = metrics.horizontalAdvance(text);
+    if (real <= width || real <= 0) {
+        DrawText(x, y, line, font, c);
+        return;
+    }
+    // Glyphs wider than the metric the page was laid out by are narrowed to its width, so the
+    // text ends where the recorded page says and never past the printable area.
+    painter_.save();
+    painter_.setFont(f);
+    painter_.setPen(ToQColor(c));
+    painter_.translate(x, y + metrics.ascent());
+    painter_.scale(width / real, 1.0);
+    painter_.drawText(QPointF(0, 0), text);
+    painter_.restore();
+}
+
 void QtCanvas::DrawPicture(const ui::PixelRect& target, const ui::Picture& picture) {
     if (target.Empty() || picture.Empty()) return;
     painter_.drawImage(ToQRect(target), ToQImage(picture));

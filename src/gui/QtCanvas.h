@@ -19,6 +19,7 @@ public:
     void Ellipse(const ui::PixelRect& bounds, ui::Color c, int width = 1) override;
     void FillEllipse(const ui::PixelRect& bounds, ui::Color c) override;
     void DrawText(int x, int y, std::string_view text, const ui::Font& font, ui::Color c) override;
+    void DrawTextWithin(int x, int y, std::string_view line, const ui::Font& font, ui::Color c, int width) override;
     void DrawPicture(const ui::PixelRect& target, const ui::Picture& picture) override;
     void SetClip(std::optional<ui::PixelRect> clip) override;
     std::optional<ui::PixelRect> Clip() const override { return clip_; }

@@ -71,6 +71,11 @@ public:
     virtual void FillEllipse(const PixelRect& bounds, Color c) = 0;
     // Text with the upper-left corner of its first line at (x, y); line breaks start new lines.
     virtual void DrawText(int x, int y, std::string_view text, const Font& font, Color c) = 0;
+    // One line of text held within `width` pixels from x: a font whose glyphs run wider than
+    // the width the text was laid out for is narrowed to it. By default the text as it is.
+    virtual void DrawTextWithin(int x, int y, std::string_view line, const Font& font, Color c, int /*width*/) {
+        DrawText(x, y, line, font, c);
+    }
     // The picture stretched over the target rectangle.
     virtual void DrawPicture(const PixelRect& target, const Picture& picture) = 0;
     // Drawing outside the clip rectangle is dropped; no clip means the whole canvas.

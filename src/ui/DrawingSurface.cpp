@@ -1,5 +1,7 @@
 #include "ui/DrawingSurface.h"
 
+#include <algorithm>
+
 namespace ui {
 
 double DrawingSurface::UnitTwips(bool horizontal) const {
@@ -23,6 +25,60 @@ void DrawingSurface::NextLine() {
     CurrentX = 0;
     CurrentY += FromTwipsY(Measurer().LineHeight(Font));
     flowY_ = CurrentY;
+    AfterNewLine();
+}
+
+void DrawingSurface::RecordLine(double xTwips, std::string_view line) {
+    BeforeTextLine(Measurer().LineHeight(Font));
+    Record(TextOp{xTwips, ToTwipsY(CurrentY), std::string(line), Font, ForeColor});
+    CurrentX = FromTwipsX(xTwips + Measurer().LineWidth(line, Font));
+}
+
+void DrawingSurface::OutputLine(std::string_view line) {
+    const TextMeasurer& m = Measurer();
+    const double limit = FlowWidth();
+    double x = ToTwipsX(CurrentX);
+    const double width = m.LineWidth(line, Font);
+    // Half a twip of tolerance keeps the unit conversions' rounding from moving a text.
+    if (limit <= 0 || (x >= 0 && x + width <= limit + 0.5)) {
+        RecordLine(x, line);
+        return;
+    }
+    const size_t start = std::min(line.find_first_not_of(' '), line.size());
+    const size_t blank = line.find(' ', start);
+    const double firstWord = m.LineWidth(line.substr(0, blank), Font);
+    if (width <= limit && (blank == std::string_view::npos || std::max(x, 0.0) + firstWord > limit + 0.5)) {
+        // A page number or a short label placed past the edge ends at the edge instead.
+        RecordLine(std::clamp(x, 0.0, limit - width), line);
+        return;
+    }
+    x = std::max(x, 0.0);
+    const double room = std::max(limit - x, m.AverageCharWidth(Font));
+    while (!line.empty()) {
+        // The longest piece ending at a blank that fits, else the characters that fit.
+        size_t cut = 0;
+        for (size_t i = line.find(' '); i != std::string_view::npos; i = line.find(' ', i + 1)) {
+            if (m.LineWidth(line.substr(0, i), Font) > room + 0.5) break;
+            cut = i;
+        }
+        if (m.LineWidth(line, Font) <= room + 0.5) cut = line.size();
+        if (cut == 0) {
+            auto after = [&](size_t i) {
+                for (++i; i < line.size() && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80;) ++i;
+                return i;
+            };
+            cut = after(0);
+            for (size_t next = after(cut); cut < line.size(); cut = next, next = after(next))
+                if (m.LineWidth(line.substr(0, next), Font) > room + 0.5) break;
+        }
+        std::string_view piece = line.substr(0, cut);
+        while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+        RecordLine(x, piece);
+        line.remove_prefix(cut);
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        if (line.empty()) break;
+        NextLine();
+    }
 }
 
 void DrawingSurface::Output(std::string_view text, bool newLine) {
@@ -32,9 +88,7 @@ void DrawingSurface::Output(std::string_view text, bool newLine) {
         if (!first) NextLine();
         first = false;
         if (line.empty()) continue;
-        BeforeTextLine(Measurer().LineHeight(Font));
-        Record(TextOp{ToTwipsX(CurrentX), ToTwipsY(CurrentY), std::string(line), Font, ForeColor});
-        CurrentX += FromTwipsX(Measurer().LineWidth(line, Font));
+        OutputLine(line);
     }
     if (newLine) NextLine();
 }

@@ -84,9 +84,17 @@ protected:
     virtual void BeginOutput() {}
     // Called before a line of text is drawn at the current position, with its height.
     virtual void BeforeTextLine(double /*heightTwips*/) {}
+    // Called when the position has moved to the start of the next line.
+    virtual void AfterNewLine() {}
+    // The width, in twips, that no text may run past: a text that would is moved left when it
+    // is short enough to end there, else goes on at its column on the lines below, broken at
+    // its blanks where it can. 0 lets texts run as they are.
+    virtual double FlowWidth() const { return 0; }
     // The current position is on the line where the last Print moved it, not one the
     // program placed since (by CurrentY, or by a drawing method that moves the position).
     bool OnFlowLine() const { return CurrentY == flowY_; }
+    // Makes the current position's line the one the lines flow on.
+    void SetFlowLine() { flowY_ = CurrentY; }
     // Size of the surface and of one device pixel, in twips.
     virtual double SurfaceWidth() const = 0;
     virtual double SurfaceHeight() const = 0;
@@ -103,6 +111,9 @@ private:
     int PenWidth() const { return DrawWidth < 1 ? 1 : DrawWidth; }
     std::optional<Color> SolidFill() const;
     void Output(std::string_view text, bool newLine);
+    // One line of text at the current position, held within FlowWidth.
+    void OutputLine(std::string_view line);
+    void RecordLine(double xTwips, std::string_view line);
     void NextLine();
 
     double flowY_ = 0;

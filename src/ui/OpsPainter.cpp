@@ -23,7 +23,13 @@ struct OpPainter {
     void operator()(const TextOp& op) const {
         Font font = op.Font;
         font.Size *= scale.FontScale;
-        canvas.DrawText(At(op.X), At(op.Y), op.Text, font, TranslateColor(op.Color));
+        if (!scale.LaidOutBy) {
+            canvas.DrawText(At(op.X), At(op.Y), op.Text, font, TranslateColor(op.Color));
+            return;
+        }
+        const double width = scale.LaidOutBy->LineWidth(op.Text, op.Font);
+        canvas.DrawTextWithin(At(op.X), At(op.Y), op.Text, font, TranslateColor(op.Color),
+                              std::max(1, At(op.X + width) - At(op.X)));
     }
     void operator()(const LineOp& op) const {
         canvas.Line(At(op.X1), At(op.Y1), At(op.X2), At(op.Y2), TranslateColor(op.Color), Pen(op.Width));

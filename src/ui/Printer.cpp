@@ -1,5 +1,6 @@
 #include "ui/Printer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -87,6 +88,10 @@ void Printer::SetWidth(double twips) { SetPaperDimension(true, twips); }
 void Printer::SetHeight(double twips) { SetPaperDimension(false, twips); }
 
 void Printer::BeginOutput() {
+    if (moved_ && CurrentY == moved_->From) {
+        CurrentY = moved_->To;
+        SetFlowLine();
+    }
     started_ = true;
     if (pageTouched_) return;
     pageTouched_ = true;
@@ -94,14 +99,37 @@ void Printer::BeginOutput() {
     current_.Height = Height();
 }
 
-void Printer::Record(const DrawOp& op) { current_.Ops.push_back(op); }
+DrawOp Printer::Within(const DrawOp& op) const {
+    const double right = SurfaceWidth(), bottom = SurfaceHeight();
+    auto cut = [](double v, double end) { return std::clamp(v, 0.0, end); };
+    if (const auto* line = std::get_if<LineOp>(&op)) {
+        LineOp l = *line;
+        // A rule or a border drawn to the sheet's edge ends at the printable area's.
+        if (l.X1 == l.X2 || l.Y1 == l.Y2) {
+            l.X1 = cut(l.X1, right), l.X2 = cut(l.X2, right), l.Y1 = cut(l.Y1, bottom), l.Y2 = cut(l.Y2, bottom);
+        }
+        return l;
+    }
+    if (const auto* box = std::get_if<BoxOp>(&op)) {
+        BoxOp b = *box;
+        b.X1 = cut(b.X1, right), b.X2 = cut(b.X2, right), b.Y1 = cut(b.Y1, bottom), b.Y2 = cut(b.Y2, bottom);
+        return b;
+    }
+    if (const auto* picture = std::get_if<PictureOp>(&op)) {
+        PictureOp pic = *picture;
+        pic.X = cut(pic.X, right), pic.Y = cut(pic.Y, bottom);
+        const double room = std::min(pic.Width > 0 ? (right - pic.X) / pic.Width : 1.0,
+                                     pic.Height > 0 ? (bottom - pic.Y) / pic.Height : 1.0);
+        // A picture larger than the area left from its corner keeps its proportions, smaller.
+        if (room < 1) pic.Width *= std::max(room, 0.0), pic.Height *= std::max(room, 0.0);
+        return pic;
+    }
+    return op;
+}
 
-void Printer::BeforeTextLine(double heightTwips) {
-    // The lines that run down the page fill it; a text the program placed by its position
-    // stays where it was put. Half a twip of tolerance keeps the unit conversions' rounding
-    // from turning a page.
-    const double top = ToTwipsY(CurrentY);
-    if (headingRunning_ || !OnFlowLine() || top < 0.5 || top + heightTwips <= SurfaceHeight() + 0.5) return;
+void Printer::Record(const DrawOp& op) { current_.Ops.push_back(Within(op)); }
+
+void Printer::TurnPage() {
     const double column = CurrentX;
     const ui::Font font = Font;
     const Color color = ForeColor;
@@ -119,19 +147,41 @@ void Printer::BeforeTextLine(double heightTwips) {
         ForeColor = color;
     }
     CurrentX = column;
+    SetFlowLine();
     BeginOutput();
 }
 
+void Printer::BeforeTextLine(double heightTwips) {
+    // The lines that run down the page fill it; a text the program placed by its position
+    // stays where it was put. Half a twip of tolerance keeps the unit conversions' rounding
+    // from turning a page.
+    const double top = ToTwipsY(CurrentY);
+    if (headingRunning_ || !OnFlowLine() || top < 0.5 || top + heightTwips <= SurfaceHeight() + 0.5) return;
+    const double from = CurrentY;
+    TurnPage();
+    moved_ = MovedLine{from, CurrentY};
+}
+
+void Printer::KeepLines(int lines) {
+    const double top = ToTwipsY(CurrentY);
+    const double height = lines * Measurer().LineHeight(Font);
+    if (headingRunning_ || current_.Ops.empty() || top < 0.5 || top + height <= SurfaceHeight() + 0.5) return;
+    CurrentX = 0;
+    TurnPage();
+}
+
 void Printer::NewPage() {
-    BeginOutput();
-    pages_.push_back(std::move(current_));
+    moved_.reset();
+    if (!current_.Ops.empty()) pages_.push_back(std::move(current_));
     current_ = PrintPage{};
     pageTouched_ = false;
     CurrentX = 0;
     CurrentY = 0;
+    SetFlowLine();
 }
 
 void Printer::Reset() {
+    moved_.reset();
     started_ = false;
     pageTouched_ = false;
     current_ = PrintPage{};
@@ -145,7 +195,12 @@ void Printer::EndDoc() {
         Reset();
         return;
     }
-    if (pageTouched_) pages_.push_back(std::move(current_));
+    if (!current_.Ops.empty()) pages_.push_back(std::move(current_));
+    if (pages_.empty()) {
+        // Blank lines alone put nothing on paper.
+        Reset();
+        return;
+    }
     PrintDocument document{DocumentName, device_.Name, paperSize_, orientation_, copies_, device_.Dpi,
                            std::move(pages_)};
     Reset();

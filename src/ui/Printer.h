@@ -7,16 +7,17 @@
 #include "ui/DrawingSurface.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace ui {
 
-// The strip along the left and upper edges of the sheet that a printer cannot reach, a sixth
-// of an inch. Positions count from the corner inside it, on paper and in a PDF file alike, and
-// the text of a page stays within the area from there to the sheet's right and lower edges:
-// the printer's ScaleWidth and ScaleHeight.
+// The strip along every edge of the sheet that a printer cannot reach, a sixth of an inch.
+// Positions count from the corner inside it at the left and upper edges, on paper and in a PDF
+// file alike, and what a page draws stays within the printable area, which ends as far in from
+// the right and lower edges: the printer's ScaleWidth and ScaleHeight.
 inline constexpr double PrintMargin = 240; // twips
 
 // PaperSize codes.
@@ -97,8 +98,9 @@ struct PrinterDevice {
     std::string Name;
     int Dpi = 600;
     bool AcceptsUserPaper = true;
-    int PhysicalOffsetX = 0;
-    int PhysicalOffsetY = 0;
+    // The margin at 600 dpi, as the desktop backend's printers and PDF files have it.
+    int PhysicalOffsetX = 100;
+    int PhysicalOffsetY = 100;
     std::vector<std::string> Fonts{};
 };
 
@@ -141,8 +143,13 @@ public:
     // heading a printout repeats on each of its pages (it is not repeated while it prints);
     // a printout sets it for the pages it draws with a PageHeadingScope.
     std::function<void(Printer&)> PageHeading;
-    // Ends the page; the position goes back to the upper-left corner.
+    // Ends the page; the position goes back to the upper-left corner. A page with nothing
+    // drawn on it is no sheet: it is not kept, and the next page takes its number.
     void NewPage();
+    // Keeps the next lines of the current font together: when that many do not fit below
+    // the position, the page ends there and the lines start the next one, after its heading,
+    // as when a line fills the page (a row printed on several lines is not split).
+    void KeepLines(int lines);
     // Ends the document and hands it to the sink. A page begun by NewPage with nothing
     // on it is not printed; a document with no output at all is not printed either.
     // Throws PrinterError 482 when there is no sink; the document is gone either way.
@@ -162,14 +169,23 @@ protected:
     void Record(const DrawOp& op) override;
     void BeginOutput() override;
     void BeforeTextLine(double heightTwips) override;
-    // The printable area: the sheet less the margin at its left and upper edges.
-    double SurfaceWidth() const override { return Width() - PrintMargin; }
-    double SurfaceHeight() const override { return Height() - PrintMargin; }
+    void AfterNewLine() override { moved_.reset(); }
+    // The printable area: the sheet less the margin on every side.
+    double SurfaceWidth() const override { return Width() - 2 * PrintMargin; }
+    double SurfaceHeight() const override { return Height() - 2 * PrintMargin; }
+    double FlowWidth() const override { return SurfaceWidth(); }
     double PixelTwips() const override { return 1440.0 / (device_.Dpi > 0 ? device_.Dpi : 600); }
+    const TextMeasurer& Measurer() const override { return PrintTextMeasurer(); }
 
 private:
     void SetPaperDimension(bool horizontal, double twips);
     void Reset();
+    // Ends the page and opens the next with the heading; the position stays at its column
+    // in the font and colour it had. Where the heading ends, the line that did not fit goes.
+    void TurnPage();
+    // A drawing held within the printable area: lines and boxes cut at its edges, a picture
+    // made smaller to fit from its corner.
+    DrawOp Within(const DrawOp& op) const;
 
     PrinterDevice device_;
     PrintSink* sink_ = nullptr;
@@ -181,6 +197,14 @@ private:
     bool started_ = false;     // the document has output
     bool pageTouched_ = false; // the current page has output
     bool headingRunning_ = false;
+    // The line that did not fit and went to the next page, and where it went there: a text
+    // placed back on that line (a row drawn a character at a time) follows it, until the
+    // lines move on.
+    struct MovedLine {
+        double From;
+        double To;
+    };
+    std::optional<MovedLine> moved_;
     PrintPage current_;
     std::vector<PrintPage> pages_;
 };

@@ -33,7 +33,7 @@ Font ColumnFont(std::string_view name, double size, double pitch) {
     Font f;
     f.Name = IsFixedPitch(name) ? std::string(name) : std::string("Courier New");
     f.Size = size > 0 ? size : 9;
-    const double width = CurrentTextMeasurer().LineWidth("0", f);
+    const double width = PrintTextMeasurer().LineWidth("0", f);
     if (width > pitch && pitch > 0) f.Size = std::max(1.0, std::floor(f.Size * pitch / width * 2) / 2);
     return f;
 }
@@ -63,6 +63,8 @@ double FixedTextMeasurer::LineWidth(std::string_view line, const Font& font) con
 double FixedTextMeasurer::LineHeight(const Font& font) const { return font.Size * 24; }
 
 const TextMeasurer& CurrentTextMeasurer() { return *currentMeasurer; }
+
+const TextMeasurer& PrintTextMeasurer() { return fixedMeasurer; }
 
 void SetTextMeasurer(const TextMeasurer* measurer) { currentMeasurer = measurer ? measurer : &fixedMeasurer; }
 

@@ -39,13 +39,17 @@ bool IsFixedPitch(std::string_view fontName);
 // The font of a printout laid out in fixed columns, which places its characters one by one
 // `pitch` twips apart: in a proportional font such letters read spread ("Est r azi one"). The
 // font named when it is fixed-pitch, else Courier New; at the size named, or at the largest
-// half point below it whose characters fit their columns.
+// half point below it whose characters fit their columns (measured as printed pages are).
 Font ColumnFont(std::string_view name, double size, double pitch);
 // The lines of a text split at CR LF, CR or LF.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // The measurer in use; nullptr puts the fixed metric back.
 const TextMeasurer& CurrentTextMeasurer();
+// The metric of printed pages, whatever backend shows the screen: the fixed metric. The
+// printer lays out its lines and widths by it, the desktop backend draws each printed text
+// within the width it gives, so a page recorded without a screen is the page on paper.
+const TextMeasurer& PrintTextMeasurer();
 void SetTextMeasurer(const TextMeasurer* measurer);
 
 // As the runtime measures a text: the width of its widest line, and the height of all

@@ -73,8 +73,9 @@ TEST_F(PrinterTest, PagesPrintedFollowTheOutput) {
         {"nothing drawn", [](Printer&) {}, std::nullopt},
         {"only font and position set", [](Printer& p) { p.Font.Name = "Courier New"; p.CurrentY = 500; }, std::nullopt},
         {"NewPage then EndDoc adds no blank page", [](Printer& p) { p.Print("a"); p.NewPage(); }, 1},
-        {"empty lines still make a page", [](Printer& p) { p.Print(); p.Print(); }, 1},
-        {"a NewPage between two NewPages leaves a blank page", [](Printer& p) { p.Print("a"); p.NewPage(); p.NewPage(); p.Print("b"); }, 3},
+        {"empty lines alone put nothing on paper", [](Printer& p) { p.Print(); p.Print(); }, std::nullopt},
+        {"a NewPage between two NewPages leaves no blank sheet", [](Printer& p) { p.Print("a"); p.NewPage(); p.NewPage(); p.Print("b"); }, 2},
+        {"a page of blank lines between two pages is no sheet", [](Printer& p) { p.Print("a"); p.NewPage(); p.Print(); p.Print(); p.NewPage(); p.Print("b"); }, 2},
         {"output after the last NewPage is printed", [](Printer& p) { p.Print("a"); p.NewPage(); p.PSet(10, 10); }, 2},
     };
     for (const Case& c : cases) {
@@ -152,8 +153,8 @@ TEST_F(PrinterTest, PositionsFollowTheScaleMode) {
     printer.CurrentY = 20;
     printer.Print("x");
     EXPECT_NEAR(printer.CurrentY, 20 + 240 / (1440 / 25.4), 1e-9);
-    // The printable width: the sheet's 210 mm less the margin at its left edge.
-    EXPECT_NEAR(printer.ScaleWidth(), 210 - PrintMargin / (1440 / 25.4), 0.01);
+    // The printable width: the sheet's 210 mm less the margins at its left and right edges.
+    EXPECT_NEAR(printer.ScaleWidth(), 210 - 2 * PrintMargin / (1440 / 25.4), 0.01);
     EXPECT_NEAR(printer.TextWidth("ab"), 240 / (1440 / 25.4), 1e-9);
     printer.ScaleMode = vbPixels; // printer pixels: 600 dpi is 2.4 twips a pixel
     printer.PSet(100, 100);
@@ -180,13 +181,13 @@ TEST_F(PrinterTest, APageEndsWhenTheNextLineWouldNotFit) {
         double fontSize;
         std::size_t perPage; // lines of the font that the printable height holds
     };
-    // A4 less the margin: 16598 twips high in portrait, 11666 in landscape.
-    for (const Case c : {Case{vbPRORPortrait, 10, 69}, Case{vbPRORPortrait, 12, 57}, Case{vbPRORLandscape, 10, 48}}) {
+    // A4 less the margins: 16358 twips high in portrait, 11426 in landscape.
+    for (const Case c : {Case{vbPRORPortrait, 10, 68}, Case{vbPRORPortrait, 12, 56}, Case{vbPRORLandscape, 10, 47}}) {
         SCOPED_TRACE(c.fontSize);
         printer.SetOrientation(c.orientation);
         printer.Font = Font{"Courier New", c.fontSize};
         const double line = c.fontSize * 24;
-        EXPECT_EQ(printer.ScaleHeight(), printer.Height() - PrintMargin);
+        EXPECT_EQ(printer.ScaleHeight(), printer.Height() - 2 * PrintMargin);
         const int rows = 150;
         for (int i = 1; i <= rows; ++i) {
             printer.Tab(5);
@@ -244,24 +245,24 @@ TEST_F(PrinterTest, EachPageTheNextLineOpensRepeatsTheHeadingOfThePrintout) {
     printer.EndDoc();
     const PrintDocument& d = sink.Documents.at(0);
     ASSERT_EQ(d.Pages.size(), 2u);
-    // 336 twips of title and a blank line of 240, then 66 rows of 240 in the 16598 high page.
+    // 336 twips of title and a blank line of 240, then 65 rows of 240 in the 16358 high page.
     for (std::size_t n = 0; n < 2; ++n) {
         const auto& ops = d.Pages[n].Ops;
         const auto& title = std::get<TextOp>(ops.at(0));
         EXPECT_EQ(title.Text, "Elenco - Pag. " + std::to_string(n + 1));
         EXPECT_EQ(title.Y, 0);
         const auto& row = std::get<TextOp>(ops.at(1));
-        EXPECT_EQ(row.Text, "riga " + std::to_string(n == 0 ? 1 : 67));
+        EXPECT_EQ(row.Text, "riga " + std::to_string(n == 0 ? 1 : 66));
         EXPECT_EQ(row.Y, 336 + 240);
         // The row goes on in its own font, colour and column.
         EXPECT_EQ(row.Font, (Font{"Courier New", 10}));
-        EXPECT_EQ(row.Color, vbBlack); // the odd rows
+        EXPECT_EQ(row.Color, n == 0 ? vbBlack : vbBlue); // rows 1 and 66
         EXPECT_EQ(row.X, 240);
         for (const DrawOp& op : ops) EXPECT_LE(std::get<TextOp>(op).Y + 240, printer.ScaleHeight());
     }
-    EXPECT_EQ(d.Pages[0].Ops.size(), 67u);
+    EXPECT_EQ(d.Pages[0].Ops.size(), 66u);
     EXPECT_EQ(std::get<TextOp>(d.Pages[1].Ops.at(0)).Color, vbRed);
-    EXPECT_EQ(std::get<TextOp>(d.Pages[1].Ops.at(2)).Color, vbBlue); // row 68
+    EXPECT_EQ(std::get<TextOp>(d.Pages[1].Ops.at(2)).Color, vbBlack); // row 67
 }
 
 TEST_F(PrinterTest, TextPlacedBelowThePrintableAreaStaysOnItsPage) {
@@ -417,6 +418,110 @@ TEST(DrawOpDump, QuotesTextAndKeepsTwoDecimals) {
     EXPECT_EQ(Dump(text), "text 10.13 0 \"a \\\"b\\\" \\\\\" font=\"Arial\" 9 italic underline strikethrough color=65280");
     auto image = std::make_shared<Picture>(Picture{2, 3, std::vector<std::uint32_t>(6)});
     EXPECT_EQ(Dump(DrawOp{PictureOp{0, 0, 30, 45, image}}), "picture 0 0 30 45 image=2x3");
+}
+
+
+// Every text of a page as "x y text".
+std::vector<std::string> Texts(const PrintPage& page) {
+    std::vector<std::string> out;
+    for (const DrawOp& op : page.Ops)
+        if (const auto* t = std::get_if<TextOp>(&op)) out.push_back(DumpNumber(t->X) + ' ' + DumpNumber(t->Y) + ' ' + t->Text);
+    return out;
+}
+
+TEST_F(PrinterTest, NoTextRunsPastThePrintableWidth) {
+    // Courier New 10: 120 twips a character, 95 characters in the 11426 twips of A4 portrait.
+    printer.Font = Font{"Courier New", 10};
+    struct Case {
+        const char* name;
+        double x;
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const std::string words = "uno due tre quattro cinque sei sette otto nove dieci undici dodici";
+    const Case cases[] = {
+        {"a text that fits stays", 0, "Pag. 1", {"0 0 Pag. 1"}},
+        {"a page number past the edge ends at it", 11952, "Pag.1", {"10826 0 Pag.1"}},
+        {"a short label with a blank past the edge ends at it", 11000, "Pag. 12", {"10586 0 Pag. 12"}},
+        {"a long title goes on at its column, broken at a blank", 6000,
+         words, {"6000 0 uno due tre quattro cinque sei sette otto", "6000 240 nove dieci undici dodici"}},
+        {"a title centred wider than the page starts at the edge", -600,
+         words + " " + words, {"0 0 uno due tre quattro cinque sei sette otto nove dieci undici dodici uno due tre quattro cinque",
+                               "0 240 sei sette otto nove dieci undici dodici"}},
+        {"a word longer than the line is cut where the line ends", 0, std::string(100, '7'),
+         {"0 0 " + std::string(95, '7'), "0 240 77777"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.Documents.clear();
+        printer.CurrentX = c.x;
+        printer.CurrentY = 0;
+        printer.Print(c.text);
+        printer.Print("dopo");
+        printer.EndDoc();
+        auto texts = Texts(sink.Documents.at(0).Pages.at(0));
+        // The next line follows the last piece.
+        ASSERT_EQ(texts.back(), "0 " + DumpNumber(240.0 * double(c.expected.size())) + " dopo");
+        texts.pop_back();
+        EXPECT_EQ(texts, c.expected);
+    }
+}
+
+TEST_F(PrinterTest, ARowDrawnACharacterAtATimeStaysOnOneLineOfTheNextPage) {
+    printer.Font = Font{"Courier New", 10};
+    PageHeadingScope heading(printer, [](Printer& p) { p.Print("Testata"); });
+    for (int row = 1; row <= 70; ++row) {
+        const double y = printer.CurrentY;
+        for (int k = 0; k < 3; ++k) {
+            printer.CurrentX = 1000 + 300 * k;
+            printer.PrintInline(std::to_string(row % 10));
+            printer.CurrentY = y;
+        }
+        printer.Print();
+    }
+    printer.EndDoc();
+    const PrintDocument& d = sink.Documents.at(0);
+    ASSERT_EQ(d.Pages.size(), 2u);
+    // 68 rows fill the first page; row 69 opens the second under its heading, all three of its
+    // characters on one line.
+    const auto second = Texts(d.Pages[1]);
+    EXPECT_EQ(second, (std::vector<std::string>{"0 0 Testata", "1000 240 9", "1300 240 9", "1600 240 9", "1000 480 0",
+                                                "1300 480 0", "1600 480 0"}));
+}
+
+TEST_F(PrinterTest, KeepLinesMovesABlockThatWouldNotFitToTheNextPage) {
+    printer.Font = Font{"Courier New", 10};
+    PageHeadingScope heading(printer, [](Printer& p) { p.Print("Testata"); });
+    for (int i = 0; i < 66; ++i) printer.Print("riga");
+    printer.KeepLines(2); // two lines fit: it stays
+    printer.Print("a1");
+    printer.KeepLines(3); // one line left: the block starts the next page
+    printer.Print("b1");
+    printer.Print("b2");
+    printer.Print("b3");
+    printer.EndDoc();
+    const PrintDocument& d = sink.Documents.at(0);
+    ASSERT_EQ(d.Pages.size(), 2u);
+    EXPECT_EQ(Texts(d.Pages[0]).back(), "0 15840 a1");
+    EXPECT_EQ(Texts(d.Pages[1]), (std::vector<std::string>{"0 0 Testata", "0 240 b1", "0 480 b2", "0 720 b3"}));
+}
+
+TEST_F(PrinterTest, DrawingsStayInsideThePrintableArea) {
+    auto picture = std::make_shared<Picture>();
+    picture->Width = 800; // 12000 twips at 15 a pixel
+    picture->Height = 400;
+    picture->Pixels.assign(800 * 400, 0xFFFFFFFFu);
+    printer.PaintPicture(picture, 0, 0);
+    printer.Line(0, 8000, printer.Width(), 8000);
+    printer.Line(100, 100, 20000, 20000, std::nullopt, LineBox::B);
+    printer.EndDoc();
+    const auto& ops = sink.Documents.at(0).Pages.at(0).Ops;
+    const auto& pic = std::get<PictureOp>(ops.at(0));
+    EXPECT_NEAR(pic.Width, 11426, 1e-6);
+    EXPECT_NEAR(pic.Height, 6000 * 11426 / 12000.0, 1e-6);
+    EXPECT_EQ(std::get<LineOp>(ops.at(1)).X2, 11426);
+    EXPECT_EQ(std::get<BoxOp>(ops.at(2)).X2, 11426);
+    EXPECT_EQ(std::get<BoxOp>(ops.at(2)).Y2, 16358);
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+#include "Fogli.h"
+
+#include "ui/TextMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <variant>
+
+namespace stampe {
+
+namespace {
+
+// Rounding of the unit conversions, and the pen's own width at a rule's ends.
+constexpr double Tolleranza = 1.0;
+
+struct Area {
+    double Larghezza;
+    double Altezza;
+};
+
+Area AreaDi(const ui::PrintPage& page) {
+    return {page.Width - 2 * ui::PrintMargin, page.Height - 2 * ui::PrintMargin};
+}
+
+// The part of an operation outside the area, told as text; empty when it stays inside.
+std::string Fuori(const ui::DrawOp& op, const Area& a) {
+    auto fuori = [&](double x1, double y1, double x2, double y2) {
+        return std::min(x1, x2) < -Tolleranza || std::min(y1, y2) < -Tolleranza ||
+               std::max(x1, x2) > a.Larghezza + Tolleranza || std::max(y1, y2) > a.Altezza + Tolleranza;
+    };
+    const ui::TextMeasurer& m = ui::PrintTextMeasurer();
+    if (const auto* t = std::get_if<ui::TextOp>(&op)) {
+        const double w = m.LineWidth(t->Text, t->Font), h = m.LineHeight(t->Font);
+        if (fuori(t->X, t->Y, t->X + w, t->Y + h)) return "text \"" + t->Text + "\" at " + ui::DumpNumber(t->X) + "," +
+                                                         ui::DumpNumber(t->Y) + " to " + ui::DumpNumber(t->X + w) + "," +
+                                                         ui::DumpNumber(t->Y + h);
+        return {};
+    }
+    if (const auto* l = std::get_if<ui::LineOp>(&op))
+        return fuori(l->X1, l->Y1, l->X2, l->Y2) ? ui::Dump(op) : std::string();
+    if (const auto* b = std::get_if<ui::BoxOp>(&op))
+        return fuori(b->X1, b->Y1, b->X2, b->Y2) ? ui::Dump(op) : std::string();
+    if (const auto* c = std::get_if<ui::CircleOp>(&op))
+        return fuori(c->X - c->Radius, c->Y - c->Radius, c->X + c->Radius, c->Y + c->Radius) ? ui::Dump(op) : std::string();
+    if (const auto* p = std::get_if<ui::PSetOp>(&op)) return fuori(p->X, p->Y, p->X, p->Y) ? ui::Dump(op) : std::string();
+    if (const auto* p = std::get_if<ui::PictureOp>(&op))
+        return fuori(p->X, p->Y, p->X + p->Width, p->Y + p->Height) ? ui::Dump(op) : std::string();
+    return {};
+}
+
+std::string Trim(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// The sheet's number after the word, when the sheet shows one.
+std::optional<int> NumeroPagina(const std::vector<std::string>& linee, const std::string& parola) {
+    const std::regex numero(std::regex_replace(parola, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + R"(\s*(\d+))");
+    for (const std::string& l : linee) {
+        std::smatch m;
+        if (std::regex_search(l, m, numero)) return std::stoi(m[1]);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::string> Linee(const ui::PrintPage& page) {
+    std::map<long, std::vector<const ui::TextOp*>> righe;
+    for (const ui::DrawOp& op : page.Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op))
+            if (!Trim(t->Text).empty()) righe[std::lround(t->Y)].push_back(t);
+    std::vector<std::string> out;
+    for (auto& [y, testi] : righe) {
+        std::stable_sort(testi.begin(), testi.end(), [](auto* a, auto* b) { return a->X < b->X; });
+        std::string linea;
+        for (const ui::TextOp* t : testi) linea += (linea.empty() ? "" : " ") + Trim(t->Text);
+        out.push_back(linea);
+    }
+    return out;
+}
+
+std::vector<std::string> Difetti(const std::vector<ui::PrintDocument>& documenti, const Attese& attese) {
+    std::vector<std::string> difetti;
+    if (documenti.empty()) difetti.push_back("nothing was printed");
+    int numeroDocumento = 0;
+    for (const ui::PrintDocument& d : documenti) {
+        ++numeroDocumento;
+        const std::string doc = documenti.size() > 1 ? "document " + std::to_string(numeroDocumento) + ", " : "";
+        std::vector<std::vector<std::string>> linee;
+        for (const ui::PrintPage& page : d.Pages) linee.push_back(Linee(page));
+        // Where each copy starts: at a sheet numbered 1, else in equal parts.
+        std::vector<size_t> inizi{0};
+        if (!attese.Pagina.empty()) {
+            for (size_t i = 1; i < linee.size(); ++i)
+                if (NumeroPagina(linee[i], attese.Pagina) == 1) inizi.push_back(i);
+        } else if (attese.Copie > 1 && linee.size() % size_t(attese.Copie) == 0) {
+            for (int c = 1; c < attese.Copie; ++c) inizi.push_back(linee.size() / size_t(attese.Copie) * size_t(c));
+        }
+        auto ultimaDellaCopia = [&](size_t i) {
+            return i + 1 == linee.size() || std::find(inizi.begin(), inizi.end(), i + 1) != inizi.end();
+        };
+        size_t piene = 0;
+        for (const auto& l : linee) piene = std::max(piene, l.size());
+        int copia = 0, numero = 0;
+        std::map<std::string, int> righe;
+        auto chiudiCopia = [&] {
+            if (!attese.Righe) return;
+            int quante = 0;
+            for (const auto& [riga, volte] : righe) {
+                quante += volte;
+                if (volte > 1)
+                    difetti.push_back(doc + "copy " + std::to_string(copia) + ": the row \"" + riga + "\" printed " +
+                                      std::to_string(volte) + " times");
+            }
+            if (attese.RigheCopia && quante != *attese.RigheCopia)
+                difetti.push_back(doc + "copy " + std::to_string(copia) + ": " + std::to_string(quante) + " rows where " +
+                                  std::to_string(*attese.RigheCopia) + " are listed");
+            righe.clear();
+        };
+        for (size_t i = 0; i < d.Pages.size(); ++i) {
+            const std::string foglio = doc + "sheet " + std::to_string(i + 1) + ": ";
+            if (std::find(inizi.begin(), inizi.end(), i) != inizi.end()) {
+                if (i > 0) chiudiCopia();
+                ++copia;
+                numero = 0;
+            }
+            ++numero;
+            const Area area = AreaDi(d.Pages[i]);
+            for (const ui::DrawOp& op : d.Pages[i].Ops) {
+                const std::string f = Fuori(op, area);
+                if (!f.empty()) difetti.push_back(foglio + "outside the printable area: " + f);
+            }
+            if (linee[i].empty() && d.Pages[i].Ops.empty()) difetti.push_back(foglio + "blank");
+            else if (linee[i].empty()) difetti.push_back(foglio + "no text on it");
+            if (!attese.Testata.empty() &&
+                std::none_of(linee[i].begin(), linee[i].end(),
+                             [&](const std::string& l) { return l.find(attese.Testata) != std::string::npos; }))
+                difetti.push_back(foglio + "no heading \"" + attese.Testata + "\"");
+            if (!attese.Pagina.empty()) {
+                const auto n = NumeroPagina(linee[i], attese.Pagina);
+                if (n != numero)
+                    difetti.push_back(foglio + (n ? "numbered " + std::to_string(*n) : "no number") + " where it is sheet " +
+                                      std::to_string(numero) + " of copy " + std::to_string(copia));
+            }
+            // A sheet of a quarter of a full one, not its copy's last.
+            if (!attese.FogliLiberi && !ultimaDellaCopia(i) && linee[i].size() * 4 < piene)
+                difetti.push_back(foglio + "only " + std::to_string(linee[i].size()) + " lines between sheets of up to " +
+                                  std::to_string(piene));
+            if (attese.Righe)
+                for (const std::string& l : linee[i])
+                    if (std::regex_search(l, *attese.Righe)) ++righe[l];
+        }
+        chiudiCopia();
+        if (attese.Copie > 1 && !attese.Pagina.empty() && copia != attese.Copie && documenti.size() == 1)
+            difetti.push_back(doc + std::to_string(copia) + " copies where " + std::to_string(attese.Copie) + " were asked");
+    }
+    return difetti;
+}
+
+} // namespace stampe

@@ -1,0 +1,39 @@
+#pragma once
+// What a printed document must hold on every sheet, as a user reads the paper: nothing drawn
+// outside the printable area, no blank sheet, no sheet of a few lines between full ones, the
+// heading and the sheet's number within its copy where the printout has them, and each row of
+// its list printed once a copy. The faults found are returned as lines of text, empty when the
+// document holds.
+#include "ui/Printer.h"
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace stampe {
+
+struct Attese {
+    // A text every sheet holds (the printout's heading); empty when it has none.
+    std::string Testata;
+    // The word before the sheet's number ("Pag."), when the printout numbers its sheets: the
+    // number is the sheet's within its copy, so a new copy starts where it goes back to 1.
+    std::string Pagina;
+    // The copies asked for in the printer dialog.
+    int Copie = 1;
+    // The lines of the list (a sheet's texts on one line, left to right, joined by a blank)
+    // that match: each is printed once a copy; and, when set, so many of them a copy.
+    std::optional<std::regex> Righe;
+    std::optional<int> RigheCopia;
+    // A printout that starts a sheet of its own for each part (a table a sheet) may leave
+    // sheets of a few lines among full ones.
+    bool FogliLiberi = false;
+};
+
+// A sheet's lines of text, top to bottom, each its texts left to right joined by a blank.
+std::vector<std::string> Linee(const ui::PrintPage& page);
+
+// The faults of the documents of one print, against what the printout promises.
+std::vector<std::string> Difetti(const std::vector<ui::PrintDocument>& documenti, const Attese& attese);
+
+} // namespace stampe
