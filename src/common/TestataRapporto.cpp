@@ -38,10 +38,12 @@ int ColonnaPagina(const ui::Printer& p, std::string_view testo) {
     return std::max(1, std::min(128, entro));
 }
 
-void StampaNumeroPagina(ui::Printer& p) {
-    const std::string pagina = "Pag. " + std::to_string(p.Page());
-    p.Tab(ColonnaPagina(p, pagina));
-    p.Print(pagina);
+void StampaNumeroPagina(ui::Printer& p) { StampaNumeroPagina(p, p.Page()); }
+
+void StampaNumeroPagina(ui::Printer& p, int pagina) {
+    const std::string testo = "Pag. " + std::to_string(pagina);
+    p.Tab(ColonnaPagina(p, testo));
+    p.Print(testo);
 }
 
 std::vector<std::string> RigheDiTesto(const std::string& testo) {

@@ -51,6 +51,8 @@ int ColonnaCentrataSuCento(std::string_view testo);
 int ColonnaPagina(const ui::Printer& p, std::string_view testo);
 // "Pag. n" of the printer's current page on a line of its own, at ColonnaPagina.
 void StampaNumeroPagina(ui::Printer& p);
+// "Pag. n" of the sheet numbered pagina (a printout that numbers the sheets of each copy).
+void StampaNumeroPagina(ui::Printer& p, int pagina);
 
 // A text of several lines (CR LF or LF between them) as its lines; "" gives one empty line.
 std::vector<std::string> RigheDiTesto(const std::string& testo);
