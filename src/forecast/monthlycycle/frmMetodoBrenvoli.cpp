@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -935,7 +936,13 @@ void frmMetodoBrenvoli::cmdStampa_Click() {
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 12;
+        // Rows a page: type 1 one line each, type 2 two lines and a blank one; a copy's first
+        // page holds fewer under the title and the settings.
+        const int linee = tipo1 ? 1 : 3, perPagina = tipo1 ? 56 : 19, primaPagina = tipo1 ? 44 : 15;
         for (int copia = 1; copia <= copie; ++copia) {
+            // The copies run on; one that finds too little room for its opening and a row
+            // starts a page of its own.
+            p.KeepLines(15 + linee);
             p.Print();
             p.Tab(2);
             p.Print(h[0]);
@@ -947,18 +954,19 @@ void frmMetodoBrenvoli::cmdStampa_Click() {
             p.Print();
             p.Print(colonne);
             p.Print();
-            int stampate = 15;
-            for (std::size_t i = 0; i < righe.size(); ++i) {
-                for (const auto& l : RigheFisse(righe[i])) p.Print(l);
-                if (!tipo1) p.Print();
-                stampate += tipo1 ? 1 : 3;
-                if (i + 1 < righe.size() && stampate > 58) {
-                    p.NewPage();
+            common::RigheContate pagine(
+                p, perPagina,
+                [&] {
                     p.Print();
                     p.Print(colonne);
                     p.Print();
-                    stampate = 3;
-                }
+                },
+                perPagina - primaPagina);
+            for (std::size_t i = 0; i < righe.size(); ++i) {
+                pagine.PrimaDiRiga(linee);
+                for (const auto& l : RigheFisse(righe[i])) p.Print(l);
+                if (!tipo1) p.Print();
+                pagine.DopoRiga(i + 1 < righe.size());
             }
         }
     });
