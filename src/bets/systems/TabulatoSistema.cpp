@@ -1,6 +1,7 @@
 #include "bets/systems/TabulatoSistema.h"
 
 #include "bets/wagers/StampaGiocate.h"
+#include "common/RighePagina.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -68,16 +69,19 @@ void StampaTabulato(ui::Printer& p, const DatiTabulato& d, int copie) {
         if (copia > 1) p.NewPage();
         int pagina = 1;
         StampaIntestazioneTabulato(p, d, pagina);
-        for (std::size_t b = 0; b < quante; b += 2 * RigheTabulato) {
-            if (b > 0) {
-                p.NewPage();
-                StampaIntestazioneTabulato(p, d, ++pagina);
-            }
-            for (std::size_t j = 0; j < RigheTabulato && b + j < quante; ++j) {
+        // Each page pairs its lines' left entries with the right ones: 60 lines, or the lines
+        // the paper holds under the page's heading when that is fewer.
+        for (std::size_t b = 0; b < quante;) {
+            const auto righe = static_cast<std::size_t>(common::RigheCheStanno(p, RigheTabulato));
+            for (std::size_t j = 0; j < righe && b + j < quante; ++j) {
                 Voce(p, schede, b + j, 12, 21);
-                if (b + j + RigheTabulato < quante) Voce(p, schede, b + j + RigheTabulato, 48, 57);
+                if (b + j + righe < quante) Voce(p, schede, b + j + righe, 48, 57);
                 p.Print();
             }
+            b += 2 * righe;
+            if (b >= quante) break;
+            p.NewPage();
+            StampaIntestazioneTabulato(p, d, ++pagina);
         }
     }
 }

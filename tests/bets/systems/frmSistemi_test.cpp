@@ -29,7 +29,7 @@ public:
 };
 
 // A printed line from its pieces, each at its column (from 1).
-std::string Riga(std::initializer_list<std::pair<std::size_t, std::string>> pezzi) {
+std::string Riga(const std::vector<std::pair<std::size_t, std::string>>& pezzi) {
     std::string r;
     for (const auto& [colonna, testo] : pezzi) {
         r.resize(colonna - 1, ' ');
@@ -182,7 +182,8 @@ TEST_F(FinestraSistemi, StopDuringALongDevelopmentListsNothing) {
     EXPECT_EQ(testsupport::Cella(F().ListView1, 593775, "Scheda"), "25.26.27.28.29.30");
 }
 
-// The tabulato of a list made by hand: two columns of 60 lines a page.
+// The tabulato of a list made by hand: two columns of as many lines as the sheet holds under
+// its heading, at most 60.
 class Tabulato : public prova::Stampa {
 protected:
     static bets::ElencoSchede Schede(std::size_t quante) {
@@ -199,40 +200,56 @@ protected:
         ui::ThePrinter().EndDoc();
         return platform.Documents().back().Pages;
     }
+    static std::string Venticinque() {
+        std::string n;
+        for (int i = 1; i <= 25; ++i) n += (i > 1 ? "," : "") + std::string(i < 10 ? " " : "") + std::to_string(i);
+        return n;
+    }
 };
 
-TEST_F(Tabulato, PagesOfSixtyLinesInTwoColumns) {
+TEST_F(Tabulato, TwoColumnsPairTheLinesASheetHoldsUnderItsHeading) {
     const std::string voce1 = Riga({{12, "    1"}, {21, " 1.88.90"}});
     const std::string colonna = " N.   Numeri                        ";
     ASSERT_EQ(colonna.size(), 36u);
+    // An A4 sheet holds 68 lines: 59 under the heading of 9, 58 when the numbers in play take
+    // two lines (25 numbers and more).
     struct Caso {
         std::size_t schede;
+        bool lunghi;
         std::size_t pagine;
     };
-    for (Caso c : {Caso{0, 1}, Caso{120, 1}, Caso{121, 2}}) {
+    for (Caso c : {Caso{0, false, 1}, Caso{118, false, 1}, Caso{119, false, 2}, Caso{117, true, 2}}) {
         auto e = Schede(c.schede);
-        auto pagine = Stampa(e, 1);
+        auto pagine = Stampa(e, 1, c.lunghi ? Venticinque() : " 1, 2, 3");
         ASSERT_EQ(pagine.size(), c.pagine) << c.schede;
         auto righe = prova::RigheStampate(pagine[0]);
         ASSERT_GE(righe.size(), 8u);
         EXPECT_EQ(righe[1], Riga({{24, bets::TitoloTabulatoSistema}}));
         EXPECT_EQ(righe[3].substr(0, 43), "  Sviluppo in Terzine a garanzia di Ambo   ");
         EXPECT_EQ(righe[3].substr(79), "Pag.  1");
-        EXPECT_EQ(righe[5], "  Numeri in gioco :  1, 2, 3");
-        EXPECT_EQ(righe[7], Riga({{15, colonna + colonna}}));
+        const std::size_t testata = c.lunghi ? 10 : 9, linee = 68 - testata;
+        if (!c.lunghi) EXPECT_EQ(righe[5], "  Numeri in gioco :  1, 2, 3");
+        EXPECT_EQ(righe[testata - 2], Riga({{15, colonna + colonna}}));
         if (c.schede == 0) {
             EXPECT_EQ(righe.size(), 8u) << "the header alone";
             continue;
         }
-        EXPECT_EQ(righe[9].substr(0, voce1.size()), voce1);
-        EXPECT_EQ(righe[9].size(), c.schede > 60 ? 64u : voce1.size());
-        // Line 60 holds schede 60 and 120.
-        EXPECT_EQ(righe[68], Riga({{12, "   60"}, {21, "60.88.90"}, {48, "  120"}, {57, "40.88.90"}}));
-        if (c.schede == 121) {
+        ASSERT_EQ(righe.size(), testata + linee) << c.schede;
+        EXPECT_EQ(righe[testata].substr(0, voce1.size()), voce1);
+        // Scheda k, at its number's column and its numbers' column.
+        auto voce = [](std::size_t k, std::size_t colonna) -> std::vector<std::pair<std::size_t, std::string>> {
+            const std::size_t primo = 1 + (k - 1) % 80;
+            return {{colonna, bets::NumeroScheda(k, 5)},
+                    {colonna + 9, (primo < 10 ? " " : "") + std::to_string(primo) + ".88.90"}};
+        };
+        auto riga = voce(linee, 12);
+        for (auto& v : voce(2 * linee, 48)) riga.push_back(v);
+        EXPECT_EQ(righe.back(), Riga(riga));
+        if (c.pagine == 2) {
             auto seconda = prova::RigheStampate(pagine[1]);
             EXPECT_EQ(seconda[3].substr(79), "Pag.  2");
-            ASSERT_EQ(seconda.size(), 10u);
-            EXPECT_EQ(seconda[9], Riga({{12, "  121"}, {21, "41.88.90"}}));
+            ASSERT_EQ(seconda.size(), testata + 1);
+            EXPECT_EQ(seconda.back(), Riga(voce(2 * linee + 1, 12)));
         }
     }
 }
@@ -244,9 +261,7 @@ TEST_F(Tabulato, CopiesStartOverAndLongNumberListsWrap) {
     for (std::size_t p = 0; p < 6; ++p)
         EXPECT_EQ(prova::RigheStampate(pagine[p])[3].substr(79), p % 2 == 0 ? "Pag.  1" : "Pag.  2");
 
-    std::string venticinque, ventiquattro;
-    for (int n = 1; n <= 25; ++n) venticinque += (n > 1 ? "," : "") + std::string(n < 10 ? " " : "") + std::to_string(n);
-    ventiquattro = venticinque.substr(0, 71);
+    const std::string venticinque = Venticinque(), ventiquattro = venticinque.substr(0, 71);
     auto righe = prova::RigheStampate(Stampa(e, 1, ventiquattro)[0]);
     EXPECT_EQ(righe[5], "  Numeri in gioco : " + ventiquattro);
     EXPECT_EQ(righe[6], "");
