@@ -4,6 +4,8 @@
 #include "common/RecordEstrazione.h"
 #include "common/TestataRapporto.h"
 
+#include <algorithm>
+
 namespace forecast::named {
 
 namespace {
@@ -39,7 +41,7 @@ std::string RigaRuoteTris(const std::array<bool, 12>& spuntate) {
     return r;
 }
 
-std::vector<PaginaTris> PagineTris(const StampaTris& s) {
+std::vector<PaginaTris> PagineTris(const StampaTris& s, std::size_t righeFoglio) {
     std::vector<PaginaTris> pagine(1);
     auto& prima = pagine[0].Righe;
     for (const std::string& t : {std::string("Quintara by Verdane - Statistiche 3x1"), s.Ruote, std::string()})
@@ -52,11 +54,17 @@ std::vector<PaginaTris> PagineTris(const StampaTris& s) {
     pagine[0].Grassetto = static_cast<int>(prima.size());
     prima.push_back(Intestazione(s));
     prima.push_back("");
-    int conta = 8;
+    // 62 rows under the title, 68 under the column heading of the next pages, or what the
+    // sheet holds when it holds fewer.
+    const auto spazio = [&](std::size_t testata, std::size_t righe) {
+        return std::max<std::size_t>(1, std::min(righe, righeFoglio > testata ? righeFoglio - testata : 0));
+    };
+    std::size_t limite = spazio(prima.size(), 62), sullaPagina = 0;
     for (const auto& c : s.Righe) {
-        if (++conta > 70) {
+        if (sullaPagina++ == limite) {
             pagine.push_back({0, {"", Intestazione(s), ""}});
-            conta = 3;
+            limite = spazio(3, 68);
+            sullaPagina = 1;
         }
         std::string r;
         static constexpr std::size_t colonne[] = {3, 19, 32, 44, 56, 68};

@@ -2,6 +2,8 @@
 // The paged printout of the tris per tre list: titled, in a fixed-pitch font, each field at
 // its own character column.
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ struct PaginaTris {
 
 // The wheel line of the heading, from the ticked wheel boxes 0 to 11.
 std::string RigaRuoteTris(const std::array<bool, 12>& spuntate);
-// One copy's pages: 62 rows on the first page, 68 on each following one.
-std::vector<PaginaTris> PagineTris(const StampaTris& s);
+// One copy's pages: 62 rows on the first page, 68 on each following one, each page at most
+// righeFoglio lines (what a sheet holds in the printout's font).
+std::vector<PaginaTris> PagineTris(const StampaTris& s, std::size_t righeFoglio = std::numeric_limits<std::size_t>::max());
 
 } // namespace forecast::named

@@ -4,6 +4,7 @@
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/Esecuzione.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -392,7 +393,7 @@ void frmStatistica3per1::cmdStampa_Click() {
         pr.Font.Name = "Courier New";
         pr.Font.Size = 10;
         if (s.Righe.empty()) return;
-        const auto pagine = PagineTris(s);
+        const auto pagine = PagineTris(s, static_cast<std::size_t>(common::RigheCheStanno(pr, 1000)));
         for (int copia = 1; copia <= copie; ++copia) {
             for (std::size_t k = 0; k < pagine.size(); ++k) {
                 if (k > 0) pr.NewPage();

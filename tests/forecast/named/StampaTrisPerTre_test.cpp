@@ -29,6 +29,18 @@ TEST(StampaTrisPerTre, PagesBreakAfter62RowsThenEvery68) {
     EXPECT_EQ(forecast::named::PagineTris(s)[0].Righe.at(3).find('p'), 27u) << "43 characters start at column 28";
 }
 
+TEST(StampaTrisPerTre, ASheetHoldingFewerLinesTakesWhatFits) {
+    forecast::named::StampaTris s;
+    for (int i = 1; i <= 140; ++i) s.Righe.push_back({std::to_string(i), "BA", "1", "2", "3", "  -"});
+    // A portrait sheet in Courier New 10 holds 68 lines.
+    const auto pagine = forecast::named::PagineTris(s, 68);
+    ASSERT_EQ(pagine.size(), 3u);
+    EXPECT_EQ(pagine[0].Righe.size(), 68u);
+    EXPECT_EQ(pagine[1].Righe.size(), 68u);
+    EXPECT_EQ(pagine[2].Righe.size(), 3u + 140u - (68u - 9u) - (68u - 3u));
+    EXPECT_EQ(pagine[1].Righe[3].substr(0, 4), "  60") << "no row lost or repeated at the break";
+}
+
 TEST(StampaTrisPerTre, WheelLine) {
     std::array<bool, 12> r{};
     r[0] = true;
