@@ -75,6 +75,10 @@ std::string ScegliFileGiocateDaAprire(const char* filtro) {
     return scelto;
 }
 
+void AvvisaSalvataggioFallito(const std::filesystem::path& file) {
+    ui::MsgBox("Impossibile salvare il file " + file.string(), ui::vbCritical, "Errore");
+}
+
 std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&)) {
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Scegli il nome del File";
@@ -255,9 +259,7 @@ int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
         destinazione = scelto;
     }
     if (!ScriviRighe(destinazione)) {
-        std::int32_t pulsanti = ui::vbOKOnly;
-        common::GestisciErrore(common::Errore{common::ErrAccessoFile, common::DescrizioneErrore(common::ErrAccessoFile)},
-                               formato_.LuogoErrori, pulsanti, "SalvaArchivioGiocate", {}, destinazione.string());
+        AvvisaSalvataggioFallito(destinazione);
         return 2;
     }
     PercorsoArchivio = destinazione;
@@ -386,6 +388,13 @@ bool FinestraGiocate::IntervalloStampa(int& dalla, int& alla) const {
     dalla = vb::ValTroncato(lblStampaDalla.Caption(), vb::LimiteLng);
     alla = vb::ValTroncato(lblStampaAlla.Caption(), vb::LimiteLng);
     return dalla > 0 && alla > 0 && dalla <= alla && alla <= ListView1.Count();
+}
+
+std::string FinestraGiocate::TestoTotaleElenco(int colonna) const {
+    if (ListView1.Count() == 0) return Importo().TestoEuro();
+    Importo somma;
+    for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoDaTesto(ListView1.Item(i).SubItem(colonna));
+    return "Tot. " + somma.TestoEuro();
 }
 
 } // namespace bets

@@ -12,6 +12,7 @@
 #include "ui/ListView.h"
 #include "ui/Platform.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -65,9 +66,21 @@ void ScriviFileGiocateImpostato(const char* chiave, const std::filesystem::path&
 // said so.
 bool SalvaAllaChiusura(const std::filesystem::path& file, bool modificato, const std::function<int()>& salva,
                        const std::function<bool()>& chiedi);
+// What a bet window of any game tells when its bets could not be written to the file.
+void AvvisaSalvataggioFallito(const std::filesystem::path& file);
 // The question before a changed list is saved or dropped: it names the list's file, or
 // says that a new list has none yet.
 std::string DomandaElencoVariato(const std::filesystem::path& file, const std::string& nome);
+// Shows or hides the detail frame of a bet window F; the window ends under the lowest of
+// its list and the detail shown, so a hidden detail below the list leaves no empty band.
+template <class F>
+void MostraFrameDettaglio(F& f, bool mostra) {
+    f.fraDettaglio.SetVisible(mostra);
+    int fondo = f.fraElenco.Top() + f.fraElenco.Height();
+    if (mostra) fondo = std::max(fondo, f.fraDettaglio.Top() + f.fraDettaglio.Height());
+    f.SetClientSize(f.ScaleWidth(), fondo + 120);
+}
+
 // The list of bets of a bet window F (ListView1, lstOrdin, fraDettaglio, the range labels,
 // the buttons): the hidden helpers and the detail frame hidden, as every window starts.
 template <class F>
@@ -77,8 +90,8 @@ void ImpostaElencoGiocate(F& f) {
     f.lstOrdin.SetVisible(false);
     f.lblStampaDalla.SetVisible(false);
     f.lblStampaAlla.SetVisible(false);
-    f.fraDettaglio.SetVisible(false);
-    f.cmdEsci.Click = [&f] { f.fraDettaglio.SetVisible(false); };
+    MostraFrameDettaglio(f, false);
+    f.cmdEsci.Click = [&f] { MostraFrameDettaglio(f, false); };
 }
 
 // The tooltips of the buttons every bet window has, set when the window loads.
@@ -110,7 +123,7 @@ void CancellaGiocataScelta(F& f, Cambiata cambiata) {
                    ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return;
     f.ListView1.Remove(p);
-    f.fraDettaglio.SetVisible(false);
+    MostraFrameDettaglio(f, false);
     cambiata();
     if (f.ListView1.Count() == 0) {
         f.cmdStampaBollette.SetEnabled(false);
@@ -162,8 +175,11 @@ protected:
     // The window's own record: reads the file into list rows, or writes the rows.
     virtual EsitoFileGiocate CaricaRighe(const std::filesystem::path& file) = 0;
     virtual bool ScriviRighe(const std::filesystem::path& file) = 0;
-    // The list total label after rows changed (the 10eLotto window has none).
-    virtual void AggiornaTotaleElenco() {}
+    // The list total label after rows changed.
+    virtual void AggiornaTotaleElenco() = 0;
+    // What the list total label shows: the sum of the amounts of column colonna ("Tot. € 2,00"),
+    // "€ 0,00" for an empty list.
+    std::string TestoTotaleElenco(int colonna) const;
     // The first and last number box messages differ between the games.
     virtual const char* MessaggioNessunNumero() const = 0;
 

@@ -52,6 +52,7 @@ frmGiocate::frmGiocate() : FinestraGiocate(FormName, {"File giocate Quintara (*.
                                                       "\\Giocate\\Default.gio", "frmGiocate"}) {
     SetCaption("Giocate Lotto");
     SetClientSize(9495, 10095);
+    MostraFrameDettaglio(*this, false); // until a row is double-clicked
     static const std::pair<const char*, int> colonne[] = {
         {"N.", 400},        {"Numeri", 2450},     {"CodiceRuote", 0},   {"Ruote", 2000},       {"Totale", 800},
         {"Estratto", 800},  {"Ambetto", 800},     {"Ambo", 800},        {"Terno", 800},        {"Quaterna", 800},
@@ -275,20 +276,14 @@ bool frmGiocate::ScriviRighe(const std::filesystem::path& file) {
 }
 
 void frmGiocate::AggiornaTotaleElenco() {
-    if (ListView1.Count() == 0) {
-        totaleElenco_ = Importo().TestoEuro();
-    } else {
-        Importo somma;
-        for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoDaTesto(ListView1.Item(i).SubItem(ColonnaTotale));
-        totaleElenco_ = "Tot. " + somma.TestoEuro();
-    }
+    totaleElenco_ = TestoTotaleElenco(ColonnaTotale);
     lblTotaleGiocate.SetCaption(totaleElenco_);
 }
 
 void frmGiocate::MostraDettaglio(int riga) {
     const ui::ListItem& r = ListView1.Item(riga);
     MostraIndiceDettaglio(riga);
-    fraDettaglio.SetVisible(true);
+    MostraFrameDettaglio(*this, true);
     lblDettaglioNumero.SetCaption(r.SubItem(ColonnaNumeri));
     lblDettaglioRuote.SetCaption(r.SubItem(ColonnaRuote));
     Importo somma;

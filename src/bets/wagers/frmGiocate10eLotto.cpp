@@ -28,9 +28,11 @@ frmGiocate10eLotto::frmGiocate10eLotto()
                                  "\\Giocate\\Default.gi1", "frmGiocate10eLotto"}) {
     SetCaption("Giocate 10eLotto");
     SetClientSize(9495, 10095);
+    MostraFrameDettaglio(*this, false); // until a row is double-clicked
     ListView1.AddColumn("N.", 600);
     ListView1.AddColumn("Numeri", 3500);
     ListView1.AddColumn("Importo", 1200);
+    lblTotaleGiocate.SetToolTipText("Spesa totale delle giocate in elenco");
     cboSchedina.Style = 2;
     cboSchedina.AddItem("1");
     cboSchedina.AddItem("2");
@@ -74,6 +76,7 @@ void frmGiocate10eLotto::cmdAggiungi_Click() {
     OrdinaNumeriGiocata();
     ListView1.Add(std::to_string(ListView1.Count() + 1), {TestoNumeri(NumeriBox()), ImportoScelto()});
     ListaCambiata();
+    AggiornaTotaleElenco();
     cmdStampaBollette.SetEnabled(true);
     cmdStampaTabulato.SetEnabled(true);
 }
@@ -108,7 +111,7 @@ void frmGiocate10eLotto::MostraDettaglio(int riga) {
     lblDettaglioNumero.SetCaption(ListView1.Item(riga).SubItem(ColonnaNumeri10));
     importoDettaglio_ = ListView1.Item(riga).SubItem(ColonnaImporto10);
     lblImporto.SetCaption(importoDettaglio_);
-    fraDettaglio.SetVisible(true);
+    MostraFrameDettaglio(*this, true);
 }
 
 // --- Printing ------------------------------------------------------------------------
@@ -235,5 +238,7 @@ void frmGiocate10eLotto::cmdStampaTabulato_Click() {
         },
         FormName, false);
 }
+
+void frmGiocate10eLotto::AggiornaTotaleElenco() { lblTotaleGiocate.SetCaption(TestoTotaleElenco(ColonnaImporto10)); }
 
 } // namespace bets

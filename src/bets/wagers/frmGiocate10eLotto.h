@@ -35,6 +35,7 @@ protected:
     EsitoFileGiocate CaricaRighe(const std::filesystem::path& file) override;
     bool ScriviRighe(const std::filesystem::path& file) override;
     const char* MessaggioNessunNumero() const override { return "Inserire almeno 1 numero !"; }
+    void AggiornaTotaleElenco() override;
     void MostraDettaglio(int riga) override;
 
 private:

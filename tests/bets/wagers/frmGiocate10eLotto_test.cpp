@@ -129,6 +129,22 @@ TEST_F(Giocate10, RangesOnLayoutG) {
     platform.AnswerMsgBox(ui::vbNo);
 }
 
+// The list's total box sums the stakes of its rows, as the Lotto window's does, from the list
+// the window opens with as rows are added.
+TEST_F(Giocate10, TheTotalBoxSumsTheListsStakes) {
+    const std::string totale = "dump frmGiocate10eLotto.lblTotaleGiocate caption\n";
+    const std::string out = Script("open frmGiocate10eLotto\n" + totale + R"(set frmGiocate10eLotto.txtEstratto(1) 7
+set frmGiocate10eLotto.optImporto(3) 1
+click frmGiocate10eLotto.cmdAggiungi
+)" + totale + R"(set frmGiocate10eLotto.txtEstratto(2) 8
+set frmGiocate10eLotto.optImporto(2) 1
+click frmGiocate10eLotto.cmdAggiungi
+set frmGiocate10eLotto.optImporto(0) 1
+click frmGiocate10eLotto.cmdAggiungi
+)" + totale);
+    EXPECT_EQ(out, "€ 0,00\nTot. € 2,00\nTot. € 3,50\n");
+}
+
 TEST_F(Giocate10, HandOverAndScenario) {
     std::vector<int> numeri = {10, 20};
     bets::GiocaNumeri10eLotto(numeri);

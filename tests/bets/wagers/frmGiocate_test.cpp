@@ -242,7 +242,7 @@ TEST_F(Giocate, FailedSaveKeepsOldFileAndChanges) {
     }
     EXPECT_EQ(ReadFile(dir / "Giocate/Default.gio"), prima);
     EXPECT_TRUE(f.Modificato());
-    EXPECT_NE(Messaggi().back().find("ha prodotto l'errore"), std::string::npos) << Messaggi().back();
+    EXPECT_EQ(Messaggi().back(), "Impossibile salvare il file " + (dir / "Giocate/Default.gio").string());
     f.cmdSalva.UserClick();
     EXPECT_EQ(ReadFile(dir / "Giocate/Default.gio").size(), 472u);
 }
@@ -451,6 +451,38 @@ TEST_F(Giocate, RangeDialogAcceptsOnlyRangesInsideTheList) {
         if (c.accettato) {
             EXPECT_EQ(static_cast<int>(platform.Documents().back().Pages.size()), std::stoi(c.alla) - std::stoi(c.dalla) + 1);
         }
+    }
+}
+
+// The Lotto and 10eLotto bet windows end under what they show: no empty band under the list
+// while no detail is shown; a double-clicked row shows its detail whole, and "Esci" gives the
+// band back.
+TEST_F(Giocate, TheBetWindowsEndUnderTheirListOrTheDetailShown) {
+    auto margine = [](const ui::Form& f) {
+        int fondo = 0;
+        for (const ui::Control* c : f.Controls())
+            if (!c->Container() && c->Visible()) fondo = std::max(fondo, c->Top() + c->Height());
+        return f.ScaleHeight() - fondo;
+    };
+    for (const char* nome : {"frmGiocate", "frmGiocate10eLotto"}) {
+        SCOPED_TRACE(nome);
+        const std::string w = nome;
+        const std::string giocata =
+            w == "frmGiocate" ? "set frmGiocate.chkRuota(1) 1\nset frmGiocate.txtImporto(1) 1\n" : "";
+        Script("open " + w + "\nset " + w + ".txtEstratto(1) 5\n" + giocata + "click " + w + ".cmdAggiungi\n");
+        const ui::Form& f = *ui::app().FindLoaded(nome);
+        const ui::Control& dettaglio = *f.FindControl("fraDettaglio");
+        EXPECT_FALSE(dettaglio.Visible());
+        EXPECT_GE(margine(f), 0);
+        EXPECT_LE(margine(f), 240) << "an empty band under the list";
+        Script("set " + w + ".ListView1 #1\ndblclick " + w + ".ListView1\n");
+        ASSERT_TRUE(dettaglio.Visible());
+        EXPECT_EQ(dettaglio.Top() + dettaglio.Height() + margine(f), f.ScaleHeight());
+        EXPECT_GE(margine(f), 0) << "the detail is cut";
+        EXPECT_LE(margine(f), 240);
+        Script("click " + w + ".cmdEsci\n");
+        EXPECT_FALSE(dettaglio.Visible());
+        EXPECT_LE(margine(f), 240);
     }
 }
 
