@@ -69,6 +69,8 @@ frmExcelPrevisione::frmExcelPrevisione() : ui::Form(FormName) {
     txtNumeroVolte.KeyPress = FiltroColpi;
     txtNumeroColpi.KeyPress = FiltroColpi;
     cmdPrevisione.Click = [this] { cmdPrevisione_Click(); };
+    // The window's one action: Return computes the forecast.
+    SetDefaultButton(cmdPrevisione);
     cmdVerifica.Click = [this] { cmdVerifica_Click(); };
     for (int i = 0; i <= 2; ++i) cmdStampa[i].Click = [this, i] { cmdStampa_Click(i); };
     UDDecine.Change = [this] {
@@ -125,7 +127,7 @@ void frmExcelPrevisione::PulisciPrevisione() {
     previsione_ = {};
     for (int n = 0; n <= 90; ++n) {
         lblVerificaDecine[n].SetCaption("");
-        lblPercDecine[n].SetCaption("");
+        lblPercDecine[n].SetCaption(n == 0 ? "-" : "");
     }
 }
 

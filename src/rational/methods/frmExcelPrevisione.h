@@ -67,8 +67,10 @@ public:
     }};
     ui::ControlArray<ui::Label> lblPercDecine{ui::Range(0, 90), [this](int n) {
         const int q = n == 0 ? 0 : (n - 1) / 10, c = n == 0 ? 0 : (n - 1) % 10;
-        return n == 0 ? std::make_unique<ui::Label>(*this, "lblPercDecine", ui::Rect{10230, 220, 380, 255}, "", 0)
-                      : std::make_unique<ui::Label>(*this, "lblPercDecine", ui::Rect{14700 + 330 * c, 1060 + 560 * q, 310, 255}, "-", n);
+        // Index 0, the greatest percentage in the gap of "% (max  )", reads "-" while there is none.
+        return n == 0 ? std::make_unique<ui::Label>(*this, "lblPercDecine", ui::Rect{10230, 220, 380, 255}, "-", 0)
+                      : std::make_unique<ui::Label>(*this, "lblPercDecine",
+                                                    ui::Rect{14700 + 330 * c, 1060 + 560 * q, 310, 255}, "-", n);
     }};
     ui::Label Label5{*this, "Label5", {12000, 6000, 4000, 255}, "Verifica esito nei              colpi successivi"};
     ui::TextBox txtNumeroColpi{*this, "txtNumeroColpi", {13260, 5970, 400, 315}, "5"};

@@ -326,6 +326,22 @@ TEST_F(FinestreMetodi, AmbiPosizioneCountsChartsAndPrints) {
     EXPECT_EQ(f.MSChart1.RowCount(), 0);
 }
 
+// Return in the window's boxes computes the forecast, its one action; the greatest percentage
+// reads "-" until there is one, and again once a wheel click clears the forecast.
+TEST_F(FinestreMetodi, PrevisioneComputesOnReturnAndShowsADashBeforeItsMaximum) {
+    const std::string massimo = "dump frmExcelPrevisione.lblPercDecine(0) caption\n";
+    const std::string out =
+        Esegui("open frmExcelPrevisione\n" + massimo + "set frmExcelPrevisione.txtDataFine " + Data(4290) +
+               "\nset frmExcelPrevisione.chkRuota(2) 1\nset frmExcelPrevisione.chkRuota(1) 1\n" + massimo +
+               "set frmExcelPrevisione.cboPercentuale 30\nkey frmExcelPrevisione Enter\n" + massimo);
+    ParametriPrevisione p;
+    p.Fine = 4290;
+    p.Minimo = 30;
+    for (int q = 0; q < 5; ++q) p.Numeri[static_cast<std::size_t>(q)] = Bari().Numeri(4290)[q];
+    EXPECT_EQ(out, "-\n-\n" + std::to_string(CalcolaPrevisione(Bari(), p).Massimo) + "\n");
+    EXPECT_TRUE(Messaggi().empty());
+}
+
 TEST_F(FinestreMetodi, PrevisioneForecastsHighlightsVerifiesAndPrintsTheGrids) {
     ParametriPrevisione p;
     const EsitoPrevisione e = Previsione(p);
