@@ -119,7 +119,7 @@ constexpr std::array kEntries{
     MenuEntry{"mnuStatistiche", "mnuStatFormazioniClassicheSuperEnalotto", "Formazioni classiche", S, O, "frmFormazioniClassicheSuperEnalotto"},
 
     // &Ciclometria/sommativi
-    MenuEntry{"mnuCiclometria", "nmuCicloDistanzeMetriche", "DIstanze metriche (Ostelli)", L, O, "frmDistanzeMetriche"},
+    MenuEntry{"mnuCiclometria", "nmuCicloDistanzeMetriche", "Distanze metriche (Ostelli)", L, O, "frmDistanzeMetriche"},
     MenuEntry{"mnuCiclometria", "mnuCCicloDD45", "Doppia distanza 45", L, O, "frmDoppiaDistanza45"},
     MenuEntry{"mnuCiclometria", "mnuCicloDIstanzeScelta", "Ricerca distanze a scelta", L, O, "frmDistanzeScelte"},
     MenuEntry{"mnuCiclometria", "mnuCicloDIstanzeSceltaLibera", "Ricerca distanze a scelta (impostaz. libera)", L, O, "frmDistanzeScelte1"},

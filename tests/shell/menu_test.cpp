@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 
 using namespace prova;
 
@@ -132,6 +133,17 @@ TEST_F(Menu, TableRules) {
         auto barra = Barra(Principale());
         EXPECT_LE(std::count(barra.begin(), barra.end(), "&Metodi"), 1);
         EXPECT_LE(std::count(barra.begin(), barra.end(), "Previsionistica &razionale"), 1);
+    }
+}
+
+// A word of an entry's caption starts with one capital letter ("Distanze", not "DIstanze"):
+// two capitals before a small letter are a slip of the shift key, whatever the word.
+TEST_F(Menu, NoEntryWordStartsWithTwoCapitals) {
+    const std::regex doppia("(^|[^A-Za-z])[A-Z]{2}[a-z]");
+    for (const auto& v : shell::MenuEntries()) {
+        std::string caption(v.caption);
+        std::erase(caption, '&');
+        EXPECT_FALSE(std::regex_search(caption, doppia)) << v.name << ": \"" << caption << "\"";
     }
 }
 
