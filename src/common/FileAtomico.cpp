@@ -51,7 +51,7 @@ GuastoLettura guastoLettura = nullptr;
 
 bool Guasto(OperazioneDisco operazione, const std::filesystem::path& file) {
     if (!guastoDisco || !guastoDisco(operazione, file)) return false;
-    errno = EIO;
+    errno = operazione == OperazioneDisco::Collega ? EPERM : EIO;
     return true;
 }
 
@@ -166,6 +166,14 @@ int RimuoviFile(const std::filesystem::path& file) {
     return ::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : -1;
 }
 
+int CopiaDataScrittura(const std::filesystem::path& da, const std::filesystem::path& a) {
+    if (Guasto(OperazioneDisco::Data, a)) return -1;
+    struct stat st {};
+    if (::stat(da.c_str(), &st) != 0) return -1;
+    const timespec tempi[2] = {st.st_atim, st.st_mtim};
+    return ::utimensat(AT_FDCWD, a.c_str(), tempi, AT_SYMLINK_NOFOLLOW);
+}
+
 int SvuotaFile(const std::filesystem::path& file) {
     if (Guasto(OperazioneDisco::Svuota, file)) return -1;
     const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
@@ -246,6 +254,13 @@ void RimuoviTemporaneiNotati(const std::filesystem::path& nota) {
     RimuoviFile(nota);
 }
 
+bool CartellaSpazzata(const std::filesystem::path& cartella) {
+    const NotaTemporanei& n = Nota();
+    if (n.cartelle.empty()) return true;
+    const std::filesystem::path reale = Canonica(cartella);
+    return std::find(n.cartelle.begin(), n.cartelle.end(), reale) != n.cartelle.end();
+}
+
 bool CartellaSenzaCollegamenti(const std::filesystem::path& cartella) {
     std::error_code ec;
     const std::filesystem::path reale = std::filesystem::canonical(cartella, ec);
@@ -281,6 +296,7 @@ bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesy
                       const std::function<bool(const ScriviPezzo&)>& produci) {
     int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
+    if (passoFile) passoFile("temporaneo-creato");
     // Keep the permissions of a file being replaced; a new file gets the usual ones.
     struct stat st {};
     mode_t mode = 0644;

@@ -69,12 +69,17 @@ void TogliNotaTemporaneo(const std::filesystem::path& temporaneo);
 // temporary and owned by the program's user; a note that is a link is neither read nor removed.
 void RimuoviTemporaneiNotati(const std::filesystem::path& nota);
 
+// Whether the start swept the folder this run (links resolved), or set up no folders at all (a tool,
+// a test): only there is a journal found carried out or removed (common/Giornale.h).
+bool CartellaSpazzata(const std::filesystem::path& cartella);
+
 // Whether the folder is there and reached through no link: its real path, links resolved, is the
 // very path named. The start settles and sweeps only such folders of the program, and removes only
 // temporaries noted in such a folder: nothing is removed, renamed or written through a link.
 bool CartellaSenzaCollegamenti(const std::filesystem::path& cartella);
 
-// Test hook: called with "temporaneo-pronto" when a whole-file write's temporary is on disk,
+// Test hook: called with "temporaneo-creato" as soon as a temporary's name exists, before its
+// bytes are written, and with "temporaneo-pronto" when a whole-file write's temporary is on disk,
 // before the rename, so that a test can stop the process there.
 using PassoFile = void (*)(std::string_view passo);
 void ImpostaPassoFile(PassoFile passo);
@@ -91,10 +96,13 @@ int RimuoviFile(const std::filesystem::path& file);
 // Empties a file in place (never through a link): the last resort for a journal that can be
 // neither removed nor replaced.
 int SvuotaFile(const std::filesystem::path& file);
+// Gives the file a the time of last write of the file da, as a copy that stands for it keeps it.
+int CopiaDataScrittura(const std::filesystem::path& da, const std::filesystem::path& a);
 // Test hook: asked before each of those calls (the file named is the rename's or the link's
-// target, or the file removed or emptied); true makes the call fail with EIO as a failing disk
-// would, so that a test can break any step of a write.
-enum class OperazioneDisco { Rinomina, Collega, Rimuovi, Svuota };
+// target, the file removed or emptied, or the one whose time is set); true makes the call fail,
+// a link with EPERM as on a file system without hard links (vfat, some network disks), the
+// others with EIO as a failing disk would, so that a test can break any step of a write.
+enum class OperazioneDisco { Rinomina, Collega, Rimuovi, Svuota, Data };
 using GuastoDisco = bool (*)(OperazioneDisco operazione, const std::filesystem::path& file);
 void ImpostaGuastoDisco(GuastoDisco guasto);
 

@@ -2,8 +2,11 @@
 
 #include "common/FileAtomico.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <system_error>
@@ -47,17 +50,72 @@ struct Voce {
     std::string impronta;
 };
 
-// What tells a file apart from one written in its place later: its device, size and time of
-// last write; "-" for no file there. A journal carried out again after it was completed (one that
-// could not be closed) thus never removes a file saved since. Not its inode: a removal taken back
-// from a copy of the old content (FaiCopia) puts back another inode, yet the very file recorded.
-std::string Impronta(const std::filesystem::path& file) {
-    struct stat st {};
-    // Not told: the removal is made as a journal without the record makes it.
-    if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? "-" : "";
-    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) +
-           "." + std::to_string(st.st_mtim.tv_nsec);
+// What tells a file apart from one written in its place later: its size and a hash of its content,
+// "h:size:hash"; "-" for no file there. A journal carried out again after it was completed (one
+// that could not be closed) thus never removes a file saved since. Nothing a copy changes: not the
+// device (the program folder copied to another disk, a removable disk mounted again), nor the inode
+// or time (a removal taken back from a copy of the old content, FaiCopia, puts back the very content).
+constexpr std::string_view PrefissoImpronta = "h:";
+
+std::uint64_t HashContenuto(std::string_view bytes) {
+    // FNV-1a: no adversary here, only a file changed by hand or saved again.
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char ch : bytes) h = (h ^ ch) * 1099511628211ull;
+    return h;
 }
+
+std::string ImprontaDi(std::string_view bytes) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(HashContenuto(bytes)));
+    return std::string(PrefissoImpronta) + std::to_string(bytes.size()) + ":" + hash;
+}
+
+std::string Impronta(const std::filesystem::path& file) {
+    // Not told: the removal is made as a journal without the record makes it.
+    if (!EsisteSulDisco(file)) return "-";
+    std::string bytes;
+    return LeggiFileIntero(file, bytes) ? ImprontaDi(bytes) : "";
+}
+
+// Whether a file is the one a removal recorded: yes, no (another file, saved since), or not to be
+// told (a record that does not read, or one of no file while a file is there).
+enum class Riscontro { Stesso, Altro, Incerto };
+
+bool SoloCifre(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+Riscontro Confronta(const std::filesystem::path& file, const std::string& impronta) {
+    // A journal written before the record was kept: the file it names is removed.
+    if (impronta.empty() || !EsisteSulDisco(file)) return Riscontro::Stesso;
+    if (impronta.starts_with(PrefissoImpronta)) {
+        const std::string_view resto = std::string_view(impronta).substr(PrefissoImpronta.size());
+        const std::size_t duePunti = resto.find(':');
+        const std::string_view hash = duePunti == std::string_view::npos ? "" : resto.substr(duePunti + 1);
+        if (!SoloCifre(resto.substr(0, duePunti)) || hash.size() != 16 ||
+            !std::all_of(hash.begin(), hash.end(),
+                         [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); }))
+            return Riscontro::Incerto;
+        std::string bytes;
+        if (!LeggiFileIntero(file, bytes)) return Riscontro::Incerto;
+        return ImprontaDi(bytes) == impronta ? Riscontro::Stesso : Riscontro::Altro;
+    }
+    // The older record, "device:size:seconds.nanoseconds", is matched on size and time alone.
+    const std::size_t a = impronta.find(':'), b = impronta.find(':', a + 1), punto = impronta.find('.', b + 1);
+    if (a == std::string::npos || b == std::string::npos || punto == std::string::npos) return Riscontro::Incerto;
+    const std::string_view r(impronta);
+    if (!SoloCifre(r.substr(0, a)) || !SoloCifre(r.substr(a + 1, b - a - 1)) ||
+        !SoloCifre(r.substr(b + 1, punto - b - 1)) || !SoloCifre(r.substr(punto + 1)))
+        return Riscontro::Incerto;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return Riscontro::Incerto;
+    const std::string ora = std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+                            std::to_string(st.st_mtim.tv_nsec);
+    return impronta.substr(a + 1) == ora ? Riscontro::Stesso : Riscontro::Altro;
+}
+
+// A record that does not read: no file matches it.
+constexpr const char* ImprontaIlleggibile = "?";
 
 struct Contenuto {
     char stato = 0;
@@ -84,8 +142,17 @@ bool Leggi(std::string_view testo, Contenuto& c) {
         if (!sostituisci && testo.starts_with("I\n")) {
             testo.remove_prefix(2);
             std::filesystem::path impronta;
-            if (!LeggiPercorsoContato(testo, impronta)) return false;
-            v.impronta = impronta.generic_string();
+            if (std::string_view resto = testo; LeggiPercorsoContato(resto, impronta)) {
+                testo = resto;
+                v.impronta = impronta.generic_string();
+            } else {
+                // A record damaged on the disk keeps the rest of the journal readable: the removal is
+                // then decided by the change's state (MettiAlPosto).
+                const std::size_t fine = testo.find('\n');
+                if (fine == std::string_view::npos) return false;
+                testo.remove_prefix(fine + 1);
+                v.impronta = ImprontaIlleggibile;
+            }
         }
         c.voci.push_back(std::move(v));
     }
@@ -193,11 +260,8 @@ bool FaiCopia(const std::filesystem::path& cartella, const Voce& v) {
     if (CollegaFile(file, copia) == 0) return true;
     std::string bytes;
     if (!LeggiFileIntero(file, bytes) || !ScriviTemporaneoCon(copia, file, bytes)) return false;
-    // The copy keeps the file's time of last write, so that put back it is still the file a
-    // removal records (Impronta).
-    std::error_code ec;
-    const auto scritto = std::filesystem::last_write_time(file, ec);
-    if (!ec) std::filesystem::last_write_time(copia, scritto, ec);
+    // Put back, it looks as the file did; a removal knows it by its content alone (Impronta).
+    CopiaDataScrittura(file, copia);
     return true;
 }
 
@@ -206,16 +270,39 @@ bool ScriviGiornale(const std::filesystem::path& giornale, char stato, const std
     return ScriviFileAtomico(giornale, Testo(stato, voci));
 }
 
+std::string MessaggioRimozioneIncerta(const std::filesystem::path& giornale, const std::filesystem::path& file) {
+    return "Il giornale delle scritture " + giornale.string() + " doveva eliminare il file " + file.string() +
+           ", ma non si può stabilire che sia ancora lo stesso file: è stato lasciato com'è, e le altre modifiche "
+           "del giornale sono state completate.\r\nControllarlo ed eliminarlo se non serve più.";
+}
+
 // Every temporary still there goes over its file, every file to remove goes. Each step
 // can be run again: a temporary already renamed is simply no longer there. True when every
-// file is as the change wants it.
-bool MettiAlPosto(const std::filesystem::path& cartella, const std::vector<Voce>& voci) {
+// file is as the change wants it. A removal goes when its file is the one recorded. While the
+// change is still being made (a temporary of it still there, or it replaces nothing) no session
+// has run since its confirmation, so a record that can't tell goes by the change: the file goes
+// with the rest. Once made (the journal carried out again) such a file stays, and so does one
+// saved since; lasciati receives those kept that leave something undone or undecided.
+bool MettiAlPosto(const std::filesystem::path& cartella, const std::vector<Voce>& voci,
+                  std::vector<std::filesystem::path>* lasciati = nullptr) {
+    bool inCorso = true;
+    for (const Voce& v : voci)
+        if (!v.temporaneo.empty()) {
+            inCorso = false;
+            break;
+        }
+    for (const Voce& v : voci)
+        if (!v.temporaneo.empty() && EsisteSulDisco(cartella / v.temporaneo)) {
+            inCorso = true;
+            break;
+        }
     bool ok = true;
     for (const Voce& v : voci) {
         const std::filesystem::path file = cartella / v.file;
         if (v.temporaneo.empty()) {
-            // A file that is not the one the change removes was saved after the change was made.
-            if (v.impronta.empty() || Impronta(file) == v.impronta) ok = RimuoviSeEsiste(file) && ok;
+            const Riscontro r = Confronta(file, v.impronta);
+            if (r == Riscontro::Stesso || (r == Riscontro::Incerto && inCorso)) ok = RimuoviSeEsiste(file) && ok;
+            else if (lasciati && (r == Riscontro::Incerto || inCorso)) lasciati->push_back(file);
         } else if (const std::filesystem::path temporaneo = cartella / v.temporaneo; EsisteSulDisco(temporaneo)) {
             if (!Rinomina(temporaneo, file)) ok = false;
             // A temporary that is a second name of the file itself (left by a way back cut short)
@@ -256,9 +343,22 @@ std::string MessaggioNonChiuso(const std::filesystem::path& giornale) {
            "Controllare il disco ed eliminare il file appena possibile.";
 }
 
+// The new content of a file put in place gets the temporary's name back: a second name of the
+// file, else a copy written whole under a name of its own and only then renamed there. The journal,
+// confirmed, puts that name in place at the next start: it never holds a file cut short.
+bool ConservaNuovo(const std::filesystem::path& file, const std::filesystem::path& temporaneo,
+                   const std::string& bytes) {
+    if (CollegaFile(file, temporaneo) == 0) return true;
+    const std::filesystem::path proprio = PercorsoTemporaneo(file);
+    if (!ScriviTemporaneoCon(proprio, file, bytes)) return false;
+    if (Rinomina(proprio, temporaneo)) return true;
+    RimuoviSeEsiste(proprio);
+    return false;
+}
+
 // A confirmed change that could not be completed is taken back: each file already replaced
 // or removed gets its old content again from its second name. The journal stays confirmed, and
-// the new content of each file keeps a temporary's name (a hard link, else written again) before
+// the new content of each file keeps a temporary's name (ConservaNuovo) before
 // the old one comes back over it, so that every file is always there and a crash on the way
 // still completes the whole change at the next start. With every file old again, the journal is
 // turned into one that only removes the temporaries, then goes. False when some step failed: the
@@ -272,7 +372,7 @@ bool Disfa(const std::filesystem::path& giornale, const std::vector<Voce>& voci,
         if (!v.temporaneo.empty()) {
             const std::filesystem::path temporaneo = cartella / v.temporaneo;
             if (EsisteSulDisco(temporaneo) || !EsisteSulDisco(file)) continue; // not put in place
-            if (CollegaFile(file, temporaneo) != 0 && !ScriviTemporaneoCon(temporaneo, file, *nuovi[i])) return false;
+            if (!ConservaNuovo(file, temporaneo, *nuovi[i])) return false;
             SegnaPasso("nuovo-conservato");
             if (!(v.copia.empty() ? RimuoviSeEsiste(file) : Rinomina(copia, file))) return false;
         } else {
@@ -309,6 +409,12 @@ std::string GiornaleNonChiuso(const std::filesystem::path& giornale) {
 
 namespace {
 
+// Why the last journalled write of each folder was refused with nothing touched.
+std::map<std::filesystem::path, std::string>& Rifiutati() {
+    static std::map<std::filesystem::path, std::string> rifiutati;
+    return rifiutati;
+}
+
 // The file's name relative to the journal's folder; empty when it lies outside it.
 std::filesystem::path Relativo(const std::filesystem::path& giornale, const std::filesystem::path& file) {
     const std::filesystem::path cartella = std::filesystem::absolute(giornale.parent_path()).lexically_normal();
@@ -316,7 +422,37 @@ std::filesystem::path Relativo(const std::filesystem::path& giornale, const std:
     return NomeInterno(rel) ? rel : std::filesystem::path();
 }
 
+// A journal of ours lying where the start settles nothing (a folder of the program that is a link,
+// a folder of the user's): told, never carried out. "" for a file that is no journal of ours.
+std::string GiornaleFuori(const std::filesystem::path& giornale) {
+    std::string testo;
+    Contenuto c;
+    if (!LeggiFileIntero(giornale, testo) || !Leggi(testo, c)) return {};
+    std::error_code ec;
+    const std::filesystem::path reale = std::filesystem::weakly_canonical(giornale, ec);
+    const bool collegato = !ec && reale != std::filesystem::absolute(giornale, ec).lexically_normal();
+    return "Il giornale delle scritture " + giornale.string() +
+           (collegato ? " si trova fuori dalla cartella del programma (" + reale.string() +
+                            ", raggiunta attraverso un collegamento)"
+                      : std::string(" si trova fuori dalle cartelle del programma")) +
+           ": non è stato eseguito e nessun file è stato toccato.\r\nEliminarlo se non è stato lasciato da Quintara.";
+}
+
+std::string MessaggioNomeOccupato(const std::filesystem::path& giornale) {
+    return "Il file " + giornale.string() +
+           " non è un giornale delle scritture di Quintara e occupa il suo nome: non viene sostituito, e nessun file "
+           "è stato toccato.\r\nSpostarlo o rinominarlo, quindi riprovare.";
+}
+
 } // namespace
+
+std::string GiornaleRifiutato(const std::filesystem::path& giornale) {
+    const auto it = Rifiutati().find(giornale.lexically_normal());
+    if (it == Rifiutati().end()) return {};
+    std::string testo = std::move(it->second);
+    Rifiutati().erase(it);
+    return testo;
+}
 
 void ScritturaGiornale::Sostituisci(const std::filesystem::path& file, std::string bytes) {
     const std::filesystem::path rel = Relativo(giornale_, file);
@@ -339,7 +475,13 @@ bool ScritturaGiornale::Esegui() {
     // a write of this run left changed its files after the caller read them to make this
     // write: refused, so that the caller reads them again rather than write over the change.
     const std::filesystem::path chiave = giornale_.lexically_normal();
-    if (fuori_ || !CompletaGiornale(giornale_)) return false;
+    Rifiutati().erase(chiave);
+    if (fuori_) return false;
+    std::string rifiuto;
+    if (!CompletaGiornale(giornale_, &rifiuto)) {
+        if (!rifiuto.empty()) Rifiutati()[chiave] = rifiuto;
+        return false;
+    }
     if (Lasciati().erase(chiave) > 0) return false;
     if (cambi_.empty()) return true;
     const std::filesystem::path cartella = giornale_.parent_path();
@@ -355,6 +497,11 @@ bool ScritturaGiornale::Esegui() {
         if (!ScriviFileAtomico(file, c.bytes)) return false;
         SegnaPasso("file-sostituito");
         return true;
+    }
+    // Where the start settles nothing, a file of someone else's in the journal's place stays as it is.
+    if (!CartellaSpazzata(cartella) && EsisteSulDisco(giornale_)) {
+        Rifiutati()[chiave] = MessaggioNomeOccupato(giornale_);
+        return false;
     }
     std::vector<Voce> voci;
     std::vector<const std::string*> nuovi;
@@ -415,6 +562,14 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
         if (rifiuto) *rifiuto = MessaggioRifiuto(giornale, giornale.filename().string());
         return false;
     }
+    // Where the start settles nothing, nothing is carried out nor removed while the program runs
+    // either: a journal of ours is told, a file of someone else's left alone.
+    if (!CartellaSpazzata(giornale.parent_path())) {
+        const std::string fuori = GiornaleFuori(giornale);
+        if (fuori.empty()) return true;
+        if (rifiuto) *rifiuto = fuori;
+        return false;
+    }
     if (!LeggiFileIntero(giornale, testo)) return false;
     Contenuto c;
     // Only a whole journal is ever renamed into place: one that does not read is no
@@ -430,8 +585,13 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
         Annulla(giornale, c.voci);
         return true;
     }
-    if (!MettiAlPosto(giornale.parent_path(), c.voci)) return false;
-    if (!Chiudi(giornale, c.voci) && rifiuto) *rifiuto = MessaggioNonChiuso(giornale);
+    std::vector<std::filesystem::path> lasciati;
+    if (!MettiAlPosto(giornale.parent_path(), c.voci, &lasciati)) return false;
+    std::string avvisi;
+    const auto aggiungi = [&avvisi](const std::string& testo) { avvisi += (avvisi.empty() ? "" : "\r\n\r\n") + testo; };
+    for (const auto& file : lasciati) aggiungi(MessaggioRimozioneIncerta(giornale, file));
+    if (!Chiudi(giornale, c.voci)) aggiungi(MessaggioNonChiuso(giornale));
+    if (rifiuto && !avvisi.empty()) *rifiuto = avvisi;
     return true;
 }
 
@@ -447,27 +607,17 @@ bool CartellaDelProgramma(const std::filesystem::path& programma, const std::fil
     return CartellaSenzaCollegamenti((reale / cartella.lexically_relative(programma)).lexically_normal());
 }
 
-// A journal of ours lying where the start settles nothing: told, never carried out.
-std::string GiornaleFuori(const std::filesystem::path& giornale) {
-    std::string testo;
-    Contenuto c;
-    if (!LeggiFileIntero(giornale, testo) || !Leggi(testo, c)) return {};
-    std::error_code ec;
-    const std::filesystem::path reale = std::filesystem::weakly_canonical(giornale, ec);
-    return "Il giornale delle scritture " + giornale.string() + " si trova fuori dalla cartella del programma (" +
-           (ec ? giornale : reale).string() +
-           ", raggiunta attraverso un collegamento): non è stato eseguito e nessun file è stato toccato.\r\n"
-           "Eliminarlo se non è stato lasciato da Quintara.";
-}
-
 } // namespace
 
 std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
                                          const std::vector<std::filesystem::path>& cartelle) {
     std::vector<std::string> rifiuti;
     std::string rifiuto;
-    // A start begins a run: what an earlier one left is settled below, not refused.
+    // A start begins a run: what an earlier one left is settled below, not refused; the folders
+    // are those of this start, named below.
     Lasciati().clear();
+    Rifiutati().clear();
+    ImpostaNotaTemporanei({}, {});
     const bool radice = CompletaGiornale(programma / NomeGiornale, &rifiuto);
     if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
     // The program folder's journal is itself written through a temporary beside it.

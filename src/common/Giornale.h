@@ -56,10 +56,15 @@ private:
 // start-up before the leftover temporaries are swept, and before every journalled write.
 // False when a journal was there but some change could not be completed (it stays). A
 // journal naming a file outside its folder is refused whole: nothing is touched, it
-// stays, and rifiuto (when given) receives the message that says so. A completed change whose
+// stays, and rifiuto (when given) receives the message that says so. So is a journal of ours in a
+// folder the start did not settle (common::CartellaSpazzata: a folder of the program that is a
+// link, a folder of the user's), at the start and at every write of the run alike; a file there
+// that is no journal of ours is left alone. A completed change whose
 // journal can't be closed (neither removed, nor replaced, nor emptied) answers true, and rifiuto
 // receives the message that says so: the journal stays confirmed, and each completion carries it
-// out again without removing a file saved after the change was made.
+// out again without removing a file saved after the change was made. Each removal goes only while
+// its file is the one recorded (its size and content); a record that can't tell goes with the
+// change still being made, and once it was made a file kept so is told in rifiuto too.
 bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiuto = nullptr);
 
 // At start-up, before anything is written: the program folder's journal (then the
@@ -69,8 +74,9 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
 // temporaries noted outside those folders (common/FileAtomico.h), and the note is set up for
 // this run. A folder that is a link, or has one on its way below the program folder, is none of
 // the program's: nothing there is settled, swept or written through the link (the temporaries
-// written there are noted instead), and a journal of ours found there is told. The messages of
-// the journals refused, left alone or not closed.
+// written there are noted instead), and a journal of ours found there is told; the folders it
+// settles are the only ones where a journal is carried out for the rest of the run. The messages of
+// the journals refused, left alone or not closed, and of the removals they could not decide.
 std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
                                          const std::vector<std::filesystem::path>& cartelle);
 
@@ -79,13 +85,17 @@ bool GiornaleInSospeso(const std::filesystem::path& giornale);
 // What to tell when a write of this run made its change but could not close its journal: the
 // message once, then "" until another write leaves it so again.
 std::string GiornaleNonChiuso(const std::filesystem::path& giornale);
+// Why the last write of this journal's folder was refused with nothing touched (a journal there
+// it may not carry out, one naming a file outside the folder, someone else's file in its place):
+// the message once; "" when it was not refused so.
+std::string GiornaleRifiutato(const std::filesystem::path& giornale);
 
 // Test hook: called at each step of a journalled write with the step's name
 // ("giornale-aperto", "temporaneo-scritto", "giornale-confermato", "file-sostituito",
 // "giornale-chiuso"; on the way back "nuovo-conservato", "file-ripristinato",
 // "giornale-annullato"), so a test can stop the process exactly there. A file written alone
-// reports only "file-sostituito" (and, before its rename, common/FileAtomico.h's
-// "temporaneo-pronto"). Every rename, link, removal and emptying goes through
+// reports only "file-sostituito" (and common/FileAtomico.h's "temporaneo-creato" and, before its
+// rename, "temporaneo-pronto"). Every rename, link, removal and emptying goes through
 // common/FileAtomico.h, whose hook can make any of them fail.
 using PassoScrittura = void (*)(std::string_view passo);
 void ImpostaPassoScrittura(PassoScrittura passo);

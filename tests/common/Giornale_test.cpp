@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -45,7 +48,10 @@ protected:
         WriteFile(dir / "IniFile/Quintara11.ini", "[Options]");
         WriteFile(dir / "Esterna/Export.bin", "vecchio export");
     }
-    void TearDown() override { common::ImpostaPassoScrittura(nullptr); }
+    void TearDown() override {
+        common::ImpostaPassoScrittura(nullptr);
+        common::ImpostaNotaTemporanei({}, {});
+    }
     common::ScritturaGiornale Scrittura() {
         common::ScritturaGiornale s(giornale);
         s.Sostituisci(dir / "Archivi/Estrazioni.ind", "nuove estrazioni");
@@ -252,6 +258,57 @@ TEST_F(Giornale, TheStartUpActsThroughNoLinkedFolder) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Archivi/.anni.ind.tmp-DDDDDD"));
     EXPECT_EQ(Contenuto(utente.path()), primaLista);
     common::ImpostaNotaTemporanei({}, {});
+}
+
+// A removal's record that can't tell the file (garbage, a record of no file, a NUL byte, a line that
+// does not read) never leaves its change half done: while the change is being made the file goes
+// with the rest. The older record, made with the device, still matches the file once the folder is
+// copied to another disk. Once the change was made, a file such a record can't tell is kept, and told.
+TEST_F(Giornale, ARemovalWhoseRecordCannotTellEndsWithItsChange) {
+    const std::filesystem::path ini = dir / "IniFile/Quintara11.ini";
+    struct stat st {};
+    ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+    const std::string dimensione = std::to_string(st.st_size),
+                      ora = std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    const auto voce = [](const std::string& p) { return std::to_string(p.size()) + ":" + p + "\n"; };
+    const std::string casi[] = {"I\n" + voce("garbage"), "I\n" + voce("-"), "I\n" + voce(std::string("h:9\0x", 5)),
+                                "I\ngarbage\n", "I\n" + voce("999:" + dimensione + ":" + ora)};
+    const auto vecchio = Contenuto(dir.path());
+    for (const std::string& record : casi) {
+        for (const auto& [nome, testo] : vecchio) WriteFile(dir / nome, testo);
+        std::filesystem::remove(dir / "Archivi/SuperEnalotto.ind");
+        // The time it had when the older record was made of it.
+        ASSERT_EQ(::utimensat(AT_FDCWD, ini.c_str(), std::array<timespec, 2>{st.st_atim, st.st_mtim}.data(), 0), 0);
+        passoArresto = "giornale-confermato";
+        volteArresto = 1;
+        common::ImpostaPassoScrittura(FermaA);
+        EXPECT_THROW(Scrittura().Esegui(), Arresto);
+        common::ImpostaPassoScrittura(nullptr);
+        std::string testo = ReadFile(giornale);
+        const std::size_t i = testo.rfind("I\n");
+        ASSERT_NE(i, std::string::npos);
+        WriteFile(giornale, testo.substr(0, i) + record);
+        std::string avviso;
+        EXPECT_TRUE(common::CompletaGiornale(giornale, &avviso));
+        EXPECT_EQ(avviso, "");
+        for (const char* cartella : {"Archivi", "Esterna", "IniFile"}) common::RimuoviTemporaneiRimasti(dir / cartella);
+        EXPECT_EQ(Contenuto(dir.path()), (std::map<std::string, std::string>{
+                                             {"Archivi/Estrazioni.ind", "nuove estrazioni"},
+                                             {"Archivi/anni.ind", "nuovi anni"},
+                                             {"Archivi/SuperEnalotto.ind", "nuovo archivio"},
+                                             {"Esterna/Export.bin", "nuovo export"},
+                                         }))
+            << record;
+    }
+    // Made already, its journal carried out again: the settings saved since stay, and are told.
+    WriteFile(ini, "[Settings]\r\nFinePeriodo=9000\r\n");
+    WriteFile(giornale, "Quintara giornale 1\nC\nS\n" + voce("Archivi/anni.ind") + voce("Archivi/.anni.ind.tmp-AAAAAA") +
+                            "R\n" + voce("IniFile/Quintara11.ini") + "I\n" + voce("garbage"));
+    std::string avviso;
+    EXPECT_TRUE(common::CompletaGiornale(giornale, &avviso));
+    EXPECT_EQ(ReadFile(ini), "[Settings]\r\nFinePeriodo=9000\r\n");
+    EXPECT_NE(avviso.find("doveva eliminare il file " + ini.string()), std::string::npos) << avviso;
+    EXPECT_FALSE(std::filesystem::exists(giornale));
 }
 
 TEST_F(Giornale, AJournalThatDoesNotReadNamesNothing) {

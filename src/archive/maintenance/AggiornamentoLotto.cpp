@@ -218,12 +218,18 @@ std::string MessaggioArchiviNonLetti(std::string_view esito) {
            " e l'archivio non è stato modificato.\r\nChiudere e riaprire il programma, quindi riprovare.";
 }
 
+std::string MessaggioScritturaFallita(std::string_view esito) {
+    std::string testo = "Errore scrivendo l'archivio delle estrazioni: " + std::string(esito);
+    if (const std::string motivo = common::GiornaleRifiutato(common::GiornaleArchivi()); !motivo.empty())
+        testo += "\r\n\r\n" + motivo;
+    return testo;
+}
+
 std::string MessaggioAccodaFallita(bool letti) {
     if (!letti) return MessaggioArchiviNonLetti("l'aggiornamento non è stato effettuato");
     if (common::GiornaleInSospeso(common::GiornaleArchivi()))
-        return "Errore scrivendo l'archivio delle estrazioni: l'aggiornamento sarà completato al prossimo avvio del "
-               "programma.";
-    return "Errore scrivendo l'archivio delle estrazioni: l'archivio non è stato modificato.";
+        return MessaggioScritturaFallita("l'aggiornamento sarà completato al prossimo avvio del programma.");
+    return MessaggioScritturaFallita("l'archivio non è stato modificato.");
 }
 
 bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove, bool* riletto) {

@@ -87,6 +87,9 @@ std::string MessaggioAccodaFatta(bool super, std::int32_t dataFile, std::int32_t
 // a change that failed halfway could neither be finished nor taken back, that the next start
 // completes it; letti false: the archive could not be read, and nothing was written.
 std::string MessaggioAccodaFallita(bool letti = true);
+// What a write of draws tells when it failed: esito says what became of it, then why, when the
+// write was refused with nothing touched (common::GiornaleRifiutato: a journal it may not carry out).
+std::string MessaggioScritturaFallita(std::string_view esito);
 // What a write of draws tells when the archives could not be read before it (RicontaArchivi):
 // esito says what was not done; nothing was written.
 std::string MessaggioArchiviNonLetti(std::string_view esito);

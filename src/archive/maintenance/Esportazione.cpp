@@ -75,10 +75,12 @@ EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinaz
         return e;
     }
     // The journal beside the file: the start-up settles the export folder's.
-    common::ScritturaGiornale scrittura(destinazione.parent_path() / common::NomeGiornale);
+    const std::filesystem::path giornale = destinazione.parent_path() / common::NomeGiornale;
+    common::ScritturaGiornale scrittura(giornale);
     scrittura.Sostituisci(destinazione, std::move(bytes));
     if (!scrittura.Esegui()) {
         e.errore = "Impossibile scrivere il file " + destinazione.string() + ": esportazione non effettuata.";
+        if (const std::string motivo = common::GiornaleRifiutato(giornale); !motivo.empty()) e.errore += "\r\n\r\n" + motivo;
         return e;
     }
     e.scritto = true;

@@ -25,11 +25,15 @@ std::string frmConversioni::Scrivi(const std::vector<std::pair<const char*, std:
     std::filesystem::create_directories(common::PercorsoFile("\\Test"), ec);
     // Each file is written whole and afresh: a second run gives the same files. The three
     // make one archive, so they change together, whatever stops the program halfway.
-    common::ScritturaGiornale scrittura(common::PercorsoFile("\\Test") / common::NomeGiornale);
+    const std::filesystem::path giornale = common::PercorsoFile("\\Test") / common::NomeGiornale;
+    common::ScritturaGiornale scrittura(giornale);
     for (const auto& [nome, bytes] : file) scrittura.Sostituisci(common::PercorsoFile(nome), bytes);
-    if (!scrittura.Esegui())
-        return "Impossibile scrivere il file " +
-               (file.empty() ? std::string() : common::PercorsoFile(file.front().first).string());
+    if (!scrittura.Esegui()) {
+        std::string errore = "Impossibile scrivere il file " +
+                             (file.empty() ? std::string() : common::PercorsoFile(file.front().first).string());
+        if (const std::string motivo = common::GiornaleRifiutato(giornale); !motivo.empty()) errore += "\r\n\r\n" + motivo;
+        return errore;
+    }
     return {};
 }
 

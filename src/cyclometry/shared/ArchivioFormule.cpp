@@ -103,7 +103,7 @@ ElencoFormule::ElencoFormule(std::filesystem::path cartella, const FileFormule& 
 }
 
 std::string ElencoFormule::Rifiuto() const {
-    return nonLetto_.empty() ? std::string() : common::MessaggioFileNonLetto(nonLetto_);
+    return nonLetto_.empty() ? rifiutoScrittura_ : common::MessaggioFileNonLetto(nonLetto_);
 }
 
 void ElencoFormule::Aggiungi(const FormulaRicerca& f) {
@@ -140,7 +140,12 @@ bool ElencoFormule::Salva(const std::vector<std::uint64_t>& ordine) {
             ordinate.push_back(v);
     std::vector<FormulaRicerca> formule;
     for (const auto& v : ordinate) formule.push_back(v.Formula);
-    if (!ScriviFormule(cartella_, file_, formule)) return false;
+    rifiutoScrittura_.clear();
+    if (!ScriviFormule(cartella_, file_, formule)) {
+        if (const std::string motivo = common::GiornaleRifiutato(GiornaleFormule(cartella_, file_)); !motivo.empty())
+            rifiutoScrittura_ = "Impossibile salvare l'archivio delle formule: le modifiche non sono state salvate.\r\n\r\n" + motivo;
+        return false;
+    }
     voci_ = std::move(ordinate);
     modificato_ = false;
     ++versione_;

@@ -58,7 +58,8 @@ public:
     // named keep their place after them) and writes them; the list stays modified when
     // the write fails, or when a file of the set was not read whole (then nothing is written).
     bool Salva(const std::vector<std::uint64_t>& ordine);
-    // Why Salva writes nothing: the message naming the file not read whole; "" when it may write.
+    // Why Salva writes nothing: the message naming the file not read whole, or why the last Salva
+    // was refused with nothing touched (a journal in the folder it may not carry out); "" otherwise.
     std::string Rifiuto() const;
 
     ElencoFormule(std::filesystem::path cartella, const FileFormule& file, std::vector<FormulaRicerca> formule,
@@ -68,6 +69,7 @@ private:
     std::filesystem::path cartella_;
     FileFormule file_;
     std::filesystem::path nonLetto_;
+    std::string rifiutoScrittura_;
     std::vector<Voce> voci_;
     std::uint64_t prossimo_ = 1, versione_ = 1;
     bool modificato_ = false;

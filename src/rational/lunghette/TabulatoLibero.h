@@ -59,9 +59,13 @@ std::array<std::array<std::string, 16>, 16> CaptionTabulato(const ParametriTabul
 // The highlighted cells: the largest positive value of each row (or column), ties all.
 std::array<std::array<bool, 16>, 16> MassimiTabulato(const std::array<std::array<std::string, 16>, 16>& caption,
                                                      bool orizzontale);
-// The text view's lines.
+// The text view's lines: a title and a spacing line, then a block for each row of the grid (its
+// numbers, their rule, the percentages and a spacing line).
 std::vector<std::string> RigheTabulatoLibero(const ParametriTabulatoLibero& p, const TabulatoLiberoCalcolato& c,
                                              const std::string& descrizione);
+// The lines of a block that belong together, and whether line i (from 0) starts a block.
+inline constexpr int LineeBloccoTabulatoLibero = 3;
+constexpr bool InizioBloccoTabulatoLibero(std::size_t i) { return i >= 2 && (i - 2) % 4 == 0; }
 // The printed heading: "Bari: Ricerca alla -27 al 12/03/2005 (entro il 2' colpo) ".
 std::string IntestazioneTabulatoLibero(const std::string& nomeRuota, const std::string& volte, const std::string& data,
                                        int limiteColpi);

@@ -7,6 +7,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -22,6 +23,8 @@ namespace rational::lunghette {
 namespace {
 
 constexpr ui::Color SfondoCella = 0xFFFFC0, TestoCella = 0x800000, SfondoMassimo = 192, TestoMassimo = 0xFFFF;
+// The lines of the printed text on its first sheet, under the heading.
+constexpr int PrimaPagina = 62;
 
 int Cella(int r, int c) { return (r - 1) * 15 + (c - 1); }
 
@@ -303,13 +306,15 @@ void frmQuindicineCompleteGaruzziSedi::cmdStampa_Click() {
         [&](ui::Printer& pr, int) {
             pr.Font.Name = "Courier New";
             intesta(pr, 12);
+            // Every later sheet opens with the heading at 14 points, the printer's own as well as
+            // the one after line 62.
+            common::RigheContate contate(pr, PrimaPagina, [&] { intesta(pr, 14); });
             for (std::size_t i = 0; i < Righe.size(); ++i) {
-                if (i + 1 == 63) {
-                    pr.NewPage();
-                    intesta(pr, 14);
-                }
+                // A block's numbers, rule and percentages stay on one sheet.
+                if (InizioBloccoTabulatoLibero(i)) contate.PrimaDiRiga(LineeBloccoTabulatoLibero);
                 pr.Tab(3);
                 pr.Print(Righe[i]);
+                contate.DopoRiga(i + 1 < Righe.size());
             }
         },
         common::AvvisoStampa::Testo);

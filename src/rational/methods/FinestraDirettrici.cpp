@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/Periodo.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr ui::Color Navy = 8388608;
 constexpr int RighePagina = 65;
+// The page head: three title lines among blank ones, the column line and a blank line.
+constexpr int LineeTestata = 8;
 
 } // namespace
 
@@ -251,13 +254,14 @@ void FinestraDirettrici::cmdStampa_Click() {
             p.Print();
         };
         for (int c = 0; c < std::max(1, copie); ++c) {
+            // A copy follows the one before on its sheet; its heading and first row go
+            // together onto the next sheet when they do not fit below it.
+            p.KeepLines(LineeTestata + 1);
             testata();
+            common::RigheContate contate(p, RighePagina, testata);
             for (std::size_t f = 0; f < righe.size(); ++f) {
                 p.Print(righe[f]);
-                if ((f + 1) % RighePagina == 0 && f + 1 < righe.size()) {
-                    p.NewPage();
-                    testata();
-                }
+                contate.DopoRiga(f + 1 < righe.size());
             }
         }
     });
