@@ -1,6 +1,7 @@
 #include "stats/delays/StampaAmbetti.h"
 
 #include "common/Context.h"
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "vb/vb.h"
@@ -74,8 +75,9 @@ void StampaCoppieAmbetto(ui::Printer& p, const DatiCoppieAmbetto& d, int copie) 
     const std::size_t n = d.Righe.size();
     for (int copia = 1; copia <= copie; ++copia) {
         if (copia > 1) p.NewPage();
-        int pagina = 1;
-        StampaIntestazionePagina(p, d, pagina);
+        StampaIntestazionePagina(p, d, 1);
+        common::RigheContate contate(p, RigheCoppiePerPagina,
+                                     [&](int pagina) { StampaIntestazionePagina(p, d, pagina); });
         for (std::size_t r = 1; r <= n; ++r) {
             const RigaCoppiaStampa& riga = d.Righe[r - 1];
             p.Tab(4);
@@ -86,10 +88,7 @@ void StampaCoppieAmbetto(ui::Printer& p, const DatiCoppieAmbetto& d, int copie) 
             p.PrintInline(vb::ADestra(riga.Frequenza, 5));
             p.Tab(26);
             p.Print(riga.Ambetti);
-            if (r < n && r % RigheCoppiePerPagina == 0) {
-                p.NewPage();
-                StampaIntestazionePagina(p, d, ++pagina);
-            }
+            contate.DopoRiga(r < n);
         }
     }
 }

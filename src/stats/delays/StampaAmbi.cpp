@@ -1,7 +1,8 @@
 #include "stats/delays/StampaAmbi.h"
 
-#include "common/StampaProtetta.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
+#include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "stats/delays/frmAmbi.h"
@@ -103,8 +104,8 @@ void StampaAmbi(frmAmbi& f) {
         const int righe = std::max(contaRitardi, contaFrequenze);
         for (int copia = 1; copia <= copie; ++copia) {
             if (copia > 1) p.NewPage();
-            int pagina = 1;
-            StampaIntestazioneAmbi(p, testa, pagina);
+            StampaIntestazioneAmbi(p, testa, 1);
+            common::RigheContate contate(p, RighePagina, [&](int pagina) { StampaIntestazioneAmbi(p, testa, pagina); });
             for (int i = 1; i <= righe; ++i) {
                 if (i <= contaRitardi) {
                     const auto celle = CelleRitardi(ritardi[static_cast<std::size_t>(i - 1)], 7);
@@ -123,10 +124,7 @@ void StampaAmbi(frmAmbi& f) {
                     }
                 }
                 p.Print();
-                if (i % RighePagina == 0 && i < righe) {
-                    p.NewPage();
-                    StampaIntestazioneAmbi(p, testa, ++pagina);
-                }
+                contate.DopoRiga(i < righe);
             }
         }
     });

@@ -153,6 +153,8 @@ void StampaFrequenze(ui::Printer& p, int copie, const FrequenzeMostrate& m) {
         if (top15) {
             testata(false);
             for (int w = 0; w <= 9; ++w) {
+                // A wheel's numbers and their frequencies stay on one sheet.
+                p.KeepLines(2);
                 p.Font.Bold = true;
                 p.Tab(2);
                 p.PrintInline(NomeRuota(w + 1));

@@ -162,6 +162,8 @@ void StampaTop15Ritardi(ui::Printer& p, int copie, const common::IntestazioneAna
     for (int copia = 0; copia < copie; ++copia) {
         StampaIntestazione(p, t, false);
         for (std::size_t w = 0; w < 10; ++w) {
+            // A wheel's numbers and their delays stay on one sheet.
+            p.KeepLines(2);
             p.Font.Bold = true;
             p.Tab(2);
             p.PrintInline(NomeRuotaRitardi(static_cast<int>(w)));

@@ -1,8 +1,10 @@
 #include "stats/delays/StampaRitardoSincrono.h"
 
+#include "common/RighePagina.h"
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 namespace stats {
@@ -74,6 +76,12 @@ public:
     }
 
     void NuovaPagina() { p_.NewPage(); }
+    void TieniInsieme(int linee) { p_.KeepLines(linee); }
+    // The rows the page holds below the table's head and above its closing lines: massimo
+    // where they fit, else as many as fit.
+    int RigheCheStanno(int massimo, int chiusura) const {
+        return std::max(1, common::RigheCheStanno(p_, massimo + chiusura) - chiusura);
+    }
 
 private:
     ui::Printer& p_;
@@ -81,21 +89,60 @@ private:
     const std::array<std::string, 3>& testata_;
 };
 
+// A table printed page by page: every page opens with the heading block and the table's
+// head, holds its count of rows (fewer where the sheet has no room for them, as when a copy
+// starts low on a sheet after the one before) and closes the table; after the last row of a
+// full page a new page begins whether rows remain or not. The printer never has to start a
+// sheet of its own, which would carry neither the heading nor the closing lines.
+class PagineTabella {
+public:
+    PagineTabella(Foglio& f, int massimo, int chiusura, std::function<void(int pagina)> apri,
+                  std::function<void()> chiudi)
+        : f_(f), massimo_(massimo), chiusura_(chiusura), apri_(std::move(apri)), chiudi_(std::move(chiudi)) {
+        // The heading block (5 lines) and the table's head (4) start a sheet with a row under
+        // them and the closing lines, or go to the next sheet whole.
+        f_.TieniInsieme(9 + 1 + chiusura_);
+        Apri();
+    }
+    void DopoRiga() {
+        if (++righe_ < limite_) return;
+        chiudi_();
+        f_.NuovaPagina();
+        ++pagina_;
+        Apri();
+    }
+    void Fine() { chiudi_(); }
+
+private:
+    void Apri() {
+        apri_(pagina_);
+        limite_ = f_.RigheCheStanno(massimo_, chiusura_);
+        righe_ = 0;
+    }
+    Foglio& f_;
+    int massimo_;
+    int chiusura_;
+    std::function<void(int)> apri_;
+    std::function<void()> chiudi_;
+    int pagina_ = 1;
+    int limite_ = 0;
+    int righe_ = 0;
+};
+
 void StampaSituazione(Foglio& f, const PaginaSituazione& mostrata) {
-    int pagina = 1;
-    auto testaTabella = [&] {
-        f.Testata(pagina);
-        f.Riga({{3, RegolaSituazione}});
-        f.Riga({{3, IntestazioneSituazione}});
-        f.Riga({{3, RegolaSituazione}});
-        f.Riga({{3, "|"}, {14, BarreSituazione}});
-    };
-    auto chiusura = [&] {
-        f.Riga({{3, "|"}, {14, BarreSituazione}});
-        f.Riga({{3, RegolaSituazione}});
-    };
-    testaTabella();
-    int righe = 0;
+    PagineTabella pagine(
+        f, RigheSituazione, 2,
+        [&](int pagina) {
+            f.Testata(pagina);
+            f.Riga({{3, RegolaSituazione}});
+            f.Riga({{3, IntestazioneSituazione}});
+            f.Riga({{3, RegolaSituazione}});
+            f.Riga({{3, "|"}, {14, BarreSituazione}});
+        },
+        [&] {
+            f.Riga({{3, "|"}, {14, BarreSituazione}});
+            f.Riga({{3, RegolaSituazione}});
+        });
     for (const VoceSituazione& v : mostrata.Elenco) {
         const GruppoSincrono& g = mostrata.Gruppi.at(v.Gruppo);
         std::vector<Pezzo> riga{{3, "|"}, {8, std::to_string(g.RitardoCronologico)}, {14, "|"}};
@@ -112,16 +159,9 @@ void StampaSituazione(Foglio& f, const PaginaSituazione& mostrata) {
         if (const Pezzo nota = NotaBreve(v.Migliore ? g.Livello : 0); nota.Colonna) riga.push_back(nota);
         riga.push_back({78, "|"});
         f.Riga(riga);
-        // A full page closes its table and opens the next, even when no row is left for it.
-        if (++righe == RigheSituazione) {
-            chiusura();
-            f.NuovaPagina();
-            ++pagina;
-            testaTabella();
-            righe = 0;
-        }
+        pagine.DopoRiga();
     }
-    chiusura();
+    pagine.Fine();
 }
 
 void StampaRls1Globale(Foglio& f, const PaginaRls1Globale& mostrata, int livello) {
@@ -132,28 +172,23 @@ void StampaRls1Globale(Foglio& f, const PaginaRls1Globale& mostrata, int livello
         return "| Numero | " + IntestazioneRls1Attuale(mostrata.Livello) + " | " +
                IntestazioneRls1Storico(mostrata.Livello) + " |    Note    |";
     };
-    int pagina = 1;
-    auto testaTabella = [&] {
-        f.Testata(pagina);
-        f.Riga({{3, regola}});
-        f.Riga({{3, intestazione()}});
-        f.Riga({{3, regola}});
-        f.Riga({});
-    };
-    testaTabella();
-    int righe = 0;
+    PagineTabella pagine(
+        f, RigheRls1, 0,
+        [&](int pagina) {
+            f.Testata(pagina);
+            f.Riga({{3, regola}});
+            f.Riga({{3, intestazione()}});
+            f.Riga({{3, regola}});
+            f.Riga({});
+        },
+        [] {});
     for (int x : mostrata.Elenco) {
         const Rls1Numero& n = mostrata.Risultato.Numeri.at(static_cast<std::size_t>(x));
         f.Riga({{8, std::to_string(x)},
                 {21, n.Attuale > 0 ? TestoRapportoSincrono(n.Attuale) : "---"},
                 {largo ? 46 : 45, n.Storico > 0 ? TestoRapportoSincrono(n.Storico) : "---"},
                 {largo ? 65 : 63, NotaRls1Globale(mostrata.Risultato, x)}});
-        if (++righe == RigheRls1) {
-            f.NuovaPagina();
-            ++pagina;
-            testaTabella();
-            righe = 0;
-        }
+        pagine.DopoRiga();
     }
 }
 
@@ -161,21 +196,20 @@ void StampaRls1Multiruota(Foglio& f, const PaginaRls1Multiruota& mostrata) {
     std::vector<Pezzo> barre{{3, "|"}, {12, "|"}};
     for (int w = 1; w <= 10; ++w) barre.push_back({5 * w + 12, "|"});
     barre.push_back({77, "|"});
-    int pagina = 1;
-    auto testaTabella = [&] {
-        f.Testata(pagina);
-        f.Riga({{3, RegolaMultiruota}});
-        f.Riga({{3, IntestazioneMultiruota}});
-        f.Riga({{3, RegolaMultiruota}});
-        f.Riga(barre);
-    };
-    auto chiusura = [&] {
-        f.Riga(barre);
-        f.Riga({{3, RegolaMultiruota}});
-    };
-    testaTabella();
+    PagineTabella pagine(
+        f, RigheRls1, 2,
+        [&](int pagina) {
+            f.Testata(pagina);
+            f.Riga({{3, RegolaMultiruota}});
+            f.Riga({{3, IntestazioneMultiruota}});
+            f.Riga({{3, RegolaMultiruota}});
+            f.Riga(barre);
+        },
+        [&] {
+            f.Riga(barre);
+            f.Riga({{3, RegolaMultiruota}});
+        });
     const RisultatoRls1Multiruota& r = mostrata.Risultato;
-    int righe = 0;
     for (int x : mostrata.Elenco) {
         const auto ux = static_cast<std::size_t>(x);
         std::vector<Pezzo> riga{{3, "|"}, {8, std::to_string(x)}, {12, "|"}};
@@ -188,15 +222,9 @@ void StampaRls1Multiruota(Foglio& f, const PaginaRls1Multiruota& mostrata) {
         riga.push_back({66, TestoRapportoSincrono(r.Totale[ux])});
         riga.push_back({77, "|"});
         f.Riga(riga);
-        if (++righe == RigheRls1) {
-            chiusura();
-            f.NuovaPagina();
-            ++pagina;
-            testaTabella();
-            righe = 0;
-        }
+        pagine.DopoRiga();
     }
-    chiusura();
+    pagine.Fine();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "stats/games/StampaSestine.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -50,14 +51,16 @@ void StampaSestine(ui::Printer& p, int copie, const SestineMostrate& m) {
     p.Font.Size = 12;
     for (int copia = 0; copia < copie; ++copia) {
         if (copia > 0) p.NewPage();
-        int pagina = 1;
         p.Font.Bold = false;
         p.Print();
         common::StampaCentrata(p, Titolo1(m));
         common::StampaCentrata(p, Titolo2(m));
-        TestataSestine(p, pagina);
-        int sullaPagina = 0;
-        for (const auto& r : m.Righe) {
+        TestataSestine(p, 1);
+        // The sheet holds 51 rows when they fit under its heading, else what fits; every sheet
+        // opens with the heading and its number within the copy.
+        common::RigheContate contate(p, 51, [&](int pagina) { TestataSestine(p, pagina); });
+        for (std::size_t n = 0; n < m.Righe.size(); ++n) {
+            const auto& r = m.Righe[n];
             p.Tab(8);
             p.PrintInline(r[0]);
             for (std::size_t i = 1; i <= 6; ++i) {
@@ -70,11 +73,7 @@ void StampaSestine(ui::Printer& p, int copie, const SestineMostrate& m) {
             p.PrintInline(vb::ADestra(r[8], 2));
             p.Tab(67);
             p.Print(vb::ADestra(r[9], 3));
-            if (++sullaPagina == 51) {
-                sullaPagina = 0;
-                p.NewPage();
-                TestataSestine(p, ++pagina);
-            }
+            contate.DopoRiga(n + 1 < m.Righe.size());
         }
     }
 }

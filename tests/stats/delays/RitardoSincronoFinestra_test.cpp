@@ -275,8 +275,10 @@ TEST_F(RitardoSincronoFinestra, Rls1MultiruotaNeeds401DrawsListsAndPrints) {
 
     platform.AnswerPrinter(1);
     Esegui("click frmRitardoSincrono.cmdStampa(2)\n");
+    // A sheet holds 45 of the 46 rows under the heading and above the closing lines, so the 90
+    // numbers fill two sheets and, the second being full, a third opens with the heading alone.
     const auto pagine = Pagine();
-    ASSERT_EQ(pagine.size(), 2u);
+    ASSERT_EQ(pagine.size(), 3u);
     const auto& p = pagine[0];
     EXPECT_EQ(p[2], std::string(25, ' ') + "Dal " + DataDi(20) + " al " + DataDi(420));
     EXPECT_EQ(p[6], "  | Numero | BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | Rapp. totale |");
