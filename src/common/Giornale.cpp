@@ -109,8 +109,8 @@ Riscontro Confronta(const std::filesystem::path& file, const std::string& impron
         return Riscontro::Incerto;
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0) return Riscontro::Incerto;
-    const std::string ora = std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
-                            std::to_string(st.st_mtim.tv_nsec);
+    const std::string ora =
+        std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
     return impronta.substr(a + 1) == ora ? Riscontro::Stesso : Riscontro::Altro;
 }
 
@@ -588,7 +588,9 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
     std::vector<std::filesystem::path> lasciati;
     if (!MettiAlPosto(giornale.parent_path(), c.voci, &lasciati)) return false;
     std::string avvisi;
-    const auto aggiungi = [&avvisi](const std::string& testo) { avvisi += (avvisi.empty() ? "" : "\r\n\r\n") + testo; };
+    const auto aggiungi = [&avvisi](const std::string& avviso) {
+        avvisi += (avvisi.empty() ? "" : "\r\n\r\n") + avviso;
+    };
     for (const auto& file : lasciati) aggiungi(MessaggioRimozioneIncerta(giornale, file));
     if (!Chiudi(giornale, c.voci)) aggiungi(MessaggioNonChiuso(giornale));
     if (rifiuto && !avvisi.empty()) *rifiuto = avvisi;

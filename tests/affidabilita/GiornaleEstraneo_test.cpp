@@ -158,11 +158,12 @@ TEST(GiornaleEstraneo, AJournalThroughALinkIsNeverCarriedOutByAWriteOfTheRun) {
         ui::HeadlessPlatform platform;
         std::unique_ptr<script::Runner> runner;
         ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
-        std::istringstream in("open frmRicercaLiberaDoppia\nset frmRicercaLiberaDoppia.txtDistanza(1) 12\n"
-                              "set frmRicercaLiberaDoppia.txtDistanza(2) 31\nset frmRicercaLiberaDoppia.txtAmbata(0) 42\n"
-                              "set frmRicercaLiberaDoppia.txtAmbata(1) 43\nset frmRicercaLiberaDoppia.txtNomeGruppo prova\n"
-                              "click frmRicercaLiberaDoppia.cmdAggiungi\nclick frmRicercaLiberaDoppia.cmdSalva\n"
-                              "dump messages\n");
+        std::istringstream in(
+            "open frmRicercaLiberaDoppia\nset frmRicercaLiberaDoppia.txtDistanza(1) 12\n"
+            "set frmRicercaLiberaDoppia.txtDistanza(2) 31\nset frmRicercaLiberaDoppia.txtAmbata(0) 42\n"
+            "set frmRicercaLiberaDoppia.txtAmbata(1) 43\nset frmRicercaLiberaDoppia.txtNomeGruppo prova\n"
+            "click frmRicercaLiberaDoppia.cmdAggiungi\nclick frmRicercaLiberaDoppia.cmdSalva\n"
+            "dump messages\n");
         std::ostringstream out;
         runner->Run(in, out);
         prova::Termina();

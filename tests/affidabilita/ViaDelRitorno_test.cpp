@@ -98,7 +98,8 @@ protected:
         std::size_t n = 600;
         while (std::string(serie[n].Data + 4, 4) == std::string(serie[n - 1].Data + 4, 4)) ++n;
         const auto da = [&serie](std::size_t a, std::size_t b) {
-            return std::vector(serie.begin() + static_cast<std::ptrdiff_t>(a), serie.begin() + static_cast<std::ptrdiff_t>(b));
+            return std::vector(serie.begin() + static_cast<std::ptrdiff_t>(a),
+                               serie.begin() + static_cast<std::ptrdiff_t>(b));
         };
         const fs::path m = modello.path();
         WriteFile(m / "Archivi/Estrazioni.ind", prova::Bytes(da(0, n)));
@@ -207,7 +208,8 @@ TEST_F(ViaDelRitorno, AKillAtAnyCallOfTheWayBackWithoutHardLinksLeavesEveryArchi
 // removes the old settings with them.
 TEST_F(ViaDelRitorno, AResetCutShortEndsWholeOnTheCopyOfItsFolderOnAnotherDisk) {
     const fs::path altro = "/dev/shm";
-    struct stat qui {}, la {};
+    struct stat qui {
+    }, la{};
     if (::stat(cartella.path().c_str(), &qui) != 0 || ::stat(altro.c_str(), &la) != 0 || qui.st_dev == la.st_dev)
         GTEST_SKIP() << "no other file system at " << altro;
     const CasoRitorno reset{"the reset", {}, true};

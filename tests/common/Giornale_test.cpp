@@ -11,11 +11,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using testsupport::ReadFile;
@@ -302,8 +302,9 @@ TEST_F(Giornale, ARemovalWhoseRecordCannotTellEndsWithItsChange) {
     }
     // Made already, its journal carried out again: the settings saved since stay, and are told.
     WriteFile(ini, "[Settings]\r\nFinePeriodo=9000\r\n");
-    WriteFile(giornale, "Quintara giornale 1\nC\nS\n" + voce("Archivi/anni.ind") + voce("Archivi/.anni.ind.tmp-AAAAAA") +
-                            "R\n" + voce("IniFile/Quintara11.ini") + "I\n" + voce("garbage"));
+    WriteFile(giornale, "Quintara giornale 1\nC\nS\n" + voce("Archivi/anni.ind") +
+                            voce("Archivi/.anni.ind.tmp-AAAAAA") + "R\n" + voce("IniFile/Quintara11.ini") + "I\n" +
+                            voce("garbage"));
     std::string avviso;
     EXPECT_TRUE(common::CompletaGiornale(giornale, &avviso));
     EXPECT_EQ(ReadFile(ini), "[Settings]\r\nFinePeriodo=9000\r\n");

@@ -80,7 +80,8 @@ EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinaz
     scrittura.Sostituisci(destinazione, std::move(bytes));
     if (!scrittura.Esegui()) {
         e.errore = "Impossibile scrivere il file " + destinazione.string() + ": esportazione non effettuata.";
-        if (const std::string motivo = common::GiornaleRifiutato(giornale); !motivo.empty()) e.errore += "\r\n\r\n" + motivo;
+        if (const std::string motivo = common::GiornaleRifiutato(giornale); !motivo.empty())
+            e.errore += "\r\n\r\n" + motivo;
         return e;
     }
     e.scritto = true;

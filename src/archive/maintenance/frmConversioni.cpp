@@ -31,7 +31,8 @@ std::string frmConversioni::Scrivi(const std::vector<std::pair<const char*, std:
     if (!scrittura.Esegui()) {
         std::string errore = "Impossibile scrivere il file " +
                              (file.empty() ? std::string() : common::PercorsoFile(file.front().first).string());
-        if (const std::string motivo = common::GiornaleRifiutato(giornale); !motivo.empty()) errore += "\r\n\r\n" + motivo;
+        if (const std::string motivo = common::GiornaleRifiutato(giornale); !motivo.empty())
+            errore += "\r\n\r\n" + motivo;
         return errore;
     }
     return {};

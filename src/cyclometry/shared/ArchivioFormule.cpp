@@ -143,7 +143,8 @@ bool ElencoFormule::Salva(const std::vector<std::uint64_t>& ordine) {
     rifiutoScrittura_.clear();
     if (!ScriviFormule(cartella_, file_, formule)) {
         if (const std::string motivo = common::GiornaleRifiutato(GiornaleFormule(cartella_, file_)); !motivo.empty())
-            rifiutoScrittura_ = "Impossibile salvare l'archivio delle formule: le modifiche non sono state salvate.\r\n\r\n" + motivo;
+            rifiutoScrittura_ =
+                "Impossibile salvare l'archivio delle formule: le modifiche non sono state salvate.\r\n\r\n" + motivo;
         return false;
     }
     voci_ = std::move(ordinate);
