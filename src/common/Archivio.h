@@ -35,18 +35,27 @@ public:
 
     // Reads the whole file. A missing or unreadable file gives an empty archive and false.
     bool Apri(const std::filesystem::path& file) {
+        Chiudi();
         file_ = file;
         return Riapri();
     }
+    // Reads the file again. A missing file gives an empty archive; one there that can't be read
+    // (a read error) leaves the records as they were, not Letto: a failed read empties nothing a
+    // window still counts on, and nothing is written from them.
     bool Riapri() {
-        records_.clear();
-        avanzo_ = 0;
         std::string bytes;
-        if (file_.empty() || !detail::LeggiRecord(file_, Lunghezza, bytes, avanzo_)) {
+        std::size_t avanzo = 0;
+        if (file_.empty() || !detail::LeggiRecord(file_, Lunghezza, bytes, avanzo)) {
             letto_ = file_.empty() || detail::Mancante(file_);
+            if (letto_) {
+                records_.clear();
+                avanzo_ = 0;
+            }
             return false;
         }
         letto_ = true;
+        avanzo_ = avanzo;
+        records_.clear();
         records_.resize(bytes.size() / Lunghezza);
         if (!records_.empty()) std::memcpy(records_.data(), bytes.data(), records_.size() * Lunghezza);
         return true;

@@ -86,13 +86,18 @@ std::string MemorizzaEstrazione(std::int32_t cod, const RecordEstrazione& record
     if (nuova) cod = c.Estrazioni.Conta() + 1;
     if (std::string danno = common::RifiutoPerDanno(false); nuova && !danno.empty()) return danno;
     if (std::string rifiuto = ControllaData(c.Estrazioni, cod, data, nuova); !rifiuto.empty()) return rifiuto;
+    // Boxes a draw of its age does not hold stay missing, whatever they show: its age is told by
+    // the archive just read, not by what the window counted before.
+    RecordEstrazione r = record;
+    if (NumeriPerEstrazione(cod, c.PrimaEstrazioneRuota[11]) == 50)
+        for (auto& n : r.Ruote[10]) n = 0;
 
     try {
         // The archive and its year index change together or not at all.
-        common::ScriviEstrazioni(cod, std::span<const RecordEstrazione>(&record, 1));
+        common::ScriviEstrazioni(cod, std::span<const RecordEstrazione>(&r, 1));
     } catch (const std::exception&) {
         common::RicontaArchivi();
-        return "Errore scrivendo l'archivio delle estrazioni: l'estrazione non è stata memorizzata.";
+        return MessaggioScritturaFallita("l'estrazione non è stata memorizzata.");
     }
     common::RicontaArchivi();
     return {};
@@ -126,7 +131,7 @@ std::string MemorizzaEstrazioneSuper(std::int32_t cod, const common::RecordSuper
         common::ScriviEstrazioniSuper(cod, std::span<const common::RecordSuperEnalotto>(&record, 1));
     } catch (const std::exception&) {
         common::RicontaArchivi();
-        return "Errore scrivendo l'archivio delle estrazioni: l'estrazione non è stata memorizzata.";
+        return MessaggioScritturaFallita("l'estrazione non è stata memorizzata.");
     }
     common::RicontaArchivi();
     return {};

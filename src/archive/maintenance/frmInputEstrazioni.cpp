@@ -118,9 +118,6 @@ bool frmInputEstrazioni::cmdMemorizza_Click() {
     const char* domanda = "Ci sono numeri uguali su stessa ruota. Memorizzi ugualmente ? ";
     if (!Comune::ConfermaSalvataggio(*this, d, doppio, domanda)) return false;
     common::RecordEstrazione r = RecordDallaFinestra();
-    // Boxes a draw of its age does not hold stay missing, whatever they show.
-    if (d == 50)
-        for (auto& n : r.Ruote[10]) n = 0;
     cmdMemorizza.SetEnabled(false);
     std::string errore = MemorizzaEstrazione(Cod, r, nuova);
     if (!errore.empty()) {

@@ -3,6 +3,7 @@
 
 #include "archive/Windows.h"
 #include "archive/maintenance/frmInputEstrazioni.h"
+#include "common/FileAtomico.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
 
@@ -200,6 +201,43 @@ dump frmInputEstrazioni.cmdMemorizza enabled
     std::string dopo = ReadFile(dir / "Archivi/Estrazioni.ind");
     EXPECT_EQ(dopo.substr(66 + 3, 8), "31122023");
     EXPECT_EQ(dopo.substr(0, 66), archivio.substr(0, 66));
+}
+
+// Reads of the Lotto archive that fail, as a disk's read errors do: the next ones counted down.
+int lettureGuaste = 0;
+bool LetturaGuasta(const std::filesystem::path& file) {
+    return file.filename() == "Estrazioni.ind" && lettureGuaste > 0 && lettureGuaste-- > 0;
+}
+
+// The archive unreadable at "Memorizza" (the read and its retry fail): the refusal is told, the
+// draws in memory stay as they were, and the store made once the disk reads again, by a second
+// "Memorizza" or by the save offered at closing, keeps every number typed, the Nazionale's too.
+TEST_F(InputEstrazioni, ADrawStoredAfterAFailedReadKeepsItsNazionale) {
+    std::vector<prova::Ruota> undici;
+    for (int w = 0; w < 11; ++w) undici.push_back({w + 1, w + 21, w + 41, w + 61, w + 81});
+    for (const std::string dopo : {"click frmInputEstrazioni.cmdMemorizza\nclose frmInputEstrazioni\n",
+                                   "answer msgbox yes\nclose frmInputEstrazioni\n"}) {
+        SCOPED_TRACE(dopo);
+        Lotto({prova::Estrazione("28/12/2023", undici, 150), prova::Estrazione("30/12/2023", undici, 151)});
+        const std::string prima = ReadFile(dir / "Archivi/Estrazioni.ind");
+        Esegui("open frmInputEstrazioni\nclick frmInputEstrazioni.cmdNuova\n"
+               "set frmInputEstrazioni.Text1 \"" +
+               Cinquantacinque() + "\"\nclick frmInputEstrazioni.cmdInserisci\n");
+        lettureGuaste = 2;
+        common::ImpostaGuastoLettura(LetturaGuasta);
+        const std::string rifiuto = Esegui("click frmInputEstrazioni.cmdMemorizza\ndump messages\n"
+                                           "dump frmInputEstrazioni.lblTotaleEstrazioni caption\n");
+        common::ImpostaGuastoLettura(nullptr);
+        EXPECT_NE(rifiuto.find("Impossibile leggere l'archivio delle estrazioni"), std::string::npos) << rifiuto;
+        EXPECT_EQ(rifiuto.substr(rifiuto.rfind('\n', rifiuto.size() - 2) + 1), "2\n") << "the draws in memory kept";
+        EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), prima);
+        Esegui(dopo);
+        const std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+        ASSERT_EQ(archivio.size(), 3u * 66);
+        std::string attesi;
+        for (int k = 1; k <= 55; ++k) attesi += static_cast<char>(k);
+        EXPECT_EQ(archivio.substr(2 * 66 + 11, 55), attesi) << "every wheel stored, the Nazionale too";
+    }
 }
 
 } // namespace
