@@ -190,6 +190,7 @@ void frmRicercaNumeriLaterali::AzzeraRisultati() {
     Griglia = {};
     RipristinaColoriGriglia();
     ListView1.Clear();
+    calcolata_ = false;
     cmdCopia.SetEnabled(false);
 }
 
@@ -329,12 +330,14 @@ void frmRicercaNumeriLaterali::cmdCalcola_Click() {
         ProgressBar1.SetMax(fine - inizio);
         ListView1.Clear();
         Righe.Svuota();
+        calcolata_ = false;
         return RicercaLaterali(
             c.Estrazioni.Tutti(), RuotaAnalizzata, inizio, fine, in, [&e](std::int32_t v) { e.Progresso(v); },
             [&e] { return e.Stop(); });
     });
     // A stopped search lists nothing and leaves the totals of the last one.
     if (!esito.Avviata || esito.Fermata) return;
+    calcolata_ = true;
     const RisultatoLaterali& r = esito.Righe;
     const std::string sigla = c.SigleRuote[static_cast<std::size_t>(RuotaAnalizzata)];
     int progressivo = 0;
@@ -514,6 +517,7 @@ void frmRicercaNumeriLaterali::cmdCopia_Click() {
 }
 
 void frmRicercaNumeriLaterali::cmdStampa_Click() {
+    if (!calcolata_) return;
     // The bar stays hidden only while the pages are drawn.
     struct BarraNascosta {
         ui::Control& barra;

@@ -224,6 +224,8 @@ private:
     ui::Form* Browser(bool apri);
 
     bool inAmbi_ = false, inIsotopi_ = false;
+    // The list holds a finished search's rows: until then the printout has nothing to print.
+    bool calcolata_ = false;
     ui::Form* browser_ = nullptr;
 };
 

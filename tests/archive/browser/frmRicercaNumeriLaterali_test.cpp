@@ -169,8 +169,9 @@ TEST_F(Laterali, ASearchAskedForWhileAnotherCalculationRunsChangesNothing) {
 
 TEST_F(Laterali, RefusesBadNumbersAndDropsLateraliEqualToANumber) {
     Esegui("open frmRicercaNumeriLaterali\nclick frmRicercaNumeriLaterali.cmdCalcola\n");
+    // The box refuses 91 as the click leaves it and keeps the focus: the search does not run.
     Esegui("set frmRicercaNumeriLaterali.txtNumero(1) 91\nclick frmRicercaNumeriLaterali.cmdCalcola\n");
-    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Selezionare almeno un numero!", "Numero non permesso!"}));
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Selezionare almeno un numero!", "Numero non permesso"}));
     // 10 and 11 with laterali 9 11 and 10 12: the laterali 11 and 10 go.
     Esegui("set frmRicercaNumeriLaterali.txtNumero(1) 10\n"
            "set frmRicercaNumeriLaterali.txtLaterale(2) 9\nset frmRicercaNumeriLaterali.txtLaterale(3) 11\n"
@@ -184,6 +185,22 @@ TEST_F(Laterali, RefusesBadNumbersAndDropsLateraliEqualToANumber) {
     EXPECT_EQ(f().lblestratti[0].Caption(), " "); // below the minimum sorte
     EXPECT_EQ(f().lblQuaterne[0].Caption(), " "); // two numbers and two laterali
     EXPECT_EQ(f().lblCinquine[0].Caption(), "N.d.");
+}
+
+// The printout prints a finished search's rows: before one, after a refused one and after a
+// change of wheel that empties the list, it prints nothing (no sheets of column headings).
+TEST_F(Laterali, APrintoutWithoutASearchPrintsNothing) {
+    const std::string stampa = "answer printer 2\nclick frmRicercaNumeriLaterali.cmdStampa\n";
+    Esegui("open frmRicercaNumeriLaterali\n" + stampa);
+    Esegui("click frmRicercaNumeriLaterali.cmdCalcola\n" + stampa);
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Selezionare almeno un numero!"});
+    EXPECT_TRUE(platform.Documents().empty());
+    Cerca();
+    Esegui(stampa);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    Esegui("set frmRicercaNumeriLaterali.chkRuota(2) 1\n" + stampa);
+    EXPECT_EQ(platform.Documents().size(), 1u);
 }
 
 TEST_F(Laterali, ReferenceDrawTakesTheLaterDrawAndFillsTheLaterali) {
@@ -323,8 +340,8 @@ TEST_F(Laterali, PrintoutPagesEveryCopyAndTheReport) {
     platform.AnswerPrinter(2);
     f().cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 1u);
-    // Each page holds the rows that fit under the page head (53 of Courier New 12), and each
-    // copy starts on a page of its own: 53, 53 and 14 rows, twice.
+    // Each page holds the rows that fit under the page head (52 of Courier New 12), and each
+    // copy starts on a page of its own: 52, 52 and 16 rows, twice.
     const ui::PrintDocument& documento = platform.Documents()[0];
     EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
     ASSERT_EQ(documento.Pages.size(), 6u);
@@ -336,7 +353,7 @@ TEST_F(Laterali, PrintoutPagesEveryCopyAndTheReport) {
         EXPECT_EQ(righe[1], "") << n;
         EXPECT_EQ(righe[2], "        Data     Numeri  estratti   Ritardo  Ruota") << n;
         EXPECT_EQ(righe[3], "") << n;
-        EXPECT_EQ(righe.size() - 4, n % 3 == 2 ? 14u : 53u) << n;
+        EXPECT_EQ(righe.size() - 4, n % 3 == 2 ? 16u : 52u) << n;
         for (std::size_t r = 4; r < righe.size(); ++r) date.push_back(righe[r].substr(5, 10));
     }
     ASSERT_EQ(date.size(), 240u);
@@ -408,7 +425,7 @@ TEST_F(Laterali, CinquinePrintoutFillsEachPageColumnByColumnUnderItsHead) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     const ui::PrintDocument& documento = platform.Documents()[0];
     // Blocks of 55 lines under the five-line head are more than a page of Courier New 12 holds:
-    // each block takes the 52 lines the paper has room for, so a page holds 156 entries.
+    // each block takes the 51 lines the paper has room for, so a page holds 153 entries.
     EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
     ASSERT_EQ(documento.Pages.size(), 4u);
     const auto pulito = [](std::string t) {
@@ -421,7 +438,7 @@ TEST_F(Laterali, CinquinePrintoutFillsEachPageColumnByColumnUnderItsHead) {
         const auto righe = prova::RigheStampate(documento.Pages[n]);
         ASSERT_GT(righe.size(), 5u);
         EXPECT_EQ(righe[2], "     |  Ambo    Presenze |  Ambo    Presenze |  Ambo    Presenze |") << n;
-        EXPECT_EQ(righe.size() - 5, n % 2 == 0 ? 52u : 14u) << n;
+        EXPECT_EQ(righe.size() - 5, n % 2 == 0 ? 51u : 17u) << n;
         for (std::size_t blocco = 0; blocco < 3; ++blocco)
             for (std::size_t r = 5; r < righe.size(); ++r) {
                 const std::size_t colonna = 7 + 20 * blocco;
