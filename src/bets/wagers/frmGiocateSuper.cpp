@@ -282,7 +282,7 @@ int frmGiocateSuper::SalvaGiocate(std::string path) {
         if (path.empty()) return 2;
     }
     if (!ScriviGiocateSuper(path, Giocate())) {
-        ui::MsgBox("Impossibile salvare il file " + path, ui::vbCritical, "Errore");
+        AvvisaSalvataggioFallito(path);
         return 2;
     }
     fileGiocate_ = path;

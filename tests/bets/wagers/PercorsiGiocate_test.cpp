@@ -151,8 +151,8 @@ TEST_F(PercorsiGiocate, ClosingSavesAListThatHasItsFileWithoutAQuestion) {
     }
 }
 
-// A save at closing that the disk refuses is told, and the window stays open with its bets
-// and the file as it was; once the disk works again, closing saves them all.
+// A save at closing that the disk refuses is told in the same words in every game, and the window
+// stays open with its bets and the file as it was; once the disk works again, closing saves them all.
 TEST_F(PercorsiGiocate, ClosingWhenTheSaveFailsKeepsTheWindowItsBetsAndTheOldFile) {
     for (const Finestra& f : finestre) {
         SCOPED_TRACE(f.nome);
@@ -174,7 +174,9 @@ TEST_F(PercorsiGiocate, ClosingWhenTheSaveFailsKeepsTheWindowItsBetsAndTheOldFil
         const std::size_t nomi = nomiIn();
         std::string out = Script("close " + w + "\ndump messages\n");
         common::ImpostaGuastoDisco(nullptr);
-        EXPECT_NE(out.find("MsgBox"), std::string::npos) << out;
+        EXPECT_NE(out.find("MsgBox \"Impossibile salvare il file " + file.string() + "\" \"16\" \"Errore\""),
+                  std::string::npos)
+            << out;
         ASSERT_NE(ui::app().FindLoaded(w), nullptr) << out;
         EXPECT_EQ(testsupport::ReadFile(file), prima);
         EXPECT_EQ(ContaRighe(Script(Righe(w)), "2\t"), 1u) << "both bets still listed";
