@@ -1,5 +1,6 @@
 #include "rational/methods/StampaGruppiFormazione.h"
 
+#include "common/RighePagina.h"
 #include "ui/Printer.h"
 #include "ui/TextMetrics.h"
 #include "vb/vb.h"
@@ -69,25 +70,15 @@ void TestataRiepilogo(ui::Printer& p, const TestataGruppi& t) {
     Righello(p, 0);
 }
 
-// Counts the rows of a page: past RighePagina a new page with the heading again.
-template <class Testata>
-void Riga(ui::Printer& p, int& contate, int perPagina, Testata&& testata) {
-    if (++contate > perPagina) {
-        p.NewPage();
-        testata();
-        contate = 1;
-    }
-}
-
 } // namespace
 
 void StampaListaGruppi(ui::Printer& p, const TestataGruppi& t, const std::vector<RigaGruppi>& righe) {
     Font(p, t.Font, t.Size);
     TestataLista(p, t);
-    int contate = 0;
-    const int perPagina = std::max(1, t.RighePagina);
-    for (const RigaGruppi& r : righe) {
-        Riga(p, contate, perPagina, [&] { TestataLista(p, t); });
+    // RighePagina rows a page, fewer where the sheet is full first: each page opens with the heading.
+    common::RigheContate contate(p, std::max(1, t.RighePagina), [&] { TestataLista(p, t); });
+    for (std::size_t riga = 0; riga < righe.size(); ++riga) {
+        const RigaGruppi& r = righe[riga];
         const std::string data = r.Data.substr(0, 8);
         for (std::size_t i = 0; i < data.size(); ++i) Carattere(p, 90.0 * static_cast<double>(i), data[i]);
         for (int n = 1; n <= 90 && n <= static_cast<int>(r.Griglia.size()); ++n)
@@ -101,16 +92,16 @@ void StampaListaGruppi(ui::Printer& p, const TestataGruppi& t, const std::vector
                 p.CurrentY = y;
             }
         p.Print();
+        contate.DopoRiga(riga + 1 < righe.size());
     }
 }
 
 void StampaRiepilogoGruppi(ui::Printer& p, const TestataGruppi& t, const RiepilogoGruppi& r, int minimo) {
     Font(p, t.Font, t.Size);
     TestataRiepilogo(p, t);
-    int contate = 0;
-    const int perPagina = std::max(1, t.RighePagina);
-    for (const std::string& riga : r.Righe) {
-        Riga(p, contate, perPagina, [&] { TestataRiepilogo(p, t); });
+    common::RigheContate contate(p, std::max(1, t.RighePagina), [&] { TestataRiepilogo(p, t); });
+    for (std::size_t i = 0; i < r.Righe.size(); ++i) {
+        const std::string& riga = r.Righe[i];
         for (int n = 1; n <= 90 && n <= static_cast<int>(riga.size()); ++n) {
             const char c = riga[static_cast<std::size_t>(n - 1)];
             const bool segnata = c != '.' && c != 'x' && r.Presenze[static_cast<std::size_t>(n)] >= minimo;
@@ -121,6 +112,7 @@ void StampaRiepilogoGruppi(ui::Printer& p, const TestataGruppi& t, const Riepilo
         p.ForeColor = ui::vbBlack;
         p.Font.Underline = false;
         p.Print();
+        contate.DopoRiga(i + 1 < r.Righe.size());
     }
     p.Print();
     p.ForeColor = ui::RGB(255, 0, 0);

@@ -23,10 +23,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 namespace {
 
 using namespace rational::metodi;
+
+std::vector<std::string> Parole(const std::string& testo) {
+    std::istringstream in(testo);
+    std::vector<std::string> parole;
+    for (std::string p; in >> p;) parole.push_back(p);
+    return parole;
+}
 
 class FinestreMetodi : public metodiprova::Finestre {
 protected:
@@ -167,12 +175,18 @@ TEST_F(FinestreMetodi, GruppiFormazioneStopsOnTheStopWindowAndPagesItsPrintouts)
     const RiepilogoGruppi r = Riepilogo(Bari(), 4300, 3);
     std::vector<std::string> rossi;
     for (int n = 1; n <= 90; ++n)
-        if (r.Presenze[static_cast<std::size_t>(n)] >= 3) rossi.emplace_back(1, CaratterePresenza(r.Presenze[static_cast<std::size_t>(n)]));
-    rossi.push_back(r.Risultato);
+        if (r.Presenze[static_cast<std::size_t>(n)] >= 3)
+            rossi.emplace_back(1, CaratterePresenza(r.Presenze[static_cast<std::size_t>(n)]));
     std::vector<std::string> stampati;
     for (const auto& pagina : platform.Documents().at(1).Pages)
         for (const auto& t : prova::TestiColore(pagina, ui::RGB(255, 0, 0))) stampati.push_back(t);
+    ASSERT_GT(stampati.size(), rossi.size());
+    // The result line after them, whole: longer than the sheet is wide, it goes on at the lines below.
+    std::string risultato;
+    for (std::size_t i = rossi.size(); i < stampati.size(); ++i) risultato += stampati[i] + " ";
+    stampati.resize(rossi.size());
     EXPECT_EQ(stampati, rossi);
+    EXPECT_EQ(Parole(risultato), Parole(r.Risultato));
 }
 
 // The summary runs through the runner: every input is off while it counts; Esc or the close box
