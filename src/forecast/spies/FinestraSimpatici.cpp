@@ -594,7 +594,7 @@ void FinestraSimpatici::StampaLista(bool spiati) {
     }
     s.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     if (!lotto) s.DopoRestrizioni = common::DescrizionePosizioniDeterminate(*this);
-    StampaPagineSpie(PagineElencoSpie(s), lotto ? 10 : 12);
+    StampaPagineSpie(s, lotto ? 10 : 12);
     frameSceltaStampa.SetVisible(false);
 }
 

@@ -1,5 +1,6 @@
 #include "forecast/spies/ListeSpie.h"
 
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -8,6 +9,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace forecast::spie {
 
@@ -110,16 +112,23 @@ std::vector<VoceSpia> ElenchiSpie::Voci(const ui::ListView& lista, bool posizion
     return voci;
 }
 
-void StampaPagineSpie(const std::vector<PaginaSpie>& pagine, int dimensione) {
+void StampaPagineSpie(const StampaElencoSpie& elenco, int dimensione) {
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         pr.Font.Name = "Courier New";
         pr.Font.Size = dimensione;
+        // A text wider than the sheet goes on at the next line, and a page holds fewer rows.
+        const auto linee = [&](const std::string& t) {
+            return static_cast<std::size_t>(std::ceil(pr.TextWidth(t) / pr.ScaleWidth()));
+        };
+        const auto pagine =
+            PagineElencoSpie(elenco, static_cast<std::size_t>(common::RigheCheStanno(pr, 1000)), linee);
         for (int copia = 1; copia <= copie; ++copia) {
             for (std::size_t k = 0; k < pagine.size(); ++k) {
                 if (k > 0) pr.NewPage();
                 for (std::size_t i = 0; i < pagine[k].Righe.size(); ++i) {
                     pr.Font.Bold = i < pagine[k].Grassetto;
-                    pr.Print(pagine[k].Righe[i]);
+                    // A row's trailing blanks would only carry it past the edge.
+                    pr.Print(i < pagine[k].Grassetto ? pagine[k].Righe[i] : vb::RTrim(pagine[k].Righe[i]));
                 }
             }
             pr.Print("");

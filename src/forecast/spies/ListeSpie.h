@@ -50,7 +50,8 @@ private:
     ui::ListView& ricercati_;
     common::RigheMostrate<VoceSpia> vociSpiati_, vociRicercati_;
 };
-// Prints the pages copy after copy in Courier New of that size; an empty line closes each copy.
-void StampaPagineSpie(const std::vector<PaginaSpie>& pagine, int dimensione);
+// Prints the list copy after copy in Courier New of that size, in pages that each fit a sheet;
+// an empty line closes each copy.
+void StampaPagineSpie(const StampaElencoSpie& elenco, int dimensione);
 
 } // namespace forecast::spie

@@ -3,6 +3,7 @@
 
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace forecast::spie {
@@ -20,7 +21,7 @@ int MetaPari(int larghezza, std::string_view testo) {
     return static_cast<int>(std::nearbyint((larghezza - static_cast<double>(vb::Len(testo))) / 2.0));
 }
 
-std::size_t QuantiBlocchi(std::size_t voci) { return voci == 0 ? 1 : (voci + 99) / 100; }
+std::size_t QuantiBlocchi(std::size_t voci, std::size_t righe) { return voci == 0 ? 1 : (voci + 2 * righe - 1) / (2 * righe); }
 
 namespace {
 
@@ -58,11 +59,11 @@ void Voce(std::string& riga, const VoceSpia& v, Disposizione d, bool destra, std
 } // namespace
 
 std::vector<std::string> BloccoSpie(const std::vector<VoceSpia>& voci, std::size_t blocco, Disposizione d,
-                                    std::size_t larghezza, std::string_view parola) {
+                                    std::size_t larghezza, std::string_view parola, std::size_t quante) {
     std::vector<std::string> righe;
-    for (std::size_t i = 0; i < 50; ++i) {
+    for (std::size_t i = 0; i < quante; ++i) {
         std::string riga(larghezza, ' ');
-        const std::size_t sinistra = blocco * 100 + i, destra = sinistra + 50;
+        const std::size_t sinistra = blocco * 2 * quante + i, destra = sinistra + quante;
         if (sinistra < voci.size()) Voce(riga, voci[sinistra], d, false, parola);
         if (destra < voci.size()) Voce(riga, voci[destra], d, true, parola);
         righe.push_back(std::move(riga));
@@ -70,9 +71,19 @@ std::vector<std::string> BloccoSpie(const std::vector<VoceSpia>& voci, std::size
     return righe;
 }
 
-std::vector<PaginaSpie> PagineElencoSpie(const StampaElencoSpie& s) {
+std::vector<PaginaSpie> PagineElencoSpie(const StampaElencoSpie& s, std::size_t righeFoglio, const LineeTesto& linee) {
     std::vector<PaginaSpie> pagine;
-    const std::size_t quante = QuantiBlocchi(s.Voci.size());
+    const auto lineeDi = [&](const std::string& t) { return linee ? std::max<std::size_t>(linee(vb::RTrim(t)), 1) : 1; };
+    std::size_t testata = 4 + (s.TitoloPosizioni ? 3 : 0);
+    for (const auto* gruppo : {&s.Testata, &s.Restrizioni})
+        for (const std::string& t : *gruppo) testata += lineeDi(t);
+    if (!s.DopoRestrizioni.empty()) testata += lineeDi(s.DopoRestrizioni);
+    std::size_t lineeRiga = 1;
+    for (const std::string& r : BloccoSpie(s.Voci, 0, s.Righe, s.LarghezzaRighe, s.Parola))
+        lineeRiga = std::max(lineeRiga, lineeDi(r));
+    const std::size_t righe =
+        std::clamp<std::size_t>(righeFoglio > testata ? (righeFoglio - testata) / lineeRiga : 1, 1, RigheBloccoSpie);
+    const std::size_t quante = QuantiBlocchi(s.Voci.size(), righe);
     for (std::size_t b = 0; b < quante; ++b) {
         PaginaSpie p;
         for (const std::string& t : s.Testata)
@@ -93,7 +104,8 @@ std::vector<PaginaSpie> PagineElencoSpie(const StampaElencoSpie& s) {
             p.Righe.emplace_back(TitoloPosizioniSpie);
             p.Righe.emplace_back();
         }
-        for (std::string& r : BloccoSpie(s.Voci, b, s.Righe, s.LarghezzaRighe, s.Parola)) p.Righe.push_back(std::move(r));
+        for (std::string& r : BloccoSpie(s.Voci, b, s.Righe, s.LarghezzaRighe, s.Parola, righe))
+            p.Righe.push_back(std::move(r));
         pagine.push_back(std::move(p));
     }
     return pagine;

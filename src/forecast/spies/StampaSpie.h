@@ -4,6 +4,8 @@
 // blanks into which every field is written from its fixed column and cut at the row's end.
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +37,16 @@ void ScriviInColonna(std::string& riga, std::size_t colonna, std::string_view te
 // The half-to-even whole number nearest to (larghezza - length) / 2.
 int MetaPari(int larghezza, std::string_view testo);
 
-// How many pages or blocks a list of that many rows takes: at least one.
-std::size_t QuantiBlocchi(std::size_t voci);
-// The 50 lines of block b (from 0): entries 100 b + 1 to 100 b + 50 on the left, the next 50 on
-// the right; missing entries leave their columns blank. parola is " uscito " or " uscita ".
+// The rows of a block: two entries each, side by side.
+inline constexpr std::size_t RigheBloccoSpie = 50;
+// How many pages or blocks a list of that many entries takes, righe rows a block: at least one.
+std::size_t QuantiBlocchi(std::size_t voci, std::size_t righe = RigheBloccoSpie);
+// The lines of block b (from 0), righe of them: entries 2 righe b + 1 to 2 righe b + righe on the
+// left, the next righe on the right; missing entries leave their columns blank. parola is
+// " uscito " or " uscita ".
 std::vector<std::string> BloccoSpie(const std::vector<VoceSpia>& voci, std::size_t blocco, Disposizione d,
-                                    std::size_t larghezza, std::string_view parola = " uscito ");
+                                    std::size_t larghezza, std::string_view parola = " uscito ",
+                                    std::size_t righe = RigheBloccoSpie);
 
 // A list printout: per page the lines, the first Grassetto of them in bold.
 struct PaginaSpie {
@@ -60,7 +66,13 @@ struct StampaElencoSpie {
     std::size_t LarghezzaRighe = 100;
     std::string Parola = " uscito ";
 };
-std::vector<PaginaSpie> PagineElencoSpie(const StampaElencoSpie& s);
+// The lines a printed text takes on the sheet (more than one where the sheet is narrower).
+using LineeTesto = std::function<std::size_t(const std::string&)>;
+// The pages of a list printout: blocks of 50 rows, or of the rows a sheet of righeFoglio lines
+// holds under the heading when it holds fewer, so a page never runs onto a second sheet.
+std::vector<PaginaSpie> PagineElencoSpie(const StampaElencoSpie& s,
+                                         std::size_t righeFoglio = std::numeric_limits<std::size_t>::max(),
+                                         const LineeTesto& linee = {});
 
 // The text report of both lists.
 struct RapportoElenchiSpie {

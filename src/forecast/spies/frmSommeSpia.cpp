@@ -275,7 +275,7 @@ void frmSommeSpia::StampaLista(bool spiati) {
         s.Righe = Disposizione::Divisa18;
         s.Parola = " uscita ";
     }
-    StampaPagineSpie(PagineElencoSpie(s), 10);
+    StampaPagineSpie(s, 10);
     frameSceltaStampa.SetVisible(false);
 }
 

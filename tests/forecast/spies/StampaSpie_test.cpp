@@ -64,6 +64,23 @@ TEST(SpieStampaRighe, PagesOfAHundredAndCentredHeaders) {
     EXPECT_EQ(PagineElencoSpie(s).size(), 1u) << "exactly 100 rows: no empty page";
 }
 
+TEST(SpieStampaRighe, ASheetHoldingFewerLinesTakesFewerRowsAPage) {
+    StampaElencoSpie s;
+    s.Testata = {"Titolo", "Numeri", "Periodo"};
+    s.Restrizioni = {"  Nessuna restrizione"};
+    s.Voci = Lista(101);
+    // A sheet of 56 lines (Courier New 12) under a heading of 8: 48 rows, 96 entries a page.
+    const auto pagine = PagineElencoSpie(s, 56);
+    ASSERT_EQ(pagine.size(), 2u);
+    EXPECT_EQ(pagine[0].Righe.size(), 56u);
+    EXPECT_EQ(pagine[0].Righe[8].substr(0, 20), std::string(14, ' ') + "1 usci");
+    EXPECT_EQ(pagine[0].Righe[8].substr(38, 20), std::string(6, ' ') + "49 uscito   49") << "the right column goes on at 49";
+    EXPECT_EQ(pagine[1].Righe[8].substr(0, 20), std::string(13, ' ') + "97 usci");
+    // A heading line wider than the sheet takes two lines, and so does a row.
+    const auto due = PagineElencoSpie(s, 56, [](const std::string& t) { return t.size() > 60 ? 2u : 1u; });
+    EXPECT_EQ(due[0].Righe.size(), 8u + 24u);
+}
+
 TEST(SpieStampaRighe, ReportHoldsOneBlankBlockPerEmptyList) {
     RapportoElenchiSpie r;
     r.Testata = {std::string(45, 'a'), std::string(47, 'b')};
