@@ -57,4 +57,51 @@ private:
     ui::PageHeadingScope pagine_;
 };
 
+// The rows of a table that each page opens with its head and closes with closing lines of
+// its own (a rule under the last row), page by page: a page holds limite rows where they fit
+// between its head and its closing lines, else as many as fit, so the printer never starts a
+// sheet in the middle of the table (that sheet would have neither). After the last row of a
+// full page the table closes and the next page opens, whether rows remain or not. The head
+// (testa lines, with the page number it takes, 1 on the first) starts where the table is
+// begun, or on the next sheet when it does not fit there with one row and the closing lines,
+// as when a copy follows the one before on the same sheet.
+class RigheTabella {
+public:
+    RigheTabella(ui::Printer& p, int limite, int testa, int chiusura, std::function<void(int pagina)> apri,
+                 std::function<void()> chiudi)
+        : p_(p), limite_(limite), chiusura_(chiusura), apri_(std::move(apri)), chiudi_(std::move(chiudi)) {
+        p_.KeepLines(testa + 1 + chiusura_);
+        Apri();
+    }
+    RigheTabella(const RigheTabella&) = delete;
+    RigheTabella& operator=(const RigheTabella&) = delete;
+
+    // After a row.
+    void DopoRiga() {
+        if (++contate_ < righePagina_) return;
+        chiudi_();
+        p_.NewPage();
+        ++pagina_;
+        Apri();
+    }
+    // After the last row: the table closes.
+    void Fine() { chiudi_(); }
+    int Pagina() const { return pagina_; }
+
+private:
+    void Apri() {
+        apri_(pagina_);
+        righePagina_ = std::max(1, RigheCheStanno(p_, limite_ + chiusura_) - chiusura_);
+        contate_ = 0;
+    }
+    ui::Printer& p_;
+    int limite_;
+    int chiusura_;
+    std::function<void(int)> apri_;
+    std::function<void()> chiudi_;
+    int pagina_ = 1;
+    int righePagina_ = 0;
+    int contate_ = 0;
+};
+
 } // namespace common
