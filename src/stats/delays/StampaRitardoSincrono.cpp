@@ -4,7 +4,6 @@
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 
 namespace stats {
@@ -29,6 +28,8 @@ const std::string IntestazioneMultiruota =
 
 constexpr int RigheSituazione = 45;
 constexpr int RigheRls1 = 46;
+// The lines of a page's heading block and of the table's head under it.
+constexpr int TestaTabella = 9;
 
 // The note of a situation row of level livello as the table has room for it: its word
 // and column.
@@ -76,12 +77,7 @@ public:
     }
 
     void NuovaPagina() { p_.NewPage(); }
-    void TieniInsieme(int linee) { p_.KeepLines(linee); }
-    // The rows the page holds below the table's head and above its closing lines: massimo
-    // where they fit, else as many as fit.
-    int RigheCheStanno(int massimo, int chiusura) const {
-        return std::max(1, common::RigheCheStanno(p_, massimo + chiusura) - chiusura);
-    }
+    ui::Printer& Stampante() { return p_; }
 
 private:
     ui::Printer& p_;
@@ -89,49 +85,9 @@ private:
     const std::array<std::string, 3>& testata_;
 };
 
-// A table printed page by page: every page opens with the heading block and the table's
-// head, holds its count of rows (fewer where the sheet has no room for them, as when a copy
-// starts low on a sheet after the one before) and closes the table; after the last row of a
-// full page a new page begins whether rows remain or not. The printer never has to start a
-// sheet of its own, which would carry neither the heading nor the closing lines.
-class PagineTabella {
-public:
-    PagineTabella(Foglio& f, int massimo, int chiusura, std::function<void(int pagina)> apri,
-                  std::function<void()> chiudi)
-        : f_(f), massimo_(massimo), chiusura_(chiusura), apri_(std::move(apri)), chiudi_(std::move(chiudi)) {
-        // The heading block (5 lines) and the table's head (4) start a sheet with a row under
-        // them and the closing lines, or go to the next sheet whole.
-        f_.TieniInsieme(9 + 1 + chiusura_);
-        Apri();
-    }
-    void DopoRiga() {
-        if (++righe_ < limite_) return;
-        chiudi_();
-        f_.NuovaPagina();
-        ++pagina_;
-        Apri();
-    }
-    void Fine() { chiudi_(); }
-
-private:
-    void Apri() {
-        apri_(pagina_);
-        limite_ = f_.RigheCheStanno(massimo_, chiusura_);
-        righe_ = 0;
-    }
-    Foglio& f_;
-    int massimo_;
-    int chiusura_;
-    std::function<void(int)> apri_;
-    std::function<void()> chiudi_;
-    int pagina_ = 1;
-    int limite_ = 0;
-    int righe_ = 0;
-};
-
 void StampaSituazione(Foglio& f, const PaginaSituazione& mostrata) {
-    PagineTabella pagine(
-        f, RigheSituazione, 2,
+    common::RigheTabella pagine(
+        f.Stampante(), RigheSituazione, TestaTabella, 2,
         [&](int pagina) {
             f.Testata(pagina);
             f.Riga({{3, RegolaSituazione}});
@@ -172,8 +128,8 @@ void StampaRls1Globale(Foglio& f, const PaginaRls1Globale& mostrata, int livello
         return "| Numero | " + IntestazioneRls1Attuale(mostrata.Livello) + " | " +
                IntestazioneRls1Storico(mostrata.Livello) + " |    Note    |";
     };
-    PagineTabella pagine(
-        f, RigheRls1, 0,
+    common::RigheTabella pagine(
+        f.Stampante(), RigheRls1, TestaTabella, 0,
         [&](int pagina) {
             f.Testata(pagina);
             f.Riga({{3, regola}});
@@ -196,8 +152,8 @@ void StampaRls1Multiruota(Foglio& f, const PaginaRls1Multiruota& mostrata) {
     std::vector<Pezzo> barre{{3, "|"}, {12, "|"}};
     for (int w = 1; w <= 10; ++w) barre.push_back({5 * w + 12, "|"});
     barre.push_back({77, "|"});
-    PagineTabella pagine(
-        f, RigheRls1, 2,
+    common::RigheTabella pagine(
+        f.Stampante(), RigheRls1, TestaTabella, 2,
         [&](int pagina) {
             f.Testata(pagina);
             f.Riga({{3, RegolaMultiruota}});

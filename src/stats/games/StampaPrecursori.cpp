@@ -1,5 +1,6 @@
 #include "stats/games/StampaPrecursori.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -116,11 +117,13 @@ void StampaPrecursori(ui::Printer& p, int copie, const PrecursoriMostrati& m) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
         StampaIntestazionePrecursori(p, m, 1);
-        for (std::size_t j = 0; j < 45; ++j) StampaRigaPrecursori(p, m, j);
-        if (seconda) {
-            p.NewPage();
-            StampaIntestazionePrecursori(p, m, 2);
-            for (std::size_t j = 45; j < 90; ++j) StampaRigaPrecursori(p, m, j);
+        // 45 rows a sheet where they fit under the heading; a sheet the printer starts for
+        // rows that did not fit opens with the heading and its number too.
+        common::RigheContate contate(p, 45, [&](int pagina) { StampaIntestazionePrecursori(p, m, pagina); });
+        const std::size_t righe = seconda ? 90 : 45;
+        for (std::size_t j = 0; j < righe; ++j) {
+            StampaRigaPrecursori(p, m, j);
+            contate.DopoRiga(j + 1 < righe);
         }
         p.EndDoc();
     }

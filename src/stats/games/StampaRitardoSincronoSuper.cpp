@@ -1,5 +1,6 @@
 #include "stats/games/StampaRitardoSincronoSuper.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -12,6 +13,9 @@ const std::string TestaSincroni =
 const std::string TitoliSincroni =
     "| Rit.cron.| n1 | n2 | n3 | n4 | n5 | n6 | Rit.sinc.| Rapporto | Liv |   Note   |";
 const std::string GrigliaSincroni = "|    |    |    |    |    |    |          |          |     |          |";
+
+// The lines of a page's heading block and of the table's head under it.
+constexpr int TestaTabella = 9;
 
 std::string Intero(const std::string& t) {
     const std::string v = vb::Trim(t);
@@ -57,9 +61,13 @@ void StampaSituazioneSuper(ui::Printer& p, int copie, const SincroniSuperMostrat
     p.Font.Size = 10;
     for (int copia = 0; copia < copie; ++copia) {
         if (copia > 0) p.NewPage();
-        int pagina = 1, righe = 0;
-        Blocco(p, m, " Situazione attuale", 73, pagina);
-        TestaSituazione(p);
+        common::RigheTabella pagine(
+            p, 45, TestaTabella, 2,
+            [&](int pagina) {
+                Blocco(p, m, " Situazione attuale", 73, pagina);
+                TestaSituazione(p);
+            },
+            [&] { Chiusura(p); });
         for (const auto& r : m.Situazione) {
             p.Tab(3);
             p.PrintInline("|");
@@ -92,15 +100,9 @@ void StampaSituazioneSuper(ui::Printer& p, int copie, const SincroniSuperMostrat
             }
             p.Tab(83);
             p.Print("|");
-            if (++righe == 45) {
-                righe = 0;
-                Chiusura(p);
-                p.NewPage();
-                Blocco(p, m, " Situazione attuale", 73, ++pagina);
-                TestaSituazione(p);
-            }
+            pagine.DopoRiga();
         }
-        Chiusura(p);
+        pagine.Fine();
     }
 }
 
@@ -121,9 +123,13 @@ void StampaRls1GlobaleSuper(ui::Printer& p, int copie, const SincroniSuperMostra
     };
     for (int copia = 0; copia < copie; ++copia) {
         if (copia > 0) p.NewPage();
-        int pagina = 1, righe = 0;
-        Blocco(p, m, " Rls1 Globale " + m.Livello, 70, pagina);
-        testa();
+        common::RigheTabella pagine(
+            p, 46, TestaTabella, 0,
+            [&](int pagina) {
+                Blocco(p, m, " Rls1 Globale " + m.Livello, 70, pagina);
+                testa();
+            },
+            [] {});
         for (const auto& r : m.Rls1) {
             p.Tab(8);
             p.PrintInline(Intero(r[0]));
@@ -133,12 +139,7 @@ void StampaRls1GlobaleSuper(ui::Printer& p, int copie, const SincroniSuperMostra
             p.PrintInline(r[2]);
             p.Tab(largo ? 65 : 63);
             p.Print(r[3]);
-            if (++righe == 46) {
-                righe = 0;
-                p.NewPage();
-                Blocco(p, m, " Rls1 Globale " + m.Livello, 70, ++pagina);
-                testa();
-            }
+            pagine.DopoRiga();
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "stats/games/StampaTerzine.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "stats/games/StampaListeSuper.h"
 #include "vb/vb.h"
@@ -61,8 +62,8 @@ void StampaTerzine(ui::Printer& p, int copie, const TerzineMostrate& m) {
     const std::size_t righe = RigheTerzine(m);
     for (int copia = 0; copia < copie; ++copia) {
         if (copia > 0) p.NewPage();
-        int pagina = 1;
-        StampaTestataTerzine(p, m, pagina);
+        StampaTestataTerzine(p, m, 1);
+        common::RigheContate contate(p, RigheTerzinePerPagina, [&](int pagina) { StampaTestataTerzine(p, m, pagina); });
         for (std::size_t i = 0; i < righe; ++i) {
             if (i < m.Ritardi.size()) {
                 const auto& r = m.Ritardi[i];
@@ -79,10 +80,7 @@ void StampaTerzine(ui::Printer& p, int copie, const TerzineMostrate& m) {
                 }
             }
             p.Print();
-            if ((i + 1) % RigheTerzinePerPagina == 0 && i + 1 < righe) {
-                p.NewPage();
-                StampaTestataTerzine(p, m, ++pagina);
-            }
+            contate.DopoRiga(i + 1 < righe);
         }
     }
 }

@@ -75,6 +75,8 @@ void StampaRitPosAmbi(ui::Printer& p, int copie, const DatiRitPosAmbi& d) {
     const auto testate = TestateRitPosAmbi(d);
     for (int copia = 0; copia < copie; ++copia) {
         if (copia > 0) p.NewPage();
+        // Every copy numbers its own sheets from 1, as each is a whole copy of the list.
+        int pagina = 0;
         for (std::size_t primo = 0; primo < d.Righe.size(); primo += RigheBlocco) {
             if (primo > 0) p.NewPage();
             p.Print();
@@ -82,7 +84,7 @@ void StampaRitPosAmbi(ui::Printer& p, int copie, const DatiRitPosAmbi& d) {
             for (const auto& t : testate) common::StampaCentrata(p, t);
             p.Print();
             p.Tab(79);
-            p.Print("Pag. " + std::to_string(p.Page()));
+            p.Print("Pag. " + std::to_string(++pagina));
             p.Print();
             p.Font.Bold = false;
             p.Tab(12);
