@@ -166,8 +166,7 @@ TEST_F(StampaProtetta, ThePageNumberEndsInsideThePageInEitherOrientation) {
         ASSERT_TRUE(common::StampaConDialogo([&](ui::Printer& p, int) {
             p.SetOrientation(c.orientamento);
             p.Font = ui::Font{"Courier New", 10};
-            for (int n = 1; n < c.pagina; ++n) p.NewPage();
-            common::StampaNumeroPagina(p);
+            common::StampaNumeroPagina(p, c.pagina);
         }));
         const ui::PrintPage& pagina = platform.Documents().back().Pages.back();
         ASSERT_EQ(prova::TestiDellaPagina(pagina), std::vector<std::string>{c.testo});
@@ -175,12 +174,15 @@ TEST_F(StampaProtetta, ThePageNumberEndsInsideThePageInEitherOrientation) {
         for (const ui::DrawOp& op : pagina.Ops)
             if (const auto* t = std::get_if<ui::TextOp>(&op)) testo = t;
         const ui::TextOp& numero = *testo;
-        const auto& m = ui::CurrentTextMeasurer();
+        // Printed texts are measured by the printer's own metric, from the printable area's
+        // corner: its right edge lies a margin inside the sheet's.
+        const auto& m = ui::PrintTextMeasurer();
         const double passo = m.AverageCharWidth(numero.Font);
         const double fine = numero.X + m.LineWidth(numero.Text, numero.Font);
-        EXPECT_LE(fine, pagina.Width - ui::PrintMargin) << c.testo << " at x " << numero.X;
+        const double bordo = pagina.Width - 2 * ui::PrintMargin;
+        EXPECT_LE(fine, bordo) << c.testo << " at x " << numero.X;
         if (c.colonna > 0) EXPECT_DOUBLE_EQ(numero.X, (c.colonna - 1) * passo) << c.testo;
-        else EXPECT_GT(fine + passo, pagina.Width - ui::PrintMargin) << c.testo << ": the last column that holds it";
+        else EXPECT_GT(fine + passo, bordo) << c.testo << ": the last column that holds it";
     }
 }
 
