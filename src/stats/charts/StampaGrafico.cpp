@@ -95,7 +95,11 @@ void StampaImmagineOrizzontale(ui::Form& finestra, int larghezza) {
         [&](ui::Printer& p) {
             p.SetOrientation(ui::vbPRORLandscape);
             if (larghezza > 0) finestra.Move(finestra.Left(), finestra.Top(), larghezza, h);
-            else finestra.Move(finestra.Left(), finestra.Top(), static_cast<int>(p.Width()), static_cast<int>(p.Height()));
+            // The window is laid out for the printable area, so its picture fills it as drawn
+            // with nothing lost past the margins.
+            else
+                finestra.Move(finestra.Left(), finestra.Top(), static_cast<int>(p.ScaleWidth()),
+                              static_cast<int>(p.ScaleHeight()));
             ui::PrintForm(finestra);
         },
         common::AvvisoStampa::NumeroETesto);

@@ -283,6 +283,12 @@ TEST_F(GraficoFinestra, ListingAndChartPrintouts) {
     const auto& doc = platform.Documents().back();
     ASSERT_EQ(doc.Pages.size(), 1u);
     EXPECT_GT(doc.Pages[0].Width, doc.Pages[0].Height);
+    // The window is laid out for the printable area, and its picture fills it as drawn.
+    ASSERT_EQ(doc.Pages[0].Ops.size(), 1u);
+    const auto* immagine = std::get_if<ui::PictureOp>(&doc.Pages[0].Ops[0]);
+    ASSERT_NE(immagine, nullptr);
+    EXPECT_EQ(immagine->Width, doc.Pages[0].Width - 2 * ui::PrintMargin);
+    EXPECT_EQ(immagine->Height, doc.Pages[0].Height - 2 * ui::PrintMargin);
     EXPECT_EQ(f().Width(), larghezza);
     EXPECT_EQ(f().Height(), altezza);
     EXPECT_FALSE(f().fraStampe.Visible());
@@ -304,11 +310,11 @@ TEST_F(GraficoFinestra, ListingPagesOfTwoColumns) {
     const auto riga = [](const std::string& sinistra, const std::string& destra) {
         return sinistra + std::string(51 - sinistra.size(), ' ') + destra;
     };
-    // A page of Courier New 10 holds 69 lines: under the 10 lines of the heading, 59 lines of
-    // two points each, 1 to 59 on the left beside 60 to 118 on the right.
-    const std::string prima = riga("     Mese P1 : frequenza     1", "Mese P60 : frequenza    60");
-    for (const Caso& c : {Caso{100, 1, prima}, Caso{118, 1, prima}, Caso{119, 2, prima}, Caso{300, 3, prima},
-                          Caso{0, 1, ""}}) {
+    // The printable area holds 68 lines of Courier New 10: under the 10 lines of the heading,
+    // 58 lines of two points each, 1 to 58 on the left beside 59 to 116 on the right.
+    const std::string prima = riga("     Mese P1 : frequenza     1", "Mese P59 : frequenza    59");
+    for (const Caso& c :
+         {Caso{100, 1, prima}, Caso{116, 1, prima}, Caso{117, 2, prima}, Caso{300, 3, prima}, Caso{0, 1, ""}}) {
         SCOPED_TRACE(c.punti);
         stats::ListatoGrafico l;
         l.Titolo = "Quintara - Grafici";
@@ -327,11 +333,11 @@ TEST_F(GraficoFinestra, ListingPagesOfTwoColumns) {
         }
         EXPECT_EQ(pagine[0][10], c.primaRiga);
         if (c.punti == 100) {
-            EXPECT_EQ(pagine[0][50], riga("     Mese P41 : frequenza    41", "Mese P100 : frequenza   100"));
-            EXPECT_EQ(pagine[0][51], "     Mese P42 : frequenza    42");
+            EXPECT_EQ(pagine[0][51], riga("     Mese P42 : frequenza    42", "Mese P100 : frequenza   100"));
+            EXPECT_EQ(pagine[0][52], "     Mese P43 : frequenza    43");
         }
         // Every page under the heading with its number, every point once: page n holds points
-        // 118(n - 1) + 1 to 118n, the left column first.
+        // 116(n - 1) + 1 to 116n, the left column first.
         std::vector<int> letti;
         for (std::size_t n = 0; n < pagine.size(); ++n) {
             SCOPED_TRACE(n);
