@@ -7,6 +7,7 @@
 #include "common/GruppiNumeri.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
 #include "common/clsIni.h"
@@ -761,7 +762,7 @@ void FinestraCicli::cmdStampa_Click() {
             }
             p.Print();
         };
-        auto testata = [&] {
+        auto testata = [&](int pagina) {
             p.Font.Bold = true;
             p.Print();
             centrato(e.Titolo);
@@ -770,29 +771,22 @@ void FinestraCicli::cmdStampa_Click() {
             p.Print();
             p.Font.Bold = false;
             for (const auto& r : e.Restrizioni) p.Print(r);
-            common::StampaNumeroPagina(p);
+            common::StampaNumeroPagina(p, pagina);
             p.Print();
             auto intestazione = CampiIntestazione(e.Intestazioni);
             intestazione[0] = "  " + intestazione[0];
             campi(intestazione);
             p.Print();
         };
-        int k = 0;
         for (int copia = 0; copia < copie; ++copia) {
-            testata();
-            // A page the rows fill before the count opens with the heading too, and the count
-            // starts again.
-            ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) {
-                testata();
-                k = 0;
-            });
-            for (const auto& r : e.Righe) {
-                campi(r);
-                if (++k == perPagina) {
-                    p.NewPage();
-                    testata();
-                    k = 0;
-                }
+            // Each copy starts a sheet of its own, so that its pages are numbered from 1; the
+            // rows a page are counted again under the heading wherever a page begins.
+            if (copia > 0) p.NewPage();
+            testata(1);
+            common::RigheContate pagine(p, perPagina, testata);
+            for (std::size_t i = 0; i < e.Righe.size(); ++i) {
+                campi(e.Righe[i]);
+                pagine.DopoRiga(i + 1 < e.Righe.size());
             }
         }
         p.EndDoc();

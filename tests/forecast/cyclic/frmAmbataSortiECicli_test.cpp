@@ -309,16 +309,15 @@ TEST_F(CicliFinestra, FiltersCoverageReportAndPlay) {
     EXPECT_EQ(platform.EventsOf("Help").back().args.at(1), "2085");
 }
 
-TEST_F(CicliFinestra, PrintoutPagesRunOnAcrossCopiesAndLongTextsPushTheirFields) {
+TEST_F(CicliFinestra, PrintoutCopiesStartTheirOwnSheetsAndLongTextsPushTheirFields) {
     Apri();
     Periodo();
     Esegui("set frmAmbataSortiECicli.cboQuantiRisultati 100\nclick frmAmbataSortiECicli.cmdCalcola\n");
     ASSERT_EQ(f().ListView.Count(), 90);
-    // Two copies of 90 rows at 60 a page at most: the second copy's header follows the first
-    // copy's last row on page 2, and its rows go on counting from there. A page of Courier
-    // New 10 is full under its heading before the 60th row: the next page opens with the
-    // heading and counts again, so the last page holds the last rows. (The rows past the full
-    // page were drawn below the bottom of the paper.)
+    // Two copies of 90 rows at 60 a page at most. A page of Courier New 10 is full under its
+    // heading before the 60th row: the next page opens with the heading and counts again. Each
+    // copy starts a sheet of its own, numbered from 1, so no sheet holds the end of one copy and
+    // the start of the next under two numbers.
     platform.AnswerPrinter(2);
     Esegui("click frmAmbataSortiECicli.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
@@ -331,17 +330,14 @@ TEST_F(CicliFinestra, PrintoutPagesRunOnAcrossCopiesAndLongTextsPushTheirFields)
             if (!vb::Trim(r).empty()) v.push_back(vb::RTrim(r));
         return v;
     };
-    const auto pagina2 = righe(1);
-    const auto titoli = std::count_if(pagina2.begin(), pagina2.end(),
-                                      [](const std::string& r) { return r.find("Frequenze cicliche su") != std::string::npos; });
-    EXPECT_EQ(titoli, 2);
-    EXPECT_NE(std::find_if(pagina2.begin(), pagina2.end(), [](const std::string& r) { return r.find("Pag. 2") != std::string::npos; }),
-              pagina2.end());
-    const auto pagina4 = righe(3);
-    ASSERT_FALSE(pagina4.empty());
+    for (int pagina = 0; pagina < 4; ++pagina) {
+        const auto testo = righe(pagina);
+        ASSERT_GE(testo.size(), 5u);
+        EXPECT_NE(testo[0].find("Frequenze cicliche su"), std::string::npos) << "sheet " << pagina + 1;
+        EXPECT_NE(testo[3].find("Pag. " + std::to_string(pagina % 2 + 1)), std::string::npos) << "sheet " << pagina + 1;
+        if (pagina % 2) EXPECT_EQ(testo.back().substr(0, 4), "  90") << "each copy ends with the list's last row";
+    }
     EXPECT_EQ(prova::TestiFuoriPagina(doc), std::vector<std::string>{});
-    EXPECT_EQ(pagina4.back().substr(0, 4), "  90");
-    EXPECT_NE(pagina4[3].find("Pag. 4"), std::string::npos);
     // The header line places the item's header at 3 and the delay and total at 6 and 12;
     // "Media ciclo" runs past the next header's column, which goes on the next line.
     const auto pagina1 = righe(0);
