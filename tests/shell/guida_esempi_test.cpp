@@ -78,9 +78,8 @@ std::map<std::string, std::string> Sezioni(const std::string& html) {
     return out;
 }
 
-const std::vector<Esempio>& Esempi() {
-    // Steps several examples start from, as a user repeats them before each.
-    const std::string ricercaStrivon = R"(open frmStrivon
+// The Strivon search the examples of its pages start from.
+const std::string ricercaStrivon = R"(open frmStrivon
 set frmStrivon.optTipo(0) 1
 set frmStrivon.cboNumero #6
 set frmStrivon.chkRuota(0) 0
@@ -94,6 +93,9 @@ set frmStrivon.DTPickerDa 11/12/2025
 set frmStrivon.DTPickerA 12/12/2026
 click frmStrivon.cmdCalcola
 )";
+
+const std::vector<Esempio>& Esempi() {
+    // Steps several examples start from, as a user repeats them before each.
     const std::string ricercaFernoVask = R"(open frmFernoVask
 set frmFernoVask.chkRuota(0) 0
 set frmFernoVask.chkRuota(1) 1
@@ -1618,6 +1620,117 @@ const std::vector<Esempio>& Affermazioni() {
                ".cmdStampaSintetica caption\nkey " + w + " Esc\necho after Esc:\ndump " + w + ".frameSceltaStampa visible";
     };
     static const std::vector<Esempio> affermazioni = {
+        {"statistiche.html",
+         "valori",
+         R"(open frmValoriCredibili
+click frmValoriCredibili.cmdCalcola
+echo messages:
+dump messages
+echo table:
+dump frmValoriCredibili.ListView1)",
+         {{"riempie la tabella tutta in una volta: il calcolo non si interrompe (Esc non lo ferma)",
+           "messages: table: Numero BA CA FI GE MI NA PA RO TO VE NZ TUTTE 1 4 17 6 18 2 10 7 22 33 25 25 2"}}},
+        {"index.html",
+         "periodo",
+         R"(set frmDati.dtpDataFine 13/11/2026
+dump frmDati.dtpDataFine
+set frmDati.dtpDataInizio 12/11/2025
+dump frmDati.dtpDataInizio)",
+         {{"per l'inizio vale l'estrazione di quel giorno o la prima dopo, per la fine quella di quel giorno o "
+           "l'ultima prima",
+           "12/11/2026 13/11/2025"}}},
+        {"ciclometria.html",
+         "distanze",
+         R"(set frmDati.dtpDataFine 12/11/2026
+open frmDistanzeMetriche
+dump frmDistanzeMetriche.lblDataEstrazione caption
+set frmDistanzeMetriche.txtDataFine 14/11/2026
+leave frmDistanzeMetriche.txtDataFine
+echo typed:
+dump frmDistanzeMetriche.lblDataEstrazione caption
+click frmDistanzeMetriche.cmdPrecedente
+echo after <:
+dump frmDistanzeMetriche.lblDataEstrazione caption
+set frmDistanzeMetriche.txtDataFine 13/11/2026
+click frmDistanzeMetriche.cmdPrecedente
+echo the day after and <:
+dump frmDistanzeMetriche.lblDataEstrazione caption)",
+         {{"La finestra si apre sull'estrazione della data finale del periodo", "12/11/2026 typed: 12/11/2026"},
+          {"si può scrivere un giorno, ma il tabellone resta dov'era: le frecce partono da quel giorno, \"<\" verso "
+           "la prima estrazione con una figura prima di esso",
+           "after <: 12/11/2026"},
+          {"Per vedere l'estrazione di un giorno si scrive il giorno dopo e si preme \"<\"",
+           "the day after and <: 12/11/2026"}}},
+        {"ciclometria.html",
+         "sommativi",
+         R"(set frmDati.dtpDataFine 12/11/2026
+open frmMetodoSommativo
+dump frmMetodoSommativo.lblDataEstrazione caption
+echo box shown:
+dump frmMetodoSommativo.txtDataFine visible)",
+         {{"La data non si scrive: la finestra si apre sull'estrazione della data finale del periodo",
+           "12/11/2026 box shown: False"}}},
+        {"ciclometria.html",
+         "sommeinterne",
+         R"(set frmDati.dtpDataFine 12/11/2026
+menu frmMain.mnuCicloTestMetodi
+dump forms
+open frmSommeInterne
+dump frmSommeInterne.lblDataEstrazione caption
+echo box shown:
+dump frmSommeInterne.txtDataFine visible)",
+         {{"nel menu \"Ciclometria/sommativi\" c'è il solo Metodo sommativo (\"Test metodi sommativi\")",
+           "frmMetodoSommativo shown \" Metodo sommativo\""},
+          {"la data non si scrive: si parte dall'estrazione della data finale del periodo",
+           "12/11/2026 box shown: False"}}},
+        {"estrazioni.html",
+         "analisi",
+         R"(open frmConsultaEstrazioni
+click frmConsultaEstrazioni.cmdNumeriRipetuti
+click frmConsultaEstrazioni.cmdRuota(1)
+echo one wheel:
+dump forms
+dump frmAnalisi.lstAnalisi
+click frmConsultaEstrazioni.cmdReset
+echo after Reset:
+dump forms
+echo end)",
+         {{"Il passaggio della consultazione a una sola ruota la chiude e la riapre con l'elenco di quella ruota",
+           "frmAnalisi shown \"Estrazione del 12/12/2026\" ---> 11 numeri ripetuti <--- 10 25 65"},
+          {"la chiudono solo \"Reset\"", "after Reset: frmMain shown \" Quintara 11.2.4\" frmDati shown \"  "
+                                         "Impostazione date per il Lotto\" frmConsultaEstrazioni shown \"Quintara - "
+                                         "Consulta estrazioni\" frmGraficiSommeDistanzeMeltrani hidden \"  Somme e "
+                                         "distanze 30 estrazioni\" end"}}},
+        {"strivon.html",
+         "strivon",
+         ricercaStrivon + R"(click frmStrivon.ListViewOrdin2 1
+dump frmStrivon.lblCapo
+set frmStrivon.txtDataFine 01/12/2026
+leave frmStrivon.txtDataFine
+echo after the date typed:
+dump frmStrivon.lblCapo)",
+         {{"o si scrive: uscendo dalla casella il numero segue la data scritta", "18 after the date typed: 54"}}},
+        {"razionale.html",
+         "cinquina",
+         R"(open frmStatisticaCinquina
+set frmStatisticaCinquina.txtNumeroVolte 18
+click frmStatisticaCinquina.cmdCalcola
+dump frmStatisticaCinquina.ListView2)",
+         {{"Nei blocchi -1 e +1 sotto ogni riga ci sono i totali per decina, e le righe \"Tot -1\" e \"Tot +1\"",
+           "Tot +1"}}},
+        {"kerrow.html",
+         "kerrow",
+         R"(open frmMetodoBrenvoli
+set frmMetodoBrenvoli.cboSorte #0
+set frmMetodoBrenvoli.UpDownAddendi 3
+dump frmMetodoBrenvoli.txtAddendi
+set frmMetodoBrenvoli.cboSorte #1
+set frmMetodoBrenvoli.UpDownAddendi 3
+dump frmMetodoBrenvoli.txtAddendi
+set frmMetodoBrenvoli.cboSorte #2
+set frmMetodoBrenvoli.UpDownAddendi 3
+dump frmMetodoBrenvoli.txtAddendi)",
+         {{"(da 1 a 3 per \"Ambata\", fino a 2 per \"Ambo\", 1 per \"Terno\"", "3 2 1"}}},
         {"aurelan.html",
          "aurelan",
          R"(open frmAurelan
@@ -1653,7 +1766,8 @@ click frmRilieviGeometrici.cmdCalcola
 dump messages)",
          {{"\"Calcola\" resta attivo anche senza caselle segnate (o dopo \"Cancella tutto\") e dice che cosa manca: "
            "\"E' necessario selezionare almeno una casella !\"",
-           "MsgBox \"E' necessario selezionare almeno una casella !\" \"48\" \"Quintara11\" -> 1 after Cancella tutto: True "
+           "MsgBox \"E' necessario selezionare almeno una casella !\" \"48\" \"Quintara11\" -> 1 after Cancella tutto: "
+           "True "
            "MsgBox \"E' necessario selezionare almeno una casella !\""}}},
         {"statistiche.html",
          "ricercafigure",
@@ -1668,7 +1782,8 @@ click frmRicercaFigure.cmdCalcola
 dump messages
 set frmRicercaFigure.chkPosDet 0
 set frmRicercaFigure.cboSorte #3
-click frmRicercaFigure.cmdCalcola)" + sceltaStampa("frmRicercaFigure"),
+click frmRicercaFigure.cmdCalcola)" +
+             sceltaStampa("frmRicercaFigure"),
          {{"\"Calcola\" resta attivo anche senza figure scelte (o dopo \"Cancella\") e dice che cosa manca: \"E' "
            "necessario selezionare almeno una figura !\"",
            "MsgBox \"E' necessario selezionare almeno una figura !\""},
@@ -1683,16 +1798,20 @@ click frmRicercaFigure.cmdCalcola)" + sceltaStampa("frmRicercaFigure"),
          R"(open frmRicercaNumeri
 click frmRicercaNumeri.lblTabella(0)
 set frmRicercaNumeri.cboSorte #0
-click frmRicercaNumeri.cmdCalcola)" + sceltaStampa("frmRicercaNumeri"),
-         {{"stampa offre tutto il risultato, \"Stampa tutto (circa … pagine)\" (\"circa 1 pagina\" quando ne basta una), o "
+click frmRicercaNumeri.cmdCalcola)" +
+             sceltaStampa("frmRicercaNumeri"),
+         {{"stampa offre tutto il risultato, \"Stampa tutto (circa … pagine)\" (\"circa 1 pagina\" quando ne basta "
+           "una), o "
            "\"Stampa solo statistiche finali\", e Esc chiude la scelta senza stampare",
            "Stampa tutto (circa 78 pagine) Stampa solo statistiche finali after Esc: False"}}},
         {"statistiche.html",
          "ricercagiochi",
          R"(open frmRicercaNumeri10eLotto
 click frmRicercaNumeri10eLotto.lblTabella(0)
-click frmRicercaNumeri10eLotto.cmdCalcola)" + sceltaStampa("frmRicercaNumeri10eLotto"),
-         {{"la stampa offre \"Stampa la lista (circa … pagine)\" (\"circa 1 pagina\" quando ne basta una) o \"Stampa solo "
+click frmRicercaNumeri10eLotto.cmdCalcola)" +
+             sceltaStampa("frmRicercaNumeri10eLotto"),
+         {{"la stampa offre \"Stampa la lista (circa … pagine)\" (\"circa 1 pagina\" quando ne basta una) o \"Stampa "
+           "solo "
            "statistiche finali\", e Esc chiude la scelta senza stampare",
            "Stampa la lista (circa 25 pagine) Stampa solo statistiche finali after Esc: False"}}},
         {"statistiche.html",
@@ -1748,7 +1867,8 @@ click frmRicercaLiberaDoppia.cmdControlla
 dump frmRicercaLiberaDoppia.lstRisultati
 dump frmRicercaLiberaDoppia.lblVincite)",
          {{"(per esempio \"MI - VE\")", "Combinazione MI - VE"},
-          {"la lista scrive ogni uscita (\"38 in 1° pos su Milano al 1° colpo\"), la riga sotto il totale (\"Vincite: 1 "
+          {"la lista scrive ogni uscita (\"38 in 1° pos su Milano al 1° colpo\"), la riga sotto il totale (\"Vincite: "
+           "1 "
            "ambata\")",
            "38 in 1° pos su Milano al 1° colpo Vincite: 1 ambata"}}},
         {"statistiche.html",

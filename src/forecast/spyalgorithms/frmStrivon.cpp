@@ -178,6 +178,10 @@ frmStrivon::frmStrivon() : ui::Form(FormName) {
     txtDataFine.GotFocus = [this] {
         txtDataFine.SelStart = 0;
         txtDataFine.SelLength = 10;
+        dataFineEntrando_ = txtDataFine.Text();
+    };
+    txtDataFine.LostFocus = [this] {
+        if (txtDataFine.Text() != dataFineEntrando_) DataFineScritta();
     };
     txtDataFine.KeyPress = [](int& tasto) {
         if (tasto != '/') tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
@@ -556,6 +560,28 @@ void frmStrivon::Sposta(int passo) {
         lblCapo.SetCaption(std::to_string(ValoreCodice(txtCapogioco.Tag(), EstrazioneLetta)));
         SvuotaNumeriAbbinati();
     }
+}
+
+void frmStrivon::DataFineScritta() {
+    if (txtCapogioco.Tag().empty()) return;
+    // The numbers found for another draw are no longer the ones to play.
+    SvuotaNumeriAbbinati();
+    const std::string testo = txtDataFine.Text();
+    const std::int32_t ultima = common::ctx().NumeroEstrazioni;
+    std::int32_t giorno = 0;
+    // A text that names no day of the archive has no number yet; "Vedi" tells what is wrong.
+    if (ultima < 1 || testo.size() != 10 || !vb::ParseData(testo, giorno) || giorno < common::SerialeEstrazione(1) ||
+        giorno > common::SerialeEstrazione(ultima)) {
+        lblCapo.SetCaption("");
+        return;
+    }
+    const auto r = common::CercaEstrazione(testo, false);
+    if (r.ErroreData) {
+        lblCapo.SetCaption("");
+        return;
+    }
+    EstrazioneLetta = r.EstrazioneTrovata;
+    lblCapo.SetCaption(std::to_string(ValoreCodice(txtCapogioco.Tag(), EstrazioneLetta)));
 }
 
 void frmStrivon::cmdAlgoAbbinati_Click() {

@@ -144,6 +144,10 @@ public:
     // The paired numbers' own numbers: the last two characters of their lines.
     std::string TestoNumeriAbbinati() const;
     std::int32_t EstrazioneLetta = 0;
+    // A date typed into txtDataFine and left: the capogioco's number on its draw, read as
+    // "Vedi" reads the date (between two draws, the later one).
+    void DataFineScritta();
+    std::string dataFineEntrando_; // txtDataFine as it stood when it took the focus
     // A search of this window is running (the runner keeps the record).
     bool RicercaInCorso() const;
 
