@@ -484,10 +484,9 @@ void frmRiepilogoPR::cmdStampa_Click() {
                 p.Print();
             }
             p.Print(RigaRegola(risultato_.Membri.size()));
-            if (contate.Contate() > limite - 5) {
-                p.NewPage();
-                testata();
-            }
+            // The summary's rows stay together, on a sheet of their own under the heading when
+            // the rule closes a full one.
+            p.KeepLines(static_cast<int>(risultato_.Sommario.size()));
             for (const auto& r : risultato_.Sommario) {
                 StampaRiga(p, r);
                 p.Print();

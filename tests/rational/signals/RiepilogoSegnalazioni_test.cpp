@@ -2,9 +2,12 @@
 // worked examples and edge cases, against a literal walk of its loops on random tables, and its
 // text-file lines.
 #include "rational/signals/RiepilogoSegnalazioni.h"
+#include "rational/signals/StampaRiepilogoSegnalazioni.h"
+#include "ui/Printer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <tuple>
 
@@ -154,3 +157,38 @@ TEST(RiepilogoSegnalazioni, TextFileLinesAndNames) {
 }
 
 } // namespace
+
+// The printed summary runs on over the sheets without a heading; a row whose signalled numbers
+// take several lines is not split between two sheets.
+TEST(RiepilogoSegnalazioni, APrintedRowOfSeveralLinesStaysOnOneSheet) {
+    struct Raccolta : ui::PrintSink {
+        std::vector<ui::PrintDocument> documenti;
+        void Print(const ui::PrintDocument& d) override { documenti.push_back(d); }
+    } raccolta;
+    ui::Printer p;
+    p.SetSink(&raccolta);
+    std::string tutti;
+    for (int n = 1; n <= 90; ++n) tutti += (n < 10 ? " " : "") + std::to_string(n) + " ";
+    // Five heading lines and 61 rows leave two lines of the sheet for the four of the last row.
+    std::vector<RigaSegnalati> righe(61, RigaSegnalati{"5", "80", "20 65 "});
+    righe.push_back({"Tutti", "10", tutti});
+    StampaRiepilogo(p, "Riepilogo segnalazioni", righe);
+    p.EndDoc();
+    ASSERT_EQ(raccolta.documenti.size(), 1u);
+    const auto& pagine = raccolta.documenti[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u);
+    auto testi = [&](std::size_t pagina) {
+        std::vector<std::string> t;
+        for (const auto& op : pagine[pagina].Ops)
+            if (const auto* testo = std::get_if<ui::TextOp>(&op)) t.push_back(testo->Text);
+        return t;
+    };
+    const auto prima = testi(0), seconda = testi(1);
+    EXPECT_EQ(std::count(prima.begin(), prima.end(), "20 65 "), 61);
+    ASSERT_EQ(seconda.size(), 6u) << "the number, its percentage and four lines of numbers";
+    EXPECT_EQ(seconda[0], "Tutti");
+    std::string stampati;
+    for (std::size_t i = 2; i < seconda.size(); ++i) stampati += seconda[i] + " ";
+    EXPECT_EQ(stampati.find(" 1  2  3"), 0u);
+    EXPECT_NE(stampati.find("88 89 90"), std::string::npos);
+}

@@ -185,19 +185,19 @@ TEST_F(FinestraRiepilogo, PrintBreaksThePageAfter75RowsIn9PointsOrWhereThePageIs
     const auto prima = prova::RigheStampate(pagine[0]), seconda = prova::RigheStampate(pagine[1]);
     const std::string intestazione = senzaCoda(RigaIntestazione(f.Risultato().Membri));
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    // A page of 9 points holds 76 lines: the 9 of the heading and 67 rows, where the page is full
-    // before the 75th. (Rows 68 to 75 were drawn below the bottom of the paper.)
-    ASSERT_EQ(prima.size(), 76u);
+    // The printable area of a page of 9 points holds 75 lines: the 9 of the heading and 66 rows,
+    // where the page is full before the 75th.
+    ASSERT_EQ(prima.size(), 75u);
     EXPECT_EQ(senzaCoda(prima[7]), intestazione);
     EXPECT_EQ(senzaCoda(prima[9]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[0])));
-    EXPECT_EQ(senzaCoda(prima[75]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[66])));
-    // A further page: a blank line, the heading, a blank line, the last 13 rows, the rule, the summary.
-    ASSERT_EQ(seconda.size(), 21u);
+    EXPECT_EQ(senzaCoda(prima[74]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[65])));
+    // A further page: a blank line, the heading, a blank line, the last 14 rows, the rule, the summary.
+    ASSERT_EQ(seconda.size(), 22u);
     EXPECT_EQ(senzaCoda(seconda[1]), intestazione);
     EXPECT_EQ(senzaCoda(seconda[2]), "");
-    EXPECT_EQ(senzaCoda(seconda[3]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[67])));
-    EXPECT_EQ(seconda[16], RigaRegola(10));
-    EXPECT_EQ(senzaCoda(seconda[20]).substr(0, 10), " Scompenso");
+    EXPECT_EQ(senzaCoda(seconda[3]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[66])));
+    EXPECT_EQ(seconda[17], RigaRegola(10));
+    EXPECT_EQ(senzaCoda(seconda[21]).substr(0, 10), " Scompenso");
 }
 
 TEST_F(FinestraRiepilogo, RecapPrintHolds53RowsOnTheFirstPageAnd59OnTheOthersAtMost) {
@@ -209,12 +209,12 @@ TEST_F(FinestraRiepilogo, RecapPrintHolds53RowsOnTheFirstPageAnd59OnTheOthersAtM
     const auto& pagine = platform.Documents()[0].Pages;
     ASSERT_EQ(pagine.size(), 2u);
     const auto prima = prova::RigheStampate(pagine[0]), seconda = prova::RigheStampate(pagine[1]);
-    // A page of Courier New 12 holds 57 lines: the heading's 9 and 48 rows, where the page is full
-    // before the 53rd. (Rows 49 to 53 were drawn below the bottom of the paper.)
+    // The printable area of a page of Courier New 12 holds 56 lines: the heading's 9 and 47 rows,
+    // where the page is full before the 53rd.
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    EXPECT_EQ(prima.size(), 9u + 48u);
+    EXPECT_EQ(prima.size(), 9u + 47u);
     EXPECT_EQ(prima[7], IntestazioneRicapitolo);
-    EXPECT_EQ(seconda.size(), 3u + 42u);
+    EXPECT_EQ(seconda.size(), 3u + 43u);
     EXPECT_EQ(seconda[1], IntestazioneRicapitolo);
 }
 
