@@ -1,5 +1,6 @@
 #include "stats/figures/StampaFrequenzeCicliche.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
@@ -66,7 +67,7 @@ void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie
         p.Tab(common::ColonnaCentrataSuCento(testo));
         p.Print(testo);
     };
-    const auto testata = [&] {
+    const auto testata = [&](int pagina) {
         p.Font.Bold = true;
         p.Print();
         centrata(TitoloFrequenzeCicliche(d.TestoRuote));
@@ -75,7 +76,7 @@ void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie
         p.Print();
         p.Font.Bold = false;
         for (const std::string& r : common::RigheDiTesto(d.Restrizioni)) p.Print(r);
-        common::StampaNumeroPagina(p);
+        common::StampaNumeroPagina(p, pagina);
         p.Print();
         p.Tab(3);
         p.PrintInline(C > 0 ? d.Intestazioni[0] : "");
@@ -90,10 +91,14 @@ void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie
         p.Print();
         p.Print();
     };
-    int contatore = 0;
     for (int copia = 1; copia <= copie; ++copia) {
-        testata();
-        for (const auto& riga : d.Righe) {
+        // Each copy opens a sheet of its own, numbered from 1; R rows a page, or the rows the
+        // sheet holds under its header when they are fewer.
+        p.NewPage();
+        testata(1);
+        common::RigheContate contate(p, R, testata);
+        for (std::size_t r = 0; r < d.Righe.size(); ++r) {
+            const auto& riga = d.Righe[r];
             p.Tab(1);
             p.PrintInline(Cella(riga, 1));
             p.Tab(static_cast<int>(c.P2));
@@ -105,11 +110,7 @@ void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie
                 p.PrintInline(Cella(riga, k));
             }
             p.Print();
-            if (++contatore == R) {
-                p.NewPage();
-                testata();
-                contatore = 0;
-            }
+            contate.DopoRiga(r + 1 < d.Righe.size());
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "stats/formationdelays/StampaFormazioniSorte.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -128,17 +129,18 @@ void StampaFormazioniSorte(ui::Printer& p, int copie, const DatiStampaFormazioni
                 p.Print(RigaFormazioni(d, d.Righe[i], true));
             }
         } else {
+            // Each page holds 55 rows, or what fits under the headings; the next one opens
+            // with the headings again.
+            common::RigheContate contate(p, static_cast<int>(RighePaginaAmbo), [&] {
+                p.Print();
+                p.Print();
+                p.Print();
+                titoli();
+            });
             for (std::size_t i = 0; i < d.Righe.size(); ++i) {
                 p.Tab(2);
                 p.Print(RigaFormazioni(d, d.Righe[i], true));
-                // Each page holds 55 rows; the next one opens with the headings again.
-                if ((i + 1) % RighePaginaAmbo == 0 && i + 1 < d.Righe.size()) {
-                    p.NewPage();
-                    p.Print();
-                    p.Print();
-                    p.Print();
-                    titoli();
-                }
+                contate.DopoRiga(i + 1 < d.Righe.size());
             }
         }
         p.Print();

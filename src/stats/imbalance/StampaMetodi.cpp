@@ -1,5 +1,6 @@
 #include "stats/imbalance/StampaMetodi.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -88,7 +89,7 @@ void StampaMetodo(ui::Printer& p, int copie, const ListaMetodo& l) {
         }
         p.Print();
     };
-    auto testata = [&] {
+    auto testata = [&](int pagina) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
         p.Font.Bold = true;
@@ -101,29 +102,25 @@ void StampaMetodo(ui::Printer& p, int copie, const ListaMetodo& l) {
         p.Print();
         p.Font.Bold = false;
         for (const std::string& r : common::RigheDiTesto(l.Restrizioni)) p.Print(r);
-        common::StampaNumeroPagina(p);
+        common::StampaNumeroPagina(p, pagina);
         p.Print();
         riga(titoli, true);
         p.Print();
     };
-    int contate = 0;
-    // A page the rows fill before the count opens with the heading too, and the count starts again.
-    ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) {
-        testata();
-        contate = 0;
-    });
+    // The equilibrium lists each pair on a group of three rows, kept on one page: its pages
+    // break on a group's boundary.
+    const bool gruppi = !Consecutivi(l);
+    const int limite = gruppi ? (righePagina + 2) / 3 * 3 : righePagina;
     for (int copia = 1; copia <= copie; ++copia) {
-        testata();
-        for (const auto& r : l.Righe) {
-            riga(r, false);
-            ++contate;
-            // The equilibrium breaks on a group's boundary: groups of pairs take three rows.
-            const bool pagina = Consecutivi(l) ? contate >= righePagina : contate >= righePagina && contate % 3 == 0;
-            if (pagina) {
-                p.NewPage();
-                testata();
-                contate = 0;
-            }
+        // Each copy opens a sheet of its own, numbered from 1; a page the rows fill before
+        // the count opens with the heading too, and the count starts again.
+        p.NewPage();
+        testata(1);
+        common::RigheContate contate(p, limite, testata);
+        for (std::size_t i = 0; i < l.Righe.size(); ++i) {
+            if (gruppi && contate.Contate() % 3 == 0) contate.PrimaDiRiga(3);
+            riga(l.Righe[i], false);
+            contate.DopoRiga(i + 1 < l.Righe.size());
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "stats/imbalance/StampaRitardiCaselle.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -101,12 +102,17 @@ void StampaCaselle(ui::Printer& p, int copie, const IntestazioneCaselle& t, cons
         if (!t.Posizioni.empty()) p.Print(t.Posizioni);
         p.Print();
         tabella();
-        for (std::size_t k = 0; k < 45; ++k) voce(k);
-        p.NewPage();
-        p.Print();
-        p.Print();
-        tabella();
-        for (std::size_t k = 45; k < 90; ++k) voce(k);
+        // 45 boxes a page; a page the boxes fill first goes on on the next under the table's
+        // header, and the count starts again there.
+        common::RigheContate contate(p, 45, [&] {
+            p.Print();
+            p.Print();
+            tabella();
+        });
+        for (std::size_t k = 0; k < 90; ++k) {
+            voce(k);
+            contate.DopoRiga(k + 1 < 90);
+        }
         if (copia < copie) p.NewPage();
     }
 }

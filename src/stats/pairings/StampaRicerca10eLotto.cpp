@@ -1,5 +1,6 @@
 #include "stats/pairings/StampaRicerca10eLotto.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -95,7 +96,9 @@ void StampaAnalitica10eLotto(ui::Printer& p, int copie, const Ricerca10eLottoMos
         StampaTitolo(p, m);
         p.Print();
         p.Font.Bold = false;
-        int contatore = RigheTestata(m);
+        // The following pages open with an empty line, where a page holds what fits.
+        common::RigheContate contate(
+            p, RighePagina + 1, [&p] { p.Print(); }, RigheTestata(m));
         for (std::size_t i = 0; i < m.Righe.size(); ++i) {
             const RigaRicercaMostrata& r = m.Righe[i];
             p.Font.Bold = true;
@@ -108,12 +111,7 @@ void StampaAnalitica10eLotto(ui::Printer& p, int copie, const Ricerca10eLottoMos
             }
             p.Font.Bold = false;
             p.Print();
-            // A page is started only for rows still to come: no page of one empty line.
-            if (++contatore > RighePagina && i + 1 < m.Righe.size()) {
-                p.NewPage();
-                p.Print();
-                contatore = 0;
-            }
+            contate.DopoRiga(i + 1 < m.Righe.size());
         }
     }
 }
@@ -180,7 +178,9 @@ void StampaAnaliticaSuper(ui::Printer& p, int copie, const RicercaSuperMostrata&
     p.Font.Size = 10;
     for (int copia = 1; copia <= copie; ++copia) {
         if (copia > 1) p.NewPage();
-        int contatore = TestataSuper(p, m);
+        // The following pages open with an empty line, where a page holds what fits.
+        common::RigheContate contate(
+            p, RighePagina + 1, [&p] { p.Print(); }, TestataSuper(p, m));
         p.Print();
         p.Font.Bold = false;
         for (std::size_t i = 0; i < m.Righe.size(); ++i) {
@@ -200,12 +200,7 @@ void StampaAnaliticaSuper(ui::Printer& p, int copie, const RicercaSuperMostrata&
             p.PrintInline(" Rit: " + vb::ADestra(vb::Trim(r.Ritardo), 2));
             p.Font.Bold = false;
             p.Print();
-            // A page is started only for rows still to come: no page of one empty line.
-            if (++contatore > 67 && i + 1 < m.Righe.size()) {
-                p.NewPage();
-                p.Print();
-                contatore = 0;
-            }
+            contate.DopoRiga(i + 1 < m.Righe.size());
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "stats/searches/StampaRicercaNumeri.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "stats/searches/StampaRuoteDistinte.h"
 #include "vb/vb.h"
@@ -119,7 +120,7 @@ int PagineRicercaNumeri(std::size_t righe) { return static_cast<int>(righe / 57)
 void StampaAnaliticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, int copie) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
-    const auto intestazione = [&] {
+    const auto intestazione = [&](int pagina) {
         p.Print();
         p.Font.Bold = true;
         const std::vector<std::string> restrizioni = common::RigheDiTesto(d.Restrizioni);
@@ -128,7 +129,7 @@ void StampaAnaliticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, in
             else p.PrintInline(restrizioni[i]);
         }
         p.Tab(72);
-        p.Print("Pag." + std::to_string(p.Page()));
+        p.Print("Pag." + std::to_string(pagina));
         if (!d.Posizioni.empty()) p.Print(d.Posizioni);
         p.Print();
         p.Tab(6);
@@ -137,17 +138,16 @@ void StampaAnaliticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, in
         p.Font.Bold = false;
     };
     for (int copia = 1; copia <= copie; ++copia) {
-        intestazione();
-        int contatore = 4;
+        // Each copy opens a sheet of its own, numbered from 1; 57 rows a page, or the rows
+        // the sheet holds under its heading when they are fewer.
+        p.NewPage();
+        intestazione(1);
+        common::RigheContate contate(p, 57, intestazione);
         for (std::size_t r = 0; r < d.Righe.size(); ++r) {
             StampaRigaRisultato(p, d, r);
             p.Tab(55);
             p.Print(r < d.Progressivi.size() ? vb::Trim(d.Progressivi[r]) : "");
-            if (++contatore > 60) {
-                p.NewPage();
-                intestazione();
-                contatore = 4;
-            }
+            contate.DopoRiga(r + 1 < d.Righe.size());
         }
         p.Print();
     }

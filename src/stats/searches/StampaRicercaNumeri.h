@@ -53,7 +53,8 @@ void StampaRigaRisultato(ui::Printer& p, const DatiRicercaNumeri& d, std::size_t
 
 // The analytic printout's pages for a list of so many rows: 57 rows a page, plus 2.
 int PagineRicercaNumeri(std::size_t righe);
-// Every row under a heading repeated on each page; the copies follow on the same pages.
+// Every row under a heading repeated on each page with its number within the copy; each
+// copy starts a sheet.
 void StampaAnaliticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, int copie);
 // The heading and the statistics by sorte alone.
 void StampaSinteticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, int copie);

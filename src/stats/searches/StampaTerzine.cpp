@@ -1,5 +1,6 @@
 #include "stats/searches/StampaTerzine.h"
 
+#include "common/RighePagina.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -67,14 +68,14 @@ void StampaTerzine(ui::Printer& p, const DatiStampaTerzine& d, int copie) {
         p.Print();
         stampaColonna(intestazione);
         p.Print();
+        common::RigheContate contate(p, l.RighePagina, [&] {
+            for (int b = 0; b < (d.Analisi == 1 ? 2 : 3); ++b) p.Print();
+            stampaColonna(intestazione);
+            p.Print();
+        });
         for (std::size_t r = 0; r < d.Righe.size(); ++r) {
             stampaColonna(RigaStampaTerzine(l, d.Righe[r]));
-            if ((r + 1) % static_cast<std::size_t>(l.RighePagina) == 0) {
-                p.NewPage();
-                for (int b = 0; b < (d.Analisi == 1 ? 2 : 3); ++b) p.Print();
-                stampaColonna(intestazione);
-                p.Print();
-            }
+            contate.DopoRiga(r + 1 < d.Righe.size());
         }
         p.Print();
     }

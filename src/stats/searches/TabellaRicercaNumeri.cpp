@@ -1,6 +1,7 @@
 #include "stats/searches/TabellaRicercaNumeri.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/RighePagina.h"
 #include "common/modRazionale.h"
 #include "ui/TextMetrics.h"
 #include "vb/vb.h"
@@ -130,17 +131,15 @@ void StampaTabellaRicerca(ui::Printer& p, const DatiStampaTabellaRicerca& d) {
     const int g = d.Gruppo == 15 || d.Gruppo == 6 ? d.Gruppo : 10;
     const int f = Slot(90, g) + 3;
     StampaIntestazione(p, d, g);
-    int contatore = 0;
+    // The rows a page of the settings, or what the sheet holds under the heading when fewer.
+    common::RigheContate contate(p, d.RighePagina, [&] { StampaIntestazione(p, d, g); });
     const auto aSlot = [&](int slot, const std::string& testo) {
         p.CurrentX = d.Margine + d.Passo * slot;
         p.PrintInline(testo);
     };
-    for (const RigaTabellaRicerca& riga : d.Righe) {
-        if (++contatore > d.RighePagina) {
-            p.NewPage();
-            StampaIntestazione(p, d, g);
-            contatore = 1;
-        }
+    for (std::size_t r = 0; r < d.Righe.size(); ++r) {
+        const RigaTabellaRicerca& riga = d.Righe[r];
+        if (r > 0) contate.DopoRiga();
         p.CurrentX = 0;
         if (riga.Salto) {
             p.Print();

@@ -1,6 +1,7 @@
 #include "stats/terni/StampaFormazioniClassiche.h"
 
 #include "common/Context.h"
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -60,12 +61,16 @@ void StampaFormazioni(ui::Printer& p, int copie, const FormazioniClassicheMostra
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     for (int copia = 1; copia <= copie; ++copia) {
-        int righePagina = 0;
         p.Font.Bold = true;
         for (const std::string& t : {std::string("Quintara"), m.Titolo, std::string(), "Dal " + m.DataDa + " al " + m.DataA})
             common::StampaCentrata(p, t);
         StampaIntestazioneTabella(p);
-        for (const RigaClassicaMostrata& r : m.Righe) {
+        // 17 rows of three lines a page, or the rows the sheet holds under the table's header;
+        // a row is never split.
+        common::RigheContate contate(p, 17, [&p] { StampaIntestazioneTabella(p); });
+        for (std::size_t i = 0; i < m.Righe.size(); ++i) {
+            const RigaClassicaMostrata& r = m.Righe[i];
+            contate.PrimaDiRiga(3);
             p.Print();
             p.Font.Bold = true;
             p.Tab(static_cast<int>(RientroTesto(r.Testo)));
@@ -77,13 +82,7 @@ void StampaFormazioni(ui::Printer& p, int copie, const FormazioniClassicheMostra
             }
             p.Font.Bold = false;
             p.Print();
-            righePagina += 3;
-            if (righePagina > 48) {
-                p.Print();
-                p.NewPage();
-                StampaIntestazioneTabella(p);
-                righePagina = 0;
-            }
+            contate.DopoRiga(i + 1 < m.Righe.size());
         }
         p.Print();
         p.NewPage();

@@ -1,7 +1,10 @@
 #include "stats/terni/StampaNumeriRipetuti.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
+
+#include <algorithm>
 
 namespace stats {
 
@@ -17,14 +20,14 @@ const std::string& TestaR(const RipetutiMostrati& m) { return m.Super ? TestaRip
 std::size_t NumeriRiga(const RipetutiMostrati& m) { return m.Super ? 6 : 5; }
 constexpr std::size_t RigheBlocco = 50;
 
-// The 50 lines of the block of rows from primo: two columns, each opening with its
-// group's count and showing it again where the count changes.
-std::vector<std::string> Blocco(const RipetutiMostrati& m, std::size_t primo) {
-    std::vector<std::string> righe(RigheBlocco, std::string(m.Super ? 60 : 70, ' '));
+// The linee lines (50 in the text file) of the block of rows from primo: two columns, each
+// opening with its group's count and showing it again where the count changes.
+std::vector<std::string> Blocco(const RipetutiMostrati& m, std::size_t primo, std::size_t linee = RigheBlocco) {
+    std::vector<std::string> righe(linee, std::string(m.Super ? 60 : 70, ' '));
     std::string corrente, scritto;
     for (std::size_t colonna = 0; colonna < 2; ++colonna)
-        for (std::size_t i = 0; i < RigheBlocco; ++i) {
-            const std::size_t r = primo + colonna * RigheBlocco + i;
+        for (std::size_t i = 0; i < linee; ++i) {
+            const std::size_t r = primo + colonna * linee + i;
             if (r >= m.Ripetuti.size()) return righe;
             const auto& riga = m.Ripetuti[r];
             if (riga.Testo != " ") corrente = riga.Testo;
@@ -98,7 +101,8 @@ void StampaRipetuti(ui::Printer& p, int copie, const RipetutiMostrati& m) {
     p.Font.Size = 12;
     for (int copia = 1; copia <= copie; ++copia) {
         int pagina = 0;
-        for (std::size_t primo = 0; primo < m.Ripetuti.size(); primo += 2 * RigheBlocco) {
+        std::size_t primo = 0;
+        while (primo < m.Ripetuti.size()) {
             if (primo > 0) p.NewPage();
             p.Font.Bold = true;
             p.Print();
@@ -113,12 +117,17 @@ void StampaRipetuti(ui::Printer& p, int copie, const RipetutiMostrati& m) {
             if (!m.Posizioni.empty()) p.Print(m.Posizioni);
             p.Print();
             p.PrintInline(TestaR(m));
-            // The SuperEnalotto prints the page as a number, a blank before its digits.
-            p.Tab(m.Super ? 60 : 84);
-            p.Print((m.Super ? "Pag. " : "Pag.") + std::to_string(++pagina));
+            // The SuperEnalotto prints the page as a number, a blank before its digits. The
+            // number stays on the sheet, also where column 84 is past its edge.
+            const std::string numero = (m.Super ? "Pag. " : "Pag.") + std::to_string(++pagina);
+            p.Tab(m.Super ? 60 : std::min(84, common::ColonnaPagina(p, numero)));
+            p.Print(numero);
             p.Print();
             p.Font.Bold = false;
-            for (const std::string& r : Blocco(m, primo)) p.Print(r);
+            // The block's two columns pair the lines the sheet holds under its header.
+            const auto linee = static_cast<std::size_t>(common::RigheCheStanno(p, static_cast<int>(RigheBlocco)));
+            for (const std::string& r : Blocco(m, primo, linee)) p.Print(r);
+            primo += 2 * linee;
         }
         p.Print();
         if (copia < copie) p.NewPage();
@@ -130,7 +139,7 @@ void StampaEstrazioniRipetute(ui::Printer& p, int copie, const RipetutiMostrati&
     p.Font.Size = 12;
     for (int copia = 1; copia <= copie; ++copia) {
         int pagina = 1;
-        int contatore = m.Posizioni.empty() ? 4 : 5;
+        const int contatore = m.Posizioni.empty() ? 4 : 5;
         auto testa = [&] {
             p.Font.Bold = true;
             p.Print(TestaE(m) + (m.Super ? "    Pag. " : "    Pag.") + std::to_string(pagina));
@@ -144,6 +153,15 @@ void StampaEstrazioniRipetute(ui::Printer& p, int copie, const RipetutiMostrati&
         if (!m.Posizioni.empty()) p.Print(m.Posizioni);
         p.Print();
         testa();
+        // 55 rows a page, or what the sheet holds under the header when fewer.
+        common::RigheContate contate(
+            p, 55,
+            [&](int numero) {
+                pagina = numero;
+                p.Print();
+                testa();
+            },
+            contatore);
         for (std::size_t i = 0; i < m.Estrazioni.size(); ++i) {
             const auto& e = m.Estrazioni[i];
             p.Font.Bold = true;
@@ -161,12 +179,7 @@ void StampaEstrazioniRipetute(ui::Printer& p, int copie, const RipetutiMostrati&
             }
             p.Tab(m.Super ? 47 : 56);
             p.Print(vb::Trim(e.Prog));
-            if (++contatore % 55 == 0 && i + 1 < m.Estrazioni.size()) {
-                p.NewPage();
-                p.Print();
-                ++pagina;
-                testa();
-            }
+            contate.DopoRiga(i + 1 < m.Estrazioni.size());
         }
         p.Font.Bold = false;
         p.Print();

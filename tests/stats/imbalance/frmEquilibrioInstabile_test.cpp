@@ -209,14 +209,16 @@ TEST(StampaEquilibrioPagine, TurnsTheWideListsAndBreaksOnWholeGroups) {
     // Heading lines: blank, title, description, blank, the (empty) restrictions, "Pag.",
     // blank, header, blank.
     constexpr std::size_t testata = 9;
-    // The consecutive delays break after every r rows, groups or not. A landscape page holds 48
-    // lines of Courier New 10: the heading and 39 rows, where the page is full before the count.
-    // (Its 40 or 42 rows ran past the bottom of the paper.)
-    for (const Caso& c : {Caso{MetodoLista::Equilibrio, 13, 61, ui::vbPRORPortrait, 2, 60},
-                          Caso{MetodoLista::Equilibrio, 14, 45, ui::vbPRORLandscape, 2, 39},
+    // The consecutive delays break after every r rows, groups or not; the equilibrium keeps its
+    // groups of three rows whole. The printable area holds 68 lines of Courier New 10 in
+    // portrait and 47 in landscape: the heading and 59 or 38 rows, where the page is full
+    // before the count (its 60, 40 or 42 rows ran past the bottom of the paper), and 57 or 36
+    // rows of whole groups.
+    for (const Caso& c : {Caso{MetodoLista::Equilibrio, 13, 61, ui::vbPRORPortrait, 2, 57},
+                          Caso{MetodoLista::Equilibrio, 14, 45, ui::vbPRORLandscape, 2, 36},
                           Caso{MetodoLista::Equilibrio, 25, 3, ui::vbPRORLandscape, 1, 3},
-                          Caso{MetodoLista::RitardiConsecutivi, 14, 45, ui::vbPRORLandscape, 2, 39},
-                          Caso{MetodoLista::RitardiConsecutivi, 13, 61, ui::vbPRORPortrait, 2, 60}}) {
+                          Caso{MetodoLista::RitardiConsecutivi, 14, 45, ui::vbPRORLandscape, 2, 38},
+                          Caso{MetodoLista::RitardiConsecutivi, 13, 61, ui::vbPRORPortrait, 2, 59}}) {
         const auto d = StampaListaEquilibrio(c.metodo, c.colonne, c.righe);
         EXPECT_EQ(d.Orientation, c.orientamento) << c.colonne;
         ASSERT_EQ(d.Pages.size(), c.pagine) << c.colonne;
