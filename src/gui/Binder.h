@@ -74,6 +74,9 @@ protected:
     // window follow the focus the handlers set.
     void Act(const std::function<void(ui::Control&)>& action);
     bool syncing_ = false;
+    // The last time the user put the focus here, the control left refused its value and kept
+    // it: the press that tried ends there, without its click.
+    bool focusRefused_ = false;
 
     FormWindow& window_;
     ui::Control* control_;

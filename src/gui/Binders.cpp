@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace gui {
 
@@ -439,23 +440,11 @@ void Binder::FocusIn() {
         return;
     }
     bool refused = false;
-    AsUser([&] {
-        if (auto* text = dynamic_cast<ui::TextBox*>(old); text && text->Validate) {
-            int cancel = 0;
-            text->Raise(text->Validate, cancel);
-            if (cancel) {
-                refused = true;
-                return;
-            }
-        }
-        if (!control_) return;
-        form.SetActiveControl(&c);
-        if (old) old->Raise(old->LostFocus);
-        if (control_) c.Raise(c.GotFocus);
-    });
+    AsUser([&] { refused = !ui::PassaFuoco(c); });
+    focusRefused_ = refused;
     if (refused) {
-        // The value left behind was refused: the focus goes back to it.
-        window_.FocusLater(old);
+        // The value left behind was refused: the focus goes back to where the form holds it.
+        window_.FocusLater(form.ActiveControl());
         return;
     }
     if (control_) AfterFocus();
@@ -513,7 +502,12 @@ class ButtonBinder : public Binder {
 public:
     ButtonBinder(FormWindow& w, ui::CommandButton& c, QWidget* parent) : Binder(w, c), button_(new QPushButton(parent)) {
         button_->setAutoDefault(false);
-        QObject::connect(button_, &QPushButton::clicked, this, [this] { Act([](ui::Control& target) { target.UserClick(); }); });
+        QObject::connect(button_, &QPushButton::clicked, this, [this] {
+            // The press put the focus here first; a box that refused its value as it was left
+            // kept it, and the click does nothing, as in the scenario runner.
+            if (std::exchange(focusRefused_, false)) return;
+            Act([](ui::Control& target) { target.UserClick(); });
+        });
         SetWidget(button_);
     }
 

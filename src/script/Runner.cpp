@@ -277,16 +277,21 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         refused(f->UserClose());
     } else if (cmd == "set") {
         Need(w, 3, "set WINDOW.CONTROL[(INDEX)] VALUE");
-        refused(ResolveControl(w[1]).UserSet(Rest(w, 2)));
+        ui::Control& c = ResolveControl(w[1]);
+        refused(c.UserFocus() && c.UserSet(Rest(w, 2)));
     } else if (cmd == "type") {
         Need(w, 3, "type WINDOW.CONTROL TEXT");
         auto* t = dynamic_cast<ui::TextBox*>(&ResolveControl(w[1]));
         if (!t) throw ScriptError("not a text box: " + w[1]);
-        refused(t->UserType(Rest(w, 2)));
+        refused(t->UserFocus() && t->UserType(Rest(w, 2)));
     } else if (cmd == "click") {
         Need(w, 2, "click WINDOW.CONTROL [ITEM]");
         ui::Control& c = ResolveControl(w[1]);
-        if (w.size() > 2) {
+        // A user's click puts the focus on what it clicks before the click does its work:
+        // the control left ends its edit first, and one that refuses its value keeps the focus.
+        if (!c.UserFocus()) {
+            refused(false);
+        } else if (w.size() > 2) {
             int item = int(vb::Val(w[2]));
             if (auto* lv = dynamic_cast<ui::ListView*>(&c)) refused(lv->UserClickItem(item));
             else if (auto* g = dynamic_cast<ui::LabelGrid*>(&c)) refused(g->UserClickCell(item));
@@ -299,7 +304,8 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         refused(ResolveControl(w[1]).UserLeave());
     } else if (cmd == "dblclick") {
         Need(w, 2, "dblclick WINDOW.CONTROL");
-        refused(ResolveControl(w[1]).UserDblClick());
+        ui::Control& c = ResolveControl(w[1]);
+        refused(c.UserFocus() && c.UserDblClick());
     } else if (cmd == "wheel") {
         Need(w, 3, "wheel WINDOW.CONTROL DELTA");
         refused(ResolveControl(w[1]).UserMouseWheel(int(vb::Val(w[2]))));

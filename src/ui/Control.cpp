@@ -110,6 +110,10 @@ void Control::SetCancel(bool isCancel) { cancel_ = isCancel; }
 
 void Control::SetFocus() {
     if (!enabled_ || !visible_) throw VbError(5, "Invalid procedure call or argument");
+    // Every request counts, also one for the control that has the focus already: a box that
+    // refuses its value as it is left takes the focus back from inside its LostFocus.
+    static unsigned richieste = 0;
+    ++richieste;
     Control* old = form_->ActiveControl();
     if (old == this) return;
     // A control whose LostFocus is running is losing the focus already: a focus moved
@@ -119,6 +123,7 @@ void Control::SetFocus() {
     if (old && old != lasciando) {
         Control* prima = lasciando;
         lasciando = old;
+        const unsigned primaDelCongedo = richieste;
         try {
             old->Raise(old->LostFocus);
         } catch (...) {
@@ -126,7 +131,9 @@ void Control::SetFocus() {
             throw;
         }
         lasciando = prima;
-        if (form_->ActiveControl() == this) return; // moved here from inside the handler
+        // The handler put the focus somewhere itself (back on the box, on the next one): that
+        // is where it stays.
+        if (richieste != primaDelCongedo) return;
     }
     form_->SetActiveControl(this);
     if (form_->Visible()) app().platform().FocusChanged(*form_);
@@ -140,6 +147,30 @@ bool Fuoco(Control& control) {
     } catch (const VbError&) {
         return false;
     }
+}
+
+bool PassaFuoco(Control& to) {
+    Form& form = to.Parent();
+    Control* old = form.ActiveControl();
+    if (old == &to) return true;
+    HandlerFrame frame;
+    if (auto* testo = dynamic_cast<TextBox*>(old); testo && testo->Validate) {
+        int cancel = 0;
+        testo->Raise(testo->Validate, cancel);
+        if (cancel) return false;
+        // Its Validate may have moved the focus itself, or closed the window.
+        if (!form.Loaded() || form.ActiveControl() == &to) return form.Loaded();
+    }
+    Fuoco(to);
+    // A control that took the focus back from inside its LostFocus refused its value: what the
+    // user went on to do does not happen.
+    return form.Loaded() && form.ActiveControl() == &to;
+}
+
+bool Control::UserFocus() {
+    if (!AcceptsInput()) return false;
+    if (!PrendeFuoco(*this)) return true;
+    return PassaFuoco(*this);
 }
 
 bool Control::AcceptsInput() const {

@@ -111,6 +111,11 @@ public:
     // The focus moves out of the control, as a click elsewhere would: a text box's Validate
     // first (a cancel keeps the focus there and answers false), then LostFocus.
     bool UserLeave();
+    // The user puts the focus on the control, as a click on it does before the click itself:
+    // the control that had the focus ends its edit (PassaFuoco). A control that takes no focus
+    // (a label, a grid of labels, a frame) leaves it where it is. False when the control takes
+    // no input or the box left refused its value.
+    bool UserFocus();
     // Sets the control from text, as the user would: check boxes take 0/1, lists an item's
     // text or "#n" for an index, text boxes the text.
     virtual bool UserSet(const std::string& value);
@@ -137,7 +142,8 @@ public:
         RaiseImpl([&] { handler(std::forward<A>(args)...); });
     }
 
-protected:
+    // Whether the user's input reaches the control now: enabled and shown in an enabled
+    // window, its containers too, and none of its own handlers running.
     bool AcceptsInput() const;
 
 private:
@@ -170,4 +176,11 @@ private:
 // the control could not take it.
 bool Fuoco(Control& control);
 
+// The focus passes to the control as the user moves it (a click, Tab, Return): the text box
+// that has it runs its Validate first, and a cancel keeps the focus there and answers false;
+// then the control left hears its LostFocus and this one its GotFocus. A LostFocus that puts
+// the focus back on its box (a value refused with a message) answers false too. Whatever the control
+// left does once its value is final (fill a list, move a date to a draw's, bound another
+// picker) has then run before anything the user does next.
+bool PassaFuoco(Control& to);
 } // namespace ui

@@ -141,7 +141,9 @@ void TextBox::SetText(const std::string& text) {
     std::string t = MaxLength > 0 && int(text.size()) > MaxLength ? text.substr(0, MaxLength) : text;
     if (t == Caption()) return;
     SetCaption(t);
+    // A new text leaves the caret after it and nothing selected.
     SelStart = int(t.size());
+    SelLength = 0;
     Raise(Change);
 }
 
@@ -161,7 +163,15 @@ bool TextBox::UserType(const std::string& text) {
         if (key != 0) Raise(KeyPress, key);
         if (key == 0) continue;
         std::string t = Text();
-        if (key == 8) {
+        const std::size_t inizio = std::min(t.size(), static_cast<std::size_t>(std::max(0, SelStart)));
+        const std::size_t scelti = std::min(t.size() - inizio, static_cast<std::size_t>(std::max(0, SelLength)));
+        if (scelti > 0) {
+            // A key typed over a selection (the whole text, as many boxes select it when they
+            // take the focus) replaces it.
+            t.erase(inizio, scelti);
+            if (key != 8) t.insert(inizio, 1, char(key));
+            SelLength = 0;
+        } else if (key == 8) {
             if (!t.empty()) t.pop_back();
         } else {
             if (MaxLength > 0 && int(t.size()) >= MaxLength) continue;
@@ -529,8 +539,6 @@ void StatusBar::SetPanelText(int panel, const std::string& text) {
 
 std::vector<std::string> StatusBar::Dump() const { return panels_; }
 
-namespace {
-
 bool PrendeFuoco(const Control& c) {
     for (const Control* k = &c; k; k = k->Container())
         if (!k->Enabled() || !k->Visible()) return false;
@@ -540,6 +548,8 @@ bool PrendeFuoco(const Control& c) {
            dynamic_cast<const ListControl*>(&c) || dynamic_cast<const ListView*>(&c) ||
            dynamic_cast<const DatePicker*>(&c) || dynamic_cast<const RangeControl*>(&c);
 }
+
+namespace {
 
 std::vector<Control*> OrdineTab(Form& form) {
     std::vector<Control*> ordine = form.Controls();
@@ -563,18 +573,22 @@ Control* PrimoFuoco(Form& form) {
 }
 
 bool FuocoSuccessivo(Control& da) {
-    if (auto* testo = dynamic_cast<TextBox*>(&da); testo && testo->Validate) {
-        int cancel = 0;
-        testo->Raise(testo->Validate, cancel);
-        if (cancel) return false;
-    }
     const std::vector<Control*> ordine = OrdineTab(da.Parent());
     const auto qui = std::find(ordine.begin(), ordine.end(), &da);
     if (qui == ordine.end()) return false;
     const std::size_t n = ordine.size(), i = static_cast<std::size_t>(qui - ordine.begin());
     for (std::size_t k = 1; k < n; ++k) {
         Control* c = ordine[(i + k) % n];
-        if (PrendeFuoco(*c)) return Fuoco(*c);
+        if (!PrendeFuoco(*c)) continue;
+        if (da.Parent().ActiveControl() == &da) return PassaFuoco(*c) && da.Parent().ActiveControl() == c;
+        // A box that is not the focused one (its window moves on from it by code) still has
+        // its value checked before the focus moves on.
+        if (auto* testo = dynamic_cast<TextBox*>(&da); testo && testo->Validate) {
+            int cancel = 0;
+            testo->Raise(testo->Validate, cancel);
+            if (cancel) return false;
+        }
+        return Fuoco(*c);
     }
     return false;
 }

@@ -285,6 +285,10 @@ private:
     std::vector<std::string> panels_;
 };
 
+// Whether the control can hold the focus: one a user types in, ticks, picks from or presses,
+// shown and enabled with its containers. Labels, frames, pictures and grids of labels take none.
+bool PrendeFuoco(const Control& c);
+
 // Enter in a box that moves on as Tab does: the box's Validate first (a cancel keeps the
 // focus there), then the focus to the next control in tab order that can take it,
 // coming round to the first after the last. False when the focus stayed.

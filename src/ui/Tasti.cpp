@@ -59,8 +59,15 @@ bool PressDefault(Form& form, Control* focused) {
     // The first default button that stands on the window takes the key: one hidden, or in a
     // panel the window keeps closed, leaves it to the next (the one it replaced); one shown
     // disabled takes it and does nothing.
-    for (Control* c : form.DefaultButtons())
-        if (Shown(*c)) return c->UserClick();
+    for (Control* c : form.DefaultButtons()) {
+        if (!Shown(*c)) continue;
+        if (!c->AcceptsInput()) return false;
+        // The box being edited ends its edit as a click on the button would end it: what it
+        // does when it is left runs before the button works on its value, and a value its
+        // Validate refuses keeps the focus there and presses nothing.
+        if (focused && !PassaFuoco(*c)) return true;
+        return c->UserClick();
+    }
     return false;
 }
 

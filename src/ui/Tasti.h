@@ -22,8 +22,10 @@ bool UserKey(Form& form, int keyCode, int shift = 0);
 
 // Enter and Esc once no handler took them: the focused button or the window's default
 // button (a multi-line text box keeps its Enter; a default that is not on the window leaves
-// Enter to the one it replaced, Form::DefaultButtons), the cancel button. False when none
-// took it.
+// Enter to the one it replaced, Form::DefaultButtons), the cancel button. The default button
+// takes the focus first, as a click on it would (PassaFuoco): the control being edited
+// validates and leaves, and a value refused keeps the focus and presses nothing. False when
+// none took it.
 bool PressDefault(Form& form, Control* focused);
 bool PressCancel(Form& form);
 

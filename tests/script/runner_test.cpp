@@ -146,6 +146,48 @@ TEST_F(Runner, LeavingABoxValidatesIt) {
     EXPECT_EQ(eventi, "Validate ");
 }
 
+// A user's click, a value set and a text typed put the focus on the control first: the box left
+// validates and hears its LostFocus before the control does its work; a box that refuses its
+// value keeps the focus and the line does nothing. A label takes no focus.
+TEST_F(Runner, ClickSetAndTypeMoveTheFocusAsTheUsersClickDoes) {
+    Run("open frmSomma\nanswer msgbox yes\n");
+    auto& f = dynamic_cast<frmSomma&>(*app().FindLoaded("frmSomma"));
+    Label lblNota{f, "lblNota"};
+    std::string eventi;
+    f.txtQuanti.Validate = [&](int& cancel) {
+        eventi += "Validate ";
+        cancel = f.txtQuanti.Text() == "x";
+    };
+    f.txtQuanti.LostFocus = [&] {
+        eventi += "LostFocus ";
+        f.txtQuanti.SetText(f.txtQuanti.Text() + "0"); // the box completes its value as it is left
+    };
+    f.chkRuota[1].GotFocus = [&] { eventi += "GotFocus "; };
+    f.cmdCalcola.Click = [&] { eventi += "Calcola:" + f.txtQuanti.Text() + " "; };
+    lblNota.Click = [&] { eventi += "Nota "; };
+    struct Caso {
+        const char* righe;
+        const char* eventi;
+        const char* fuoco;
+    };
+    const Caso casi[] = {
+        {"type frmSomma.txtQuanti 4\nclick frmSomma.cmdCalcola\n", "Validate LostFocus Calcola:40 ", "cmdCalcola"},
+        {"set frmSomma.txtQuanti 5\nset frmSomma.chkRuota(1) 1\n", "Validate LostFocus GotFocus ", "chkRuota"},
+        {"set frmSomma.txtQuanti 6\nclick frmSomma.lblNota\n", "Nota ", "txtQuanti"},
+        {"set frmSomma.txtQuanti x\nclick frmSomma.cmdCalcola\n", "Validate ", "txtQuanti"},
+    };
+    for (const Caso& c : casi) {
+        Fuoco(f.cmdStop);
+        eventi.clear();
+        const std::string out = Run(c.righe);
+        EXPECT_EQ(eventi, c.eventi) << c.righe;
+        ASSERT_NE(f.ActiveControl(), nullptr) << c.righe;
+        EXPECT_EQ(f.ActiveControl()->Name(), c.fuoco) << c.righe;
+    }
+    EXPECT_EQ(Run("click frmSomma.cmdCalcola\n"), "ignored: click frmSomma.cmdCalcola\n")
+        << "the refused value still keeps the focus";
+}
+
 // The clock stands at 12/12/2026 12:00 until a line sets it; advance moves it on.
 TEST_F(Runner, TheClockLine) {
     using namespace std::chrono;
@@ -179,8 +221,13 @@ TEST_F(Runner, KeysGoToTheWindowAsTheUserPressesThem) {
     f.txtQuanti.KeyDown = [&](int& key, int shift) { eventi += "KeyDown" + std::to_string(key) + "/" + std::to_string(shift) + " "; };
     SetHelpKey([&](Form& form) { eventi += "Help:" + form.Name() + " "; });
     f.SetActiveControl(&f.txtQuanti);
-    EXPECT_EQ(Run("key frmSomma Enter\nkey frmSomma esc\nkey frmSomma F1 shift\nkey frmSomma Down\n"), "");
-    EXPECT_EQ(eventi, "KeyDown13/0 Calcola KeyDown27/0 Stop KeyDown112/1 Help:frmSomma KeyDown40/0 ");
+    EXPECT_EQ(Run("key frmSomma Enter\n"), "");
+    EXPECT_EQ(eventi, "KeyDown13/0 Calcola ");
+    EXPECT_EQ(f.ActiveControl(), &f.cmdCalcola) << "the default button takes the focus as a click on it would";
+    eventi.clear();
+    f.SetActiveControl(&f.txtQuanti);
+    EXPECT_EQ(Run("key frmSomma esc\nkey frmSomma F1 shift\nkey frmSomma Down\n"), "");
+    EXPECT_EQ(eventi, "KeyDown27/0 Stop KeyDown112/1 Help:frmSomma KeyDown40/0 ");
 
     // A window that previews keys and takes F1 for itself keeps it from the help.
     eventi.clear();

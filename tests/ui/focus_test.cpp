@@ -1,6 +1,6 @@
 // The control that holds the focus as a window first shows, and where Return goes from it:
 // the same rule on the screen and without one. Return right after opening presses the
-// window's default button or nothing.
+// window's default button or nothing; Return after an edit first ends it, as a click would.
 #include "UiFixture.h"
 
 #include "ui/Constants.h"
@@ -138,6 +138,112 @@ TEST_F(Fuoco, AWindowWithNothingToFocusLeavesReturnToItsDefaultButton) {
     EXPECT_EQ(f.ActiveControl(), nullptr);
     UserKey(f, vbKeyReturn);
     EXPECT_TRUE(f.premuti.empty()) << "a disabled default button takes nothing";
+}
+
+// A box that does its work as it is left (a total it refreshes, a bound it puts on a picker)
+// and refuses some values in its Validate; Return must see what a click on the button sees.
+class frmModifica : public Form {
+public:
+    frmModifica() : Form("frmModifica") {
+        cmdCalcola.SetDefault(true);
+        txtNumero.Validate = [this](int& cancel) {
+            eventi.push_back("Validate");
+            if (txtNumero.Text() == "95") cancel = 1;
+        };
+        txtNumero.LostFocus = [this] {
+            eventi.push_back("LostFocus");
+            lblQuanti.SetCaption(txtNumero.Text());
+        };
+        DTPFine.LostFocus = [this] {
+            eventi.push_back("LostFocus DTPFine");
+            DTPInizio.MaxDate = DTPFine.Value();
+        };
+        cmdCalcola.GotFocus = [this] { eventi.push_back("GotFocus"); };
+        cmdCalcola.Click = [this] {
+            eventi.push_back("Click " + lblQuanti.Caption() + " " + std::to_string(DTPInizio.MaxDate));
+        };
+    }
+    TextBox txtNumero{*this, "txtNumero", {0, 0, 600, 285}};
+    DatePicker DTPInizio{*this, "DTPInizio", {0, 400, 1300, 315}};
+    DatePicker DTPFine{*this, "DTPFine", {1400, 400, 1300, 315}};
+    TextBox txtNote{*this, "txtNote", {0, 800, 3000, 900}};
+    Label lblQuanti{*this, "lblQuanti", {0, 1800, 900, 255}};
+    CommandButton cmdCalcola{*this, "cmdCalcola", {0, 2400, 900, 300}, "Calcola"};
+    std::vector<std::string> eventi;
+};
+
+TEST_F(Fuoco, ReturnEndsTheEditOfTheFocusedControlBeforeItPressesTheDefaultButton) {
+    struct Caso {
+        const char* come;
+        std::function<void(frmModifica&)> modifica; // the user's edit, the focus in the control
+        std::vector<std::string> eventi;
+        const char* fuoco; // where the focus is afterwards
+    };
+    const Caso casi[] = {
+        {"a box left as a click leaves it",
+         [](frmModifica& f) { f.txtNumero.UserSet("7"); },
+         {"Validate", "LostFocus", "GotFocus", "Click 7 2958465"},
+         "cmdCalcola"},
+        {"a value the box refuses keeps the focus and presses nothing",
+         [](frmModifica& f) { f.txtNumero.UserSet("95"); },
+         {"Validate"},
+         "txtNumero"},
+        {"a picker's bound set as it is left",
+         [](frmModifica& f) {
+             f.DTPFine.SetFocus();
+             f.DTPFine.UserSet("01/03/2023");
+         },
+         {"LostFocus DTPFine", "GotFocus", "Click  44986"},
+         "cmdCalcola"},
+        {"a disabled default button leaves the box as it is",
+         [](frmModifica& f) {
+             f.txtNumero.UserSet("7");
+             f.cmdCalcola.SetEnabled(false);
+         },
+         {},
+         "txtNumero"},
+        {"a multi-line box keeps its Return",
+         [](frmModifica& f) {
+             f.txtNote.MultiLine = true;
+             f.txtNote.SetFocus();
+         },
+         {},
+         "txtNote"},
+    };
+    for (const Caso& c : casi) {
+        frmModifica f;
+        f.Show();
+        ASSERT_EQ(f.ActiveControl(), &f.txtNumero) << c.come;
+        c.modifica(f);
+        f.eventi.clear();
+        UserKey(f, vbKeyReturn);
+        EXPECT_EQ(f.eventi, c.eventi) << c.come;
+        ASSERT_NE(f.ActiveControl(), nullptr) << c.come;
+        EXPECT_EQ(f.ActiveControl()->Name(), c.fuoco) << c.come;
+        f.Unload();
+    }
+}
+
+TEST_F(Fuoco, AClickPutsTheFocusOnWhatItClicksAfterTheControlLeftEndsItsEdit) {
+    frmModifica f;
+    f.Show();
+    f.txtNumero.UserSet("7");
+    f.eventi.clear();
+    // A label takes no focus: the box keeps it and hears nothing.
+    EXPECT_TRUE(f.lblQuanti.UserFocus());
+    EXPECT_TRUE(f.eventi.empty());
+    EXPECT_TRUE(f.DTPFine.UserFocus());
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Validate", "LostFocus"}));
+    EXPECT_EQ(f.ActiveControl(), &f.DTPFine);
+    // Back in the box, a refused value keeps the focus there.
+    f.txtNumero.UserFocus();
+    f.txtNumero.UserSet("95");
+    EXPECT_FALSE(f.cmdCalcola.UserFocus());
+    EXPECT_EQ(f.ActiveControl(), &f.txtNumero);
+    f.cmdCalcola.SetEnabled(false);
+    f.eventi.clear();
+    EXPECT_FALSE(f.cmdCalcola.UserFocus()) << "a disabled button takes no click";
+    EXPECT_TRUE(f.eventi.empty());
 }
 
 } // namespace

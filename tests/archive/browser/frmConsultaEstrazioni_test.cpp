@@ -469,6 +469,7 @@ set frmConsultaEstrazioni.txtSomma 500
 click frmConsultaEstrazioni.cmdSomma
 dump messages
 dump frmConsultaEstrazioni.lblDescrFamiglia caption
+set frmConsultaEstrazioni.txtSomma 90
 click frmConsultaEstrazioni.cmdNumeriRipetuti
 dump frmAnalisi.lstAnalisi
 menu frmConsultaEstrazioni.mnuTrovaNumeri
@@ -482,7 +483,10 @@ dump printed
     EXPECT_EQ(runner.Run(in, out), 0) << out.str();
     const std::string testo = out.str();
     EXPECT_EQ(testo.find(" 4\n"), 0u) << testo;
-    EXPECT_NE(testo.find("MsgBox \"inserisci un valore tra 2 e 180 !\" \"48\""), std::string::npos) << testo;
+    // The box refuses the sum as the click leaves it: the sum is not looked for, and the box
+    // keeps the focus until it is mended.
+    EXPECT_NE(testo.find("MsgBox \"inserisci un numero tra 2 e 180 !\" \"48\""), std::string::npos) << testo;
+    EXPECT_NE(testo.find("ignored: click frmConsultaEstrazioni.cmdSomma\n"), std::string::npos) << testo;
     EXPECT_NE(testo.find("Gemelli\n"), std::string::npos) << testo;
     EXPECT_NE(testo.find("---> 5 numeri ripetuti <---"), std::string::npos) << testo;
     EXPECT_NE(testo.find("15 : BA,CA,FI,GE,MI,NA,PA,RO,TO,VE,NZ"), std::string::npos) << testo;

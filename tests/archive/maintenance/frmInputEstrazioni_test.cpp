@@ -6,6 +6,7 @@
 #include "common/FileAtomico.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
+#include "vb/vb.h"
 
 #include <sstream>
 
@@ -113,6 +114,8 @@ dump messages
               "12\n\n"
               "MsgBox \"Valori incongruenti - Non è possibile decodificare  (tutto o in parte) il testo copiato !\" "
               "\"16\" \"Errore\" -> 1\n"
+              // The box refuses 95 as the click leaves it: the click saves nothing.
+              "ignored: click frmInputEstrazioni.cmdMemorizza\n"
               "ignored: close frmInputEstrazioni\n"
               "frmInputEstrazioni shown \"Quintara - Inserimento/modifica estrazioni lotto\"\n"
               "MsgBox \"inserisci un numero tra 1 e 90 !\" \"48\" \"Quintara11\" -> 7\n"
@@ -127,6 +130,8 @@ TEST_F(InputEstrazioni, SaveRefusesANumberOutOfRangeAndKeepsItForCorrecting) {
         const char* valore;
         const char* messaggio;
     };
+    // A number out of range is refused by its box as the click on "Memorizza" leaves it.
+    const std::string clicIgnorato = "ignored: click frmInputEstrazioni.cmdMemorizza\n";
     const Caso casi[] = {
         {3, "91", "MsgBox \"inserisci un numero tra 1 e 90 !\" \"48\""},
         {27, "95", "MsgBox \"inserisci un numero tra 1 e 90 !\" \"48\""},
@@ -146,7 +151,8 @@ TEST_F(InputEstrazioni, SaveRefusesANumberOutOfRangeAndKeepsItForCorrecting) {
                                  "answer msgbox no\nclick frmInputEstrazioni.cmdMemorizza\n"
                                  "dump " + box + "\ndump frmInputEstrazioni.cmdMemorizza enabled\n"
                                  "dump messages\nanswer msgbox no\nclose frmInputEstrazioni\n");
-        EXPECT_EQ(out.rfind(std::string(c.valore) + "\nTrue\n" + c.messaggio, 0), 0u) << out;
+        const std::string prima = vb::Val(c.valore) > 90 ? clicIgnorato : "";
+        EXPECT_EQ(out.rfind(prima + c.valore + "\nTrue\n" + c.messaggio, 0), 0u) << out;
         EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
     }
 }

@@ -151,6 +151,11 @@ TEST_F(Pannello, StakeBoxesRewriteTheirAmountAndKeepTheTotal) {
     p.txtImporto[3].SetFocus();
     EXPECT_EQ(MessaggiNuovi(), std::vector<std::string>{"L'importo deve essere arrotondato ai 5 centesimi!"});
     EXPECT_EQ(p.txtImporto[2].Text(), "1.23");
+    // The refused amount keeps the focus, selected for typing over.
+    EXPECT_EQ(p.txtImporto[2].Parent().ActiveControl(), &p.txtImporto[2]);
+    p.txtImporto[2].UserType("1");
+    p.txtImporto[3].SetFocus();
+    EXPECT_EQ(p.txtImporto[2].Text(), "1,00");
     p.txtImporto[3].UserType("0");
     p.txtImporto[4].SetFocus();
     EXPECT_EQ(p.txtImporto[3].Text(), "");

@@ -236,7 +236,11 @@ TEST_F(KestrelFinestra, StoredPlaysAreListedVerifiedAndDeleted) {
            "click frmKestrel.cmdComandi(2)\n");
     EXPECT_EQ(f.txtPeso[4].Text(), "0");
     EXPECT_FALSE(f.txtNumeri[4].Enabled());
-    Esegui("click frmKestrel.ListView2 1\nclick frmKestrel.cmdVediParametri\n");
+    // The button acts on a play with hits: the whole play is verified again, not its first two.
+    for (int i = 0; i < 8; ++i) Esegui("click frmKestrel.cmdSuccessiva(0)\n");
+    Esegui("click frmKestrel.ListView2 1\n");
+    ASSERT_GT(f.lstEsiti.ListCount(), 0);
+    Esegui("click frmKestrel.cmdVediParametri\n");
     EXPECT_EQ(f.txtPeso[4].Text(), "2");
     EXPECT_TRUE(f.txtNumeri[4].Enabled());
     EXPECT_TRUE(f.FrameKestrel[0].Visible());

@@ -98,10 +98,11 @@ TEST_F(SommeSpiaFinestra, RefusedSumsAndSettings) {
         const char* righe;
         const char* messaggio;
     } casi[] = {
-        {"set frmSommeSpia.txtSommaTot(3) 200\n", "Una somma non è compresa tra 3 e 179!"},
+        // The box refuses a sum out of range as the click leaves it, before the run can.
+        {"set frmSommeSpia.txtSommaTot(3) 200\n", "inserisci un numero tra 3 e 179 !"},
         {"set frmSommeSpia.txtSommaTot(3) 100\nset frmSommeSpia.chkTrovaF90 1\n", "Una somma non è compresa tra 3 e 90!"},
         {"set frmSommeSpia.txtSommaTot(3) 45\n", "Non sono permesse somme uguali!"},
-        {"set frmSommeSpia.txtSommaTot(3) 0\n", "Una somma non è compresa tra 3 e 179!"},
+        {"set frmSommeSpia.txtSommaTot(3) 0\n", "inserisci un numero tra 3 e 179 !"},
         {"set frmSommeSpia.optEstrazioniSuccessive 1\nset frmSommeSpia.txtNumeroEstrazioni 0\n",
          "E' necessario selezionare il numero di estrazioni successive !"},
         {"set frmSommeSpia.optEstrazioniSuccessive 1\nset frmSommeSpia.txtNumeroEstrazioni 6\n",

@@ -107,8 +107,13 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     EXPECT_EQ(Messaggi().back(), "numero errato!");
     EXPECT_NE(esito.find("ignored"), std::string::npos);
     EXPECT_EQ(f.lblTabella.Cell(15).Caption, "");
+    // The refused number keeps the focus in its box: a click elsewhere is refused the same way
+    // until the number is mended.
+    EXPECT_NE(Esegui("click frmLibroCompletoSuper.cmdSuccConsiderata\n").find("ignored"), std::string::npos);
+    EXPECT_EQ(Messaggi().back(), "numero errato!");
+    EXPECT_EQ(f.lblDescrizioneConsiderata.Caption(), "Quindicina considerata  1");
     // Moving the considered quindicina ends the typed numbers.
-    Esegui("click frmLibroCompletoSuper.cmdSuccConsiderata\n");
+    Esegui("set frmLibroCompletoSuper.txtEtic(1) \"\"\nclick frmLibroCompletoSuper.cmdSuccConsiderata\n");
     EXPECT_EQ(f.chkInputNumeri->Value(), ui::vbUnchecked);
     EXPECT_EQ(f.lblDescrizioneConsiderata.Caption(), "Quindicina considerata  2");
     EXPECT_EQ(f.lblEtic[15].Caption(), "16");

@@ -406,10 +406,13 @@ TEST_F(FinestreLunghette, DateStepsAndSynchronisation) {
     EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(50));
     Esegui("click frmLunghette.cmdSede(2)\n");
     EXPECT_EQ(f.DescrizioneRuote, "Sede di Napoli");
-    // A date the search refuses: its message, and the step does nothing.
+    // A date the search refuses: the picker says so as the click leaves it, the step again,
+    // and the step does nothing.
     platform.ClearEvents();
     Esegui("set frmLunghette.DTPickerA 01/01/2030\nclick frmLunghette.cmdDataPrec\n");
-    ASSERT_EQ(Messaggi().size(), 1u);
+    const std::vector<std::string> detti = Messaggi();
+    ASSERT_EQ(detti.size(), 2u);
+    EXPECT_EQ(detti[0], detti[1]);
     EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), "01/01/2030");
 }
 

@@ -87,8 +87,9 @@ TEST_F(LunghettaFinestra, WrongNumbersAreRefusedWhereTheyStand) {
     };
     const Caso casi[] = {
         {{"45", "", "7", "45"}, "Non sono permessi numeri uguali !", {"7", "45", "45", ""}},
-        {{"5", "91"}, "Numero errato !", {"5", "91", "", ""}},
-        {{"0"}, "Numero errato !", {"0", "", "", ""}},
+        // The last box typed refuses its number as the click leaves it, before the search can.
+        {{"5", "91"}, "inserisci un numero tra 1 e 90 !", {"5", "91", "", ""}},
+        {{"0"}, "inserisci un numero tra 1 e 90 !", {"0", "", "", ""}},
         {{}, "E' necessario selezionare almeno un numero !", {"", "", "", ""}},
     };
     for (const Caso& c : casi) {

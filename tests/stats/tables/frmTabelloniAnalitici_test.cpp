@@ -97,10 +97,16 @@ TEST_F(UndiciFinestra, OpensAtTheLastDrawAndSteps) {
     Esegui("set frmTabelloniAnalitici.DTPickerA " + vb::FormatData(prova::Data(archivio.back()) + 30) + "\n");
     EXPECT_EQ(Messaggi().size(), 1u);
     EXPECT_EQ(Mostrata(), "5300");
-    // A date before the archive is refused and keeps the focus on the picker; the next
-    // draw shown moves the focus away, and the picker's lost focus does not start showing
-    // a draw again from inside it (it recursed until the stack ran out).
+    // A date before the archive is refused and keeps the focus on the picker: a click on ">|"
+    // leaves it, hears the refusal again and does nothing.
+    platform.ClearEvents();
     Esegui("set frmTabelloniAnalitici.DTPickerA 01/01/1800\nclick frmTabelloniAnalitici.cmdUltima\n");
+    EXPECT_EQ(Messaggi().size(), 2u);
+    EXPECT_EQ(Mostrata(), "5300");
+    EXPECT_EQ(f().ActiveControl(), &f().DTPickerA);
+    // A date mended shows its draw and moves the focus away, and the picker's lost focus does
+    // not start showing a draw again from inside it (it recursed until the stack ran out).
+    Esegui("set frmTabelloniAnalitici.DTPickerA " + DataDi(5449) + "\nclick frmTabelloniAnalitici.cmdUltima\n");
     EXPECT_EQ(Mostrata(), "5450");
     EXPECT_EQ(f().ActiveControl(), &f().VScroll1);
     // A step counts from the draw the tables show, whatever the hidden label now reads.
