@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -19,6 +20,9 @@ namespace archive {
 
 namespace {
 using ui::Bianco;
+
+// The lines of the page header: two empty lines, the four report lines, an empty line.
+constexpr int LineeIntestazione = 7;
 
 // The up-down keeps its label's number within 1..ColpiMassimi.
 void Collega(ui::UpDown& su, ui::Label& etichetta) {
@@ -138,21 +142,20 @@ void frmReportDecCadFig::cmdStampa_Click() {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
         if (righe.size() < 5) return;
-        // Pages are numbered once for the whole printing: each copy follows the last
-        // line of the one before, and the page break waits for a month separator.
-        int pagina = 1, contatore = 0;
+        // Pages are numbered once for the whole printing: each copy follows the last line of
+        // the one before. A page ends when it is full (the month separator's own break after
+        // 61 lines never comes, as no more lines fit under the header), and the next opens
+        // with the header and its number.
+        int pagina = 1;
+        ui::PageHeadingScope testate(p, [&](ui::Printer&) { StampaIntestazione(++pagina); });
         for (int copia = 1; copia <= copie; ++copia) {
-            StampaIntestazione(pagina);
-            for (std::size_t i = 4; i < righe.size(); ++i) {
-                p.Print(righe[i]);
-                ++contatore;
-                if (righe[i].rfind("--", 0) == 0 && contatore > 61) {
-                    p.NewPage();
-                    ++pagina;
-                    StampaIntestazione(pagina);
-                    contatore = 0;
-                }
+            // A copy's header stays together with its first line.
+            if (copia > 1 && common::RigheCheStanno(p, LineeIntestazione + 1) <= LineeIntestazione) {
+                p.NewPage();
+                ++pagina;
             }
+            StampaIntestazione(pagina);
+            for (std::size_t i = 4; i < righe.size(); ++i) p.Print(righe[i]);
         }
     });
 }

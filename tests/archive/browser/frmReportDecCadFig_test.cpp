@@ -1,4 +1,6 @@
 // The statistical report window driven as the user drives it.
+#include "PaginaStampabile.h"
+#include "RigheStampate.h"
 #include "ScenarioArchivio.h"
 
 #include "archive/browser/frmDecCadFig.h"
@@ -98,16 +100,30 @@ TEST_F(ReportFinestra, PrintingIsSilentOnCancelAndToldOnFailure) {
     EXPECT_TRUE(platform.Documents().empty());
     EXPECT_TRUE(Messaggi().empty());
 
-    // Two copies in one document, both headed with page 1.
+    // Two copies in one document, the second after the first's last line under a header of
+    // its own; a full page ends where the paper does, and the next opens with the header and
+    // its number, the pages numbered once for the whole printing.
     platform.AnswerPrinter(2);
     f.cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 1u);
-    const std::string pagine = ui::Dump(platform.Documents()[0]);
-    std::size_t intestazioni = 0;
-    for (auto at = pagine.find("    Pag.1"); at != std::string::npos; at = pagine.find("    Pag.1", at + 1)) ++intestazioni;
-    EXPECT_EQ(intestazioni, 2u);
-    EXPECT_EQ(pagine.find("Pag.2"), std::string::npos);
-    EXPECT_GT(righe, 5u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    const std::size_t corpo = righe - 4; // the report's lines 5 to the last, each copy
+    ASSERT_EQ(corpo, 33u);
+    ASSERT_EQ(pagine.size(), 2u);
+    std::vector<std::string> testate;
+    std::size_t stampate = 0;
+    for (std::size_t n = 0; n < pagine.size(); ++n) {
+        const auto linee = prova::RigheStampate(pagine[n]);
+        EXPECT_EQ(linee[2], f.Righe()[0] + "    Pag." + std::to_string(n + 1)) << n;
+        for (const std::string& l : linee) {
+            if (l.find("    Pag.") != std::string::npos) testate.push_back(l.substr(l.find("Pag.")));
+            else if (!vb::Trim(l).empty()) ++stampate;
+        }
+    }
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    // 7 + 33 + 7 + 21 lines fill the first page; the second copy's last 12 go on the second.
+    EXPECT_EQ(testate, (std::vector<std::string>{"Pag.1", "Pag.1", "Pag.2"}));
+    EXPECT_EQ(stampate, 2 * corpo) << "every line of both copies, once each";
 
     // A printer that fails: the job is dropped and the user told; the next print is clean.
     prova::StampanteGuasta guasta;
