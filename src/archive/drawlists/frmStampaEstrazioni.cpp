@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -225,15 +226,13 @@ void frmStampaEstrazioni::StampaDettagliata(std::int32_t inizio, std::int32_t fi
     common::StampaProtetta([&](ui::Printer&) {
         NumeroPagina = 1;
         IntestazioneDettagliata(quindicine);
-        int righe = 0;
+        // The rows a page holds under its heading, at most the setting's count.
+        common::RigheContate contate(p, righePagina, [&](int pagina) {
+            NumeroPagina = pagina;
+            IntestazioneDettagliata(quindicine);
+        });
         const common::Context& c = common::ctx();
         for (std::int32_t i = inizio; i <= fine; ++i) {
-            if (++righe > righePagina) {
-                p.NewPage();
-                ++NumeroPagina;
-                IntestazioneDettagliata(quindicine);
-                righe = 1;
-            }
             const common::RecordEstrazione& r = c.Estrazioni.Leggi(i);
             const std::string data = DataTesto(std::string_view(r.Data, 8));
             const std::string breve = data.substr(0, 6) + data.substr(8, 2);
@@ -253,6 +252,7 @@ void frmStampaEstrazioni::StampaDettagliata(std::int32_t inizio, std::int32_t fi
                 p.PrintInline(vb::ADestra(r.Ruote[ruota - 1][k - 1], 2));
             }
             p.Print();
+            contate.DopoRiga(i < fine);
         }
     }, common::AvvisoStampa::Programma, Caption());
 }

@@ -91,12 +91,13 @@ TEST_F(StampaPeriodo, TenELottoPrintPagesAndFilters) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), "17/12/2024"); // the last draw on or before
     auto pagine = Pagine(0);
-    // 102 rows: the page ends where it is full (57 lines of Courier New 12), and the next
-    // opens with the page header and its own number.
+    // 102 rows: the page ends where it is full (56 lines of Courier New 12, 50 rows under the
+    // header), and the next opens with the page header and its own number.
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    ASSERT_EQ(pagine.size(), 2u);
+    ASSERT_EQ(pagine.size(), 3u);
     const auto& p1 = pagine[0];
-    ASSERT_EQ(p1.size(), 57u);
+    ASSERT_EQ(p1.size(), 56u);
+    EXPECT_EQ(pagine[2].size(), 8u);
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[1], "      Quintara - Stampa estrazioni 10eLotto dal 03/01/2023 al 17/12/2024");
     EXPECT_EQ(p1[2], "");
@@ -224,12 +225,12 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     platform.AnswerPrinter(1);
     f.cmdStampa.UserClick();
     auto pagine = Pagine(0);
-    // 59 rows: the page ends where it is full (57 lines of Courier New 12), and the next
+    // 59 rows: the page ends where it is full (56 lines of Courier New 12), and the next
     // opens with the table header and its own number.
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
     ASSERT_EQ(pagine.size(), 2u);
     const auto& p1 = pagine[0];
-    ASSERT_EQ(p1.size(), 57u);
+    ASSERT_EQ(p1.size(), 56u);
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[1], std::string(57, ' ') + "Pag.  1");
     EXPECT_EQ(p1[2], "");

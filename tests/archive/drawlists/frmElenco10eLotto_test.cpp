@@ -199,7 +199,8 @@ TEST_F(Elenco10eLotto, TextFileAndPrintoutColumns) {
     EXPECT_EQ(platform.Documents()[0].Orientation, ui::vbPRORPortrait);
     const std::string stampa = ui::Dump(platform.Documents()[0]);
     EXPECT_NE(stampa.find(" Data        Ind.  ESTRAZIONI"), std::string::npos);
-    EXPECT_NE(stampa.find(" " + ultima), std::string::npos);
+    // The row's trailing blanks would run past the printable width: the row ends at its last number.
+    EXPECT_NE(stampa.find("\" " + vb::RTrim(ultima) + "\""), std::string::npos);
 }
 
 TEST_F(Elenco10eLotto, ScenarioScrollsHighlightsAndWritesTheFile) {
