@@ -433,12 +433,16 @@ void FinestraKestrel::DTPPrevisione_Reazione() {
     inReazione_ = true;
     Imposta(DTPPrevisione, data);
     inReazione_ = false;
+    LimitaAllaPrevisione(data);
+    if (gioco_ != GiocoKestrel::Lotto) RegolaInizi(true);
+}
+
+void FinestraKestrel::LimitaAllaPrevisione(std::int32_t data) {
     for (int k : IndiciDatati()) {
         if (k == 15) continue;
         Limiti(DTPickerA[k], std::nullopt, data);
         if (gioco_ != GiocoKestrel::Lotto) Limiti(DTPickerDa[k], std::nullopt, data);
     }
-    if (gioco_ != GiocoKestrel::Lotto) RegolaInizi(true);
 }
 
 // --- The grid ---------------------------------------------------------------------------------
@@ -606,6 +610,11 @@ void FinestraKestrel::cmdVediParametri_Click() {
 // search has said why). Nothing is written here.
 bool FinestraKestrel::ScriviParametriKestrel(ParametriKestrel& parametri) {
     const std::string codice = CodiceRuota();
+    std::int32_t previsione = 0, dataPrevisione = 0;
+    if (!Cerca(DTPPrevisione.Value(), true, previsione, dataPrevisione)) return false;
+    // However the forecast date was set (typed and never left, loaded from a stored play), no
+    // criterion looks at draws after the forecast draw: the play is built for the draws after it.
+    LimitaAllaPrevisione(dataPrevisione);
     for (int k = 1; k <= 14; ++k) {
         RigaGriglia riga;
         riga.Peso = txtPeso[k].Text();
@@ -619,9 +628,7 @@ bool FinestraKestrel::ScriviParametriKestrel(ParametriKestrel& parametri) {
         }
         parametri[static_cast<std::size_t>(k - 1)] = RecordRiga(codice, k, riga);
     }
-    std::int32_t indice = 0, data = 0;
-    if (!Cerca(DTPPrevisione.Value(), true, indice, data)) return false;
-    parametri[14] = RecordPrevisione(codice, vb::FormatData(DTPPrevisione.Value()), indice);
+    parametri[14] = RecordPrevisione(codice, vb::FormatData(DTPPrevisione.Value()), previsione);
     return true;
 }
 

@@ -177,6 +177,8 @@ private:
     void DateIniziali(std::int32_t inizio, std::int32_t fine);
     void RegolaInizi(bool precedente = false);
     void DTPPrevisione_Reazione();
+    // Every criterion's period ends at the forecast draw's date at the latest.
+    void LimitaAllaPrevisione(std::int32_t data);
 
     // The grid.
     void AbilitaRigaCriterio(int k);

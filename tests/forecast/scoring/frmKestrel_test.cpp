@@ -774,6 +774,30 @@ TEST_F(KestrelFinestra, StartDatesFollowTheForecastDateByTheGameRule) {
 
 namespace {
 
+// However the forecast date came into its picker (here by the window's own code, as a stored
+// play's parameters bring it, with the focus never there), a run ends every criterion's period
+// at the forecast draw at the latest: the play is built from the draws before the ones it is for.
+TEST_F(KestrelFinestra, EveryRunEndsEveryCriterionAtTheForecastDraw) {
+    for (const char* w : {"frmKestrel", "frmKestrel10eLotto", "frmKestrelSuperenalotto"}) {
+        SCOPED_TRACE(w);
+        Esegui(std::string("open ") + w + "\n");
+        auto& f = static_cast<forecast::FinestraKestrel&>(*ui::app().FindLoaded(w));
+        const std::int32_t previsione = f.DTPPrevisione.Value() - 60;
+        f.DTPPrevisione.SetValue(previsione);
+        Esegui(std::string("click ") + w + ".cmdCalcola\n");
+        ASSERT_TRUE(f.FrameKestrel[1].Visible()) << "the run went through";
+        int righe = 0;
+        for (int k = 1; k <= 14; ++k) {
+            if (!f.DTPickerA.Has(k)) continue;
+            ++righe;
+            EXPECT_LE(f.DTPickerA[k].Value(), previsione) << "row " << k;
+            EXPECT_LE(f.DTPickerA[k].MaxDate, previsione) << "row " << k;
+        }
+        EXPECT_GT(righe, 0);
+        Esegui(std::string("close ") + w + "\n");
+    }
+}
+
 TEST_F(KestrelFinestra, ANumberRestrictionShortensThePlay) {
     auto& consentiti = common::ctx().NumeriConsentiti;
     consentiti.fill(false);
