@@ -21,9 +21,12 @@ public:
 
     ui::Frame fraFormazioni{*this, "fraFormazioni", {120, 120, 3600, 4800}, "Formazioni in archivio"};
     ui::ListView ListViewFormazioni{*this, "ListViewFormazioni", {240, 420, 3360, 3600}};
-    ui::CommandButton cmdNuovaFormazione{&fraFormazioni, "cmdNuovaFormazione", {120, 4020, 1100, 375}, "Nuova formazione"};
-    ui::CommandButton cmdModificaFormazione{&fraFormazioni, "cmdModificaFormazione", {1250, 4020, 1100, 375}, "Rinomina"};
-    ui::CommandButton cmdCancellaFormazione{&fraFormazioni, "cmdCancellaFormazione", {2380, 4020, 1100, 375}, "Elimina"};
+    // The first caption is the longest: the three share the frame's width by what they hold.
+    ui::CommandButton cmdNuovaFormazione{
+        &fraFormazioni, "cmdNuovaFormazione", {120, 4020, 1560, 375}, "Nuova formazione"};
+    ui::CommandButton cmdModificaFormazione{
+        &fraFormazioni, "cmdModificaFormazione", {1740, 4020, 840, 375}, "Rinomina"};
+    ui::CommandButton cmdCancellaFormazione{&fraFormazioni, "cmdCancellaFormazione", {2640, 4020, 840, 375}, "Elimina"};
 
     ui::Frame fraElementi{*this, "fraElementi", {3840, 120, 4080, 4800}, "Elementi della formazione selezionata"};
     ui::Label lblFormazione{&fraElementi, "lblFormazione", {120, 300, 3840, 255}};

@@ -136,6 +136,21 @@ public:
             }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
+    // A list sorted in ascending order shows its heading's arrow pointing up, one in descending
+    // order pointing down, as on that system: Qt's header hands the style the opposite mark.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_IndicatorHeaderArrow)
+            if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+                header && header->sortIndicator != QStyleOptionHeader::None) {
+                QStyleOptionHeader turned(*header);
+                turned.sortIndicator = header->sortIndicator == QStyleOptionHeader::SortUp
+                                           ? QStyleOptionHeader::SortDown
+                                           : QStyleOptionHeader::SortUp;
+                return QProxyStyle::drawPrimitive(element, &turned, painter, widget);
+            }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 };
 
 char dummyName[] = "Quintara11";

@@ -145,6 +145,9 @@ QFont BadgeFont(const QString& text, int size, qreal room) {
     return font;
 }
 
+// A wheel's code ("BA" ... "NZ"), not its name or "Tutte".
+bool CodiceRuota(const QString& text) { return text.size() <= 2; }
+
 } // namespace
 
 bool BadgeText::Whole() const { return QFontMetrics(font).horizontalAdvance(text) <= room; }
@@ -157,8 +160,10 @@ BadgeText WheelBadgeLayout(int wheel, QSize size) {
     b.room = r.width() - 4;
     b.font = BadgeFont(b.text, int(std::min(r.width(), r.height()) * (plate ? 0.6 : 0.45)), b.room);
     if (b.Whole() || plate) return b;
-    // The rounded ends of a plate or the corners of a tile take little of its length.
-    if (r.height() > r.width() + 4) {
+    // The rounded ends of a plate or the corners of a tile take little of its length. Only a
+    // word ("Tutte") stands up a tall box: a code of two letters turned on its side reads as
+    // no code at all, so it goes on a tile, smaller.
+    if (r.height() > r.width() + 4 && !CodiceRuota(b.text)) {
         b.upright = true;
         b.room = r.height() - 2;
         b.font = BadgeFont(b.text, int(r.width() * 0.6), b.room);
@@ -174,7 +179,8 @@ QSize WheelBadgeSize(int wheel, QSize box) {
     const int side = std::max(8, std::min(box.width(), box.height()) - 6);
     const QSize square(side, side);
     if (WheelBadgeLayout(wheel, square).Whole()) return square;
-    if (box.height() > box.width() + 4) return QSize(side, std::max(side, box.height() - 4));
+    if (box.height() > box.width() + 4 && !CodiceRuota(WheelBadgeText(wheel, square)))
+        return QSize(side, std::max(side, box.height() - 4));
     const int full = std::max(8, std::min(box.width(), box.height()) - 2);
     return QSize(full, full);
 }

@@ -55,7 +55,10 @@ public:
     ui::CheckBox chkData{&Frame1, "chkData", {500, 1920, 255, 255}};
     ui::ComboBox cboGiorno{&Frame1, "cboGiorno", {2480, 1890, 735, 360}};
     ui::ComboBox cboMesi1{&Frame1, "cboMesi1", {3320, 1890, 1560, 360}};
-    ui::Label Label2{&Frame1, "Label2", {120, 2295, 6015, 405},
+    // Three lines in the width of this frame (the Lotto window's, wider, holds the note in two).
+    ui::Label Label2{&Frame1,
+                     "Label2",
+                     {120, 2295, 6015, 645},
                      "(Se spuntata, la casella soprastante permette di considerare solo le estrazioni con data "
                      "uguale o immediatamente successiva alla data impostata, negli anni selezionati)"};
     ui::CommandButton cmdStampa{&Frame1, "cmdStampa", {1820, 3180, 1400, 510}, "", 17};

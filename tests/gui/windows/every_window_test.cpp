@@ -191,10 +191,7 @@ const std::map<std::string, std::string>& KnownFaults() {
         // 59; three lines of text in a label two lines high): the windows' layouts must
         // change, not the platform.
         {"frmDati.cmdCambioData", "layout narrower than caption"},
-        {"frmFormazioniParticolari.cmdNuovaFormazione", "layout narrower than caption"},
         {"frmRicercaNumeriLaterali.chkCollegamento", "layout narrower than caption"},
-        {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
-        {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
         // Six lists of two columns side by side, 1,440 twips each: the sort mark leaves the
         // sorted column's heading less room than it needs.
         {"frmFreqPosDet.ListView", "layout narrower than heading and sort mark"},
@@ -394,9 +391,12 @@ private:
 
     void CheckButton(const ui::Control& control, const QPushButton& button) {
         // A wheel's badge writes its code or name whole on its disc or plate.
+        // A code ("NA") reads across; only a word ("Tutte") may stand up a tall box.
         if (const auto* check = dynamic_cast<const ui::CheckBox*>(&control); check && gui::WheelOfCheck(*check) >= 0) {
             const gui::BadgeText badge = gui::WheelBadgeLayout(gui::WheelOfCheck(*check), button.iconSize());
             Wider(badge.text, QFontMetrics(badge.font).horizontalAdvance(badge.text), int(badge.room));
+            if (badge.upright && badge.text.size() <= 2)
+                Fault("the wheel code \"" + S(badge.text) + "\" is drawn on its side, on a standing plate");
             return;
         }
         if (button.text().isEmpty() && button.icon().isNull())
@@ -1045,26 +1045,25 @@ protected:
 };
 
 TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrText) {
-    const std::set<std::string> pictures = {"frmElenco", "frmElenco10eLotto", "frmRitPosDet", "frmAmbi",
-                                            "frmGiocate", "frmSistemi", "frmProvaStampaC", "frmConsultaEstrazioni",
-                                            "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF",
-                                            // wheel rows with their names, controls side by side
-                                            "frmDistanzeMetriche", "frmDistanzeScelte", "frmDoppiaDistanza45",
-                                            "frmRicercaLiberaSingola", "frmRicercaLiberaDoppia", "frmRicercaLiberaTre",
-                                            "frmRicercaLiberaQuattro", "frmMetodoSommativo", "frmSommeRuote",
-                                            "frmSommeRuotaSingola", "frmRitardiCaselle", "frmPrecursori",
-                                            "frmPrevisioneAmbate", "frmGrafico", "frmAmbataSortiECicli",
-                                            "frmRicercaNumeriAmpia", "frmCapogiocoOrbelli", "frmNumeriSimpatici",
-                                            "frmSpia", "frmScompensati", "frmFernoVask", "frmSestineSuperEnalotto",
-                                            "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto",
-                                            "frmLunghette", "frmVediAbbinamentiPercentuale",
-                                            // summaries beside their lists, captions given room
-                                            "frmStatisticaCinquinaBis", "frmSestineLumiraCompleteTutte",
-                                            "frmRitardoSincrono", "frmNumeriSimpaticiSuperEnalotto", "frmMetodoRiFre",
-                                            "frmGiocateSuper", "frmGiocate10eLotto",
-                                            // captions of one-line labels given their whole room
-                                            "frmCapogiocoAbbinamenti", "frmRicercaNumeriLaterali",
-                                            "frmRitFreAmbetti", "frmScompensatiRaz", "frmSommeInterne"};
+    const std::set<std::string> pictures = {
+        "frmElenco", "frmElenco10eLotto", "frmRitPosDet", "frmAmbi", "frmGiocate", "frmSistemi", "frmProvaStampaC",
+        "frmConsultaEstrazioni", "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF",
+        // wheel rows with their names, controls side by side
+        "frmDistanzeMetriche", "frmDistanzeScelte", "frmDoppiaDistanza45", "frmRicercaLiberaSingola",
+        "frmRicercaLiberaDoppia", "frmRicercaLiberaTre", "frmRicercaLiberaQuattro", "frmMetodoSommativo",
+        "frmSommeRuote", "frmSommeRuotaSingola", "frmRitardiCaselle", "frmPrecursori", "frmPrevisioneAmbate",
+        "frmGrafico", "frmAmbataSortiECicli", "frmRicercaNumeriAmpia", "frmCapogiocoOrbelli", "frmNumeriSimpatici",
+        "frmSpia", "frmScompensati", "frmFernoVask", "frmSestineSuperEnalotto", "frmNumeriSimpatici10eLotto",
+        "frmRitardoSincronoSuperEnalotto", "frmLunghette", "frmVediAbbinamentiPercentuale",
+        // summaries beside their lists, captions given room
+        "frmStatisticaCinquinaBis", "frmSestineLumiraCompleteTutte", "frmRitardoSincrono",
+        "frmNumeriSimpaticiSuperEnalotto", "frmMetodoRiFre", "frmGiocateSuper", "frmGiocate10eLotto",
+        // captions of one-line labels given their whole room
+        "frmCapogiocoAbbinamenti", "frmRicercaNumeriLaterali", "frmRitFreAmbetti", "frmScompensatiRaz",
+        "frmSommeInterne",
+        // captions and badges given their room
+        "frmFormazioniParticolari", "frmRitardiConsecutivi", "frmStampaEstrazioni10eLotto",
+        "frmStampaEstrazioniSuperEnalotto", "frmExcelPrevisione"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);
