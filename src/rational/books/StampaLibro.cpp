@@ -2,12 +2,14 @@
 
 #include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "rational/books/ListeLibro.h"
 #include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 namespace rational::libri {
@@ -75,6 +77,22 @@ void Gruppo(ui::Printer& p, const std::string& gruppo, int& z, bool colore) {
     }
     ++z;
     A(p, 800 + 90.0 * z, " ");
+}
+
+// The drawn numbers' places after the groups, three columns each from column primo: a place
+// that would end past the printable width goes on at the next line, from the first place again
+// (a sestina's six places reach past a portrait sheet).
+void Posti(ui::Printer& p, int primo, std::size_t quanti, const std::function<std::string(std::size_t)>& testo) {
+    int colonna = primo;
+    for (std::size_t g = 0; g < quanti; ++g) {
+        if (g > 0 && 800 + 90.0 * (colonna + 2) > p.ScaleWidth() + 0.5) {
+            p.Print();
+            colonna = primo;
+        }
+        A(p, 800 + 90.0 * colonna, testo(g));
+        A(p, 800 + 90.0 * (colonna + 1), " ");
+        colonna += 3;
+    }
 }
 
 // One row of the drawn pages at y: the numbers of a group and under each its value after n, with
@@ -203,25 +221,26 @@ void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<in
 
 void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
                       const FontStampa& font, const PaginaPrevisioni& pagina) {
+    if (estrazioni.empty()) return;
     const ui::Font prima = p.Font;
     FontAColonne(p, font);
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
-    int righe = 0, ordinale = 0;
-    bool iniziata = false;
-    for (const EstrazioneStampata& e : estrazioni) {
-        righe += 8;
-        if (righe > font.RighePagina) righe = 8;
-        if (righe == 8) {
-            if (iniziata) p.NewPage();
-            Titolo(p, !pagina.Titolo.empty() ? pagina.Titolo
-                      : quindicine           ? "Libro SuperEnalotto"
-                                             : "Sest. lumira SuperEnalotto");
-            righe = 10;
-            iniziata = true;
-        }
+    int ordinale = 0;
+    const auto titolo = [&] {
+        Titolo(p, !pagina.Titolo.empty() ? pagina.Titolo
+                  : quindicine           ? "Libro SuperEnalotto"
+                                         : "Sest. lumira SuperEnalotto");
+    };
+    titolo();
+    // The page length counts 10 for the title and 8 for each draw: so many draws a page, fewer
+    // where the sheet is full first, each page under the title and no draw split between two.
+    common::RigheContate contate(p, std::max(1, (font.RighePagina - 10) / 8 + 1), titolo);
+    for (std::size_t k = 0; k < estrazioni.size(); ++k) {
+        const EstrazioneStampata& e = estrazioni[k];
+        const auto quanti = static_cast<std::ptrdiff_t>(std::clamp(e.Quanti, 0, 6));
+        contate.PrimaDiRiga(static_cast<int>(quanti) + 3);
         Intestazione(p, l.Famiglia, ++ordinale, pagina.RighelloCorto);
         std::array<int, 6> numeri = e.Numeri;
-        const auto quanti = static_cast<std::ptrdiff_t>(std::clamp(e.Quanti, 0, 6));
         std::sort(numeri.begin(), numeri.begin() + quanti);
         for (int n : std::span(numeri.begin(), numeri.begin() + quanti)) {
             p.CurrentX = 0;
@@ -231,6 +250,7 @@ void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<Estrazio
             p.Print(vb::ADestra(n, 2));
         }
         p.Print();
+        contate.DopoRiga(k + 1 < estrazioni.size());
     }
     p.Font.Name = prima.Name;
     p.Font.Size = prima.Size;
@@ -269,12 +289,7 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
     }
     const int primoPosto = z + 2;
     p.PrintInline("  ");
-    for (int n : estratti) {
-        z += 2;
-        A(p, 800 + 90.0 * z, vb::ADestra(n, 2));
-        ++z;
-        A(p, 800 + 90.0 * z, " ");
-    }
+    Posti(p, primoPosto, estratti.size(), [&](std::size_t g) { return vb::ADestra(estratti[g], 2); });
     p.Print();
 
     std::array<int, 91> conferme{};
@@ -293,11 +308,7 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
         Mappa(p, f, mappa);
         p.PrintInline("%");
         if (std::find(estratti.begin(), estratti.end(), i) != estratti.end()) p.ForeColor = Rosso;
-        for (std::size_t g = 0; g < estratti.size(); ++g) {
-            const double x = 800 + 90.0 * (primoPosto + 3 * static_cast<int>(g));
-            A(p, x, vb::ADestra(i, 2));
-            A(p, x + 90, " ");
-        }
+        Posti(p, primoPosto, estratti.size(), [&](std::size_t) { return vb::ADestra(i, 2); });
         p.Print();
         p.ForeColor = Nero;
     }

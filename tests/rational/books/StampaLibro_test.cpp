@@ -80,8 +80,9 @@ TEST(StampaLibroPagine, BlocksPerPageBoxesAndValues) {
     EXPECT_TRUE(Stampa([&](ui::Printer& p) { StampaPagine(p, l, {}, ""); }).Pages.empty());
 }
 
-// The list goes on over the pages it fills, each opened by its title block: 59 rows of Courier
-// New 11 under the block on A4 (a single break at row 63 left the rows past it off the paper).
+// The list goes on over the pages it fills, each opened by its title block: 58 rows of Courier
+// New 11 under the block in the printable area of A4 (a single break at row 63 left the rows past
+// it off the paper).
 TEST(StampaLibroListe, TitleAgainAtTheTopOfEveryPageTheListFills) {
     std::vector<std::string> righe;
     for (int i = 1; i <= 200; ++i) righe.push_back("riga " + std::to_string(i));
@@ -94,9 +95,9 @@ TEST(StampaLibroListe, TitleAgainAtTheTopOfEveryPageTheListFills) {
         EXPECT_EQ(t[0].Text, "Libro Superenalotto ");
         EXPECT_EQ(t[0].Font.Size, 14);
         EXPECT_TRUE(t[0].Font.Bold);
-        EXPECT_EQ(t[1].Text, "riga " + std::to_string(59 * n + 1));
+        EXPECT_EQ(t[1].Text, "riga " + std::to_string(58 * n + 1));
         EXPECT_EQ(t[1].Font, (ui::Font{"Courier New", 11}));
-        EXPECT_EQ(t.size(), 1 + (n < 3 ? 59u : 200u - 3 * 59u));
+        EXPECT_EQ(t.size(), 1 + (n < 3 ? 58u : 200u - 3 * 58u));
     }
 }
 
@@ -139,6 +140,13 @@ TEST(StampaLibroPrevisioni, DetailedFormLateralsRedAndTotals) {
     EXPECT_EQ(linee, 16); // 9-12, 46-48, 59-61, 69-71, 79-81
     const ui::TextOp* dieci = Trova(t, "10", 10430);
     ASSERT_NE(dieci, nullptr);
+    // Four places fit the printable width after the groups: the fifth and sixth drawn numbers go
+    // on at the first two places of the next line.
+    EXPECT_NE(Trova(t, "60", 11240), nullptr);
+    const ui::TextOp* settanta = Trova(t, "70", 10430);
+    ASSERT_NE(settanta, nullptr);
+    EXPECT_GT(settanta->Y, dieci->Y);
+    EXPECT_NE(Trova(t, "80", 10700), nullptr);
     const ui::TextOp* nove = Trova(t, " 9", 10430);
     ASSERT_NE(nove, nullptr);
     EXPECT_EQ(nove->Color, ui::Color{0});
