@@ -78,7 +78,7 @@ void MostraFrameDettaglio(F& f, bool mostra) {
     f.fraDettaglio.SetVisible(mostra);
     int fondo = f.fraElenco.Top() + f.fraElenco.Height();
     if (mostra) fondo = std::max(fondo, f.fraDettaglio.Top() + f.fraDettaglio.Height());
-    f.SetClientSize(f.ScaleWidth(), fondo + 120);
+    f.Move(f.Left(), f.Top(), f.Width(), f.Height() - f.ScaleHeight() + fondo + 120);
 }
 
 // The list of bets of a bet window F (ListView1, lstOrdin, fraDettaglio, the range labels,
