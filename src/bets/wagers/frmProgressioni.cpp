@@ -7,6 +7,7 @@
 #include "bets/wagers/frmSceltaDataProgressione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -353,20 +354,27 @@ void frmProgressioni::cmdStampa_Click() {
             pr.Print(intestazione);
             pr.Print();
             pr.Font.Bold = false;
-            for (std::size_t i = 1; i <= MaxDrawsProgressione; ++i) {
+            auto valida = [this](std::size_t i) {
                 const std::string& riga = RigheProgressione[i];
-                if (riga.size() < 47 || vb::Val(riga.substr(0, 3)) <= 0) break;
-                pr.Print("  " + riga.substr(0, 3) + "   " + vb::FormatData(D) + " " + riga.substr(3, 44));
-                if (i == 45 || i == 100) {
-                    if (i + 1 > MaxDrawsProgressione || RigheProgressione[i + 1].size() < 47) break;
-                    pr.NewPage();
+                return i <= MaxDrawsProgressione && riga.size() >= 47 && vb::Val(riga.substr(0, 3)) > 0;
+            };
+            // 45 rows under the first page's ten lines of heading, then 55 a page under the column
+            // heading, or what the sheet holds under it when that is fewer.
+            common::RigheContate contate(
+                pr, 55,
+                [&] {
                     pr.Print();
                     pr.Print();
                     pr.Font.Bold = true;
                     pr.Print(intestazione);
                     pr.Print();
                     pr.Font.Bold = false;
-                }
+                },
+                10);
+            for (std::size_t i = 1; valida(i); ++i) {
+                const std::string& riga = RigheProgressione[i];
+                pr.Print("  " + riga.substr(0, 3) + "   " + vb::FormatData(D) + " " + riga.substr(3, 44));
+                contate.DopoRiga(valida(i + 1));
                 D = ProssimaEstrazione(D, giorni);
             }
             pr.EndDoc();
