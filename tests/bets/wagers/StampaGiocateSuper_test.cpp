@@ -196,7 +196,8 @@ TEST_F(StampaSuper, TheBetInTheBoxesAndTheSelectedRowPrintOnOneSheet) {
     EXPECT_EQ(DellaPagina(riga), atteso);
 }
 
-// Seven header lines and 62 rows fill a page; the 65 rows take two pages a copy.
+// Seven header lines and 61 rows fill a page (68 lines of Courier New 10 in the printable
+// area); the 65 rows take two pages a copy.
 TEST_F(StampaSuper, TheListPrintsTheRowsThatFitAPageForEachCopy) {
     for (int i = 0; i < 65; ++i) Aggiungi(kA, {}, 0, 0);
     platform.AnswerPrinter(2);
@@ -217,11 +218,11 @@ TEST_F(StampaSuper, TheListPrintsTheRowsThatFitAPageForEachCopy) {
     EXPECT_EQ(std::vector<std::string>(prima.begin(), prima.begin() + 3), intestazione);
     EXPECT_EQ(prima[3], "    1");
     EXPECT_EQ(prima[4], " 1. 2. 3. 4. 5. 6");
-    EXPECT_EQ(prima.size(), 3u + 62u * 2u);
+    EXPECT_EQ(prima.size(), 3u + 61u * 2u);
     auto seconda = testi(pagine[1]);
     EXPECT_EQ(seconda[1], "Pag. 2");
-    EXPECT_EQ(seconda[3], "   63");
-    EXPECT_EQ(seconda.size(), 3u + 3u * 2u);
+    EXPECT_EQ(seconda[3], "   62");
+    EXPECT_EQ(seconda.size(), 3u + 4u * 2u);
     EXPECT_EQ(testi(pagine[2])[1], "Pag. 1") << "each copy starts again at page 1";
     EXPECT_EQ(testi(pagine[3])[1], "Pag. 2");
     for (const auto& op : pagine[0].Ops)
