@@ -1,5 +1,6 @@
 #include "forecast/ambata/StampaFasceRitardo.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "ui/Palette.h"
 #include "ui/Printer.h"
@@ -47,7 +48,8 @@ std::string RigaRiepilogo(const FasceMostrate& m, std::size_t r) {
     return riga;
 }
 
-void TestataPagina(ui::Printer& p, const FasceMostrate& m) {
+void TestataPagina(ui::Printer& p, const FasceMostrate& m, int pagina) {
+    p.ForeColor = ui::vbBlack;
     p.Font.Bold = true;
     p.Print();
     const std::string titolo = TitoloFasce(m);
@@ -56,7 +58,7 @@ void TestataPagina(ui::Printer& p, const FasceMostrate& m) {
     p.Print();
     p.Font.Bold = false;
     for (const auto& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
-    common::StampaNumeroPagina(p);
+    common::StampaNumeroPagina(p, pagina);
     p.Print(SeparatoreA);
     p.Print(TestataBande(m.Limiti, "   | N.   | Rit.  |"));
     p.Print(SeparatoreA);
@@ -109,13 +111,16 @@ void StampaFasce(ui::Printer& p, int copie, const FasceMostrate& m) {
     p.SetOrientation(ui::vbPRORPortrait);
     p.Font.Size = 10;
     for (int copia = 0; copia < copie; ++copia) {
-        TestataPagina(p, m);
-        // A page the rows fill before its break opens with the heading too.
-        ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { TestataPagina(p, m); });
-        for (std::size_t i = 0; i < 60; ++i) StampaRigaFasce(p, m.Righe[i]);
-        p.NewPage();
-        TestataPagina(p, m);
-        for (std::size_t i = 60; i < 90; ++i) StampaRigaFasce(p, m.Righe[i]);
+        // Each copy starts a sheet of its own, its pages numbered from 1.
+        if (copia > 0) p.NewPage();
+        TestataPagina(p, m, 1);
+        // 60 rows on the first page and the rest on the second, or what a page holds under
+        // the heading, each page the rows fill opening with it too.
+        common::RigheContate pagine(p, 60, [&](int pagina) { TestataPagina(p, m, pagina); });
+        for (std::size_t i = 0; i < 90; ++i) {
+            StampaRigaFasce(p, m.Righe[i]);
+            pagine.DopoRiga();
+        }
         p.Print();
         p.Print();
         p.Print(SeparatoreB);

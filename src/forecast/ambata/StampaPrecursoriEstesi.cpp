@@ -1,5 +1,6 @@
 #include "forecast/ambata/StampaPrecursoriEstesi.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -89,11 +90,10 @@ void StampaPrecursoriEstesi(ui::Printer& p, int copie, const PrecursoriEstesiMos
 namespace {
 
 void StampaCopiaEstesi(ui::Printer& p, const PrecursoriEstesiMostrati& m) {
-    int pagina = 1;
-    IntestazioneEstesi(p, m, pagina);
-    // Past the sixth page no count ends a page: each page the rows fill opens with the
-    // header and its own number all the same.
-    ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { IntestazioneEstesi(p, m, ++pagina); });
+    IntestazioneEstesi(p, m, 1);
+    // A page ends after 45 rows up to the sixth page, and past it where it is full; each page
+    // the rows fill first opens with the header and its own number all the same.
+    common::RigheContate pagine(p, 45, [&](int pagina) { IntestazioneEstesi(p, m, pagina); });
     for (std::size_t j = 0; j < m.Righe.size(); ++j) {
         const auto& r = m.Righe[j];
         p.Font.Bold = true;
@@ -109,11 +109,7 @@ void StampaCopiaEstesi(ui::Printer& p, const PrecursoriEstesiMostrati& m) {
             p.PrintInline(Sub(r, 2));
         }
         p.Print();
-        // A header page follows every 45 rows, up to the sixth page.
-        if ((j + 1) % 45 == 0 && j + 1 <= 225) {
-            p.NewPage();
-            IntestazioneEstesi(p, m, ++pagina);
-        }
+        if (j + 1 <= 225) pagine.DopoRiga(j + 1 < m.Righe.size());
     }
     p.EndDoc();
 }

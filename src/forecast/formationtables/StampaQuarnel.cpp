@@ -1,5 +1,6 @@
 #include "forecast/formationtables/StampaQuarnel.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "forecast/formationtables/PresenzeQuarnel.h"
 #include "ui/Printer.h"
@@ -110,20 +111,15 @@ void StampaQuarnel(ui::Printer& p, int copie, const TabellaQuarnelMostrata& m) {
         p.Print();
     };
     for (int copia = 1; copia <= copie; ++copia) {
+        if (copia > 1) p.NewPage();
         testata();
-        int sullaPagina = 0;
+        // A full page goes on to the next one with the heading again; after the last row
+        // no page is begun for the heading alone.
+        common::RigheContate pagine(p, RighePaginaQuarnel, testata);
         for (std::size_t i = 0; i < m.Righe.size(); ++i) {
-            // A full page goes on to the next one with the heading again; after the last row
-            // no page is begun for the heading alone.
-            if (sullaPagina == RighePaginaQuarnel) {
-                p.NewPage();
-                testata();
-                sullaPagina = 0;
-            }
             StampaRiga(p, CelleQuarnel(m.Righe[i]));
-            ++sullaPagina;
+            pagine.DopoRiga(i + 1 < m.Righe.size());
         }
-        if (copia < copie) p.NewPage();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "forecast/named/TempiAttesa.h"
@@ -200,12 +201,11 @@ void frmAmbataTempiAttesa::cmdStampa_Click() {
         p.Font.Size = 10;
         for (int copia = 0; copia < copie; ++copia) {
             IntestazioneAttesa(p, titolo);
+            // No page is begun after the last row for the heading alone.
+            common::RigheContate pagine(p, RighePerPaginaAttesa, [&] { IntestazioneAttesa(p, titolo); });
             for (std::size_t i = 0; i < righe.size(); ++i) {
                 p.Print(RigaTestoAttesa(righe[i]));
-                if ((i + 1) % RighePerPaginaAttesa == 0) {
-                    p.NewPage();
-                    IntestazioneAttesa(p, titolo);
-                }
+                pagine.DopoRiga(i + 1 < righe.size());
             }
             p.EndDoc();
         }

@@ -1,5 +1,6 @@
 #include "forecast/repetitions/StampaTrevanza.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -220,15 +221,10 @@ void StampaTrevanza(ui::Printer& p, int copie, const TrevanzaMostrata& m) {
         // The first page ends after its counted rows, or where it is full when the counts
         // block leaves less room than the count allows; every later page holds the rows that
         // fit on it and opens with the table header, whoever starts it.
-        ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { testataPagina(); });
-        const int primaPagina = p.Page();
-        int contatore = distanze.size() == 1 ? 10 : 11;
-        for (const auto& voce : m.Voci) {
-            p.Print(RigaTabella(voce));
-            if (++contatore == 40 && p.Page() == primaPagina) {
-                p.NewPage();
-                testataPagina();
-            }
+        common::RigheContate pagine(p, 40, testataPagina, distanze.size() == 1 ? 10 : 11);
+        for (std::size_t i = 0; i < m.Voci.size(); ++i) {
+            p.Print(RigaTabella(m.Voci[i]));
+            if (pagine.Pagina() == 1) pagine.DopoRiga(i + 1 < m.Voci.size());
         }
         p.NewPage();
     }

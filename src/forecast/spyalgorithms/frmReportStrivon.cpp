@@ -1,6 +1,7 @@
 #include "forecast/spyalgorithms/frmReportStrivon.h"
 
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/Constants.h"
@@ -102,13 +103,14 @@ void frmDettaglioStrivon::cmdStampa_Click() {
         auto a = [&](int colonna) { p.CurrentX = (std::max(colonna, 1) - 1) * carattere; };
         // Centred on characters: the weekday line's accented letters take one column each.
         auto centrata = [](const std::string& t) { return vb::RientroCentrato(t); };
-        auto intestazione = [&] {
+        // The sheet's number within its copy.
+        auto intestazione = [&](int pagina) {
             p.Print("");
             p.Font.Bold = true;
             a(centrata(testata[0]));
             p.PrintInline(testata[0]);
             a(104);
-            p.Print("Pag." + std::to_string(p.Page()));
+            p.Print("Pag." + std::to_string(pagina));
             for (int k = 1; k <= 2; ++k) {
                 a(centrata(testata[static_cast<std::size_t>(k)]));
                 p.Print(testata[static_cast<std::size_t>(k)]);
@@ -120,7 +122,8 @@ void frmDettaglioStrivon::cmdStampa_Click() {
         const int righe = lvDettaglioVincite.Count();
         for (int copia = 1; copia <= copie; ++copia) {
             if (copia > 1) p.NewPage();
-            intestazione();
+            intestazione(1);
+            common::RigheContate pagine(p, 45, intestazione);
             for (int i = 1; i <= righe; ++i) {
                 const RigaDettaglio r = Riga(i);
                 for (std::size_t k = 0; k < ColonneDettaglio.size(); ++k) {
@@ -130,10 +133,7 @@ void frmDettaglioStrivon::cmdStampa_Click() {
                     p.PrintInline(r[k]);
                 }
                 p.Print("");
-                if (i % 45 == 0 && i < righe) {
-                    p.NewPage();
-                    intestazione();
-                }
+                pagine.DopoRiga(i < righe);
             }
         }
     });

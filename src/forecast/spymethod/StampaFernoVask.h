@@ -38,18 +38,4 @@ void IntestazioneColonne(Stampante& pr, const std::string& righello, const std::
     for (const std::string& s : {std::string(), righello, titoli, righello, std::string()}) pr.Print(s);
 }
 
-// Counts the row just printed. Once the count has passed the page's limit and more rows follow,
-// a new page opens with the column heading and the count goes on from the lines it took.
-template <class Stampante>
-void DopoRigaStampata(Stampante& pr, int& conta, int limite, bool altre, const std::string& righello,
-                      const std::string& titoli) {
-    if (conta > limite && altre) {
-        pr.NewPage();
-        IntestazioneColonne(pr, righello, titoli);
-        conta = 5;
-    } else {
-        ++conta;
-    }
-}
-
 } // namespace forecast::metodospia

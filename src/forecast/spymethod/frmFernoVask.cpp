@@ -8,6 +8,7 @@
 #include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -506,7 +507,16 @@ void frmFernoVask::cmdStampa_Click() {
             pr.Print(h[1]);
             if (!h[2].empty()) pr.Print(h[2]);
             IntestazioneColonne(pr, h[3], h[4]);
-            int conta = h[2].empty() ? 8 : 9;
+            // 97 rows under the title (96 with a positions line), 100 on the next pages, or what
+            // a page holds under the column heading; every page opens with it.
+            common::RigheContate pagine(
+                pr, 100,
+                [&] {
+                    pr.Font.Bold = false;
+                    pr.ForeColor = ui::vbBlack;
+                    IntestazioneColonne(pr, h[3], h[4]);
+                },
+                h[2].empty() ? 3 : 4);
             for (int i = 1; i <= ListView1.Count(); ++i) {
                 const RigaFernoVask& riga = Riga(i);
                 const ValoriRiga& v = riga.Valori;
@@ -521,7 +531,7 @@ void frmFernoVask::cmdStampa_Click() {
                     pr.PrintInline(pulire ? vb::Trim(v[k]) : v[k]);
                 }
                 pr.Print("");
-                DopoRigaStampata(pr, conta, 103, i < ListView1.Count(), h[3], h[4]);
+                pagine.DopoRiga(i < ListView1.Count());
             }
         }
         pr.Font.Bold = false;

@@ -25,16 +25,16 @@ forecast::PrecursoriEstesiMostrati Righe(int quante) {
     return m;
 }
 
-TEST_F(StampaEstesi, FortyFiveRowsLeaveASecondPageWithItsHeaderOnly) {
+TEST_F(StampaEstesi, FortyFiveRowsAPageUpToTheSixthThenWhatFits) {
     struct Caso {
         int righe;
         std::vector<std::size_t> perPagina; // rows of each page, every page under its header
     };
-    // Past the sixth page the rows go on over the pages they fill (47 under the header of
+    // Past the sixth page the rows go on over the pages they fill (46 under the header of
     // Courier New 12), each page with the header and its number. (The 75 rows of the sixth
-    // page ran past the bottom of the paper, then went on on a page without header.)
-    for (const Caso& c : {Caso{44, {44}}, Caso{45, {45, 0}}, Caso{46, {45, 1}},
-                          Caso{300, {45, 45, 45, 45, 45, 47, 28}}}) {
+    // page ran past the bottom of the paper, then went on on a page without header.) The 45th
+    // row, the last, begins no page for the header alone.
+    for (const Caso& c : {Caso{44, {44}}, Caso{45, {45}}, Caso{46, {45, 1}}, Caso{300, {45, 45, 45, 45, 45, 46, 29}}}) {
         SCOPED_TRACE(c.righe);
         const auto prima = platform.Documents().size();
         forecast::StampaPrecursoriEstesi(ui::ThePrinter(), 2, Righe(c.righe));

@@ -77,9 +77,9 @@ TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
     EXPECT_EQ(testo.back(), "  *-----------------*-----------*-----------*-----------*-----------*-----------*-----------*");
     EXPECT_EQ(testo[testo.size() - 4].substr(0, 22), "  Rit. dell'estratto  ");
 
-    // Two copies: four pages in one document, the second copy starting on the first's
-    // last page and going on, under the heading, on the page after it when that page is full
-    // (its rows ran past the bottom of the paper); numbers in blue, delays in red.
+    // Two copies: four pages in one document, each copy on sheets of its own numbered from 1,
+    // so that no sheet holds the end of one copy under the start of the next; numbers in blue,
+    // delays in red.
     platform.AnswerPrinter(2);
     Esegui("click frmAmbataFasce.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
@@ -90,13 +90,15 @@ TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
     EXPECT_EQ(prima[1], std::string(static_cast<std::size_t>(vb::RientroCentrato(testo[0].substr(4))) - 1, ' ') + testo[0].substr(4));
     // "Pag. n" on its line and inside the width of the portrait page, which has no column 128.
     EXPECT_EQ(vb::Trim(prima[4]), "Pag. 1");
-    EXPECT_EQ(prova::NumeriPagina(platform.Documents()[0]).size(), 5u) << "the second copy opens on page 2";
+    EXPECT_EQ(prova::NumeriPagina(platform.Documents()[0]).size(), 4u) << "one heading a sheet";
     EXPECT_EQ(prova::NumeriPaginaFuoriPosto(platform.Documents()[0]), std::vector<std::string>{});
     EXPECT_EQ(prova::TestiColore(pagine[0], ui::Blu).front(), "     1");
     EXPECT_EQ(prova::TestiColore(pagine[0], ui::Rosso).front(), "  0");
-    int titoli = 0;
-    for (const auto& r : prova::RigheStampate(pagine[1])) titoli += r.find("Fasce di ritardo su BA CA") != std::string::npos;
-    EXPECT_EQ(titoli, 2);
+    for (std::size_t n = 0; n < 4; ++n) {
+        const auto foglio = prova::RigheStampate(pagine[n]);
+        EXPECT_EQ(vb::Trim(foglio.at(4)), "Pag. " + std::to_string(n % 2 + 1)) << n;
+        EXPECT_NE(foglio.at(1).find("Fasce di ritardo su BA CA"), std::string::npos) << n;
+    }
 
     Esegui("click frmAmbataFasce.cmdGioca\nclick frmAmbataFasce.cmdHelp\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));

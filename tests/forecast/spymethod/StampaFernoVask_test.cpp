@@ -43,44 +43,4 @@ TEST(SpyMethodRapporto, RowLineIsFixedWidthAndCutsTheLastValue) {
     EXPECT_EQ(r.substr(117), "12 45 67 89 9") << "the precursors keep 13 characters";
 }
 
-
-// Keeps the printed lines page by page.
-struct SpyMethodFogli {
-    std::vector<std::vector<std::string>> Pagine{{}};
-    void Print(const std::string& s) { Pagine.back().push_back(s); }
-    void NewPage() { Pagine.emplace_back(); }
-};
-
-TEST(SpyMethodRapporto, RowsGoOnANewPageWithTheHeadingPastTheLimit) {
-    // The method's own printout counts its page from line 8 (9 with a positions line) up to
-    // 103, the details' from line 9 up to 73; the following pages from line 5.
-    const struct {
-        int inizio, limite, righe;
-        std::vector<std::size_t> perPagina;
-    } casi[] = {
-        {8, 103, 250, {97, 100, 53}},
-        {9, 103, 196, {96, 100}},
-        {9, 73, 150, {66, 70, 14}},
-        {9, 73, 66, {66}},
-    };
-    for (const auto& k : casi) {
-        SCOPED_TRACE(k.limite);
-        SpyMethodFogli f;
-        int conta = k.inizio;
-        for (int i = 1; i <= k.righe; ++i) {
-            f.Print("riga");
-            DopoRigaStampata(f, conta, k.limite, i < k.righe, "*--*", "|Ab|");
-        }
-        ASSERT_EQ(f.Pagine.size(), k.perPagina.size());
-        for (std::size_t p = 0; p < f.Pagine.size(); ++p) {
-            const auto& pagina = f.Pagine[p];
-            EXPECT_EQ(static_cast<std::size_t>(std::count(pagina.begin(), pagina.end(), "riga")), k.perPagina[p]) << p;
-            if (p > 0) {
-                EXPECT_EQ(std::vector<std::string>(pagina.begin(), pagina.begin() + 5),
-                          (std::vector<std::string>{"", "*--*", "|Ab|", "*--*", ""}));
-            }
-        }
-    }
-}
-
 } // namespace
