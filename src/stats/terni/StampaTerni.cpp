@@ -95,11 +95,12 @@ void StampaTerni(ui::Printer& p, int copie, const TerniMostrati& m) {
         p.PrintInline(vb::ADestra(testo, 6));
     };
     for (int copia = 1; copia <= copie; ++copia) {
+        // Each copy opens a sheet of its own, numbered from 1.
+        p.NewPage();
         int pagina = 1;
         StampaIntestazione(p, m, pagina);
-        // A page the rows fill before their 50 (a copy opens where the one before it ended)
-        // goes on on the next under the header with the next number, and the count starts
-        // again there.
+        // A page the rows fill before their 50 goes on on the next under the header with the
+        // next number, and the count starts again there.
         common::RigheContate contate(p, static_cast<int>(RighePagina), [&] { StampaIntestazione(p, m, ++pagina); });
         for (std::size_t i = 0; i < righe; ++i) {
             if (i < m.Ritardi.size()) {

@@ -122,12 +122,11 @@ TEST_F(TerniFinestra, ReportAndPrintoutSideBySide) {
     Esegui("answer printer 2\nclick frmTerni.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
-    // 56 rows a copy, 50 a page; the second copy opens on the page where the first ends, and
-    // that page is full after 33 of its rows: the other 23 go on on page 3 under the header of
-    // the copy's page 2.
+    // 56 rows a copy, 50 a page; each copy opens a sheet of its own numbered 1, and its last
+    // 6 rows go on on its page 2 under the header.
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    ASSERT_EQ(pagine.size(), 3u);
-    const std::vector<std::vector<std::string>> segni{{"Pag. 1"}, {"Pag. 2", "Pag. 1"}, {"Pag. 2"}};
+    ASSERT_EQ(pagine.size(), 4u);
+    const std::vector<std::vector<std::string>> segni{{"Pag. 1"}, {"Pag. 2"}, {"Pag. 1"}, {"Pag. 2"}};
     std::vector<std::string> terni, attesi;
     for (std::size_t n = 0; n < pagine.size(); ++n) {
         SCOPED_TRACE(n);
