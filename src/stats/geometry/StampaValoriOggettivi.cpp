@@ -1,5 +1,6 @@
 #include "stats/geometry/StampaValoriOggettivi.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -54,10 +55,12 @@ void StampaValoriOggettivi(ui::Printer& p, int copie, const TabellaValoriMostrat
     for (int copia = 1; copia <= copie; ++copia) {
         p.Print();
         TestaPagina(p, t);
-        for (std::size_t i = 0; i < t.Righe.size() && i < 45; ++i) p.Print(RigaTabellaValoriOggettivi(t, t.Righe[i]));
-        p.NewPage();
-        TestaPagina(p, t);
-        for (std::size_t i = 45; i < t.Righe.size(); ++i) p.Print(RigaTabellaValoriOggettivi(t, t.Righe[i]));
+        // 45 numbers a sheet, each sheet under the table's head, also one the printer starts.
+        common::RigheContate contate(p, 45, [&] { TestaPagina(p, t); });
+        for (std::size_t i = 0; i < t.Righe.size(); ++i) {
+            p.Print(RigaTabellaValoriOggettivi(t, t.Righe[i]));
+            contate.DopoRiga(i + 1 < t.Righe.size());
+        }
         if (copia < copie) p.NewPage();
     }
 }

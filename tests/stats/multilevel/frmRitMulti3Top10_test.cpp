@@ -115,7 +115,7 @@ TEST_F(RitMulti3Top10Finestra, ShownBesideItsOwnerWithColumnsForTheGroupSize) {
     EXPECT_FALSE(ui::isLoaded<stats::frmRitMulti3Top10>());
 }
 
-// A page of Courier New 12 holds 57 lines: the header's 6 and 51 rows. Copy 1 ends on page
+// The printable area holds 56 lines of Courier New 12: the header's 6 and 50 rows. Copy 1 ends on page
 // 2, copy 2 follows at once on the same page, and each page the rows fill opens with the
 // header and its own number. (A page of 59 rows ran past the bottom of the paper.)
 TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobAsManyRowsAPageAsFit) {
@@ -127,7 +127,7 @@ TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobAsManyRowsAPageAsFit) {
     ASSERT_EQ(pagine.size(), 3u);
 
     const auto p1 = prova::RigheStampate(pagine[0]);
-    ASSERT_EQ(p1.size(), 6u + 51u);
+    ASSERT_EQ(p1.size(), 6u + 50u);
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[1], Titolo);
     EXPECT_EQ(p1[3], Cornice + "   P.1");
@@ -136,22 +136,22 @@ TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobAsManyRowsAPageAsFit) {
     EXPECT_EQ(p1[6], "     1      1         BA           40");
     EXPECT_EQ(p1[12], "     1      7         BA           40");
 
-    // Rows 52 to 64 end copy 1 under the header of page 2; copy 2 follows for 32 rows.
+    // Rows 51 to 64 end copy 1 under the header of page 2; copy 2 follows for 30 rows.
     const auto p2 = prova::RigheStampate(pagine[1]);
-    ASSERT_EQ(p2.size(), 6u + 13u + 6u + 32u);
+    ASSERT_EQ(p2.size(), 6u + 14u + 6u + 30u);
     EXPECT_EQ(p2[1], Titolo);
     EXPECT_EQ(p2[3], Cornice + "   P.2");
-    EXPECT_EQ(p2[8], "    10     59         NA         12345"); // the 54th row, wider than its field
-    EXPECT_EQ(p2[17], "    19      7         BA NA         5");
-    EXPECT_EQ(p2[18], "    20                           N.D.");
-    EXPECT_EQ(p2[20], Titolo);
-    EXPECT_EQ(p2[22], Cornice + "   P.2");
-    EXPECT_EQ(p2[25], "     1      1         BA           40");
+    EXPECT_EQ(p2[9], "    10     59         NA         12345"); // the 54th row, wider than its field
+    EXPECT_EQ(p2[18], "    19      7         BA NA         5");
+    EXPECT_EQ(p2[19], "    20                           N.D.");
+    EXPECT_EQ(p2[21], Titolo);
+    EXPECT_EQ(p2[23], Cornice + "   P.2");
+    EXPECT_EQ(p2[26], "     1      1         BA           40");
 
     const auto p3 = prova::RigheStampate(pagine[2]);
-    ASSERT_EQ(p3.size(), 6u + 32u);
+    ASSERT_EQ(p3.size(), 6u + 34u);
     EXPECT_EQ(p3[3], Cornice + "   P.3");
-    EXPECT_EQ(p3[37], "    20                           N.D.");
+    EXPECT_EQ(p3[39], "    20                           N.D.");
 
     // 7, in ten rows, is the only number in red, twice ten times over the two copies.
     std::vector<std::string> rossi;

@@ -418,9 +418,9 @@ TEST_F(RitMulti3Finestra, ListsWithoutResultsShowTheirPlaceholderRow) {
 TEST_F(RitMulti3Finestra, PrintsFourBlocksAndWritesTheReport) {
     Apri();
     platform.SetNow(std::chrono::system_clock::from_time_t(0));
-    // Pooled: 90 rows a list. A page of Courier New 10 holds 69 lines: a block of three takes
-    // two pages (its 11 header lines and 58 rows, then the header again and 32 rows), list 9
-    // alone two (10 and 59, then 10 and 31).
+    // Pooled: 90 rows a list. The printable area holds 68 lines of Courier New 10: a block of
+    // three takes two pages (its 11 header lines and 57 rows, then the header again and 33
+    // rows), list 9 alone two (10 and 58, then 10 and 32).
     Esegui(Scelta({1, 6}, "Tutte le ruote selez.", "1 Numero", 4100) +
            "click frmRitMulti3.cmdCalcola\nanswer printer 2\nclick frmRitMulti3.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 2u) << "each copy a job of its own";
@@ -430,8 +430,8 @@ TEST_F(RitMulti3Finestra, PrintsFourBlocksAndWritesTheReport) {
     const auto p1 = prova::RigheStampate(pagine[0]), p2 = prova::RigheStampate(pagine[1]);
     EXPECT_EQ(p1.at(3), std::string(20, ' ') + " Sulla ruota/e di BA NA  al " + DataDi(4100));
     EXPECT_EQ(p1.at(7), "  *---------------------------*---------------------------*---------------------------* P.1");
-    EXPECT_EQ(p1.size(), 11u + 58u);
-    ASSERT_EQ(p2.size(), 11u + 32u);
+    EXPECT_EQ(p1.size(), 11u + 57u);
+    ASSERT_EQ(p2.size(), 11u + 33u);
     // Every page opens with the header of its block and its own number, copy 2 from P.1 again;
     // every row of the block once, in order, over its two pages.
     for (std::size_t n = 0; n < pagine.size(); ++n) {

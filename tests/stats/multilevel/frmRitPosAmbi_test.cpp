@@ -213,7 +213,7 @@ TEST_F(RitPosAmbiFinestra, PrintoutAsksForThePagesItNeedsAndTheReportIsWritten) 
     EXPECT_EQ(quarta[11 + 10].size(), 41u) << "no right half after row 360";
     EXPECT_EQ(quarta[11 + 49].substr(36, 5), "  350");
 
-    // Decina 0 on Bari and Cagliari, two copies: one page each, the page count running on.
+    // Decina 0 on Bari and Cagliari, two copies: one page each, each copy numbered from 1.
     Esegui(Decina0BariCagliari + "click frmRitPosAmbi.cmdCalcola(0)\n");
     // The headings name the ambi chosen, whatever the label on screen now reads.
     f().lblDescrizione.SetCaption("scritta sopra");
@@ -231,7 +231,7 @@ TEST_F(RitPosAmbiFinestra, PrintoutAsksForThePagesItNeedsAndTheReportIsWritten) 
     EXPECT_EQ(prima[9], "  Ambo  Rit.pos. Rit.crono  RP/RC  Posizione  -  Ambo  Rit.pos. Rit.crono  RP/RC  Posizione ");
     EXPECT_EQ(prima[11], "   1- 5     1         3     0,333       1");
     EXPECT_EQ(prima[11 + 44], "   2- 3     1         1     1,000      45");
-    EXPECT_EQ(vb::Trim(prova::RigheStampate(pagine[1])[5]), "Pag. 2");
+    EXPECT_EQ(vb::Trim(prova::RigheStampate(pagine[1])[5]), "Pag. 1");
 
     const auto file = dir / "posizione.txt";
     Esegui("answer save " + file.string() + "\nclick frmRitPosAmbi.cmdPrintToFile\n");

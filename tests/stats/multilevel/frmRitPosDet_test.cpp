@@ -142,7 +142,9 @@ TEST_F(frmRitPosDetFinestra, PrintsTwoPagesOnlyWhenMoreThan45NumbersAreListed) {
     for (const auto& documento : platform.Documents()) {
         ASSERT_EQ(documento.Pages.size(), 2u);
         const auto uno = prova::RigheStampate(documento.Pages[0]);
-        ASSERT_EQ(uno.size(), 57u);
+        // The printable area holds 56 lines of Courier New 12: the 12 of the heading and 44
+        // rows; row 45 opens page 2 under its page mark and the table lines.
+        ASSERT_EQ(uno.size(), 56u);
         EXPECT_EQ(uno[2], std::string(7, ' ') + titolo);
         EXPECT_EQ(uno[4], std::string(21, ' ') + " Sulla ruota/e di BA CA al 05/01/2021" + std::string(10, ' ') + "Pag. 1");
         EXPECT_EQ(uno[6], "     Non sono state applicate restrizioni nella ricerca");
@@ -151,15 +153,15 @@ TEST_F(frmRitPosDetFinestra, PrintsTwoPagesOnlyWhenMoreThan45NumbersAreListed) {
         // Row 1: each list's first number in bold, its value in six places after it.
         EXPECT_EQ(uno[12], "     3     4     4     4     1     4     1     4     1     4    20    20");
         const auto due = prova::RigheStampate(documento.Pages[1]);
-        ASSERT_EQ(due.size(), 52u);
+        ASSERT_EQ(due.size(), 53u);
         EXPECT_EQ(due[1], std::string(68, ' ') + "Pag. 2");
         EXPECT_EQ(due[3], uno[8]);
         EXPECT_EQ(due.back().substr(0, 16), "    65     0    ") << "row 90 of position 1";
     }
 
     // With the restriction named the heading takes 13 lines, and a page of Courier New 12
-    // holds 57: 44 rows. Row 45 goes on on page 2 under its page mark and the table lines, and
-    // the rows from 46 on follow it there.
+    // holds 56: 43 rows. Row 44 goes on on page 2 under its page mark and the table lines, and
+    // the rows from 45 on follow it there.
     for (const int quanti : {45, 60}) {
         SCOPED_TRACE(quanti);
         PrimiNumeri(quanti);
@@ -171,7 +173,7 @@ TEST_F(frmRitPosDetFinestra, PrintsTwoPagesOnlyWhenMoreThan45NumbersAreListed) {
         ASSERT_EQ(documento.Pages.size(), 2u);
         const auto uno = prova::RigheStampate(documento.Pages[0]), due = prova::RigheStampate(documento.Pages[1]);
         EXPECT_EQ(uno[6], "     Sono stati esclusi alcuni numeri dalle ricerche");
-        ASSERT_EQ(uno.size(), 13u + 44u);
+        ASSERT_EQ(uno.size(), 13u + 43u);
         ASSERT_GT(due.size(), 7u);
         EXPECT_EQ(due[1], std::string(68, ' ') + "Pag. 2");
         for (std::size_t i = 3; i < 7; ++i) EXPECT_EQ(due[i], uno[i + 6]) << "the table lines";

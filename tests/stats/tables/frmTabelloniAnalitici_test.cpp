@@ -253,11 +253,11 @@ TEST_F(UndiciFinestra, AWheelNameOpensItsTableAndTheReports) {
     const auto& documento = platform.Documents().back();
     EXPECT_EQ(documento.Orientation, ui::vbPRORLandscape);
     EXPECT_EQ(prova::TestiFuoriPagina(documento), std::vector<std::string>{});
-    // A landscape page holds 69 lines of Courier New 7: the 4 heading lines and 65 rows, then on
-    // each page the rows fill the print header between blanks and 66 rows. Every copy from a new
-    // page, every row once, newest last.
-    ASSERT_GT(R, 65) << "the table must run over a page";
-    const std::size_t pagine = 1 + static_cast<std::size_t>((R - 65 + 65) / 66);
+    // The printable area of a landscape page holds 68 lines of Courier New 7: the 4 heading
+    // lines and 64 rows, then on each page the rows fill the print header between blanks and 65
+    // rows. Every copy from a new page, every row once, newest last.
+    ASSERT_GT(R, 64) << "the table must run over a page";
+    const std::size_t pagine = 1 + static_cast<std::size_t>((R - 64 + 64) / 65);
     ASSERT_EQ(documento.Pages.size(), 2 * pagine);
     for (std::size_t copia = 0; copia < 2; ++copia) {
         std::vector<std::string> stampate;
@@ -270,7 +270,7 @@ TEST_F(UndiciFinestra, AWheelNameOpensItsTableAndTheReports) {
             EXPECT_EQ(testi[testata - 2], stats::undici::TestataStampaTabelloni);
             EXPECT_EQ(testi[testata - 1], "");
             if (n == 0) EXPECT_EQ(testi[1], " Tabelloni analitici delle 11 ruote al " + DataDi(5310));
-            if (n + 1 < pagine) EXPECT_EQ(testi.size(), 69u);
+            if (n + 1 < pagine) EXPECT_EQ(testi.size(), 68u);
             stampate.insert(stampate.end(), testi.begin() + static_cast<long>(testata), testi.end());
         }
         ASSERT_EQ(static_cast<int>(stampate.size()), R);
