@@ -194,6 +194,21 @@ void FinestraTabella::cmdExcel_Click() {
     common::ScriviRapporto(file, RigheCsv(variante_, PosizioniScelte(), RigheLista()));
 }
 
+namespace {
+
+// The slot width that keeps a row within the printable width: the row's last slot is the end of
+// its last drawn number (three slots a number after the 90 numbers' groups) or of the wheel's
+// code. The sestine and the seats' tables would end past a portrait sheet at 90 twips a slot.
+int PassoCheSta(const stats::DatiStampaTabellaRicerca& d, bool colonnaRuota, double larghezza) {
+    const int g = d.Gruppo == 15 || d.Gruppo == 6 ? d.Gruppo : 10;
+    const int primo = 90 + 89 / g + 3;
+    int ultimo = d.Posizioni ? primo + 9 : primo + 3 * (std::clamp(d.QuantiNumeri, 1, 6) - 1) + 2;
+    if (colonnaRuota) ultimo = std::max(ultimo, primo + (d.Posizioni ? d.ScartoRuotaPosizioni : d.ScartoRuota) + 2);
+    return std::clamp(static_cast<int>((larghezza - d.Margine) / ultimo), 1, d.Passo);
+}
+
+} // namespace
+
 void FinestraTabella::cmdStampa_Click() {
     // The SuperEnalotto and sestine tables print their header even before a table exists.
     const bool senzaControllo = variante_ == Variante::Super || variante_ == Variante::Sestine;
@@ -234,7 +249,9 @@ void FinestraTabella::cmdStampa_Click() {
     common::StampaConDialogo(
         [&](ui::Printer& stampante, int) {
             if (orizzontale_) stampante.SetOrientation(orizzontale ? ui::vbPRORLandscape : ui::vbPRORPortrait);
-            stats::StampaTabellaRicerca(stampante, d);
+            stats::DatiStampaTabellaRicerca foglio = d;
+            foglio.Passo = PassoCheSta(foglio, l.ColonnaRuota, stampante.ScaleWidth());
+            stats::StampaTabellaRicerca(stampante, foglio);
         },
         common::AvvisoStampa::Testo);
 }

@@ -2,6 +2,7 @@
 // rows against the generators called draw by draw, the file, the printout, the seat buttons,
 // the sestine's parameters and the grid windows with their pages and groupings.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/clsIni.h"
@@ -16,9 +17,13 @@
 #include "support/ColonneLista.h"
 #include "support/testsupport.h"
 #include "ui/Printer.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <random>
 #include <variant>
@@ -35,6 +40,23 @@ std::vector<std::string> Testi(const ui::PrintDocument& d) {
             t.push_back(testo->Text + "@" + std::to_string(static_cast<int>(testo->X)));
     return t;
 }
+// The texts that run over the next one on their line: a text placed past the edge and pushed back.
+std::vector<std::string> Sovrapposti(const ui::PrintDocument& d) {
+    std::vector<std::string> out;
+    for (const auto& pagina : d.Pages) {
+        std::map<long, std::vector<const ui::TextOp*>> righe;
+        for (const auto& op : pagina.Ops)
+            if (const auto* t = std::get_if<ui::TextOp>(&op)) righe[std::lround(t->Y)].push_back(t);
+        for (auto& [y, testi] : righe) {
+            std::stable_sort(testi.begin(), testi.end(), [](auto* a, auto* b) { return a->X < b->X; });
+            for (std::size_t i = 0; i + 1 < testi.size(); ++i)
+                if (testi[i]->X + ui::PrintTextMeasurer().LineWidth(testi[i]->Text, testi[i]->Font) > testi[i + 1]->X + 0.5)
+                    out.push_back("\"" + testi[i]->Text + "\" at " + std::to_string(testi[i]->X) + "," + std::to_string(y));
+        }
+    }
+    return out;
+}
+
 bool Stampato(const std::vector<std::string>& t, const std::string& cercato) {
     return std::find(t.begin(), t.end(), cercato) != t.end();
 }
@@ -312,8 +334,9 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
     Esegui("click frmGeneraTabellaSedi.cmdExcel\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Tabella_probabilistica_Sede_NA.csv");
     EXPECT_EQ(Righe(dir.path() / "sede.csv")[0].substr(Righe(dir.path() / "sede.csv")[0].size() - 2), ";R");
-    // Landscape, one row per position: slots of 135 twips from 1100, the position label at
-    // slot 108 and the wheel code at slot 112.
+    // Landscape, one row per position: slots from 1100, the position label at slot 108 and the
+    // wheel code at slot 112, the slots of 135 twips narrowed so that the code ends within the
+    // printable width.
     Esegui("set frmGeneraTabellaSedi.cboVisualizza \"Visualizza singole posizioni\"\n"
            "set frmGeneraTabellaSedi.chkStampaOrizzontale 1\nclick frmGeneraTabellaSedi.cmdCalcola\n");
     // The title is the seat the window found, whatever its label shows now.
@@ -323,8 +346,10 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto t = Testi(platform.Documents()[0]);
     EXPECT_TRUE(Stampato(t, "Sede estraz. di Napoli@0"));
-    EXPECT_TRUE(Stampato(t, "0@1235"));
-    EXPECT_TRUE(Stampato(t, "1'@" + std::to_string(1100 + 135 * 108))) << "the printout keeps the apostrophe";
+    const int passo = static_cast<int>((16838 - 2 * ui::PrintMargin - 1100) / 114);
+    ASSERT_LT(passo, 135);
+    EXPECT_TRUE(Stampato(t, "0@" + std::to_string(1100 + passo)));
+    EXPECT_TRUE(Stampato(t, "1'@" + std::to_string(1100 + passo * 108))) << "the printout keeps the apostrophe";
     // The file of the positions keeps "1'" in its cells, where the list shows "1°".
     platform.AnswerSave((dir.path() / "posizioni.csv").string());
     Esegui("click frmGeneraTabellaSedi.cmdExcel\n");
@@ -334,8 +359,9 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
     ASSERT_GT(posizioni.size(), 5u);
     EXPECT_EQ(posizioni[5].substr(posizioni[5].size() - 11), ";4;;1';;;NA") << posizioni[5];
     AttesoComeLista(f.ListView2, p);
-    EXPECT_TRUE(Stampato(t, "NA@" + std::to_string(1100 + 135 * 112)));
-    EXPECT_TRUE(Stampato(t, "PA@" + std::to_string(1100 + 135 * 112)));
+    EXPECT_TRUE(Stampato(t, "NA@" + std::to_string(1100 + passo * 112)));
+    EXPECT_TRUE(Stampato(t, "PA@" + std::to_string(1100 + passo * 112)));
+    EXPECT_EQ(Sovrapposti(platform.Documents()[0]), std::vector<std::string>{});
     // A seat change empties the table once; the window opens again on the stored seat.
     Esegui("click frmGeneraTabellaSedi.cmdSede(0)\n");
     EXPECT_EQ(f.ListView2.Count(), 0);
@@ -386,6 +412,12 @@ TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalot
     const auto t = Testi(platform.Documents().back());
     for (auto [cifra, slot] : {std::pair{"0", 1}, {"1", 2}, {"7", 6}, {"0", 8}, {"9", 104}})
         EXPECT_TRUE(Stampato(t, std::string(cifra) + "@" + std::to_string(1100 + 125 * slot))) << slot;
+    // In portrait the five numbers after the sestine's groups end within the printable width: the
+    // slots narrow to fit, and no text is pushed back over the one before it.
+    platform.AnswerPrinter(1);
+    Esegui("set frmGeneraTabellaSestine.chkStampaOrizzontale 0\nclick frmGeneraTabellaSestine.cmdStampa\n");
+    EXPECT_EQ(Sovrapposti(platform.Documents().back()), std::vector<std::string>{});
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents().back()), std::vector<std::string>{});
     // A wheel click empties the compact list and leaves the extended one.
     Esegui("set frmGeneraTabellaSestine.chkRuota(6) 1\n");
     EXPECT_EQ(s.ListView2.Count(), 0);
@@ -412,7 +444,7 @@ TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalot
     AttesoComeLista(ui::form<rational::probtables::frmGeneraTabellaSuper>().ListView2, p);
     platform.AnswerPrinter(1);
     Esegui("click frmGeneraTabellaSuper.cmdStampa\n");
-    ASSERT_EQ(platform.Documents().size(), 2u);
+    ASSERT_EQ(platform.Documents().size(), 3u);
     // Six numbers marked a row; the sixth at slot 116.
     int rossi = 0;
     for (const auto& op : platform.Documents().back().Pages[0].Ops)
