@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -512,7 +513,8 @@ void FinestraRicercaLibera::cmdStampa_Click() {
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
-        StampaRighe(p, freesearch::StampaFormule(formule, gruppo, copie));
+        StampaRighe(p, freesearch::StampaFormule(formule, gruppo, copie,
+                                                 static_cast<std::size_t>(common::RigheCheStanno(p, 1000))));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "vb/vb.h"
 
@@ -35,7 +36,8 @@ void StampaListaReport(const std::vector<std::string>& righe) {
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
-        StampaRighe(p, StampaReport(righe, copie));
+        StampaRighe(p, StampaReport(righe, copie, static_cast<std::size_t>(common::RigheCheStanno(p, 1000)),
+                                    static_cast<std::size_t>(p.ScaleWidth() / p.TextWidth("X"))));
     });
 }
 

@@ -163,27 +163,50 @@ RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, 
     return r;
 }
 
-std::vector<RigaStampaReport> StampaReport(const std::vector<std::string>& righe, int copie) {
+std::vector<RigaStampaReport> StampaReport(const std::vector<std::string>& righe, int copie, std::size_t righeFoglio,
+                                           std::size_t colonne) {
     std::vector<RigaStampaReport> out;
     if (righe.size() < 5) return out;
-    int pagina = 1, contate = 0;
+    int pagina = 1;
+    std::size_t contate = 0;
     const auto intestazione = [&](bool nuovaPagina) {
         out.push_back({"", true, nuovaPagina});
         out.push_back({"", true});
-        out.push_back({righe[0] + "    Pag." + vb::Str(pagina), true});
+        // A page number that would run past the sheet's edge moves left into the title's
+        // trailing blanks.
+        const std::string numero = "    Pag." + vb::Str(pagina);
+        std::string titolo = righe[0];
+        while (!titolo.empty() && titolo.back() == ' ' && vb::Len(titolo) + vb::Len(numero) > colonne)
+            titolo.pop_back();
+        out.push_back({titolo + numero, true});
         for (std::size_t i = 1; i <= 3; ++i) out.push_back({righe[i], true});
         out.push_back({"", false});
     };
+    // The body lines a sheet holds under the heading's seven.
+    const std::size_t corpo = std::max<std::size_t>(righeFoglio > 7 ? righeFoglio - 7 : 1, 1);
+    const auto nuovaPagina = [&] {
+        ++pagina;
+        intestazione(true);
+        contate = 0;
+    };
+    // The lines of the block starting at line i, up to and with its closing dashes.
+    const auto blocco = [&](std::size_t i) {
+        std::size_t n = 0;
+        while (i + n < righe.size() && righe[i + n].rfind("--", 0) != 0) ++n;
+        return std::min(n + 1, righe.size() - i);
+    };
     for (int c = 0; c < std::max(copie, 1); ++c) {
-        intestazione(false);
+        pagina = 1;
+        contate = 0;
+        intestazione(c > 0);
         for (std::size_t i = 4; i < righe.size(); ++i) {
+            // A block longer than a sheet goes on under the heading of the next.
+            if (contate == corpo) nuovaPagina();
             out.push_back({righe[i]});
             ++contate;
-            if (righe[i].rfind("--", 0) == 0 && contate > 61) {
-                ++pagina;
-                intestazione(true);
-                contate = 0;
-            }
+            if (righe[i].rfind("--", 0) == 0 && i + 1 < righe.size() &&
+                (contate > 61 || contate + blocco(i + 1) > corpo))
+                nuovaPagina();
         }
     }
     return out;

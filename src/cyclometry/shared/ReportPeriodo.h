@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -112,9 +113,14 @@ struct RigaStampaReport {
     bool NuovaPagina = false;
 };
 // The report printed in copies: a heading (lines 1 to 4, the page number after line 1) on
-// each page, the body from line 5, a new page only after a line beginning with "--" once
-// more than 61 lines stand on the page; copies run on without a page break. Nothing
-// when the report has fewer than five lines.
-std::vector<RigaStampaReport> StampaReport(const std::vector<std::string>& righe, int copie);
+// each page, the body from line 5, a new page after a line beginning with "--" once more than
+// 61 lines stand on the page or when the block it closes is followed by one that a sheet of
+// righeFoglio lines no longer holds; a block longer than a sheet goes on, under the heading, on
+// the next. Each copy starts a page of its own, numbered from 1; the page number stays within
+// the colonne characters a line of the sheet holds. Nothing when the report has fewer than five
+// lines.
+std::vector<RigaStampaReport> StampaReport(const std::vector<std::string>& righe, int copie,
+                                           std::size_t righeFoglio = std::numeric_limits<std::size_t>::max(),
+                                           std::size_t colonne = std::numeric_limits<std::size_t>::max());
 
 } // namespace cyclometry

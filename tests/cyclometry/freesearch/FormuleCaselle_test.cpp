@@ -97,14 +97,24 @@ TEST(CyclometryFormuleCaselle, FormulaListPagesGroupsAndCopies) {
     ASSERT_EQ(riga.find(" 42 43"), 24u);
     ASSERT_EQ(riga.find('b'), 47u);
     const std::string testata = "    Numeri da cercare     Numeri da giocare      Gruppo                 Pag.";
-    // Two copies of 40: page 1 holds 65 rows, page 2 the last 15 under its own header.
+    // Two copies of 40: each copy on a page of its own, numbered 1.
     const auto due = cyclometry::freesearch::StampaFormule(formule, std::nullopt, 2);
-    EXPECT_EQ(conta(due, testata + " 1"), 1);
-    EXPECT_EQ(conta(due, testata + " 2"), 1);
+    EXPECT_EQ(conta(due, testata + " 1"), 2);
+    EXPECT_EQ(conta(due, testata + " 2"), 0);
     const auto pagina2 = std::find_if(due.begin(), due.end(), [](const auto& r) { return r.NuovaPagina; });
     ASSERT_NE(pagina2, due.end());
-    EXPECT_EQ(std::count_if(pagina2, due.end(), [](const auto& r) { return r.Testo.rfind("    12 30", 0) == 0; }), 15);
+    EXPECT_EQ(std::count_if(pagina2, due.end(), [](const auto& r) { return r.Testo.rfind("    12 30", 0) == 0; }), 40);
     EXPECT_EQ(due.back().Testo, riga);
+    // 65 rows a page, or what a sheet of 68 lines holds under the four heading lines: 64.
+    auto molte = formule;
+    molte.resize(130, formule[1]);
+    for (const auto& [foglio, prima] : {std::pair<std::size_t, std::size_t>{100, 65}, {68, 64}}) {
+        const auto s = cyclometry::freesearch::StampaFormule(molte, std::nullopt, 1, foglio);
+        const auto seconda = std::find_if(s.begin(), s.end(), [](const auto& r) { return r.NuovaPagina; });
+        ASSERT_NE(seconda, s.end());
+        EXPECT_EQ(static_cast<std::size_t>(seconda - s.begin()), 4 + prima) << foglio;
+        EXPECT_EQ(conta(s, testata + " 3"), foglio == 68 ? 1 : 0) << foglio;
+    }
     // The group filter, case counting; the empty group when the name is empty.
     EXPECT_EQ(conta(cyclometry::freesearch::StampaFormule(formule, std::string("b"), 1), riga), 20);
     EXPECT_EQ(conta(cyclometry::freesearch::StampaFormule(formule, std::string(""), 1), vuota), 20);
