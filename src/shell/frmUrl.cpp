@@ -36,6 +36,8 @@ frmUrl::frmUrl() : ui::Form(FormName) {
     };
     cmdAggiorna.Click = [this] { cmdAggiorna_Click(); };
     cmdEsci.Click = [this] { Unload(); };
+    // The button that closes without storing is the one Esc presses.
+    cmdEsci.SetCancel(true);
 }
 
 void frmUrl::Form_Load() {

@@ -215,6 +215,17 @@ TEST_F(Dialoghi, AddressButtonsMarkTheAddressInTheBox) {
               std::string(shell::IndirizzoAlternativo) + "\n12632319\nTrue\n");
 }
 
+// Esc presses the button that closes without storing; F1 opens the dialog's own section.
+TEST_F(Dialoghi, TheAddressDialogClosesOnEscWithoutStoringAndF1OpensItsHelp) {
+    Opzione("Url", "http://prima.it/");
+    Esegui("menu frmMain.mnuStrumentiUrl\nset frmUrl.txtUrl www.altro.it\ndump messages\nkey frmUrl F1");
+    const std::string aiuto = Esegui("dump messages");
+    EXPECT_NE(aiuto.find("Quintara11.chm\" \"frmUrl\""), std::string::npos) << aiuto;
+    Esegui("key frmUrl Esc");
+    EXPECT_EQ(ui::app().FindLoaded("frmUrl"), nullptr);
+    EXPECT_EQ(Chiave("Options", "Url"), "http://prima.it/");
+}
+
 TEST_F(Dialoghi, WebSiteAboutBoxAndNotices) {
     Opzione("Url", "http://www.altro.it/");
     platform.SetConnected(false);
