@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
+#include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/frmFormazioniParticolariRitFre.h"
 #include "common/modSettaggi.h"
@@ -12,6 +13,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace common {
 
@@ -340,7 +342,6 @@ void frmFormazioniParticolari::cmdStampa_Click() {
     StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
-        int conta = 0;
         for (int copia = 0; copia < copie; ++copia) {
             p.Print();
             p.Print();
@@ -348,11 +349,12 @@ void frmFormazioniParticolari::cmdStampa_Click() {
                 const auto& g = gruppi[k];
                 const int n = static_cast<int>(g.size());
                 const bool ultimo = k + 1 == gruppi.size();
-                // A long group starts where the page stands; the last one never splits.
-                if (conta + n > 60 && (ultimo || n < 50)) {
-                    p.NewPage();
-                    conta = 0;
-                }
+                // A long group starts where the page stands; a short one and the last one start
+                // a new page when, with it, the page would pass 62 lines or the paper: the lines
+                // are read from the page itself, so a page the printer began counts from its top.
+                const int usate = static_cast<int>(std::lround(p.CurrentY / p.TextHeight("X")));
+                const bool sulFoglio = RigheCheStanno(p, n + 4) == n + 4;
+                if ((usate + n > 62 || !sulFoglio) && (ultimo || n < 50)) p.NewPage();
                 p.Print();
                 p.Print();
                 p.Font.Bold = true;
@@ -366,7 +368,6 @@ void frmFormazioniParticolari::cmdStampa_Click() {
                     p.Tab(7);
                     p.Print(e.Numeri);
                 }
-                conta = (ultimo ? 4 : conta + 4) + n;
             }
         }
     }, AvvisoStampa::Nessuno);

@@ -6,6 +6,7 @@
 #include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
 #include "common/RapportoTesto.h"
+#include "common/RighePagina.h"
 #include "common/RitardiFormazioni.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -264,21 +265,17 @@ void frmFormazioniParticolariRitFre::cmdStampa_Click() {
             p.Tab(vb::RientroCentrato(periodo));
             p.Print(periodo);
             StampaIntestazioneTabella();
-            // A page the rows fill goes on on the next under the table heading; the count of
-            // the lines on a page starts again there, and after the 17th row of a page the
-            // printout breaks the page itself.
-            int righe = 0;
-            ui::PageHeadingScope testata(p, [&](ui::Printer&) {
-                StampaIntestazioneTabella();
-                righe = 0;
-            });
-            for (const RigaRitFre& r : mostrate_.InOrdine(ListView1)) {
+            // Seventeen rows a page under the table heading, or what the page holds; a row of
+            // three lines starts the next page, under the table heading, when it does not fit.
+            RigheContate contate(p, 17, [this] { StampaIntestazioneTabella(); });
+            const auto righe = mostrate_.InOrdine(ListView1);
+            for (std::size_t i = 0; i < righe.size(); ++i) {
+                const RigaRitFre& r = righe[i];
+                contate.PrimaDiRiga(3);
                 p.Print();
-                ++righe;
                 p.Font.Bold = true;
                 p.Tab(CentroRiga(r.Testo));
                 p.Print(r.Testo);
-                ++righe;
                 for (int col = 1; col <= 10; ++col) {
                     p.Font.Bold = r.Grassetto[static_cast<std::size_t>(col)];
                     p.Tab(5 * col + 6);
@@ -290,14 +287,8 @@ void frmFormazioniParticolariRitFre::cmdStampa_Click() {
                 p.Font.Bold = r.Grassetto[ColonnaNZ];
                 p.Tab(67);
                 p.Print(Destra(r.Celle[ColonnaNZ], 4));
-                ++righe;
                 p.Font.Bold = false;
-                if (righe > 48) {
-                    p.Print();
-                    p.NewPage();
-                    StampaIntestazioneTabella();
-                    righe = 0;
-                }
+                contate.DopoRiga(i + 1 < righe.size());
             }
             p.Print();
             p.NewPage();

@@ -1,4 +1,5 @@
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 
 #include "common/FormazioniPersonali.h"
 #include "common/Windows.h"
@@ -263,6 +264,30 @@ TEST_F(Formazioni, PrintOfAllOrOnlyTheCurrentFormation) {
     platform.AnswerPrinter(0);
     f->cmdStampa.UserClick();
     EXPECT_EQ(platform.Documents().size(), 2u) << "a cancelled printer dialog prints nothing";
+}
+
+// A formation of 50 elements or more starts where the page stands and runs on over the page's
+// end; the formations after it go on below its last lines on the new page, which counts its
+// lines from its own top, never leaving those lines alone on a sheet.
+TEST_F(Formazioni, AFormationPastThePageEndLeavesNoSheetOfAFewLines) {
+    std::string file;
+    const std::pair<const char*, int> gruppi[] = {{"Alfa", 6}, {"Beta", 55}, {"Gamma", 5}, {"Delta", 3}};
+    for (const auto& [nome, quanti] : gruppi)
+        for (int i = 1; i <= quanti; ++i) file += prova::RecordFormazione(nome, std::to_string(i), {i});
+    WriteFile(File(), file);
+    frmFormazioniParticolari* f = Apri();
+    ASSERT_NE(f, nullptr);
+    platform.AnswerPrinter(1);
+    f->cmdStampa.UserClick();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    const auto pagine = Pagine(platform.Documents()[0]);
+    // 68 lines of Courier New 10 a page: Beta's last three elements open the second page.
+    ASSERT_EQ(pagine.size(), 2u);
+    ASSERT_GE(pagine[1].size(), 4u);
+    EXPECT_EQ(pagine[1][3], "Delta"); // the formations in name order
+    EXPECT_EQ(pagine[1].size(), 3u + 6u + 4u);
+    EXPECT_EQ(pagine[0].size() + pagine[1].size(), 4u + 6u + 55u + 5u + 3u);
 }
 
 TEST_F(Formazioni, DelaysWindowOpensOnTheSavedFile) {

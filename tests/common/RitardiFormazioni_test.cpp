@@ -178,10 +178,10 @@ TEST_F(Ritardi, PrintedReportRunsOverPagesUnderTheTableHeadingSeventeenRowsAtMos
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& doc = platform.Documents()[0];
     EXPECT_EQ(prova::TestiFuoriPagina(doc), std::vector<std::string>{});
-    // A page of Courier New 12 holds 57 lines. Under the 7 lines of the first page's heading the
-    // paper is full before the last line of row 17: that line goes on on page 2 under the table
-    // heading, the count of the lines starts again there, and the 16 rows after it make the
-    // count pass 48, so the printout's own break opens page 3 after row 33.
+    // A page of Courier New 12 holds 56 lines. Under the 7 lines of the first page's heading 16
+    // rows of three lines fill it; row 17 does not fit whole, so it opens page 2 under the table
+    // heading, the count of the rows starts again there, and after 17 rows the printout's own
+    // break opens page 3 after row 33.
     ASSERT_EQ(doc.Pages.size(), 3u);
     auto righe = [](const ui::PrintPage& p, const std::string& inizio) {
         int n = 0;
@@ -197,7 +197,7 @@ TEST_F(Ritardi, PrintedReportRunsOverPagesUnderTheTableHeadingSeventeenRowsAtMos
                 out.push_back(t->Text);
         return out;
     };
-    const std::size_t attesi[] = {17, 16, 7};
+    const std::size_t attesi[] = {16, 17, 7};
     std::vector<std::string> stampati;
     for (std::size_t n = 0; n < doc.Pages.size(); ++n) {
         SCOPED_TRACE(n);
