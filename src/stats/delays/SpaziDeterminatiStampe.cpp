@@ -1,5 +1,6 @@
 #include "stats/delays/SpaziDeterminatiStampe.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -125,41 +126,44 @@ void StampaSpazi(ui::Printer& p, int copie, const std::string& titolo, const std
     p.ForeColor = 0;
     p.SetOrientation(ui::vbPRORLandscape);
     const int colonnaTitolo = vb::RientroCentrato(titolo);
-    const int pagine = (static_cast<int>(righe.size()) + RighePaginaSpazi - 1) / RighePaginaSpazi;
+    const auto testata = [&](int pagina) {
+        TitoloInGrassetto(p, titolo, colonnaTitolo);
+        for (const auto& r : restrizioni) p.Print(r);
+        p.Tab(128);
+        p.Print("Pag. " + std::to_string(pagina));
+        for (const auto& h : IntestazioneSpazi()) p.Print(h);
+        p.Print();
+    };
     for (int copia = 1; copia <= copie; ++copia) {
-        for (int pagina = 0; pagina < pagine; ++pagina) {
-            if (copia > 1 || pagina > 0) p.NewPage();
-            TitoloInGrassetto(p, titolo, colonnaTitolo);
-            for (const auto& r : restrizioni) p.Print(r);
-            p.Tab(128);
-            p.Print("Pag. " + std::to_string(p.Page()));
-            for (const auto& h : IntestazioneSpazi()) p.Print(h);
-            p.Print();
-            const auto fine = std::min(righe.size(), static_cast<std::size_t>((pagina + 1) * RighePaginaSpazi));
-            for (auto i = static_cast<std::size_t>(pagina * RighePaginaSpazi); i < fine; ++i) {
-                const RigaStampaSpazi& r = righe[i];
-                p.Font.Bold = true;
-                p.Tab(2);
-                p.PrintInline(Campo(r.Numero, 2));
-                p.Font.Bold = false;
-                for (int s = 0; s < 10; ++s) {
-                    const auto k = static_cast<std::size_t>(s);
-                    const std::string rs = Campo(r.RS[k], LarghezzaRitardo), rc = Campo(r.RC[k], LarghezzaRitardo);
-                    p.Font.Italic = true;
-                    p.Tab(InizioCampo(13 * s + 7, rs));
-                    p.PrintInline(rs);
-                    p.Font.Italic = false;
-                    p.ForeColor = Blu;
-                    p.Tab(13 * s + 10);
-                    p.PrintInline(r.Sigla[k]);
-                    p.ForeColor = 0;
-                    p.Font.Italic = true;
-                    p.Tab(InizioCampo(13 * s + 15, rc));
-                    p.PrintInline(rc);
-                    p.Font.Italic = false;
-                }
-                p.Print();
+        if (copia > 1) p.NewPage();
+        // 30 numbers a sheet, each sheet under the heading with its number within the copy,
+        // also one the printer starts when the rows fill it first.
+        testata(1);
+        common::RigheContate contate(p, RighePaginaSpazi, testata);
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const RigaStampaSpazi& r = righe[i];
+            p.Font.Bold = true;
+            p.Tab(2);
+            p.PrintInline(Campo(r.Numero, 2));
+            p.Font.Bold = false;
+            for (int s = 0; s < 10; ++s) {
+                const auto k = static_cast<std::size_t>(s);
+                const std::string rs = Campo(r.RS[k], LarghezzaRitardo), rc = Campo(r.RC[k], LarghezzaRitardo);
+                p.Font.Italic = true;
+                p.Tab(InizioCampo(13 * s + 7, rs));
+                p.PrintInline(rs);
+                p.Font.Italic = false;
+                p.ForeColor = Blu;
+                p.Tab(13 * s + 10);
+                p.PrintInline(r.Sigla[k]);
+                p.ForeColor = 0;
+                p.Font.Italic = true;
+                p.Tab(InizioCampo(13 * s + 15, rc));
+                p.PrintInline(rc);
+                p.Font.Italic = false;
             }
+            p.Print();
+            contate.DopoRiga(i + 1 < righe.size());
         }
     }
 }

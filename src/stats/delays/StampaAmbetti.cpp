@@ -136,6 +136,8 @@ void StampaGenerazioneAmbetti(ui::Printer& p, const std::string& numeri, const s
     for (int copia = 1; copia <= copie; ++copia) {
         // The printer does not move to a new sheet by itself: a page holds one copy.
         if (copia > 1) p.NewPage();
+        // The title is not bold, whatever the printer was left with by the last printout.
+        p.Font.Bold = false;
         p.Print();
         p.Tab(3);
         p.Print("Quintara - Generazione ambetti da una serie di numeri");

@@ -223,7 +223,8 @@ TEST_F(SpaziDeterminatiFinestra, TablePrintoutEveryCopyAndTheReportInTheListOrde
         const auto stampate = prova::RigheStampate(doc.Pages[pagina]);
         ASSERT_EQ(stampate.size(), 40u);
         EXPECT_EQ(stampate[1], std::string(static_cast<std::size_t>((80 - titolo.size()) / 2 - 1), ' ') + titolo);
-        EXPECT_EQ(stampate[4], std::string(127, ' ') + "Pag. " + std::to_string(pagina + 1));
+        // Each copy numbers its sheets from 1.
+        EXPECT_EQ(stampate[4], std::string(127, ' ') + "Pag. " + std::to_string(pagina % 3 + 1));
         EXPECT_EQ(stampate[7].substr(0, 20), "*N.| RS      RC | RS");
         for (std::size_t i = 0; i < 30; ++i)
             ASSERT_EQ(stampate[10 + i], vb::RTrim(stats::RigaSpazi(righe[(pagina % 3) * 30 + i]))) << pagina << " " << i;

@@ -5,6 +5,7 @@
 #include "archive/RigheStampate.h"
 #include "stats/delays/frmAmbetti.h"
 #include "ui/Constants.h"
+#include "ui/Printer.h"
 
 namespace {
 
@@ -91,11 +92,16 @@ TEST_F(AmbettiGenera, PrintsEveryCopyOnItsOwnPageInFourColumns) {
     f().List1.RemoveItem(0);
     f().lblCombinazioni.SetCaption("");
     platform.AnswerPrinter(2);
+    // A printout before it left the printer's font bold.
+    ui::ThePrinter().Font.Bold = true;
     Esegui("click frmAmbetti.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
     ASSERT_EQ(pagine.size(), 2u);
     for (const auto& pagina : pagine) {
+        const auto* titolo = std::get_if<ui::TextOp>(&pagina.Ops.at(0));
+        ASSERT_NE(titolo, nullptr);
+        EXPECT_FALSE(titolo->Font.Bold) << "the title is not bold";
         const auto righe = prova::RigheStampate(pagina);
         ASSERT_EQ(righe.size(), 7u + 45u);
         EXPECT_EQ(righe[1], "  Quintara - Generazione ambetti da una serie di numeri");
