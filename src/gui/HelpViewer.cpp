@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -95,6 +97,10 @@ HelpViewer::HelpViewer() {
         setWindowTitle(title.isEmpty() ? QStringLiteral("Guida di Quintara") : title);
         ShowSectionAtTop();
     });
+    // Esc closes the help, as it closes a dialog with a cancel button.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
     resize(640, 560);
 }
 
@@ -124,6 +130,14 @@ void HelpViewer::resizeEvent(QResizeEvent* event) {
 
 void HelpViewer::ShowPage(const QString& page) {
     browser_->setSource(PageUrl(page));
+    // Asked from a modal window (F1 in a dialog), the help would stand blocked behind it, out
+    // of the user's reach: it is modal over that window then, and plain over the others.
+    const QWidget* modale = QApplication::activeModalWidget();
+    const Qt::WindowModality modalita = modale && modale != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modalita) {
+        if (isVisible()) hide();
+        setWindowModality(modalita);
+    }
     if (!isVisible()) FitScreen();
     show();
     raise();

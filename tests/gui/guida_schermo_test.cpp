@@ -7,6 +7,9 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBlock>
@@ -45,6 +48,42 @@ TEST_F(GuidaSulloSchermo, OpensOverTheAskingWindowAndWholeOnItsScreen) {
     EXPECT_EQ(frame.bottom(), area.bottom());
     EXPECT_EQ(frame.right(), area.right());
     help->close();
+    Settle();
+}
+
+// Help asked from a modal dialog (F1 there) is modal over it, not blocked behind it, and Esc
+// closes it; asked from a plain window it leaves the others free.
+TEST_F(GuidaSulloSchermo, HelpFromAModalDialogIsWithinReachAndEscClosesIt) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "Help/index.html",
+                           "<html><head><title>Guida</title></head><body>Sommario</body></html>");
+    testsupport::WriteFile(dir / "Help/argomenti.txt", "0 index.html\n");
+    const std::string file = (dir / "Quintara11.chm").string();
+    ui::Form& dialogo = ui::app().Adopt(std::make_unique<ui::Form>("frmDialogo"));
+    dialogo.SetClientSize(4500, 3000);
+    Qt::WindowModality daModale = Qt::NonModal;
+    bool chiusaConEsc = false;
+    QTimer::singleShot(0, [&] {
+        platform->ShowHelp(file, "0");
+        Settle();
+        QPointer<gui::HelpViewer> help = platform->Help();
+        if (help) {
+            daModale = help->windowModality();
+            QTest::keyClick(help->Browser(), Qt::Key_Escape);
+            Settle();
+            chiusaConEsc = !help || !help->isVisible();
+        }
+        dialogo.Unload();
+    });
+    dialogo.Show(1);
+    EXPECT_EQ(daModale, Qt::ApplicationModal);
+    EXPECT_TRUE(chiusaConEsc);
+    Settle();
+    platform->ShowHelp(file, "0");
+    Settle();
+    ASSERT_NE(platform->Help(), nullptr);
+    EXPECT_EQ(platform->Help()->windowModality(), Qt::NonModal);
+    platform->Help()->close();
     Settle();
 }
 
