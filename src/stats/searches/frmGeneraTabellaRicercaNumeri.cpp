@@ -146,6 +146,8 @@ void frmGeneraTabellaRicercaNumeri::cmdStampa_Click() {
         riga.Numeri[5].clear();
         d.Righe.push_back(std::move(riga));
     }
+    // Before a calculation the table has no rows to print.
+    if (d.Righe.empty()) return;
     common::StampaConDialogo([&](ui::Printer& p, int) { StampaTabellaRicerca(p, d); });
 }
 

@@ -110,7 +110,10 @@ TEST_F(frmScompensatiRazFinestra, DateButtonsStopAtDraw19AndAtTheLast) {
 
 TEST_F(frmScompensatiRazFinestra, PrintsAndWritesTheTable) {
     ApriSuBari();
-    Esegui("click frmScompensatiRaz.cmdCalcola\nanswer printer 1\nclick frmScompensatiRaz.cmdStampa\n");
+    // No table before a search: the print button prints nothing.
+    Esegui("answer printer 1\nclick frmScompensatiRaz.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
+    Esegui("click frmScompensatiRaz.cmdCalcola\nclick frmScompensatiRaz.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagina = platform.Documents()[0].Pages.at(0);
     const auto righe = prova::RigheStampate(pagina);

@@ -35,6 +35,8 @@ TEST_F(TabellaRicercaFinestra, WholeDrawsInDecineWithTheCountsOfTheEarlierOuting
     auto& t = Tabella();
     EXPECT_EQ(t.Owner(), &ui::form<stats::frmRicercaNumeriAmpia>());
     EXPECT_EQ(t.cboMinimo.Text(), "9");
+    Esegui("answer printer 1\nclick frmGeneraTabellaRicercaNumeri.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty()) << "no table to print before a calculation";
     Esegui("click frmGeneraTabellaRicercaNumeri.cmdCalcola\n");
     ASSERT_EQ(t.ListView2.Count(), 7);
     EXPECT_EQ(Cella(t.ListView2, 1, "Decina 0"), "0000000001");

@@ -93,6 +93,15 @@ TEST_F(RicercaNumeriFinestra, TwoWindowsKeepTheirOwnChoicesAndResults) {
     EXPECT_TRUE(seconda.cmdStampa.Enabled());
 }
 
+TEST_F(RicercaNumeriFinestra, TheWheelByWheelReportPrintsOnlyWhatASearchWrote) {
+    Esegui("answer printer 1\nclick frmRicNumeriRuoteDistinte.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty()) << "nothing to print before a search";
+    Esegui("open frmRicercaNumeriAmpia\nclick frmRicercaNumeriAmpia.lblTabella(11)\n"
+           "set frmRicercaNumeriAmpia.cboSceltaElaboraz \"Ruote distinte\"\n"
+           "click frmRicercaNumeriAmpia.cmdCalcola(0)\nclick frmRicNumeriRuoteDistinte.cmdStampa\n");
+    EXPECT_EQ(platform.Documents().size(), 1u);
+}
+
 TEST_F(RicercaNumeriFinestra, InputsAndPrintButtonsAreLockedWhileTheWheelsRun) {
     Esegui("open frmRicercaNumeriAmpia\nopen frmRicercaNumeriAmpia\n"
            "click frmRicercaNumeriAmpia.lblTabella(11)\n"
