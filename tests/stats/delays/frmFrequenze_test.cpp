@@ -443,6 +443,28 @@ TEST_F(Frequenze, ReportOfTheTopFifteen) {
     EXPECT_EQ(righe[35].substr(0, 12), "  Venezia N.");
 }
 
+// The top 15 copies run on over the sheets they fill; a wheel's numbers and frequencies are
+// never split between two sheets.
+TEST_F(Frequenze, TopFifteenKeepsEachWheelOnOneSheet) {
+    Calcola("");
+    Esegui("set frmFrequenze.chkRuota(0) 1\nset frmFrequenze.chkTop15 1\nclick frmFrequenze.cmdCalcola\n"
+           "answer printer 2\nclick frmFrequenze.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u);
+    int ruote = 0;
+    for (const auto& pagina : pagine) {
+        int numeri = 0, frequenze = 0;
+        for (const std::string& r : prova::RigheStampate(pagina)) {
+            numeri += r.find(" N.  ") != std::string::npos;
+            frequenze += r.find(" Freq.  ") != std::string::npos;
+        }
+        EXPECT_EQ(frequenze, numeri);
+        ruote += numeri;
+    }
+    EXPECT_EQ(ruote, 20);
+}
+
 TEST_F(Frequenze, PrintoutEveryCopyWithItsPages) {
     Calcola("set frmFrequenze.chkDecineQuindicine 1\n");
     Esegui("answer printer 2\nclick frmFrequenze.cmdStampa\n");

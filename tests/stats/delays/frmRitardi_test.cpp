@@ -258,11 +258,15 @@ TEST_F(RitardiFinestra, TopFifteenCopiesRunOnOverThePagesTheyFill) {
     ASSERT_EQ(d.Pages.size(), 2u);
     std::vector<std::string> ruote;
     int ritardi = 0;
-    for (const auto& pagina : d.Pages)
+    for (const auto& pagina : d.Pages) {
+        int numeriPagina = 0, ritardiPagina = 0;
         for (const std::string& r : prova::RigheStampate(pagina)) {
-            if (r.find(" N.  ") != std::string::npos) ruote.push_back(vb::Trim(r.substr(0, 10)));
-            ritardi += r.find(" Rit.  ") != std::string::npos;
+            if (r.find(" N.  ") != std::string::npos) ruote.push_back(vb::Trim(r.substr(0, 10))), ++numeriPagina;
+            ritardiPagina += r.find(" Rit.  ") != std::string::npos;
         }
+        EXPECT_EQ(ritardiPagina, numeriPagina) << "a wheel's numbers and delays on one sheet";
+        ritardi += ritardiPagina;
+    }
     const std::vector<std::string> dieci{"Bari", "Cagliari", "Firenze", "Genova", "Milano",
                                          "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
     std::vector<std::string> attese = dieci;
