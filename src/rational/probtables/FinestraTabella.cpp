@@ -210,9 +210,8 @@ int PassoCheSta(const stats::DatiStampaTabellaRicerca& d, bool colonnaRuota, dou
 } // namespace
 
 void FinestraTabella::cmdStampa_Click() {
-    // The SuperEnalotto and sestine tables print their header even before a table exists.
-    const bool senzaControllo = variante_ == Variante::Super || variante_ == Variante::Sestine;
-    if (!senzaControllo && tabella_->Conta() == 0) return;
+    // Before a calculation there is nothing to print: no sheet of headings alone.
+    if (tabella_->Conta() == 0) return;
     std::optional<common::CMouse> mouse;
     if (variante_ == Variante::Decine) mouse.emplace().SetPointer(11);
     const Layout l = LayoutDi(variante_);

@@ -370,6 +370,16 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
     EXPECT_EQ(ui::form<frmGeneraTabellaSedi>().lblSede.Caption(), "Sede estraz. di Roma");
 }
 
+TEST_F(FinestreTabella, NoTablePrintsNothing) {
+    // Before any calculation, and after one the window refused, the print button prints no sheet.
+    for (const char* w : {"frmGeneraTabella", "frmGeneraTabellaSestine", "frmGeneraTabellaSuper"}) {
+        const std::string f = w;
+        Esegui("open " + f + "\nanswer printer 1\nclick " + f + ".cmdStampa\n" + Periodo(f, 4150, 4140) +
+               "answer msgbox ok\nclick " + f + ".cmdCalcola\nanswer printer 1\nclick " + f + ".cmdStampa\n");
+        EXPECT_TRUE(platform.Documents().empty()) << f;
+    }
+}
+
 TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalotto) {
     Esegui("open frmGeneraTabellaSestine\nset frmGeneraTabellaSestine.chkRuota(5) 1\n" +
            Periodo("frmGeneraTabellaSestine", 4140, 4150) +
