@@ -1,5 +1,6 @@
 #include "stats/pairings/StampaFreqPosDet.h"
 
+#include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -96,16 +97,20 @@ void StampaFreqPosDet(ui::Printer& p, int copie, const FreqPosDetMostrate& m, co
         p.Tab(69);
         p.Print("Pag. 1");
         StampaTabella(p);
-        StampaRighe(p, m, 1, 45);
-        if (m.NumeriConsentiti >= 46) {
-            p.NewPage();
+        // 45 rows a page, the second page for the numbers past the 45th; a page the rows fill
+        // first (a heading of many restriction lines) goes on on the next under its header.
+        common::RigheContate contate(p, 45, [&](int pagina) {
             p.Print();
             p.Font.Bold = true;
             p.Tab(69);
-            p.Print("Pag. 2");
+            p.Print("Pag. " + std::to_string(pagina));
             p.Print();
             StampaTabella(p);
-            StampaRighe(p, m, 46, 90);
+        });
+        const std::size_t ultima = m.NumeriConsentiti >= 46 ? 90 : 45;
+        for (std::size_t i = 1; i <= ultima; ++i) {
+            StampaRighe(p, m, i, i);
+            contate.DopoRiga(i < ultima);
         }
         p.EndDoc();
     }
