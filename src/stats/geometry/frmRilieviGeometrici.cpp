@@ -67,6 +67,7 @@ void frmRilieviGeometrici::Form_Load() {
 }
 
 void frmRilieviGeometrici::SvuotaRisultati() {
+    calcolato_ = false;
     ListView1.Clear();
     righe_.Svuota();
     MostraEstrazioni("");
@@ -198,6 +199,7 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
     }
     MostraEstrazioni(std::to_string(periodo.Fine - periodo.Inizio + 1));
     ProgressBar1.SetValue(periodo.Fine - periodo.Inizio);
+    calcolato_ = true;
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -224,6 +226,7 @@ RilieviMostrati frmRilieviGeometrici::Mostrati() const {
 }
 
 void frmRilieviGeometrici::cmdStampa_Click() {
+    if (!calcolato_) return;
     const RilieviMostrati m = Mostrati();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRilievi(p, copie, m); });
 }

@@ -64,6 +64,9 @@ public:
 private:
     // The listed rows as the printout and the report take them, in the list's order.
     common::RigheMostrate<RigaRilievo> righe_;
+    // A calculation has run to its end and its results are shown: only then is there
+    // anything to print.
+    bool calcolato_ = false;
     // The figures under the list as written: the draws analysed and the run's description.
     std::string estrazioni_, descrizione_;
     void MostraEstrazioni(const std::string& testo);

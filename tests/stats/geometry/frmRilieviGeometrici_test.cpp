@@ -49,8 +49,13 @@ std::vector<std::string> LineeFile(const std::string& testo) {
 
 TEST_F(frmRilieviGeometriciFinestra, MarksCellsAndFollowsTheFigure) {
     EXPECT_EQ(f().Caption(), " I rilievi geometrici (simmetrie)");
+    // Before a calculation, and after a refused one, the print button prints nothing.
+    Esegui("click frmRilieviGeometrici.cmdStampa\n");
     Esegui("click frmRilieviGeometrici.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una casella !");
+    Esegui("click frmRilieviGeometrici.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
+    EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
     for (int i : {0, 1, 2, 3, 4, 5}) Esegui("click frmRilieviGeometrici.lblTabella(" + std::to_string(i) + ")\n");
     EXPECT_EQ(f().cboSorte.ListCount(), 5) << "five sorts for six cells";
     Esegui("set frmRilieviGeometrici.cboSorte Cinquine\n");
