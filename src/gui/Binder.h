@@ -68,6 +68,9 @@ protected:
     virtual bool InsertKey(int keyAscii) { (void)keyAscii; return false; }
     // After the control took the focus from the user (text boxes select as told).
     virtual void AfterFocus() {}
+    // What the user typed and the widget holds unconfirmed (a date typed digit by digit) goes
+    // into the control, before Return goes on to the window's button.
+    virtual void CommitEdit() {}
     // The kind answers a click of the mouse (button up inside) with the control's Click.
     virtual bool ClicksOnRelease() const { return false; }
     // Runs a user's action on the control, when it is still there, then lets the

@@ -401,6 +401,10 @@ bool Binder::KeyPressed(QKeyEvent* event) {
     const int shift = VbShift(event->modifiers());
     const int ascii = KeyAscii(*event);
     bool eaten = false;
+    if (code == ui::vbKeyReturn) {
+        CommitEdit();
+        if (!control_) return true;
+    }
     AsUser([&] {
         if (code) {
             int key = code;
@@ -1228,6 +1232,10 @@ public:
     DateBinder(FormWindow& w, ui::DatePicker& c, QWidget* parent) : Binder(w, c), edit_(new QDateEdit(parent)) {
         edit_->setCalendarPopup(true);
         edit_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        // A date typed digit by digit goes to the control once it is whole (Return, the focus
+        // leaving): a half-typed one (a year of one digit) would be moved into the picker's
+        // range at once and the digits still to come would land in the wrong fields.
+        edit_->setKeyboardTracking(false);
         QObject::connect(edit_, &QDateEdit::dateChanged, this, [this](const QDate& date) {
             if (syncing_) return;
             std::string text = S(date.toString(QStringLiteral("dd/MM/yyyy")));
@@ -1238,6 +1246,7 @@ public:
     }
 
 protected:
+    void CommitEdit() override { edit_->interpretText(); }
     void ApplyPalette() override {
         SetRoles(edit_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
     }

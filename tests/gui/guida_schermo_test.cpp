@@ -7,13 +7,13 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QTest>
-#include <QTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <filesystem>
 

@@ -8,6 +8,7 @@
 #include "gui/Convert.h"
 #include "gui/Widgets.h"
 #include "ui/Tasti.h"
+#include "vb/vb.h"
 
 #include <QAction>
 #include <QApplication>
@@ -293,6 +294,32 @@ TEST_F(Renderer, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
     QTest::keyClick(WidgetOf(f->txtNumero), Qt::Key_Escape);
     EXPECT_EQ(f->log, (std::vector<std::string>{"cmdCalcola", "cmdAnnulla"}));
     cmdAnnulla.reset();
+}
+
+// A date typed digit by digit into a picker reaches it whole, as typed, when Return confirms
+// it: no half-typed year is moved into the picker's range on the way, and the default button
+// then works on the date after the picker's LostFocus has run.
+TEST_F(Renderer, ADateTypedDigitByDigitAndReturnGiveThatDateToTheDefaultButton) {
+    f->dtpData.MinDate = -10585; // 07/01/1871
+    f->dtpData.MaxDate = 46368;  // 12/12/2026
+    f->dtpData.SetValue(46368);
+    f->cmdCalcola.SetDefault(true);
+    f->dtpData.Change = [this] { f->log.push_back("Change " + vb::FormatData(f->dtpData.Value())); };
+    f->dtpData.LostFocus = [this] { f->log.push_back("LostFocus"); };
+    f->cmdCalcola.Click = [this] { f->log.push_back("Click " + vb::FormatData(f->dtpData.Value())); };
+    platform->FormChanged(*f);
+    auto* edit = Widget<QDateEdit>(f->dtpData);
+    edit->setFocus();
+    Settle();
+    f->log.clear();
+    edit->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(edit, "01032023");
+    QTest::keyClick(edit, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(f->log, (std::vector<std::string>{"Change 01/03/2023", "LostFocus", "Click 01/03/2023"}));
+    EXPECT_EQ(edit->date(), QDate(2023, 3, 1));
+    f->dtpData.Change = nullptr;
+    f->dtpData.LostFocus = nullptr;
 }
 
 // F1 on a control, or on the window itself, opens the window's help once; a window whose key
