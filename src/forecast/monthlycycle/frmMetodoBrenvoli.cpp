@@ -933,6 +933,9 @@ void frmMetodoBrenvoli::cmdStampa_Click() {
     const std::string colonne = LineaColonne();
     const bool tipo1 = cboTipoAlgoritmi.ListIndex() <= 0;
     const auto righe = Righe.InOrdine(ListView);
+    // A search always lists a row, "Nessun risultato" at least: an empty list is one before any
+    // search, and there is nothing to print.
+    if (righe.empty()) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 12;

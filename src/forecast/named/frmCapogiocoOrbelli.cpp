@@ -13,6 +13,8 @@
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace forecast::named {
 
 frmCapogiocoOrbelli::frmCapogiocoOrbelli() : ui::Form(FormName) {
@@ -168,6 +170,8 @@ DatiCapogioco frmCapogiocoOrbelli::Mostrati() const {
 }
 
 void frmCapogiocoOrbelli::cmdStampa_Click() {
+    // Before a calculation the lists are empty and there is nothing to print.
+    if (std::all_of(righe_.begin(), righe_.end(), [](const auto& lista) { return lista.empty(); })) return;
     const DatiCapogioco d = Mostrati();
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";

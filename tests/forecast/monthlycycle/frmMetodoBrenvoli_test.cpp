@@ -90,6 +90,10 @@ TEST_F(MetodoBrenvoliFinestra, SearchStopRowClickAndOutputs) {
     // Esc during the walk: nothing is listed.
     Esegui("during-yield esc\nclick frmMetodoBrenvoli.cmdCalcola\n");
     EXPECT_EQ(f().ListView.Count(), 0);
+    // With no search shown there is nothing to print: no dialog, no sheet.
+    Esegui("click frmMetodoBrenvoli.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
+    EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
     Esegui("click frmMetodoBrenvoli.cmdCalcola\nclick frmMetodoBrenvoli.ListView 1\n");
     ASSERT_EQ(f().ListView.Count(), righe);
     EXPECT_EQ(f().txtAlgoritmoControllato.Text(), f().ListView.Item(1).Text());

@@ -119,6 +119,10 @@ TEST_F(CapogiocoFinestra, ListsWarningsAndCounts) {
 
 TEST_F(CapogiocoFinestra, PrintoutAndReport) {
     Apri();
+    // Before a calculation there is nothing to print: no dialog, no sheet.
+    Esegui("click frmCapogiocoOrbelli.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
+    EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
     Esegui("click frmCapogiocoOrbelli.cmdCalcola\nanswer printer 1\nclick frmCapogiocoOrbelli.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto righe = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
