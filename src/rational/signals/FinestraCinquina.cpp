@@ -208,6 +208,8 @@ void FinestraCinquina::cmdCalcola_Click() {
 }
 
 void FinestraCinquina::cmdStampa_Click() {
+    // Before a calculation (or after one refused) there is no grid to print.
+    if (righe_.empty()) return;
     std::string seconda = "Range " + txtNumeroVolte.Text() + " sortite";
     if (Tipo == TipoCinquina::Decina) seconda += " con verifica stessa decina fino alla + " + txtAvanzamento.Text();
     seconda += " - Visualizzazione a partire dal valore " + txtPresenze.Text();

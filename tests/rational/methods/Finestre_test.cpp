@@ -149,6 +149,18 @@ TEST_F(FinestreMetodi, GruppiFormazioneListsHighlightsSummarisesAndPrints) {
     EXPECT_EQ(f.txtDataFine.Text(), Data(4300)) << "the window keeps its dates";
 }
 
+// A print button before a calculation, or after a wheel click emptied the list, prints no sheet.
+TEST_F(FinestreMetodi, GroupPrintoutsPrintNothingBeforeACalculation) {
+    for (const std::string w : {"frmGruppiFormazione", "frmGruppiFormazione2", "frmGruppiFormazione3"}) {
+        platform.AnswerPrinter(1);
+        Esegui("open " + w + "\nclick " + w + ".cmdStampa\n");
+        EXPECT_TRUE(platform.Documents().empty()) << w;
+    }
+    Esegui("set frmGruppiFormazione.txtNumeroEstrazioni 5\nclick frmGruppiFormazione.cmdCalcola\n"
+           "set frmGruppiFormazione.chkRuota(2) 1\nclick frmGruppiFormazione.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
+}
+
 TEST_F(FinestreMetodi, GruppiFormazioneStopsOnTheStopWindowAndPagesItsPrintouts) {
     common::ScriviIni("Quintara11", "Options", "RighePagina", "5");
     Esegui("open frmGruppiFormazione\nset frmGruppiFormazione.txtDataInizio " + Data(4123) +

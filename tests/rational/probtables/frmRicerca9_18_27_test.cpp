@@ -181,8 +181,11 @@ TEST_F(Finestre9_18_27, RefusalsDateStepsAndInputsOffWhileRunning) {
 }
 
 TEST_F(Finestre9_18_27, PrintsAndWritesTheGrid) {
-    Esegui("open frmRicerca9_18_27\nclick frmRicerca9_18_27.cmdSede(2)\nclick frmRicerca9_18_27.cmdCalcola\n"
-           "answer printer 1\nclick frmRicerca9_18_27.cmdStampa\n");
+    // Before a search there is nothing to print.
+    Esegui("open frmRicerca9_18_27\nanswer printer 1\nclick frmRicerca9_18_27.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
+    Esegui("click frmRicerca9_18_27.cmdSede(2)\nclick frmRicerca9_18_27.cmdCalcola\n"
+           "click frmRicerca9_18_27.cmdStampa\n");
     const std::string h = "Ricerca decine alla +1 per 9/18/27 volte - Sede estraz. di Napoli  al " + Giorno(40);
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagina = platform.Documents()[0].Pages.at(0);

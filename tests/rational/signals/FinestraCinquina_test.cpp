@@ -61,6 +61,9 @@ TEST_F(FinestreCinquina, MinusOneToPlusOneShowsTheCountsWarnsAndRefuses) {
     Esegui("open frmStatisticaCinquina\nset frmStatisticaCinquina.chkRuota(3) 1\nclick frmStatisticaCinquina.cmdPrecedente\n"
            "set frmStatisticaCinquina.txtNumeroVolte 0\nclick frmStatisticaCinquina.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Inserisci il n. di volte di cui cercare il numero!");
+    // A refused calculation leaves nothing to print.
+    Esegui("answer printer 1\nclick frmStatisticaCinquina.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
     auto& f = ui::form<frmStatisticaCinquina>();
     const std::int32_t d0 = Mostrata(f.txtDataFine);
     ASSERT_GT(d0, 100);
