@@ -140,12 +140,18 @@ void StampaElencoRitardi(ui::Printer& p, int copie, const common::IntestazioneAn
                          const ElencoRitardiMostrato& elenco) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
-    for (int copia = 0; copia < copie; ++copia) {
+    const auto testata = [&] {
         StampaIntestazione(p, t, true);
         p.Print(Bordo);
         p.Print(Titoli);
         p.Print(Bordo);
         p.Print();
+    };
+    // A long restriction text leaves less room than the 45 rows: the rows that do not fit go
+    // on on the next sheet under the heading again.
+    ui::PageHeadingScope seguito(p, [&](ui::Printer&) { testata(); });
+    for (int copia = 0; copia < copie; ++copia) {
+        testata();
         for (std::size_t i = 0; i < 45; ++i) {
             const bool sinistra = Mostrata(elenco[i]), destra = Mostrata(elenco[i + 45]);
             if (sinistra) StampaRiga(p, Sinistra, elenco[i]);

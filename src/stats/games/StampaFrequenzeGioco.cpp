@@ -50,8 +50,7 @@ void StampaFrequenzeGioco(ui::Printer& p, int copie, const FrequenzeGiocoMostrat
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     const std::string titolo = TitoloFrequenze(m);
-    for (int copia = 0; copia < copie; ++copia) {
-        if (m.Super && copia > 0) p.NewPage();
+    const auto testata = [&] {
         p.Font.Bold = true;
         common::StampaCentrata(p, titolo);
         if (m.Super) {
@@ -66,6 +65,13 @@ void StampaFrequenzeGioco(ui::Printer& p, int copie, const FrequenzeGiocoMostrat
             p.Print(*r);
         }
         p.Print();
+    };
+    // A long restriction text leaves less room than the 45 rows: the rows that do not fit go
+    // on on the next sheet under the heading again.
+    ui::PageHeadingScope seguito(p, [&](ui::Printer&) { testata(); });
+    for (int copia = 0; copia < copie; ++copia) {
+        if (m.Super && copia > 0) p.NewPage();
+        testata();
         for (std::size_t j = 0; j < 45; ++j) {
             p.Font.Bold = true;
             p.Tab(21);

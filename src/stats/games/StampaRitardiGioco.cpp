@@ -68,7 +68,7 @@ void StampaRitardiGioco(ui::Printer& p, int copie, const RitardiGiocoMostrati& m
     p.Font.Size = 12;
     const std::string titolo = "Quintara by Verdane - Ritardi " + m.Gioco + " al " + m.DataFine;
     const std::vector<std::string> restrizioni = common::RigheDiTesto(m.Restrizioni);
-    for (int copia = 0; copia < copie; ++copia) {
+    const auto testata = [&] {
         p.Font.Bold = true;
         common::StampaTestata(p, std::vector<std::string>{titolo}, restrizioni, "");
         p.Font.Bold = false;
@@ -76,6 +76,12 @@ void StampaRitardiGioco(ui::Printer& p, int copie, const RitardiGiocoMostrati& m
         p.Print(TitoliRitardi);
         p.Print(BordoRitardi);
         p.Print();
+    };
+    // A long restriction text leaves less room than the 45 rows: the rows that do not fit go
+    // on on the next sheet under the heading again.
+    ui::PageHeadingScope seguito(p, [&](ui::Printer&) { testata(); });
+    for (int copia = 0; copia < copie; ++copia) {
+        testata();
         for (std::size_t i = 0; i < 45; ++i) {
             const bool sinistra = RigaPiena(m.Elenco[i]), destra = RigaPiena(m.Elenco[i + 45]);
             if (sinistra) StampaMeta(p, SinistraGioco, m.Elenco[i]);

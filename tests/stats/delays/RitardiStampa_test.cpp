@@ -2,10 +2,12 @@
 // ratios of 10 or more stay whole in their cells, and rows without a number are blank
 // in the report and left out of the printout.
 #include "ArchiviProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
 #include "stats/delays/StampaRitardi.h"
 #include "ui/Printer.h"
+#include "vb/vb.h"
 
 namespace {
 
@@ -48,6 +50,39 @@ TEST_F(RitardiStampa, WideValuesStayWholeAndEmptyRowsAreBlank) {
     EXPECT_EQ(stampate[1], std::string(27, ' ') + "Sulla/e ruota/e di BA NA");
     EXPECT_EQ(stampate[10], "     7    12345        1204      10,25%");
     EXPECT_EQ(stampate[11], std::string(42, ' ') + "90     9999          10      999,90%");
+}
+
+// Every restriction and a position take seven lines of the heading, so the 45 rows do not fit
+// under it: the rows left go on on the next sheet under the heading again, each row once a
+// copy, and the next copy starts a sheet of its own.
+TEST_F(RitardiStampa, RowsPastALongHeadingGoOnUnderTheHeading) {
+    common::IntestazioneAnalisi t = Intestazione();
+    t.Restrizioni = "     Sono stati esclusi alcuni numeri dalle ricerche\r\n"
+                    "     Solo estrazioni avvenute nei giorni di: mar gio sab \r\n"
+                    "     Solo estrazioni avvenute nei mesi di  : gen feb \r\n"
+                    "     Solo estrazioni avvenute tra il 01 gennaio e il 31 dicembre\r\n"
+                    "     Solo estrazioni avvenute dal giorno 1 al giorno 31 del mese";
+    stats::ElencoRitardiMostrato e;
+    for (std::size_t i = 0; i < 90; ++i) e[i] = {std::to_string(i + 1), "1", "2", "3,00"};
+    auto& p = ui::ThePrinter();
+    stats::StampaElencoRitardi(p, 2, t, e);
+    p.EndDoc();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 4u);
+    EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
+    for (std::size_t copia = 0; copia < 2; ++copia) {
+        std::vector<std::string> righe;
+        for (std::size_t n = 0; n < 2; ++n) {
+            const auto stampate = prova::RigheStampate(pagine[2 * copia + n]);
+            ASSERT_GT(stampate.size(), 14u);
+            EXPECT_EQ(vb::Trim(stampate[0]), "Quintara by Verdane - Ritardi al 13/01/2021")
+                << "sheet " << 2 * copia + n + 1;
+            EXPECT_EQ(stampate[11], stats::TitoliRitardi);
+            righe.insert(righe.end(), stampate.begin() + 14, stampate.end());
+        }
+        EXPECT_EQ(righe.size(), 45u);
+    }
 }
 
 TEST_F(RitardiStampa, ProposedReportNames) {

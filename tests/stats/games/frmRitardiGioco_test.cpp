@@ -11,10 +11,14 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "quintara-demo/demo_folder.h"
+#include "stats/games/StampaFrequenzeGioco.h"
+#include "stats/games/StampaRitardiGioco.h"
 #include "stats/games/frmRitardiGioco.h"
+#include "ui/Printer.h"
 #include "vb/vb.h"
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 using testsupport::ReadFile;
@@ -46,6 +50,46 @@ protected:
         return e.Numeri;
     }
 };
+
+// Every restriction takes a line of the heading, so the 45 rows of the delays and of the
+// frequencies do not fit under it: the rows left go on on the next sheet under the heading
+// again, and every copy starts a sheet of its own.
+TEST_F(RitardiSuper, RowsPastALongHeadingGoOnUnderTheHeading) {
+    const std::string restrizioni = "     Sono stati esclusi alcuni numeri dalle ricerche\r\n"
+                                    "     Solo estrazioni avvenute nei giorni di: mar gio sab \r\n"
+                                    "     Solo estrazioni avvenute nei mesi di  : gen feb \r\n"
+                                    "     Solo estrazioni avvenute tra il 01 gennaio e il 31 dicembre\r\n"
+                                    "     Solo estrazioni avvenute dal giorno 1 al giorno 31 del mese";
+    stats::RitardiGiocoMostrati ritardi{"Superenalotto", "14/01/2020", restrizioni, {}};
+    stats::FrequenzeGiocoMostrate frequenze;
+    frequenze.DataInizio = "02/01/2020";
+    frequenze.DataFine = "14/01/2020";
+    frequenze.Restrizioni = restrizioni;
+    for (std::size_t i = 0; i < 90; ++i) {
+        ritardi.Elenco[i] = {std::to_string(i + 1), "1", "2", "3,00"};
+        frequenze.Numeri[i] = std::to_string(i + 1);
+        frequenze.Valori[i] = "4";
+    }
+    struct Caso {
+        const char* titolo;
+        std::function<void(ui::Printer&)> stampa;
+    };
+    for (const Caso& c :
+         {Caso{"Ritardi Superenalotto", [&](ui::Printer& p) { stats::StampaRitardiGioco(p, 2, ritardi); }},
+          Caso{"Frequenze", [&](ui::Printer& p) { stats::StampaFrequenzeGioco(p, 2, frequenze); }}}) {
+        SCOPED_TRACE(c.titolo);
+        auto& p = ui::ThePrinter();
+        c.stampa(p);
+        p.EndDoc();
+        const auto& pagine = platform.Documents().back().Pages;
+        ASSERT_EQ(pagine.size(), 4u) << "two sheets a copy";
+        for (std::size_t n = 0; n < pagine.size(); ++n) {
+            const auto stampate = prova::RigheStampate(pagine[n]);
+            ASSERT_FALSE(stampate.empty());
+            EXPECT_NE(stampate[0].find(c.titolo), std::string::npos) << "sheet " << n + 1 << ": " << stampate[0];
+        }
+    }
+}
 
 TEST_F(RitardiSuper, EachPartAndOrderWithItsCountAndHandOver) {
     Apri();
