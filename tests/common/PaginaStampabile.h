@@ -1,6 +1,8 @@
 #pragma once
 // A printed document read against its paper: the texts that end below the printable area
 // of their page (where the paper has no room for them), and the texts of a page in order.
+// Positions count from the printable area's corner, which lies a margin inside the sheet's,
+// and texts are measured by the printer's own metric.
 #include "ui/Printer.h"
 #include "ui/TextMetrics.h"
 #include "vb/vb.h"
@@ -20,7 +22,7 @@ inline std::vector<std::string> TestiFuoriPagina(const ui::PrintDocument& docume
         const ui::PrintPage& pagina = documento.Pages[n];
         for (const ui::DrawOp& op : pagina.Ops)
             if (const auto* t = std::get_if<ui::TextOp>(&op);
-                t && t->Y + ui::CurrentTextMeasurer().LineHeight(t->Font) > pagina.Height - ui::PrintMargin + 0.5)
+                t && t->Y + ui::PrintTextMeasurer().LineHeight(t->Font) > pagina.Height - 2 * ui::PrintMargin + 0.5)
                 fuori.push_back("page " + std::to_string(n + 1) + ": " + t->Text);
     }
     return fuori;
@@ -45,14 +47,14 @@ struct NumeroPagina {
 // Every "Pag." text of the document, page by page.
 inline std::vector<NumeroPagina> NumeriPagina(const ui::PrintDocument& documento) {
     std::vector<NumeroPagina> numeri;
-    const auto& m = ui::CurrentTextMeasurer();
+    const auto& m = ui::PrintTextMeasurer();
     for (const ui::PrintPage& pagina : documento.Pages)
         for (const ui::DrawOp& op : pagina.Ops)
             if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text.rfind("Pag.", 0) == 0) {
                 ui::Font font = t->Font;
                 font.Bold = false;
                 numeri.push_back({t->Text, t->X / m.AverageCharWidth(font) + 1,
-                                  t->X + m.LineWidth(t->Text, t->Font) <= pagina.Width - ui::PrintMargin + 0.5});
+                                  t->X + m.LineWidth(t->Text, t->Font) <= pagina.Width - 2 * ui::PrintMargin + 0.5});
             }
     return numeri;
 }
