@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1236,6 +1237,12 @@ public:
         // leaving): a half-typed one (a year of one digit) would be moved into the picker's
         // range at once and the digits still to come would land in the wrong fields.
         edit_->setKeyboardTracking(false);
+        // A click on the day, the month or the year selects it, so that the digits typed
+        // replace it as on the system's date picker instead of being refused beside it.
+        if (auto* line = edit_->findChild<QLineEdit*>()) {
+            line_ = line;
+            line->installEventFilter(this);
+        }
         QObject::connect(edit_, &QDateEdit::dateChanged, this, [this](const QDate& date) {
             if (syncing_) return;
             std::string text = S(date.toString(QStringLiteral("dd/MM/yyyy")));
@@ -1255,9 +1262,22 @@ protected:
         edit_->setDateRange(DateOf(d.MinDate), DateOf(d.MaxDate));
         if (edit_->date() != DateOf(d.Value())) edit_->setDate(DateOf(d.Value()));
     }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == line_ && event->type() == QEvent::MouseButtonRelease) SelectSectionLater();
+        if (watched == line_) return false;
+        return Binder::eventFilter(watched, event);
+    }
+    void AfterFocus() override { SelectSectionLater(); }
 
 private:
+    // Once the click has put the cursor where it went.
+    void SelectSectionLater() {
+        QTimer::singleShot(0, edit_, [edit = QPointer<QDateEdit>(edit_)] {
+            if (edit && edit->hasFocus()) edit->setSelectedSection(edit->currentSection());
+        });
+    }
     QDateEdit* edit_;
+    QPointer<QLineEdit> line_;
 };
 
 class UpDownBinder : public Binder {

@@ -297,27 +297,51 @@ TEST_F(Renderer, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
 }
 
 // A date typed digit by digit into a picker reaches it whole, as typed, when Return confirms
-// it: no half-typed year is moved into the picker's range on the way, and the default button
-// then works on the date after the picker's LostFocus has run.
+// it: a click on the day selects it for the digits, no half-typed date is moved into the
+// picker's range on the way, a day below the earliest date of the month shown is taken on the
+// way, and the default button then works on the date after the
+// picker's LostFocus has run. A date out of the picker's range is refused and the field shows
+// the picker's date again.
 TEST_F(Renderer, ADateTypedDigitByDigitAndReturnGiveThatDateToTheDefaultButton) {
-    f->dtpData.MinDate = -10585; // 07/01/1871
-    f->dtpData.MaxDate = 46368;  // 12/12/2026
-    f->dtpData.SetValue(46368);
+    struct Caso {
+        const char* digitato;
+        std::int32_t minimo, valore;
+        std::vector<std::string> log;
+        QDate mostrata;
+    };
+    const std::int32_t oggi = 46368; // 12/12/2026
+    const Caso casi[] = {
+        {"01032023", -10585, oggi, {"Change 01/03/2023", "LostFocus", "Click 01/03/2023"}, QDate(2023, 3, 1)},
+        // The picker stands at its earliest date, 07/01/1939: 01/01/1939 is on the way.
+        {"01032023", 14252, 14252, {"Change 01/03/2023", "LostFocus", "Click 01/03/2023"}, QDate(2023, 3, 1)},
+        {"01012030", -10585, oggi, {"LostFocus", "Click 12/12/2026"}, QDate(2026, 12, 12)},
+    };
     f->cmdCalcola.SetDefault(true);
-    f->dtpData.Change = [this] { f->log.push_back("Change " + vb::FormatData(f->dtpData.Value())); };
     f->dtpData.LostFocus = [this] { f->log.push_back("LostFocus"); };
     f->cmdCalcola.Click = [this] { f->log.push_back("Click " + vb::FormatData(f->dtpData.Value())); };
-    platform->FormChanged(*f);
     auto* edit = Widget<QDateEdit>(f->dtpData);
-    edit->setFocus();
-    Settle();
-    f->log.clear();
-    edit->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(edit, "01032023");
-    QTest::keyClick(edit, Qt::Key_Return);
-    Settle();
-    EXPECT_EQ(f->log, (std::vector<std::string>{"Change 01/03/2023", "LostFocus", "Click 01/03/2023"}));
-    EXPECT_EQ(edit->date(), QDate(2023, 3, 1));
+    for (const Caso& c : casi) {
+        f->dtpData.Change = nullptr;
+        f->dtpData.MinDate = c.minimo;
+        f->dtpData.MaxDate = oggi;
+        f->dtpData.SetValue(c.valore);
+        f->dtpData.Change = [this] { f->log.push_back("Change " + vb::FormatData(f->dtpData.Value())); };
+        platform->FormChanged(*f);
+        edit->setFocus();
+        Settle();
+        f->log.clear();
+        // A click on the day, as a user starts typing a date.
+        auto* riga = edit->findChild<QLineEdit*>();
+        ASSERT_NE(riga, nullptr);
+        QTest::mouseClick(riga, Qt::LeftButton, {},
+                          QPoint(riga->fontMetrics().horizontalAdvance("0") / 2 + 3, riga->height() / 2));
+        Settle();
+        QTest::keyClicks(edit, c.digitato);
+        QTest::keyClick(edit, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(f->log, c.log) << c.digitato;
+        EXPECT_EQ(edit->date(), c.mostrata) << c.digitato;
+    }
     f->dtpData.Change = nullptr;
     f->dtpData.LostFocus = nullptr;
 }
