@@ -76,7 +76,6 @@ public:
         p_.Font.Bold = false;
     }
 
-    void NuovaPagina() { p_.NewPage(); }
     ui::Printer& Stampante() { return p_; }
 
 private:
