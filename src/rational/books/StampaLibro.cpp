@@ -167,37 +167,40 @@ void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi
     const std::string nome = l.Famiglia == FamigliaLibro::Quindicine ? RuotaMaiuscola(ruota) : ruota;
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const double fineRiga = quindicine ? 11000 : 8000;
-    int riga = 0, sullaPagina = 0;
-    bool primo = true;
+    std::vector<int> numeri;
     for (int q : gruppi)
-        for (int n : MembriDi(l.Famiglia, q)) {
-            if (quindicine) {
-                if (sullaPagina == 1)
-                    for (int i = 0; i < 4; ++i) p.Print();
-            } else {
-                // One number a page.
-                if (!primo) p.NewPage();
-                riga = 0;
-            }
-            primo = false;
-            p.Print();
-            p.Tab(4);
-            p.Print((!nome.empty() ? nome + "   Probabilità d'uscita del numero: "
-                     : quindicine  ? " Probabilità d'uscita del numero: "
-                                   : "SuperEnalotto -  Probabilità d'uscita del numero: ") +
-                    std::to_string(n) + suffisso);
-            p.Print();
-            for (int j = 1; j <= QuantiGruppi(l.Famiglia); ++j) {
-                RigaPagina(p, l, n, 900.0 * riga, MembriDi(l.Famiglia, j), fineRiga, j == 1 || !quindicine);
-                ++riga;
-            }
-            if (quindicine && ++sullaPagina == 2) {
-                p.NewPage();
-                riga = sullaPagina = 0;
-            } else if (quindicine) {
-                riga += 2;
-            }
+        for (int n : MembriDi(l.Famiglia, q)) numeri.push_back(n);
+    int riga = 0, sullaPagina = 0;
+    // The quindicine book draws two numbers a page; its rows stand at places counted from the
+    // page's top, so every page begun, after two numbers or by the printer, counts them anew.
+    common::RigheContate blocchi(p, 2, [&] { riga = sullaPagina = 0; });
+    for (std::size_t k = 0; k < numeri.size(); ++k) {
+        const int n = numeri[k];
+        if (quindicine) {
+            if (sullaPagina == 1)
+                for (int i = 0; i < 4; ++i) p.Print();
+        } else {
+            // One number a page.
+            if (k > 0) p.NewPage();
+            riga = 0;
         }
+        p.Print();
+        p.Tab(4);
+        p.Print((!nome.empty() ? nome + "   Probabilità d'uscita del numero: "
+                 : quindicine  ? " Probabilità d'uscita del numero: "
+                               : "SuperEnalotto -  Probabilità d'uscita del numero: ") +
+                std::to_string(n) + suffisso);
+        p.Print();
+        for (int j = 1; j <= QuantiGruppi(l.Famiglia); ++j) {
+            RigaPagina(p, l, n, 900.0 * riga, MembriDi(l.Famiglia, j), fineRiga, j == 1 || !quindicine);
+            ++riga;
+        }
+        if (quindicine) {
+            ++sullaPagina;
+            riga += 2;
+            blocchi.DopoRiga(k + 1 < numeri.size());
+        }
+    }
 }
 
 void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<int>& quindicine,
