@@ -26,6 +26,7 @@ struct PaginaTris {
 std::string RigaRuoteTris(const std::array<bool, 12>& spuntate);
 // One copy's pages: 62 rows on the first page, 68 on each following one, each page at most
 // righeFoglio lines (what a sheet holds in the printout's font).
-std::vector<PaginaTris> PagineTris(const StampaTris& s, std::size_t righeFoglio = std::numeric_limits<std::size_t>::max());
+std::vector<PaginaTris> PagineTris(const StampaTris& s,
+                                   std::size_t righeFoglio = std::numeric_limits<std::size_t>::max());
 
 } // namespace forecast::named

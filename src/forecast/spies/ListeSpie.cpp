@@ -120,8 +120,7 @@ void StampaPagineSpie(const StampaElencoSpie& elenco, int dimensione) {
         const auto linee = [&](const std::string& t) {
             return static_cast<std::size_t>(std::ceil(pr.TextWidth(t) / pr.ScaleWidth()));
         };
-        const auto pagine =
-            PagineElencoSpie(elenco, static_cast<std::size_t>(common::RigheCheStanno(pr, 1000)), linee);
+        const auto pagine = PagineElencoSpie(elenco, static_cast<std::size_t>(common::RigheCheStanno(pr, 1000)), linee);
         for (int copia = 1; copia <= copie; ++copia) {
             for (std::size_t k = 0; k < pagine.size(); ++k) {
                 if (k > 0) pr.NewPage();

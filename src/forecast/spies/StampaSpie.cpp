@@ -21,7 +21,9 @@ int MetaPari(int larghezza, std::string_view testo) {
     return static_cast<int>(std::nearbyint((larghezza - static_cast<double>(vb::Len(testo))) / 2.0));
 }
 
-std::size_t QuantiBlocchi(std::size_t voci, std::size_t righe) { return voci == 0 ? 1 : (voci + 2 * righe - 1) / (2 * righe); }
+std::size_t QuantiBlocchi(std::size_t voci, std::size_t righe) {
+    return voci == 0 ? 1 : (voci + 2 * righe - 1) / (2 * righe);
+}
 
 namespace {
 
@@ -73,7 +75,9 @@ std::vector<std::string> BloccoSpie(const std::vector<VoceSpia>& voci, std::size
 
 std::vector<PaginaSpie> PagineElencoSpie(const StampaElencoSpie& s, std::size_t righeFoglio, const LineeTesto& linee) {
     std::vector<PaginaSpie> pagine;
-    const auto lineeDi = [&](const std::string& t) { return linee ? std::max<std::size_t>(linee(vb::RTrim(t)), 1) : 1; };
+    const auto lineeDi = [&](const std::string& t) {
+        return linee ? std::max<std::size_t>(linee(vb::RTrim(t)), 1) : 1;
+    };
     std::size_t testata = 4 + (s.TitoloPosizioni ? 3 : 0);
     for (const auto* gruppo : {&s.Testata, &s.Restrizioni})
         for (const std::string& t : *gruppo) testata += lineeDi(t);

@@ -131,7 +131,8 @@ TEST_F(CapogiocoFinestra, PrintoutAndReport) {
     EXPECT_EQ(vb::Trim(righe.at(6)), "Ricerca di ogni numero per 5 volte nelle 3 estrazioni successive");
     // The table's frame is 96 characters from column 2, wider than the 95 a portrait sheet holds
     // in Courier New 10: each of its three lines ends on the line below it, within the sheet.
-    EXPECT_EQ(righe.at(10), " | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.");
+    EXPECT_EQ(righe.at(10),
+              " | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.");
     EXPECT_EQ(righe.at(11), " |");
     EXPECT_EQ(righe.at(15).substr(0, 40), "    7   BA  60,0 %     8   BA  00,0 %   ");
     EXPECT_EQ(righe.at(16).substr(0, 40), "        CA  40,0 %         CA  00,0 %   ");

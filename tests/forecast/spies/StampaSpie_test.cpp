@@ -74,7 +74,8 @@ TEST(SpieStampaRighe, ASheetHoldingFewerLinesTakesFewerRowsAPage) {
     ASSERT_EQ(pagine.size(), 2u);
     EXPECT_EQ(pagine[0].Righe.size(), 56u);
     EXPECT_EQ(pagine[0].Righe[8].substr(0, 20), std::string(14, ' ') + "1 usci");
-    EXPECT_EQ(pagine[0].Righe[8].substr(38, 20), std::string(6, ' ') + "49 uscito   49") << "the right column goes on at 49";
+    EXPECT_EQ(pagine[0].Righe[8].substr(38, 20), std::string(6, ' ') + "49 uscito   49")
+        << "the right column goes on at 49";
     EXPECT_EQ(pagine[1].Righe[8].substr(0, 20), std::string(13, ' ') + "97 usci");
     // A heading line wider than the sheet takes two lines, and so does a row.
     const auto due = PagineElencoSpie(s, 56, [](const std::string& t) { return t.size() > 60 ? 2u : 1u; });
