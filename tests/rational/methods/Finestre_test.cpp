@@ -1,6 +1,7 @@
 // The rational forecasting windows driven through the scenario runner as a user would: each
 // calculates, steps, prints and reports, and shows what its calculation gives on the same archive.
 #include "MetodiProva.h"
+#include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
 #include "common/clsIni.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -147,6 +149,36 @@ TEST_F(FinestreMetodi, GruppiFormazioneListsHighlightsSummarisesAndPrints) {
     Esegui("set frmGruppiFormazione.chkRuota(2) 1\n");
     EXPECT_EQ(f.ListView2.Count(), 0);
     EXPECT_EQ(f.txtDataFine.Text(), Data(4300)) << "the window keeps its dates";
+}
+
+// A page length past what a sheet holds: the printer turns the page first, the next sheet opens
+// with the heading and its row stays whole on it, drawn a character at a time; every row once.
+TEST_F(FinestreMetodi, GruppiFormazioneListLongerThanASheetHoldsOpensEverySheetWithItsHeading) {
+    common::ScriviIni("Quintara11", "Options", "RighePagina", "500");
+    Esegui("open frmGruppiFormazione\nset frmGruppiFormazione.txtDataInizio " + Data(4123) +
+           "\nset frmGruppiFormazione.txtDataFine " + Data(4300) +
+           "\nclick frmGruppiFormazione.cmdCalcola\nanswer printer 1\nclick frmGruppiFormazione.cmdStampa\n");
+    const auto& f = ui::form<frmGruppiFormazione>();
+    ASSERT_EQ(platform.Documents().size(), 1u) << f.ListView2.Count() << ::testing::PrintToString(Messaggi());
+    const auto& d = platform.Documents()[0];
+    ASSERT_GE(d.Pages.size(), 3u);
+    EXPECT_EQ(prova::TestiFuoriPagina(d), std::vector<std::string>{});
+    int righe = 0;
+    for (const auto& pagina : d.Pages) {
+        const auto stampate = prova::RigheStampate(pagina);
+        ASSERT_GT(stampate.size(), 5u);
+        EXPECT_EQ(stampate.at(1).find("Gruppi di formazione alla 27 - Ruota : "), 0u);
+        // A row starts with its date's first character (a blank on a highlight line) at the left edge.
+        std::map<long, int> caratteri;
+        for (const auto& op : pagina.Ops)
+            if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text.size() == 1) ++caratteri[std::lround(t->Y)];
+        for (const auto& op : pagina.Ops)
+            if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text.size() == 1 && t->X == 0) {
+                ++righe;
+                EXPECT_GE(caratteri[std::lround(t->Y)], 91) << "a row whole on its line";
+            }
+    }
+    EXPECT_EQ(righe, f.ListView2.Count() - 3);
 }
 
 // A print button before a calculation, or after a wheel click emptied the list, prints no sheet.
