@@ -785,6 +785,7 @@ void FinestraCicli::cmdStampa_Click() {
             testata(1);
             common::RigheContate pagine(p, perPagina, testata);
             for (std::size_t i = 0; i < e.Righe.size(); ++i) {
+                pagine.PrimaDiRiga(LineeCampi(CampiACColonna(e.Righe[i], p2, prima)));
                 campi(e.Righe[i]);
                 pagine.DopoRiga(i + 1 < e.Righe.size());
             }

@@ -39,6 +39,17 @@ std::vector<std::pair<int, std::string>> CampiACColonna(const std::vector<std::s
     return posti;
 }
 
+int LineeCampi(const std::vector<std::pair<int, std::string>>& campi) {
+    int linee = 1;
+    std::size_t dopo = 1; // the column after the last field printed
+    for (const auto& [colonna, campo] : campi) {
+        const auto da = static_cast<std::size_t>(std::max(colonna, 1));
+        if (da < dopo) ++linee;
+        dopo = da + vb::Len(campo);
+    }
+    return linee;
+}
+
 std::string RigaCicli(const std::vector<std::string>& campi, int p2, int prima, int larghezza) {
     std::string riga(static_cast<std::size_t>(larghezza), ' ');
     for (const auto& [colonna, campo] : CampiACColonna(campi, p2, prima)) common::MettiInColonna(riga, colonna, campo);

@@ -23,6 +23,9 @@ int PrimaColonnaUlteriore(int intestazioni, int quante);
 // The fields of the header line or of a row with the column each one starts at: the first
 // three, then those from header prima on, 8 apart.
 std::vector<std::pair<int, std::string>> CampiACColonna(const std::vector<std::string>& campi, int p2, int prima);
+// The lines the fields take when each is printed at its column: a field whose column the line
+// has already passed goes on the next line.
+int LineeCampi(const std::vector<std::pair<int, std::string>>& campi);
 // The header line or a row line, each field written over a line of larghezza blanks and cut there.
 std::string RigaCicli(const std::vector<std::string>& campi, int p2, int prima, int larghezza);
 // Every line of the text report.

@@ -359,6 +359,14 @@ TEST_F(CicliFinestra, PrintoutCopiesStartTheirOwnSheetsAndLongTextsPushTheirFiel
     EXPECT_EQ((riga + 1)->substr(0, 15), std::string(5, ' ') + "  12  " + "   7");
 }
 
+TEST(CicliStampa, ARowTakesALineMoreForEachFieldItPushesOn) {
+    // The row's lines, kept together on a sheet: a row text running past the delay's column
+    // pushes the delay, and what follows, onto a second line.
+    EXPECT_EQ(LineeCampi(CampiACColonna({"  01", "  12", "   7", "   3"}, 6, 4)), 1);
+    EXPECT_EQ(LineeCampi(CampiACColonna({"  01-02-03-04-05", "  12", "   7", "   3"}, 6, 4)), 2);
+    EXPECT_EQ(LineeCampi({}), 1);
+}
+
 TEST_F(CicliFinestra, MonthButtonClearsThenTicksEveryMonth) {
     Apri();
     Esegui("set frmAmbataSortiECicli.optSuddivisione(1) 1\nclick frmAmbataSortiECicli.cmdSelezionaTutti\n");
