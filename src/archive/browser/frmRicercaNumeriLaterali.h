@@ -11,6 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+#include "vb/vb.h"
 
 #include <array>
 #include <cstdint>

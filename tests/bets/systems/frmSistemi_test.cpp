@@ -228,7 +228,9 @@ TEST_F(Tabulato, TwoColumnsPairTheLinesASheetHoldsUnderItsHeading) {
         EXPECT_EQ(righe[3].substr(0, 43), "  Sviluppo in Terzine a garanzia di Ambo   ");
         EXPECT_EQ(righe[3].substr(79), "Pag.  1");
         const std::size_t testata = c.lunghi ? 10 : 9, linee = 68 - testata;
-        if (!c.lunghi) EXPECT_EQ(righe[5], "  Numeri in gioco :  1, 2, 3");
+        if (!c.lunghi) {
+            EXPECT_EQ(righe[5], "  Numeri in gioco :  1, 2, 3");
+        }
         EXPECT_EQ(righe[testata - 2], Riga({{15, colonna + colonna}}));
         if (c.schede == 0) {
             EXPECT_EQ(righe.size(), 8u) << "the header alone";
@@ -237,10 +239,10 @@ TEST_F(Tabulato, TwoColumnsPairTheLinesASheetHoldsUnderItsHeading) {
         ASSERT_EQ(righe.size(), testata + linee) << c.schede;
         EXPECT_EQ(righe[testata].substr(0, voce1.size()), voce1);
         // Scheda k, at its number's column and its numbers' column.
-        auto voce = [](std::size_t k, std::size_t colonna) -> std::vector<std::pair<std::size_t, std::string>> {
+        auto voce = [](std::size_t k, std::size_t dove) -> std::vector<std::pair<std::size_t, std::string>> {
             const std::size_t primo = 1 + (k - 1) % 80;
-            return {{colonna, bets::NumeroScheda(k, 5)},
-                    {colonna + 9, (primo < 10 ? " " : "") + std::to_string(primo) + ".88.90"}};
+            return {{dove, bets::NumeroScheda(k, 5)},
+                    {dove + 9, (primo < 10 ? " " : "") + std::to_string(primo) + ".88.90"}};
         };
         auto riga = voce(linee, 12);
         for (auto& v : voce(2 * linee, 48)) riga.push_back(v);
