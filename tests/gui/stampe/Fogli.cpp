@@ -133,8 +133,11 @@ std::vector<std::string> Difetti(const std::vector<ui::PrintDocument>& documenti
                 const std::string f = Fuori(op, area);
                 if (!f.empty()) difetti.push_back(foglio + "outside the printable area: " + f);
             }
-            if (linee[i].empty() && d.Pages[i].Ops.empty()) difetti.push_back(foglio + "blank");
-            else if (linee[i].empty()) difetti.push_back(foglio + "no text on it");
+            // A sheet of blank texts alone is as blank as one with nothing on it; a picture or a
+            // rule is something.
+            const bool disegni = std::any_of(d.Pages[i].Ops.begin(), d.Pages[i].Ops.end(),
+                                             [](const ui::DrawOp& op) { return !std::holds_alternative<ui::TextOp>(op); });
+            if (linee[i].empty() && !disegni) difetti.push_back(foglio + "blank");
             if (!attese.Testata.empty() &&
                 std::none_of(linee[i].begin(), linee[i].end(),
                              [&](const std::string& l) { return l.find(attese.Testata) != std::string::npos; }))

@@ -4,7 +4,7 @@
 // twice: on the headless printer, and with the desktop backend's text metric and printer, as
 // the program on the screen prints; every sheet must hold as the paper is read, the two records
 // must be the same page for page, and the desktop backend's drawing of each sheet must put no
-// ink outside the printable area.
+// ink outside the printable area. QUINTARA_STAMPE_PDF=folder writes each case's paper there.
 #include "Fogli.h"
 
 #include "app/Program.h"
@@ -107,6 +107,11 @@ Stampa Esegui(const Scenario& s, bool desktop) {
     setenv("QUINTARA_HOME", home.path().c_str(), 1);
     gui::QtTextMeasurer metrica;
     const ui::PrinterDevice prima = ui::ThePrinter().Device();
+    // Each case starts from the printer as the program finds it, whatever font or paper the
+    // case before left it with.
+    static const ui::PrinterSettings iniziali = ui::ThePrinter().SaveSettings();
+    ui::ThePrinter().RestoreSettings(iniziali);
+    ui::ThePrinter().SetCopies(1);
     if (desktop) {
         ui::SetTextMeasurer(&metrica);
         ui::ThePrinter().SetDevice(gui::DispositivoStampa(prima));
@@ -203,6 +208,12 @@ TEST_P(OgniStampa, EverySheetHoldsOnTheRunnerAndOnTheDesktopPrinterAlike) {
         ASSERT_EQ(b.size(), a.size()) << "document " << d + 1 << ": the desktop printer's sheets";
         for (size_t p = 0; p < a.size(); ++p)
             ASSERT_EQ(ui::Dump(b[p].Ops), ui::Dump(a[p].Ops)) << "document " << d + 1 << ", sheet " << p + 1;
+        // QUINTARA_STAMPE_PDF=folder keeps the paper of each case to look at.
+        if (const char* pdf = std::getenv("QUINTARA_STAMPE_PDF")) {
+            std::string nome = s.Nome;
+            std::replace(nome.begin(), nome.end(), '/', '-');
+            gui::WritePdf(desktop.Documenti[d], (fs::path(pdf) / (nome + "-" + std::to_string(d + 1) + ".pdf")).string());
+        }
         const auto inchiostro = InchiostroFuori(desktop.Documenti[d]);
         EXPECT_TRUE(inchiostro.empty()) << s.Nome << ", document " << d + 1 << ":\n" << Elenco(inchiostro);
     }
