@@ -205,8 +205,11 @@ TEST(LibroListe, TabulatoLayoutAndScale) {
     // The list differs from the report in the sestine's headings alone.
     const auto mostrate = RigheTabulatoMostrate(Fatto(FamigliaLibro::SestineLumira, {}));
     ASSERT_EQ(mostrate.size(), sestine.size());
-    for (std::size_t i = 0; i < sestine.size(); ++i)
-        if (mostrate[i] != sestine[i]) EXPECT_EQ(sestine[i].find("Superenalotto probabilità d'uscita dei numeri in sestina lumira  "), 0u) << i;
+    for (std::size_t i = 0; i < sestine.size(); ++i) {
+        if (mostrate[i] != sestine[i]) {
+            EXPECT_EQ(sestine[i].find("Superenalotto probabilità d'uscita dei numeri in sestina lumira  "), 0u) << i;
+        }
+    }
     EXPECT_EQ(mostrate[0], "SuperEnalotto probabilità d'uscita dei numeri in sestina Lumira  1");
     EXPECT_EQ(RigheTabulatoMostrate(Fatto(FamigliaLibro::SestineLumira, {}), "BARI")[0],
               "BARI Probabilità d'uscita dei numeri in sestina Lumira  1");
