@@ -208,7 +208,9 @@ TEST_F(LibroFinestra, ListPrintoutsRunOverThePagesTheyFillUnderTheirTitle) {
                "\nanswer printer 1\nclick frmLibroCompletoSuper.cmdStampa\n");
         const ui::PrintDocument& d = platform.Documents().back();
         EXPECT_EQ(prova::TestiFuoriPagina(d), std::vector<std::string>{});
-        if (lunga) ASSERT_GE(d.Pages.size(), 2u) << "a list longer than a page: " << elenco->Count() << " lines";
+        if (lunga) {
+            ASSERT_GE(d.Pages.size(), 2u) << "a list longer than a page: " << elenco->Count() << " lines";
+        }
         std::size_t righe = 0;
         for (const ui::PrintPage& pagina : d.Pages) {
             const auto testi = prova::TestiDellaPagina(pagina);
