@@ -44,12 +44,21 @@ void DrawingSurface::OutputLine(std::string_view line) {
         RecordLine(x, line);
         return;
     }
+    // Blanks at the end of a text show nothing: a text that fits without them is printed
+    // without them where it stands, and the position still moves past them.
+    line = line.substr(0, line.find_last_not_of(' ') + 1);
+    const double shown = m.LineWidth(line, Font);
+    if (line.empty() || (x >= 0 && x + shown <= limit + 0.5)) {
+        if (!line.empty()) RecordLine(x, line);
+        CurrentX = FromTwipsX(x + width);
+        return;
+    }
     const size_t start = std::min(line.find_first_not_of(' '), line.size());
     const size_t blank = line.find(' ', start);
     const double firstWord = m.LineWidth(line.substr(0, blank), Font);
-    if (width <= limit && (blank == std::string_view::npos || std::max(x, 0.0) + firstWord > limit + 0.5)) {
+    if (shown <= limit && (blank == std::string_view::npos || std::max(x, 0.0) + firstWord > limit + 0.5)) {
         // A page number or a short label placed past the edge ends at the edge instead.
-        RecordLine(std::clamp(x, 0.0, limit - width), line);
+        RecordLine(std::clamp(x, 0.0, limit - shown), line);
         return;
     }
     x = std::max(x, 0.0);

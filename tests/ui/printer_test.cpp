@@ -448,6 +448,7 @@ TEST_F(PrinterTest, NoTextRunsPastThePrintableWidth) {
         {"a title centred wider than the page starts at the edge", -600,
          words + " " + words, {"0 0 uno due tre quattro cinque sei sette otto nove dieci undici dodici uno due tre quattro cinque",
                                "0 240 sei sette otto nove dieci undici dodici"}},
+        {"blanks past the edge are not printed", 0, std::string(95, '7') + "     ", {"0 0 " + std::string(95, '7')}},
         {"a word longer than the line is cut where the line ends", 0, std::string(100, '7'),
          {"0 0 " + std::string(95, '7'), "0 240 77777"}},
     };
