@@ -13,10 +13,12 @@
 #include "rational/lunghette/frmVediAbbinamentiPercentuale.h"
 #include "support/ColonneLista.h"
 #include "support/testsupport.h"
+#include "ui/Printer.h"
 #include "vb/vb.h"
 
 #include <filesystem>
 #include <fstream>
+#include <variant>
 
 namespace {
 
@@ -468,7 +470,12 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
     Esegui("set frmQuindicineCompleteGaruzziSedi.txtNumeroVolte 27\n");
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabella\nanswer printer 1\nclick "
            "frmQuindicineCompleteGaruzziSedi.cmdStampa\n");
-    EXPECT_EQ(platform.Documents().size(), 3u);
+    ASSERT_EQ(platform.Documents().size(), 3u);
+    // The window's image is wider than a portrait sheet's printable area: it is drawn smaller to
+    // fit, its proportions kept.
+    const auto& immagine = std::get<ui::PictureOp>(platform.Documents()[2].Pages.at(0).Ops.at(0));
+    EXPECT_LE(immagine.X + immagine.Width, 11906 - 2 * ui::PrintMargin + 0.5);
+    EXPECT_GT(immagine.Width, 11000);
 
     // Typed groups are checked.
     Esegui("set frmQuindicineCompleteGaruzziSedi.cboOrizz #0\nset frmQuindicineCompleteGaruzziSedi.txtOrizz(1) 7\n"
