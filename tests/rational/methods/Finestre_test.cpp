@@ -191,6 +191,11 @@ TEST_F(FinestreMetodi, GroupPrintoutsPrintNothingBeforeACalculation) {
     Esegui("set frmGruppiFormazione.txtNumeroEstrazioni 5\nclick frmGruppiFormazione.cmdCalcola\n"
            "set frmGruppiFormazione.chkRuota(2) 1\nclick frmGruppiFormazione.cmdStampa\n");
     EXPECT_TRUE(platform.Documents().empty());
+    // The forecast's print button before a forecast; the grids print what the window shows.
+    Esegui("open frmExcelPrevisione\nset frmExcelPrevisione.chkRuota(1) 1\nclick frmExcelPrevisione.cmdStampa(2)\n");
+    EXPECT_TRUE(platform.Documents().empty());
+    Esegui("click frmExcelPrevisione.cmdPrevisione\nclick frmExcelPrevisione.cmdStampa(2)\n");
+    EXPECT_EQ(platform.Documents().size(), 1u);
 }
 
 TEST_F(FinestreMetodi, GruppiFormazioneStopsOnTheStopWindowAndPagesItsPrintouts) {
