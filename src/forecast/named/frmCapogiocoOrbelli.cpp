@@ -9,6 +9,7 @@
 #include "forecast/named/ValoriImpostati.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/TextMetrics.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -174,8 +175,11 @@ void frmCapogiocoOrbelli::cmdStampa_Click() {
     if (std::all_of(righe_.begin(), righe_.end(), [](const auto& lista) { return lista.empty(); })) return;
     const DatiCapogioco d = Mostrati();
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        p.Font.Name = "Courier New";
-        p.Font.Size = 10;
+        // The frame's lines run 96 columns after an indent of one: at 10 points they would
+        // run past a portrait sheet's printable width, so the size is the one that holds them.
+        std::size_t colonne = 0;
+        for (const std::string& t : TestataCapogioco()) colonne = std::max(colonne, vb::Len(t) + 1);
+        p.Font = ui::ColumnFont("Courier New", 10, p.ScaleWidth() / static_cast<double>(std::max<std::size_t>(colonne, 1)));
         for (int copia = 0; copia < copie; ++copia) {
             if (copia > 0) p.NewPage();
             p.Font.Bold = true;

@@ -130,12 +130,13 @@ TEST_F(CapogiocoFinestra, PrintoutAndReport) {
     EXPECT_EQ(vb::Trim(righe.at(4)), "Estrazione del 19/01/2021 ruota di Bari");
     EXPECT_EQ(vb::Trim(righe.at(6)), "Ricerca di ogni numero per 5 volte nelle 3 estrazioni successive");
     // The table's frame is 96 characters from column 2, wider than the 95 a portrait sheet holds
-    // in Courier New 10: each of its three lines ends on the line below it, within the sheet.
-    EXPECT_EQ(righe.at(10),
-              " | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.");
-    EXPECT_EQ(righe.at(11), " |");
-    EXPECT_EQ(righe.at(15).substr(0, 40), "    7   BA  60,0 %     8   BA  00,0 %   ");
-    EXPECT_EQ(righe.at(16).substr(0, 40), "        CA  40,0 %         CA  00,0 %   ");
+    // in Courier New 10: the printout takes the size that holds it, each line whole on its line.
+    EXPECT_EQ(righe.at(9),
+              " | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   | N. Ruota Sort.   |");
+    EXPECT_EQ(righe.at(12).substr(0, 40), "    7   BA  60,0 %     8   BA  00,0 %   ");
+    EXPECT_EQ(righe.at(13).substr(0, 40), "        CA  40,0 %         CA  00,0 %   ");
+    for (const auto& op : platform.Documents()[0].Pages.at(0).Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op)) EXPECT_EQ(t->Font.Size, 9.5) << t->Text;
 
     const auto file = dir.path() / "capogioco.txt";
     Esegui("answer save " + file.string() + "\nclick frmCapogiocoOrbelli.cmdPrintToFile\n");
