@@ -6,6 +6,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -114,9 +115,13 @@ std::vector<VoceSpia> ElenchiSpie::Voci(const ui::ListView& lista, bool posizion
 
 void StampaPagineSpie(const StampaElencoSpie& elenco, int dimensione) {
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
-        pr.Font.Name = "Courier New";
-        pr.Font.Size = dimensione;
-        // A text wider than the sheet goes on at the next line, and a page holds fewer rows.
+        // The widest row sets the size: where it would run past the sheet at the size asked,
+        // the rows print at the size that holds it, each on its line.
+        std::size_t colonne = 1;
+        for (const PaginaSpie& pagina : PagineElencoSpie(elenco, 1000, {}))
+            for (const std::string& riga : pagina.Righe) colonne = std::max(colonne, vb::Len(vb::RTrim(riga)));
+        pr.Font = ui::ColumnFont("Courier New", dimensione, pr.ScaleWidth() / static_cast<double>(colonne));
+        // A text still wider than the sheet goes on at the next line, and a page holds fewer rows.
         const auto linee = [&](const std::string& t) {
             return static_cast<std::size_t>(std::ceil(pr.TextWidth(t) / pr.ScaleWidth()));
         };
