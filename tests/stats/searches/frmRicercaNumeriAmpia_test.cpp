@@ -32,6 +32,15 @@ protected:
     }
 };
 
+TEST_F(RicercaNumeriFinestra, ThePeriodShowsInItsPickersAloneNotInTheTextCopiesBelowThem) {
+    Esegui("open frmRicercaNumeriAmpia\n");
+    stats::frmRicercaNumeriAmpia& f = *Finestre().at(0);
+    EXPECT_TRUE(f.DTPickerDa.Visible());
+    EXPECT_FALSE(f.txtDataInizio.Visible());
+    EXPECT_FALSE(f.txtDataFine.Visible());
+    EXPECT_EQ(f.txtDataInizio.Text(), "05/01/2021") << "still kept as text";
+}
+
 TEST_F(RicercaNumeriFinestra, TwoWindowsKeepTheirOwnChoicesAndResults) {
     Esegui("open frmRicercaNumeriAmpia\nopen frmRicercaNumeriAmpia\n"
            "click frmRicercaNumeriAmpia.lblTabella(4)\nclick frmRicercaNumeriAmpia.lblTabella(11)\n"
