@@ -92,21 +92,12 @@ Stato StatoDi(const fs::path& dir) {
     return s;
 }
 
-// Inconsistencies of the folder as the restart left it, "" when none.
+// Inconsistencies of the folder as the restart left it, and of the program's count of its
+// draws, "" when none.
 std::string Incoerenze(const fs::path& dir) {
-    std::string out;
-    for (const auto& voce : fs::recursive_directory_iterator(dir)) {
-        const std::string nome = voce.path().filename().string();
-        if (nome.find(".tmp-") != std::string::npos || nome == common::NomeGiornale)
-            out += "left behind: " + voce.path().string() + "\n";
-    }
-    const std::string lotto = ReadFile(dir / "Archivi/Estrazioni.ind");
-    if (lotto.size() % sizeof(RecordEstrazione)) out += "a partial Lotto record\n";
-    std::vector<RecordEstrazione> records(lotto.size() / sizeof(RecordEstrazione));
-    if (!records.empty()) std::memcpy(records.data(), lotto.data(), records.size() * sizeof(RecordEstrazione));
-    if (ReadFile(dir / "Archivi/anni.ind") != prova::Bytes(common::IndiceAnni(records)))
-        out += "the year index is not the archive's\n";
-    if (common::ctx().NumeroEstrazioni != static_cast<std::int32_t>(records.size()))
+    std::string out = prova::CartellaIncoerente(dir);
+    const std::size_t lotto = ReadFile(dir / "Archivi/Estrazioni.ind").size() / sizeof(RecordEstrazione);
+    if (common::ctx().NumeroEstrazioni != static_cast<std::int32_t>(lotto))
         out += "the program counts " + std::to_string(common::ctx().NumeroEstrazioni) + " draws\n";
     return out;
 }

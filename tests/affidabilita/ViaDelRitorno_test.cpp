@@ -43,24 +43,6 @@ std::string StatoArchivi(const fs::path& dir) {
     return s;
 }
 
-// What is wrong with the folder a restart left: a journal or temporary left, a Lotto archive cut
-// short or out of step with its year index; "" when nothing.
-std::string NonTorna(const fs::path& dir) {
-    std::string out;
-    for (const auto& voce : fs::recursive_directory_iterator(dir)) {
-        const std::string nome = voce.path().filename().string();
-        if (nome.find(".tmp-") != std::string::npos || nome == common::NomeGiornale)
-            out += "left behind: " + voce.path().string() + "\n";
-    }
-    const std::string lotto = ReadFile(dir / "Archivi/Estrazioni.ind");
-    if (lotto.empty() || lotto.size() % sizeof(common::RecordEstrazione)) out += "a Lotto archive cut short\n";
-    std::vector<common::RecordEstrazione> records(lotto.size() / sizeof(common::RecordEstrazione));
-    if (!records.empty()) std::memcpy(records.data(), lotto.data(), records.size() * sizeof(common::RecordEstrazione));
-    if (ReadFile(dir / "Archivi/anni.ind") != prova::Bytes(common::IndiceAnni(records)))
-        out += "the year index is not the archive's\n";
-    return out;
-}
-
 // The child's faults and its kill: every disk call and every step of the write is an event; from
 // the journal's confirmation on (that step the first) they are counted, and the one numbered
 // uccidiRitorno is killed (0: none).
@@ -163,7 +145,7 @@ protected:
         EXPECT_EQ(prova::AvviaSu(piattaforma, dir, runner), 0) << caso;
         prova::Termina();
         common::ImpostaNotaTemporanei({}, {});
-        EXPECT_EQ(NonTorna(dir), "") << caso;
+        EXPECT_EQ(prova::CartellaIncoerente(dir), "") << caso;
         return StatoArchivi(dir);
     }
 
