@@ -142,18 +142,14 @@ void frmReportDecCadFig::cmdStampa_Click() {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
         if (righe.size() < 5) return;
-        // Pages are numbered once for the whole printing: each copy follows the last line of
-        // the one before. A page ends when it is full (the month separator's own break after
-        // 61 lines never comes, as no more lines fit under the header), and the next opens
-        // with the header and its number.
+        // Each copy opens a sheet of its own, numbered from 1. A page ends when it is full (the
+        // month separator's own break after 61 lines never comes, as no more lines fit under
+        // the header), and the next opens with the header and its number.
         int pagina = 1;
         ui::PageHeadingScope testate(p, [&](ui::Printer&) { StampaIntestazione(++pagina); });
         for (int copia = 1; copia <= copie; ++copia) {
-            // A copy's header stays together with its first line.
-            if (copia > 1 && common::RigheCheStanno(p, LineeIntestazione + 1) <= LineeIntestazione) {
-                p.NewPage();
-                ++pagina;
-            }
+            if (copia > 1) p.NewPage();
+            pagina = 1;
             StampaIntestazione(pagina);
             for (std::size_t i = 4; i < righe.size(); ++i) p.Print(righe[i]);
         }

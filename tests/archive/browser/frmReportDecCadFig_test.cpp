@@ -100,9 +100,8 @@ TEST_F(ReportFinestra, PrintingIsSilentOnCancelAndToldOnFailure) {
     EXPECT_TRUE(platform.Documents().empty());
     EXPECT_TRUE(Messaggi().empty());
 
-    // Two copies in one document, the second after the first's last line under a header of
-    // its own; a full page ends where the paper does, and the next opens with the header and
-    // its number, the pages numbered once for the whole printing.
+    // Two copies in one document, each opening a sheet of its own numbered from 1; a full page
+    // ends where the paper does, and the next opens with the header and its number.
     platform.AnswerPrinter(2);
     f.cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 1u);
@@ -112,18 +111,22 @@ TEST_F(ReportFinestra, PrintingIsSilentOnCancelAndToldOnFailure) {
     ASSERT_EQ(pagine.size(), 2u);
     std::vector<std::string> testate;
     std::size_t stampate = 0;
+    const auto& rapporto = f.Righe();
+    std::size_t corpoScritto = 0; // the body's lines that print something
+    for (std::size_t i = 4; i < rapporto.size(); ++i) corpoScritto += !vb::Trim(rapporto[i]).empty();
     for (std::size_t n = 0; n < pagine.size(); ++n) {
         const auto linee = prova::RigheStampate(pagine[n]);
-        EXPECT_EQ(linee[2], f.Righe()[0] + "    Pag." + std::to_string(n + 1)) << n;
-        for (const std::string& l : linee) {
+        EXPECT_EQ(linee[2], rapporto[0] + "    Pag.1") << n;
+        for (std::size_t k = 0; k < linee.size(); ++k) {
+            const std::string& l = linee[k];
             if (l.find("    Pag.") != std::string::npos) testate.push_back(l.substr(l.find("Pag.")));
-            else if (!vb::Trim(l).empty()) ++stampate;
+            else if (k > 5 && !vb::Trim(l).empty()) ++stampate; // past the header's lines
         }
     }
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
-    // 7 + 33 + 7 + 21 lines fill the first page; the second copy's last 12 go on the second.
-    EXPECT_EQ(testate, (std::vector<std::string>{"Pag.1", "Pag.1", "Pag.2"}));
-    EXPECT_EQ(stampate, 2 * corpo) << "every line of both copies, once each";
+    // 7 + 33 lines a copy: one sheet each.
+    EXPECT_EQ(testate, (std::vector<std::string>{"Pag.1", "Pag.1"}));
+    EXPECT_EQ(stampate, 2 * corpoScritto) << "every line of both copies, once each";
 
     // A printer that fails: the job is dropped and the user told; the next print is clean.
     prova::StampanteGuasta guasta;
