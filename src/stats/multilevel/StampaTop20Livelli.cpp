@@ -17,7 +17,7 @@ using ui::Rosso;
 
 std::string Livello(const RigaTop20& r) { return vb::FormatText(vb::Trim(r.Livello), "@@"); }
 
-void TestataPagina(ui::Printer& p, const std::string& titolo) {
+void TestataPagina(ui::Printer& p, const std::string& titolo, int pagina) {
     p.Font.Bold = true;
     p.Print();
     p.Tab(3);
@@ -25,7 +25,7 @@ void TestataPagina(ui::Printer& p, const std::string& titolo) {
     p.Print();
     p.Font.Bold = false;
     p.Tab(3);
-    p.Print(std::string(Cornice) + "   P." + std::to_string(p.Page()));
+    p.Print(std::string(Cornice) + "   P." + std::to_string(pagina));
     p.Tab(3);
     p.Print(TitoliTop20);
     p.Tab(3);
@@ -74,11 +74,13 @@ void StampaTop20(ui::Printer& p, int copie, const std::vector<RigaTop20>& righe,
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     const std::string titolo = TitoloTop20(data);
-    // The copies run on, one header after the rows of the other; a page ends when the next
-    // row would not fit, and the next page opens with the header and its own number.
+    // Each copy opens a sheet of its own, numbered from 1; a page ends when the next row would
+    // not fit, and the next page opens with the header and its own number.
     for (int copia = 0; copia < copie; ++copia) {
-        TestataPagina(p, titolo);
-        ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { TestataPagina(p, titolo); });
+        if (copia > 0) p.NewPage();
+        int pagina = 1;
+        TestataPagina(p, titolo, pagina);
+        ui::PageHeadingScope testataPagine(p, [&](ui::Printer&) { TestataPagina(p, titolo, ++pagina); });
         for (const RigaTop20& r : righe) StampaRiga(p, r);
     }
 }

@@ -115,43 +115,38 @@ TEST_F(RitMulti3Top10Finestra, ShownBesideItsOwnerWithColumnsForTheGroupSize) {
     EXPECT_FALSE(ui::isLoaded<stats::frmRitMulti3Top10>());
 }
 
-// The printable area holds 56 lines of Courier New 12: the header's 6 and 50 rows. Copy 1 ends on page
-// 2, copy 2 follows at once on the same page, and each page the rows fill opens with the
-// header and its own number. (A page of 59 rows ran past the bottom of the paper.)
-TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobAsManyRowsAPageAsFit) {
+// The printable area holds 56 lines of Courier New 12: the header's 6 and 50 rows. Each copy
+// opens a sheet of its own numbered from 1, and each page the rows fill opens with the header
+// and its own number. (A page of 59 rows ran past the bottom of the paper.)
+TEST_F(RitMulti3Top10Finestra, TwoCopiesEachOnSheetsOfItsOwnAsManyRowsAPageAsFit) {
     MostraSessantaquattro();
     Esegui("answer printer 2\nclick frmRitMulti3Top10.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_EQ(prova::TestiFuoriPagina(platform.Documents()[0]), std::vector<std::string>{});
     const auto& pagine = platform.Documents()[0].Pages;
-    ASSERT_EQ(pagine.size(), 3u);
+    ASSERT_EQ(pagine.size(), 4u);
 
-    const auto p1 = prova::RigheStampate(pagine[0]);
-    ASSERT_EQ(p1.size(), 6u + 50u);
-    EXPECT_EQ(p1[0], "");
-    EXPECT_EQ(p1[1], Titolo);
-    EXPECT_EQ(p1[3], Cornice + "   P.1");
-    EXPECT_EQ(p1[4], TitoliTop10);
-    EXPECT_EQ(p1[5], Cornice);
-    EXPECT_EQ(p1[6], "     1      1         BA           40");
-    EXPECT_EQ(p1[12], "     1      7         BA           40");
+    for (std::size_t copia = 0; copia < 2; ++copia) {
+        SCOPED_TRACE(copia);
+        const auto p1 = prova::RigheStampate(pagine[2 * copia]);
+        ASSERT_EQ(p1.size(), 6u + 50u);
+        EXPECT_EQ(p1[0], "");
+        EXPECT_EQ(p1[1], Titolo);
+        EXPECT_EQ(p1[3], Cornice + "   P.1");
+        EXPECT_EQ(p1[4], TitoliTop10);
+        EXPECT_EQ(p1[5], Cornice);
+        EXPECT_EQ(p1[6], "     1      1         BA           40");
+        EXPECT_EQ(p1[12], "     1      7         BA           40");
 
-    // Rows 51 to 64 end copy 1 under the header of page 2; copy 2 follows for 30 rows.
-    const auto p2 = prova::RigheStampate(pagine[1]);
-    ASSERT_EQ(p2.size(), 6u + 14u + 6u + 30u);
-    EXPECT_EQ(p2[1], Titolo);
-    EXPECT_EQ(p2[3], Cornice + "   P.2");
-    EXPECT_EQ(p2[9], "    10     59         NA         12345"); // the 54th row, wider than its field
-    EXPECT_EQ(p2[18], "    19      7         BA NA         5");
-    EXPECT_EQ(p2[19], "    20                           N.D.");
-    EXPECT_EQ(p2[21], Titolo);
-    EXPECT_EQ(p2[23], Cornice + "   P.2");
-    EXPECT_EQ(p2[26], "     1      1         BA           40");
-
-    const auto p3 = prova::RigheStampate(pagine[2]);
-    ASSERT_EQ(p3.size(), 6u + 34u);
-    EXPECT_EQ(p3[3], Cornice + "   P.3");
-    EXPECT_EQ(p3[39], "    20                           N.D.");
+        // Rows 51 to 64 end the copy under the header of its second sheet.
+        const auto p2 = prova::RigheStampate(pagine[2 * copia + 1]);
+        ASSERT_EQ(p2.size(), 6u + 14u);
+        EXPECT_EQ(p2[1], Titolo);
+        EXPECT_EQ(p2[3], Cornice + "   P.2");
+        EXPECT_EQ(p2[9], "    10     59         NA         12345"); // the 54th row, wider than its field
+        EXPECT_EQ(p2[18], "    19      7         BA NA         5");
+        EXPECT_EQ(p2[19], "    20                           N.D.");
+    }
 
     // 7, in ten rows, is the only number in red, twice ten times over the two copies.
     std::vector<std::string> rossi;
