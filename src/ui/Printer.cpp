@@ -102,16 +102,22 @@ void Printer::BeginOutput() {
 DrawOp Printer::Within(const DrawOp& op) const {
     const double right = SurfaceWidth(), bottom = SurfaceHeight();
     auto cut = [](double v, double end) { return std::clamp(v, 0.0, end); };
+    // A drawing wholly outside the area stays as it was drawn: moved onto the edge it would
+    // become a rule the printout never drew.
+    auto crosses = [&](double x1, double y1, double x2, double y2) {
+        return std::min(x1, x2) <= right && std::max(x1, x2) >= 0 && std::min(y1, y2) <= bottom && std::max(y1, y2) >= 0;
+    };
     if (const auto* line = std::get_if<LineOp>(&op)) {
         LineOp l = *line;
         // A rule or a border drawn to the sheet's edge ends at the printable area's.
-        if (l.X1 == l.X2 || l.Y1 == l.Y2) {
+        if ((l.X1 == l.X2 || l.Y1 == l.Y2) && crosses(l.X1, l.Y1, l.X2, l.Y2)) {
             l.X1 = cut(l.X1, right), l.X2 = cut(l.X2, right), l.Y1 = cut(l.Y1, bottom), l.Y2 = cut(l.Y2, bottom);
         }
         return l;
     }
     if (const auto* box = std::get_if<BoxOp>(&op)) {
         BoxOp b = *box;
+        if (!crosses(b.X1, b.Y1, b.X2, b.Y2)) return b;
         b.X1 = cut(b.X1, right), b.X2 = cut(b.X2, right), b.Y1 = cut(b.Y1, bottom), b.Y2 = cut(b.Y2, bottom);
         return b;
     }

@@ -515,6 +515,9 @@ TEST_F(PrinterTest, DrawingsStayInsideThePrintableArea) {
     printer.PaintPicture(picture, 0, 0);
     printer.Line(0, 8000, printer.Width(), 8000);
     printer.Line(100, 100, 20000, 20000, std::nullopt, LineBox::B);
+    // Wholly below the area: not moved up onto its edge as a rule never drawn.
+    printer.Line(0, 17000, 5000, 17000);
+    printer.Line(0, 17000, 5000, 17500, std::nullopt, LineBox::B);
     printer.EndDoc();
     const auto& ops = sink.Documents.at(0).Pages.at(0).Ops;
     const auto& pic = std::get<PictureOp>(ops.at(0));
@@ -523,6 +526,8 @@ TEST_F(PrinterTest, DrawingsStayInsideThePrintableArea) {
     EXPECT_EQ(std::get<LineOp>(ops.at(1)).X2, 11426);
     EXPECT_EQ(std::get<BoxOp>(ops.at(2)).X2, 11426);
     EXPECT_EQ(std::get<BoxOp>(ops.at(2)).Y2, 16358);
+    EXPECT_EQ(std::get<LineOp>(ops.at(3)).Y1, 17000);
+    EXPECT_EQ(std::get<BoxOp>(ops.at(4)).Y1, 17000);
 }
 
 } // namespace
