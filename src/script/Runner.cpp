@@ -31,6 +31,10 @@ Args SplitWords(const std::string& line) {
             else word += c;
         } else if (c == '"') {
             quoted = inWord = true;
+        } else if (c == '#' && !inWord && (i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t')) {
+            // A '#' standing as a word of its own opens a comment to the end of the line. Only
+            // alone: "#6" (the n-th item), "a#b" and "\"#\"" are values.
+            break;
         } else if (c == ' ' || c == '\t') {
             if (inWord) words.push_back(word);
             word.clear();
@@ -73,7 +77,7 @@ std::string RestQuoted(const Args& args, size_t from) {
     for (size_t i = from; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i > from) out += ' ';
-        if (!a.empty() && a.find_first_of(" \t\"\\") == std::string::npos) {
+        if (!a.empty() && a != "#" && a.find_first_of(" \t\"\\") == std::string::npos) {
             out += a;
             continue;
         }

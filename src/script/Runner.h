@@ -74,7 +74,8 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Splits a line into words; "double quotes" keep blanks, \" and \\ escape inside them.
+// Splits a line into words; "double quotes" keep blanks, \" and \\ escape inside them. A '#'
+// standing alone as a word, outside quotes, opens a comment that runs to the end of the line.
 Args SplitWords(const std::string& line);
 
 } // namespace script

@@ -119,6 +119,13 @@ dump frmSomma.lvwRisultati
                    "Bari\t2\n"); // the stop lands after the first wheel
 }
 
+// A line kept for the next yield runs as written: its comment is gone, its quoted '#' stays.
+TEST_F(Runner, ALineKeptForAYieldKeepsItsQuotedHash) {
+    EXPECT_EQ(Run("open frmSomma\nset frmSomma.chkRuota(1) 1\nset frmSomma.txtQuanti 2\nanswer msgbox yes\n"
+                  "during-yield echo \"#\" x   # at the first yield\nclick frmSomma.cmdCalcola\n"),
+              "# x\n");
+}
+
 TEST_F(Runner, BadLinesAreReportedWithTheirNumberAndTheRestRuns) {
     int failed = 0;
     std::string out = Run("open frmNessuna\nset frmSomma.chkRuota(9) 1\nfrobnicate\necho still here\n", &failed);
@@ -254,6 +261,20 @@ TEST(RunnerWords, QuotesKeepBlanks) {
     EXPECT_EQ(script::SplitWords(R"(set f.txt "Mario \"M\" Rossi"  x)"),
               (script::Args{"set", "f.txt", "Mario \"M\" Rossi", "x"}));
     EXPECT_THROW(script::SplitWords("echo \"open"), script::ScriptError);
+}
+
+// A comment after a line is a '#' standing alone; a '#' inside a value stays the value's.
+TEST(RunnerWords, ALoneHashOpensAComment) {
+    const std::pair<const char*, script::Args> casi[] = {
+        {"dump frmMain.cboGioco                # SuperEnalotto", {"dump", "frmMain.cboGioco"}},
+        {"status\t# ended 0: archives restored", {"status"}},
+        {"echo fine #", {"echo", "fine"}},
+        {"set f.cbo #6   # the seventh item", {"set", "f.cbo", "#6"}},
+        {"type f.txt a#b", {"type", "f.txt", "a#b"}},
+        {"type f.txt \"#\" # a hash typed", {"type", "f.txt", "#"}},
+        {"echo \"a # b\"", {"echo", "a # b"}},
+    };
+    for (const auto& [riga, parole] : casi) EXPECT_EQ(script::SplitWords(riga), parole) << riga;
 }
 
 } // namespace
