@@ -155,6 +155,8 @@ public:
     std::int32_t AmbiDecinaEstrazione() const { return ambiDecina_; }
     // Terni found so far.
     std::int32_t TerniTrovati() const { return terniTrovati_; }
+    // Whether the walk has reached a draw yet: a period that leaves none to walk counts nothing.
+    bool Visitata() const { return visitato_; }
 
     // Counts the ticked rows of the grid into the tables (the grid as shown: bold cells hold
     // the repetitions and are not counted as numbers). With the decine ranking chosen, the

@@ -287,7 +287,8 @@ void frmTrevanza::Prosegui() {
     common::Esegui(*this, o, [&](common::Esecuzione& e) {
         for (;;) {
             const auto passo = ricerca_->Avanza(VisiteTraPause);
-            if (TipoRicercaEseguita == static_cast<int>(tz::TipoTrevanza::Terni))
+            // The count stands for the draws walked: with none walked the caption stays empty.
+            if (TipoRicercaEseguita == static_cast<int>(tz::TipoTrevanza::Terni) && ricerca_->Visitata())
                 lblRipetizTerniTrovate.SetCaption("Trovate " + std::to_string(ricerca_->TerniTrovati()) +
                                                   " occorrenze");
             if (passo == tz::RicercaTrevanza::Passo::Fine) {
@@ -432,7 +433,8 @@ void frmTrevanza::Chiudi() {
     }
     if (p.Tipo == tz::TipoTrevanza::Ambi) {
         const auto& t = ricerca_->Tabelle();
-        for (int k = 1; k <= 5; ++k)
+        // As the terni's caption: no count where no draw was walked.
+        for (int k = 1; k <= 5 && ricerca_->Visitata(); ++k)
             if (Spuntata(chkVisualizza[k]))
                 MostraRicorrenzaAmbi(k, std::to_string(t.RicorrenzeAmbi[static_cast<std::size_t>(k)]));
         MostraTotaleRicorrenzeAmbi();

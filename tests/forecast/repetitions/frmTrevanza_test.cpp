@@ -347,6 +347,45 @@ TEST_F(TrevanzaFinestra, AmbiTerniAndDecinaSearches) {
     EXPECT_EQ(f().lblNumeroEst[0].Tag(), "59"); // 60 + (59 % 6) * 5 = 85..89: five of class 6
 }
 
+// The counts a search writes stand for the draws it walked: a period that leaves no draw to
+// walk (the chosen draw alone, or a period starting after it) shows no count at all, not even
+// what the search before wrote; one walked draw without a repetition reads 0.
+TEST_F(TrevanzaFinestra, ASearchThatWalksNoDrawShowsNoCount) {
+    Apri();
+    struct Caso {
+        const char* periodo;
+        int da, a, scelta;
+        const char* terni; // the terni caption
+        const char* ambi;  // the identical isotopic ambi count
+    } casi[] = {
+        {"the chosen draw alone", 60, 60, 60, "", ""},
+        {"a period starting after the chosen draw", 55, 60, 50, "", ""},
+        {"one draw walked", 59, 60, 60, "Trovate 0 occorrenze", "0"},
+        {"the first draw walked", 1, 2, 2, "Trovate 0 occorrenze", "0"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.periodo);
+        // A whole-archive search first, so that each kind's labels hold a count.
+        Esegui("set frmTrevanza.DTPickerDa " + DataDi(1) + "\nset frmTrevanza.DTPickerA " + DataDi(60) +
+               "\nset frmTrevanza.txtDataConsiderata " + DataDi(60) + "\nset frmTrevanza.cboTipoRicerca #2\n");
+        Cerca();
+        ASSERT_EQ(f().lblRipetizTerniTrovate.Caption(), "Trovate 1 occorrenze");
+        Esegui("set frmTrevanza.cboTipoRicerca #1\nclick frmTrevanza.cmdCalcola\n");
+        ASSERT_EQ(f().lblRicorrenzeAmbi[1].Caption(), "5");
+
+        const std::string periodo = "set frmTrevanza.DTPickerDa " + DataDi(c.da) + "\nset frmTrevanza.DTPickerA " +
+                                    DataDi(c.a) + "\nset frmTrevanza.txtDataConsiderata " + DataDi(c.scelta) + "\n";
+        EXPECT_EQ(Esegui(periodo + "set frmTrevanza.cboTipoRicerca #2\nclick frmTrevanza.cmdCalcola\n"), "");
+        EXPECT_EQ(f().txtDataConsiderata.Text(), DataDi(c.scelta));
+        EXPECT_EQ(f().lblRipetizTerniTrovate.Caption(), c.terni);
+        EXPECT_EQ(Esegui("set frmTrevanza.cboTipoRicerca #1\nclick frmTrevanza.cmdCalcola\n"), "");
+        EXPECT_EQ(f().lblRicorrenzeAmbi[1].Caption(), c.ambi);
+        EXPECT_EQ(f().lblTotRicorrenzeAmbi.Caption(), ""); // a sum of 0 shows nothing
+        EXPECT_TRUE(f().cmdCalcola.Enabled());
+        EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
+    }
+}
+
 TEST_F(TrevanzaFinestra, RefusedInputsGiveTheirMessageAndUnlock) {
     Apri();
     struct Caso {
