@@ -80,6 +80,11 @@ int StampaCopie(const std::vector<CopiaConTestata>& copie, const std::string& lu
     return pagine;
 }
 
+bool RifiutaStampaVuota(bool vuota) {
+    if (vuota) ui::MsgBox(common::NullaDaStampare, ui::vbExclamation);
+    return vuota;
+}
+
 void ImpostaFiltriData(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi,
                        ui::ComboBox& cboGiorno, ui::ComboBox& cboMesi1) {
     chkMeseDi.SetToolTipText("Permette di selezionare un singolo mese");
@@ -174,10 +179,6 @@ void StampaPeriodo::cmdStampa_Click() {
         if (!LeggiDataVicina(cboGiorno, cboMesi1, giorno, mese)) return;
         filtro.ChiaveVicina = mese * 100 + giorno;
     }
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return; // cancelled: nothing to say
-    ui::Printer& p = ui::ThePrinter();
-    p.Font = ui::Font{"Courier New", 12};
     const std::string titolo =
         titolo_ + " dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
     std::string sottotitolo;
@@ -187,9 +188,14 @@ void StampaPeriodo::cmdStampa_Click() {
     }
     if (chkData.Value() == ui::vbChecked)
         sottotitolo += " - Solo date vicine al " + cboGiorno.Text() + " " + cboMesi1.Text();
-    std::vector<CopiaConTestata> copie;
-    for (int copia = 0; copia < std::max(1, richiesta.Copies); ++copia)
-        copie.push_back(Pagine(inizio, fine, filtro, titolo, sottotitolo));
+    const std::vector<std::string> righe = RigheStampa(inizio, fine, filtro);
+    if (RifiutaStampaVuota(righe.empty())) return;
+    ui::PrinterDialogRequest richiesta;
+    if (!ui::app().platform().ShowPrinter(richiesta)) return; // cancelled: nothing to say
+    ui::Printer& p = ui::ThePrinter();
+    p.Font = ui::Font{"Courier New", 12};
+    const std::vector<CopiaConTestata> copie(static_cast<std::size_t>(std::max(1, richiesta.Copies)),
+                                             Pagine(righe, titolo, sottotitolo));
     NumeroPagina = StampaCopie(copie, Caption());
 }
 

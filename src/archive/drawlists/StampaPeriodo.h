@@ -25,6 +25,10 @@ void StampaCopie(const std::vector<std::vector<PaginaStampa>>& copie, const std:
 // The same for copies whose page header opens every page the rows fill; the number of
 // pages of the last copy.
 int StampaCopie(const std::vector<CopiaConTestata>& copie, const std::string& luogo);
+// A print that no draw of the period passes, through the filters and the wheel, is refused
+// before the printer dialog and says so: the user would choose a printer for nothing. True
+// when refused.
+bool RifiutaStampaVuota(bool vuota);
 // The two date filters as the three printout windows open them: both off, their lists
 // filled (days 1 to 31, the month names) and disabled until their box is ticked.
 void ImpostaFiltriData(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi,
@@ -73,8 +77,10 @@ protected:
     virtual std::int32_t PrimaEstrazione() const = 0;
     virtual std::int32_t UltimaEstrazione() const = 0;
     virtual std::string NomeFile() const = 0;
-    virtual CopiaConTestata Pagine(std::int32_t inizio, std::int32_t fine, FiltroStampa filtro,
-                                             const std::string& titolo, const std::string& sottotitolo) = 0;
+    // The printed rows of the draws that pass, then a copy's pages of them.
+    virtual std::vector<std::string> RigheStampa(std::int32_t inizio, std::int32_t fine, FiltroStampa filtro) = 0;
+    virtual CopiaConTestata Pagine(const std::vector<std::string>& righe, const std::string& titolo,
+                                   const std::string& sottotitolo) = 0;
     virtual std::vector<std::string> RigheFile(std::int32_t inizio, std::int32_t fine, int mese, int giorno) = 0;
 
     // "Quintara - Stampa estrazioni 10eLotto", the start of the print's title.

@@ -161,6 +161,10 @@ void frmStampaEstrazioni::cmdStampa_Click() {
         ui::MsgBox("Se si seleziona la stampa DETTAGLIATA \xC3\xA8 necessario selezionare una ruota singola!");
         return;
     }
+    if (cboMesi.Enabled()) filtro.Mese = cboMesi.ListIndex() + 1;
+    // The detailed printout shows every draw of the period, a row of dots for one not drawn.
+    const std::vector<common::RecordEstrazione> estrazioni = EstrazioniStampaLotto(inizio, fine, filtro, ruota);
+    if (!dettagliata && RifiutaStampaVuota(estrazioni.empty())) return;
     ui::PrinterDialogRequest richiesta;
     if (!ui::app().platform().ShowPrinter(richiesta)) return; // cancelled: nothing to say
     ui::Printer& p = ui::ThePrinter();
@@ -168,10 +172,7 @@ void frmStampaEstrazioni::cmdStampa_Click() {
     Titolo = "Quintara - Stampa estrazioni dal " + vb::FormatData(DTPickerDa.Value()) + " al " +
              vb::FormatData(DTPickerA.Value());
     Sottotitolo = "Ruota : " + vb::Trim(cboRuota.Text());
-    if (cboMesi.Enabled()) {
-        Sottotitolo += " - Solo mese di " + cboMesi.Text();
-        filtro.Mese = cboMesi.ListIndex() + 1;
-    }
+    if (cboMesi.Enabled()) Sottotitolo += " - Solo mese di " + cboMesi.Text();
     if (chkData.Value() == ui::vbChecked)
         Sottotitolo += " - Solo date vicine al " + cboGiorno.Text() + " " + cboMesi1.Text();
     if (dettagliata) {
@@ -180,7 +181,6 @@ void frmStampaEstrazioni::cmdStampa_Click() {
     }
     std::vector<std::vector<PaginaStampa>> copie;
     for (int copia = 0; copia < std::max(1, richiesta.Copies); ++copia) {
-        const std::vector<common::RecordEstrazione> estrazioni = EstrazioniStampaLotto(inizio, fine, filtro, ruota);
         if (ruota == 0) {
             copie.push_back(PagineTutteLeRuote(estrazioni));
         } else {

@@ -11,10 +11,14 @@ std::int32_t frmStampaEstrazioni10eLotto::PrimaEstrazione() const { return commo
 
 std::int32_t frmStampaEstrazioni10eLotto::UltimaEstrazione() const { return common::ctx().NumeroEstrazioni; }
 
-CopiaConTestata frmStampaEstrazioni10eLotto::Pagine(std::int32_t inizio, std::int32_t fine,
-                                                              FiltroStampa filtro, const std::string& titolo,
-                                                              const std::string& sottotitolo) {
-    return Pagine10eLotto(titolo, sottotitolo, RigheStampa10eLotto(inizio, fine, filtro));
+std::vector<std::string> frmStampaEstrazioni10eLotto::RigheStampa(std::int32_t inizio, std::int32_t fine,
+                                                                 FiltroStampa filtro) {
+    return RigheStampa10eLotto(inizio, fine, filtro);
+}
+
+CopiaConTestata frmStampaEstrazioni10eLotto::Pagine(const std::vector<std::string>& righe, const std::string& titolo,
+                                                    const std::string& sottotitolo) {
+    return Pagine10eLotto(titolo, sottotitolo, righe);
 }
 
 std::vector<std::string> frmStampaEstrazioni10eLotto::RigheFile(std::int32_t inizio, std::int32_t fine, int mese,

@@ -16,8 +16,9 @@ protected:
     std::int32_t PrimaEstrazione() const override;
     std::int32_t UltimaEstrazione() const override;
     std::string NomeFile() const override { return "Archivio_Estrazioni_10eLotto.txt"; }
-    CopiaConTestata Pagine(std::int32_t inizio, std::int32_t fine, FiltroStampa filtro,
-                                     const std::string& titolo, const std::string& sottotitolo) override;
+    std::vector<std::string> RigheStampa(std::int32_t inizio, std::int32_t fine, FiltroStampa filtro) override;
+    CopiaConTestata Pagine(const std::vector<std::string>& righe, const std::string& titolo,
+                           const std::string& sottotitolo) override;
     std::vector<std::string> RigheFile(std::int32_t inizio, std::int32_t fine, int mese, int giorno) override;
 };
 

@@ -14,11 +14,15 @@ std::int32_t frmStampaEstrazioniSuperEnalotto::PrimaEstrazione() const { return 
 
 std::int32_t frmStampaEstrazioniSuperEnalotto::UltimaEstrazione() const { return common::ctx().NumeroEstrazioniSuper; }
 
+std::vector<std::string> frmStampaEstrazioniSuperEnalotto::RigheStampa(std::int32_t inizio, std::int32_t fine,
+                                                                      FiltroStampa filtro) {
+    return RigheStampaSuper(inizio, fine, filtro);
+}
+
 // The page header carries the table heads only: no title and no filter line.
-CopiaConTestata frmStampaEstrazioniSuperEnalotto::Pagine(std::int32_t inizio, std::int32_t fine,
-                                                                   FiltroStampa filtro, const std::string&,
-                                                                   const std::string&) {
-    return PagineSuper(RigheStampaSuper(inizio, fine, filtro));
+CopiaConTestata frmStampaEstrazioniSuperEnalotto::Pagine(const std::vector<std::string>& righe, const std::string&,
+                                                         const std::string&) {
+    return PagineSuper(righe);
 }
 
 std::vector<std::string> frmStampaEstrazioniSuperEnalotto::RigheFile(std::int32_t inizio, std::int32_t fine, int mese,

@@ -263,18 +263,8 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
         EXPECT_EQ(Pagine(doc)[1][1], std::string(57, ' ') + "Pag.  2");
     }
 
-    // Nothing passes: the page header alone.
-    f.chkMeseDi.UserClick();
-    f.cboMesi.UserSet("Agosto");
-    f.DTPickerA.UserSet("31/03/1947");
-    platform.AnswerPrinter(1);
-    f.cmdStampa.UserClick();
-    pagine = Pagine(3);
-    ASSERT_EQ(pagine.size(), 1u);
-    EXPECT_EQ(pagine[0].size(), 6u);
-
     // The text file: 42 columns, "00" for a missing superstar, no line for an incomplete draw.
-    f.chkMeseDi.UserClick();
+    f.DTPickerA.UserSet("31/03/1947");
     const auto file = dir / "super.txt";
     platform.AnswerSave(file.string());
     f.cmdPrintToFile.UserClick();
@@ -289,6 +279,43 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     EXPECT_EQ(Messaggi().back(),
               "La data non pu\xC3\xB2 essere inferiore alla data inizio gestione archivi (04/01/1947)");
     EXPECT_EQ(prova::RigheCrLf(testsupport::ReadFile(file)).size(), 11u);
+}
+
+// A print that no draw of the period passes, through its filters and its wheel, is refused
+// before the printer dialog and says why, in the three games' printouts alike.
+TEST_F(StampaPeriodo, APrintWithNoDrawToPrintIsRefusedBeforeThePrinterDialog) {
+    Archivio10eLotto();
+    ArchivioSuper(60);
+    struct Caso {
+        const char* finestra;
+        const char* dal;
+        const char* al;
+        const char* scelte; // the filters and the wheel, as the user sets them
+    } casi[] = {
+        // 21/03/2023 has no numbers: no 10eLotto draw, nothing on Roma.
+        {"frmStampaEstrazioni10eLotto", "21/03/2023", "21/03/2023", ""},
+        {"frmStampaEstrazioni", "21/03/2023", "21/03/2023", "set W.cboRuota \"Roma      \"\n"},
+        // 2023's first draw on or after 15 March is 21/03 and uses up its year.
+        {"frmStampaEstrazioni10eLotto", "03/01/2023", "29/12/2023",
+         "click W.chkData\nset W.cboGiorno 15\nset W.cboMesi1 Marzo\n"},
+        // No draw in March of a January.
+        {"frmStampaEstrazioni", "03/01/2023", "31/01/2023", "click W.chkMeseDi\nset W.cboMesi Marzo\n"},
+        {"frmStampaEstrazioniSuperEnalotto", "07/01/1947", "31/03/1947", "click W.chkMeseDi\nset W.cboMesi Agosto\n"},
+        // 04/02/1947 lacks a number.
+        {"frmStampaEstrazioniSuperEnalotto", "04/02/1947", "04/02/1947", ""},
+    };
+    for (const Caso& c : casi) {
+        const std::string w = c.finestra;
+        SCOPED_TRACE(w + " " + c.dal + " " + c.scelte);
+        std::string scelte = c.scelte;
+        for (std::size_t at; (at = scelte.find("W.")) != std::string::npos;) scelte.replace(at, 1, w);
+        const std::string out = Esegui("open " + w + "\nset " + w + ".DTPickerDa " + c.dal + "\nset " + w +
+                                       ".DTPickerA " + c.al + "\n" + scelte + "click " + w +
+                                       ".cmdStampa(17)\ndump messages\nclose " + w + "\n");
+        EXPECT_NE(out.find("MsgBox \"Non c'\xC3\xA8 nulla da stampare!\""), std::string::npos) << out;
+        EXPECT_EQ(out.find("ShowPrinter"), std::string::npos) << out;
+        EXPECT_TRUE(platform.Documents().empty());
+    }
 }
 
 } // namespace
