@@ -4,6 +4,7 @@
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bets {
@@ -64,19 +65,25 @@ std::array<bool, 8> SortiAbilitate(int n) {
 
 std::optional<double> CalcolaProbabilita(int sorte, int n, int d, int w, int b, int posizioni) {
     if (n <= 0 || d <= 0) return std::nullopt;
-    double v = 0;
+    // The chance of the sorte on one wheel, one slip, one draw.
+    double p = 0;
     if (sorte == 1) {
-        v = 18.0 / n / d;
+        p = n / 18.0;
     } else if (sorte == 6) {
         if (posizioni <= 0) return std::nullopt;
-        v = 90.0 / n / d / posizioni;
+        p = static_cast<double>(n) * posizioni / 90.0;
     } else {
         const int c = CombinazioniSchedina(sorte, n);
         if (c == 0) return std::nullopt;
-        v = QuotaBase(sorte) / c / d;
+        p = c / QuotaBase(sorte);
     }
-    const double p = 100.0 / v * w * b;
-    return std::floor(p * 100.0) / 100.0;
+    // At least once over every draw, wheel and slip: the sum of the chances would pass 100
+    // where success is only near certain.
+    const double volte = static_cast<double>(d) * std::max(w, 0) * std::max(b, 0);
+    const double riuscita = p >= 1 ? 100.0 : -std::expm1(volte * std::log1p(-p)) * 100.0;
+    // Cut to two decimals; the tolerance keeps an exact hundredth (1 in 400 is 0,25) from
+    // being cut a hundredth below by the rounding of the powers.
+    return std::floor(riuscita * 100.0 + 1e-7) / 100.0;
 }
 
 EsitoProgressione CalcolaProgressione(const ParametriProgressione& p, const TabellaPremiProgressione& premi) {

@@ -58,8 +58,11 @@ struct EsitoProgressione {
 // it reads the prize table.
 EsitoProgressione CalcolaProgressione(const ParametriProgressione& p, const TabellaPremiProgressione& premi);
 
-// The estimate of success in percent, linear in draws, wheels and slips (it may pass 100);
-// nothing when it can't be had (no combination in the slip, a count of 0).
+// The theoretical chance of success in percent, cut to two decimals: that the sorte comes at
+// least once over the draws, wheels and slips played, 1 - (1 - p)^(draws x wheels x slips),
+// with p the chance on one wheel, one slip, one draw (the combinations the slip holds over
+// the sorte's base odds; n/18 for the estratto, n x positions/90 for the estratto
+// determinato). Nothing when it can't be had (no combination in the slip, a count of 0).
 std::optional<double> CalcolaProbabilita(int sorte, int numeri, int durata, int ruote, int bollette, int posizioni);
 
 // The 47-character row: draw number in 3, then the four amounts in 11 each.

@@ -2,6 +2,7 @@
 // drives them: open, set inputs, click, and read the lists, messages, pages and files.
 #include "ArchiviProva.h"
 #include "PaginaStampabile.h"
+#include "RigheStampate.h"
 
 #include "bets/Windows.h"
 #include "bets/wagers/Premio.h"
@@ -406,7 +407,7 @@ click frmProgressioni.cmdCalcola
 dump frmProgressioni.lblInfo caption
 dump frmProgressioni.ListView1
 )");
-    EXPECT_NE(out.find("False\nTrue\n55,55\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("False\nTrue\n43,53\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Calcolata tassazione 6 % oltre i 500 euro"), std::string::npos) << out;
     EXPECT_NE(out.find("  10\t1,5\t10,5\t16,8\t6,3"), std::string::npos) << out;
     // The reports take the probability and the rows the window wrote, whatever its list and label show.
@@ -415,7 +416,7 @@ dump frmProgressioni.ListView1
     f.List1.AddItem("estranea");
     out = Esegui("answer save " + (dir / "prog.txt").string() + "\nclick frmProgressioni.cmdPrintToFile\n");
     const std::string testo = ReadFile(dir / "prog.txt");
-    EXPECT_NE(testo.find("55,55"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("43,53"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("estranea"), std::string::npos) << testo;
     EXPECT_NE(testo.find(" Sorte puntata....................: Estratto\r\n"), std::string::npos) << testo;
     EXPECT_NE(testo.find("    10        1,5       10,5       16,8        6,3\r\n"), std::string::npos) << testo;
@@ -426,7 +427,58 @@ dump frmProgressioni.ListView1
     const std::string pagine = ui::Dump(platform.Documents().back());
     EXPECT_NE(pagine.find("  1   18/01/2024"), std::string::npos) << pagine;
     EXPECT_NE(pagine.find(" 10   02/02/2024"), std::string::npos) << pagine;
-    EXPECT_NE(pagine.find("55,55"), std::string::npos) << pagine;
+    EXPECT_NE(pagine.find("43,53"), std::string::npos) << pagine;
+}
+
+// The theoretical probability is the chance that the sorte comes at least once over the
+// progression's draws, wheels and slips: never above 100, on screen and in both reports.
+TEST_F(Finestre, ProgressionProbabilityIsAChanceOfSuccessOnScreenAndInTheReports) {
+    struct Caso {
+        const char* numeri;
+        int sorte;
+        const char* durata;
+        const char* ruote;
+        const char* bollette;
+        const char* attesa;
+    } casi[] = {
+        {"1", 1, "30", "1", "1", "81,99"},   // the linear estimate gave 166,66
+        {"1", 1, "150", "1", "1", "99,98"},  // and 833,33
+        {"2", 1, "10", "1", "1", "69,2"},
+        {"1", 1, "10", "3", "2", "96,75"},
+        {"2", 2, "1", "1", "1", "0,25"},
+        {"2", 6, "5", "1", "1", "29,17"},    // "3 pos"
+        {"10", 7, "150", "10", "10", "100"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.numeri) + " numeri, sorte " + std::to_string(c.sorte) + ", " + c.durata);
+        const std::string sorte = "frmProgressioni.optSorte(" + std::to_string(c.sorte) + ")";
+        const std::string out = Esegui(std::string("open frmProgressioni\nset frmProgressioni.cmbQuantita ") + c.numeri +
+                                       "\nset " + sorte + " 1\nset frmProgressioni.cboPos \"3 pos\"\nset frmProgressioni.cmbDurata " +
+                                       c.durata + "\nset frmProgressioni.cmbRuote " + c.ruote +
+                                       "\nset frmProgressioni.txtNumeroBollette " + c.bollette +
+                                       "\ntype frmProgressioni.txtPuntata 1\nadvance 500\ndump frmProgressioni.Label6 caption\n"
+                                       "close frmProgressioni\n");
+        EXPECT_EQ(out, std::string(c.attesa) + "\n");
+    }
+    // Line 5 of the text report and of the printed report, after a calculation.
+    Esegui(R"(open frmProgressioni
+set frmProgressioni.cmbQuantita 1
+set frmProgressioni.optSorte(1) 1
+set frmProgressioni.cmbDurata 30
+type frmProgressioni.txtPuntata 1
+advance 500
+click frmProgressioni.cmdCalcola
+)");
+    const std::string riga = " Probabilit\xC3\xA0 teoriche di riuscita.: 81,99 %";
+    Esegui("answer save " + (dir / "prog.txt").string() + "\nclick frmProgressioni.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(ReadFile(dir / "prog.txt"));
+    EXPECT_NE(std::find(testo.begin(), testo.end(), riga), testo.end()) << ReadFile(dir / "prog.txt");
+    Esegui("modal frmSceltaDataProgressione: click frmSceltaDataProgressione.cmdOk\nanswer printer 1\n"
+           "click frmProgressioni.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [&](const std::string& r) { return vb::Trim(r) == vb::Trim(riga); }))
+        << ui::Dump(platform.Documents()[0]);
 }
 
 TEST_F(Finestre, ProgressionRefusesWhatItCannotCompute) {

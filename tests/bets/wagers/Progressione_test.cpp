@@ -115,8 +115,26 @@ TEST(Progressione, AdjustedStakeMessagesOnceAndOverflowStops) {
 }
 
 TEST(Progressione, ProbabilityEstimateAndSortiOffered) {
-    EXPECT_EQ(bets::CalcolaProbabilita(1, 2, 10, 1, 1, 1), 111.11);
-    EXPECT_EQ(bets::CalcolaProbabilita(2, 2, 10, 1, 1, 1), 2.5);
+    // The chance that the sorte comes at least once over every draw, wheel and slip played,
+    // cut to two decimals: it nears 100 and never passes it.
+    struct Caso {
+        int sorte, numeri, durata, ruote, bollette, posizioni;
+        double attesa;
+    } casi[] = {
+        {1, 1, 30, 1, 1, 1, 81.99},    // 1 - (17/18)^30
+        {1, 1, 150, 1, 1, 1, 99.98},
+        {1, 2, 10, 1, 1, 1, 69.2},     // 1 - (16/18)^10
+        {1, 1, 10, 3, 2, 1, 96.75},    // wheels and slips count as draws: 60 chances
+        {2, 2, 10, 1, 1, 1, 2.47},     // 1 - (399/400)^10
+        {2, 2, 1, 1, 1, 1, 0.25},      // one chance in 400, not cut below
+        {6, 2, 5, 1, 1, 3, 29.17},     // 6 chances in 90 a draw
+        {7, 3, 20, 2, 1, 1, 91.58},    // 12 in 200, 40 chances
+        {3, 3, 1, 1, 1, 1, 0},         // 1 in 11748: below a hundredth
+        {7, 10, 150, 10, 10, 1, 100},  // 180 in 200, 15000 chances
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(bets::CalcolaProbabilita(c.sorte, c.numeri, c.durata, c.ruote, c.bollette, c.posizioni), c.attesa)
+            << c.sorte << " " << c.numeri << " " << c.durata << " " << c.ruote << " " << c.bollette;
     EXPECT_FALSE(bets::CalcolaProbabilita(3, 2, 10, 1, 1, 1));
     EXPECT_FALSE(bets::CalcolaProbabilita(1, 0, 10, 1, 1, 1));
     auto uno = bets::SortiAbilitate(1);
