@@ -1937,6 +1937,114 @@ dump frmTrevanza.ListView1)",
          {{"si intitola \"N.\" per i numeri, \"Ambo\" per gli ambi e \"Decina\" per le decine",
            "N. Sortite A B C D E F G H I J K L M N O P Q R S T U V W X Y Ambo Sortite A"},
           {"\"Decina\" per le decine", "Y Decina Sortite A"}}},
+        // The Nazionale of the demo folder draws from 07/05/2005: its 200th draw is on 29/08/2006, its
+        // 201st on 31/08/2006. A period from 07/01/2006, when it drew throughout, is refused all the same.
+        {"statistiche.html",
+         "ritardicaselle",
+         R"(open frmRitardiCaselle
+set frmRitardiCaselle.chkRuota(0) 0
+set frmRitardiCaselle.chkRuota(11) 1
+set frmRitardiCaselle.DTPickerDa 07/01/2006
+set frmRitardiCaselle.DTPickerA 11/03/2023
+click frmRitardiCaselle.cmdCalcola
+echo from 07/01/2006:
+dump messages
+set frmRitardiCaselle.DTPickerDa 29/08/2006
+click frmRitardiCaselle.cmdCalcola
+echo from the 200th draw:
+dump messages
+set frmRitardiCaselle.DTPickerDa 31/08/2006
+click frmRitardiCaselle.cmdCalcola
+echo from the 201st draw:
+dump messages
+dump frmRitardiCaselle.lblEstrazioni caption)",
+         {{"la prima estrazione del periodo deve cadere almeno 200 estrazioni dell'archivio dopo la prima "
+           "estrazione di ogni ruota scelta",
+           "from the 200th draw: MsgBox \"La ruota NZ non dispone di estrazioni sufficienti. E' necessario rivedere "
+           "la data di inizio. Ricerca impossibile!\""},
+          {"cioè dalla duecentunesima estrazione della ruota in poi",
+           "from the 201st draw: Totale estrazioni analizzate: 2588"},
+          {"anche se la ruota è stata estratta per tutto il periodo: vale per la Nazionale, estratta dal maggio 2005",
+           "from 07/01/2006: MsgBox \"La ruota NZ non dispone di estrazioni sufficienti."}}},
+        {"strumenti.html",
+         "progressioni",
+         R"(open frmProgressioni
+echo at opening:
+dump frmProgressioni.cmdCalcola enabled
+set frmProgressioni.cmbQuantita 1
+set frmProgressioni.cmbDurata 10
+type frmProgressioni.txtPuntata 1
+advance 500
+echo no sorte:
+dump frmProgressioni.cmdCalcola enabled
+set frmProgressioni.optSorte(1) 1
+advance 500
+echo Estratto:
+dump frmProgressioni.cmdCalcola enabled
+set frmProgressioni.txtPuntata 0
+advance 500
+echo stake 0:
+dump frmProgressioni.cmdCalcola enabled
+set frmProgressioni.txtPuntata 1
+advance 500
+click frmProgressioni.cmdCalcola
+dump frmProgressioni.ListView1
+modal frmSceltaDataProgressione: dump frmSceltaDataProgressione.Label14 caption; set frmSceltaDataProgressione.DTPicker1 17/01/2024; click frmSceltaDataProgressione.cmdOk
+answer printer 1
+click frmProgressioni.cmdStampa
+dump printed
+answer save {cartella}/progressione.txt
+click frmProgressioni.cmdPrintToFile
+dump file progressione.txt)",
+         {{"Il pulsante di calcolo resta grigio finché non c'è una sorte scelta e i valori non sono validi",
+           "at opening: False no sorte: False Estratto: True"},
+          {"una puntata diversa da zero", "stake 0: False"},
+          {"\"Giocata n.\" (il numero del colpo, senza data)", "Giocata n. Puntata Totale Vincita Utile 1 1,0 1,0 11,2"},
+          {"Il pulsante di stampa chiede prima, nella finestrella \"Inserisci data\" (\"Inserire la data di inizio "
+           "della progressione\"",
+           "Inserire la data di inizio della progressione"},
+          {"stampa la lista con la data di ogni colpo accanto al suo numero, sui giorni di estrazione",
+           "\" 1 18/01/2024 1,0 1,0 11,2 10,2\""},
+          {"quello del file la scrive come report di testo, senza date", "Gioc. N. Puntata Totale Vincita Utile 1 1,0"}}},
+        // Of the demo folder's 6851 sestine from 04/01/1947, 2650 hold exactly one number from 11 to 20
+        // and 3580 at least one.
+        {"statistiche.html",
+         "formazioniclassiche",
+         R"(game SuperEnalotto
+menu frmMain.mnuStatFormazioniClassicheSuperEnalotto
+click frmFormazioniClassicheSuperEnalotto.cmdCalcola
+echo Uno:
+dump frmFormazioniClassicheSuperEnalotto.ListView1
+set frmFormazioniClassicheSuperEnalotto.cboSorte Due
+click frmFormazioniClassicheSuperEnalotto.cmdCalcola
+echo Due:
+dump frmFormazioniClassicheSuperEnalotto.ListView1)",
+         {{"con \"Uno\" la Frequenza dice quante estrazioni hanno avuto esattamente un numero del gruppo, non almeno "
+           "uno",
+           "Uno: Formazione Ritardo Rit. storico Frequenza 1. 2. 3. 4. 5. 6. 7. 8. 9.10 5 15 2634 "
+           "11.12.13.14.15.16.17.18.19.20 2 19 2650"},
+          {"una sestina con due numeri del gruppo va sotto \"Due\"", "11.12.13.14.15.16.17.18.19.20 0 48 816"}}},
+        {"statistiche.html",
+         "ambi",
+         R"(open frmAmbi
+click frmAmbi.cmdCalcola(0)
+dump frmAmbi.ListView(0)
+game SuperEnalotto
+menu frmMain.mnuStatCoppieSuperEnalotto
+click frmAmbiSuperenalotto.cmdCalcola(0)
+dump frmAmbiSuperenalotto.ListView(0))",
+         {{"il ritardo in corso non vi entra, e quando supera tutti quelli chiusi la colonna Ritardo mostra più di R. "
+           "max",
+           "Ambo Ritardo R. max R. med ( Freq.) 19.90 338 221 37 186"},
+          {"con lo stesso R. max, il più lungo dei ritardi chiusi da un'uscita",
+           "Coppia Ritardo R. max R. med ( Freq.) 5.17 2260 566 241 19"}}},
+        {"statistiche.html",
+         "ritardi",
+         R"(open frmRitardi
+dump frmRitardi.chkRuota(0) tooltip
+dump frmRitardi.chkRuota(11) tooltip)",
+         {{"Tutte per le dieci ruote da Bari a Venezia, senza la Nazionale", "Tutte le ruote (esclusa Nazionale)"},
+          {"NZ per la Nazionale", "Ruota Nazionale"}}},
     };
     return affermazioni;
 }
