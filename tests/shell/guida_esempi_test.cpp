@@ -1981,6 +1981,8 @@ set frmProgressioni.optSorte(1) 1
 advance 500
 echo Estratto:
 dump frmProgressioni.cmdCalcola enabled
+echo percentage:
+dump frmProgressioni.Label6 caption
 set frmProgressioni.txtPuntata 0
 advance 500
 echo stake 0:
@@ -1998,6 +2000,8 @@ click frmProgressioni.cmdPrintToFile
 dump file progressione.txt)",
          {{"Il pulsante di calcolo resta grigio finché non c'è una sorte scelta e i valori non sono validi",
            "at opening: False no sorte: False Estratto: True"},
+          // An estratto of one number comes on one wheel with the odds 1 in 18: 1 - (17/18)^10 over 10 draws.
+          {"la probabilità che la sorte esca almeno una volta nei colpi della durata scelta", "percentage: 43,53"},
           {"una puntata diversa da zero", "stake 0: False"},
           {"\"Giocata n.\" (il numero del colpo, senza data)", "Giocata n. Puntata Totale Vincita Utile 1 1,0 1,0 11,2"},
           {"Il pulsante di stampa chiede prima, nella finestrella \"Inserisci data\" (\"Inserire la data di inizio "
