@@ -39,37 +39,61 @@ public:
         file_ = file;
         return Riapri();
     }
-    // Reads the file again. A missing file gives an empty archive; one there that can't be read
-    // (a read error) leaves the records as they were, not Letto: a failed read empties nothing a
-    // window still counts on, and nothing is written from them.
+    // Reads the file again. A file that can't be read whole again leaves the records as they
+    // were, not Letto: a read error, or a file now missing, empty or holding fewer records than
+    // this run read or wrote there (emptied, removed or cut from outside, Ridotto). A failed read
+    // empties nothing a window still counts on, and nothing is written from it or over the file
+    // until it reads whole again. A missing file where no record was ever read is an empty archive.
     bool Riapri() {
         std::string bytes;
         std::size_t avanzo = 0;
-        if (file_.empty() || !detail::LeggiRecord(file_, Lunghezza, bytes, avanzo)) {
-            letto_ = file_.empty() || detail::Mancante(file_);
-            if (letto_) {
-                records_.clear();
-                avanzo_ = 0;
-            }
+        ridotto_ = false;
+        if (file_.empty()) {
+            Svuota();
+            return false;
+        }
+        const bool letti = detail::LeggiRecord(file_, Lunghezza, bytes, avanzo);
+        if (!letti && !detail::Mancante(file_)) {
+            letto_ = false;
+            return false;
+        }
+        const std::size_t trovati = letti ? bytes.size() / Lunghezza : 0;
+        if (trovati < attesi_) {
+            letto_ = false;
+            ridotto_ = true;
+            sulDisco_ = letti ? static_cast<std::int32_t>(trovati) : -1;
+            return false;
+        }
+        if (!letti) {
+            Svuota();
             return false;
         }
         letto_ = true;
         avanzo_ = avanzo;
         records_.clear();
-        records_.resize(bytes.size() / Lunghezza);
+        records_.resize(trovati);
         if (!records_.empty()) std::memcpy(records_.data(), bytes.data(), records_.size() * Lunghezza);
+        attesi_ = trovati;
         return true;
     }
     void Chiudi() {
-        records_.clear();
-        avanzo_ = 0;
+        Svuota();
         file_.clear();
-        letto_ = true;
+        ridotto_ = false;
     }
     // Whether the records in memory are all the file holds: read whole, or no file there. One
     // there but not read (a read error) is never written over: a write from the records in
     // memory would lose the rest.
     bool Letto() const { return letto_; }
+    // Whether the last read found the file missing, empty or shorter than what this run read or
+    // wrote there; then SulDisco is how many whole records it holds (-1: no file) and Attesi how
+    // many were expected.
+    bool Ridotto() const { return ridotto_; }
+    std::int32_t SulDisco() const { return sulDisco_; }
+    std::int32_t Attesi() const { return static_cast<std::int32_t>(attesi_); }
+    // A write of the program's own, made outside Scrivi (a journal changing several files), left
+    // the file with this many records: the next read expects them, and no more.
+    void Scritto(std::size_t records) { attesi_ = records; }
 
     const std::filesystem::path& Percorso() const { return file_; }
     // Whole records only: file length / record length, rounded down.
@@ -93,6 +117,7 @@ public:
         const std::vector<Record> tutti = ConNuovi(n, nuovi);
         detail::ScriviRecord(file_,
                              std::string_view(reinterpret_cast<const char*>(tutti.data()), tutti.size() * Lunghezza));
+        Scritto(tutti.size());
         Riapri();
     }
     // The records as Scrivi would leave them, nothing written; an archive not read can't tell.
@@ -109,10 +134,21 @@ public:
     void Aggiungi(const Record& record) { Scrivi(Conta() + 1, record); }
 
 private:
+    void Svuota() {
+        records_.clear();
+        avanzo_ = 0;
+        attesi_ = 0;
+        letto_ = true;
+    }
+
     std::filesystem::path file_;
     std::vector<Record> records_;
     std::size_t avanzo_ = 0;
+    // The records this run last read whole or wrote: a file found with fewer was cut from outside.
+    std::size_t attesi_ = 0;
+    std::int32_t sulDisco_ = 0;
     bool letto_ = true;
+    bool ridotto_ = false;
 };
 
 } // namespace common

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace common {
 
@@ -88,10 +89,11 @@ void ApriArchivi() {
     c.Anni.Apri(PercorsoFile("\\Archivi\\anni.ind"));
     c.SuperEnalotto.Apri(PercorsoFile("\\Archivi\\SuperEnalotto.ind"));
     if (c.Estrazioni.Conta() > 0 && !IndiceAnniCoerente(c.Anni.Tutti(), c.Estrazioni.Tutti())) {
+        const std::vector<RecordAnno> anni = IndiceAnni(c.Estrazioni.Tutti());
         ScritturaGiornale scrittura(GiornaleArchivi());
-        scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(IndiceAnni(c.Estrazioni.Tutti())));
+        scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(anni));
         // A folder that can't be written keeps the old index: the search does not trust it blindly.
-        scrittura.Esegui();
+        if (scrittura.Esegui()) c.Anni.Scritto(anni.size());
         c.Anni.Riapri();
     }
     ContaUtilizzabili(c);
@@ -112,6 +114,21 @@ bool RicontaArchivi() {
     return estrazioni && anni && super;
 }
 
+std::string ArchivioRidotto() {
+    const Context& c = ctx();
+    const auto descrivi = [](const auto& archivio) -> std::string {
+        if (!archivio.Ridotto()) return {};
+        return "L'archivio " + archivio.Percorso().string() +
+               " è stato svuotato, eliminato o accorciato mentre il programma era aperto (" +
+               (archivio.SulDisco() < 0 ? std::string("file mancante")
+                                        : std::to_string(archivio.SulDisco()) + " record sul disco") +
+               ", " + std::to_string(archivio.Attesi()) + " letti)";
+    };
+    for (std::string testo : {descrivi(c.Estrazioni), descrivi(c.Anni), descrivi(c.SuperEnalotto)})
+        if (!testo.empty()) return testo;
+    return {};
+}
+
 void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records) {
     Context& c = ctx();
     ApriSeChiuso(c.Estrazioni, "\\Archivi\\Estrazioni.ind");
@@ -121,10 +138,16 @@ void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records)
     scrittura.Sostituisci(c.Estrazioni.Percorso(), std::string(reinterpret_cast<const char*>(tutte.data()),
                                                                tutte.size() * sizeof(RecordEstrazione)));
     // Written once per change, and only when the change moved a year's first draw.
-    if (!IndiceAnniCoerente(c.Anni.Tutti(), tutte))
-        scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(IndiceAnni(tutte)));
+    std::optional<std::size_t> anni;
+    if (!IndiceAnniCoerente(c.Anni.Tutti(), tutte)) {
+        const std::vector<RecordAnno> indice = IndiceAnni(tutte);
+        scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(indice));
+        anni = indice.size();
+    }
     // A failed write left the files as they were: so are the records in memory.
     if (!scrittura.Esegui()) SollevaErrore(ErrAccessoFile);
+    c.Estrazioni.Scritto(tutte.size());
+    if (anni) c.Anni.Scritto(*anni);
     c.Estrazioni.Riapri();
     c.Anni.Riapri();
     ContaUtilizzabili(c);

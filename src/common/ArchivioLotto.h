@@ -24,6 +24,10 @@ void ApriArchivi();
 // Reads the three archives again and recounts them; a read that fails is tried once more. False
 // when an archive that is there could not be read even then: it counts as empty until read again.
 bool RicontaArchivi();
+// After a RicontaArchivi that answered false: the archive found emptied, removed or cut from
+// outside since this run read it (Archivio::Ridotto), named with what the disk holds; "" when
+// none was (a read error).
+std::string ArchivioRidotto();
 
 // Stores Lotto draws from index n on (n up to NumeroEstrazioni + 1 appends) with the
 // year index they give, both through one journalled write (common/Giornale.h), then

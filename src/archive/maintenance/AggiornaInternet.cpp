@@ -316,6 +316,11 @@ bool AggiornaInternet::ApriScaricato() {
         file_.Chiudi();
         return false;
     }
+    if (esito == EsitoFile::ArchivioNonLetto) {
+        ui::MsgBox(MessaggioAccodaFallita(false), ui::vbExclamation, Titolo);
+        file_.Chiudi();
+        return false;
+    }
     if (esito == EsitoFile::Discontinuo) {
         file_.Chiudi();
         ui::MsgBox("Discontinuità di memorizzazione - Aggiornamento impossibile", ui::vbCritical, Titolo);

@@ -67,6 +67,11 @@ void AggiornamentiDaFile::cmdApri_Click() {
         file_.Chiudi();
         return;
     }
+    if (esito == EsitoFile::ArchivioNonLetto) {
+        ui::MsgBox(MessaggioAccodaFallita(false), ui::vbExclamation, Caption());
+        file_.Chiudi();
+        return;
+    }
     lblFile.SetCaption(vb::FormatData(file_.DataFile()));
     if (esito == EsitoFile::Discontinuo) {
         lblFile.SetCaption("");

@@ -44,8 +44,9 @@ Aggiornamento::Ultima Aggiornamento::UltimaArchivio() const {
 template <class Leggi>
 EsitoFile Aggiornamento::Verifica(Leggi&& leggi) {
     Chiudi();
-    // The archive as it is on disk now: another window may have written to it.
-    common::RicontaArchivi();
+    // The archive as it is on disk now: another window may have written to it. One that can't
+    // be read whole again is no archive to check the file against.
+    if (!common::RicontaArchivi()) return EsitoFile::ArchivioNonLetto;
     std::int32_t ultima = UltimaArchivio().data;
     std::int32_t oggi = common::Oggi();
     auto esito = [this](const auto& f) {

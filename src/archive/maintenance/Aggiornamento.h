@@ -29,7 +29,9 @@ private:
 // before it is held in memory.
 inline constexpr std::size_t MassimoFileAggiornamento = 16u << 20;
 
-enum class EsitoFile { Valido, Corrotto, Discontinuo, NonValido };
+// ArchivioNonLetto: the archives could not be read whole before the check (RicontaArchivi), so
+// the file is not checked against them, and nothing may be appended.
+enum class EsitoFile { Valido, Corrotto, Discontinuo, NonValido, ArchivioNonLetto };
 
 class Aggiornamento {
 public:
@@ -46,7 +48,7 @@ public:
     Ultima UltimaArchivio() const;
 
     // Checks the file's bytes against the archive as it is now and the platform's today,
-    // and keeps its new draws.
+    // and keeps its new draws; the archives not read whole again give ArchivioNonLetto.
     EsitoFile Controlla(std::string_view bytes);
     // The same for a file on disk, checked as it is read a piece at a time: a file larger
     // than MassimoFileAggiornamento, or one that grows past it while being read, is

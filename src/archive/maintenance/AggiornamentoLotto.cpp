@@ -214,6 +214,10 @@ std::string MessaggioAccodaFatta(bool super, std::int32_t dataFile, std::int32_t
 }
 
 std::string MessaggioArchiviNonLetti(std::string_view esito) {
+    if (const std::string ridotto = common::ArchivioRidotto(); !ridotto.empty())
+        return ridotto + ": " + std::string(esito) +
+               " e l'archivio non è stato modificato.\r\nRimettere al suo posto l'archivio completo, quindi "
+               "riprovare: chiudendo e riaprendo il programma si lavorerà sull'archivio com'è ora sul disco.";
     return "Impossibile leggere l'archivio delle estrazioni: " + std::string(esito) +
            " e l'archivio non è stato modificato.\r\nChiudere e riaprire il programma, quindi riprovare.";
 }

@@ -91,7 +91,8 @@ std::string MessaggioAccodaFallita(bool letti = true);
 // write was refused with nothing touched (common::GiornaleRifiutato: a journal it may not carry out).
 std::string MessaggioScritturaFallita(std::string_view esito);
 // What a write of draws tells when the archives could not be read before it (RicontaArchivi):
-// esito says what was not done; nothing was written.
+// esito says what was not done; nothing was written. An archive emptied, removed or cut from
+// outside (common::ArchivioRidotto) is named.
 std::string MessaggioArchiviNonLetti(std::string_view esito);
 
 // The date of an archive's last draw, 0 when it is empty or undated.
