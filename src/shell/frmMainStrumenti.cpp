@@ -143,9 +143,12 @@ void frmMain::RipristinoImpostazioni() {
             // archives and settings on disk are a mix until then: the program closes, as after a
             // reset, so that nothing of this run writes over them.
             if (!common::GiornaleInSospeso(common::GiornaleProgramma())) {
-                ui::MsgBox("Errore scrivendo gli archivi: le impostazioni iniziali non sono state ripristinate, "
-                           "archivi e impostazioni non sono stati modificati.",
-                           ui::vbExclamation, "Reset");
+                std::string testo = "Errore scrivendo gli archivi: le impostazioni iniziali non sono state ripristinate, "
+                                    "archivi e impostazioni non sono stati modificati.";
+                // Refused with nothing touched (a journal it may not carry out): why, as every write says it.
+                if (const std::string motivo = common::GiornaleRifiutato(common::GiornaleProgramma()); !motivo.empty())
+                    testo += "\r\n\r\n" + motivo;
+                ui::MsgBox(testo, ui::vbExclamation, "Reset");
                 Ignora([] { common::ApriArchivi(); });
                 return;
             }

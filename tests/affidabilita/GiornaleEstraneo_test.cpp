@@ -192,4 +192,35 @@ TEST(GiornaleEstraneo, AJournalThroughALinkIsNeverCarriedOutByAWriteOfTheRun) {
     common::ImpostaNotaTemporanei({}, {});
 }
 
+// The program folder's journal made a link while the program runs: the reset carries out nothing
+// through it, changes no archive nor the settings, and says why in its refusal, as every other write.
+TEST(GiornaleEstraneo, AResetRefusedThroughALinkedJournalSaysWhy) {
+    testsupport::TempDir dir, utente;
+    const auto lotto = Programma(dir.path());
+    const auto copia = prova::ArchivioCasuale(30, "03/01/2023", 4);
+    WriteFile(dir / "Backup/Estrazioni.ind", prova::Bytes(copia));
+    WriteFile(dir / "Backup/anni.ind", prova::Bytes(prova::IndiceAnni(copia)));
+    WriteFile(dir / "Backup/SuperEnalotto.ind", prova::Bytes(std::vector{prova::Super("01/02/2023", {1, 2, 3, 4, 5, 6})}));
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> runner;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+    WriteFile(utente / "Note.txt", "gli appunti dell'utente");
+    fs::create_symlink(utente / "Note.txt", dir / "Giornale.dat");
+    std::istringstream in("answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\ndump messages\n");
+    std::ostringstream out;
+    runner->Run(in, out);
+    // The reset removes the settings file; its windows may move their places in it.
+    const bool impostazioni = fs::exists(dir / "IniFile/Quintara11.ini");
+    prova::Termina();
+    EXPECT_NE(out.str().find("archivi e impostazioni non sono stati modificati.\r\n\r\nIl giornale delle scritture " +
+                             (dir / "Giornale.dat").string()),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("non è stato eseguito e nessun file è stato toccato"), std::string::npos) << out.str();
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), prova::Bytes(lotto));
+    EXPECT_TRUE(impostazioni);
+    EXPECT_TRUE(fs::is_symlink(dir / "Giornale.dat"));
+    EXPECT_EQ(ReadFile(utente / "Note.txt"), "gli appunti dell'utente");
+}
+
 } // namespace
