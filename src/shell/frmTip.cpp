@@ -1,5 +1,6 @@
 #include "shell/frmTip.h"
 
+#include "common/ArchivioDimostrativo.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/Lotto.h"
@@ -23,6 +24,14 @@ std::string SuggerimentiInstallati() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : (exe.parent_path() / "Dati" / "TIPOFDAY.TXT").string();
+}
+
+// Whether the Lotto archive is the one the demo generator wrote, by the mark it left beside it.
+bool ArchivioDellaDemo() {
+    std::string segno;
+    const auto file = common::PercorsoFile(common::FileDimostrativo);
+    return common::EsisteFile(file) && common::LeggiFileIntero(file, segno, 4096) &&
+           common::ArchivioDelSegno(segno, common::ctx().Estrazioni.Tutti());
 }
 } // namespace
 
@@ -48,10 +57,13 @@ void frmTip::Form_Load() {
     }
     chkLoadTipsAtStartup.SetValue(ui::vbChecked);
     std::mt19937 caso(static_cast<unsigned>(ui::app().platform().Now().time_since_epoch().count()));
-    // The first start of a folder shows the file's first tip: in the demo folder, the notice
-    // that its draws are invented. Later starts pick one at random.
+    // The first start of a folder shows the file's first tip; on the demo's own archive the
+    // notice that its draws are invented comes first. Later starts pick one at random.
     const bool primoAvvio = common::LeggiNumeroIni("Options", "FirstTime", 0) != 1;
     if (LoadTips(common::PercorsoFile("\\Dati\\TIPOFDAY.TXT").string()) || LoadTips(SuggerimentiInstallati())) {
+        // A tips file an older demo wrote holds the notice as a tip of its own: it is said only here.
+        std::erase(tips_, std::string(common::AvvisoDimostrativo));
+        if (ArchivioDellaDemo()) tips_.insert(tips_.begin(), common::AvvisoDimostrativo);
         current_ = primoAvvio ? 1 : int(std::uniform_real_distribution<double>(0.0, 1.0)(caso) * double(tips_.size()) + 1);
         DisplayCurrentTip();
     } else {

@@ -65,9 +65,10 @@ TEST_F(Avvio, FirstRunWritesTheDefaultsAndShowsTheTips) {
     ui::Form* tip = ui::app().FindLoaded("frmTip");
     EXPECT_EQ(tip->Owner(), &Principale());
     EXPECT_NEAR(tip->Left() + tip->Width() / 2.0, Principale().Left() + Principale().Width() / 2.0, 1);
-    // The first start of the demo folder tells first that its draws are invented; Return is OK.
+    // The first start shows the file's first tip: these draws are not the demo's, so nothing says
+    // they are invented. Return is OK.
     EXPECT_EQ(Esegui("dump frmTip.lblTipText caption"), tips.substr(0, tips.find('\n') + 1));
-    EXPECT_NE(tips.substr(0, tips.find('\n')).find("sono inventate"), std::string::npos);
+    EXPECT_EQ(Esegui("dump frmTip.lblTipText caption").find("inventate"), std::string::npos);
     EXPECT_TRUE(tip->FindControl("cmdOk")->Default());
     EXPECT_EQ(Esegui("dump frmMain.lblUltimaEstrazione caption\ndump frmMain.cboGioco"),
               "n. 30 del 11/03/2023\nGioco del lotto\n");

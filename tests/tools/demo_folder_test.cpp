@@ -1,3 +1,4 @@
+#include "common/ArchivioDimostrativo.h"
 #include "quintara-demo/demo_folder.h"
 #include "support/testsupport.h"
 
@@ -85,10 +86,12 @@ TEST_F(DemoFolder, HoldsTheFolderTreeAndWholeRecords) {
     EXPECT_EQ(ReadFile(home_->path() / "Backup/Estrazioni.ind"), lottoBytes_);
     EXPECT_EQ(ReadFile(home_->path() / "Backup/anni.ind"), yearBytes_);
     EXPECT_EQ(ReadFile(home_->path() / "Backup/SuperEnalotto.ind"), superBytes_);
-    for (const char* folder : {"Archivi", "Backup"}) {
+    // Beside the archive, the mark that tells the program its draws are the demo's.
+    EXPECT_EQ(ReadFile(home_->path() / common::FileDimostrativo), common::SegnoDimostrativo(lotto_.front()));
+    for (const auto& [folder, files] : {std::pair{"Archivi", 4}, {"Backup", 3}}) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home_->path() / folder),
                                 std::filesystem::directory_iterator{}),
-                  3)
+                  files)
             << "no temporary file is left in " << folder;
     }
 }

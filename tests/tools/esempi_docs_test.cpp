@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 
 struct Blocco {
     std::string pagina;
-    int riga = 0;          // where the scenario block opens on the page
-    std::string scenario;  // its lines
-    std::string uscita;    // the output block under it; "" when the page shows none
+    int riga = 0;         // where the scenario block opens on the page
+    std::string scenario; // its lines
+    std::string uscita;   // the output block under it; "" when the page shows none
     bool conUscita = false;
 };
 
@@ -63,7 +63,8 @@ std::pair<std::string, int> Esegui(const std::string& scenario) {
     testsupport::TempDir dir;
     demo::WriteDemoFolder(dir / "demo-home", demo::kDefaultSeed);
     testsupport::WriteFile(dir / "scenario.txt", scenario);
-    std::string out = testsupport::OutputOf("cd '" + dir.path().string() + "' && '" QUINTARA_BINARY_DIR
+    std::string out = testsupport::OutputOf("cd '" + dir.path().string() +
+                                            "' && '" QUINTARA_BINARY_DIR
                                             "/tools/quintara-script/quintara-script' --home demo-home scenario.txt; "
                                             "echo \"exit $?\"");
     const auto fine = out.rfind("exit ");

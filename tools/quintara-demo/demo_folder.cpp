@@ -20,6 +20,8 @@
 // differs between library versions: the same seed must give the same folder everywhere.
 #include "quintara-demo/demo_folder.h"
 
+#include "common/ArchivioDimostrativo.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -541,6 +543,8 @@ void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
         WriteFileWhole(home / targets[i], files[i % 3]);
     }
+    // The mark that tells the program these draws are invented, tied to the archive just written.
+    WriteFileWhole(home / common::FileDimostrativo, common::SegnoDimostrativo(lotto.front()));
     std::error_code ec;
     if (!std::filesystem::exists(home / kPrizeTableFile, ec)) {
         WriteFileWhole(home / kPrizeTableFile, MakePrizeTable());

@@ -78,7 +78,8 @@ std::string TipsFile();
 inline constexpr const char* kFormazioniQuarnelFile = "Formule/FormazioniQuarnelNew.txt";
 std::string MakeFormazioniQuarnel();
 
-// Writes the whole folder, replacing any archive already there; the prize table, the tips, the ambi
+// Writes the whole folder, replacing any archive already there, with the mark that tells the
+// program its Lotto archive is the demo's (common/ArchivioDimostrativo.h); the prize table, the tips, the ambi
 // table and the orthogonal systems' table are written only when the folder has none, so a table the user edited stays. Throws std::runtime_error
 // naming the file when a folder or file cannot be written; every file is replaced whole or
 // left as it was.
