@@ -48,6 +48,15 @@ frmCapogiocoOrbelli::frmCapogiocoOrbelli() : ui::Form(FormName) {
     chkInserimentoManuale.Click = [this] {
         for (int i = 1; i <= 5; ++i) txtEstrazione[i].Locked = chkInserimentoManuale.Value() != ui::vbChecked;
     };
+    DTPickerA.Change = [this] {
+        if (dataDalCodice_) return;
+        dataScritta_ = true;
+        // A date the picker takes after the focus has left it is shown at once.
+        if (ActiveControl() != &DTPickerA) DataScritta();
+    };
+    DTPickerA.LostFocus = [this] {
+        if (dataScritta_) DataScritta();
+    };
     cmdPrecedente.Click = [this] { Sposta(-1); };
     cmdSuccessiva.Click = [this] { Sposta(1); };
     cmdUltima.Click = [this] { cmdUltima_Click(); };
@@ -58,7 +67,9 @@ frmCapogiocoOrbelli::frmCapogiocoOrbelli() : ui::Form(FormName) {
 }
 
 void frmCapogiocoOrbelli::Form_Load() {
+    dataDalCodice_ = true;
     CaricaFinestraRuotaSingola(*this, cmdCalcola);
+    dataDalCodice_ = false;
     cboCicli.SetListIndex(1);
     cboColpi.SetListIndex(2);
     if (const auto n = EstrazioneDelPicker(DTPickerA)) MostraEstrattiRuota(*n);
@@ -78,6 +89,17 @@ void frmCapogiocoOrbelli::MostraEstrattiRuota(std::int32_t n) {
     for (int k = 1; k <= 5; ++k) txtEstrazione[k].SetText(std::to_string(numeri[static_cast<std::size_t>(k - 1)]));
 }
 
+void frmCapogiocoOrbelli::DataScritta() {
+    dataScritta_ = false;
+    if (const auto n = EstrazioneDelGiorno(DTPickerA.Value())) {
+        MostraEstrattiRuota(*n);
+    } else if (chkInserimentoManuale.Value() != ui::vbChecked) {
+        // A day outside the archive has no numbers; the run says why.
+        for (int k = 1; k <= 5; ++k) txtEstrazione[k].SetText("");
+    }
+    PulisciListe();
+}
+
 void frmCapogiocoOrbelli::PulisciListe() {
     for (int i = 1; i <= 5; ++i) ListView[i].Clear();
     for (auto& r : righe_) r.clear();
@@ -85,7 +107,10 @@ void frmCapogiocoOrbelli::PulisciListe() {
 }
 
 void frmCapogiocoOrbelli::Sposta(int verso) {
-    if (!SpostaDataEstrazione(DTPickerA, verso)) return;
+    dataDalCodice_ = true;
+    const bool spostata = SpostaDataEstrazione(DTPickerA, verso);
+    dataDalCodice_ = false;
+    if (!spostata) return;
     if (const auto n = EstrazioneDelPicker(DTPickerA)) MostraEstrattiRuota(*n);
     PulisciListe();
 }
@@ -94,7 +119,9 @@ void frmCapogiocoOrbelli::cmdUltima_Click() {
     const std::int32_t ultima = common::ctx().NumeroEstrazioni;
     const auto n = EstrazioneDelPicker(DTPickerA);
     if (!n || *n == ultima) return;
+    dataDalCodice_ = true;
     DTPickerA.SetValue(common::SerialeEstrazione(ultima));
+    dataDalCodice_ = false;
     MostraEstrattiRuota(ultima);
     PulisciListe();
 }

@@ -59,6 +59,12 @@ private:
     void Form_Load();
     void chkRuota_Click(int Index);
     void MostraEstrattiRuota(std::int32_t n);
+    // A date the user typed or picked, once the picker is left: its draw's numbers and empty
+    // lists, as the arrows give them, so the boxes never show another draw's numbers beside
+    // the date the run measures them at.
+    void DataScritta();
+    bool dataScritta_ = false; // the user changed the date and has not left the picker yet
+    bool dataDalCodice_ = false; // the window itself moves the date
     void PulisciListe();
     void Sposta(int verso);
     void cmdUltima_Click();

@@ -117,6 +117,53 @@ TEST_F(CapogiocoFinestra, ListsWarningsAndCounts) {
     EXPECT_EQ(f().txtEstrazione[1].Text(), "1");
 }
 
+// A date typed into the picker shows its draw's numbers once the picker is left, as the
+// arrows do, and empties the lists: the run then measures the numbers the window shows.
+TEST_F(CapogiocoFinestra, ATypedDateShowsItsDrawsNumbersWhenThePickerIsLeft) {
+    Apri();
+    const auto numeri = [&] {
+        std::string s;
+        for (int i = 1; i <= 5; ++i) s += (i > 1 ? " " : "") + f().txtEstrazione[i].Text();
+        return s;
+    };
+    struct Caso {
+        const char* data;
+        const char* via; // how the user leaves the picker
+        const char* attesi;
+    } casi[] = {
+        {"14/01/2021", "click frmCapogiocoOrbelli.cboColpi", "1 2 3 4 5"},
+        {"13/01/2021", "leave frmCapogiocoOrbelli.DTPickerA", "7 1 2 3 4"}, // between two draws: the one before
+        {"05/01/2021", "click frmCapogiocoOrbelli.chkInserimentoManuale", "7 1 2 3 4"}, // the first draw
+        {"01/01/2021", "click frmCapogiocoOrbelli.cboCicli", "    "}, // before the archive: no draw, no numbers
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.data);
+        Esegui("set frmCapogiocoOrbelli.chkInserimentoManuale 0\nclick frmCapogiocoOrbelli.cmdUltima\n"
+               "click frmCapogiocoOrbelli.cmdCalcola\n");
+        ASSERT_EQ(numeri(), "7 8 9 10 11");
+        ASSERT_GT(f().ListView[1].Count(), 0);
+        Esegui(std::string("set frmCapogiocoOrbelli.DTPickerA ") + c.data + "\n" + c.via + "\n");
+        EXPECT_EQ(numeri(), c.attesi);
+        EXPECT_EQ(f().ListView[1].Count(), 0);
+    }
+    // Typed numbers stay, the lists go, as with the arrows.
+    Esegui("set frmCapogiocoOrbelli.chkInserimentoManuale 1\nset frmCapogiocoOrbelli.txtEstrazione(1) 3\n"
+           "set frmCapogiocoOrbelli.DTPickerA 19/01/2021\nclick frmCapogiocoOrbelli.cmdCalcola\n"
+           "set frmCapogiocoOrbelli.DTPickerA 14/01/2021\nleave frmCapogiocoOrbelli.DTPickerA\n");
+    EXPECT_EQ(f().txtEstrazione[1].Text(), "3");
+    EXPECT_EQ(f().ListView[1].Count(), 0);
+
+    // Return right after the date: the run measures the new draw's numbers before it.
+    Esegui("set frmCapogiocoOrbelli.chkInserimentoManuale 0\nclick frmCapogiocoOrbelli.cmdUltima\n");
+    const std::size_t prima = Messaggi().size();
+    Esegui("set frmCapogiocoOrbelli.DTPickerA 14/01/2021\nkey frmCapogiocoOrbelli Enter\n");
+    EXPECT_EQ(numeri(), "1 2 3 4 5");
+    const auto m = Messaggi();
+    ASSERT_GT(m.size(), prima);
+    EXPECT_EQ(m[prima], "Attenzione: il numero 1 non ha raggiunto il limite impostato di 5!");
+    EXPECT_EQ(vb::Trim(f().Mostrati().Titoli[1]), "Estrazione del 14/01/2021 ruota di Bari");
+}
+
 TEST_F(CapogiocoFinestra, PrintoutAndReport) {
     Apri();
     // Before a calculation there is nothing to print: no dialog, no sheet.
