@@ -108,4 +108,56 @@ TEST(EsempiDocsGuida, F1ThroughTheRunnerFindsTheInstalledHelp) {
     EXPECT_EQ(out.find("non è disponibile"), std::string::npos) << out;
 }
 
+// The update guide's SuperEnalotto example as it stands: its history line, converted by its
+// command line (the binaries of this build standing for build/release), gives the draw whose
+// fields the page names, after empty draws that put 04/01/1947 on record 3966.
+TEST(EsempiDocsAggiornamento, TheSuperEnalottoHistoryLineConvertsAsThePageReadsIt) {
+    std::istringstream pagina(testsupport::ReadFile(fs::path(QUINTARA_SOURCE_DIR) / "docs/update-file.md"));
+    std::vector<std::string> blocchi; // the indented lines of the section, one block after another
+    bool sezione = false, rientrato = false;
+    for (std::string riga; std::getline(pagina, riga);) {
+        if (riga.rfind("## ", 0) == 0) sezione = riga == "## Loading real SuperEnalotto draws";
+        const bool qui = sezione && riga.rfind("    ", 0) == 0;
+        if (qui && !rientrato) blocchi.emplace_back();
+        if (qui) blocchi.back() += riga.substr(4) + "\n";
+        rientrato = qui;
+    }
+    ASSERT_GE(blocchi.size(), 2u) << "the section shows a history line and the command that converts it";
+    const std::string storico = blocchi[0];
+    std::string comando = blocchi[1].substr(0, blocchi[1].find('\n'));
+    ASSERT_EQ(comando.rfind("build/release/", 0), 0u) << comando;
+    comando = "'" QUINTARA_BINARY_DIR "/" + comando.substr(14, comando.find(' ') - 14) + "'" +
+              comando.substr(comando.find(' '));
+    std::istringstream parole(comando);
+    std::string file;
+    for (std::string p; parole >> p;)
+        if (p.size() > 4 && p.substr(p.size() - 4) == ".csv") file = p;
+    ASSERT_FALSE(file.empty()) << comando;
+
+    testsupport::TempDir dir;
+    demo::WriteDemoFolder(dir / "demo-home", demo::kDefaultSeed);
+    testsupport::WriteFile(dir / file, storico);
+    const std::string out =
+        testsupport::OutputOf("cd '" + dir.path().string() + "' && " + comando + " 2>&1; echo \"exit $?\"");
+    ASSERT_NE(out.find("exit 0"), std::string::npos) << out;
+
+    // Six numbers, jolly, superstar, the draw's number within its year, day, month and year.
+    std::vector<int> campi;
+    std::istringstream riga(storico);
+    for (std::string c; std::getline(riga, c, ',');) campi.push_back(std::stoi(c));
+    ASSERT_EQ(campi.size(), 12u) << storico;
+    const std::string archivio = testsupport::ReadFile(dir / "demo-home/Archivi/SuperEnalotto.ind");
+    ASSERT_GE(archivio.size(), 3966u * 20u);
+    const std::string ultima = archivio.substr(archivio.size() - 20);
+    char data[9];
+    std::snprintf(data, sizeof data, "%02d%02d%04d", campi[9], campi[10], campi[11]);
+    EXPECT_EQ(static_cast<unsigned char>(ultima[0]), campi[8]) << "the draw's number within its year";
+    EXPECT_EQ(ultima.substr(1, 8), data);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(static_cast<unsigned char>(ultima[static_cast<std::size_t>(9 + i)]),
+                  campi[static_cast<std::size_t>(i)])
+            << "field " << i + 1 << " (six numbers, jolly, superstar)";
+    EXPECT_EQ(archivio.substr(3965 * 20 + 1, 8), "04011947");
+}
+
 } // namespace
