@@ -174,11 +174,11 @@ int CopiaDataScrittura(const std::filesystem::path& da, const std::filesystem::p
     return ::utimensat(AT_FDCWD, a.c_str(), tempi, AT_SYMLINK_NOFOLLOW);
 }
 
-int SvuotaFile(const std::filesystem::path& file) {
+int SvuotaFile(const std::filesystem::path& file, std::string_view resta) {
     if (Guasto(OperazioneDisco::Svuota, file)) return -1;
     const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = ScriviTutto(fd, resta) && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok ? 0 : -1;
 }
 

@@ -93,9 +93,9 @@ bool EsisteSulDisco(const std::filesystem::path& p);
 int RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a);
 int CollegaFile(const std::filesystem::path& esistente, const std::filesystem::path& nuovo);
 int RimuoviFile(const std::filesystem::path& file);
-// Empties a file in place (never through a link): the last resort for a journal that can be
-// neither removed nor replaced.
-int SvuotaFile(const std::filesystem::path& file);
+// Empties a file in place (never through a link), leaving it only resta: the last resort for a
+// journal that can be neither removed nor replaced.
+int SvuotaFile(const std::filesystem::path& file, std::string_view resta = {});
 // Gives the file a the time of last write of the file da, as a copy that stands for it keeps it.
 int CopiaDataScrittura(const std::filesystem::path& da, const std::filesystem::path& a);
 // Test hook: asked before each of those calls (the file named is the rename's or the link's

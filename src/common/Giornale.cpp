@@ -323,8 +323,10 @@ bool MettiAlPosto(const std::filesystem::path& cartella, const std::vector<Voce>
 // spare the files saved since.
 bool Chiudi(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
     RimuoviCopie(giornale.parent_path(), voci);
-    // Emptied in place as a last resort: a journal cut short reads as none.
-    const bool chiuso = RimuoviSeEsiste(giornale) || ScriviGiornale(giornale, 'P', voci) || SvuotaFile(giornale) == 0;
+    // As a last resort rewritten in place as a journal of no change: one emptied or cut short is
+    // never taken for a closed one, but kept and told (CompletaGiornale).
+    const bool chiuso = RimuoviSeEsiste(giornale) || ScriviGiornale(giornale, 'P', voci) ||
+                        SvuotaFile(giornale, Testo('P', {})) == 0;
     SincronizzaCartellaDi(giornale);
     SegnaPasso("giornale-chiuso");
     return chiuso;
@@ -436,6 +438,55 @@ std::string GiornaleFuori(const std::filesystem::path& giornale) {
                             ", raggiunta attraverso un collegamento)"
                       : std::string(" si trova fuori dalle cartelle del programma")) +
            ": non è stato eseguito e nessun file è stato toccato.\r\nEliminarlo se non è stato lasciato da Quintara.";
+}
+
+// The names a journal that does not read is kept under beside it: "Giornale.dat.illeggibile", then
+// numbered, never over another.
+constexpr std::string_view SuffissoConservato = ".illeggibile";
+
+std::filesystem::path NomeConservato(const std::filesystem::path& giornale) {
+    const std::string base = giornale.filename().string() + std::string(SuffissoConservato);
+    std::filesystem::path p = giornale.parent_path() / base;
+    for (int n = 2; EsisteSulDisco(p); ++n) p = giornale.parent_path() / (base + "-" + std::to_string(n));
+    return p;
+}
+
+// A journal kept so in the folder (a file, not a link), empty when none.
+std::filesystem::path GiornaleConservato(const std::filesystem::path& cartella) {
+    const std::string base = std::string(NomeGiornale) + std::string(SuffissoConservato);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(cartella, ec), fine;
+    for (; !ec && it != fine; it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        std::error_code ecFile;
+        if (nome.starts_with(base) && it->is_regular_file(ecFile) && !it->is_symlink(ecFile)) return it->path();
+    }
+    return {};
+}
+
+constexpr const char* NienteToccato =
+    "nessun file della cartella è stato toccato, né i file temporanei che il giornale potrebbe nominare";
+
+std::string MessaggioIlleggibile(const std::filesystem::path& giornale, const std::filesystem::path& conservato) {
+    return "Il giornale delle scritture " + giornale.string() +
+           " non si legge: è vuoto, tagliato o non è un giornale di Quintara. Un'operazione interrotta (come il "
+           "ripristino delle impostazioni iniziali) potrebbe essere rimasta a metà: il giornale " +
+           (conservato == giornale ? std::string("è rimasto al suo posto")
+                                   : "è stato conservato come " + conservato.string()) +
+           ", e " + NienteToccato + ".\r\nControllare gli archivi e le impostazioni, quindi eliminare " +
+           conservato.string() + ".";
+}
+
+std::string MessaggioNonLetto(const std::filesystem::path& giornale) {
+    return "Impossibile leggere il giornale delle scritture " + giornale.string() + ": è rimasto al suo posto, e " +
+           NienteToccato + ".\r\nControllare il disco, quindi riavviare il programma.";
+}
+
+std::string MessaggioConservato(const std::filesystem::path& conservato) {
+    return "Nella cartella " + conservato.parent_path().string() + " resta il giornale delle scritture non leggibile " +
+           conservato.string() +
+           ": finché c'è, i file temporanei della cartella non vengono eliminati all'avvio.\r\nEliminarlo dopo aver "
+           "controllato gli archivi e le impostazioni.";
 }
 
 std::string MessaggioNomeOccupato(const std::filesystem::path& giornale) {
@@ -570,11 +621,22 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
         if (rifiuto) *rifiuto = fuori;
         return false;
     }
-    if (!LeggiFileIntero(giornale, testo)) return false;
+    if (!LeggiFileIntero(giornale, testo)) {
+        if (rifiuto) *rifiuto = MessaggioNonLetto(giornale);
+        return false;
+    }
     Contenuto c;
-    // Only a whole journal is ever renamed into place: one that does not read is no
-    // journal of ours, and names nothing to touch.
-    if (!Leggi(testo, c)) return RimuoviSeEsiste(giornale);
+    // Only a whole journal is ever renamed into place: one that does not read names nothing we
+    // may carry out. Yet it may be one of ours damaged after its confirmation (emptied, cut, its
+    // line ends changed), whose temporaries hold the rest of a change half made: it is kept under
+    // a name of its own and told, and nothing it may name is touched (nor swept, SistemaCartelle).
+    if (!Leggi(testo, c)) {
+        const std::filesystem::path conservato = NomeConservato(giornale);
+        const bool spostato = Rinomina(giornale, conservato);
+        if (spostato) SincronizzaCartellaDi(giornale);
+        if (rifiuto) *rifiuto = MessaggioIlleggibile(giornale, spostato ? conservato : giornale);
+        return false;
+    }
     for (const Voce& v : c.voci) {
         const std::string esterna = VoceEsterna(giornale.parent_path(), v);
         if (esterna.empty()) continue;
@@ -620,8 +682,16 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
     Lasciati().clear();
     Rifiutati().clear();
     ImpostaNotaTemporanei({}, {});
-    const bool radice = CompletaGiornale(programma / NomeGiornale, &rifiuto);
+    bool radice = CompletaGiornale(programma / NomeGiornale, &rifiuto);
     if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
+    // A journal kept because it did not read may name temporaries anywhere below its folder: while
+    // it is there, they stay.
+    const auto conservato = [&rifiuti](const std::filesystem::path& cartella) {
+        const std::filesystem::path c = GiornaleConservato(cartella);
+        if (!c.empty()) rifiuti.push_back(MessaggioConservato(c));
+        return !c.empty();
+    };
+    if (radice && conservato(programma)) radice = false;
     // The program folder's journal is itself written through a temporary beside it.
     if (radice) RimuoviTemporaneiRimasti(programma);
     std::vector<std::filesystem::path> spazzate{programma};
@@ -634,8 +704,9 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
         }
         spazzate.push_back(cartella);
         rifiuto.clear();
-        const bool sistemata = CompletaGiornale(cartella / NomeGiornale, &rifiuto);
+        bool sistemata = CompletaGiornale(cartella / NomeGiornale, &rifiuto);
         if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
+        if (sistemata && conservato(cartella)) sistemata = false;
         if (radice && sistemata) RimuoviTemporaneiRimasti(cartella);
     }
     // Then those a crash left beside files elsewhere, as noted; this run's are noted anew.

@@ -54,7 +54,11 @@ private:
 
 // Completes or undoes what a journal left by a crash names, then removes it. Run at
 // start-up before the leftover temporaries are swept, and before every journalled write.
-// False when a journal was there but some change could not be completed (it stays). A
+// False when a journal was there but some change could not be completed (it stays). One that
+// can't be read, or does not read as a journal (emptied, cut short, its line ends changed, a line
+// added, another file), may be ours damaged halfway through a change: nothing it may name is
+// touched, it is kept beside itself as "Giornale.dat.illeggibile" (numbered when that is taken),
+// the answer is false and rifiuto says so. A
 // journal naming a file outside its folder is refused whole: nothing is touched, it
 // stays, and rifiuto (when given) receives the message that says so. So is a journal of ours in a
 // folder the start did not settle (common::CartellaSpazzata: a folder of the program that is a
@@ -75,8 +79,10 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
 // this run. A folder that is a link, or has one on its way below the program folder, is none of
 // the program's: nothing there is settled, swept or written through the link (the temporaries
 // written there are noted instead), and a journal of ours found there is told; the folders it
-// settles are the only ones where a journal is carried out for the rest of the run. The messages of
-// the journals refused, left alone or not closed, and of the removals they could not decide.
+// settles are the only ones where a journal is carried out for the rest of the run. A folder holding
+// a journal kept because it did not read (CompletaGiornale) is not swept while it is there (the
+// program folder's: none is), and that is told at each start. The messages of the journals
+// refused, left alone, kept or not closed, and of the removals they could not decide.
 std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
                                          const std::vector<std::filesystem::path>& cartelle);
 

@@ -312,13 +312,21 @@ TEST_F(Giornale, ARemovalWhoseRecordCannotTellEndsWithItsChange) {
     EXPECT_FALSE(std::filesystem::exists(giornale));
 }
 
-TEST_F(Giornale, AJournalThatDoesNotReadNamesNothing) {
-    const auto prima = Contenuto(dir.path());
+// A journal that does not read carries out nothing and removes nothing: it is kept beside itself
+// under a name of its own, never over an earlier one, and the answer says so.
+TEST_F(Giornale, AJournalThatDoesNotReadNamesNothingAndIsKept) {
+    auto atteso = Contenuto(dir.path());
+    std::string conservato = "Giornale.dat.illeggibile";
+    int n = 1;
     for (const std::string testo :
          {"", "Quintara giornale 1\nC\nS\n999:x\n", "Quintara giornale 1\nX\n", "Quintara giornale 1\nC\nR\n0:\n"}) {
         WriteFile(giornale, testo);
-        EXPECT_TRUE(common::CompletaGiornale(giornale));
-        EXPECT_EQ(Contenuto(dir.path()), prima) << testo;
+        std::string rifiuto;
+        EXPECT_FALSE(common::CompletaGiornale(giornale, &rifiuto)) << testo;
+        EXPECT_NE(rifiuto.find("è stato conservato come " + (dir / conservato).string()), std::string::npos) << rifiuto;
+        atteso[conservato] = testo;
+        EXPECT_EQ(Contenuto(dir.path()), atteso) << testo;
+        conservato = "Giornale.dat.illeggibile-" + std::to_string(++n);
     }
     EXPECT_TRUE(common::CompletaGiornale(giornale)) << "no journal, nothing to do";
 }
