@@ -5,6 +5,7 @@
 #include "common/Errore.h"
 #include "common/GestisciErrore.h"
 #include "ui/Constants.h"
+#include "ui/DataDigitata.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -13,12 +14,6 @@
 namespace common {
 
 namespace {
-
-// The hint speaks of the date as typed, not of any operating system's settings.
-const char* const MessaggioFormato =
-    "Inserire la data nel formato GG/MM/AAAA !\r"
-    "Se la data viene mostrata automaticamente con 2 sole cifre dell'anno,\r"
-    "\xC3\xA8 necessario scriverla per intero nel formato <gg/MM/aaaa>";
 
 void Rifiuta(std::string_view messaggio) { ui::MsgBox(std::string(messaggio), ui::vbExclamation); }
 
@@ -49,7 +44,7 @@ bool ControllaData(std::string_view data, std::int32_t inferiore, std::int32_t s
                                      std::string(data.substr(6)),
                                  ignorato));
     if (!valida) {
-        Rifiuta(MessaggioFormato);
+        Rifiuta(ui::MessaggioFormatoData);
         return false;
     }
     double giorno = vb::Val(data.substr(0, 2)), mese = vb::Val(data.substr(3, 2)), anno = vb::Val(data.substr(6, 4));
@@ -58,7 +53,7 @@ bool ControllaData(std::string_view data, std::int32_t inferiore, std::int32_t s
     bool errata = (vb::Fix(anno / 4) * 4 != anno && mese == 2 && giorno > 28) || (lungo && giorno > 31) ||
                   (corto && giorno > 30) || (mese == 2 && giorno > 29) || mese > 12;
     if (errata || !vb::ParseData(data, serial)) {
-        Rifiuta("Data errata !");
+        Rifiuta(ui::MessaggioDataErrata);
         return false;
     }
     if (serial < inferiore) {

@@ -68,9 +68,10 @@ protected:
     virtual bool InsertKey(int keyAscii) { (void)keyAscii; return false; }
     // After the control took the focus from the user (text boxes select as told).
     virtual void AfterFocus() {}
-    // What the user typed and the widget holds unconfirmed (a date typed digit by digit) goes
-    // into the control, before Return goes on to the window's button.
-    virtual void CommitEdit() {}
+    // What the user typed and the control holds unconfirmed (a date typed digit by digit) goes
+    // into its value, before Return goes on to the window's button; false when it is refused,
+    // and the key ends there.
+    virtual bool CommitEdit() { return true; }
     // The kind answers a click of the mouse (button up inside) with the control's Click.
     virtual bool ClicksOnRelease() const { return false; }
     // Runs a user's action on the control, when it is still there, then lets the

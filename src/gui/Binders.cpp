@@ -1,5 +1,6 @@
 #include "gui/Binder.h"
 
+#include "gui/CampoData.h"
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
 #include "gui/QtCanvas.h"
@@ -21,7 +22,6 @@
 #include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -403,8 +403,12 @@ bool Binder::KeyPressed(QKeyEvent* event) {
     const int ascii = KeyAscii(*event);
     bool eaten = false;
     if (code == ui::vbKeyReturn) {
-        CommitEdit();
+        const bool confermato = CommitEdit();
         if (!control_) return true;
+        if (!confermato) {
+            window_.AfterUserAction();
+            return true;
+        }
     }
     AsUser([&] {
         if (code) {
@@ -1230,54 +1234,52 @@ private:
 
 class DateBinder : public Binder {
 public:
-    DateBinder(FormWindow& w, ui::DatePicker& c, QWidget* parent) : Binder(w, c), edit_(new QDateEdit(parent)) {
-        edit_->setCalendarPopup(true);
-        edit_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        // A date typed digit by digit goes to the control once it is whole (Return, the focus
-        // leaving): a half-typed one (a year of one digit) would be moved into the picker's
-        // range at once and the digits still to come would land in the wrong fields.
-        edit_->setKeyboardTracking(false);
-        // A click on the day, the month or the year selects it, so that the digits typed
-        // replace it as on the system's date picker instead of being refused beside it.
-        if (auto* line = edit_->findChild<QLineEdit*>()) {
-            line_ = line;
-            line->installEventFilter(this);
-        }
-        QObject::connect(edit_, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+    DateBinder(FormWindow& w, ui::DatePicker& c, QWidget* parent) : Binder(w, c), campo_(new CampoData(parent)) {
+        // Each key goes to the control, which reads the date typed whole; the line then shows
+        // what the control holds at once, so the next key is read against it.
+        campo_->digitato = [this](char key) {
+            bool preso = false;
+            Act([&](ui::Control& target) { preso = static_cast<ui::DatePicker&>(target).UserTypeKey(key); });
+            if (control_) Sync();
+            return preso;
+        };
+        campo_->scelta = [this](QDate date) {
             if (syncing_) return;
             std::string text = S(date.toString(QStringLiteral("dd/MM/yyyy")));
-            Act([&](ui::Control& target) { target.UserSet(text); });
+            Act([&](ui::Control& target) {
+                auto& picker = static_cast<ui::DatePicker&>(target);
+                // A date chosen in the calendar takes the place of one half typed.
+                picker.AbbandonaDigitato();
+                picker.UserSet(text);
+            });
             if (control_) Sync();
-        });
-        SetWidget(edit_);
+        };
+        campo_->abbandonato = [this] {
+            Act([](ui::Control& target) { static_cast<ui::DatePicker&>(target).AbbandonaDigitato(); });
+            if (control_) Sync();
+        };
+        SetWidget(campo_);
     }
 
 protected:
-    void CommitEdit() override { edit_->interpretText(); }
+    // Return confirms a date being typed before the window's button works on it; one refused
+    // ends the key there.
+    bool CommitEdit() override {
+        bool confermata = true;
+        AsUser([&] { confermata = static_cast<ui::DatePicker&>(*control_).ConfermaDigitato(); });
+        if (control_) Sync();
+        return confermata;
+    }
     void ApplyPalette() override {
-        SetRoles(edit_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
+        SetRoles(campo_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
     }
     void SyncState() override {
         auto& d = static_cast<ui::DatePicker&>(*control_);
-        edit_->setDateRange(DateOf(d.MinDate), DateOf(d.MaxDate));
-        if (edit_->date() != DateOf(d.Value())) edit_->setDate(DateOf(d.Value()));
+        campo_->Mostra(DateOf(d.Value()), DateOf(d.MinDate), DateOf(d.MaxDate), Q(d.Digitato()));
     }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == line_ && event->type() == QEvent::MouseButtonRelease) SelectSectionLater();
-        if (watched == line_) return false;
-        return Binder::eventFilter(watched, event);
-    }
-    void AfterFocus() override { SelectSectionLater(); }
 
 private:
-    // Once the click has put the cursor where it went.
-    void SelectSectionLater() {
-        QTimer::singleShot(0, edit_, [edit = QPointer<QDateEdit>(edit_)] {
-            if (edit && edit->hasFocus()) edit->setSelectedSection(edit->currentSection());
-        });
-    }
-    QDateEdit* edit_;
-    QPointer<QLineEdit> line_;
+    CampoData* campo_;
 };
 
 class UpDownBinder : public Binder {

@@ -285,9 +285,16 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         refused(c.UserFocus() && c.UserSet(Rest(w, 2)));
     } else if (cmd == "type") {
         Need(w, 3, "type WINDOW.CONTROL TEXT");
-        auto* t = dynamic_cast<ui::TextBox*>(&ResolveControl(w[1]));
-        if (!t) throw ScriptError("not a text box: " + w[1]);
-        refused(t->UserFocus() && t->UserType(Rest(w, 2)));
+        ui::Control& c = ResolveControl(w[1]);
+        if (auto* t = dynamic_cast<ui::TextBox*>(&c)) {
+            refused(t->UserFocus() && t->UserType(Rest(w, 2)));
+        } else if (auto* d = dynamic_cast<ui::DatePicker*>(&c)) {
+            // Key by key, as on the screen: a date whole goes in at its last figure, a part
+            // waits for the picker to be left.
+            refused(d->UserFocus() && d->UserType(Rest(w, 2)));
+        } else {
+            throw ScriptError("not a text box or a date picker: " + w[1]);
+        }
     } else if (cmd == "click") {
         Need(w, 2, "click WINDOW.CONTROL [ITEM]");
         ui::Control& c = ResolveControl(w[1]);

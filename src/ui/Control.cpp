@@ -116,6 +116,7 @@ void Control::SetFocus() {
     ++richieste;
     Control* old = form_->ActiveControl();
     if (old == this) return;
+    if (auto* data = dynamic_cast<DatePicker*>(old)) data->AbbandonaDigitato();
     // A control whose LostFocus is running is losing the focus already: a focus moved
     // again from inside that handler does not raise it a second time, which would recurse
     // without end.
@@ -154,6 +155,12 @@ bool PassaFuoco(Control& to) {
     Control* old = form.ActiveControl();
     if (old == &to) return true;
     HandlerFrame frame;
+    // A date typed in part or wrongly is refused as it is left, as a box's Validate refuses.
+    if (auto* data = dynamic_cast<DatePicker*>(old); data && !data->Digitato().empty()) {
+        if (!data->ConfermaDigitato()) return false;
+        // Its Change may have moved the focus itself, or closed the window.
+        if (!form.Loaded() || form.ActiveControl() == &to) return form.Loaded();
+    }
     if (auto* testo = dynamic_cast<TextBox*>(old); testo && testo->Validate) {
         int cancel = 0;
         testo->Raise(testo->Validate, cancel);
@@ -184,6 +191,7 @@ bool Control::AcceptsInput() const {
 bool Control::UserLeave() {
     if (!AcceptsInput()) return false;
     HandlerFrame frame;
+    if (auto* data = dynamic_cast<DatePicker*>(this); data && !data->ConfermaDigitato()) return false;
     if (auto* testo = dynamic_cast<TextBox*>(this); testo && testo->Validate) {
         int cancel = 0;
         Raise(testo->Validate, cancel);

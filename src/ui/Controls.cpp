@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 
 #include "ui/App.h"
+#include "ui/DataDigitata.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/Platform.h"
@@ -519,7 +520,72 @@ bool DatePicker::UserSet(const std::string& value) {
     return true;
 }
 
-std::vector<std::string> DatePicker::Dump() const { return {vb::FormatData(value_)}; }
+std::vector<std::string> DatePicker::Dump() const {
+    if (digitato_.empty()) return {vb::FormatData(value_)};
+    return {vb::FormatData(value_), "typing " + digitato_};
+}
+
+bool DatePicker::UserTypeKey(char key) {
+    if (!AcceptsInput()) return false;
+    const std::size_t campo = static_cast<std::size_t>(std::count(digitato_.begin(), digitato_.end(), '/'));
+    const std::size_t inizio = digitato_.rfind('/') == std::string::npos ? 0 : digitato_.rfind('/') + 1;
+    const std::size_t cifre = digitato_.size() - inizio;
+    if (key == 8) {
+        if (digitato_.empty()) return false;
+        if (digitato_.back() == '/') digitato_.pop_back();
+        if (!digitato_.empty()) digitato_.pop_back();
+    } else if (key >= '0' && key <= '9') {
+        if (campo == 2 && cifre >= 4) return false;
+        digitato_ += key;
+        if (campo < 2 && cifre + 1 == 2) digitato_ += '/';
+        if (campo == 2 && cifre + 1 == 4) return ConfermaDigitato();
+    } else if (SeparatoreData(key)) {
+        if (digitato_.empty() || campo == 2) return false;
+        // Just after the separator the second figure put there: typed by habit, it is that one.
+        if (cifre == 0) return true;
+        digitato_.insert(inizio, 1, '0');
+        digitato_ += '/';
+    } else {
+        return false;
+    }
+    Changed();
+    return true;
+}
+
+bool DatePicker::UserType(const std::string& text) {
+    if (!AcceptsInput()) return false;
+    HandlerFrame frame;
+    bool accettata = true;
+    for (char ch : text) {
+        int key = (unsigned char)ch;
+        if (Parent().KeyPreview()) Parent().Raise(Parent().KeyPress, key);
+        if (key != 0) Raise(KeyPress, key);
+        const bool confermando = key >= '0' && key <= '9' && std::count(digitato_.begin(), digitato_.end(), '/') == 2 &&
+                                 digitato_.size() - digitato_.rfind('/') == 4;
+        if (key != 0 && !UserTypeKey(char(key)) && confermando) accettata = false;
+    }
+    return accettata;
+}
+
+bool DatePicker::ConfermaDigitato() {
+    if (digitato_.empty()) return true;
+    const DataDigitata letta = LeggiDataDigitata(digitato_);
+    digitato_.clear();
+    Changed();
+    HandlerFrame frame;
+    if (!letta.valida) {
+        MsgBox(letta.messaggio, vbExclamation);
+        return false;
+    }
+    SetValue(std::max(MinDate, std::min(letta.serial, MaxDate)));
+    return true;
+}
+
+void DatePicker::AbbandonaDigitato() {
+    if (digitato_.empty()) return;
+    digitato_.clear();
+    Changed();
+}
 
 // --- Status bar ------------------------------------------------------------------------
 

@@ -268,8 +268,29 @@ public:
     std::string CustomFormat;
     bool UserSet(const std::string& value) override; // "dd/mm/yyyy"
     std::vector<std::string> Dump() const override;
+
+    // A date the user types goes in whole, from its first figure, whatever the picker showed:
+    // the figures and separators typed so far ("31/1" of 311), empty when none are.
+    const std::string& Digitato() const { return digitato_; }
+    // One key typed: a figure (a separator follows the day's and the month's second one by
+    // itself), a separator ending a day or month of one figure, or Backspace (8). The year's
+    // fourth figure confirms the date at once (ConfermaDigitato). False when the key is no
+    // part of a date there (a separator then chooses the next field on the screen), or
+    // completes one that is refused.
+    bool UserTypeKey(char key);
+    // Typing a text, each character through the picker's KeyPress first, as a user's keys;
+    // false when a date it completes is refused or the picker takes no input.
+    bool UserType(const std::string& text);
+    // The date typed goes in as the user wrote it (LeggiDataDigitata): held to MinDate and
+    // MaxDate, as the arrows hold it, then Change. One that is no date is refused with the
+    // program's message and the picker keeps its value; false then. Leaving the picker
+    // (PassaFuoco, UserLeave) and Return confirm it first.
+    bool ConfermaDigitato();
+    // The focus moved by code: what was typed is dropped.
+    void AbbandonaDigitato();
 private:
     std::int32_t value_ = 0;
+    std::string digitato_;
 };
 
 class StatusBar : public Control {

@@ -5,6 +5,7 @@
 #include "TestWindow.h"
 
 #include "gui/Binder.h"
+#include "gui/CampoData.h"
 #include "gui/Convert.h"
 #include "gui/Widgets.h"
 #include "ui/Tasti.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -159,7 +159,7 @@ TEST_F(Renderer, ChangesMadeByTheProgramShowInTheWidgets) {
     EXPECT_EQ(table->model()->index(2, 1).data().toString(), "3");
     EXPECT_EQ(table->model()->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_TRUE(table->isColumnHidden(2)) << "a column of width 0 is hidden";
-    EXPECT_EQ(Widget<QDateEdit>(f->dtpData)->date(), QDate(2000, 1, 1));
+    EXPECT_EQ(dynamic_cast<gui::CampoData*>(WidgetOf(f->dtpData))->text(), "01/01/2000");
     EXPECT_EQ(window->windowTitle(), "Prova 2");
     QMenu* file = window->MenuBar()->actions()[0]->menu();
     ASSERT_NE(file, nullptr);
@@ -319,7 +319,8 @@ TEST_F(Renderer, ADateTypedDigitByDigitAndReturnGiveThatDateToTheDefaultButton) 
     f->cmdCalcola.SetDefault(true);
     f->dtpData.LostFocus = [this] { f->log.push_back("LostFocus"); };
     f->cmdCalcola.Click = [this] { f->log.push_back("Click " + vb::FormatData(f->dtpData.Value())); };
-    auto* edit = Widget<QDateEdit>(f->dtpData);
+    auto* edit = dynamic_cast<gui::CampoData*>(WidgetOf(f->dtpData));
+    ASSERT_NE(edit, nullptr);
     for (const Caso& c : casi) {
         f->dtpData.Change = nullptr;
         f->dtpData.MinDate = c.minimo;
@@ -331,8 +332,7 @@ TEST_F(Renderer, ADateTypedDigitByDigitAndReturnGiveThatDateToTheDefaultButton) 
         Settle();
         f->log.clear();
         // A click on the day, as a user starts typing a date.
-        auto* riga = edit->findChild<QLineEdit*>();
-        ASSERT_NE(riga, nullptr);
+        auto* riga = edit;
         QTest::mouseClick(riga, Qt::LeftButton, {},
                           QPoint(riga->fontMetrics().horizontalAdvance("0") / 2 + 3, riga->height() / 2));
         Settle();
@@ -340,7 +340,7 @@ TEST_F(Renderer, ADateTypedDigitByDigitAndReturnGiveThatDateToTheDefaultButton) 
         QTest::keyClick(edit, Qt::Key_Return);
         Settle();
         EXPECT_EQ(f->log, c.log) << c.digitato;
-        EXPECT_EQ(edit->date(), c.mostrata) << c.digitato;
+        EXPECT_EQ(edit->Data(), c.mostrata) << c.digitato;
     }
     f->dtpData.Change = nullptr;
     f->dtpData.LostFocus = nullptr;

@@ -195,6 +195,60 @@ TEST_F(Runner, ClickSetAndTypeMoveTheFocusAsTheUsersClickDoes) {
         << "the refused value still keeps the focus";
 }
 
+// A date typed into a picker is read whole, key by key as on the screen: it goes in at its last
+// figure, held to the picker's range, whatever month the picker showed; one that is no date is
+// refused at once with the program's message, one typed in part as the picker is left, which
+// keeps its date and the focus (the click that tried does nothing).
+TEST_F(Runner, TypeReadsADateAsThePickerOnTheScreenDoes) {
+    Run("open frmSomma\n");
+    auto& f = dynamic_cast<frmSomma&>(*app().FindLoaded("frmSomma"));
+    DatePicker dtpFine{f, "dtpFine"};
+    dtpFine.MinDate = 1; // 31/12/1899
+    dtpFine.MaxDate = 44926; // 31/12/2022
+    std::string eventi;
+    dtpFine.Change = [&] { eventi += "Change " + vb::FormatData(dtpFine.Value()) + " "; };
+    dtpFine.LostFocus = [&] { eventi += "LostFocus "; };
+    f.cmdCalcola.Click = [&] { eventi += "Calcola "; };
+    struct Caso {
+        const char* digitato;
+        const char* eventi;
+        const char* data;
+        const char* messaggio; // the start of the message shown, or empty
+        const char* fuoco;
+    };
+    const Caso casi[] = {
+        {"31122020", "Change 31/12/2020 LostFocus Calcola ", "31/12/2020", "", "cmdCalcola"},
+        {"1/3/2020", "Change 01/03/2020 LostFocus Calcola ", "01/03/2020", "", "cmdCalcola"},
+        {"01.01.2030", "Change 31/12/2022 LostFocus Calcola ", "31/12/2022", "", "cmdCalcola"},
+        {"31062021", "LostFocus Calcola ", "15/06/2021", "Data errata !", "cmdCalcola"},
+        {"0503", "", "15/06/2021", "Inserire la data nel formato GG/MM/AAAA !", "dtpFine"},
+        {"050321", "", "15/06/2021", "Inserire la data nel formato GG/MM/AAAA !", "dtpFine"},
+    };
+    for (const Caso& c : casi) {
+        dtpFine.SetValue(44362); // 15/06/2021
+        Fuoco(f.cmdStop);
+        eventi.clear();
+        platform.ClearEvents();
+        Run(std::string("type frmSomma.dtpFine ") + c.digitato + "\nclick frmSomma.cmdCalcola\n");
+        EXPECT_EQ(eventi, c.eventi) << c.digitato;
+        EXPECT_EQ(vb::FormatData(dtpFine.Value()), c.data) << c.digitato;
+        EXPECT_TRUE(dtpFine.Digitato().empty()) << c.digitato;
+        const auto messaggi = platform.EventsOf("MsgBox");
+        if (*c.messaggio) {
+            ASSERT_EQ(messaggi.size(), 1u) << c.digitato;
+            EXPECT_EQ(messaggi[0].args.at(0).rfind(c.messaggio, 0), 0u) << messaggi[0].args.at(0);
+        } else {
+            EXPECT_TRUE(messaggi.empty()) << c.digitato;
+        }
+        ASSERT_NE(f.ActiveControl(), nullptr);
+        EXPECT_EQ(f.ActiveControl()->Name(), c.fuoco) << c.digitato;
+    }
+    // A date typed in part then finished goes in whole; leaving confirms it as a click does.
+    eventi.clear();
+    EXPECT_EQ(Run("type frmSomma.dtpFine 0503\ntype frmSomma.dtpFine 2021\nleave frmSomma.dtpFine\n"), "");
+    EXPECT_EQ(eventi, "Change 05/03/2021 LostFocus ");
+}
+
 // The clock stands at 12/12/2026 12:00 until a line sets it; advance moves it on.
 TEST_F(Runner, TheClockLine) {
     using namespace std::chrono;

@@ -14,6 +14,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "gui/Binder.h"
+#include "gui/CampoData.h"
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
 #include "gui/QtPlatform.h"
@@ -34,7 +35,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -328,7 +328,7 @@ public:
     void Check(const ui::Control& control, QWidget* w) {
         name_ = window_ + "." + S(w->objectName());
         if (auto* label = qobject_cast<QLabel*>(w)) return CheckLabel(*label);
-        if (auto* date = qobject_cast<QDateTimeEdit*>(w)) return CheckDate(*date);
+        if (auto* date = dynamic_cast<gui::CampoData*>(w)) return CheckDate(*date);
         if (auto* button = qobject_cast<QPushButton*>(w)) return CheckButton(control, *button);
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
             return CheckBox(control, *static_cast<QAbstractButton*>(w));
@@ -546,9 +546,8 @@ private:
 
     // A date picker shows a whole date, "dd/mm/yyyy", in the font it writes it in: not
     // "11/03/202" with the last figure under its drop-down button.
-    void CheckDate(const QDateTimeEdit& date) {
-        const QLineEdit* line = date.findChild<QLineEdit*>();
-        if (!line || !line->isVisible()) return;
+    void CheckDate(const gui::CampoData& date) {
+        const QLineEdit* line = &date;
         const QFontMetrics fm(line->font());
         const QString text = date.text();
         const int needed = std::max(fm.horizontalAdvance(text), fm.horizontalAdvance(QStringLiteral("00/00/0000")));
