@@ -11,7 +11,6 @@
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 
@@ -55,10 +54,10 @@ TEST_F(CapogiocoSchermo, ATypedDateShowsItsDrawsNumbersOnceThePickerIsLeft) {
     auto& f = ui::form<frmCapogiocoOrbelli>();
     f.Show(ui::vbModeless);
     AttendiEventi();
-    auto* data = qobject_cast<QDateEdit*>(Widget(f, f.DTPickerA));
-    ASSERT_NE(data, nullptr);
-    auto* riga = data->findChild<QLineEdit*>();
+    // The picker's line, where its date is typed.
+    auto* riga = qobject_cast<QLineEdit*>(Widget(f, f.DTPickerA));
     ASSERT_NE(riga, nullptr);
+    QWidget* data = riga;
     const std::int32_t ultima = common::ctx().NumeroEstrazioni;
     ASSERT_GT(ultima, 10);
     ASSERT_EQ(Numeri(f), Attesi(ultima, f.Ruota()));
@@ -83,7 +82,7 @@ TEST_F(CapogiocoSchermo, ATypedDateShowsItsDrawsNumbersOnceThePickerIsLeft) {
         AttendiEventi();
         std::string cifre = vb::FormatData(common::SerialeEstrazione(c.estrazione));
         cifre.erase(std::remove(cifre.begin(), cifre.end(), '/'), cifre.end());
-        QTest::keyClicks(data, QString::fromStdString(cifre));
+        QTest::keyClicks(riga, QString::fromStdString(cifre));
         AttendiEventi();
         c.lascia();
         AttendiEventi();
