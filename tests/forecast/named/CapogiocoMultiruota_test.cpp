@@ -142,21 +142,21 @@ TEST_F(CapogiocoFinestra, ATypedDateShowsItsDrawsNumbersWhenThePickerIsLeft) {
                "click frmCapogiocoOrbelli.cmdCalcola\n");
         ASSERT_EQ(numeri(), "7 8 9 10 11");
         ASSERT_GT(f().ListView[1].Count(), 0);
-        Esegui(std::string("set frmCapogiocoOrbelli.DTPickerA ") + c.data + "\n" + c.via + "\n");
+        Esegui(std::string("type frmCapogiocoOrbelli.DTPickerA ") + c.data + "\n" + c.via + "\n");
         EXPECT_EQ(numeri(), c.attesi);
         EXPECT_EQ(f().ListView[1].Count(), 0);
     }
     // Typed numbers stay, the lists go, as with the arrows.
     Esegui("set frmCapogiocoOrbelli.chkInserimentoManuale 1\nset frmCapogiocoOrbelli.txtEstrazione(1) 3\n"
            "set frmCapogiocoOrbelli.DTPickerA 19/01/2021\nclick frmCapogiocoOrbelli.cmdCalcola\n"
-           "set frmCapogiocoOrbelli.DTPickerA 14/01/2021\nleave frmCapogiocoOrbelli.DTPickerA\n");
+           "type frmCapogiocoOrbelli.DTPickerA 14012021\nleave frmCapogiocoOrbelli.DTPickerA\n");
     EXPECT_EQ(f().txtEstrazione[1].Text(), "3");
     EXPECT_EQ(f().ListView[1].Count(), 0);
 
     // Return right after the date: the run measures the new draw's numbers before it.
     Esegui("set frmCapogiocoOrbelli.chkInserimentoManuale 0\nclick frmCapogiocoOrbelli.cmdUltima\n");
     const std::size_t prima = Messaggi().size();
-    Esegui("set frmCapogiocoOrbelli.DTPickerA 14/01/2021\nkey frmCapogiocoOrbelli Enter\n");
+    Esegui("type frmCapogiocoOrbelli.DTPickerA 14012021\nkey frmCapogiocoOrbelli Enter\n");
     EXPECT_EQ(numeri(), "1 2 3 4 5");
     const auto m = Messaggi();
     ASSERT_GT(m.size(), prima);

@@ -68,6 +68,12 @@ TEST_F(CapogiocoSchermo, ATypedDateShowsItsDrawsNumbersOnceThePickerIsLeft) {
         std::function<void()> lascia;
     } casi[] = {
         {"Return", ultima - 3, [&] { QTest::keyClick(data, Qt::Key_Return); }},
+        {"one Tab", ultima - 5, [&] { QTest::keyClick(data, Qt::Key_Tab); }},
+        {"one click on another control", ultima - 7,
+         [&] {
+             QWidget* manuale = Widget(f, f.chkInserimentoManuale);
+             QTest::mouseClick(manuale, Qt::LeftButton, {}, manuale->rect().center());
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.via);
@@ -89,8 +95,9 @@ TEST_F(CapogiocoSchermo, ATypedDateShowsItsDrawsNumbersOnceThePickerIsLeft) {
         EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), vb::FormatData(common::SerialeEstrazione(c.estrazione)));
         EXPECT_EQ(Numeri(f), Attesi(c.estrazione, f.Ruota()));
         // Return then ran the calculation, on the new numbers (a refresh after it would have
-        // emptied its lists).
+        // emptied its lists); leaving otherwise empties them.
         EXPECT_EQ(f.ListView[1].Count() > 0, std::string(c.via) == "Return");
+        f.chkInserimentoManuale.SetValue(ui::vbUnchecked);
     }
 }
 
