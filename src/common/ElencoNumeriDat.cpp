@@ -13,10 +13,7 @@ bool ScriviElencoNumeri(std::string_view percorsoRelativo, const ElencoNumeriDat
     std::string testo = elenco.Ruote + "\r\n";
     for (const auto& d : elenco.Date) testo += d + "\r\n";
     for (int n : elenco.Numeri) testo += (n > 0 ? std::to_string(n) : std::string()) + "\r\n";
-    const auto destinazione = PercorsoFile(percorsoRelativo);
-    std::error_code ec;
-    std::filesystem::create_directories(destinazione.parent_path(), ec);
-    return ScriviFileAtomico(destinazione, testo);
+    return ScriviFileAtomico(PercorsoFile(percorsoRelativo), testo);
 }
 
 bool LeggiElencoNumeri(std::string_view percorsoRelativo, int righeData, ElencoNumeriDat& elenco) {

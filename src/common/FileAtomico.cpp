@@ -1,5 +1,6 @@
 #include "common/FileAtomico.h"
 
+#include "common/Context.h"
 #include "common/DimensioneFile.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -317,12 +319,45 @@ bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesy
     return ok;
 }
 
+bool CreaCartella(const std::filesystem::path& cartella) {
+    std::filesystem::path posto = cartella;
+    if (!posto.has_filename()) posto = posto.parent_path();
+    if (std::find(CartelleProgramma.begin(), CartelleProgramma.end(), posto.filename().string()) ==
+        CartelleProgramma.end())
+        return false;
+    // Below the program folder the way down is the program's own: no "..", and no link on it,
+    // could lead out of it.
+    const std::filesystem::path& programma = ctx().PercorsoApp;
+    const std::filesystem::path sotto = posto.lexically_relative(programma);
+    const bool dentro = !programma.empty() && !sotto.empty() && *sotto.begin() != "..";
+    for (const auto& parte : dentro ? sotto : posto)
+        if (parte == "..") return false;
+    if (dentro) {
+        std::filesystem::path passo = programma;
+        for (auto parte = sotto.begin(); std::next(parte) != sotto.end(); ++parte)
+            if (Tipo(passo /= *parte) != std::filesystem::file_type::directory) return false;
+    }
+    // Not followed: a link in its place, even one to a missing folder, is none of the program's.
+    if (Tipo(posto) == std::filesystem::file_type::not_found) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(posto.parent_path().empty() ? "." : posto.parent_path(), ec)) return false;
+        if (::mkdir(posto.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+    return Tipo(posto) == std::filesystem::file_type::directory;
+}
+
+void CreaCartellaDi(const std::filesystem::path& file) {
+    const std::filesystem::path cartella = file.parent_path();
+    if (cartella.lexically_normal().filename() != "Archivi") CreaCartella(cartella);
+}
+
 bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes) {
     return ScriviFileAtomicoAPezzi(target, [bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
 }
 
 bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
                              const std::function<bool(const ScriviPezzo&)>& produci) {
+    CreaCartellaDi(target);
     // Hidden and named after the target, so that a leftover is told apart from the
     // user's own files by its name alone. A name taken already is drawn again.
     std::filesystem::path temporaneo = PercorsoTemporaneo(target);

@@ -2,6 +2,7 @@
 // Whole-file writes that never leave half a file behind: the bytes go to a
 // temporary file beside the target, are flushed to disk, and only then is the
 // temporary renamed over the target.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,24 @@ bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view byt
 using ScriviPezzo = std::function<bool(std::string_view)>;
 bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
                               const std::function<bool(const ScriviPezzo&)>& produci);
+
+// The folders the program keeps its files in, inside the program folder: the start settles and
+// sweeps each, and the first write into one that is missing makes it, so that a folder started
+// from nothing but its archives saves its first bet.
+inline constexpr std::array<std::string_view, 11> CartelleProgramma{"Archivi",   "Giocate", "Datiutente",    "Dati",
+                                                                    "IniFile",   "Tabelle", "Formule",       "Sistemi",
+                                                                    "Lunghette", "Test",    "Archivi export"};
+// Makes cartella, one of those folders, when nothing is in its place and the folder holding it is
+// there; true when it is now a folder. Never through a link or "..": a link in its place (one to a
+// missing folder too), a file, or a ".." on its way below the program folder makes nothing, and
+// neither does a name that is none of the program's folders (a folder the user named in a save
+// dialog stays the user's to make).
+bool CreaCartella(const std::filesystem::path& cartella);
+// What the writes below and the journal's (common/Giornale.h) do for each file they write: its
+// folder is made as above, unless it is "Archivi". The archives there were opened by this run, so
+// their folder gone missing is no folder to start again: only the reset and the converter, which
+// write whole archives, make it (by CreaCartella).
+void CreaCartellaDi(const std::filesystem::path& file);
 
 // The steps of those writes, for writes that put several files in place together
 // (common/Giornale.h). A fresh hidden name beside the target for its temporary, of the

@@ -123,8 +123,6 @@ bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe) {
         std::filesystem::remove(file, ec);
         return !ec;
     }
-    // The folder of the user's files may not be there yet.
-    std::filesystem::create_directories(file.parent_path(), ec);
     std::string bytes;
     bytes.reserve(righe.size() * sizeof(RecordFormazionePersonale));
     for (const RigaFormazione& r : righe) {

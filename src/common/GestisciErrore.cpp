@@ -1,6 +1,7 @@
 #include "common/GestisciErrore.h"
 
 #include "common/Context.h"
+#include "common/FileAtomico.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -73,7 +74,9 @@ std::int16_t GestisciErrore(const Errore& err, std::string_view luogo, std::int3
     // The message has been shown; a log that can't be written (a missing folder, a
     // read-only file) must not raise a second error from inside the reporter.
     try {
-        std::ofstream log(PercorsoFile("\\IniFile\\Errori.log"), std::ios::binary | std::ios::app);
+        const std::filesystem::path file = PercorsoFile("\\IniFile\\Errori.log");
+        CreaCartellaDi(file);
+        std::ofstream log(file, std::ios::binary | std::ios::app);
         if (log) log << linea << "\r\n";
     } catch (...) {
     }

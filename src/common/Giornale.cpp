@@ -571,6 +571,9 @@ bool ScritturaGiornale::Esegui() {
         if (std::filesystem::is_directory(std::filesystem::symlink_status(cartella / v.file, ec))) return false;
         if (!VoceEsterna(cartella, v).empty()) return false;
     }
+    CreaCartellaDi(giornale_);
+    for (const Cambio& c : cambi_)
+        if (!c.temporaneo.empty()) CreaCartellaDi(cartella / c.file);
     if (!ScriviGiornale(giornale_, 'P', voci)) return false;
     SegnaPasso("giornale-aperto");
     for (std::size_t i = 0; i < cambi_.size(); ++i) {

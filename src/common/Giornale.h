@@ -23,8 +23,9 @@ inline constexpr const char* NomeGiornale = "Giornale.dat";
 // there, can touch nothing outside the folder it lies in.
 class ScritturaGiornale {
 public:
-    // giornale: the journal file; its folder must exist, and every file named below must
-    // lie inside it (else Esegui refuses, touching nothing).
+    // giornale: the journal file; every file named below must lie inside its folder (else Esegui
+    // refuses, touching nothing). A missing folder of the program's, the journal's or a file's,
+    // is made (common::CreaCartellaDi); any other folder must exist.
     explicit ScritturaGiornale(std::filesystem::path giornale) : giornale_(std::move(giornale)) {}
 
     // The file will hold exactly these bytes.

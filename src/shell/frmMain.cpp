@@ -216,8 +216,7 @@ void frmMain::Avvio() {
     Passo(2);
     c.PercorsoApp = common::PercorsoAppPredefinito();
     // Settings are kept from the very first run: their folder must exist.
-    std::error_code ec;
-    std::filesystem::create_directories(common::PercorsoFile("\\IniFile"), ec);
+    common::CreaCartella(common::PercorsoFile("\\IniFile"));
     c.IniApp.FileName(common::PercorsoFile("\\IniFile\\Quintara11.ini").string());
     Passo(3);
     Passo(4);
@@ -229,9 +228,7 @@ void frmMain::Avvio() {
     // the temporaries it names are still there; then, nothing having been written yet in
     // this run, every temporary left beside a file is a leftover.
     std::vector<std::filesystem::path> cartelle;
-    for (const char* cartella : {"\\Archivi", "\\Giocate", "\\Datiutente", "\\Dati", "\\IniFile", "\\Tabelle",
-                                 "\\Formule", "\\Sistemi", "\\Lunghette", "\\Test", "\\Archivi export"})
-        cartelle.push_back(common::PercorsoFile(cartella));
+    for (const std::string_view cartella : common::CartelleProgramma) cartelle.push_back(c.PercorsoApp / cartella);
     for (const std::string& rifiuto : common::SistemaCartelle(c.PercorsoApp, cartelle))
         ui::MsgBox(rifiuto, ui::vbExclamation, "Errore");
     Passo(6);

@@ -114,8 +114,7 @@ void frmMain::RipristinoImpostazioni() {
         // is completed at the next start, never left with some archives restored. A
         // missing archive folder is made again: the reset is what a start without
         // archives offers.
-        std::error_code ecArchivi;
-        std::filesystem::create_directories(common::PercorsoFile("\\Archivi"), ecArchivi);
+        common::CreaCartella(common::PercorsoFile("\\Archivi"));
         common::ScritturaGiornale scrittura(common::GiornaleProgramma());
         for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"}) {
             std::filesystem::path copia = common::PercorsoFile(std::string("\\Backup\\") + nome);

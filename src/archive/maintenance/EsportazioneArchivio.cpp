@@ -68,10 +68,8 @@ void EsportazioneArchivio::cmdEsporta_Click() {
         if (nome.empty()) return;
         destinazione = nome;
     } else {
+        // Its folder is made on first use by the write: a new installation has none.
         destinazione = DestinazioneLotto();
-        // The folder is made on first use: a new installation has none.
-        std::error_code ec;
-        std::filesystem::create_directories(destinazione.parent_path(), ec);
     }
     cmdEsporta.SetEnabled(false);
     cmdEsci.SetEnabled(false);

@@ -21,8 +21,6 @@ frmConversioni::frmConversioni() : ui::Form(FormName) {
 
 std::string frmConversioni::Scrivi(const std::vector<std::pair<const char*, std::string>>& file) {
     ScritturaArchivi occupato;
-    std::error_code ec;
-    std::filesystem::create_directories(common::PercorsoFile("\\Test"), ec);
     // Each file is written whole and afresh: a second run gives the same files. The three
     // make one archive, so they change together, whatever stops the program halfway.
     const std::filesystem::path giornale = common::PercorsoFile("\\Test") / common::NomeGiornale;

@@ -18,7 +18,6 @@ std::optional<GruppiDaFormare> CaricaTabellaOrtogonali(const std::filesystem::pa
     // A table that can't be told present (a folder that can't be read) is no missing
     // table: the read below says what is wrong with it.
     if (!std::filesystem::exists(file, ec) && !ec) {
-        std::filesystem::create_directories(file.parent_path(), ec);
         if (!common::ScriviFileAtomico(file, TabellaOrtogonaliSpedita()))
             return RigaTabellaOrtogonali(TabellaOrtogonaliSpedita(), n, file, errore);
     }

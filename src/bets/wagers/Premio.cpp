@@ -107,7 +107,6 @@ std::optional<TabellaPremio> CaricaPremio() {
     // A table that can't be told present (a folder that can't be read) is no missing table:
     // the read below says it can't be read.
     if (!std::filesystem::exists(file, ec) && !ec) {
-        std::filesystem::create_directories(file.parent_path(), ec);
         if (!common::ScriviFileAtomico(file, TabellaPremioSpedita())) return TabellaDaByte(TabellaPremioSpedita());
     }
     return LeggiPremio(file);

@@ -5,6 +5,7 @@
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/Esecuzione.h"
+#include "common/FileAtomico.h"
 #include "common/GruppiNumeri.h"
 #include "common/RapportoTesto.h"
 #include "common/RighePagina.h"
@@ -154,8 +155,7 @@ FinestraCicli::FinestraCicli(const char* nome, std::int16_t gioco) : ui::Form(no
 
 void FinestraCicli::Form_Load() {
     // A missing folder would leave the file unopenable: make it, as opening the file would.
-    std::error_code ec;
-    std::filesystem::create_directories(common::FileFormazioniPersonali().parent_path(), ec);
+    common::CreaCartellaDi(common::FileFormazioniPersonali());
     const auto esito = common::LeggiFormazioniPersonali(Formazioni);
     if (esito == common::EsitoFormazioni::NonValido) {
         ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);

@@ -29,8 +29,6 @@ std::string Contenuto(std::span<const common::RecordEstrazione> archivio, const 
 // The whole file at once: a crash leaves the old table or the new one, and the start-up's
 // sweep of \Tabelle removes the temporary it may leave.
 bool ScriviTabella(const std::filesystem::path& file, std::string bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
     common::ScritturaGiornale scrittura(file.parent_path() / common::NomeGiornale);
     scrittura.Sostituisci(file, std::move(bytes));
     return scrittura.Esegui();

@@ -79,8 +79,6 @@ void Limiti(ui::DatePicker& p, std::optional<std::int32_t> minimo, std::optional
 
 // Writes a data file whole through a temporary file; a failure is told and keeps the old file.
 bool ScriviDato(const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
     if (common::ScriviFileAtomico(file, bytes)) return true;
     ui::MsgBox("Impossibile scrivere il file " + file.string(), ui::vbCritical, "Errore");
     return false;
@@ -90,8 +88,6 @@ bool ScriviDato(const std::filesystem::path& file, std::string_view bytes) {
 // from one and its numbers from the other): both change in one journalled write, or neither.
 bool ScriviParametriEClassifica(const std::filesystem::path& parametri, std::string bytesParametri,
                                 const std::filesystem::path& classifica, std::string bytesClassifica) {
-    std::error_code ec;
-    std::filesystem::create_directories(parametri.parent_path(), ec);
     common::ScritturaGiornale scrittura(parametri.parent_path() / common::NomeGiornale);
     scrittura.Sostituisci(parametri, std::move(bytesParametri));
     scrittura.Sostituisci(classifica, std::move(bytesClassifica));

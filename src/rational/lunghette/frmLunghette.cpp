@@ -171,7 +171,7 @@ void frmLunghette::Form_Load() {
     // The folder of the saved lunghette, made when missing. One that can't be read leaves the
     // window whole, without the comparison with the previous draw's file.
     std::error_code ec;
-    std::filesystem::create_directories(Cartella(), ec);
+    common::CreaCartella(Cartella());
     std::filesystem::directory_iterator prova(Cartella(), ec);
     CartellaIlleggibile = static_cast<bool>(ec);
     if (CartellaIlleggibile) ui::MsgBox("Impossibile leggere la cartella Lunghette", ui::vbExclamation, "Errore");

@@ -234,8 +234,6 @@ EsitoStore Estendi(const Store& s, std::vector<std::string> contenuti, std::int3
     }
     if (esito != EsitoStore::Aggiornato && !s.ConservaParziale) return esito;
     if (fatti == presenti && presenti > 0) return esito;
-    std::error_code ec;
-    std::filesystem::create_directories(s.file.front().parent_path(), ec);
     common::ScritturaGiornale scrittura(GiornaleDi(s));
     for (std::size_t i = 0; i < s.file.size(); ++i) scrittura.Sostituisci(s.file[i], std::move(contenuti[i]));
     return scrittura.Esegui() ? esito : EsitoStore::Errore;

@@ -257,7 +257,6 @@ std::string frmAmbataTabellone::FileLivelli(int ruota) {
     std::string livelli;
     const auto cartella = common::ctx().PercorsoApp / "Tabelle";
     std::error_code ec;
-    std::filesystem::create_directories(cartella, ec);
     FileTabellone file;
     if (super_) file = PercorsiTabelloneSuper(cartella);
     else if (!PercorsiTabellone(cartella, ruota, vb::Trim(cboArchivio.Text()), file)) return livelli;

@@ -1,0 +1,66 @@
+// A program folder made from nothing but its archives has no "Giocate": the first bet saved in
+// each of the three bet windows makes it, and a "Giocate" that is a link is never followed.
+#include "ArchiviProva.h"
+
+#include "bets/Windows.h"
+
+#include <gtest/gtest.h>
+
+namespace giocate_cartella_nuova {
+
+namespace fs = std::filesystem;
+
+class GiocateCartellaNuova : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        bets::RegisterBetsWindows();
+        Lotto({prova::Estrazione("02/04/2024", {{1, 2, 3, 4, 5}}, 40)});
+        ASSERT_FALSE(fs::exists(dir / "Giocate"));
+    }
+};
+
+struct Finestra {
+    std::string nome, giocata, file;
+    std::size_t byte;
+};
+const Finestra finestre[] = {
+    {"frmGiocate",
+     "set frmGiocate.txtEstratto(1) 5\nset frmGiocate.chkRuota(1) 1\nset frmGiocate.chkRuota(11) 1\n"
+     "set frmGiocate.txtImporto(1) 1\n",
+     "Giocate/Default.gio", 118},
+    {"frmGiocate10eLotto", "set frmGiocate10eLotto.txtEstratto(1) 7\nset frmGiocate10eLotto.optImporto(3) 1\n",
+     "Giocate/Default.gi1", 0},
+    {"frmGiocateSuper",
+     "set frmGiocateSuper.txtEstratto(1) 3\nset frmGiocateSuper.txtEstratto(2) 8\n"
+     "set frmGiocateSuper.txtEstratto(3) 15\nset frmGiocateSuper.txtEstratto(4) 27\n"
+     "set frmGiocateSuper.txtEstratto(5) 44\nset frmGiocateSuper.txtEstratto(6) 90\n",
+     "Giocate/Default.gis", 22},
+};
+
+std::string Salva(const Finestra& f) {
+    return "open " + f.nome + "\n" + f.giocata + "click " + f.nome + ".cmdAggiungi\nclick " + f.nome +
+           ".cmdSalva\ndump " + f.nome + ".lblNomeArchivio caption\ndump messages\n";
+}
+
+TEST_F(GiocateCartellaNuova, TheFirstBetSavedMakesTheBetsFolder) {
+    for (const Finestra& f : finestre) {
+        const std::string esito = Esegui(Salva(f));
+        EXPECT_EQ(esito, "Default\n") << f.nome;
+        ASSERT_TRUE(fs::exists(dir / f.file)) << f.nome;
+        if (f.byte) EXPECT_EQ(fs::file_size(dir / f.file), f.byte) << f.nome;
+        Esegui("close " + f.nome + "\n");
+    }
+}
+
+TEST_F(GiocateCartellaNuova, ABetsFolderThatIsALinkIsNotFollowedToMakeIt) {
+    testsupport::TempDir fuori;
+    fs::create_symlink(fuori / "Giocate", dir / "Giocate");
+    const std::string esito = Esegui(Salva(finestre[0]));
+    EXPECT_NE(esito.find("Impossibile salvare il file " + (dir / "Giocate/Default.gio").string()), std::string::npos)
+        << esito;
+    EXPECT_TRUE(fs::is_empty(fuori.path())) << "nothing made at the link's target";
+    EXPECT_TRUE(fs::is_symlink(dir / "Giocate"));
+}
+
+} // namespace giocate_cartella_nuova
