@@ -72,10 +72,15 @@ TEST(Converti, RefusesABadLineNamingIt) {
         {"04/01/2024 XX 1 2 3 4 5", "riga 2: ruota non riconosciuta \"XX\""},
         {"04/01/2024 CA 1 2 3 4 91", "riga 2: numero \"91\" fuori da 1-90"},
         {"04/01/2024 CA 1 2 3 4 0", "riga 2: numero \"0\" fuori da 1-90"},
-        {"04/01/2024 CA 1 2 3 4 3", "riga 2: numero 3 ripetuto"},
+        {"04/01/2024 CA 1 2 3 4 3", "riga 2: numero \"3\" ripetuto"},
         {"04/01/2024 CA 1 2 3 4", "riga 2: servono la data, la ruota e cinque numeri"},
-        {"04/01/2024 BA 1 2 3 4 6", "riga 2: la ruota BA del 04/01/2024 compare con numeri diversi"},
-        {"04/01/2024 0 CA 1 2 3 4 5", "riga 2: numero dell'estrazione 0 non valido"},
+        {"04/01/2024 CA 1 2 3 4 5 6", "riga 2: servono la data, la ruota e cinque numeri"},
+        {"04/01/2024 BA 1 2 3 4 6", "riga 2: la ruota \"BA\" del 04/01/2024 compare con numeri diversi"},
+        {"04/01/2024 0 CA 1 2 3 4 5", "riga 2: numero dell'estrazione \"0\" non valido"},
+        {"04/01/2024 2a CA 1 2 3 4 5", "riga 2: numero dell'estrazione \"2a\" non valido"},
+        // The public CSV's layout: the wheel is the field after the draw's number.
+        {"11/03/2023,30,Xyz,1,2,3,4,5", "riga 2: ruota non riconosciuta \"Xyz\""},
+        {"11/03/2023,30,Bari,1,2,3,x,5", "riga 2: numero \"x\" fuori da 1-90"},
     };
     for (const Caso& c : casi) {
         const auto s = Leggi(buona + c.riga + "\n");
@@ -84,6 +89,80 @@ TEST(Converti, RefusesABadLineNamingIt) {
     }
     // The same line twice counts once.
     EXPECT_EQ(Leggi(buona + buona).estrazioni.size(), 1u);
+    EXPECT_EQ(Leggi("04/01/2024,2,Bari,1,2,3,4,5\n04/01/2024,3,Cagliari,6,7,8,9,10\n").errore,
+              "riga 2: numero dell'estrazione \"3\" diverso dal 2 di un'altra riga del 04/01/2024");
+}
+
+// Draws without their number within the year take their place among the year's draws in the
+// history: a first year the history takes up late is numbered from 1, and that is told.
+TEST(Converti, APartialFirstYearWithoutDrawNumbersIsNumberedFromOneAndTold) {
+    struct Caso {
+        std::string testo;
+        std::vector<int> numeri;
+        bool avviso;
+    } casi[] = {
+        {"27/04/1889 BA 1 2 3 4 5\n04/05/1889 RM 6 7 8 9 10\n04/01/1890 BA 1 2 3 4 5\n", {1, 2, 1}, true},
+        {"27/04/1889,17,Bari,1,2,3,4,5\n04/05/1889,18,Roma,6,7,8,9,10\n", {17, 18}, false},
+        {"07/01/1871 BA 1 2 3 4 5\n14/01/1871 BA 6 7 8 9 10\n", {1, 2}, false},
+        {"02/01/2024 BA 1 2 3 4 5\n04/01/2024 BA 6 7 8 9 10\n", {1, 2}, false},
+    };
+    for (const Caso& c : casi) {
+        const auto s = Leggi(c.testo);
+        ASSERT_EQ(s.errore, "") << c.testo;
+        std::vector<int> numeri;
+        for (const auto& r : s.estrazioni) numeri.push_back(r.NumeroAnno);
+        EXPECT_EQ(numeri, c.numeri) << c.testo;
+        EXPECT_EQ(!s.avviso.empty(), c.avviso) << c.testo << s.avviso;
+    }
+    testsupport::TempDir dir;
+    WriteFile(dir / "storico.txt", casi[0].testo);
+    std::ostringstream out, err;
+    ASSERT_EQ(converti::RunConverti({(dir / "storico.txt").string(), (dir / "agg.bin").string()}, out, err), 0);
+    EXPECT_NE(out.str().find("le estrazioni del 1889 sono numerate da 1 a partire da quella del 27/04/1889"),
+              std::string::npos)
+        << out.str();
+}
+
+// The folder --inizia names may be empty, or not there at all: the converter makes it and its
+// archives' folder, and says in Italian what it can't write.
+TEST(Converti, StartsAnEmptyOrMissingFolderAndRefusesInItalian) {
+    testsupport::TempDir dir;
+    WriteFile(dir / "storico.csv", "Data estrazione,N. estr.,Ruota,1,2,3,4,5\n"
+                                   "05/12/2026,150,Bari,1,2,3,4,5\n");
+    std::filesystem::create_directory(dir / "vuota");
+    for (const char* cartella : {"vuota", "nuova/programma"}) {
+        std::ostringstream out, err;
+        ASSERT_EQ(converti::RunConverti({(dir / "storico.csv").string(), (dir / "uscita/lotto.bin").string(),
+                                         "--inizia", (dir / cartella).string()},
+                                        out, err),
+                  0)
+            << err.str();
+        const auto archivio = ReadFile(dir / cartella / "Archivi/Estrazioni.ind");
+        EXPECT_EQ(archivio.size() % 66, 0u);
+        EXPECT_EQ(archivio.substr(archivio.size() - 66), ReadFile(dir / "uscita/lotto.bin"));
+        EXPECT_FALSE(ReadFile(dir / cartella / "Archivi/anni.ind").empty());
+        std::vector<std::string> nomi;
+        for (const auto& f : std::filesystem::directory_iterator(dir / cartella / "Archivi"))
+            nomi.push_back(f.path().filename().string());
+        std::sort(nomi.begin(), nomi.end());
+        EXPECT_EQ(nomi, (std::vector<std::string>{"Estrazioni.ind", "anni.ind"})) << "no journal, no temporary left";
+    }
+    // A file where the archives' folder should be: nothing of the folder changes.
+    WriteFile(dir / "occupata/Archivi", "mio");
+    std::ostringstream out, err;
+    EXPECT_EQ(converti::RunConverti({(dir / "storico.csv").string(), (dir / "lotto.bin").string(), "--inizia",
+                                     (dir / "occupata").string()},
+                                    out, err),
+              1);
+    EXPECT_EQ(err.str(), "quintara-converti: impossibile creare la cartella " + (dir / "occupata/Archivi").string() +
+                             "; l'archivio non è stato modificato\n");
+    EXPECT_EQ(ReadFile(dir / "occupata/Archivi"), "mio");
+    std::ostringstream out2, err2;
+    EXPECT_EQ(converti::RunConverti({(dir / "storico.csv").string(), (dir / "occupata/Archivi/lotto.bin").string()},
+                                    out2, err2),
+              1);
+    EXPECT_EQ(err2.str(), "quintara-converti: impossibile creare la cartella " + (dir / "occupata/Archivi").string() +
+                              "; nessun file scritto\n");
 }
 
 class ConvertiCartella : public prova::Cartella {};
@@ -174,10 +253,13 @@ TEST(Converti, ReadsTheSuperEnalottoLayoutMendingItsDates) {
     struct Caso {
         std::string riga, errore;
     } casi[] = {
-        {"1,2,3,4,5,6,7,0,2,10,1,2000", "riga 2: data 10/01/2000 non successiva alla precedente"},
+        {"1,2,3,4,5,6,7,0,2,10,1,2000", "riga 2: data \"10/01/2000\" non successiva alla precedente"},
         {"1,2,3,4,5,91,7,0,2,20,1,2000", "riga 2: numero \"91\" fuori da 1-90"},
-        {"1,2,3,4,5,6,6,0,2,20,1,2000", "riga 2: numero 6 ripetuto"},
-        {"1,2,3,4,5,6,7,0,2,32,1,2000", "riga 2: data non valida 32/1/2000"},
+        {"1,2,3,4,5,6,6,0,2,20,1,2000", "riga 2: numero \"6\" ripetuto"},
+        {"1,2,3,4,5,6,7,0,2,32,1,2000", "riga 2: data non valida \"32/1/2000\""},
+        {"1,2,3,4,5,6,7,0,2,20,1o,2000", "riga 2: data non valida \"20/1o/2000\""},
+        {"1,2,3,4,5,6,7,x,2,20,1,2000", "riga 2: superstar \"x\" fuori da 0-90"},
+        {"1,2,3,4,5,6,7,0,n2,20,1,2000", "riga 2: numero dell'estrazione \"n2\" non valido"},
         {"1,2,3,4,5,6,7,0,2,20,1",
          "riga 2: servono sei numeri, jolly, superstar, numero dell'estrazione, giorno, mese e anno"},
     };

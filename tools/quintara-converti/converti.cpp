@@ -1,5 +1,7 @@
 #include "quintara-converti/converti.h"
 
+#include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "quintara-demo/demo_folder.h"
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <map>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 
 namespace converti {
 
@@ -162,17 +163,20 @@ Storico LeggiStorico(std::istream& testo) {
             if (concorsi.empty() && !std::isdigit(static_cast<unsigned char>(campi[0][0]))) continue; // a heading
             return errore("data non valida \"" + campi[0] + "\"");
         }
-        std::size_t i = 1;
+        // The fields' count tells the layout: date, wheel and five numbers, or the draw's number
+        // within its year between date and wheel.
+        if (campi.size() != 7 && campi.size() != 8) return errore("servono la data, la ruota e cinque numeri");
+        const std::size_t i = campi.size() - 6;
         int numero = 0;
-        if (campi.size() > 2 && SoloCifre(campi[1]) && Ruota(campi[2]) != 0) {
+        if (i == 2) {
+            if (!SoloCifre(campi[1]))
+                return Ruota(campi[1]) != 0 ? errore("servono la data, la ruota e cinque numeri")
+                                            : errore("numero dell'estrazione \"" + campi[1] + "\" non valido");
             numero = std::stoi(campi[1]);
-            if (numero < 1 || numero > 255) return errore("numero dell'estrazione " + campi[1] + " non valido");
-            i = 2;
+            if (numero < 1 || numero > 255) return errore("numero dell'estrazione \"" + campi[1] + "\" non valido");
         }
-        if (i >= campi.size() || Ruota(campi[i]) == 0)
-            return errore("ruota non riconosciuta \"" + (i < campi.size() ? campi[i] : std::string()) + "\"");
         const int ruota = Ruota(campi[i]);
-        if (campi.size() != i + 6) return errore("servono la data, la ruota e cinque numeri");
+        if (ruota == 0) return errore("ruota non riconosciuta \"" + campi[i] + "\"");
         std::array<std::uint8_t, 5> numeri{};
         for (std::size_t k = 0; k < 5; ++k) {
             const std::string& c = campi[i + 1 + k];
@@ -180,17 +184,31 @@ Storico LeggiStorico(std::istream& testo) {
             if (x < 1 || x > 90) return errore("numero \"" + c + "\" fuori da 1-90");
             if (std::find(numeri.begin(), numeri.begin() + static_cast<std::ptrdiff_t>(k), x) !=
                 numeri.begin() + static_cast<std::ptrdiff_t>(k))
-                return errore("numero " + c + " ripetuto");
+                return errore("numero \"" + c + "\" ripetuto");
             numeri[k] = static_cast<std::uint8_t>(x);
         }
         Concorso& c = concorsi[sys_days{data}];
         if (numero != 0 && c.numero != 0 && c.numero != numero)
-            return errore("due numeri diversi per l'estrazione del " + campi[0]);
+            return errore("numero dell'estrazione \"" + campi[1] + "\" diverso dal " + std::to_string(c.numero) +
+                          " di un'altra riga del " + campi[0]);
         if (numero != 0) c.numero = numero;
         auto& posto = c.ruote[static_cast<std::size_t>(ruota - 1)];
         if (posto[0] != 0 && posto != numeri)
-            return errore("la ruota " + campi[i] + " del " + campi[0] + " compare con numeri diversi");
+            return errore("la ruota \"" + campi[i] + "\" del " + campi[0] + " compare con numeri diversi");
         posto = numeri;
+    }
+    // Draws without their number are numbered by their place among the year's draws in the
+    // history: a first year the history takes up only after its first week is numbered from 1
+    // from its first draw on, not as in the whole year.
+    if (!concorsi.empty() && concorsi.begin()->second.numero == 0) {
+        const year_month_day primo{concorsi.begin()->first};
+        if (sys_days{primo} - sys_days{primo.year() / January / 1} >= days{7}) {
+            const std::string anno = std::to_string(static_cast<int>(primo.year()));
+            s.avviso = "Nota: lo storico comincia il " + TestoLeggibile(primo) + ", a " + anno +
+                       " iniziato, senza il numero delle estrazioni nell'anno: le estrazioni del " + anno +
+                       " sono numerate da 1 a partire da quella del " + TestoLeggibile(primo) +
+                       ", non come nell'anno intero.";
+        }
     }
     int anno = 0, contati = 0;
     for (const auto& [giorno, c] : concorsi) {
@@ -218,8 +236,9 @@ StoricoSuperEnalotto LeggiStoricoSuperEnalotto(std::istream& testo) {
     StoricoSuperEnalotto s;
     struct Riga {
         std::size_t n;
-        std::array<int, 12> v;
-        int anno; // the year the numbers within the years give
+        std::array<int, 12> v; // -1 for a field that is no number
+        std::string data;      // day, month and year as the line writes them
+        int anno;              // the year the numbers within the years give
     };
     std::vector<Riga> righe;
     auto errore = [&s](std::size_t n, const std::string& motivo) {
@@ -232,17 +251,18 @@ StoricoSuperEnalotto LeggiStoricoSuperEnalotto(std::istream& testo) {
     for (std::size_t n = 1; std::getline(testo, riga); ++n) {
         if (std::none_of(riga.begin(), riga.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
         const auto campi = Campi(riga);
-        if (campi.size() != 12 || !std::all_of(campi.begin(), campi.end(), SoloCifre))
+        if (campi.size() != 12)
             return errore(n, "servono sei numeri, jolly, superstar, numero dell'estrazione, giorno, mese e anno");
-        Riga r{n, {}, 0};
-        for (std::size_t i = 0; i < 12; ++i) r.v[i] = std::stoi(campi[i]);
+        Riga r{n, {}, campi[9] + "/" + campi[10] + "/" + campi[11], 0};
+        for (std::size_t i = 0; i < 12; ++i) r.v[i] = SoloCifre(campi[i]) ? std::stoi(campi[i]) : -1;
         for (std::size_t i = 0; i < 7; ++i) {
             if (r.v[i] < 1 || r.v[i] > 90) return errore(n, "numero \"" + campi[i] + "\" fuori da 1-90");
             for (std::size_t j = 0; j < i; ++j)
-                if (r.v[j] == r.v[i]) return errore(n, "numero " + campi[i] + " ripetuto");
+                if (r.v[j] == r.v[i]) return errore(n, "numero \"" + campi[i] + "\" ripetuto");
         }
-        if (r.v[7] > 90) return errore(n, "superstar \"" + campi[7] + "\" fuori da 0-90");
-        if (r.v[8] < 1 || r.v[8] > 255) return errore(n, "numero dell'estrazione " + campi[8] + " non valido");
+        if (r.v[7] < 0 || r.v[7] > 90) return errore(n, "superstar \"" + campi[7] + "\" fuori da 0-90");
+        if (r.v[8] < 1 || r.v[8] > 255) return errore(n, "numero dell'estrazione \"" + campi[8] + "\" non valido");
+        if (r.v[9] < 0 || r.v[10] < 0 || r.v[11] < 0) return errore(n, "data non valida \"" + r.data + "\"");
         // A year's draws are numbered from 1: a number that does not grow opens the next year.
         r.anno = righe.empty() ? r.v[11] : righe.back().anno + (r.v[8] <= righe.back().v[8] ? 1 : 0);
         righe.push_back(r);
@@ -254,9 +274,7 @@ StoricoSuperEnalotto LeggiStoricoSuperEnalotto(std::istream& testo) {
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const Riga& r = righe[k];
         year_month_day d = data(r, r.v[10]);
-        if (r.v[10] < 1 || r.v[10] > 12 || !d.ok())
-            return errore(r.n, "data non valida " + std::to_string(r.v[9]) + "/" + std::to_string(r.v[10]) + "/" +
-                                   std::to_string(r.v[11]));
+        if (r.v[10] < 1 || r.v[10] > 12 || !d.ok()) return errore(r.n, "data non valida \"" + r.data + "\"");
         if (r.anno != r.v[11])
             s.correzioni.push_back("riga " + std::to_string(r.n) + ": anno " + std::to_string(r.v[11]) +
                                    " corretto in " + std::to_string(r.anno));
@@ -278,7 +296,7 @@ StoricoSuperEnalotto LeggiStoricoSuperEnalotto(std::istream& testo) {
                                        TestoLeggibile(mesi.front()));
                 d = mesi.front();
             } else if (!dopo) {
-                return errore(r.n, "data " + TestoLeggibile(d) + " non successiva alla precedente");
+                return errore(r.n, "data \"" + TestoLeggibile(d) + "\" non successiva alla precedente");
             }
         }
         date.push_back(d);
@@ -329,6 +347,7 @@ struct Conversione {
     std::string prima, ultima, aggiornamento;
     std::vector<std::pair<std::filesystem::path, std::string>> archivio;
     std::vector<std::string> correzioni;
+    std::vector<std::string> avvisi;
     bool indiciDelProgramma = false;
     std::string errore;
 };
@@ -362,6 +381,7 @@ Conversione ConversioneLotto(std::istream& testo) {
     c.archivio = {{"Archivi/Estrazioni.ind", FileAggiornamento(inizio)},
                   {"Archivi/anni.ind",
                    std::string(reinterpret_cast<const char*>(anni.data()), anni.size() * sizeof(common::RecordAnno))}};
+    if (!s.avviso.empty()) c.avvisi.push_back(s.avviso);
     return c;
 }
 
@@ -412,19 +432,51 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "quintara-converti: " << file[0] << ": " << c.errore << "; nessun file scritto\n";
         return 1;
     }
-    try {
+    // The folders named are made when missing: the update file's, the program folder and, inside
+    // it, the archives' folder.
+    const auto creaCartella = [&err](const std::filesystem::path& cartella) {
+        std::error_code ec;
+        if (cartella.empty() || std::filesystem::is_directory(cartella, ec)) return true;
+        std::filesystem::create_directories(cartella, ec);
+        if (std::filesystem::is_directory(cartella, ec)) return true;
+        err << "quintara-converti: impossibile creare la cartella " << cartella.string() << "; nessun file scritto\n";
+        return false;
+    };
+    const std::filesystem::path aggiornamento(file[1]);
+    if (!creaCartella(aggiornamento.parent_path())) return 1;
+    if (!cartella.empty() && !creaCartella(cartella)) return 1;
+    // The update file first: when the archive can't be written after it, the folder is as it was.
+    if (!common::ScriviFileAtomico(aggiornamento, c.aggiornamento)) {
+        err << "quintara-converti: impossibile scrivere " << file[1] << "; nessun file scritto\n";
+        return 1;
+    }
+    if (!cartella.empty()) {
         // The archive must hold a draw for the program to start, and the update file must
         // reach back to the archive's last draw: the history's first draw does both, after
-        // the empty draws that give the history the program's indexes.
-        for (const auto& [nome, byte] : c.archivio)
-            if (!cartella.empty()) demo::WriteFileWhole(cartella / nome, byte);
-        demo::WriteFileWhole(file[1], c.aggiornamento);
-    } catch (const std::exception& e) {
-        err << "quintara-converti: " << e.what() << '\n';
-        return 1;
+        // the empty draws that give the history the program's indexes. The Lotto archive and
+        // its year index change together.
+        const std::filesystem::path archivi = (cartella / c.archivio.front().first).parent_path();
+        std::error_code ec;
+        if (!std::filesystem::is_directory(archivi, ec) && !common::CreaCartella(archivi)) {
+            err << "quintara-converti: impossibile creare la cartella " << archivi.string()
+                << "; l'archivio non è stato modificato\n";
+            return 1;
+        }
+        const std::filesystem::path giornale = archivi / common::NomeGiornale;
+        common::ScritturaGiornale scrittura(giornale);
+        for (const auto& [nome, byte] : c.archivio) scrittura.Sostituisci(cartella / nome, byte);
+        if (!scrittura.Esegui()) {
+            err << "quintara-converti: impossibile scrivere " << (cartella / c.archivio.front().first).string()
+                << "; l'archivio non è stato modificato";
+            if (const std::string motivo = common::GiornaleRifiutato(giornale); !motivo.empty()) err << ": " << motivo;
+            err << '\n';
+            return 1;
+        }
+        if (const std::string motivo = common::GiornaleNonChiuso(giornale); !motivo.empty()) err << motivo << '\n';
     }
     for (const auto& correzione : c.correzioni) out << "Corretta " << correzione << '\n';
     out << c.quante << " estrazioni dal " << c.prima << " al " << c.ultima << " scritte in " << file[1] << '\n';
+    for (const auto& avviso : c.avvisi) out << avviso << '\n';
     if (!c.indiciDelProgramma)
         out << "Nota: lo storico non comprende l'estrazione del 04/01/1947 al suo posto (3966): gli indici delle "
                "estrazioni non coincidono con quelli dell'archivio completo.\n";
@@ -432,6 +484,19 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
         out << "L'archivio " << (super ? "del SuperEnalotto" : "del Lotto") << " di " << cartella.string()
             << " ora termina con la sola estrazione del " << c.prima
             << ", dopo le estrazioni vuote che la precedono: aggiornarlo con \"Aggiorna da file\".\n";
+    // The program starts only with both archives: a folder made from nothing needs both histories.
+    if (!cartella.empty()) {
+        const char* altro = super ? "Archivi/Estrazioni.ind" : "Archivi/SuperEnalotto.ind";
+        const std::uintmax_t record = super ? sizeof(common::RecordEstrazione) : sizeof(common::RecordSuperEnalotto);
+        std::error_code ec;
+        const std::uintmax_t dimensione = std::filesystem::file_size(cartella / altro, ec);
+        if (ec || dimensione < record)
+            out << "Nota: " << cartella.string() << " non ha ancora l'archivio "
+                << (super ? "del Lotto" : "del SuperEnalotto") << " (" << altro
+                << "), senza il quale il programma non si avvia: convertire anche uno storico "
+                << (super ? "del Lotto" : "del SuperEnalotto con --superenalotto") << " e --inizia "
+                << cartella.string() << ".\n";
+    }
     return 0;
 }
 

@@ -26,16 +26,21 @@ namespace converti {
 struct Storico {
     std::vector<common::RecordEstrazione> estrazioni;
     std::string errore;
+    // When the draws carry no number within their year and the history begins after its first
+    // year's first week: the note that says that year's draws are numbered from 1 from the
+    // history's first draw.
+    std::string avviso;
 };
 
 // Reads a history. A line holds fields separated by blanks, tabs, commas, semicolons or
 // bars: a date (dd/mm/yyyy or yyyy/mm/dd, with '/', '-' or '.'), optionally the draw's
 // number within its year, the wheel (name or code: BA, CA, FI, GE, MI, NA, PA, RM or RO,
-// TO, VE, RN or NZ) and five numbers from 1 to 90. Lines in any order; blank lines, lines
-// without a digit and lines before the first draw that start with no digit (headings) are
-// skipped; the same wheel repeated with the same
-// numbers on a date counts once. A draw without its number within the year takes its
-// place among that year's draws.
+// TO, VE, RN or NZ) and five numbers from 1 to 90; seven fields or eight (with the number)
+// tell which is which. Lines in any order; blank lines, lines without a digit and lines
+// before the first draw that start with no digit (headings) are skipped; the same wheel
+// repeated with the same numbers on a date counts once. A refusal quotes the field it
+// refuses. A draw without its number within the year takes its place among that year's
+// draws in the history.
 Storico LeggiStorico(std::istream& testo);
 
 // The draws of a SuperEnalotto history and the dates it had to mend ("riga N: ...").

@@ -1,5 +1,5 @@
-// quintara-converti <storico> <file aggiornamento> [--inizia <cartella>]: converts a public
-// history of Lotto draws into the program's update file.
+// quintara-converti [--superenalotto] <storico> <file aggiornamento> [--inizia <cartella>]:
+// converts a public history of Lotto or SuperEnalotto draws into the program's update file.
 #include "quintara-converti/converti.h"
 
 #include <iostream>
