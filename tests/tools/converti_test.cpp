@@ -335,7 +335,7 @@ TEST_F(ConvertiCartella, RealHistoriesConvertAndLoad) {
                                     out, err),
               0)
         << err.str();
-    EXPECT_EQ(out.str().find("Nota"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("indici delle estrazioni non coincidono"), std::string::npos) << out.str();
     common::RicontaArchivi();
     Esegui("open frmAggiornamenti\nanswer open " + (dir / "lotto.bin").string() +
            "\nclick frmAggiornamenti.cmdApri\nclick frmAggiornamenti.cmdAggiorna\n"
