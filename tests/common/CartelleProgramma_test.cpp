@@ -59,7 +59,9 @@ TEST_F(CartelleProgramma, AWriteMakesTheProgramsMissingFolderButNoneThroughALink
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(common::ScriviFileAtomico(c.file, "giocate"), c.scritto) << c.file;
-        if (c.scritto) EXPECT_EQ(ReadFile(c.file), "giocate") << c.file;
+        if (c.scritto) {
+            EXPECT_EQ(ReadFile(c.file), "giocate") << c.file;
+        }
     }
     EXPECT_EQ(Contenuto(fuori.path()), std::vector<std::string>{"esistente"}) << "nothing made outside";
     EXPECT_TRUE(fs::is_symlink(home / "Formule"));

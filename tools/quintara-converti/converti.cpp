@@ -434,12 +434,12 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     // The folders named are made when missing: the update file's, the program folder and, inside
     // it, the archives' folder.
-    const auto creaCartella = [&err](const std::filesystem::path& cartella) {
+    const auto creaCartella = [&err](const std::filesystem::path& nuova) {
         std::error_code ec;
-        if (cartella.empty() || std::filesystem::is_directory(cartella, ec)) return true;
-        std::filesystem::create_directories(cartella, ec);
-        if (std::filesystem::is_directory(cartella, ec)) return true;
-        err << "quintara-converti: impossibile creare la cartella " << cartella.string() << "; nessun file scritto\n";
+        if (nuova.empty() || std::filesystem::is_directory(nuova, ec)) return true;
+        std::filesystem::create_directories(nuova, ec);
+        if (std::filesystem::is_directory(nuova, ec)) return true;
+        err << "quintara-converti: impossibile creare la cartella " << nuova.string() << "; nessun file scritto\n";
         return false;
     };
     const std::filesystem::path aggiornamento(file[1]);

@@ -48,7 +48,9 @@ TEST_F(GiocateCartellaNuova, TheFirstBetSavedMakesTheBetsFolder) {
         const std::string esito = Esegui(Salva(f));
         EXPECT_EQ(esito, "Default\n") << f.nome;
         ASSERT_TRUE(fs::exists(dir / f.file)) << f.nome;
-        if (f.byte) EXPECT_EQ(fs::file_size(dir / f.file), f.byte) << f.nome;
+        if (f.byte) {
+            EXPECT_EQ(fs::file_size(dir / f.file), f.byte) << f.nome;
+        }
         Esegui("close " + f.nome + "\n");
     }
 }
