@@ -74,6 +74,7 @@ frmFormazioniParticolari::frmFormazioniParticolari() : ui::Form(FormName) {
     cmdOkElemento.Click = [this] { cmdOkElemento_Click(); };
     cmdEsciElemento.Click = [this] { fraNuovoElemento.SetVisible(false); };
     txtId.KeyPress = [](int& KeyAscii) { KeyAscii = FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii)); };
+    for (auto& [i, box] : txtNumero) box->KeepsReturn = true;
     txtNumero.On(&ui::TextBox::KeyPress, [this](int Index, int& KeyAscii) {
         if (KeyAscii == ui::vbKeyReturn) {
             // Enter moves on as Tab does.

@@ -87,6 +87,7 @@ protected:
     QPointer<QWidget> widget_;
 
 private:
+    friend void SyncPending();
     void SyncNow();
     bool KeyPressed(QKeyEvent* event);
     void FocusIn();
@@ -99,6 +100,10 @@ private:
     int pointer_ = -1;
 };
 
+// What the handlers changed and waits for the event loop goes to the widgets now (lists
+// excepted, which reload on the loop's turn): a widget a handler has just shown or enabled
+// can take the focus at once.
+void SyncPending();
 // True when the control takes the user's input now: enabled and visible with its
 // containers, its window loaded and enabled, and none of its own handlers running.
 bool Accepts(const ui::Control& control);

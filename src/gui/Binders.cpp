@@ -248,6 +248,11 @@ void Binder::ControlChanged(ui::Control&) {
         return;
     }
     // The handler has kept the loop waiting: what it changed early is drawn now with this.
+    SyncPending();
+    SyncNow();
+}
+
+void SyncPending() {
     auto attesa = std::move(InAttesa());
     InAttesa().clear();
     for (auto& b : attesa)
@@ -255,7 +260,6 @@ void Binder::ControlChanged(ui::Control&) {
             b->pending_ = false;
             b->SyncNow();
         }
-    SyncNow();
 }
 
 void Binder::ControlDestroyed(ui::Control&) {
@@ -414,6 +418,12 @@ bool Binder::KeyPressed(QKeyEvent* event) {
         if (code) {
             int key = code;
             if (form.KeyPreview()) form.Raise(form.KeyDown, key, shift);
+            // Return goes to the window's default button past the control's own key handling.
+            if (key == ui::vbKeyReturn && control_ && ui::ReturnToDefault(form, &c)) {
+                window_.PressDefault(c);
+                eaten = true;
+                return;
+            }
             if (key && control_) c.Raise(c.KeyDown, key, shift);
             if (key == 0) eaten = true;
             // F1 that no handler took opens the window's help.

@@ -416,6 +416,10 @@ void FormWindow::SyncFocus() {
         return;
     }
     QWidget* w = WidgetOf(*active);
+    // A box the handler has just shown or enabled (the panel it opens for typing) is still
+    // hidden on the screen until its change is drawn: drawn now, it takes the keys that follow
+    // at once, the first one too.
+    if (w && !(w->isVisible() && w->isEnabled()) && Accepts(*active)) SyncPending();
     if (w && w->isVisible() && w->isEnabled() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
 }
 

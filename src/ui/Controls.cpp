@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 
 #include "ui/App.h"
+#include "ui/Constants.h"
 #include "ui/DataDigitata.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
@@ -657,6 +658,13 @@ bool FuocoSuccessivo(Control& da) {
         return Fuoco(*c);
     }
     return false;
+}
+
+bool AvantiConInvio(TextBox& box, int& keyAscii) {
+    if (keyAscii != vbKeyReturn) return false;
+    keyAscii = 0;
+    FuocoSuccessivo(box);
+    return true;
 }
 
 } // namespace ui

@@ -69,6 +69,9 @@ public:
     void SetText(const std::string& text); // raises Change when it changes
     int MaxLength = 0;
     bool MultiLine = false;
+    // Return is the box's own: its KeyPress hears it (to move the focus on) even where a
+    // default button stands, which otherwise takes Return before the box's key filter.
+    bool KeepsReturn = false;
     bool Locked = false;
     int Alignment = 0;
     int SelStart = 0;
@@ -314,6 +317,9 @@ bool PrendeFuoco(const Control& c);
 // focus there), then the focus to the next control in tab order that can take it,
 // coming round to the first after the last. False when the focus stayed.
 bool FuocoSuccessivo(Control& da);
+// The start of the KeyPress of such a box, marked KeepsReturn so that it hears Return where a
+// default button stands: true when the key was Return, spent on moving on.
+bool AvantiConInvio(TextBox& box, int& keyAscii);
 
 // The control that takes the focus when the window first shows and none holds it: the first
 // in tab order that can take it and is not a button (a help, step or file button there would

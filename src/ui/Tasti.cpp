@@ -28,7 +28,21 @@ bool Shown(const Control& c) {
     return true;
 }
 
+// The first default button that stands on the window: one hidden, or in a panel the window
+// keeps closed, leaves Return to the next (the one it replaced).
+Control* StandingDefault(const Form& form) {
+    for (Control* c : form.DefaultButtons())
+        if (Shown(*c)) return c;
+    return nullptr;
+}
+
 } // namespace
+
+bool ReturnToDefault(const Form& form, const Control* focused) {
+    if (!focused || focused->kind() == Kind::CommandButton) return false;
+    if (auto* text = dynamic_cast<const TextBox*>(focused); text && (text->MultiLine || text->KeepsReturn)) return false;
+    return StandingDefault(form) != nullptr;
+}
 
 bool UserKey(Form& form, int keyCode, int shift) {
     if (!form.Loaded() || !form.Enabled()) return false;
@@ -37,6 +51,10 @@ bool UserKey(Form& form, int keyCode, int shift) {
     Control* focused = active && Listens(*active) ? active : nullptr;
     int key = keyCode;
     if (form.KeyPreview()) form.Raise(form.KeyDown, key, shift);
+    if (key == vbKeyReturn && form.Loaded() && ReturnToDefault(form, focused)) {
+        PressDefault(form, focused);
+        return true;
+    }
     // A handler may have closed the window: nothing more reaches it then.
     if (key && focused && form.Loaded()) focused->Raise(focused->KeyDown, key, shift);
     if (!key || !form.Loaded()) return true;
@@ -56,19 +74,15 @@ bool UserKey(Form& form, int keyCode, int shift) {
 bool PressDefault(Form& form, Control* focused) {
     if (focused && focused->kind() == Kind::CommandButton) return focused->UserClick();
     if (auto* text = dynamic_cast<TextBox*>(focused); text && text->MultiLine) return false;
-    // The first default button that stands on the window takes the key: one hidden, or in a
-    // panel the window keeps closed, leaves it to the next (the one it replaced); one shown
-    // disabled takes it and does nothing.
-    for (Control* c : form.DefaultButtons()) {
-        if (!Shown(*c)) continue;
-        if (!c->AcceptsInput()) return false;
-        // The box being edited ends its edit as a click on the button would end it: what it
-        // does when it is left runs before the button works on its value, and a value its
-        // Validate refuses keeps the focus there and presses nothing.
-        if (focused && !PassaFuoco(*c)) return true;
-        return c->UserClick();
-    }
-    return false;
+    // The first default button that stands on the window takes the key; one shown disabled
+    // takes it and does nothing.
+    Control* c = StandingDefault(form);
+    if (!c || !c->AcceptsInput()) return false;
+    // The box being edited ends its edit as a click on the button would end it: what it does
+    // when it is left runs before the button works on its value, and a value its Validate
+    // refuses keeps the focus there and presses nothing.
+    if (focused && !PassaFuoco(*c)) return true;
+    return c->UserClick();
 }
 
 bool PressCancel(Form& form) {

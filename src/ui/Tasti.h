@@ -15,10 +15,18 @@ constexpr int vbKeyF1 = 112; // F2 to F12 follow: vbKeyF1 + 1 to vbKeyF1 + 11
 // A key pressed while the window has the focus, as its key code (vbKeyF1, vbKeyReturn,
 // vbKeyEscape, the arrows ...) and the shift state KeyDown takes: the form's KeyDown when it
 // previews keys, then the focused control's. A key they leave alone goes on: Enter and Esc as
-// the character they type to KeyPress, then Enter presses the focused or the default button
+// the character they type to KeyPress (Return only where ReturnToDefault leaves it to the
+// control), then Enter presses the focused or the default button
 // and Esc the cancel button; F1 opens the window's help (HelpKey). Typing text is
 // TextBox::UserType. False when the window takes no input.
 bool UserKey(Form& form, int keyCode, int shift = 0);
+
+// Return belongs to the window's default button, as on the system the windows were made for:
+// while a default button stands on the window, the focused control's KeyDown and KeyPress do
+// not hear Return, so no key filter keeps it from the button. The focused button presses
+// itself, a multi-line box breaks its line and a box marked KeepsReturn takes it (to move
+// on): they hear it as any key. True when Return goes straight to the default button.
+bool ReturnToDefault(const Form& form, const Control* focused);
 
 // Enter and Esc once no handler took them: the focused button or the window's default
 // button (a multi-line text box keeps its Enter; a default that is not on the window leaves

@@ -296,6 +296,64 @@ TEST_F(Renderer, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
     cmdAnnulla.reset();
 }
 
+// Return reaches the default button past any key filter of the box being typed in, one that
+// lets only digits through too; a box that moves on with Return keeps it and moves on, and so
+// does every box of a window where no default button stands.
+TEST_F(Renderer, ReturnGoesToTheDefaultButtonPastTheKeyFilterOfTheBox) {
+    f->txtNumero.KeyPress = [](int& key) {
+        if (key < '0' || key > '9') key = 0;
+    };
+    auto txtAvanti = std::make_unique<TextBox>(*f, "txtAvanti", Rect{300, 4500, 1500, 330});
+    txtAvanti->KeepsReturn = true;
+    txtAvanti->KeyPress = [&](int& key) {
+        if (AvantiConInvio(*txtAvanti, key)) f->log.push_back("txtAvanti moves on");
+    };
+    platform->FormChanged(*f);
+    struct Caso {
+        bool predefinito;
+        TextBox* box;
+        std::vector<std::string> log;
+    };
+    const Caso casi[] = {
+        {true, &f->txtNumero, {"txtNumero 7", "cmdCalcola"}},
+        {true, txtAvanti.get(), {"txtAvanti moves on"}},
+        {false, &f->txtNumero, {"txtNumero 7"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.box->Name() + (c.predefinito ? " with a default button" : ""));
+        f->cmdCalcola.SetDefault(c.predefinito);
+        f->txtNumero.SetText("");
+        c.box->SetFocus();
+        Settle();
+        f->log.clear();
+        QTest::keyClick(WidgetOf(*c.box), Qt::Key_7);
+        QTest::keyClick(WidgetOf(*c.box), Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(f->log, c.log);
+        if (c.box->KeepsReturn) EXPECT_NE(f->ActiveControl(), c.box);
+    }
+    f->cmdCalcola.SetDefault(false);
+    txtAvanti.reset();
+}
+
+// A button that opens a panel and puts the focus in its box: the box has the keyboard at once,
+// and the first key typed lands in it.
+TEST_F(Renderer, TheFirstKeyTypedInABoxAPanelJustShowedLandsInIt) {
+    f->fraOpzioni.SetVisible(false);
+    auto txtDentro = std::make_unique<TextBox>(&f->fraOpzioni, "txtDentro", Rect{1200, 300, 900, 330});
+    platform->FormChanged(*f);
+    Settle();
+    f->cmdCalcola.Click = [&] {
+        f->fraOpzioni.SetVisible(true);
+        Fuoco(*txtDentro);
+    };
+    QTest::mouseClick(WidgetOf(f->cmdCalcola), Qt::LeftButton);
+    EXPECT_EQ(window->focusWidget(), WidgetOf(*txtDentro));
+    QTest::keyClicks(window->focusWidget(), "73");
+    EXPECT_EQ(txtDentro->Text(), "73");
+    txtDentro.reset();
+}
+
 // A date typed digit by digit into a picker reaches it whole, as typed, when Return confirms
 // it: a click on the day selects it for the digits, no half-typed date is moved into the
 // picker's range on the way, a day below the earliest date of the month shown is taken on the

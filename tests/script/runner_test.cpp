@@ -269,8 +269,9 @@ TEST_F(Runner, DumpsFilesOfTheProgramFolder) {
 }
 
 // A key pressed on a window goes to the window's and the focused control's key events first;
-// what they leave goes on: Enter to the default button (the focused one when it is a button),
-// Esc to the cancel button, F1 to the window's help.
+// what they leave goes on: Esc to the cancel button, F1 to the window's help. Enter goes to the
+// default button (the focused one when it is a button) past the box's own key events, which
+// hear it only in a box that keeps Return for itself.
 TEST_F(Runner, KeysGoToTheWindowAsTheUserPressesThem) {
     Run("open frmSomma\n");
     auto& f = dynamic_cast<frmSomma&>(*app().FindLoaded("frmSomma"));
@@ -283,8 +284,14 @@ TEST_F(Runner, KeysGoToTheWindowAsTheUserPressesThem) {
     SetHelpKey([&](Form& form) { eventi += "Help:" + form.Name() + " "; });
     f.SetActiveControl(&f.txtQuanti);
     EXPECT_EQ(Run("key frmSomma Enter\n"), "");
-    EXPECT_EQ(eventi, "KeyDown13/0 Calcola ");
+    EXPECT_EQ(eventi, "Calcola ");
     EXPECT_EQ(f.ActiveControl(), &f.cmdCalcola) << "the default button takes the focus as a click on it would";
+    eventi.clear();
+    f.txtQuanti.KeepsReturn = true;
+    f.SetActiveControl(&f.txtQuanti);
+    EXPECT_EQ(Run("key frmSomma Enter\n"), "");
+    EXPECT_EQ(eventi, "KeyDown13/0 Calcola ") << "what the box leaves of Return goes on to the button";
+    f.txtQuanti.KeepsReturn = false;
     eventi.clear();
     f.SetActiveControl(&f.txtQuanti);
     EXPECT_EQ(Run("key frmSomma esc\nkey frmSomma F1 shift\nkey frmSomma Down\n"), "");

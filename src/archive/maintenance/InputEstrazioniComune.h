@@ -97,12 +97,9 @@ void CollegaCaselle(F& f) {
         f.txtEstratto[k].SelStart = 0;
         f.txtEstratto[k].SelLength = 2;
     });
-    f.txtEstratto.On(&ui::TextBox::KeyPress, [](int, int& KeyAscii) {
-        // Enter moves on like Tab; the box itself never takes it.
-        if (KeyAscii == 13) {
-            KeyAscii = 0;
-            return;
-        }
+    for (auto& [k, box] : f.txtEstratto) box->KeepsReturn = true;
+    f.txtEstratto.On(&ui::TextBox::KeyPress, [&f](int k, int& KeyAscii) {
+        if (ui::AvantiConInvio(f.txtEstratto[k], KeyAscii)) return;
         KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
     });
     f.txtEstratto.On(&ui::TextBox::Validate, [&f](int k, int& Cancel) {

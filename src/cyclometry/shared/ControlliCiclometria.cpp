@@ -15,12 +15,9 @@ void CasellaNumero(ui::TextBox& casella) {
         casella.SelStart = 0;
         casella.SelLength = 3;
     };
+    casella.KeepsReturn = true;
     casella.KeyPress = [&casella](int& tasto) {
-        if (tasto == 13) {
-            tasto = 0;
-            ui::FuocoSuccessivo(casella);
-            return;
-        }
+        if (ui::AvantiConInvio(casella, tasto)) return;
         if (tasto < 32 || (tasto >= '0' && tasto <= '9') || tasto == '+' || tasto == '-') return;
         tasto = 0;
     };

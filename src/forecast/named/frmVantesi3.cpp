@@ -59,9 +59,10 @@ frmVantesi3::frmVantesi3() : ui::Form(FormName) {
     txtEstrazioni.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
     for (int k = 1; k <= 10; ++k) {
         txtNumero[k].GotFocus = [this, k] { SelezionaInizio(txtNumero[k], 3); };
-        txtNumero[k].KeyPress = [](int& tasto) {
-            if (tasto == ui::vbKeyReturn) tasto = 9; // Enter moves on as Tab does
-            else if (tasto >= 32 && tasto != '+' && tasto != '-' && (tasto < '0' || tasto > '9')) tasto = 0;
+        txtNumero[k].KeepsReturn = true;
+        txtNumero[k].KeyPress = [this, k](int& tasto) {
+            if (ui::AvantiConInvio(txtNumero[k], tasto)) return;
+            if (tasto >= 32 && tasto != '+' && tasto != '-' && (tasto < '0' || tasto > '9')) tasto = 0;
         };
     }
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
