@@ -56,7 +56,6 @@ std::string ConPrefissoHttp(const std::string& s) { return IniziaConHttp(s) ? s 
 std::string IndirizzoValido(const std::string& indirizzo) {
     std::string url = ConPrefissoHttp(indirizzo);
     if (!IndirizzoWebSicuro(url)) return {};
-    if (url.back() != '/') url += '/';
     return url;
 }
 

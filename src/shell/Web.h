@@ -33,8 +33,8 @@ void VisitaSitoWeb();
 std::string ConPrefissoHttp(const std::string& indirizzo);
 
 // The address as it may be stored as Options / "Url": "http://" in front when it does
-// not begin with "http", a final "/" added; empty when it is not a valid http or
-// https address with a host.
+// not begin with "http", the rest as typed; empty when it is not a valid http or https
+// address with a host.
 std::string IndirizzoValido(const std::string& indirizzo);
 
 } // namespace shell

@@ -180,12 +180,13 @@ TEST_F(Dialoghi, AddressOfTheSite) {
         std::string scritto, salvato; // "" when refused
     };
     const Caso casi[] = {
-        {"www.sito.it", "http://www.sito.it/"},
-        {"HTTPS://WWW.SITO.IT", "HTTPS://WWW.SITO.IT/"},
+        {"www.sito.it", "http://www.sito.it"},
+        {"HTTPS://WWW.SITO.IT", "HTTPS://WWW.SITO.IT"},
         {"http://ab.it/", "http://ab.it/"},
+        {"www.sito.it/x", "http://www.sito.it/x"}, // kept as typed, no "/" added
         {"a.it", ""},          // 11 characters with the prefix
         {"http://a.it", ""},   // 11 characters
-        {"http://ab.it", "http://ab.it/"},
+        {"http://ab.it", "http://ab.it"},
         {"http://user@host.it/x", ""},
         {"http://site.it/a b", ""},
     };
