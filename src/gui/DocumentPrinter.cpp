@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gui {
@@ -42,24 +43,26 @@ ui::PrinterDevice DispositivoStampa(ui::PrinterDevice device) {
     return device;
 }
 
-void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::PrintDocument& document) {
+void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::PrintDocument& document, int copies) {
     const double dpi = device.logicalDpiX() > 0 ? device.logicalDpiX() : 600;
     ui::OpsScale scale;
     scale.PixelsPerTwip = dpi / 1440.0;
     scale.PenPixels = dpi / (document.Dpi > 0 ? document.Dpi : 600);
     scale.LaidOutBy = &ui::PrintTextMeasurer();
-    for (size_t i = 0; i < document.Pages.size(); ++i) {
-        const ui::PrintPage& page = document.Pages[i];
-        if (i > 0) {
-            device.setPageLayout(LayoutOf(page));
-            if (!device.newPage()) Fail("nuova pagina non riuscita");
+    bool first = true;
+    for (int copy = 0; copy < std::max(1, copies); ++copy)
+        for (const ui::PrintPage& page : document.Pages) {
+            if (!first) {
+                device.setPageLayout(LayoutOf(page));
+                if (!device.newPage()) Fail("nuova pagina non riuscita");
+            }
+            first = false;
+            painter.save();
+            QtCanvas canvas(painter, static_cast<int>(std::lround(page.Width * scale.PixelsPerTwip)),
+                            static_cast<int>(std::lround(page.Height * scale.PixelsPerTwip)));
+            ui::PaintOps(canvas, page.Ops, scale);
+            painter.restore();
         }
-        painter.save();
-        QtCanvas canvas(painter, static_cast<int>(std::lround(page.Width * scale.PixelsPerTwip)),
-                        static_cast<int>(std::lround(page.Height * scale.PixelsPerTwip)));
-        ui::PaintOps(canvas, page.Ops, scale);
-        painter.restore();
-    }
 }
 
 void WritePdf(const ui::PrintDocument& document, const std::string& path) {
@@ -75,7 +78,8 @@ void WritePdf(const ui::PrintDocument& document, const std::string& path) {
         writer.setPageLayout(LayoutOf(document.Pages.front()));
         QPainter painter;
         if (!painter.begin(&writer)) Fail(QStringLiteral("PDF non scrivibile"));
-        PaintDocument(painter, writer, document);
+        // A file holds every copy the document asks: no device makes them from it.
+        PaintDocument(painter, writer, document, document.Copies);
         painter.end();
     }
     if (!file.commit()) Fail(file.errorString());
@@ -84,14 +88,17 @@ void WritePdf(const ui::PrintDocument& document, const std::string& path) {
 void PrintTo(QPrinter& printer, const ui::PrintDocument& document) {
     if (document.Pages.empty()) return;
     printer.setDocName(QString::fromStdString(document.Name));
-    printer.setCopyCount(document.Copies > 0 ? document.Copies : 1);
+    const int copies = std::max(1, document.Copies);
+    // A printer that cannot make the copies itself is given each of them, whole, in turn.
+    const bool byPrinter = printer.supportsMultipleCopies();
+    printer.setCopyCount(byPrinter ? copies : 1);
     printer.setPageLayout(LayoutOf(document.Pages.front()));
     // Positions count from the printable area's corner, as the system's printer does (a
     // printer that cannot reach as far out as the origin keeps its own).
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer)) Fail(QStringLiteral("stampante non disponibile"));
-    PaintDocument(painter, printer, document);
+    PaintDocument(painter, printer, document, byPrinter ? 1 : copies);
     if (!painter.end()) Fail(QStringLiteral("stampa non riuscita"));
 }
 

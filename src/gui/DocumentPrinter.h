@@ -23,13 +23,17 @@ ui::PrinterDevice DispositivoStampa(ui::PrinterDevice device);
 
 // Draws the pages on a device already set up; the device's resolution gives the scale.
 // Each page takes its own size; the device is opened by painter, which must be active.
-void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::PrintDocument& document);
+// copies: how many times the document is laid out, each copy whole after the one before,
+// as a printer makes them.
+void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::PrintDocument& document, int copies = 1);
 
 // Writes the document as a PDF file, into a temporary file renamed over the target once
-// it is complete. Throws ui::PrinterError 482 when the file cannot be written.
+// it is complete: every copy the document asks, one after the other. Throws
+// ui::PrinterError 482 when the file cannot be written.
 void WritePdf(const ui::PrintDocument& document, const std::string& path);
 
-// Sends the document to a printer (its name, copies and output already chosen).
+// Sends the document to a printer (its name and output already chosen), with the copies the
+// document asks: made by the printer where it can, else laid out one after the other.
 // Throws ui::PrinterError 482 when the printer refuses it.
 void PrintTo(QPrinter& printer, const ui::PrintDocument& document);
 

@@ -187,6 +187,9 @@ void Printer::NewPage() {
 }
 
 void Printer::Reset() {
+    // The copies a document asks are its own: a printout that lays its copies out itself must
+    // not have the printer make them again from what the one before it asked.
+    copies_ = 1;
     moved_.reset();
     started_ = false;
     pageTouched_ = false;

@@ -127,6 +127,8 @@ public:
     void SetPaperSize(int code);
     int Orientation() const { return orientation_; }
     void SetOrientation(int orientation);
+    // The copies of the document being drawn, which the printer makes from it (a printout
+    // that lays its copies out itself leaves one); each document starts at one.
     int Copies() const { return copies_; }
     void SetCopies(int copies);
     double Width() const; // twips, the sheet as it lies

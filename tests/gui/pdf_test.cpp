@@ -112,6 +112,29 @@ TEST_F(PdfPrinting, EveryPageCountsFromThePrintableAreasCorner) {
     }
 }
 
+// A file makes no copies of its own: the document that asks two holds both, each whole after
+// the one before; the next document, whose printout lays out its own copies, asks one again.
+TEST_F(PdfPrinting, TheCopiesADocumentAsksAreAllInTheFileEachWhole) {
+    const std::filesystem::path pdf = dir / "copie.pdf";
+    platform->SetPdfOutput(pdf.string());
+    Printer printer;
+    printer.SetSink(platform.get());
+    printer.SetCopies(2);
+    printer.Font = Font{"Courier New", 10};
+    printer.Print("Elenco giocate Pag. 1");
+    printer.NewPage();
+    printer.Print("Elenco giocate Pag. 2");
+    printer.EndDoc();
+    EXPECT_NE(Output("pdfinfo '" + pdf.string() + "'").find("Pages:           4"), std::string::npos);
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_NE(Text(pdf, page).find("Pag. " + std::to_string((page - 1) % 2 + 1)), std::string::npos)
+            << "sheet " << page << ": " << Text(pdf, page);
+
+    for (int copy = 1; copy <= 2; ++copy) printer.Print("Ritardi copia " + std::to_string(copy));
+    printer.EndDoc();
+    EXPECT_NE(Output("pdfinfo '" + pdf.string() + "'").find("Pages:           1"), std::string::npos);
+}
+
 TEST_F(PdfPrinting, ALandscapePageLiesWiderThanHigh) {
     std::filesystem::path pdf = dir / "orizzontale.pdf";
     PrintDocument doc;
