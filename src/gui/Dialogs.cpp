@@ -3,6 +3,9 @@
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <filesystem>
 
 namespace gui {
@@ -101,6 +104,15 @@ QString PdfFileName(const QString& title, const QDateTime& when) {
     name = name.trimmed();
     if (name.isEmpty()) name = QStringLiteral("Quintara");
     return name + QLatin1Char(' ') + when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + QStringLiteral(".pdf");
+}
+
+QString NewPdfPath(const QString& folder, const QString& title, const QDateTime& when) {
+    const QDir dir(folder);
+    const QString name = PdfFileName(title, when);
+    QString path = dir.filePath(name);
+    const QString stem = name.chopped(4);
+    for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(stem + QStringLiteral(" (%1).pdf").arg(n));
+    return path;
 }
 
 } // namespace gui

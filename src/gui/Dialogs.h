@@ -37,5 +37,9 @@ QString FilterSuffix(const std::string& filter, int index);
 // hold left out; "Quintara" when none is left) and the time, so a second print never
 // takes the first one's name: "Ritardi 2026-12-18 02.21.38.pdf".
 QString PdfFileName(const QString& title, const QDateTime& when);
+// The file a print to PDF is given: PdfFileName in the folder, or where a file of that name
+// is there already the first free of "... (2).pdf", "... (3).pdf": a print never takes the
+// name of a file that is there, whether the user is asked or not.
+QString NewPdfPath(const QString& folder, const QString& title, const QDateTime& when);
 
 } // namespace gui

@@ -25,6 +25,7 @@
 #include <QFontDialog>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -367,27 +368,65 @@ bool QtPlatform::ShowFont(ui::Font& font, const std::string& title) {
     return true;
 }
 
+QtPlatform::FileState QtPlatform::StateOf(const std::string& path) {
+    std::error_code ec;
+    FileState state;
+    state.Exists = std::filesystem::exists(path, ec);
+    if (!state.Exists) return state;
+    state.Time = std::filesystem::last_write_time(path, ec);
+    state.Size = std::filesystem::file_size(path, ec);
+    return state;
+}
+
+std::string QtPlatform::ProposedPdf(const std::string& documentName) const {
+    QString folder;
+    if (!lastPdf_.empty()) folder = QFileInfo(Q(lastPdf_)).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    const QWidget* parent = DialogParent();
+    QString title = parent ? parent->window()->windowTitle() : QString();
+    if (title.trimmed().isEmpty()) title = Q(documentName);
+    return S(NewPdfPath(folder, title, QDateTime::currentDateTime()));
+}
+
 bool QtPlatform::ShowPrinter(ui::PrinterDialogRequest& request) {
     ArrowWhileOpen arrow;
     QPrinter printer(QPrinter::HighResolution);
     if (!printerName_.empty()) printer.setPrinterName(Q(printerName_));
-    // A print to a file again proposes a new name beside the last one: the window's and the time.
-    if (!printFile_.empty()) {
-        QWidget* parent = DialogParent();
-        printer.setOutputFileName(QFileInfo(Q(printFile_)).absoluteDir().filePath(
-            PdfFileName(parent ? parent->window()->windowTitle() : QString(), QDateTime::currentDateTime())));
-    }
+    // The dialog proposes a file of a new name, by the rule of every print to PDF: on the file
+    // printer when that was the last one chosen (or the only one there is), else in the file box
+    // that the file printer takes when the user picks it, where Qt would put a name of its own.
+    const QString proposed = Q(ProposedPdf(""));
+    const bool onFile = printToFile_ || (!printerChosen_ && QPrinterInfo::availablePrinterNames().isEmpty());
+    if (onFile) printer.setOutputFileName(proposed);
     printer.setCopyCount(std::max(1, request.Copies));
     printer.setPageOrientation(request.Orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, DialogParent());
+    if (!onFile)
+        if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) box->setText(proposed);
     if (dialog.exec() != QDialog::Accepted) return false;
     printerChosen_ = true;
     printerName_ = S(printer.printerName());
-    printFile_ = printer.outputFormat() == QPrinter::PdfFormat ? S(printer.outputFileName()) : "";
+    printToFile_ = printer.outputFormat() == QPrinter::PdfFormat;
+    dialogFile_.reset();
+    if (printToFile_) {
+        const std::string file = S(printer.outputFileName());
+        dialogFile_ = DialogFile{file, StateOf(file)};
+        lastPdf_ = file;
+    }
     request.Copies = printer.copyCount();
     request.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? ui::vbPRORLandscape : ui::vbPRORPortrait;
-    request.DeviceName = printFile_.empty() ? printerName_ : "PDF";
+    request.DeviceName = printToFile_ ? "PDF" : printerName_;
     return true;
+}
+
+std::string QtPlatform::TakeDialogFile() {
+    if (!dialogFile_) return "";
+    const DialogFile chosen = *dialogFile_;
+    dialogFile_.reset();
+    return StateOf(chosen.Path) == chosen.State ? chosen.Path : "";
 }
 
 std::string QtPlatform::AskPdfFile(const std::string& documentName) {
@@ -396,10 +435,8 @@ std::string QtPlatform::AskPdfFile(const std::string& documentName) {
     r.Filter = "Documento PDF (*.pdf)|*.pdf";
     r.DefaultExt = "pdf";
     r.Flags = cdlOFNOverwritePrompt;
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (docs.isEmpty()) docs = QDir::homePath();
-    r.InitDir = S(docs);
-    r.FileName = S(PdfFileName(Q(documentName), QDateTime::currentDateTime()));
+    r.FileName = ProposedPdf(documentName);
+    r.InitDir = S(QFileInfo(Q(r.FileName)).absolutePath());
     return ShowSave(r);
 }
 
@@ -409,17 +446,26 @@ void QtPlatform::Print(const ui::PrintDocument& document) {
         WritePdf(document, pdfOutput_);
         return;
     }
-    if (printerChosen_ && !printFile_.empty()) {
-        WritePdf(document, printFile_);
+    if (printerChosen_ && printToFile_) {
+        // The file the dialog named takes the print the dialog opened; a print with no dialog of
+        // its own (the default printer being the file printer) gets a new name beside the last
+        // file, never the name of a file that is there.
+        std::string file = TakeDialogFile();
+        if (file.empty()) file = ProposedPdf(document.Name);
+        WritePdf(document, file);
+        lastPdf_ = file;
         return;
     }
     QString name = Q(printerName_);
     if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
-    if (name.isEmpty() && !QPrinterInfo::availablePrinterNames().isEmpty()) name = QPrinterInfo::availablePrinterNames().first();
+    if (name.isEmpty() && !QPrinterInfo::availablePrinterNames().isEmpty())
+        name = QPrinterInfo::availablePrinterNames().first();
     if (name.isEmpty()) {
         // No printer on this machine: the document becomes a PDF file of the user's choice.
         std::string file = AskPdfFile(document.Name);
-        if (!file.empty()) WritePdf(document, file);
+        if (file.empty()) return;
+        WritePdf(document, file);
+        lastPdf_ = file;
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -10,8 +10,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QApplication;
@@ -82,6 +84,14 @@ private:
     void Pump(bool holdInput);
     QWidget* DialogParent() const;
     std::string AskPdfFile(const std::string& documentName);
+    // The file a print to PDF is proposed or given: a new name (NewPdfPath) after the window that
+    // prints, else the document, in the folder of the run's last PDF; the first one in the user's
+    // documents folder, the home folder where there is none.
+    std::string ProposedPdf(const std::string& documentName) const;
+    // The file the printer dialog named, for the document of the print it opened: "" when that
+    // was printed already, or when the file changed since (the user agreed to lose the file as
+    // it stood, not another).
+    std::string TakeDialogFile();
 
     std::unique_ptr<QApplication> ownApp_;
     Renderer renderer_;
@@ -95,10 +105,25 @@ private:
     bool overrideCursor_ = false;
     bool running_ = false;
     std::string pdfOutput_;
-    // The printer the user chose in the printer dialog.
+    // The printer the user chose in the printer dialog: a printer by name, or the file printer.
     std::string printerName_;
-    std::string printFile_;
+    bool printToFile_ = false;
     bool printerChosen_ = false;
+    // A file as a print finds it: whether it is there, and when and how long written.
+    struct FileState {
+        bool Exists = false;
+        std::filesystem::file_time_type Time{};
+        std::uintmax_t Size = 0;
+        bool operator==(const FileState&) const = default;
+    };
+    static FileState StateOf(const std::string& path);
+    struct DialogFile {
+        std::string Path;
+        FileState State;
+    };
+    std::optional<DialogFile> dialogFile_;
+    // The last PDF file of the run: the next one goes beside it.
+    std::string lastPdf_;
     // The help window, one for the program; it goes when the user closes it.
     QPointer<HelpViewer> helpViewer_;
 };

@@ -89,4 +89,18 @@ TEST(PdfNames, TheWindowAndTheTimeSoASecondPrintKeepsTheFirst) {
     EXPECT_NE(gui::PdfFileName("Ritardi", ora), gui::PdfFileName("Ritardi", ora.addSecs(1)));
 }
 
+// Two prints in the same second, or a file of that name left from before: the new print takes
+// the next free name and the files that are there stay.
+TEST(PdfNames, ANameThatIsThereAlreadyGivesTheNextFreeOne) {
+    testsupport::TempDir dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    const QDateTime ora(QDate(2026, 12, 18), QTime(2, 21, 38));
+    EXPECT_EQ(gui::NewPdfPath(folder, "Ritardi", ora), folder + "/Ritardi 2026-12-18 02.21.38.pdf");
+    testsupport::WriteFile(dir / "Ritardi 2026-12-18 02.21.38.pdf", "primo");
+    EXPECT_EQ(gui::NewPdfPath(folder, "Ritardi", ora), folder + "/Ritardi 2026-12-18 02.21.38 (2).pdf");
+    testsupport::WriteFile(dir / "Ritardi 2026-12-18 02.21.38 (2).pdf", "secondo");
+    EXPECT_EQ(gui::NewPdfPath(folder, "Ritardi", ora), folder + "/Ritardi 2026-12-18 02.21.38 (3).pdf");
+    EXPECT_EQ(testsupport::ReadFile(dir / "Ritardi 2026-12-18 02.21.38.pdf"), "primo");
+}
+
 } // namespace

@@ -7,10 +7,9 @@
 #include <cstdlib>
 
 // The event loop library, and now and then Qt's core library on a thread of its own,
-// keep a few blocks until the process ends; their stacks stop inside the library.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libglib\nleak:libQt6Core\n";
-}
+// keep a few blocks until the process ends; their stacks stop inside the library. The
+// printing library that the print dialog asks for printers keeps its globals so too.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libglib\nleak:libQt6Core\nleak:libcups\n"; }
 
 // The leak checker misreads the dynamic thread-local storage of libraries Qt loads at
 // run time and crashes in its own scan; nothing of ours lives only in thread-locals.
