@@ -469,7 +469,7 @@ constexpr const char* NienteToccato =
 
 std::string MessaggioIlleggibile(const std::filesystem::path& giornale, const std::filesystem::path& conservato) {
     return "Il giornale delle scritture " + giornale.string() +
-           " non si legge: è vuoto, tagliato o non è un giornale di Quintara. Un'operazione interrotta (come il "
+           " non si legge: è vuoto, danneggiato o non è un giornale di Quintara. Un'operazione interrotta (come il "
            "ripristino delle impostazioni iniziali) potrebbe essere rimasta a metà: il giornale " +
            (conservato == giornale ? std::string("è rimasto al suo posto")
                                    : "è stato conservato come " + conservato.string()) +
