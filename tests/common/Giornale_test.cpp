@@ -329,6 +329,12 @@ TEST_F(Giornale, AJournalThatDoesNotReadNamesNothingAndIsKept) {
         conservato = "Giornale.dat.illeggibile-" + std::to_string(++n);
     }
     EXPECT_TRUE(common::CompletaGiornale(giornale)) << "no journal, nothing to do";
+    // One that can't be read at all (a folder in its place) stays where it is, and is told too.
+    std::filesystem::create_directory(giornale);
+    std::string rifiuto;
+    EXPECT_FALSE(common::CompletaGiornale(giornale, &rifiuto));
+    EXPECT_EQ(rifiuto.rfind("Impossibile leggere il giornale delle scritture " + giornale.string(), 0), 0u) << rifiuto;
+    EXPECT_TRUE(std::filesystem::is_directory(giornale));
 }
 
 } // namespace
