@@ -7,7 +7,8 @@
 // button, no control hidden under one painted above it (also once a button shows a frame
 // that was hidden), Return right after opening taking the control and the button it takes
 // without a screen, and pressing the window's default button or nothing: never a help, a
-// dialog, a message or a step. A window added later is checked the day it is registered. The windows the
+// dialog, a message or a step, and a date typed into every picker read whole, with one click
+// or one Tab leaving it. A window added later is checked the day it is registered. The windows the
 // issue names are also written as pictures (screenshots/ under the build folder) for a person
 // to look at.
 #include "app/Program.h"
@@ -52,12 +53,14 @@
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -1038,6 +1041,115 @@ protected:
         window.grab().save(QStringLiteral(QUINTARA_BINARY_DIR "/screenshots/") + QString::fromStdString(name) + ".png");
     }
 
+    // A date typed into each picker a user can reach, as a user types it: a click on its day,
+    // the eight figures of the last day of the month before the one it shows, one click on
+    // another box or picker; then its own date typed back and one Tab. The picker takes each
+    // date whole (its Change sees it), the click and the Tab each take the focus out of it
+    // once, and a figure typed after the Tab does not land in it. What the window then does
+    // with the date (the nearest draw, its other boxes) is its own rule.
+    void DigitaDate(ui::Form& form, std::vector<std::string>& faults) {
+        gui::FormWindow* window = platform->Windows().FindWindow(form);
+        if (!window) return;
+        window->raise();
+        window->activateWindow();
+        Settle();
+        QWindow* handle = window->windowHandle();
+        if (!handle || QApplication::activeWindow() != window) return;
+        const std::string nome = form.Name();
+        ui::HandlerFrame frame; // the window stays whole while the walk looks at it
+        auto vivo = [&] { return ui::app().FindLoaded(nome) == &form; };
+        auto riga = [&](const ui::Control& c) { return qobject_cast<QLineEdit*>(platform->Windows().WidgetOf(c)); };
+        auto clic = [&](QWidget* w, QPoint p) {
+            QTest::mouseClick(handle, Qt::LeftButton, {}, w->mapTo(window, p));
+            Settle();
+        };
+        auto scrivi = [&](const std::string& tasti) {
+            for (char t : tasti) QTest::keyClick(handle, t);
+            Settle();
+        };
+        auto cifre = [](std::int32_t serial) {
+            std::string d = vb::FormatData(serial);
+            return d.substr(0, 2) + d.substr(3, 2) + d.substr(6);
+        };
+        // The picker's day, where the click lands on it and not on a control laid over it.
+        auto giorno = [&](QLineEdit* r) -> std::optional<QPoint> {
+            for (int x = 0; x < r->width(); ++x) {
+                const QPoint p(x, r->height() / 2);
+                if (r->cursorPositionAt(p) != 1) continue;
+                if (window->childAt(r->mapTo(window, p)) != r) return std::nullopt;
+                return p;
+            }
+            return std::nullopt;
+        };
+        std::vector<ui::DatePicker*> pickers;
+        for (ui::Control* c : form.Controls())
+            if (auto* d = dynamic_cast<ui::DatePicker*>(c)) pickers.push_back(d);
+        for (ui::DatePicker* p : pickers) {
+            if (!vivo()) return;
+            QLineEdit* r = riga(*p);
+            if (!r || !r->isVisible() || !Usable(*p) || !ui::PrendeFuoco(*p)) continue;
+            const std::optional<QPoint> suGiorno = giorno(r);
+            if (!suGiorno) continue;
+            ui::Control* altro = nullptr;
+            for (ui::Control* c : form.Controls()) {
+                QWidget* w = platform->Windows().WidgetOf(*c);
+                if (c != p && (dynamic_cast<ui::DatePicker*>(c) || dynamic_cast<ui::TextBox*>(c)) && ui::PrendeFuoco(*c) &&
+                    w && w->isVisible() && window->childAt(w->mapTo(window, w->rect().center())) == w) {
+                    altro = c;
+                    break;
+                }
+            }
+            const std::int32_t propria = p->Value();
+            int anno = 0, mese = 0, g = 0;
+            vb::SplitDate(propria, anno, mese, g);
+            std::int32_t digitata = propria - g; // the last day of the month before
+            if (digitata < p->MinDate) digitata = vb::DateSerial(anno, mese, vb::DaysInMonth(anno, mese));
+            if (digitata == propria || digitata < p->MinDate || digitata > p->MaxDate) continue;
+            const std::string chi = nome + "." + NomeDi(p);
+            std::vector<std::int32_t> visti;
+            const auto change = p->Change;
+            p->Change = [&visti, p, change] {
+                visti.push_back(p->Value());
+                if (change) change();
+            };
+            auto giudica = [&](std::int32_t attesa, const std::string& come) {
+                if (visti.empty() || visti.front() != attesa)
+                    faults.push_back(chi + ": " + come + " " + vb::FormatData(attesa) + " typed, the picker took " +
+                                     (visti.empty() ? "nothing" : vb::FormatData(visti.front())));
+            };
+            clic(r, *suGiorno);
+            if (vivo() && QApplication::focusWidget() != r) faults.push_back(chi + ": a click on its day leaves it without the focus");
+            scrivi(cifre(digitata));
+            if (vivo() && !p->Digitato().empty()) faults.push_back(chi + ": the date typed whole waits as \"" + p->Digitato() + "\"");
+            if (vivo() && altro) {
+                QWidget* w = platform->Windows().WidgetOf(*altro);
+                clic(w, w->rect().center());
+                if (vivo() && QApplication::focusWidget() == r)
+                    faults.push_back(chi + ": one click on " + NomeDi(altro) + " after a date typed leaves the focus in the picker");
+            }
+            if (vivo()) giudica(digitata, "over " + vb::FormatData(propria) + ",");
+            // Its own date typed back, and the picker left with one Tab.
+            if (vivo() && Usable(*p) && riga(*p) == r && r->isVisible()) {
+                const std::int32_t ora = p->Value();
+                visti.clear();
+                clic(r, *suGiorno);
+                scrivi(cifre(propria));
+                if (vivo() && propria != ora) giudica(propria, "over " + vb::FormatData(ora) + ",");
+                QTest::keyClick(handle, Qt::Key_Tab);
+                Settle();
+                if (vivo() && QApplication::focusWidget() == r) faults.push_back(chi + ": one Tab after a date typed stays in the picker");
+                const std::int32_t lasciata = vivo() ? p->Value() : 0;
+                scrivi("1");
+                if (vivo() && (p->Value() != lasciata || !p->Digitato().empty()))
+                    faults.push_back(chi + ": a figure typed after the Tab lands in the picker");
+                // The figure began a date in the picker the Tab reached: the next date is typed afresh.
+                if (vivo())
+                    for (ui::DatePicker* q : pickers) q->AbbandonaDigitato();
+            }
+            if (vivo()) p->Change = change;
+        }
+    }
+
     testsupport::TempDir dir;
     std::unique_ptr<QuietPlatform> platform;
     std::vector<std::string> errors;
@@ -1177,6 +1289,15 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         }
         if (pictures.count(name))
             if (gui::FormWindow* w = platform->Windows().FindWindow(*form)) Screenshot(*w, name);
+        // The windows it opened go first: the dates are typed into this one alone.
+        platform->closing = true;
+        for (ui::Form* f : ui::app().Forms()) {
+            const std::vector<ui::Form*> ora = ui::app().Forms();
+            if (f != main && f != form && std::find(ora.begin(), ora.end(), f) != ora.end()) f->Unload(ui::vbFormCode);
+        }
+        platform->closing = false;
+        Settle();
+        if (ui::app().FindLoaded(name) == form) DigitaDate(*form, faults);
         // Unloading the others leaves the main window, and what a window opened with it goes too.
         // A window unloaded can take the windows it opened with it: each is looked up again
         // among the loaded ones before it is touched.
