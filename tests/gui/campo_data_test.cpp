@@ -250,6 +250,14 @@ TEST_F(CampoDataTest, ArrowsAndSeparatorsMoveBetweenTheFieldsTabAndShiftTabLeave
     EXPECT_EQ(f->log, (std::vector<std::string>{"LostFocus dtpA", "GotFocus dtpDa", "Change dtpDa 01/02/2020",
                                                 "LostFocus dtpDa", "Click 01/02/2020"}));
     f->cmdCalcola.SetDefault(false);
+
+    // A click on a button after a date typed runs it on that date, and the focus stays on it.
+    ClicSulGiorno(f->dtpDa);
+    Scrivi("03032020");
+    f->log.clear();
+    Clic(f->cmdCalcola);
+    EXPECT_EQ(f->log, (std::vector<std::string>{"LostFocus dtpDa", "Click 03/03/2020"}));
+    EXPECT_EQ(Fuoco(), "cmdCalcola");
 }
 
 // The calendar's day chosen goes in, in place of a date half typed.
@@ -265,6 +273,7 @@ TEST_F(CampoDataTest, TheCalendarChoosesADay) {
     EXPECT_EQ(vb::FormatData(f->dtpDa.Value()), "11/09/2001");
     EXPECT_EQ(da->text(), "11/09/2001");
     EXPECT_TRUE(f->dtpDa.Digitato().empty());
+    EXPECT_EQ(Fuoco(), "dtpDa");
 }
 
 } // namespace
