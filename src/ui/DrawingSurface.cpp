@@ -30,9 +30,17 @@ void DrawingSurface::NextLine() {
 
 void DrawingSurface::RecordLine(double xTwips, std::string_view line) {
     BeforeTextLine(Measurer().LineHeight(Font));
-    Record(TextOp{xTwips, ToTwipsY(CurrentY), std::string(line), Font, ForeColor});
+    const double y = ToTwipsY(CurrentY);
+    Record(TextOp{xTwips, y, std::string(line), Font, ForeColor});
     CurrentX = FromTwipsX(xTwips + Measurer().LineWidth(line, Font));
+    const std::string_view shown = line.substr(0, line.find_last_not_of(' ') + 1);
+    if (shown.empty()) return;
+    const double end = xTwips + Measurer().LineWidth(shown, Font);
+    if (!ink_ || ink_->Y != y) ink_ = Ink{y, end};
+    else ink_->End = std::max(ink_->End, end);
 }
+
+double DrawingSurface::InkEnd() const { return ink_ && ink_->Y == ToTwipsY(CurrentY) ? ink_->End : 0; }
 
 void DrawingSurface::OutputLine(std::string_view line) {
     const TextMeasurer& m = Measurer();
@@ -56,9 +64,13 @@ void DrawingSurface::OutputLine(std::string_view line) {
     const size_t start = std::min(line.find_first_not_of(' '), line.size());
     const size_t blank = line.find(' ', start);
     const double firstWord = m.LineWidth(line.substr(0, blank), Font);
-    if (shown <= limit && (blank == std::string_view::npos || std::max(x, 0.0) + firstWord > limit + 0.5)) {
-        // A page number or a short label placed past the edge ends at the edge instead.
-        RecordLine(std::clamp(x, 0.0, limit - shown), line);
+    // A text that fits the line's width, whatever blanks it holds (a page number, a column's
+    // heading, a label placed past the edge), ends at the edge instead; but one that would then
+    // cover what its line printed before it goes on at its column below, broken at a blank.
+    const double moved = std::clamp(x, 0.0, limit - shown);
+    if (shown <= limit + 0.5 && (moved >= InkEnd() - 0.5 || blank == std::string_view::npos ||
+                                 std::max(x, 0.0) + firstWord > limit + 0.5)) {
+        RecordLine(moved, line);
         return;
     }
     x = std::max(x, 0.0);
@@ -163,6 +175,7 @@ double DrawingSurface::TextHeight(std::string_view text) const {
 
 void RecordingSurface::Cls() {
     ops_.clear();
+    ForgetInk();
     CurrentX = 0;
     CurrentY = 0;
 }

@@ -86,15 +86,19 @@ protected:
     virtual void BeforeTextLine(double /*heightTwips*/) {}
     // Called when the position has moved to the start of the next line.
     virtual void AfterNewLine() {}
-    // The width, in twips, that no text may run past: a text that would is moved left when it
-    // is short enough to end there, else goes on at its column on the lines below, broken at
-    // its blanks where it can. 0 lets texts run as they are.
+    // The width, in twips, that no text may run past: a text that would is moved left to end
+    // there when it fits the width (unless it would cover the texts before it on its line),
+    // else goes on at its column on the lines below, broken at its blanks where it can. 0 lets
+    // texts run as they are.
     virtual double FlowWidth() const { return 0; }
     // The current position is on the line where the last Print moved it, not one the
     // program placed since (by CurrentY, or by a drawing method that moves the position).
     bool OnFlowLine() const { return CurrentY == flowY_; }
     // Makes the current position's line the one the lines flow on.
     void SetFlowLine() { flowY_ = CurrentY; }
+    // The texts printed so far are on a sheet of their own: a text on the next sheet's lines
+    // covers none of them.
+    void ForgetInk() { ink_.reset(); }
     // Size of the surface and of one device pixel, in twips.
     virtual double SurfaceWidth() const = 0;
     virtual double SurfaceHeight() const = 0;
@@ -115,8 +119,16 @@ private:
     void OutputLine(std::string_view line);
     void RecordLine(double xTwips, std::string_view line);
     void NextLine();
+    // Where the texts printed on the current position's line end, in twips; 0 when none.
+    double InkEnd() const;
 
     double flowY_ = 0;
+    // The last line a text was printed on, and where its texts end (blanks at their end aside).
+    struct Ink {
+        double Y;
+        double End;
+    };
+    std::optional<Ink> ink_;
 };
 
 // A surface that keeps its operations in a list, as a picture box does.

@@ -38,6 +38,16 @@ bool StandardPaper(int code, PaperDimensions& size) {
 // The largest paper the system describes: 3276.7 mm.
 constexpr double MaxPaperTwips = 3276.7 * 1440 / 25.4;
 
+// Whether the page puts anything on paper: a text of blanks alone shows nothing, unless a line
+// of its font runs under or through it.
+bool Inked(const PrintPage& page) {
+    return std::any_of(page.Ops.begin(), page.Ops.end(), [](const DrawOp& op) {
+        const auto* text = std::get_if<TextOp>(&op);
+        return !text || text->Text.find_first_not_of(' ') != std::string::npos || text->Font.Underline ||
+               text->Font.Strikethrough;
+    });
+}
+
 [[noreturn]] void Refuse() { throw PrinterError(ErrInvalidPropertyValue, "Valore della proprietà non valido"); }
 
 } // namespace
@@ -178,8 +188,9 @@ void Printer::KeepLines(int lines) {
 
 void Printer::NewPage() {
     moved_.reset();
-    if (!current_.Ops.empty()) pages_.push_back(std::move(current_));
+    if (Inked(current_)) pages_.push_back(std::move(current_));
     current_ = PrintPage{};
+    ForgetInk();
     pageTouched_ = false;
     CurrentX = 0;
     CurrentY = 0;
@@ -191,6 +202,7 @@ void Printer::Reset() {
     // not have the printer make them again from what the one before it asked.
     copies_ = 1;
     moved_.reset();
+    ForgetInk();
     started_ = false;
     pageTouched_ = false;
     current_ = PrintPage{};
@@ -204,7 +216,7 @@ void Printer::EndDoc() {
         Reset();
         return;
     }
-    if (!current_.Ops.empty()) pages_.push_back(std::move(current_));
+    if (Inked(current_)) pages_.push_back(std::move(current_));
     if (pages_.empty()) {
         // Blank lines alone put nothing on paper.
         Reset();

@@ -146,7 +146,8 @@ public:
     // a printout sets it for the pages it draws with a PageHeadingScope.
     std::function<void(Printer&)> PageHeading;
     // Ends the page; the position goes back to the upper-left corner. A page with nothing
-    // drawn on it is no sheet: it is not kept, and the next page takes its number.
+    // drawn on it, or only texts of blanks, is no sheet: it is not kept, and the next page
+    // takes its number.
     void NewPage();
     // Keeps the next lines of the current font together: when that many do not fit below
     // the position, the page ends there and the lines start the next one, after its heading,

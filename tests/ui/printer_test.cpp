@@ -76,6 +76,10 @@ TEST_F(PrinterTest, PagesPrintedFollowTheOutput) {
         {"empty lines alone put nothing on paper", [](Printer& p) { p.Print(); p.Print(); }, std::nullopt},
         {"a NewPage between two NewPages leaves no blank sheet", [](Printer& p) { p.Print("a"); p.NewPage(); p.NewPage(); p.Print("b"); }, 2},
         {"a page of blank lines between two pages is no sheet", [](Printer& p) { p.Print("a"); p.NewPage(); p.Print(); p.Print(); p.NewPage(); p.Print("b"); }, 2},
+        {"a page of blank texts between two pages is no sheet", [](Printer& p) { p.Print("a"); p.NewPage(); p.Print("   "); p.Tab(10); p.Print(" "); p.NewPage(); p.Print("b"); }, 2},
+        {"a last page of blank texts is no sheet", [](Printer& p) { p.Print("a"); p.NewPage(); p.Tab(3); p.PrintInline(" "); p.Tab(10); p.Print(" "); }, 1},
+        {"blank texts alone put nothing on paper", [](Printer& p) { p.Print("  "); }, std::nullopt},
+        {"underlined blanks draw their line", [](Printer& p) { p.Print("a"); p.NewPage(); p.Font.Underline = true; p.Print("   "); }, 2},
         {"output after the last NewPage is printed", [](Printer& p) { p.Print("a"); p.NewPage(); p.PSet(10, 10); }, 2},
     };
     for (const Case& c : cases) {
@@ -437,14 +441,24 @@ TEST_F(PrinterTest, NoTextRunsPastThePrintableWidth) {
         double x;
         std::string text;
         std::vector<std::string> expected;
+        std::string before = {}; // printed first on the same line, from its start
     };
     const std::string words = "uno due tre quattro cinque sei sette otto nove dieci undici dodici";
+    const std::string line94 = std::string(47, '7') + " " + std::string(46, '7');
     const Case cases[] = {
         {"a text that fits stays", 0, "Pag. 1", {"0 0 Pag. 1"}},
         {"a page number past the edge ends at it", 11952, "Pag.1", {"10826 0 Pag.1"}},
         {"a short label with a blank past the edge ends at it", 11000, "Pag. 12", {"10586 0 Pag. 12"}},
-        {"a long title goes on at its column, broken at a blank", 6000,
-         words, {"6000 0 uno due tre quattro cinque sei sette otto", "6000 240 nove dieci undici dodici"}},
+        {"a short heading whose first word fits ends at the edge whole", 10920, "10' C", {"10826 0 10' C"}},
+        {"a text as wide as the line, with blanks, ends at the edge whole", 3000, line94, {"146 0 " + line94}},
+        {"a short text clear of the texts before it ends at the edge", 8280, "uno due tre quattro cinque sei",
+         {"0 0 " + std::string(60, 'a'), "7826 0 uno due tre quattro cinque sei"}, std::string(60, 'a')},
+        {"a short text that would cover the texts before it goes on at its column", 8280,
+         "uno due tre quattro cinque sei",
+         {"0 0 " + std::string(70, 'a'), "8280 0 uno due tre quattro cinque", "8280 240 sei"}, std::string(70, 'a')},
+        {"a title longer than the line goes on at its column, broken at a blank", 6000, words + " " + words,
+         {"6000 0 uno due tre quattro cinque sei sette otto", "6000 240 nove dieci undici dodici uno due tre quattro",
+          "6000 480 cinque sei sette otto nove dieci undici", "6000 720 dodici"}},
         {"a title centred wider than the page starts at the edge", -600,
          words + " " + words, {"0 0 uno due tre quattro cinque sei sette otto nove dieci undici dodici uno due tre quattro cinque",
                                "0 240 sei sette otto nove dieci undici dodici"}},
@@ -455,16 +469,18 @@ TEST_F(PrinterTest, NoTextRunsPastThePrintableWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sink.Documents.clear();
-        printer.CurrentX = c.x;
+        printer.CurrentX = 0;
         printer.CurrentY = 0;
+        if (!c.before.empty()) printer.PrintInline(c.before);
+        printer.CurrentX = c.x;
         printer.Print(c.text);
         printer.Print("dopo");
         printer.EndDoc();
         auto texts = Texts(sink.Documents.at(0).Pages.at(0));
-        // The next line follows the last piece.
-        ASSERT_EQ(texts.back(), "0 " + DumpNumber(240.0 * double(c.expected.size())) + " dopo");
-        texts.pop_back();
+        texts.pop_back(); // the next line, which follows the last piece
         EXPECT_EQ(texts, c.expected);
+        const auto& last = std::get<TextOp>(sink.Documents.at(0).Pages.at(0).Ops.back());
+        EXPECT_EQ(last.Y, 240.0 * double(c.expected.size() - (c.before.empty() ? 0 : 1)));
     }
 }
 
