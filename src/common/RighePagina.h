@@ -61,16 +61,15 @@ private:
 // its own (a rule under the last row), page by page: a page holds limite rows where they fit
 // between its head and its closing lines, else as many as fit, so the printer never starts a
 // sheet in the middle of the table (that sheet would have neither). After the last row of a
-// full page the table closes and the next page opens, whether rows remain or not. The head
-// (testa lines, with the page number it takes, 1 on the first) starts where the table is
-// begun, or on the next sheet when it does not fit there with one row and the closing lines,
-// as when a copy follows the one before on the same sheet.
+// full page the table closes and the next page opens, whether rows remain or not. The table
+// opens a sheet of its own, numbered 1 (the page number its head takes), so that each copy of
+// a printout starts on a sheet of its own and numbers its sheets from 1.
 class RigheTabella {
 public:
-    RigheTabella(ui::Printer& p, int limite, int testa, int chiusura, std::function<void(int pagina)> apri,
+    RigheTabella(ui::Printer& p, int limite, int chiusura, std::function<void(int pagina)> apri,
                  std::function<void()> chiudi)
         : p_(p), limite_(limite), chiusura_(chiusura), apri_(std::move(apri)), chiudi_(std::move(chiudi)) {
-        p_.KeepLines(testa + 1 + chiusura_);
+        p_.NewPage();
         Apri();
     }
     RigheTabella(const RigheTabella&) = delete;

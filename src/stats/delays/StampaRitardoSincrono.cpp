@@ -28,8 +28,6 @@ const std::string IntestazioneMultiruota =
 
 constexpr int RigheSituazione = 45;
 constexpr int RigheRls1 = 46;
-// The lines of a page's heading block and of the table's head under it.
-constexpr int TestaTabella = 9;
 
 // The note of a situation row of level livello as the table has room for it: its word
 // and column.
@@ -86,7 +84,7 @@ private:
 
 void StampaSituazione(Foglio& f, const PaginaSituazione& mostrata) {
     common::RigheTabella pagine(
-        f.Stampante(), RigheSituazione, TestaTabella, 2,
+        f.Stampante(), RigheSituazione, 2,
         [&](int pagina) {
             f.Testata(pagina);
             f.Riga({{3, RegolaSituazione}});
@@ -128,7 +126,7 @@ void StampaRls1Globale(Foglio& f, const PaginaRls1Globale& mostrata, int livello
                IntestazioneRls1Storico(mostrata.Livello) + " |    Note    |";
     };
     common::RigheTabella pagine(
-        f.Stampante(), RigheRls1, TestaTabella, 0,
+        f.Stampante(), RigheRls1, 0,
         [&](int pagina) {
             f.Testata(pagina);
             f.Riga({{3, regola}});
@@ -152,7 +150,7 @@ void StampaRls1Multiruota(Foglio& f, const PaginaRls1Multiruota& mostrata) {
     for (int w = 1; w <= 10; ++w) barre.push_back({5 * w + 12, "|"});
     barre.push_back({77, "|"});
     common::RigheTabella pagine(
-        f.Stampante(), RigheRls1, TestaTabella, 2,
+        f.Stampante(), RigheRls1, 2,
         [&](int pagina) {
             f.Testata(pagina);
             f.Riga({{3, RegolaMultiruota}});

@@ -40,7 +40,8 @@ std::string IntestazioneRls1Storico(int livello);
 std::string NotaRls1Globale(const RisultatoRls1Globale& r, int x);
 
 // Prints page indice (0 the situation, 1 RLS1 Globale, 2 RLS1 Multiruota) copie times,
-// one copy after the other in the same document, each with its own page count. livello
+// one copy after the other in the same document, each from a sheet of its own numbered
+// from 1. livello
 // is the RLS1 Globale level, whose width sets that table's columns. Does not end the
 // document.
 void StampaRitardoSincrono(ui::Printer& p, int indice, const PagineSincrone& pagine,

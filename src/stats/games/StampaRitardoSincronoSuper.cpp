@@ -14,8 +14,6 @@ const std::string TitoliSincroni =
     "| Rit.cron.| n1 | n2 | n3 | n4 | n5 | n6 | Rit.sinc.| Rapporto | Liv |   Note   |";
 const std::string GrigliaSincroni = "|    |    |    |    |    |    |          |          |     |          |";
 
-// The lines of a page's heading block and of the table's head under it.
-constexpr int TestaTabella = 9;
 
 std::string Intero(const std::string& t) {
     const std::string v = vb::Trim(t);
@@ -60,9 +58,8 @@ void StampaSituazioneSuper(ui::Printer& p, int copie, const SincroniSuperMostrat
     p.Font.Name = "Courier New";
     p.Font.Size = 10;
     for (int copia = 0; copia < copie; ++copia) {
-        if (copia > 0) p.NewPage();
         common::RigheTabella pagine(
-            p, 45, TestaTabella, 2,
+            p, 45, 2,
             [&](int pagina) {
                 Blocco(p, m, " Situazione attuale", 73, pagina);
                 TestaSituazione(p);
@@ -122,9 +119,8 @@ void StampaRls1GlobaleSuper(ui::Printer& p, int copie, const SincroniSuperMostra
         p.Print();
     };
     for (int copia = 0; copia < copie; ++copia) {
-        if (copia > 0) p.NewPage();
         common::RigheTabella pagine(
-            p, 46, TestaTabella, 0,
+            p, 46, 0,
             [&](int pagina) {
                 Blocco(p, m, " Rls1 Globale " + m.Livello, 70, pagina);
                 testa();

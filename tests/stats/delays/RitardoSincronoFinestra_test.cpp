@@ -189,8 +189,9 @@ TEST_F(RitardoSincronoFinestra, SituationPrintoutPagesAndCopies) {
         int etichette2; // "Pag. 2" labels
     };
     // A full page of 45 rows opens a second even with no row left for it (heading, table
-    // head and closing rows only); 46 rows go on to a second; two short copies share a page.
-    for (const Caso c : {Caso{45, 1, 2, 1}, Caso{46, 1, 2, 1}, Caso{5, 2, 1, 0}}) {
+    // head and closing rows only); 46 rows go on to a second; each copy opens a sheet of its
+    // own, numbered from 1, however short (copies of 45 rows would else share the second sheet).
+    for (const Caso c : {Caso{45, 1, 2, 1}, Caso{46, 1, 2, 1}, Caso{5, 2, 2, 0}, Caso{45, 2, 4, 2}}) {
         SCOPED_TRACE(c.gruppi);
         Apri(ArchivioSituazione(GruppiNonVuoti(c.gruppi)));
         Situazione(260, "Ordina per ritardo cronologico");
@@ -203,6 +204,7 @@ TEST_F(RitardoSincronoFinestra, SituationPrintoutPagesAndCopies) {
         for (const auto& p : pagine) {
             etichette1 += Conta(p, "Pag. 1");
             etichette2 += Conta(p, "Pag. 2");
+            EXPECT_EQ(Conta(p, "Pag. "), 1);
         }
         EXPECT_EQ(etichette1, c.copie);
         EXPECT_EQ(etichette2, c.etichette2);
