@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <set>
 #include <variant>
 
 namespace stampe {
@@ -55,14 +57,95 @@ std::string Trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+// The word as a pattern that matches it alone.
+std::string Letterale(const std::string& parola) {
+    return std::regex_replace(parola, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+}
+
 // The sheet's number after the word, when the sheet shows one.
 std::optional<int> NumeroPagina(const std::vector<std::string>& linee, const std::string& parola) {
-    const std::regex numero(std::regex_replace(parola, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + R"(\s*(\d+))");
+    const std::regex numero(Letterale(parola) + R"(\s*(\d+))");
     for (const std::string& l : linee) {
         std::smatch m;
         if (std::regex_search(l, m, numero)) return std::stoi(m[1]);
     }
     return std::nullopt;
+}
+
+// How many page labels the sheet shows: the word followed by a number, the word standing on
+// its own (not the end of another, as "R.P." is not "P.").
+int EtichettePagina(const std::vector<std::string>& linee, const std::string& parola) {
+    const std::regex etichetta("(^|[^A-Za-z.])" + Letterale(parola) + R"(\s*\d+)");
+    int quante = 0;
+    for (const std::string& l : linee)
+        quante += static_cast<int>(std::distance(std::sregex_iterator(l.begin(), l.end(), etichetta), std::sregex_iterator()));
+    return quante;
+}
+
+// The texts that fit the line's width yet were broken at a blank onto the lines below, where
+// moved left to end at the edge they would have covered nothing printed before them on their
+// line. The pieces of one text stand at one column on lines that follow one another: a piece
+// ends its line where the next word did not fit, and the next one starts its line.
+std::vector<std::string> Spezzati(const ui::PrintPage& page) {
+    const ui::TextMeasurer& m = ui::PrintTextMeasurer();
+    const double larghezza = AreaDi(page).Larghezza;
+    std::map<long, std::vector<const ui::TextOp*>> righe;
+    for (const ui::DrawOp& op : page.Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op))
+            if (!Trim(t->Text).empty()) righe[std::lround(t->Y)].push_back(t);
+    // The texts on the line at y, give or take the rounding.
+    auto sullaRiga = [&](double y, auto&& ciascuno) {
+        for (auto r = righe.lower_bound(std::lround(y - Tolleranza)); r != righe.end() && r->first <= y + Tolleranza; ++r)
+            for (const ui::TextOp* t : r->second) ciascuno(t);
+    };
+    auto fine = [&](const ui::TextOp* t) {
+        return t->X + m.LineWidth(t->Text.substr(0, t->Text.find_last_not_of(' ') + 1), t->Font);
+    };
+    // The piece that goes on with a on the line below, if any. A break leaves no blank at the
+    // end of the piece before it nor at the start of the one after.
+    auto seguito = [&](const ui::TextOp* a) -> const ui::TextOp* {
+        if (a->Text.back() == ' ') return nullptr;
+        bool ultimo = true;
+        sullaRiga(a->Y, [&](const ui::TextOp* t) { ultimo = ultimo && (t == a || t->X <= a->X); });
+        if (!ultimo) return nullptr;
+        const ui::TextOp* b = nullptr;
+        bool primo = true;
+        sullaRiga(a->Y + m.LineHeight(a->Font), [&](const ui::TextOp* t) {
+            if (t->X < a->X - Tolleranza) primo = false;
+            if (std::abs(t->X - a->X) <= Tolleranza && t->Font == a->Font) b = t;
+        });
+        if (!b || !primo || b->Text.front() == ' ') return nullptr;
+        return a->X + m.LineWidth(a->Text + " " + b->Text.substr(0, b->Text.find(' ')), a->Font) > larghezza + Tolleranza
+                   ? b
+                   : nullptr;
+    };
+    std::map<const ui::TextOp*, const ui::TextOp*> seguiti;
+    for (const auto& [y, testi] : righe)
+        for (const ui::TextOp* t : testi)
+            if (const ui::TextOp* b = seguito(t)) seguiti[t] = b;
+    std::set<const ui::TextOp*> pezziSeguenti;
+    for (const auto& [a, b] : seguiti) pezziSeguenti.insert(b);
+    std::vector<std::string> out;
+    for (const auto& [y, testi] : righe)
+        for (const ui::TextOp* primo : testi) {
+            if (!seguiti.count(primo) || pezziSeguenti.count(primo)) continue;
+            // The blanks it starts with are printed, and count.
+            std::string intero = primo->Text;
+            int pezzi = 1;
+            for (auto b = seguiti.find(primo); b != seguiti.end(); b = seguiti.find(b->second), ++pezzi)
+                intero += " " + b->second->Text;
+            double prima = 0; // where the texts before it on its line end
+            sullaRiga(primo->Y, [&](const ui::TextOp* t) {
+                if (t->X < primo->X) prima = std::max(prima, fine(t));
+            });
+            // A break drops the blanks around it, one or more: the text was at least as wide as to
+            // pass the edge from its column.
+            const double larga = std::max(m.LineWidth(intero, primo->Font), larghezza - primo->X);
+            if (larga <= larghezza + Tolleranza && larghezza - larga >= prima - Tolleranza)
+                out.push_back("\"" + intero + "\" at " + ui::DumpNumber(primo->X) + "," + ui::DumpNumber(primo->Y) +
+                              " in " + std::to_string(pezzi) + " pieces");
+        }
+    return out;
 }
 
 } // namespace
@@ -142,6 +225,11 @@ std::vector<std::string> Difetti(const std::vector<ui::PrintDocument>& documenti
                 std::none_of(linee[i].begin(), linee[i].end(),
                              [&](const std::string& l) { return l.find(attese.Testata) != std::string::npos; }))
                 difetti.push_back(foglio + "no heading \"" + attese.Testata + "\"");
+            for (const std::string& s : Spezzati(d.Pages[i]))
+                difetti.push_back(foglio + "a text that fits the line broken at a blank: " + s);
+            if (const int etichette = EtichettePagina(linee[i], attese.Pagina.empty() ? "Pag." : attese.Pagina);
+                etichette > 1)
+                difetti.push_back(foglio + std::to_string(etichette) + " page labels");
             if (!attese.Pagina.empty()) {
                 const auto n = NumeroPagina(linee[i], attese.Pagina);
                 if (n != numero)

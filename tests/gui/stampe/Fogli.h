@@ -1,9 +1,10 @@
 #pragma once
 // What a printed document must hold on every sheet, as a user reads the paper: nothing drawn
-// outside the printable area, no blank sheet, no sheet of a few lines between full ones, the
-// heading and the sheet's number within its copy where the printout has them, and each row of
-// its list printed once a copy. The faults found are returned as lines of text, empty when the
-// document holds.
+// outside the printable area, no blank sheet (texts of blanks alone are blank), no sheet of a
+// few lines between full ones, no text that fits the line's width broken at a blank, one page
+// label a sheet, the heading and the sheet's number within its copy where the printout has
+// them, and each row of its list printed once a copy. The faults found are returned as lines
+// of text, empty when the document holds.
 #include "ui/Printer.h"
 
 #include <optional>
@@ -17,7 +18,8 @@ struct Attese {
     // A text every sheet holds (the printout's heading); empty when it has none.
     std::string Testata;
     // The word before the sheet's number ("Pag."), when the printout numbers its sheets: the
-    // number is the sheet's within its copy, so a new copy starts where it goes back to 1.
+    // number is the sheet's within its copy, so a new copy starts where it goes back to 1. A
+    // sheet shows it once ("Pag." is looked for on the sheets of any printout).
     std::string Pagina;
     // The copies asked for in the printer dialog.
     int Copie = 1;

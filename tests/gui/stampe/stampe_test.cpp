@@ -4,7 +4,8 @@
 // twice: on the headless printer, and with the desktop backend's text metric and printer, as
 // the program on the screen prints; every sheet must hold as the paper is read, the two records
 // must be the same page for page, and the desktop backend's drawing of each sheet must put no
-// ink outside the printable area. QUINTARA_STAMPE_PDF=folder writes each case's paper there.
+// ink outside the printable area. QUINTARA_STAMPE_PDF=folder writes each case's paper there,
+// and its record as text beside it (to compare the sheets of two builds).
 #include "Fogli.h"
 
 #include "app/Program.h"
@@ -208,11 +209,13 @@ TEST_P(OgniStampa, EverySheetHoldsOnTheRunnerAndOnTheDesktopPrinterAlike) {
         ASSERT_EQ(b.size(), a.size()) << "document " << d + 1 << ": the desktop printer's sheets";
         for (size_t p = 0; p < a.size(); ++p)
             ASSERT_EQ(ui::Dump(b[p].Ops), ui::Dump(a[p].Ops)) << "document " << d + 1 << ", sheet " << p + 1;
-        // QUINTARA_STAMPE_PDF=folder keeps the paper of each case to look at.
+        // QUINTARA_STAMPE_PDF=folder keeps the paper of each case to look at, and its record.
         if (const char* pdf = std::getenv("QUINTARA_STAMPE_PDF")) {
             std::string nome = s.Nome;
             std::replace(nome.begin(), nome.end(), '/', '-');
-            gui::WritePdf(desktop.Documenti[d], (fs::path(pdf) / (nome + "-" + std::to_string(d + 1) + ".pdf")).string());
+            const std::string file = (fs::path(pdf) / (nome + "-" + std::to_string(d + 1))).string();
+            gui::WritePdf(desktop.Documenti[d], file + ".pdf");
+            std::ofstream(file + ".txt") << ui::Dump(desktop.Documenti[d]);
         }
         const auto inchiostro = InchiostroFuori(desktop.Documenti[d]);
         EXPECT_TRUE(inchiostro.empty()) << s.Nome << ", document " << d + 1 << ":\n" << Elenco(inchiostro);
