@@ -31,15 +31,6 @@ std::optional<std::int32_t> EstrazioneDelPicker(const ui::DatePicker& picker) {
     return r.EstrazioneTrovata;
 }
 
-std::optional<std::int32_t> EstrazioneDelGiorno(std::int32_t giorno) {
-    const std::int32_t ultima = common::ctx().NumeroEstrazioni;
-    if (ultima < 1 || giorno < common::SerialeEstrazione(1) || giorno > common::SerialeEstrazione(ultima))
-        return std::nullopt;
-    const auto r = common::CercaEstrazione(vb::FormatData(giorno), true);
-    if (r.ErroreData) return std::nullopt;
-    return r.EstrazioneTrovata;
-}
-
 std::array<int, 5> NumeriRuota(std::int32_t estrazione, int ruota) {
     std::array<int, 5> numeri{};
     const auto archivio = common::ctx().Estrazioni.Tutti();

@@ -23,9 +23,6 @@ bool SpostaDataEstrazione(ui::DatePicker& picker, int verso);
 // The draw of the picker's date (a date between two draws gives the earlier); none when the
 // date was refused, after the search's own message.
 std::optional<std::int32_t> EstrazioneDelPicker(const ui::DatePicker& picker);
-// The draw of a day of the archive (a day between two draws gives the earlier), found without
-// a word: none for a day outside the archive, which the window's next search then tells.
-std::optional<std::int32_t> EstrazioneDelGiorno(std::int32_t giorno);
 // The five numbers of a wheel in a Lotto draw as the spy boxes show them (0 for a missing
 // one); all 0 for a draw the archive does not hold.
 std::array<int, 5> NumeriRuota(std::int32_t estrazione, int ruota);

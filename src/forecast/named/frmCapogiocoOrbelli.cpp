@@ -48,15 +48,6 @@ frmCapogiocoOrbelli::frmCapogiocoOrbelli() : ui::Form(FormName) {
     chkInserimentoManuale.Click = [this] {
         for (int i = 1; i <= 5; ++i) txtEstrazione[i].Locked = chkInserimentoManuale.Value() != ui::vbChecked;
     };
-    DTPickerA.Change = [this] {
-        if (dataDalCodice_) return;
-        dataScritta_ = true;
-        // A date the picker takes after the focus has left it is shown at once.
-        if (ActiveControl() != &DTPickerA) DataScritta();
-    };
-    DTPickerA.LostFocus = [this] {
-        if (dataScritta_) DataScritta();
-    };
     cmdPrecedente.Click = [this] { Sposta(-1); };
     cmdSuccessiva.Click = [this] { Sposta(1); };
     cmdUltima.Click = [this] { cmdUltima_Click(); };
@@ -64,12 +55,11 @@ frmCapogiocoOrbelli::frmCapogiocoOrbelli() : ui::Form(FormName) {
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(2010); };
+    data_.Collega(DTPickerA, [this] { DataScritta(); });
 }
 
 void frmCapogiocoOrbelli::Form_Load() {
-    dataDalCodice_ = true;
-    CaricaFinestraRuotaSingola(*this, cmdCalcola);
-    dataDalCodice_ = false;
+    data_.DaCodice([&] { CaricaFinestraRuotaSingola(*this, cmdCalcola); });
     cboCicli.SetListIndex(1);
     cboColpi.SetListIndex(2);
     if (const auto n = EstrazioneDelPicker(DTPickerA)) MostraEstrattiRuota(*n);
@@ -90,8 +80,7 @@ void frmCapogiocoOrbelli::MostraEstrattiRuota(std::int32_t n) {
 }
 
 void frmCapogiocoOrbelli::DataScritta() {
-    dataScritta_ = false;
-    if (const auto n = EstrazioneDelGiorno(DTPickerA.Value())) {
+    if (const auto n = common::EstrazioneDelGiorno(DTPickerA.Value())) {
         MostraEstrattiRuota(*n);
     } else if (chkInserimentoManuale.Value() != ui::vbChecked) {
         // A day outside the archive has no numbers; the run says why.
@@ -107,9 +96,8 @@ void frmCapogiocoOrbelli::PulisciListe() {
 }
 
 void frmCapogiocoOrbelli::Sposta(int verso) {
-    dataDalCodice_ = true;
-    const bool spostata = SpostaDataEstrazione(DTPickerA, verso);
-    dataDalCodice_ = false;
+    bool spostata = false;
+    data_.DaCodice([&] { spostata = SpostaDataEstrazione(DTPickerA, verso); });
     if (!spostata) return;
     if (const auto n = EstrazioneDelPicker(DTPickerA)) MostraEstrattiRuota(*n);
     PulisciListe();
@@ -119,9 +107,7 @@ void frmCapogiocoOrbelli::cmdUltima_Click() {
     const std::int32_t ultima = common::ctx().NumeroEstrazioni;
     const auto n = EstrazioneDelPicker(DTPickerA);
     if (!n || *n == ultima) return;
-    dataDalCodice_ = true;
-    DTPickerA.SetValue(common::SerialeEstrazione(ultima));
-    dataDalCodice_ = false;
+    data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(ultima)); });
     MostraEstrattiRuota(ultima);
     PulisciListe();
 }

@@ -2,6 +2,7 @@
 // "Ambata capogioco multiruota": for the five numbers of a draw on one wheel (or five typed),
 // the share of their last appearances followed by an outing on each wheel within a few
 // draws; five ranked lists, printout and text report.
+#include "common/DataScritta.h"
 #include "forecast/named/CapogiocoMultiruota.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -63,8 +64,7 @@ private:
     // lists, as the arrows give them, so the boxes never show another draw's numbers beside
     // the date the run measures them at.
     void DataScritta();
-    bool dataScritta_ = false; // the user changed the date and has not left the picker yet
-    bool dataDalCodice_ = false; // the window itself moves the date
+    common::DataScritta data_;
     void PulisciListe();
     void Sposta(int verso);
     void cmdUltima_Click();
