@@ -78,7 +78,7 @@ frmAmbataTempiAttesa::frmAmbataTempiAttesa() : ui::Form(FormName) {
     cmdPrecedente.Click = [this] { Sposta(-1); };
     cmdSuccessiva.Click = [this] { Sposta(1); };
     cmdUltima.Click = [this] {
-        DTPickerA.SetValue(common::SerialeEstrazione(common::ctx().NumeroEstrazioni));
+        data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(common::ctx().NumeroEstrazioni)); });
         MostraEstrazione(common::ctx().NumeroEstrazioni);
         ListView[0].Clear();
     };
@@ -98,11 +98,12 @@ frmAmbataTempiAttesa::frmAmbataTempiAttesa() : ui::Form(FormName) {
     txtUscite.GotFocus = [this] { SelezionaInizio(txtUscite, 5); };
     txtSoglia.KeyPress = filtro;
     txtUscite.KeyPress = filtro;
+    data_.Collega(DTPickerA, [this] { DataScritta(); });
 }
 
 void frmAmbataTempiAttesa::Form_Load() {
     ListView[0].SetSortOrder(1);
-    CaricaFinestraRuotaSingola(*this, cmdCalcola);
+    data_.DaCodice([&] { CaricaFinestraRuotaSingola(*this, cmdCalcola); });
     MostraData();
 }
 
@@ -121,8 +122,21 @@ void frmAmbataTempiAttesa::MostraEstrazione(std::int32_t n) {
     for (int k = 1; k <= 5; ++k) txtEstrazione[k].SetText(std::to_string(numeri[static_cast<std::size_t>(k - 1)]));
 }
 
+void frmAmbataTempiAttesa::DataScritta() {
+    if (const auto n = common::EstrazioneDelGiorno(DTPickerA.Value())) {
+        MostraEstrazione(*n);
+    } else {
+        // A day outside the archive has no draw and no spies; the run says why.
+        lblNumEstrazione.SetCaption("");
+        for (int k = 1; k <= 5; ++k) txtEstrazione[k].SetText("");
+    }
+    ListView[0].Clear();
+}
+
 void frmAmbataTempiAttesa::Sposta(int verso) {
-    if (!SpostaDataEstrazione(DTPickerA, verso)) return;
+    bool spostata = false;
+    data_.DaCodice([&] { spostata = SpostaDataEstrazione(DTPickerA, verso); });
+    if (!spostata) return;
     MostraData();
     ListView[0].Clear();
 }
@@ -135,7 +149,8 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
     if (!trovata) return;
     ParametriAttesa p;
     p.Estrazione = *trovata;
-    DTPickerA.SetValue(common::SerialeEstrazione(p.Estrazione));
+    // The spies shown stay those the run measures, typed or not.
+    data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(p.Estrazione)); });
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     const double uscite = vb::Val(txtUscite.Text());

@@ -2,6 +2,7 @@
 // "Metodo Tempi di attesa": the numbers expected on one wheel within a threshold of the chosen
 // draw from their mean waits after the spies' last outings; printout, text report, bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/DataScritta.h"
 #include "common/RigheMostrate.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -67,6 +68,10 @@ private:
     void chkRuota_Click(int Index);
     void MostraEstrazione(std::int32_t n);
     void MostraData();
+    // A date the user typed or picked, once the picker is left: its draw and spies and an empty
+    // list, as the arrows give them.
+    void DataScritta();
+    common::DataScritta data_;
     void Sposta(int verso);
     void cmdCalcola_Click();
     void cmdStampa_Click();

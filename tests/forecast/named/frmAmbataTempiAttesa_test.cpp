@@ -83,10 +83,61 @@ TEST_F(TempiAttesaFinestra, RefusalsAndStepping) {
     const std::size_t messaggi = Messaggi().size();
     Esegui("set frmAmbataTempiAttesa.DTPickerA 01/01/2030\nclick frmAmbataTempiAttesa.cmdPrecedente\n");
     EXPECT_EQ(Messaggi().size(), messaggi + 1);
-    EXPECT_EQ(f().lblNumEstrazione.Caption(), "10");
+    EXPECT_EQ(f().lblNumEstrazione.Caption(), "") << "a day after the archive names no draw";
+    EXPECT_EQ(f().txtEstrazione[1].Text(), "");
     Esegui("click frmAmbataTempiAttesa.cmdUltima\nset frmAmbataTempiAttesa.chkRuota(2) 1\n");
     EXPECT_EQ(f().Ruota(), 2);
     EXPECT_EQ(f().txtEstrazione[1].Text(), "0") << "Cagliari is silent";
+}
+
+// A date typed into the picker shows its draw's number and spies once the picker is left, and
+// empties the list, as the arrows do: the run then measures the spies shown at the date shown.
+TEST_F(TempiAttesaFinestra, ATypedDateShowsItsDrawOnceThePickerIsLeft) {
+    Apri();
+    const auto spie = [&] {
+        std::string s;
+        for (int k = 1; k <= 5; ++k) s += (k > 1 ? " " : "") + f().txtEstrazione[k].Text();
+        return s;
+    };
+    struct Caso {
+        const char* data;
+        const char* via; // how the user leaves the picker
+        const char* numero;
+        const char* attese;
+    } casi[] = {
+        {"14012021", "click frmAmbataTempiAttesa.chkPosizioneEstrattiva", "5", "37 38 39 40 41"},
+        {"13/01/2021", "leave frmAmbataTempiAttesa.DTPickerA", "4", "33 1 34 35 36"}, // between two draws: the one before
+        {"05012021", "click frmAmbataTempiAttesa.txtSoglia", "1", "1 20 21 22 23"},   // the first draw
+        {"26012021", "click frmAmbataTempiAttesa.txtUscite", "10", "59 60 61 62 63"}, // the last
+        {"01012021", "click frmAmbataTempiAttesa.txtSoglia", "", "    "}, // before the archive: no draw, no spies
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.data);
+        Esegui("click frmAmbataTempiAttesa.cmdUltima\nclick frmAmbataTempiAttesa.cmdPrecedente\n");
+        Calcola();
+        ASSERT_EQ(f().lblNumEstrazione.Caption(), "9");
+        ASSERT_GT(f().ListView[0].Count(), 0);
+        Esegui(std::string("type frmAmbataTempiAttesa.DTPickerA ") + c.data + "\n" + c.via + "\n");
+        EXPECT_EQ(f().lblNumEstrazione.Caption(), c.numero);
+        EXPECT_EQ(spie(), c.attese);
+        EXPECT_EQ(f().ListView[0].Count(), 0);
+    }
+
+    // Return right after the date: the run measures the spy 1 of 19/01/2021, not the 59 the
+    // boxes held, which has no outing up to that draw.
+    Esegui("click frmAmbataTempiAttesa.cmdUltima\ntype frmAmbataTempiAttesa.DTPickerA 19012021\n"
+           "key frmAmbataTempiAttesa Enter\n");
+    EXPECT_EQ(f().lblNumEstrazione.Caption(), "7");
+    ASSERT_GT(f().ListView[0].Count(), 0);
+    EXPECT_EQ(f().ListView[0].Item(1).Text(), "    1");
+
+    // A spy typed after the date stays when the run moves the picker onto the draw it found.
+    Esegui("type frmAmbataTempiAttesa.DTPickerA 13012021\nclick frmAmbataTempiAttesa.txtEstrazione(1)\n"
+           "set frmAmbataTempiAttesa.txtEstrazione(1) 1\nclick frmAmbataTempiAttesa.cmdCalcola\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "12/01/2021");
+    EXPECT_EQ(f().txtEstrazione[1].Text(), "1");
+    ASSERT_GT(f().ListView[0].Count(), 0);
+    EXPECT_EQ(f().ListView[0].Item(1).Text(), "    1");
 }
 
 TEST_F(TempiAttesaFinestra, PrintReportAndBets) {
