@@ -116,12 +116,21 @@ std::int32_t ContaDelGioco() {
     return ctx().GiocoCorrente == GiocoSuperEnalotto ? ctx().NumeroEstrazioniSuper : ctx().NumeroEstrazioni;
 }
 
-// The date of the draw, as the box and the picker have been given it.
+// A box the user types the date in, which the window answers (the reference date of the spy
+// searches), rather than a copy of the date kept as text.
+bool CasellaDaScrivere(const ui::TextBox& t) {
+    return t.KeyPress || t.KeyDown || t.Change || t.GotFocus || t.LostFocus || t.Validate;
+}
+
+// The date of the draw, as the box and the picker have been given it. A box that is only the
+// window's copy of the date as text, kept for its searches, stays hidden where the picker shows
+// the date.
 std::string ImpostaData(ui::DatePicker* d, ui::TextBox* t, std::int32_t indice, std::int32_t minimo) {
     const std::string data = DataEstrazione(indice);
     std::int32_t serial = 0;
     vb::ParseData(data, serial);
     if (t) Ignora([&] { t->SetText(data); });
+    if (t && d && !CasellaDaScrivere(*t)) t->SetVisible(false);
     if (d) {
         Ignora([&] {
             if (minimo) d->MinDate = minimo;

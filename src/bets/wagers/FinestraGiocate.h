@@ -71,6 +71,22 @@ void AvvisaSalvataggioFallito(const std::filesystem::path& file);
 // The question before a changed list is saved or dropped: it names the list's file, or
 // says that a new list has none yet.
 std::string DomandaElencoVariato(const std::filesystem::path& file, const std::string& nome);
+// The list of a bet window F stands right under the bet being edited, whatever room each game's
+// stakes take above it: the list frame and every control at or below its top (the list, the
+// detail frame) move up to a caption's height under the lowest control above it. Each window
+// calls it once its own controls are all there.
+template <class F>
+void AccostaElenco(F& f) {
+    const int cima = f.fraElenco.Top();
+    int fondo = 0;
+    for (ui::Control* c : f.Controls())
+        if (!c->Container() && c->kind() != ui::Kind::Menu && c->Top() < cima) fondo = std::max(fondo, c->Top() + c->Height());
+    const int salto = cima - (fondo + 240);
+    if (salto <= 0) return;
+    for (ui::Control* c : f.Controls())
+        if (!c->Container() && c->kind() != ui::Kind::Menu && c->Top() >= cima) c->Move(c->Left(), c->Top() - salto);
+}
+
 // Shows or hides the detail frame of a bet window F; the window ends under the lowest of
 // its list and the detail shown, so a hidden detail below the list leaves no empty band.
 template <class F>

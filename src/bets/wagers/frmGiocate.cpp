@@ -52,6 +52,7 @@ frmGiocate::frmGiocate() : FinestraGiocate(FormName, {"File giocate Quintara (*.
                                                       "\\Giocate\\Default.gio", "frmGiocate"}) {
     SetCaption("Giocate Lotto");
     SetClientSize(9495, 10095);
+    AccostaElenco(*this);
     MostraFrameDettaglio(*this, false); // until a row is double-clicked
     static const std::pair<const char*, int> colonne[] = {
         {"N.", 400},        {"Numeri", 2450},     {"CodiceRuote", 0},   {"Ruote", 2000},       {"Totale", 800},

@@ -28,6 +28,7 @@ frmGiocate10eLotto::frmGiocate10eLotto()
                                  "\\Giocate\\Default.gi1", "frmGiocate10eLotto"}) {
     SetCaption("Giocate 10eLotto");
     SetClientSize(9495, 10095);
+    AccostaElenco(*this);
     MostraFrameDettaglio(*this, false); // until a row is double-clicked
     ListView1.AddColumn("N.", 600);
     ListView1.AddColumn("Numeri", 3500);

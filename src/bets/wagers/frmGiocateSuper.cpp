@@ -60,6 +60,7 @@ frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
     cboSchedina.Style = 2;
     cboSchedina.AddItem("1");
     cboSchedina.AddItem("2");
+    AccostaElenco(*this);
     ImpostaElencoGiocate(*this);
 
     FormLoad = [this] { Form_Load(); };
