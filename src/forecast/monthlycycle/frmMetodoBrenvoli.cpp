@@ -162,6 +162,7 @@ frmMetodoBrenvoli::frmMetodoBrenvoli() : ui::Form(FormName) {
     DTPickerA.LostFocus = [this] {
         if (ui::Spuntata(chkCalcoloDataAutomatico)) DTPickerVerifiche.SetValue(DTPickerA.Value());
     };
+    data_.Collega(DTPickerA, [this] { DataInizioScritta(); });
     DTPickerDataAlgo.Click = [this] { CalcolaNumeriAlgo(); };
     DTPickerDataAlgo.LostFocus = [this] { CalcolaNumeriAlgo(); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
@@ -359,6 +360,13 @@ void frmMetodoBrenvoli::AggiornaCalendario() {
         Calendario = CalendarioDaArchivio(Archivio(), common::LeggiIni("Quintara11", "Options", "Giorni estrazione", "NNYNYYY"));
 }
 
+void frmMetodoBrenvoli::DataInizioScritta() {
+    AggiornaCalendario();
+    if (const auto n = common::EstrazioneDelGiorno(DTPickerA.Value())) MostraIndiceMensile(*n);
+    else txtIndice.SetText(""); // a day outside the archive has no draw; the search says why
+    AzzeraRisultati();
+}
+
 void frmMetodoBrenvoli::MostraIndiceMensile(std::int32_t n) {
     if (n < 1 || n > Calendario.NumeroEstrazioni()) return;
     const auto u = static_cast<std::size_t>(n);
@@ -385,7 +393,7 @@ void frmMetodoBrenvoli::Passo(bool algo, int verso) {
         if (!algo && n >= N) return;
         nuova = std::min(nuova, N);
     }
-    p.SetValue(common::SerialeEstrazione(nuova));
+    data_.DaCodice([&] { p.SetValue(common::SerialeEstrazione(nuova)); });
     if (algo) {
         txtIndiceDataAlgo.SetText(std::to_string(IndiceMensile(nuova)));
         CalcolaNumeriAlgo();
@@ -399,7 +407,7 @@ void frmMetodoBrenvoli::Passo(bool algo, int verso) {
 void frmMetodoBrenvoli::cmdUltima_Click() {
     const std::int32_t N = common::ctx().NumeroEstrazioni;
     if (N < 1) return;
-    DTPickerA.SetValue(common::SerialeEstrazione(N));
+    data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(N)); });
     MostraIndiceMensile(N);
     AzzeraRisultati();
     DTPickerVerifiche.SetValue(DTPickerA.Value());
@@ -427,7 +435,7 @@ void frmMetodoBrenvoli::CalcolaDataPartenza() {
     const auto r = common::CercaEstrazione(vb::FormatData(vb::DateSerial(y, m, 1)), false);
     if (r.ErroreData) return;
     const std::int32_t inizio = r.EstrazioneTrovata;
-    DTPickerA.SetValue(common::SerialeEstrazione(inizio));
+    data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(inizio)); });
     MostraIndiceMensile(inizio);
     DTPickerVerifiche.SetValue(DTPickerA.Value());
     txtQuantiAlgoritmi.SetText(TestoContaAlgoritmi());
@@ -475,7 +483,7 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     const auto r = common::CercaEstrazione(Data(DTPickerA), true);
     if (r.ErroreData) return;
     p.Inizio = r.EstrazioneTrovata;
-    DTPickerA.SetValue(common::SerialeEstrazione(p.Inizio));
+    data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(p.Inizio)); });
     if (rifiutata(RifiutoCicliMensili(p))) return;
     ImpostaColonne();
     ListView.SetSorted(true);

@@ -3,6 +3,7 @@
 // kind over the wheels of calculation is judged over monthly cycles on one game wheel; the best
 // are listed with their numbers at a chosen draw, checked cycle by cycle, exported and printed.
 #include "common/BarraAvanzamento.h"
+#include "common/DataScritta.h"
 #include "common/RigheMostrate.h"
 #include "forecast/monthlycycle/AlgoritmiMensili.h"
 #include "ui/ControlArray.h"
@@ -192,6 +193,10 @@ private:
     void Passo(bool algo, int verso);
     void cmdUltima_Click();
     void MostraIndiceMensile(std::int32_t n);
+    // A start date the user typed or picked, once the picker is left: its draw's monthly index
+    // and no results, as the arrows give them.
+    void DataInizioScritta();
+    common::DataScritta data_;
     std::int32_t IndiceMensile(std::int32_t n) const;
     void AggiornaCalendario();
     void MostraTempoTrascorso(std::int64_t inizioMs);

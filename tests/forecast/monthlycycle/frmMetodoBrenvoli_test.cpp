@@ -287,4 +287,44 @@ TEST_F(MetodoBrenvoliFinestra, TheCheckedAlgorithmKeepsItsVariableWhateverItsBox
     EXPECT_EQ(verifica(), prima);
 }
 
+// A start date typed shows its draw's monthly index and empties the results once the picker is
+// left, as the arrows do: no index or list of another start stands beside it.
+TEST_F(MetodoBrenvoliFinestra, ATypedStartDateShowsItsDrawsIndexOnceThePickerIsLeft) {
+    Apri();
+    const auto data = [](std::int32_t n) { return vb::FormatData(common::SerialeEstrazione(n)); };
+    // What the arrows show at draw n: "<" from the draw after it.
+    const auto indice = [&](std::int32_t n) {
+        Esegui("set frmMetodoBrenvoli.DTPickerA " + data(n + 1) + "\nclick frmMetodoBrenvoli.cmdDataPrec\n");
+        EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), data(n));
+        return f().txtIndice.Text();
+    };
+    const std::int32_t ultima = common::ctx().NumeroEstrazioni;
+    ASSERT_LT(common::SerialeEstrazione(150) + 1, common::SerialeEstrazione(151));
+    struct Caso {
+        std::string data;
+        const char* via; // how the user leaves the picker
+        std::string attesa;
+    } casi[] = {
+        {data(150), "click frmMetodoBrenvoli.txtCicli", indice(150)},
+        {vb::FormatData(common::SerialeEstrazione(150) + 1), "leave frmMetodoBrenvoli.DTPickerA", indice(150)}, // no draw: the one before
+        {data(40), "click frmMetodoBrenvoli.txtColpi", indice(40)},
+        {data(ultima), "leave frmMetodoBrenvoli.DTPickerA", ""}, // the last: its index follows
+        {"01/01/1999", "click frmMetodoBrenvoli.txtCicli", ""}, // before the archive: no draw, no index
+    };
+    // The last draw has no draw after it for "<": its index comes from ">" off the one before.
+    Esegui("set frmMetodoBrenvoli.DTPickerA " + data(ultima - 1) + "\nclick frmMetodoBrenvoli.cmdDataSucc\n");
+    casi[3].attesa = f().txtIndice.Text();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.data);
+        Esegui("set frmMetodoBrenvoli.DTPickerA " + data(200) + "\nclick frmMetodoBrenvoli.cmdDataPrec\n"
+               "set frmMetodoBrenvoli.optSelezione(1) 1\nset frmMetodoBrenvoli.cboSorte Ambata\n"
+               "click frmMetodoBrenvoli.cmdCalcola\n");
+        ASSERT_GT(f().ListView.Count(), 0);
+        ASSERT_NE(f().txtIndice.Text(), c.attesa);
+        Esegui("type frmMetodoBrenvoli.DTPickerA " + c.data + "\n" + c.via + "\n");
+        EXPECT_EQ(f().txtIndice.Text(), c.attesa);
+        EXPECT_EQ(f().ListView.Count(), 0);
+    }
+}
+
 } // namespace cicli_mensili_finestra
