@@ -72,9 +72,11 @@ frmVantesi3::frmVantesi3() : ui::Form(FormName) {
     cmdPrecedente.Click = [this] { Sposta(-1); };
     cmdSuccessiva.Click = [this] { Sposta(1); };
     cmdUltima.Click = [this] {
-        DTPickerA.SetValue(common::SerialeEstrazione(common::ctx().NumeroEstrazioni));
+        data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(common::ctx().NumeroEstrazioni)); });
         PulisciRisultati();
     };
+    // A date typed or picked: no forecast of another draw stays beside it.
+    data_.Collega(DTPickerA, [this] { PulisciRisultati(); });
 }
 
 void frmVantesi3::Form_Load() {
@@ -83,7 +85,7 @@ void frmVantesi3::Form_Load() {
     cboNumeroEstrazioni.SetListIndex(ImpostazioneIntera("Options", "QtaPrecursori", PrecursoriPredefiniti, 1, VantesiMassimePrecursori) - 1);
     txtEstrazioni.SetText(std::to_string(
         ImpostazioneIntera("Options", "QtaEstrazioni", EstrazioniPredefinite, 1, 99999)));
-    CaricaFinestraRuotaSingola(*this, cmdCalcola);
+    data_.DaCodice([&] { CaricaFinestraRuotaSingola(*this, cmdCalcola); });
     AggiornaMedia();
     for (int i = 0; i <= 39; ++i) txtNumeroTrovato[i].SetBackColor(ui::CianoChiaro);
 }
@@ -129,7 +131,9 @@ void frmVantesi3::AggiornaMedia() {
 }
 
 void frmVantesi3::Sposta(int verso) {
-    if (SpostaDataEstrazione(DTPickerA, verso)) PulisciRisultati();
+    bool spostata = false;
+    data_.DaCodice([&] { spostata = SpostaDataEstrazione(DTPickerA, verso); });
+    if (spostata) PulisciRisultati();
 }
 
 void frmVantesi3::cmdCalcola_Click() {
@@ -186,7 +190,7 @@ void frmVantesi3::cmdCalcola_Click() {
     const auto trovata = EstrazioneDelPicker(DTPickerA);
     if (!trovata) return;
     p.Estrazione = *trovata;
-    DTPickerA.SetValue(common::SerialeEstrazione(p.Estrazione));
+    data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(p.Estrazione)); });
     // The frequency window may not reach before the archive's first draw.
     if (d > p.Estrazione) {
         ui::MsgBox("Le estrazioni fino al " + vb::FormatData(DTPickerA.Value()) + " sono " +

@@ -2,6 +2,7 @@
 // " Previsioni da frequenze/ritardi/precursori": the forecast over one wheel at a chosen draw
 // for three to ten chosen numbers, with its method settings, draw stepping and printout.
 #include "common/BarraAvanzamento.h"
+#include "common/DataScritta.h"
 #include "forecast/named/StampaVantesi3.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -107,6 +108,7 @@ private:
     void Form_Unload();
     void chkRuota_Click(int Index);
     void PulisciRisultati();
+    common::DataScritta data_;
     void AggiornaMedia();
     void Sposta(int verso);
     void cmdCalcola_Click();

@@ -80,6 +80,38 @@ TEST_F(Vantesi3Finestra, CalculationFillsTheColumnsAndTheAmbi) {
     EXPECT_EQ(f().DTPickerA.Value(), common::SerialeEstrazione(8));
 }
 
+// A date typed into the picker empties the results once the picker is left, as the arrows do:
+// no forecast of another draw stands beside it, nor prints under it. Return right after the
+// date runs the forecast at that date and shows it.
+TEST_F(Vantesi3Finestra, ATypedDateEmptiesTheResultsOnceThePickerIsLeft) {
+    Apri();
+    const auto data = [](std::int32_t n) { return vb::FormatData(common::SerialeEstrazione(n)); };
+    struct Caso {
+        std::string data;
+        const char* via; // how the user leaves the picker
+    } casi[] = {
+        {data(7), "click frmVantesi3.txtEstrazioni"},
+        {data(1), "leave frmVantesi3.DTPickerA"}, // the first draw
+        {vb::FormatData(common::SerialeEstrazione(1) - 3), "click frmVantesi3.txtNumero(5)"}, // before the archive
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.data);
+        // The run sorted the numbers and moved the capogioco tick: both as at first.
+        Esegui("click frmVantesi3.cmdCancellaNumeri\nset frmVantesi3.chkCapo(1) 0\n");
+        Calcola();
+        ASSERT_EQ(f().ListView.Count(), 2);
+        Esegui("type frmVantesi3.DTPickerA " + c.data + "\n" + c.via + "\n");
+        EXPECT_EQ(f().ListView.Count(), 0);
+        EXPECT_EQ(f().txtNumeroTrovato[0].Text() + f().lblFreq[0].Caption(), "");
+        EXPECT_EQ(f().lblPrecursori[20].Caption(), "");
+    }
+    Esegui("click frmVantesi3.cmdCancellaNumeri\nset frmVantesi3.chkCapo(1) 0\n");
+    Calcola();
+    Esegui("set frmVantesi3.txtEstrazioni 7\ntype frmVantesi3.DTPickerA " + data(7) + "\nkey frmVantesi3 Enter\n");
+    EXPECT_EQ(f().DTPickerA.Value(), common::SerialeEstrazione(7));
+    EXPECT_EQ(f().ListView.Count(), 2);
+}
+
 // Esc stops the calculation: the inputs are off while it runs, the columns and the ambi stay
 // cleared, the inputs come back, and the next run shows the same results.
 TEST_F(Vantesi3Finestra, EscStopsTheCalculationAndItShowsNothing) {
