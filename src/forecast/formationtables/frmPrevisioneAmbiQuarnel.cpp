@@ -70,6 +70,8 @@ frmPrevisioneAmbiQuarnel::frmPrevisioneAmbiQuarnel() : ui::Form(FormName) {
         metodi::UltimaEstrazione(DTPickerA);
         SvuotaElenco();
     };
+    // A date typed or picked: no list of another draw stays beside it.
+    data_.Collega(DTPickerA, [this] { SvuotaElenco(); });
     for (int i = 0; i <= 11; ++i)
         chkRuota[i].Click = [this, i] {
             auto& c = common::ctx();
@@ -113,7 +115,8 @@ void frmPrevisioneAmbiQuarnel::cmdCalcola_Click() {
     const auto trovata = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (trovata.ErroreData) return;
     c.EstrazioneTrovata = trovata.EstrazioneTrovata;
-    DTPickerA.SetValue(common::SerialeEstrazione(trovata.EstrazioneTrovata));
+    // A stopped run leaves the list as it was.
+    data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(trovata.EstrazioneTrovata)); });
     common::CMouse mouse;
     mouse.SetPointer(11);
     ProgressBar1.SetValue(0);

@@ -4,6 +4,7 @@
 // shown per wheel, compared with a group the user types or pastes; stepping, printout and
 // text report; the quadrature and convergence tools.
 #include "common/BarraAvanzamento.h"
+#include "common/DataScritta.h"
 #include "common/RigheMostrate.h"
 #include "forecast/formationtables/AmbiQuarnel.h"
 #include "forecast/formationtables/StampaQuarnel.h"
@@ -69,6 +70,7 @@ private:
     // The list's headings and rows (every cell, text first) as written, the common numbers'
     // row included: the outputs take them from here.
     std::vector<std::string> intestazioni_;
+    common::DataScritta data_;
     common::RigheMostrate<std::vector<std::string>> righe_;
     ui::ListItem& Aggiungi(const std::string& testo, const std::vector<std::string>& celle);
     // Writes wheel w's cell of the common numbers' row, when the list has that row.

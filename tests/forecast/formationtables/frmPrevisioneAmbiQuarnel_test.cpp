@@ -96,19 +96,20 @@ TEST_F(AmbiQuarnelFinestra, CalculatesEveryWheelAndChecksTheNumbersLookedFor) {
     Esegui("type frmPrevisioneAmbiQuarnel.txtNumeriControllo 1a+2.-3\n");
     EXPECT_EQ(f().txtNumeriControllo.Text(), "12-3");
 
-    // A date after the last draw is refused and the list stays.
+    // A date after the last draw is refused; the list of the draw before went with the date.
+    const std::size_t messaggi = Messaggi().size();
     Esegui("set frmPrevisioneAmbiQuarnel.DTPickerA 01/01/2030\nclick frmPrevisioneAmbiQuarnel.cmdCalcola\n");
-    EXPECT_EQ(f().ListView1.Count(), 12);
+    EXPECT_EQ(Messaggi().size(), messaggi + 1);
+    EXPECT_EQ(f().ListView1.Count(), 0);
 }
 
-// Esc stops the calculation: the inputs are off while it runs, the list of the draw before
-// stays as it was, the inputs come back, and a whole run of that draw lists the same rows.
+// Esc stops the calculation: the inputs are off while it runs, the list stays as it was, the
+// inputs come back, and a whole run lists the same rows.
 TEST_F(AmbiQuarnelFinestra, EscStopsTheCalculationAndTheListStaysAsItWas) {
     const std::string calcola = "click frmPrevisioneAmbiQuarnel.cmdCalcola\n";
     Esegui("set frmPrevisioneAmbiQuarnel.DTPickerA " + DataDi(150) + "\n" + calcola);
     const auto righe = f().ListView1.Dump();
-    const std::string durante = Esegui("set frmPrevisioneAmbiQuarnel.DTPickerA " + DataDi(120) +
-                                       "\nduring-yield dump frmPrevisioneAmbiQuarnel.cmdCalcola enabled\n"
+    const std::string durante = Esegui("during-yield dump frmPrevisioneAmbiQuarnel.cmdCalcola enabled\n"
                                        "during-yield dump frmPrevisioneAmbiQuarnel.chkFormazione(0) enabled\n"
                                        "during-yield esc\n" + calcola);
     EXPECT_EQ(durante, "False\nFalse\n");
@@ -274,6 +275,29 @@ TEST_F(AmbiQuarnelFinestra, AStepPastTheArchiveLeavesTheListAsItIs) {
         ASSERT_EQ(f().ListView1.Count(), 12);
         for (int r = 1; r <= 12; ++r) EXPECT_EQ(Riga(r), prima[static_cast<std::size_t>(r - 1)]) << r;
     }
+}
+
+// A date typed into the picker empties the list once the picker is left, as the arrows do: no
+// list of another draw stands beside it or prints under it.
+TEST_F(AmbiQuarnelFinestra, ATypedDateEmptiesTheListOnceThePickerIsLeft) {
+    const struct {
+        std::string data;
+        const char* via; // how the user leaves the picker
+    } casi[] = {
+        {DataDi(120), "click frmPrevisioneAmbiQuarnel.txtNumeriControllo"},
+        {DataDi(200), "leave frmPrevisioneAmbiQuarnel.DTPickerA"}, // the last draw
+        {vb::FormatData(prova::Data(archivio[0]) - 2), "leave frmPrevisioneAmbiQuarnel.DTPickerA"}, // before the archive
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data);
+        Esegui("set frmPrevisioneAmbiQuarnel.DTPickerA " + DataDi(150) + "\nclick frmPrevisioneAmbiQuarnel.cmdCalcola\n");
+        ASSERT_EQ(f().ListView1.Count(), 12);
+        Esegui("type frmPrevisioneAmbiQuarnel.DTPickerA " + c.data + "\n" + c.via + "\n");
+        EXPECT_EQ(f().ListView1.Count(), 0);
+    }
+    // The run on the date typed fills it again.
+    Esegui("type frmPrevisioneAmbiQuarnel.DTPickerA " + DataDi(120) + "\nclick frmPrevisioneAmbiQuarnel.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1.Count(), 12);
 }
 
 } // namespace
