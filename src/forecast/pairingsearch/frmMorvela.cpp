@@ -66,6 +66,12 @@ frmMorvela::frmMorvela() : ui::Form(FormName) {
     chkSeconda.Click = [this] { MostraAbbinamenti(); };
     cboDecQui.Click = [this] { cboDecQui_Click(); };
     CboSceltaVisualizzazione.Click = [this] { CboSceltaVisualizzazione_Click(); };
+    // A reference date typed or picked is the one the arrows step from, and no search of
+    // another draw stays beside it.
+    data_.Collega(DTPickerA, [this] {
+        txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
+        PulisciRisultati();
+    });
 }
 
 void frmMorvela::Form_Load() {
@@ -73,7 +79,7 @@ void frmMorvela::Form_Load() {
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaRuoteConNazionale();
+    data_.DaCodice([] { common::CaricaRuoteConNazionale(); });
     // Once more on the whole saved choice, which the loader ticked box by box.
     chkRuota_Click(-1);
     ApplicaAltezzaMorvela(*this);
@@ -160,7 +166,7 @@ void frmMorvela::Naviga(int verso) {
     const std::int32_t nuova = PassoEstrazione(verso, r.EstrazioneTrovata, c.NumeroEstrazioni);
     if (nuova == 0) return;
     txtDataFine.SetText(common::DataEstrazione(nuova));
-    DTPickerA.SetValue(common::SerialeEstrazione(nuova));
+    data_.DaCodice([&] { DTPickerA.SetValue(common::SerialeEstrazione(nuova)); });
     PulisciRisultati();
 }
 
@@ -184,7 +190,9 @@ void frmMorvela::cmdCalcola_Click() {
     modo.Ordine = true;
     modo.TestoDa = &txtDataInizio;
     modo.TestoA = &txtDataFine;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo)) return;
+    bool letto = false;
+    data_.DaCodice([&] { letto = common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo); });
+    if (!letto) return;
     p.Inizio = periodo.Inizio;
     p.Riferimento = periodo.Fine;
     SvuotaListe(ListView1, Mostrata);

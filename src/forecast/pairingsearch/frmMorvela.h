@@ -3,6 +3,7 @@
 // new instance; each keeps its own choice of recent draws, shared only with the viewers it
 // opened.
 #include "common/BarraAvanzamento.h"
+#include "common/DataScritta.h"
 #include "forecast/pairingsearch/ListeAbbinamenti.h"
 #include "forecast/pairingsearch/RicercaAbbinamenti.h"
 #include "forecast/pairingsearch/StampaAbbinamenti.h"
@@ -96,6 +97,7 @@ public:
     std::shared_ptr<Scostamenti> EstrazioniScelte = std::make_shared<Scostamenti>();
 
     void PulisciRisultati();
+    common::DataScritta data_;
     void MostraAbbinamenti();
     // What the reports take from the window.
     IntestazioneAbbinamenti Intestazione() const;

@@ -46,6 +46,12 @@ frmMorvelaSuper::frmMorvelaSuper() : ui::Form(FormName) {
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cboDecQui.Click = [this] { cboDecQui_Click(); };
+    // A reference date typed or picked is the one the arrows step from, and no search of
+    // another draw stays beside it.
+    data_.Collega(DTPickerA, [this] {
+        txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
+        AzzeraRisultati();
+    });
 }
 
 void frmMorvelaSuper::Form_Load() {
@@ -54,7 +60,7 @@ void frmMorvelaSuper::Form_Load() {
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(false);
+    data_.DaCodice([] { common::CaricaSettaggiRicerca(false); });
     common::ImpostaColoriForm(*this);
     for (int k = 0; k <= 5; ++k) (*EstrazioniScelte)[static_cast<std::size_t>(k)] = true;
     cboDecQui.SetListIndex(0);
@@ -92,7 +98,7 @@ void frmMorvelaSuper::cmdCalcola_Click() {
     const auto a = common::CercaEstrazioneSuperEnalotto(vb::FormatData(DTPickerA.Value()), false);
     if (a.ErroreData) return;
     EstrazioneAl = a.EstrazioneTrovata;
-    DTPickerA.SetValue(a.DataEstrazioneTrovata);
+    data_.DaCodice([&] { DTPickerA.SetValue(a.DataEstrazioneTrovata); });
     SvuotaListe(ListView1, Mostrata);
     ParametriAbbinamentiSuper p;
     p.Analizzate = EstrazioniAnalizzate;
@@ -131,7 +137,7 @@ void frmMorvelaSuper::Naviga(int verso) {
     const std::string data = DataSuper(nuova);
     txtDataFine.SetText(data);
     std::int32_t seriale = 0;
-    if (vb::ParseData(data, seriale)) DTPickerA.SetValue(seriale);
+    if (vb::ParseData(data, seriale)) data_.DaCodice([&] { DTPickerA.SetValue(seriale); });
     AzzeraRisultati();
 }
 

@@ -2,6 +2,7 @@
 // "Morvela Superenalotto": the pairing search of the SuperEnalotto. Every menu click opens
 // a new instance; each keeps its own tables and its own choice of signal draws, shared
 // only with the viewers it opened.
+#include "common/DataScritta.h"
 #include "forecast/pairingsearch/ListeAbbinamenti.h"
 #include "forecast/pairingsearch/RicercaAbbinamenti.h"
 #include "forecast/pairingsearch/StampaAbbinamenti.h"
@@ -74,6 +75,7 @@ public:
     std::shared_ptr<Scostamenti> EstrazioniScelte = std::make_shared<Scostamenti>();
 
     void AzzeraRisultati();
+    common::DataScritta data_;
     void RiempiElenchi();
     IntestazioneAbbinamenti Intestazione() const;
     std::array<std::string, 6> NumeriMostrati() const;

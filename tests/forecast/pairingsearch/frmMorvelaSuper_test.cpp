@@ -169,6 +169,21 @@ protected:
     }
 };
 
+// A reference date typed into the picker empties the results once the picker is left, as the
+// arrows do, and the arrows then step from it.
+TEST_F(MorvelaSuper, ATypedReferenceDateEmptiesTheResultsAndTheArrowsStepFromIt) {
+    Esegui("open frmMorvelaSuper\nset frmMorvelaSuper.DTPickerDa 02/01/2020\nset frmMorvelaSuper.DTPickerA 16/01/2020\n"
+           "click frmMorvelaSuper.cmdCalcola\n");
+    auto& a = *Istanze()[0];
+    ASSERT_GT(a.ListView1[0].Count(), 0);
+    ASSERT_EQ(a.lblNumero[1].Caption(), "6");
+    Esegui("type frmMorvelaSuper.DTPickerA 11012020\nleave frmMorvelaSuper.DTPickerA\n");
+    EXPECT_EQ(a.ListView1[0].Count(), 0);
+    EXPECT_EQ(a.lblNumero[1].Caption(), "");
+    Esegui("click frmMorvelaSuper.cmdDataPrec\n");
+    EXPECT_EQ(vb::FormatData(a.DTPickerA.Value()), "09/01/2020");
+}
+
 TEST_F(MorvelaSuper, TwoInstancesSearchWithTheirOwnFlagsViewPrintAndReport) {
     // The first instance analyses the reference draw alone.
     Esegui("open frmMorvelaSuper\nset frmMorvelaSuper.DTPickerDa 02/01/2020\nset frmMorvelaSuper.DTPickerA 16/01/2020\n"

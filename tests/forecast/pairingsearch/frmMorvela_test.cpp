@@ -89,10 +89,10 @@ TEST_F(MorvelaFinestra, SearchFillsTheListsTheCinquinaAndTheGroupTotals) {
     EXPECT_TRUE(f().chkSeconda.Enabled());
     EXPECT_EQ(f().chkSeconda.Value(), 0);
 
-    // An end before the start is refused and the results stay.
+    // An end before the start is refused; the results of the reference before went with its date.
     Esegui("set frmMorvela.DTPickerDa 09/01/2020\nset frmMorvela.DTPickerA 02/01/2020\nclick frmMorvela.cmdCalcola\n");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"Data fine minore della data inizio"});
-    EXPECT_EQ(Riga(f(), 20), "20\t30-40\t2\t[2] ");
+    EXPECT_EQ(f().ListView1[0].Count(), 0);
 }
 
 // Esc stops the search: the lists and the wheel choices stay empty, the inputs come back, and
@@ -169,6 +169,31 @@ TEST_F(MorvelaFinestra, NavigationStopsAtTheArchiveEnds) {
     EXPECT_EQ(f().txtDataFine.Text(), "02/01/2020");
     Esegui("click frmMorvela.cmdUltima\n");
     EXPECT_EQ(f().txtDataFine.Text(), "09/01/2020");
+}
+
+// A reference date typed into the picker empties the results once the picker is left, as the
+// arrows do, and the arrows then step from it.
+TEST_F(MorvelaFinestra, ATypedReferenceDateEmptiesTheResultsAndTheArrowsStepFromIt) {
+    Calcola();
+    const struct {
+        const char* data;
+        const char* via; // how the user leaves the picker
+        const char* prima; // the draw "<" then goes to
+    } casi[] = {
+        {"07012020", "leave frmMorvela.DTPickerA", "04/01/2020"},
+        {"05/01/2020", "click frmMorvela.cmdOpzioni", "02/01/2020"}, // between two draws: from the one before
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data);
+        Esegui("set frmMorvela.DTPickerA 09/01/2020\nclick frmMorvela.cmdCalcola\n");
+        ASSERT_EQ(f().ListView1[0].Count(), 47);
+        Esegui(std::string("type frmMorvela.DTPickerA ") + c.data + "\n" + c.via + "\n");
+        EXPECT_EQ(f().ListView1[0].Count(), 0);
+        EXPECT_EQ(f().cboRuota.ListCount(), 0);
+        EXPECT_EQ(f().lblNumero[1].Caption(), "");
+        Esegui("click frmMorvela.cmdOk\nclick frmMorvela.cmdDataPrec\n");
+        EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), c.prima);
+    }
 }
 
 TEST_F(MorvelaFinestra, ViewerMarksThePartnersAndExportsTheTickedRows) {
