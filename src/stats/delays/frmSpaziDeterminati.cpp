@@ -58,6 +58,8 @@ frmSpaziDeterminati::frmSpaziDeterminati() : ui::Form(FormName) {
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdStampaStorici.Click = [this] { cmdStampaStorici_Click(); };
+    // A date typed or picked: no table of another draw stays beside it.
+    data_.Collega(DTPickerA, [this] { ListView1.Clear(); });
     cmdPrintTofileStorici.Click = [this] { cmdPrintTofileStorici_Click(); };
 }
 

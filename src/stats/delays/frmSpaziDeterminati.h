@@ -3,6 +3,7 @@
 // spaces up to a chosen draw, the greatest of them, the historical maxima since draw
 // 4123, stepping draw by draw, the printouts and the text reports.
 #include "common/BarraAvanzamento.h"
+#include "common/DataScritta.h"
 #include "common/RigheMostrate.h"
 #include "stats/delays/SpaziDeterminatiStampe.h"
 #include "ui/ControlArray.h"
@@ -70,6 +71,7 @@ public:
 private:
     // The table's rows beside the list, which the user may sort.
     common::RigheMostrate<RigaStampaSpazi> righe_;
+    common::DataScritta data_;
 
     void Form_Load();
     void chkPosDet_Click();

@@ -54,9 +54,9 @@ TEST_F(SpaziDeterminatiFinestra, EscStopsTheWalkAndKeepsTheTableShown) {
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     const std::string prima = Esegui("dump frmSpaziDeterminati.ListView1\ndump frmSpaziDeterminati.lblMax caption\n");
 
-    Calcola(700, "during-yield esc\n");
+    Calcola(320, "during-yield esc\n");
     EXPECT_EQ(Esegui("dump frmSpaziDeterminati.ListView1\ndump frmSpaziDeterminati.lblMax caption\n"), prima);
-    EXPECT_EQ(common::ctx().IndiceFineRicerca, 700);
+    EXPECT_EQ(common::ctx().IndiceFineRicerca, 320);
     EXPECT_TRUE(f().cmdCalcola.Enabled() && f().DTPickerA.Enabled());
 
     Calcola(700);
@@ -121,6 +121,26 @@ TEST_F(SpaziDeterminatiFinestra, TableHighlightsTheMaximumSortsAndSteps) {
     Esegui("set frmSpaziDeterminati.DTPickerA " + DataDi(1) + "\nclick frmSpaziDeterminati.cmdPrecedente\n");
     EXPECT_EQ(Data(), DataDi(1));
     EXPECT_TRUE(Messaggi().empty());
+}
+
+// A date typed into the picker empties the table once the picker is left, as the arrows do: no
+// table of another draw stands beside it or prints under it.
+TEST_F(SpaziDeterminatiFinestra, ATypedDateEmptiesTheTableOnceThePickerIsLeft) {
+    Apri(400);
+    const struct {
+        std::string data;
+        const char* via; // how the user leaves the picker
+    } casi[] = {
+        {DataDi(300), "leave frmSpaziDeterminati.DTPickerA"},
+        {DataDi(400), "click frmSpaziDeterminati.ListView1"}, // the last draw
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data);
+        Calcola(350);
+        ASSERT_EQ(f().ListView1.Count(), 90);
+        Esegui("type frmSpaziDeterminati.DTPickerA " + c.data + "\n" + c.via + "\n");
+        EXPECT_EQ(f().ListView1.Count(), 0);
+    }
 }
 
 TEST_F(SpaziDeterminatiFinestra, RefusesShortRangesMissingPositionsAndBadDates) {
