@@ -50,6 +50,7 @@ FinestraMetodoNumeri::FinestraMetodoNumeri(const char* nome, MetodoLista metodo,
     ListView.ColumnClick = [this](int c) { OrdinaAlClic(ListView, c); };
     cmdStampa.Click = [this] { StampaVista(Lista()); };
     cmdPrintToFile.Click = [this] { RapportoVista(Lista()); };
+    dataStorico_.Collega(DTPickerStorico, [this] { SvuotaLista(); });
 }
 
 void FinestraMetodoNumeri::CaricaFinestra() {

@@ -4,6 +4,7 @@
 // information lines, the wheel and position boxes, the buttons, the result list with its
 // printout and report. Each window adds its own parameters and searches.
 #include "common/BarraAvanzamento.h"
+#include "common/DataScritta.h"
 #include "common/RigheMostrate.h"
 #include "stats/imbalance/StampaMetodi.h"
 #include "ui/ControlArray.h"
@@ -91,6 +92,8 @@ protected:
     ui::ListItem& AggiungiRiga(const std::string& testo, const std::vector<std::string>& celle);
     // Empties the list and the rows kept.
     void SvuotaLista();
+    // The dates the arrows step: one typed or picked empties the list as they do.
+    common::DataScritta dataStorico_, dataFine_;
     // The description of the search under way, shown and kept for the outputs.
     void MostraDescrizione(const std::string& testo);
 

@@ -41,6 +41,7 @@ frmEquilibrioInstabile::frmEquilibrioInstabile()
     cmdSuccessiva.Click = [this] { PassoEstrazione(DTPickerA, +1, ListView); };
     cmdUltima.Click = [this] { PassoEstrazione(DTPickerA, 0, ListView); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6030); };
+    dataFine_.Collega(DTPickerA, [this] { SvuotaLista(); });
 }
 
 void frmEquilibrioInstabile::optQuantiNumeri_Click(int i) {

@@ -39,6 +39,7 @@ frmRitardiConsecutivi::frmRitardiConsecutivi()
     cmdSuccessiva.Click = [this] { PassoEstrazione(DTPickerA, +1, ListView); };
     cmdUltima.Click = [this] { PassoEstrazione(DTPickerA, 0, ListView); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6040); };
+    dataFine_.Collega(DTPickerA, [this] { SvuotaLista(); });
 }
 
 void frmRitardiConsecutivi::optQuantiNumeri_Click(int i) {

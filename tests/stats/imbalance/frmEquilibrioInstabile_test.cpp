@@ -132,6 +132,16 @@ TEST_F(frmEquilibrioFinestra, RefusesBadInputsInOrder) {
     EXPECT_EQ(Messaggi().back(), "Quantitativo di numeri selezionati insufficiente");
 }
 
+// A date typed into the picker empties the list once the picker is left, as the arrows do: no
+// groups of another draw stand beside it or print under it.
+TEST_F(frmEquilibrioFinestra, ATypedDateEmptiesTheListOnceThePickerIsLeft) {
+    Prepara();
+    Esegui("click frmEquilibrioInstabile.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 9);
+    Esegui("type frmEquilibrioInstabile.DTPickerA 06012021\nclick frmEquilibrioInstabile.txtCicli\n");
+    EXPECT_EQ(f().ListView.Count(), 0);
+}
+
 TEST_F(frmEquilibrioFinestra, StepsTheDateAndKeepsTheSelection) {
     Prepara();
     Esegui("click frmEquilibrioInstabile.cmdSuccessiva\n");

@@ -125,25 +125,51 @@ TEST_F(frmRitardiConsecutiviFinestra, RefusesBadInputsAndKeepsTheList) {
     struct Caso {
         std::string comandi;
         const char* messaggio;
+        int righe; // the previous results stay, unless a date changed: they went with it
     };
     for (const Caso& c :
          {Caso{"set frmRitardiConsecutivi.txtRitConsecutivi 0\n",
-               "Il numero di ritardi consecutivi da considerare non può essere inferiore ad 1!"},
-          Caso{"set frmRitardiConsecutivi.txtMaxRisultati \"\"\n", "Il numero max di risultati non può essere inferiore ad 1"},
+               "Il numero di ritardi consecutivi da considerare non può essere inferiore ad 1!", 2},
+          Caso{"set frmRitardiConsecutivi.txtMaxRisultati \"\"\n", "Il numero max di risultati non può essere inferiore ad 1", 2},
           Caso{"set frmRitardiConsecutivi.DTPickerA " + DataCiclico(2000) + "\n",
-               "Non è possibile calcolare la statistica alla data indicata!"},
-          Caso{"click frmRitardiConsecutivi.optQuantiNumeri(3)\n", "Quantitativo di numeri selezionati insufficiente"}}) {
+               "Non è possibile calcolare la statistica alla data indicata!", 0},
+          Caso{"click frmRitardiConsecutivi.optQuantiNumeri(3)\n", "Quantitativo di numeri selezionati insufficiente", 2}}) {
         Esegui("set frmRitardiConsecutivi.txtRitConsecutivi 10\nset frmRitardiConsecutivi.txtMaxRisultati 30\n"
-               "set frmRitardiConsecutivi.DTPickerA " + DataCiclico(2010) + "\nclick frmRitardiConsecutivi.optQuantiNumeri(1)\n");
+               "set frmRitardiConsecutivi.DTPickerA " + DataCiclico(2010) + "\nclick frmRitardiConsecutivi.optQuantiNumeri(1)\n"
+               "click frmRitardiConsecutivi.cmdCalcola\n");
+        ASSERT_EQ(f().ListView.Count(), 2);
         Esegui(c.comandi + "click frmRitardiConsecutivi.cmdCalcola\n");
         EXPECT_EQ(Messaggi().back(), c.messaggio);
-        EXPECT_EQ(f().ListView.Count(), 2) << "the previous results stay";
+        EXPECT_EQ(f().ListView.Count(), c.righe);
     }
     // The historical search refuses a start after the end.
     Esegui("click frmRitardiConsecutivi.optQuantiNumeri(1)\nset frmRitardiConsecutivi.DTPickerA " + DataCiclico(100) +
            "\nset frmRitardiConsecutivi.DTPickerStorico " + DataCiclico(101) + "\nclick frmRitardiConsecutivi.cmdStorici\n");
     EXPECT_EQ(Messaggi().back(), "Non è possibile calcolare la statistica alla data indicata!");
-    EXPECT_EQ(f().ListView.Count(), 2);
+    EXPECT_EQ(f().ListView.Count(), 0);
+}
+
+// A date typed into either picker the arrows step empties the list once the picker is left, as
+// the arrows do: no ranking of another period stands beside it or prints under it.
+TEST_F(frmRitardiConsecutiviFinestra, ATypedDateEmptiesTheListOnceThePickerIsLeft) {
+    Prepara();
+    const struct {
+        const char* picker;
+        std::string data;
+        const char* via; // how the user leaves the picker
+        const char* ricerca; // the search that filled the list
+    } casi[] = {
+        {"DTPickerA", DataCiclico(2000), "leave frmRitardiConsecutivi.DTPickerA", "cmdCalcola"},
+        {"DTPickerStorico", DataCiclico(5), "click frmRitardiConsecutivi.txtRitardoMin", "cmdStorici"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.picker);
+        Esegui("set frmRitardiConsecutivi.DTPickerA " + DataCiclico(2010) + "\nset frmRitardiConsecutivi.DTPickerStorico " +
+               DataCiclico(1) + "\nclick frmRitardiConsecutivi." + c.ricerca + "\n");
+        ASSERT_GT(f().ListView.Count(), 0);
+        Esegui(std::string("type frmRitardiConsecutivi.") + c.picker + " " + c.data + "\n" + c.via + "\n");
+        EXPECT_EQ(f().ListView.Count(), 0);
+    }
 }
 
 TEST_F(frmRitardiConsecutiviFinestra, StepsTheDatesDrawByDraw) {
