@@ -5,9 +5,13 @@
 #include "ui/App.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QHelpEvent>
+#include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
@@ -46,10 +50,42 @@ bool Mentions(const std::string& text, std::string_view word) {
     return t.contains(QString::fromLatin1(word.data(), qsizetype(word.size())));
 }
 
+// The theme draws many actions in a pale grey, the look its buttons take when disabled: such a
+// picture is darkened, so that a button looks disabled only when it is (its disabled look is
+// made paler from the darkened one).
+QIcon Leggibile(const QIcon& icon) {
+    if (icon.isNull()) return icon;
+    QIcon scura;
+    bool pallida = false;
+    for (int lato : {16, 24, 32, 48}) {
+        QImage img = icon.pixmap(lato, lato).toImage().convertToFormat(QImage::Format_ARGB32);
+        double valore = 0, saturazione = 0;
+        int pixel = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() <= 128) continue;
+                valore += c.valueF();
+                saturazione += c.hsvSaturationF();
+                ++pixel;
+            }
+        if (pixel > 0 && saturazione / pixel <= 0.3 && valore / pixel >= 0.7) {
+            pallida = true;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    img.setPixelColor(x, y, QColor::fromHsvF(c.hsvHueF(), c.hsvSaturationF(), c.valueF() * 0.55, c.alphaF()));
+                }
+        }
+        scura.addPixmap(QPixmap::fromImage(img));
+    }
+    return pallida ? scura : icon;
+}
+
 QIcon ThemeIcon(const char* theme, QStyle::StandardPixmap standard) {
     QIcon icon = QIcon::fromTheme(QString::fromLatin1(theme));
     if (icon.isNull() && standard != QStyle::SP_CustomBase) icon = QApplication::style()->standardIcon(standard);
-    return icon;
+    return Leggibile(icon);
 }
 
 struct Azione {
