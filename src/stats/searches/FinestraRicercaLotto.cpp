@@ -13,9 +13,6 @@ FinestraRicercaLotto::FinestraRicercaLotto(const char* nome, const AspettoRicerc
     : ui::Form(nome), Aspetto(aspetto) {
     SetCaption(Aspetto.Titolo);
     SetClientSize(Aspetto.Larghezza, 9750);
-    // The period's dates kept as text for the searches: the pickers above show them.
-    txtDataInizio.SetVisible(false);
-    txtDataFine.SetVisible(false);
     for (int i = 1; i <= 5; ++i) {
         chkPosizione[i].SetEnabled(false);
         chkPosizione[i].Click = [this] {
