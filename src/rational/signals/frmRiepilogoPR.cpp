@@ -111,6 +111,8 @@ frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
     cmdDataPrec.Click = [this] { PassoData(-1); };
     cmdDataSucc.Click = [this] { PassoData(1); };
     cmdUltima.Click = [this] { cmdUltima_Click(); };
+    // A date typed or picked: no summary of another draw stays beside it.
+    data_.Collega(DTPickerA, [this] { SvuotaListe(); });
     cboPercentualeVisualizzazione.Click = [this] {
         PercentualeVisualizzazione = metodi::ValoreIntero(cboPercentualeVisualizzazione.Text());
         SvuotaListe();

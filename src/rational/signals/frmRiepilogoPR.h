@@ -5,6 +5,7 @@
 // into frmRicapitoloTabulati; print and text report.
 #include "common/modRazionale.h"
 #include "common/BarraAvanzamento.h"
+#include "common/DataScritta.h"
 #include "common/Esecuzione.h"
 #include "rational/signals/StampaRiepilogoPR.h"
 #include "ui/ControlArray.h"
@@ -151,6 +152,7 @@ private:
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
     void SvuotaListe();
+    common::DataScritta data_;
     void Mostra(const Riepilogo& r);
     // A click that would start a second calculation while one runs asks it to stop instead.
     bool FermaSeInCorso();

@@ -172,6 +172,29 @@ TEST_F(FinestraRiepilogo, ButtonsDuringARunStopItAndTheDateSteps) {
     EXPECT_FALSE(ui::isLoaded<frmRiepilogoPR>());
 }
 
+// A date typed into the picker empties the lists once the picker is left, as the date buttons
+// do: no summary of another draw stands beside it or prints under it.
+TEST_F(FinestraRiepilogo, ATypedDateEmptiesTheListsOnceThePickerIsLeft) {
+    Esegui("open frmRiepilogoPR\n");
+    auto& f = ui::form<frmRiepilogoPR>();
+    const struct {
+        std::string data;
+        const char* via; // how the user leaves the picker
+    } casi[] = {
+        {common::DataEstrazione(350), "leave frmRiepilogoPR.DTPickerA"},
+        {common::DataEstrazione(400), "click frmRiepilogoPR.txtNumeroEstrazioni"}, // the last draw
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data);
+        Esegui("set frmRiepilogoPR.DTPickerA " + common::DataEstrazione(390) + "\nclick frmRiepilogoPR.cmdCalcola\n");
+        ASSERT_GT(f.ListView1.Count(), 0);
+        Esegui("type frmRiepilogoPR.DTPickerA " + c.data + "\n" + c.via + "\n");
+        EXPECT_EQ(f.ListView1.Count(), 0);
+        EXPECT_EQ(f.ListViewRiepiloghi.Count(), 0);
+        EXPECT_TRUE(f.Risultato().Sommario.empty());
+    }
+}
+
 TEST_F(FinestraRiepilogo, PrintBreaksThePageAfter75RowsIn9PointsOrWhereThePageIsFull) {
     // All 90 numbers over 16 draws: 80 rows, calculated as soon as the box is ticked.
     Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.txtNumeroEstrazioni 16\nset frmRiepilogoPR.chk90 1\n"
