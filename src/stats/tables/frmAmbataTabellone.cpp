@@ -82,6 +82,8 @@ frmAmbataTabellone::frmAmbataTabellone(const char* nome, bool superEnalotto)
     };
     cmdUltima.Click = [this] { SpostaFine(Conta()); };
     DTPickerA.LostFocus = [this] { FineScelta(); };
+    // An end typed or picked: no board of another end draw stays beside it.
+    data_.Collega(DTPickerA, [this] { ImpostaColonneTabellone(true); });
     if (super_) {
         // A click switches the list between leaving room for the commands and covering
         // them; a double click the window between the screen's height and its own.

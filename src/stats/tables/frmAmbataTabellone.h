@@ -4,6 +4,7 @@
 // deviation of each level's quantity from the mean of the wheel's level file. The same
 // window with the SuperEnalotto as its game is frmAmbataTabelloneSuper: six numbers a row,
 // no wheel, its own table store and maxima window.
+#include "common/DataScritta.h"
 #include "stats/tables/TabelloneAnalitico.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -100,6 +101,7 @@ public:
 
     // Empties the table and resets the level labels when pulisci is set.
     void ImpostaColonneTabellone(bool pulisci);
+    common::DataScritta data_;
 
 private:
     void Form_Load();

@@ -129,6 +129,16 @@ TEST_F(TabelloneSuperFinestra, BoardOrdersLevelsAndDeviations) {
     EXPECT_EQ(f().LivelloScelto, 0) << "the next plain calculation shows every level";
 }
 
+// An end date typed into the picker empties the board once the picker is left, as the end
+// draw buttons do.
+TEST_F(TabelloneSuperFinestra, ATypedEndDateEmptiesTheBoardOnceThePickerIsLeft) {
+    Calcola(520);
+    ASSERT_GT(f().ListView.Count(), 0);
+    Esegui("type frmAmbataTabelloneSuper.DTPickerA " + DataDi(519) + "\nclick frmAmbataTabelloneSuper.cboOrdinamento\n");
+    EXPECT_EQ(f().txtNumEstrazioneFine.Text(), "519");
+    EXPECT_EQ(f().ListView.Count(), 0);
+}
+
 TEST_F(TabelloneSuperFinestra, HighlightsCopyStepsPrintAndReport) {
     Calcola(520);
     // T4 styles column 4' of the level-3 row (4), E1 nothing; the next draw brings 4 and 60.

@@ -129,6 +129,19 @@ TEST_F(TabelloneFinestra, HighlightsCopyPrintAndReport) {
               righe.end());
 }
 
+// An end date typed into the picker shows its draw and empties the board once the picker is
+// left, as the end draw buttons do.
+TEST_F(TabelloneFinestra, ATypedEndDateEmptiesTheBoardOnceThePickerIsLeft) {
+    Calcola(520);
+    ASSERT_EQ(f().ListView.Count(), 3);
+    ASSERT_EQ(f().lblQtaNUmeri[2].Caption(), "2");
+    Esegui("type frmAmbataTabellone.DTPickerA " + DataDi(519) + "\nleave frmAmbataTabellone.DTPickerA\n");
+    EXPECT_EQ(f().txtNumEstrazioneFine.Text(), "519");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    EXPECT_EQ(f().lblQtaNUmeri[2].Caption(), "0");
+    EXPECT_EQ(f().lblMediaNumeri[2].Caption(), "-");
+}
+
 TEST_F(TabelloneFinestra, RefusalsAndTheEndDrawButtons) {
     Calcola(499);
     EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Funzione attiva solamente con archivi di almeno 500 estrazioni !"}));
