@@ -62,6 +62,14 @@ frmTessardi::frmTessardi() : ui::Form(FormName) {
     cmdUltima.Click = [this] { Sposta(0); };
     cmdStampa.Click = [this] { StampaFinestraOrizzontale(*this, 16700); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(8020); };
+    // A date typed or picked charts its draw, as the arrows do: no bars of another draw stand
+    // beside it or print under it. A day outside the archive has no bars.
+    data_.Collega(DTPickerA, [this] {
+        PulisciBarre();
+        if (!common::EstrazioneDelGiorno(DTPickerA.Value())) return;
+        txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
+        cmdCalcola_Click();
+    });
 }
 
 ui::Color frmTessardi::Colore(int k) const {
@@ -76,7 +84,7 @@ void frmTessardi::Form_Load() {
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
+    data_.DaCodice([] { common::CaricaSettaggiRicerca(true); });
     common::ImpostaColoriForm(*this);
     for (int k = 0; k <= 4; ++k) {
         ColoriGrafico[static_cast<std::size_t>(k)] = common::LeggiIni("Quintara11", "Settings", ChiaveColore(k), ColoriPredefiniti[k]);
@@ -161,7 +169,7 @@ void frmTessardi::Sposta(int passo) {
     const std::string data = DataEstrazioneGrafico(GiocoGrafico::Lotto, nuova);
     txtDataFine.SetText(data);
     std::int32_t seriale = 0;
-    if (vb::ParseData(data, seriale)) DTPickerA.SetValue(seriale);
+    if (vb::ParseData(data, seriale)) data_.DaCodice([&] { DTPickerA.SetValue(seriale); });
     PulisciBarre();
     cmdCalcola_Click();
 }

@@ -2,6 +2,7 @@
 // " Barrette numeriche": the presences of the 90 numbers of one Lotto wheel over the last
 // 54 draws up to an end date, as bars of coloured cells, one colour per block of 18 draws.
 // The cells are one label grid, repainted once per calculation.
+#include "common/DataScritta.h"
 #include "stats/charts/Barrette.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -88,6 +89,7 @@ private:
     // Moves the end date by passo draws (0: to the last draw) and recalculates.
     void Sposta(int passo);
     void PulisciBarre();
+    common::DataScritta data_;
     void ColoraTesti();
     ui::Color Colore(int k) const;
 };

@@ -78,8 +78,39 @@ TEST_F(TessardiFinestra, BarsOfTheChosenWheelAndTheNavigation) {
     Esegui("click frmTessardi.cmdDataSucc\n");
     EXPECT_EQ(f().txtDataFine.Text(), DataDi(60));
     Esegui("set frmTessardi.DTPickerA " + DataDi(1) + "\nclick frmTessardi.cmdDataPrec\n");
-    EXPECT_EQ(f().txtDataFine.Text(), DataDi(60));
+    EXPECT_EQ(f().txtDataFine.Text(), DataDi(1)) << "the date set charts its draw";
     EXPECT_TRUE(Messaggi().empty());
+}
+
+// A date typed into the picker charts its draw once the picker is left, as the arrows do: the
+// bars beside the date, and the window's print, are those of that draw.
+TEST_F(TessardiFinestra, ATypedDateChartsItsDrawOnceThePickerIsLeft) {
+    Esegui("open frmTessardi\nset frmTessardi.chkRuota(8) 1\n");
+    // What "<" shows for draw 59.
+    Esegui("click frmTessardi.cmdDataPrec\n");
+    ASSERT_EQ(f().txtDataFine.Text(), DataDi(59));
+    const auto barra59 = Barra(7);
+    const ui::Color bianco = 16777215;
+    const struct {
+        std::string data;
+        const char* via; // how the user leaves the picker
+        std::string fine; // the end draw charted
+    } casi[] = {
+        {DataDi(59), "leave frmTessardi.DTPickerA", DataDi(59)},
+        {vb::FormatData(prova::Data(archivio[0]) - 3), "click frmTessardi.cmdColore(0)", ""}, // before the archive: no bars
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data);
+        Esegui("click frmTessardi.cmdUltima\n");
+        ASSERT_EQ(f().txtDataFine.Text(), DataDi(60));
+        Esegui("answer color cancel\ntype frmTessardi.DTPickerA " + c.data + "\n" + c.via + "\n");
+        if (c.fine.empty()) {
+            EXPECT_EQ(Barra(7), std::vector<ui::Color>(stats::RigheBarrette, bianco));
+        } else {
+            EXPECT_EQ(f().txtDataFine.Text(), c.fine);
+            EXPECT_EQ(Barra(7), barra59);
+        }
+    }
 }
 
 // The bars read through the runner as a chart's points: the number, then its cells of the
