@@ -17,17 +17,7 @@ using namespace ui;
 
 namespace {
 
-// What a command printed on its standard output.
-std::string Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    return out;
-}
-
-bool HaveTool(const char* tool) { return !Output(std::string("command -v ") + tool).empty(); }
+bool HaveTool(const char* tool) { return !testsupport::OutputOf(std::string("command -v ") + tool).empty(); }
 
 class PdfPrinting : public GuiFixture {
 protected:
@@ -37,7 +27,7 @@ protected:
     }
     // The text of a page, each run of blanks as one blank.
     std::string Text(const std::filesystem::path& pdf, int page) {
-        std::string raw = Output("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' -");
+        std::string raw = testsupport::OutputOf("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' -");
         std::string text;
         for (char c : raw)
             if (!std::isspace(static_cast<unsigned char>(c)) || (!text.empty() && text.back() != ' ')) text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
@@ -63,7 +53,7 @@ TEST_F(PdfPrinting, ATwoPageDocumentComesOutWithItsPagesAndText) {
     printer.EndDoc();
 
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    std::string info = testsupport::OutputOf("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
     EXPECT_NE(info.find("Title:           Ritardi"), std::string::npos) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
@@ -93,7 +83,7 @@ TEST_F(PdfPrinting, EveryPageCountsFromThePrintableAreasCorner) {
         printer.EndDoc();
         // At 72 dpi a pixel is 20 twips: the origin stands 12 pixels in from either edge.
         const std::filesystem::path immagine = dir / (orizzontale ? "orizzontale" : "verticale");
-        Output("pdftoppm -r 72 -gray -singlefile -f 1 -l 1 '" + pdf.string() + "' '" + immagine.string() + "'");
+        testsupport::OutputOf("pdftoppm -r 72 -gray -singlefile -f 1 -l 1 '" + pdf.string() + "' '" + immagine.string() + "'");
         std::ifstream in(immagine.string() + ".pgm", std::ios::binary);
         std::string magia;
         int w = 0, h = 0, massimo = 0;
@@ -125,14 +115,14 @@ TEST_F(PdfPrinting, TheCopiesADocumentAsksAreAllInTheFileEachWhole) {
     printer.NewPage();
     printer.Print("Elenco giocate Pag. 2");
     printer.EndDoc();
-    EXPECT_NE(Output("pdfinfo '" + pdf.string() + "'").find("Pages:           4"), std::string::npos);
+    EXPECT_NE(testsupport::OutputOf("pdfinfo '" + pdf.string() + "'").find("Pages:           4"), std::string::npos);
     for (int page = 1; page <= 4; ++page)
         EXPECT_NE(Text(pdf, page).find("Pag. " + std::to_string((page - 1) % 2 + 1)), std::string::npos)
             << "sheet " << page << ": " << Text(pdf, page);
 
     for (int copy = 1; copy <= 2; ++copy) printer.Print("Ritardi copia " + std::to_string(copy));
     printer.EndDoc();
-    EXPECT_NE(Output("pdfinfo '" + pdf.string() + "'").find("Pages:           1"), std::string::npos);
+    EXPECT_NE(testsupport::OutputOf("pdfinfo '" + pdf.string() + "'").find("Pages:           1"), std::string::npos);
 }
 
 TEST_F(PdfPrinting, ALandscapePageLiesWiderThanHigh) {
@@ -141,7 +131,7 @@ TEST_F(PdfPrinting, ALandscapePageLiesWiderThanHigh) {
     doc.Name = "Tabellone";
     doc.Pages.push_back(PrintPage{16838, 11906, {TextOp{720, 720, "Tabellone analitico", Font{}, vbBlack}}});
     gui::WritePdf(doc, pdf.string());
-    std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    std::string info = testsupport::OutputOf("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
     EXPECT_NE(Text(pdf, 1).find("Tabellone analitico"), std::string::npos);
 }
@@ -170,10 +160,10 @@ TEST_F(PdfPrinting, PrintingAWindowPutsItsImageOnAPage) {
     f.SetBackColor(vbYellow);
     f.Show();
     PrintForm(f);
-    std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    std::string info = testsupport::OutputOf("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     // The page as an image: the window's yellow is on it.
-    std::string ppm = Output("pdftoppm -r 20 -f 1 -l 1 '" + pdf.string() + "' | head -c 200000 | od -An -tu1 -v -w3 | sort | uniq -c | sort -rn | head -3");
+    std::string ppm = testsupport::OutputOf("pdftoppm -r 20 -f 1 -l 1 '" + pdf.string() + "' | head -c 200000 | od -An -tu1 -v -w3 | sort | uniq -c | sort -rn | head -3");
     EXPECT_NE(ppm.find("255 255   0"), std::string::npos) << ppm;
 }
 

@@ -2,24 +2,14 @@
 // gets the control by its class identifier.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
+
+#include "support/testsupport.h"
 
 namespace {
 
-std::string Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), int(buffer.size()), pipe.get())) out += buffer.data();
-    return out;
-}
-
 TEST(ControlFactory, AHostLoadsTheLibraryByTheClassIdentifier) {
-    std::string out = Output(std::string("\"") + TIDEBAR_HOST_PROBE + "\" 2>&1");
+    std::string out = testsupport::OutputOf(std::string("\"") + TIDEBAR_HOST_PROBE + "\" 2>&1");
     EXPECT_EQ(out,
               "mapped before: no\n"
               "unknown class: error 711\n"

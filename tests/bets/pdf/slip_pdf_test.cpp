@@ -19,15 +19,6 @@
 
 namespace {
 
-std::string Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    return out;
-}
-
 // A grey image read from a binary PGM file.
 struct Grigio {
     int w = 0, h = 0;
@@ -52,7 +43,7 @@ protected:
     void SetUp() override {
         ui::app().Reset();
         ui::app().SetPlatform(&platform);
-        ASSERT_FALSE(Output("command -v pdfinfo").empty()) << "poppler-utils is needed (tools/install-deps.sh)";
+        ASSERT_FALSE(testsupport::OutputOf("command -v pdfinfo").empty()) << "poppler-utils is needed (tools/install-deps.sh)";
         common::ResetContext();
         common::ctx().PercorsoApp = dir.path();
         std::filesystem::create_directories(dir / "IniFile");
@@ -80,7 +71,7 @@ TEST_F(SchedinaPdf, TheLottoTestSlipOpensWithItsDots) {
     gui::WritePdf(platform.Documents()[0], pdf.string());
 
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    std::string info = Output("pdfinfo '" + pdf.string() + "' 2>&1");
+    std::string info = testsupport::OutputOf("pdfinfo '" + pdf.string() + "' 2>&1");
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     EXPECT_NE(info.find("284 x 581 pts"), std::string::npos) << info; // 5670 x 11622 twips, to the point
 
@@ -88,7 +79,7 @@ TEST_F(SchedinaPdf, TheLottoTestSlipOpensWithItsDots) {
     // counted from the printable area's corner as on a printer (the calibration of the slip
     // takes the printer's strip into its margins).
     const double o = gui::OrigineStampa;
-    Output("pdftoppm -r 72 -gray '" + pdf.string() + "' '" + (dir / "pagina").string() + "'");
+    testsupport::OutputOf("pdftoppm -r 72 -gray '" + pdf.string() + "' '" + (dir / "pagina").string() + "'");
     std::filesystem::path pgm;
     for (auto& e : std::filesystem::directory_iterator(dir.path()))
         if (e.path().extension() == ".pgm") pgm = e.path();
@@ -169,7 +160,7 @@ TEST_F(SchedinaPdf, TheSlipPrintedLandsWhereItsCalibrationWindowShowsIt) {
                            ((caselle[1].Y1 + caselle[1].Y2) / 2 - caselle[0].Y1) / scala};
     const auto pdf = dir / "schedina-g.pdf";
     gui::WritePdf(platform.Documents().back(), pdf.string());
-    Output("pdftoppm -r 72 -gray '" + pdf.string() + "' '" + (dir / "g").string() + "'");
+    testsupport::OutputOf("pdftoppm -r 72 -gray '" + pdf.string() + "' '" + (dir / "g").string() + "'");
     std::filesystem::path pgm;
     for (auto& e : std::filesystem::directory_iterator(dir.path()))
         if (e.path().extension() == ".pgm" && e.path().filename().string().starts_with("g")) pgm = e.path();

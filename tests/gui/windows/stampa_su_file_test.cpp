@@ -13,6 +13,7 @@
 #include "ui/Constants.h"
 #include "ui/Form.h"
 #include "ui/HandlerErrors.h"
+#include "support/testsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,24 +39,15 @@
 
 namespace {
 
-std::string Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    return out;
-}
-
 int Pages(const std::filesystem::path& pdf) {
-    const std::string info = Output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    const std::string info = testsupport::OutputOf("pdfinfo '" + pdf.string() + "' 2>/dev/null");
     const auto at = info.find("Pages:");
     return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
 }
 
 // The text of a sheet, each run of blanks as one blank.
 std::string Text(const std::filesystem::path& pdf, int page) {
-    const std::string raw = Output("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
+    const std::string raw = testsupport::OutputOf("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
                                    " '" + pdf.string() + "' -");
     std::string text;
     for (char c : raw) {
@@ -95,7 +87,7 @@ protected:
             if (const char* v = std::getenv(nome)) ambiente.emplace_back(nome, v);
         setenv("HOME", casa.path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (casa / ".config").c_str(), 1);
-        ASSERT_FALSE(Output("command -v pdfinfo").empty()) << "poppler-utils is needed (tools/install-deps.sh)";
+        ASSERT_FALSE(testsupport::OutputOf("command -v pdfinfo").empty()) << "poppler-utils is needed (tools/install-deps.sh)";
         ASSERT_EQ(quintara::Main({}), 0);
         AttendiEventi();
     }
