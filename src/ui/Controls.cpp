@@ -647,15 +647,31 @@ bool FuocoSuccessivo(Control& da) {
     for (std::size_t k = 1; k < n; ++k) {
         Control* c = ordine[(i + k) % n];
         if (!PrendeFuoco(*c)) continue;
-        if (da.Parent().ActiveControl() == &da) return PassaFuoco(*c) && da.Parent().ActiveControl() == c;
-        // A box that is not the focused one (its window moves on from it by code) still has
-        // its value checked before the focus moves on.
-        if (auto* testo = dynamic_cast<TextBox*>(&da); testo && testo->Validate) {
-            int cancel = 0;
-            testo->Raise(testo->Validate, cancel);
-            if (cancel) return false;
+        // A box reached as Tab reaches it has its whole text selected, so that the number
+        // typed next replaces what it held. The selection comes before the focus, so that a
+        // box selecting its text its own way when it takes the focus has the last word; a
+        // move refused leaves the box's selection as it was.
+        auto* arrivo = dynamic_cast<TextBox*>(c);
+        const int inizio = arrivo ? arrivo->SelStart : 0, lunghezza = arrivo ? arrivo->SelLength : 0;
+        if (arrivo) {
+            arrivo->SelStart = 0;
+            arrivo->SelLength = int(arrivo->Text().size());
         }
-        return Fuoco(*c);
+        bool mosso = false;
+        if (da.Parent().ActiveControl() == &da) {
+            mosso = PassaFuoco(*c) && da.Parent().ActiveControl() == c;
+        } else {
+            // A box that is not the focused one (its window moves on from it by code) still has
+            // its value checked before the focus moves on.
+            int cancel = 0;
+            if (auto* testo = dynamic_cast<TextBox*>(&da); testo && testo->Validate) testo->Raise(testo->Validate, cancel);
+            mosso = !cancel && Fuoco(*c);
+        }
+        if (!mosso && arrivo && arrivo->Parent().ActiveControl() != arrivo) {
+            arrivo->SelStart = inizio;
+            arrivo->SelLength = lunghezza;
+        }
+        return mosso;
     }
     return false;
 }

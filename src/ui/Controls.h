@@ -315,7 +315,8 @@ bool PrendeFuoco(const Control& c);
 
 // Enter in a box that moves on as Tab does: the box's Validate first (a cancel keeps the
 // focus there), then the focus to the next control in tab order that can take it,
-// coming round to the first after the last. False when the focus stayed.
+// coming round to the first after the last; a text box reached has its whole text selected,
+// as Tab selects it. False when the focus stayed.
 bool FuocoSuccessivo(Control& da);
 // The start of the KeyPress of such a box, marked KeepsReturn so that it hears Return where a
 // default button stands: true when the key was Return, spent on moving on.

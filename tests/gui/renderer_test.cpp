@@ -336,6 +336,28 @@ TEST_F(Renderer, ReturnGoesToTheDefaultButtonPastTheKeyFilterOfTheBox) {
     txtAvanti.reset();
 }
 
+// Return in a box that moves on gives the keyboard to the next box with its text selected, as
+// Tab does: the number typed there replaces the one it held.
+TEST_F(Renderer, TheBoxReachedByReturnTakesTheNumberTypedInPlaceOfItsOwn) {
+    auto txtAvanti = std::make_unique<TextBox>(*f, "txtAvanti", Rect{300, 4500, 1500, 330});
+    auto txtDopo = std::make_unique<TextBox>(*f, "txtDopo", Rect{2100, 4500, 1500, 330}, "15");
+    txtAvanti->KeepsReturn = true;
+    txtAvanti->KeyPress = [&](int& key) { AvantiConInvio(*txtAvanti, key); };
+    platform->FormChanged(*f);
+    txtAvanti->SetFocus();
+    Settle();
+    QTest::keyClick(WidgetOf(*txtAvanti), Qt::Key_7);
+    QTest::keyClick(WidgetOf(*txtAvanti), Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(window->focusWidget(), WidgetOf(*txtDopo));
+    QTest::keyClick(window->focusWidget(), Qt::Key_3);
+    Settle();
+    EXPECT_EQ(txtDopo->Text(), "3");
+    EXPECT_EQ(txtAvanti->Text(), "7");
+    txtDopo.reset();
+    txtAvanti.reset();
+}
+
 // A button that opens a panel and puts the focus in its box: the box has the keyboard at once,
 // and the first key typed lands in it.
 TEST_F(Renderer, TheFirstKeyTypedInABoxAPanelJustShowedLandsInIt) {

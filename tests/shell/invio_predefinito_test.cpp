@@ -73,8 +73,9 @@ TEST_F(InvioPredefinito, ReturnAfterATypedStakeCalculatesAsTheButtonDoes) {
 }
 
 // The boxes that move on with Return, where a default button stands and where none does: the
-// number typed stays, Return hands the focus to the next box, and a number its check refuses
-// keeps the focus there with the message.
+// number typed stays, Return hands the focus to the next control and presses no button, a box
+// reached so takes the next number typed in place of what it held, and a number its check
+// refuses keeps the focus there with the message.
 TEST_F(InvioPredefinito, TheBoxesThatMoveOnWithReturnMoveOn) {
     struct Caso {
         const char* gioco;
@@ -84,9 +85,22 @@ TEST_F(InvioPredefinito, TheBoxesThatMoveOnWithReturnMoveOn) {
         const char* scritto;
         const char* poi;     // the control that has the focus after Return
         const char* messaggio;
+        const char* seguito = ""; // typed next, where the focus went
+        const char* guarda = "";  // lines of dumps after that, and what they print
+        const char* visto = "";
     };
+    // The progressions with every parameter valid, so that Calcola stands ready for a Return
+    // that would reach it.
+    const std::string progressione = "set frmProgressioni.optSorte(1) 1\nset frmProgressioni.cmbQuantita 1\n"
+                                     "set frmProgressioni.cmbDurata 10\nset frmProgressioni.txtPuntata 1,5\n";
+    const std::string somma = progressione + "click frmProgressioni.Option2\n";
+    const std::string minimo = progressione + "click frmProgressioni.Check1\nadvance 500\n";
+    // The slips box emptied: the check that runs as it is typed in sees no slip yet, and Return
+    // runs it again on the number typed.
+    const std::string bollette = progressione + "set frmProgressioni.txtNumeroBollette \"\"\n";
     const Caso casi[] = {
-        {"Lotto", "frmInputEstrazioni", "click frmInputEstrazioni.cmdNuova\n", "txtEstratto(1)", "12", "txtEstratto(2)", ""},
+        {"Lotto", "frmInputEstrazioni", "click frmInputEstrazioni.cmdNuova\n", "txtEstratto(1)", "12", "txtEstratto(2)", "",
+         "34", "dump frmInputEstrazioni.txtEstratto(2)\n", "34\n"},
         {"Lotto", "frmInputEstrazioni", "click frmInputEstrazioni.cmdNuova\n", "txtEstratto(55)", "95", "txtEstratto(55)",
          "inserisci un numero tra 1 e 90 !"},
         {"SuperEnalotto", "frmInputEstrazioniSuperEnalotto", "click frmInputEstrazioniSuperEnalotto.cmdNuova\n",
@@ -98,6 +112,15 @@ TEST_F(InvioPredefinito, TheBoxesThatMoveOnWithReturnMoveOn) {
          "txtNumero(0)", "73", "txtNumero(1)", ""},
         {"Lotto", "frmFormazioniParticolari", "click frmFormazioniParticolari.cmdNuovoElemento\n", "txtNumero(9)", "8",
          "cmdOkElemento", ""},
+        // The sum to gain: its percentage gives way, and the list of the draws comes next.
+        {"Lotto", "frmProgressioni", somma.c_str(), "Text1", "50", "ListView1", "", "",
+         "dump frmProgressioni.cmbPercentual text\ndump frmProgressioni.ListView1\n",
+         "N/A\nGiocata n.\tPuntata\tTotale\tVincita\tUtile\n"},
+        {"Lotto", "frmProgressioni", minimo.c_str(), "txtMinimo", "5", "ListView1", "", "",
+         "dump frmProgressioni.cmbPercentual text\n", "20 %\n"},
+        // The stake comes next, its 1,5 replaced by the 2 typed; the slips typed make Calcola ready.
+        {"Lotto", "frmProgressioni", bollette.c_str(), "txtNumeroBollette", "3", "txtPuntata", "", "2",
+         "dump frmProgressioni.txtPuntata\ndump frmProgressioni.cmdCalcola enabled\n", "2\nTrue\n"},
     };
     // One formation, so that the editor opens with a current one.
     testsupport::WriteFile(dir / "Datiutente/FormazioniPersonali.ind",
@@ -107,15 +130,24 @@ TEST_F(InvioPredefinito, TheBoxesThatMoveOnWithReturnMoveOn) {
         const std::string w = c.finestra;
         Esegui(std::string("game ") + c.gioco + "\nopen " + w + "\n" + c.prima);
         Messaggi();
-        Esegui("type " + w + "." + c.casella + " " + c.scritto + "\nkey " + w + " Enter\n");
-        const std::vector<std::string> messaggi = Messaggi();
-        const ui::Form* f = ui::app().FindLoaded(w);
+        ui::Form* f = ui::app().FindLoaded(w);
         ASSERT_NE(f, nullptr);
+        std::vector<std::string> premuti;
+        {
+            Premuti premi(*f);
+            Esegui("type " + w + "." + c.casella + " " + c.scritto + "\nkey " + w + " Enter\n");
+            premuti = premi.nomi;
+        }
+        EXPECT_EQ(premuti, std::vector<std::string>{});
+        const std::vector<std::string> messaggi = Messaggi();
         const ui::Control* fuoco = f->ActiveControl();
         ASSERT_NE(fuoco, nullptr);
-        EXPECT_EQ(fuoco->Name() + (fuoco->Index() >= 0 ? "(" + std::to_string(fuoco->Index()) + ")" : ""), c.poi);
+        const std::string poi = fuoco->Name() + (fuoco->Index() >= 0 ? "(" + std::to_string(fuoco->Index()) + ")" : "");
+        EXPECT_EQ(poi, c.poi);
         EXPECT_EQ(Esegui("dump " + w + "." + c.casella + "\n"), std::string(c.scritto) + "\n");
         EXPECT_EQ(messaggi, *c.messaggio ? std::vector<std::string>{c.messaggio} : std::vector<std::string>{});
+        if (*c.seguito) Esegui("type " + w + "." + poi + " " + c.seguito + "\n");
+        EXPECT_EQ(Esegui(c.guarda), c.visto);
         // The draw begun is not kept.
         if (w.rfind("frmInputEstrazioni", 0) == 0) platform.AnswerMsgBox(ui::vbNo);
         Esegui("close " + w + "\n");

@@ -246,4 +246,78 @@ TEST_F(Fuoco, AClickPutsTheFocusOnWhatItClicksAfterTheControlLeftEndsItsEdit) {
     EXPECT_TRUE(f.eventi.empty());
 }
 
+// Three boxes in a row, the first moving on with Return, and a default button beside them.
+class frmAvanti : public Form {
+public:
+    frmAvanti() : Form("frmAvanti") {
+        cmdOk.SetDefault(true);
+        cmdOk.Click = [this] { premuto = true; };
+        for (TextBox* t : {&txtDa, &txtMisura}) {
+            t->KeepsReturn = true;
+            t->KeyPress = [t](int& key) { AvantiConInvio(*t, key); };
+        }
+        txtDa.Validate = [this](int& cancel) {
+            cancel = rifiuta ? 1 : 0;
+            rifiuta = false;
+        };
+    }
+    TextBox txtDa{*this, "txtDa", {0, 0, 900, 285}};
+    TextBox txtMisura{*this, "txtMisura", {0, 400, 900, 285}, "15"};
+    TextBox txtQuanti{*this, "txtQuanti", {0, 800, 900, 285}, "240"};
+    CommandButton cmdOk{*this, "cmdOk", {0, 1200, 900, 300}, "OK"};
+    bool premuto = false;
+    bool rifiuta = false; // the first number left in txtDa is refused
+};
+
+// Return in a box that moves on reaches the next box as Tab does, its whole text selected: the
+// number typed there replaces what it held. A box that selects its text its own way as it
+// takes the focus keeps its own selection; a move refused leaves the next box as it was.
+TEST_F(Fuoco, ABoxReachedByReturnTakesTheNumberTypedInPlaceOfWhatItHeld) {
+    struct Caso {
+        const char* come;
+        std::function<void(frmAvanti&)> prima;
+        const char* fuoco;
+        const char* misura; // the next box after "3" is typed in the box with the focus
+    };
+    const Caso casi[] = {
+        {"the whole text replaced", [](frmAvanti&) {}, "txtMisura", "3"},
+        {"the box's own selection",
+         [](frmAvanti& f) {
+             f.txtMisura.GotFocus = [&f] {
+                 f.txtMisura.SelStart = 0;
+                 f.txtMisura.SelLength = 1;
+             };
+         },
+         "txtMisura", "35"},
+        // Refused once: the user then clicks at the end of the next box's number and types on.
+        {"the move refused",
+         [](frmAvanti& f) { f.rifiuta = true; }, "txtDa", "153"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        frmAvanti f;
+        c.prima(f);
+        f.Show();
+        ASSERT_EQ(f.ActiveControl(), &f.txtDa);
+        f.txtDa.UserType("7");
+        UserKey(f, vbKeyReturn);
+        ASSERT_NE(f.ActiveControl(), nullptr);
+        EXPECT_EQ(f.ActiveControl()->Name(), c.fuoco);
+        EXPECT_FALSE(f.premuto);
+        if (f.ActiveControl() != &f.txtMisura) ASSERT_TRUE(f.txtMisura.UserFocus());
+        f.txtMisura.UserType("3");
+        EXPECT_EQ(f.txtMisura.Text(), c.misura);
+        f.Unload();
+    }
+    // A second Return moves on again, and the next box takes its number in place of its own.
+    frmAvanti f;
+    f.Show();
+    UserKey(f, vbKeyReturn);
+    UserKey(f, vbKeyReturn);
+    ASSERT_EQ(f.ActiveControl(), &f.txtQuanti);
+    f.txtQuanti.UserType("6");
+    EXPECT_EQ(f.txtQuanti.Text(), "6");
+    f.Unload();
+}
+
 } // namespace

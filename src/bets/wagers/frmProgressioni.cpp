@@ -18,6 +18,8 @@
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace bets {
 
 namespace {
@@ -94,6 +96,9 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
     ListView1.AddColumn("Giocata n.", 1400, 0);
     for (const char* c : {"Puntata", "Totale", "Vincita", "Utile"}) ListView1.AddColumn(c, 1800, 1);
 
+    // The sum, the minimum and the slips move on with Return, as Tab does, instead of
+    // calculating; what their key press does besides still runs on it.
+    for (ui::TextBox* t : {&Text1, &txtMinimo, &txtNumeroBollette}) t->KeepsReturn = true;
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     Timer1.OnTimer = [this] { VerificaParametri(); };
@@ -123,7 +128,7 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
         VerificaParametri();
     };
     Text1.KeyPress = [this](int& k) {
-        if (k == ui::vbKeyReturn) return;
+        ui::AvantiConInvio(Text1, k);
         k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
         if (Leggi(Text1.Text()) > 0) cmbPercentual.SetText("N/A");
         VerificaParametri();
@@ -132,11 +137,12 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
     Text1.Change = [this] {
         if (Leggi(Text1.Text()) > 0) cmbPercentual.SetText("N/A");
     };
-    txtMinimo.KeyPress = [](int& k) {
-        if (k != ui::vbKeyReturn) k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+    txtMinimo.KeyPress = [this](int& k) {
+        if (ui::AvantiConInvio(txtMinimo, k)) return;
+        k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
     };
     txtNumeroBollette.KeyPress = [this](int& k) {
-        if (k == ui::vbKeyReturn) return;
+        ui::AvantiConInvio(txtNumeroBollette, k);
         k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
         VerificaParametri();
     };
@@ -267,7 +273,11 @@ void frmProgressioni::AbilitaSorti() {
 }
 
 void frmProgressioni::txtPuntata_KeyPress(int& k) {
-    const std::string& t = txtPuntata.Text();
+    // The stake the key goes into: a key typed over a selection (the stake selected as the box
+    // takes the focus) replaces it, so only what stays around it counts.
+    std::string t = txtPuntata.Text();
+    const std::size_t da = std::min(t.size(), static_cast<std::size_t>(std::max(0, txtPuntata.SelStart)));
+    t.erase(da, std::min(t.size() - da, static_cast<std::size_t>(std::max(0, txtPuntata.SelLength))));
     const auto virgola = t.find(',');
     if (k == '.' || k == ',') {
         k = virgola == std::string::npos ? ',' : 0;

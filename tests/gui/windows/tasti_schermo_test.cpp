@@ -4,6 +4,7 @@
 #include "ProgrammaDemo.h"
 
 #include "bets/wagers/frmCalcolaVincite.h"
+#include "bets/wagers/frmProgressioni.h"
 #include "bets/wagers/frmVincite.h"
 #include "common/frmFormazioniParticolari.h"
 #include "gui/FormWindow.h"
@@ -99,6 +100,41 @@ TEST_F(TastiSchermo, ReturnAfterATypedStakeCalculatesTheWin) {
     Premi(f, Qt::Key_Return);
     EXPECT_FALSE(f.txtVincita[1].Text().empty()) << "the Estratto's win";
     EXPECT_EQ(f.txtPuntata[0].Text(), "22,00") << "the total stake";
+}
+
+// The progressions' sum, minimum and slips boxes move on with Return instead of calculating:
+// the number typed stays, the slips typed make Calcola ready, and the stake reached after the
+// slips takes the number typed next in place of the one it held.
+TEST_F(TastiSchermo, TheProgressionBoxesMoveOnWithReturn) {
+    auto& f = Apri<bets::frmProgressioni>();
+    Clic(f.optSorte[1]);
+    f.cmbQuantita.UserSet("1");
+    f.cmbDurata.UserSet("10");
+    f.txtPuntata.UserSet("1,5");
+    f.txtNumeroBollette.UserSet("");
+    AttendiEventi();
+    Clic(f.txtNumeroBollette);
+    Scrivi(f, "3");
+    EXPECT_FALSE(f.cmdCalcola.Enabled());
+    Premi(f, Qt::Key_Return);
+    EXPECT_EQ(Fuoco(f), Widget(f.txtPuntata));
+    EXPECT_TRUE(f.cmdCalcola.Enabled());
+    Scrivi(f, "2");
+    EXPECT_EQ(f.txtNumeroBollette.Text(), "3");
+    EXPECT_EQ(f.txtPuntata.Text(), "2");
+
+    f.txtNumeroBollette.UserSet("1");
+    f.txtPuntata.UserSet("2");
+    Clic(f.Option2);
+    Clic(f.Text1);
+    // A sum the first draw already wins: a calculation would fill the list without a message.
+    Scrivi(f, "5");
+    ASSERT_TRUE(f.cmdCalcola.Enabled());
+    Premi(f, Qt::Key_Return);
+    EXPECT_EQ(Fuoco(f), Widget(f.ListView1));
+    EXPECT_EQ(f.Text1.Text(), "5");
+    EXPECT_EQ(f.cmbPercentual.Text(), "N/A");
+    EXPECT_EQ(f.ListView1.Count(), 0) << "nothing calculated";
 }
 
 } // namespace
