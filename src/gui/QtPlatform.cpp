@@ -230,17 +230,31 @@ QWidget* QtPlatform::DialogParent() const {
 }
 
 namespace {
-// A dialog shows the plain arrow even while a calculation shows the hourglass.
-class ArrowWhileOpen {
+// A dialog open over its owner. It shows the plain arrow even while a calculation shows the
+// hourglass. Closed, it gives its owner the keyboard back: the window manager may hand it to
+// another window (the main one, when the owner is a tool window), and then a control that
+// refused its value and kept the focus would not hear the keys the user types next.
+class DialogOpen {
 public:
-    ArrowWhileOpen() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~ArrowWhileOpen() { QGuiApplication::restoreOverrideCursor(); }
+    explicit DialogOpen(QWidget* owner) : owner_(owner) { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~DialogOpen() {
+        QGuiApplication::restoreOverrideCursor();
+        if (!owner_ || !owner_->isVisible() || QApplication::activeModalWidget()) return;
+        QWidget* window = owner_->window();
+        if (!window->isActiveWindow()) window->activateWindow();
+    }
+    DialogOpen(const DialogOpen&) = delete;
+    DialogOpen& operator=(const DialogOpen&) = delete;
+    QWidget* Owner() const { return owner_; }
+
+private:
+    QPointer<QWidget> owner_;
 };
 } // namespace
 
 int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
-    ArrowWhileOpen arrow;
-    QMessageBox box(DialogParent());
+    DialogOpen open(DialogParent());
+    QMessageBox box(open.Owner());
     box.setWindowTitle(Q(title));
     box.setText(Q(prompt));
     switch (style & 0x70) {
@@ -266,8 +280,8 @@ int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& 
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
-    ArrowWhileOpen arrow;
-    QInputDialog dialog(DialogParent());
+    DialogOpen open(DialogParent());
+    QInputDialog dialog(open.Owner());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(Q(title));
     dialog.setLabelText(Q(prompt));
@@ -312,7 +326,7 @@ public:
 };
 
 std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool save) {
-    ArrowWhileOpen arrow;
+    DialogOpen open(parent);
     QString dir = Q(r.InitDir);
     if (dir.isEmpty() && !r.FileName.empty()) dir = QFileInfo(Q(r.FileName)).absolutePath();
     QFileDialog dialog(parent, Q(r.DialogTitle), dir);
@@ -352,17 +366,17 @@ std::string QtPlatform::ShowOpen(const ui::FileDialogRequest& request) { return 
 std::string QtPlatform::ShowSave(const ui::FileDialogRequest& request) { return RunFileDialog(DialogParent(), request, true); }
 
 bool QtPlatform::ShowColor(ui::Color& color) {
-    ArrowWhileOpen arrow;
-    QColor chosen = QColorDialog::getColor(ToQColor(color), DialogParent());
+    DialogOpen open(DialogParent());
+    QColor chosen = QColorDialog::getColor(ToQColor(color), open.Owner());
     if (!chosen.isValid()) return false;
     color = FromQColor(chosen);
     return true;
 }
 
 bool QtPlatform::ShowFont(ui::Font& font, const std::string& title) {
-    ArrowWhileOpen arrow;
+    DialogOpen open(DialogParent());
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font), DialogParent(), Q(title));
+    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font), open.Owner(), Q(title));
     if (!ok) return false;
     font = FromQFont(chosen);
     return true;
@@ -392,7 +406,7 @@ std::string QtPlatform::ProposedPdf(const std::string& documentName) const {
 }
 
 bool QtPlatform::ShowPrinter(ui::PrinterDialogRequest& request) {
-    ArrowWhileOpen arrow;
+    DialogOpen open(DialogParent());
     QPrinter printer(QPrinter::HighResolution);
     if (!printerName_.empty()) printer.setPrinterName(Q(printerName_));
     // The dialog proposes a file of a new name, by the rule of every print to PDF: on the file
@@ -403,7 +417,7 @@ bool QtPlatform::ShowPrinter(ui::PrinterDialogRequest& request) {
     if (onFile) printer.setOutputFileName(proposed);
     printer.setCopyCount(std::max(1, request.Copies));
     printer.setPageOrientation(request.Orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, DialogParent());
+    QPrintDialog dialog(&printer, open.Owner());
     if (!onFile)
         if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) box->setText(proposed);
     if (dialog.exec() != QDialog::Accepted) return false;

@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -24,14 +25,26 @@ std::int32_t D(const char* data) {
     return serial;
 }
 
-// A platform whose message boxes are answered at once and noted.
+// A platform whose message boxes are noted, and answered at once or shown as the user sees
+// them, modal over the window, until Return closes them.
 class Annotante : public gui::QtPlatform {
 public:
-    int MsgBox(const std::string& prompt, int, const std::string&) override {
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override {
         messaggi.push_back(prompt);
-        return ui::vbOK;
+        if (!mostra) return ui::vbOK;
+        QTimer::singleShot(0, [] { PremiInvio(); });
+        return QtPlatform::MsgBox(prompt, style, title);
+    }
+    static void PremiInvio() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            QTimer::singleShot(10, [] { PremiInvio(); });
+            return;
+        }
+        QTest::keyClick(box, Qt::Key_Return);
     }
     std::vector<std::string> messaggi;
+    bool mostra = false;
 };
 
 // Two pickers of a period over an archive from 07/01/1871 to 31/12/2022, a box and a button,
@@ -50,6 +63,11 @@ public:
             d->GotFocus = [this, nome] { log.push_back("GotFocus " + nome); };
         }
         txtNumero.GotFocus = [this] { log.push_back("GotFocus txtNumero"); };
+        txtNumero.Validate = [this](int& cancel) {
+            if (txtNumero.Text() != "0") return;
+            ui::MsgBox("Numero errato !", ui::vbExclamation);
+            cancel = 1;
+        };
         cmdCalcola.Click = [this] { log.push_back("Click " + vb::FormatData(dtpDa.Value())); };
     }
     std::vector<std::string> log;
@@ -100,6 +118,11 @@ protected:
         return {};
     }
     void Clic(QWidget* w, QPoint p) {
+        // A click on a window in the back brings it to the front, as the window manager does.
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            Settle();
+        }
         QTest::mouseClick(Finestra(), Qt::LeftButton, {}, InFinestra(w, p));
         Settle();
     }
@@ -258,6 +281,67 @@ TEST_F(CampoDataTest, ArrowsAndSeparatorsMoveBetweenTheFieldsTabAndShiftTabLeave
     Clic(f->cmdCalcola);
     EXPECT_EQ(f->log, (std::vector<std::string>{"LostFocus dtpDa", "Click 03/03/2020"}));
     EXPECT_EQ(Fuoco(), "cmdCalcola");
+}
+
+// A refusal shown in a real message box, closed with Return, leaves the keyboard where the
+// refusal kept the focus: the figures typed at once go into the picker (or the box) that
+// refused, and one click on the other picker then takes the date typed there. Alike whether a
+// picker refused a date half typed as it was left (by a click or by Tab), a date that is none,
+// or a box its value.
+TEST_F(CampoDataTest, AfterARefusalInAMessageBoxTheKeysGoWhereTheFocusStayed) {
+    quiet->mostra = true;
+    struct Caso {
+        const char* nome;
+        std::function<void()> rifiuta;
+        const char* fuoco;  // the control that kept the focus
+        const char* messaggio;
+        const char* riscritto;  // typed at once after the box, into that control
+        std::function<std::string()> tenuto;  // what that control holds then
+    };
+    const auto da = [this] { return vb::FormatData(f->dtpDa.Value()); };
+    const Caso casi[] = {
+        {"a date half typed, then a click", [this] { ClicSulGiorno(f->dtpDa); Scrivi("0503"); ClicSulGiorno(f->dtpA); },
+         "dtpDa", ui::MessaggioFormatoData, "05032020", da},
+        {"a date half typed, then Tab", [this] { ClicSulGiorno(f->dtpDa); Scrivi("0503"); Tasto(Qt::Key_Tab); },
+         "dtpDa", ui::MessaggioFormatoData, "05032020", da},
+        {"no date", [this] { ClicSulGiorno(f->dtpDa); Scrivi("31062020"); }, "dtpDa", ui::MessaggioDataErrata, "05032020",
+         da},
+        {"a box's value", [this] { Clic(f->txtNumero); Scrivi("0"); ClicSulGiorno(f->dtpA); }, "txtNumero", "Numero errato !",
+         "7", [this] { return f->txtNumero.Text(); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        {
+            ui::HandlerFrame frame;
+            f->dtpDa.SetValue(D("02/01/2020"));
+            f->dtpA.SetValue(D("31/12/2020"));
+            f->txtNumero.SetText("");
+        }
+        Clic(f->cmdCalcola);
+        quiet->messaggi.clear();
+        c.rifiuta();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(quiet->messaggi, std::vector<std::string>{c.messaggio});
+        EXPECT_EQ(vb::FormatData(f->dtpDa.Value()), "02/01/2020");
+        EXPECT_TRUE(window->isActiveWindow()) << "the window that asked has the keyboard back";
+        EXPECT_EQ(Fuoco(), c.fuoco);
+        if (std::string(c.fuoco) == "txtNumero") Tasto(Qt::Key_Backspace);
+        Scrivi(c.riscritto);
+        EXPECT_EQ(c.tenuto(), std::string(c.fuoco) == "txtNumero" ? "7" : "05/03/2020");
+
+        ClicSulGiorno(f->dtpA);
+        EXPECT_EQ(Fuoco(), "dtpA");
+        Scrivi("0101202");
+        EXPECT_EQ(Riga(f->dtpA)->text(), "01/01/202") << "the figures show as they are typed";
+        Scrivi("1");
+        EXPECT_EQ(vb::FormatData(f->dtpA.Value()), "01/01/2021");
+        EXPECT_EQ(Riga(f->dtpA)->text(), "01/01/2021");
+        Tasto(Qt::Key_Tab);
+        EXPECT_EQ(Fuoco(), "txtNumero");
+        f->txtNumero.SetText("");
+        Scrivi("42");
+        EXPECT_EQ(f->txtNumero.Text(), "42");
+    }
 }
 
 // The calendar's day chosen goes in, in place of a date half typed.
