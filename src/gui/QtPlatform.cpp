@@ -239,8 +239,10 @@ public:
     explicit DialogOpen(QWidget* owner) : owner_(owner) { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
     ~DialogOpen() {
         QGuiApplication::restoreOverrideCursor();
-        if (!owner_ || !owner_->isVisible() || QApplication::activeModalWidget()) return;
+        if (!owner_ || !owner_->isVisible()) return;
         QWidget* window = owner_->window();
+        // Another modal window still open over the owner keeps the keyboard.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return;
         if (!window->isActiveWindow()) window->activateWindow();
     }
     DialogOpen(const DialogOpen&) = delete;

@@ -344,6 +344,33 @@ TEST_F(CampoDataTest, AfterARefusalInAMessageBoxTheKeysGoWhereTheFocusStayed) {
     }
 }
 
+// The same over a window shown modal: the box closed, that window has the keyboard back.
+TEST_F(CampoDataTest, AModalWindowHasTheKeyboardBackAfterItsRefusal) {
+    quiet->mostra = true;
+    auto& modale = static_cast<frmPeriodo&>(ui::app().Adopt(std::make_unique<frmPeriodo>()));
+    frmPeriodo* sotto = f;
+    gui::FormWindow* finestraSotto = window;
+    bool fatto = false;
+    QTimer::singleShot(0, [&] {
+        f = &modale;
+        window = Window(modale);
+        ClicSulGiorno(f->dtpDa);
+        Scrivi("0503");
+        Tasto(Qt::Key_Tab);
+        EXPECT_EQ(quiet->messaggi, std::vector<std::string>{ui::MessaggioFormatoData});
+        EXPECT_TRUE(window->isActiveWindow());
+        EXPECT_EQ(Fuoco(), "dtpDa");
+        Scrivi("05032020");
+        EXPECT_EQ(vb::FormatData(f->dtpDa.Value()), "05/03/2020");
+        fatto = true;
+        modale.Unload();
+    });
+    modale.Show(ui::vbModal, sotto);
+    f = sotto;
+    window = finestraSotto;
+    EXPECT_TRUE(fatto);
+}
+
 // The calendar's day chosen goes in, in place of a date half typed.
 TEST_F(CampoDataTest, TheCalendarChoosesADay) {
     ClicSulGiorno(f->dtpDa);
