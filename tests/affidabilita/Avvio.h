@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,18 @@ inline void Termina() {
     ui::app().Reset();
     common::ResetContext();
     unsetenv("QUINTARA_HOME");
+}
+
+// What the start says, the program ended again after it.
+inline std::string MessaggiDellAvvio(const std::filesystem::path& dir) {
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> runner;
+    EXPECT_EQ(AvviaSu(platform, dir, runner), 0);
+    std::istringstream in("dump messages\n");
+    std::ostringstream out;
+    runner->Run(in, out);
+    Termina();
+    return out.str();
 }
 
 } // namespace prova

@@ -46,17 +46,6 @@ std::size_t Temporanei(const std::map<std::string, std::string>& file) {
     return n;
 }
 
-std::string Avvia(const fs::path& dir) {
-    ui::HeadlessPlatform platform;
-    std::unique_ptr<script::Runner> runner;
-    EXPECT_EQ(prova::AvviaSu(platform, dir, runner), 0);
-    std::istringstream in("dump messages\n");
-    std::ostringstream out;
-    runner->Run(in, out);
-    prova::Termina();
-    return out.str();
-}
-
 TEST(GiornaleDanneggiato, AResetCutShortWithItsJournalDamagedIsKeptToldAndNotSwept) {
     const auto lotto = prova::ArchivioCasuale(20, "03/01/2023", 3), copia = prova::ArchivioCasuale(30, "03/01/2023", 4);
     const std::string super = prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 1)});
@@ -109,7 +98,7 @@ TEST(GiornaleDanneggiato, AResetCutShortWithItsJournalDamagedIsKeptToldAndNotSwe
         auto prima = Cartella(dir.path());
         ASSERT_GE(Temporanei(prima), 2u) << "the reset's temporaries and second names are there";
 
-        const std::string detto = Avvia(dir.path());
+        const std::string detto = prova::MessaggiDellAvvio(dir.path());
         EXPECT_NE(detto.find("Il giornale delle scritture " + giornale.string() + " non si legge"), std::string::npos)
             << detto;
         EXPECT_NE(detto.find("è stato conservato come " + giornale.string() + ".illeggibile"), std::string::npos)
@@ -121,7 +110,7 @@ TEST(GiornaleDanneggiato, AResetCutShortWithItsJournalDamagedIsKeptToldAndNotSwe
         EXPECT_NE(ReadFile(dir / "IniFile/Quintara11.ini").find("Segno=1"), std::string::npos);
 
         // While the kept journal is there, each start says so and sweeps nothing.
-        const std::string poi = Avvia(dir.path());
+        const std::string poi = prova::MessaggiDellAvvio(dir.path());
         EXPECT_NE(poi.find("resta il giornale delle scritture non leggibile " + giornale.string() + ".illeggibile"),
                   std::string::npos)
             << poi;

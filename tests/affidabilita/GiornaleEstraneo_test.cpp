@@ -34,18 +34,6 @@ std::vector<common::RecordEstrazione> Programma(const fs::path& dir) {
     return lotto;
 }
 
-// What the start says, the program ended again after it.
-std::string MessaggiDellAvvio(const fs::path& dir) {
-    ui::HeadlessPlatform platform;
-    std::unique_ptr<script::Runner> runner;
-    EXPECT_EQ(prova::AvviaSu(platform, dir, runner), 0);
-    std::istringstream in("dump messages\n");
-    std::ostringstream out;
-    runner->Run(in, out);
-    prova::Termina();
-    return out.str();
-}
-
 TEST(GiornaleEstraneo, IsRefusedAtTheStartWithAMessageAndTouchesNothing) {
     testsupport::TempDir dir, fuori;
     const auto lotto = Programma(dir.path());
@@ -59,7 +47,7 @@ TEST(GiornaleEstraneo, IsRefusedAtTheStartWithAMessageAndTouchesNothing) {
               "Quintara giornale 1\nC\nS\n" + Voce("../../" + fuori.path().filename().string() + "/importante.txt") +
                   Voce(".BA__Tab.ind.tmp-QQQQQQ"));
 
-    const std::string messaggi = MessaggiDellAvvio(dir.path());
+    const std::string messaggi = prova::MessaggiDellAvvio(dir.path());
     EXPECT_NE(messaggi.find("Il giornale delle scritture " + (dir / "Archivi/Giornale.dat").string() +
                             " nomina un file fuori dalla sua cartella (" + fuoriFile + ")"),
               std::string::npos)
@@ -91,14 +79,14 @@ TEST(GiornaleEstraneo, TheStartActsThroughNoLinkedFolder) {
 
     WriteFile(utente / "Giornale.dat", "Quintara giornale 1\nC\nS\n" + Voce("Elenco.gio") + Voce(".Elenco.gio.tmp-AAAAAA"));
     std::string prima = nomi();
-    std::string messaggi = MessaggiDellAvvio(dir.path());
+    std::string messaggi = prova::MessaggiDellAvvio(dir.path());
     EXPECT_EQ(nomi(), prima);
     EXPECT_NE(messaggi.find("Il giornale delle scritture " + (dir / "Giocate/Giornale.dat").string()), std::string::npos)
         << messaggi;
 
     WriteFile(utente / "Giornale.dat", "il diario dell'utente");
     prima = nomi();
-    messaggi = MessaggiDellAvvio(dir.path());
+    messaggi = prova::MessaggiDellAvvio(dir.path());
     EXPECT_EQ(nomi(), prima);
     EXPECT_EQ(messaggi.find("Il giornale delle scritture"), std::string::npos) << messaggi;
     common::ImpostaNotaTemporanei({}, {});
