@@ -1,6 +1,8 @@
 #include "common/SoloCalcolo.h"
 #include "forecast/named/PrevisioneFreqRitPrec.h"
 
+#include "common/RitardoRuota.h"
+
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -140,24 +142,15 @@ RisultatoVantesi CalcolaVantesi(std::span<const common::RecordEstrazione> a, con
                     ++n.FrequenzaPosizione[static_cast<std::size_t>(i + 1)];
                 }
         }
-        // A number absent from a delay window is at least as late as the window is long.
-        const std::int32_t limiteRitardo = std::max(1, e - FinestraRitardo + 1);
-        n.Ritardo = e - limiteRitardo + 1;
-        for (std::int32_t d = e; d >= limiteRitardo; --d)
-            if (EstrattoVantesi(RuotaVantesi(a, d, w), x)) {
-                n.Ritardo = e - d;
-                break;
-            }
-        const std::int32_t limitePosizione = std::max(1, e - FinestraRitardoPosizione + 1);
-        for (int pos = 1; pos <= 5; ++pos) {
-            auto& rit = n.RitardoPosizione[static_cast<std::size_t>(pos)];
-            rit = e - limitePosizione + 1;
-            for (std::int32_t d = e; d >= limitePosizione; --d)
-                if (RuotaVantesi(a, d, w)[pos - 1] == x) {
-                    rit = e - d;
-                    break;
-                }
-        }
+        // The delays count the draws the wheel drew; a number absent from a delay window is at
+        // least as late as the window is long.
+        n.Ritardo = common::RitardoSullaRuota(a, w, e, FinestraRitardo, [x, w](const common::RecordEstrazione& rec) {
+            return EstrattoVantesi(rec.Ruote[w - 1], x);
+        });
+        for (int pos = 1; pos <= 5; ++pos)
+            n.RitardoPosizione[static_cast<std::size_t>(pos)] = common::RitardoSullaRuota(
+                a, w, e, FinestraRitardoPosizione,
+                [x, w, pos](const common::RecordEstrazione& rec) { return rec.Ruote[w - 1][pos - 1] == x; });
         std::array<std::int32_t, 91> conta{};
         for (std::int32_t d = e; d >= std::max(1, e - FinestraUsciteNumero + 1); --d)
             if (EstrattoVantesi(RuotaVantesi(a, d, w), x)) ContaPrecedenti(a, d, w, q, conta);
@@ -220,7 +213,7 @@ RisultatoVantesi CalcolaVantesi(std::span<const common::RecordEstrazione> a, con
             for (std::int32_t d = e; d >= 1; --d) {
                 if (trovato && d < limiteAmbo) break; // nothing below can change the ambo
                 const std::uint8_t* ru = RuotaVantesi(a, d, w);
-                if (ru[4] != 0) ++valide;
+                if (common::RuotaEstratta(a[static_cast<std::size_t>(d - 1)], w)) ++valide;
                 if (!EstrattoVantesi(ru, am.Primo) || !EstrattoVantesi(ru, am.Secondo)) continue;
                 if (!trovato) {
                     trovato = true;

@@ -39,8 +39,9 @@ TEST(PrevisioneVantesi, NumbersWorkedByHand) {
     EXPECT_EQ(tre.Frequenza, 2);
     EXPECT_EQ(uno.Ritardo, 0) << "drawn in the forecast draw itself";
     EXPECT_EQ(tre.Ritardo, 1);
-    // Positions never reached within the cut window count its whole length, not 0.
-    EXPECT_EQ(tre.RitardoPosizione, (std::array<std::int32_t, 6>{0, 5, 1, 8, 8, 8}));
+    // Positions never reached within the cut window count its whole length, not 0; the silent
+    // draw 5 is no draw of the wheel, in either.
+    EXPECT_EQ(tre.RitardoPosizione, (std::array<std::int32_t, 6>{0, 4, 1, 7, 7, 7}));
     // Precursors in the two draws before each outing, the silent draw 5 bringing nothing.
     EXPECT_EQ(uno.TabellaPrecursori, (std::vector<PrecursoreVantesi>{{3, 2}, {10, 2}, {2, 1}, {11, 1}, {20, 1}}));
     EXPECT_EQ(due.TabellaPrecursori, (std::vector<PrecursoreVantesi>{{10, 2}, {1, 1}, {2, 1}, {3, 1}, {11, 1}}));

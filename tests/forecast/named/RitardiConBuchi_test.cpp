@@ -1,0 +1,102 @@
+// A draw a wheel did not draw is no draw of that wheel: every window that shows a number's
+// delay on a wheel shows what Statistiche › Ritardi shows for the same number, wheel and draw,
+// on an archive where the wheel misses draws between the numbers' outings and the draw asked.
+#include "ArchiviProva.h"
+#include "ambata/FinestreProva.h"
+
+#include "common/ArchivioLotto.h"
+#include "forecast/named/frmVantesi3.h"
+#include "stats/Windows.h"
+#include "stats/delays/frmRitardi.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ritardi = std::map<int, std::string>; // number -> the delay the window shows
+
+class RitardiConBuchi : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        archivio = prova::ArchivioCasuale(300, "02/01/2020", 109);
+        // Bari misses a run of draws deep in the archive, a few near the end and the last one;
+        // Napoli misses the first draws, as a wheel that began later.
+        for (const std::int32_t d : {120, 121, 122, 123, 124, 125, 150, 281, 285, 290, 291, 296, 298, 300})
+            std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[0], 5, 0);
+        for (std::int32_t d = 1; d <= 40; ++d) std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[5], 5, 0);
+        Lotto(archivio);
+        finestreprova::RegistraFinestre();
+        stats::RegisterStatsWindows();
+    }
+    static std::string W(int w) { return std::to_string(w); }
+    static std::string Data(std::int32_t d) { return common::DataEstrazione(d); }
+
+    // Statistiche › Ritardi on the one wheel, every position, the whole archive up to draw d.
+    Ritardi DaRitardi(int w, std::int32_t d) {
+        std::string s = "open frmRitardi\nset frmDati.txtNumEstrazioneInizio 1\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmRitardi.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmRitardi.DTPickerA " + Data(d) + "\nclick frmRitardi.cmdCalcola\n");
+        auto& f = ui::form<stats::frmRitardi>();
+        Ritardi r;
+        for (int i = 0; i < 90; ++i) r[std::stoi(f.lblNumero[i].Caption())] = f.lblValore[i].Caption();
+        Esegui("close frmRitardi\n");
+        return r;
+    }
+
+    // Previsione da frequenze/ritardi/precursori: the column of the most delayed numbers.
+    Ritardi DaVantesi3(int w, std::int32_t d, const std::vector<int>& numeri) {
+        std::string s = "open frmVantesi3\nset frmVantesi3.txtEstrazioni 1\nset frmVantesi3.chkRuota(" + W(w) + ") 1\n";
+        for (std::size_t k = 0; k < 10; ++k)
+            s += "set frmVantesi3.txtNumero(" + std::to_string(k + 1) + ") " +
+                 (k < numeri.size() ? std::to_string(numeri[k]) : std::string("\"\"")) + "\n";
+        Esegui(s + "set frmVantesi3.DTPickerA " + Data(d) + "\nclick frmVantesi3.cmdCalcola\n");
+        auto& f = ui::form<forecast::named::frmVantesi3>();
+        Ritardi r;
+        for (std::size_t j = 0; j < numeri.size(); ++j)
+            r[std::stoi(f.txtNumeroTrovato[10 + static_cast<int>(j)].Text())] = f.lblRit[10 + static_cast<int>(j)].Caption();
+        return r;
+    }
+
+    std::vector<common::RecordEstrazione> archivio;
+};
+
+TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
+    struct Finestra {
+        const char* nome;
+        std::function<Ritardi(int, std::int32_t, const std::vector<int>&)> ritardi;
+    };
+    const std::vector<Finestra> finestre{
+        {"frmVantesi3", [this](int w, std::int32_t d, const std::vector<int>& n) { return DaVantesi3(w, d, n); }},
+    };
+    struct Caso {
+        int ruota;
+        std::int32_t estrazione;
+    };
+    // The last draw, which Bari did not draw; draws just past holes; draws of a wheel's first
+    // stretch, where Napoli had drawn only a few times.
+    const Caso casi[]{{1, 300}, {1, 299}, {1, 126}, {1, 180}, {6, 45}, {6, 300}, {1, 1}};
+    for (const Caso& c : casi) {
+        const Ritardi attesi = DaRitardi(c.ruota, c.estrazione);
+        // The ten most delayed numbers, where holes weigh most, and a few of every sort.
+        std::vector<int> numeri;
+        for (const auto& [n, r] : attesi) numeri.push_back(n);
+        std::stable_sort(numeri.begin(), numeri.end(),
+                         [&](int a, int b) { return std::stoi(attesi.at(a)) > std::stoi(attesi.at(b)); });
+        const std::vector<std::vector<int>> gruppi{{numeri.begin(), numeri.begin() + 10},
+                                                   {numeri.begin() + 40, numeri.begin() + 50},
+                                                   {numeri.end() - 10, numeri.end()}};
+        for (const Finestra& f : finestre)
+            for (const auto& gruppo : gruppi) {
+                SCOPED_TRACE(std::string(f.nome) + " wheel " + W(c.ruota) + " at draw " + std::to_string(c.estrazione));
+                const Ritardi mostrati = f.ritardi(c.ruota, c.estrazione, gruppo);
+                for (const int n : gruppo) EXPECT_EQ(mostrati.count(n) ? mostrati.at(n) : "(none)", attesi.at(n)) << n;
+            }
+    }
+}
+
+} // namespace
