@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <system_error>
 
 namespace cyclometry {
 
@@ -84,10 +83,8 @@ bool ScriviFormule(const std::filesystem::path& cartella, const FileFormule& fil
         righe[1].push_back(vb::Utf8ToCp1252(f.NumeriDaGiocare));
         righe[2].push_back(vb::Utf8ToCp1252(f.NomeGruppo));
     }
-    const auto giornale = GiornaleFormule(cartella, file);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(giornale.parent_path(), ec)) return false;
-    common::ScritturaGiornale scrittura(giornale);
+    // The journal makes the program's "Formule" when a folder made from nothing has none yet.
+    common::ScritturaGiornale scrittura(GiornaleFormule(cartella, file));
     for (std::size_t i = 0; i < 3; ++i) scrittura.Sostituisci(Percorso(cartella, file.Nomi[i]), BytesFile(righe[i]));
     try {
         return scrittura.Esegui();

@@ -6,6 +6,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -249,6 +250,35 @@ TEST_F(RicercaLiberaFinestra, TwoWindowsShareOneFormulaList) {
     // Both windows open again on the saved list.
     Esegui("open frmRicercaLiberaQuattro\n");
     EXPECT_EQ(ui::form<cyclometry::frmRicercaLiberaQuattro>().lblTotFormule.Caption(), "2 formule in archivio");
+}
+
+// A program folder made from nothing has no "Formule": the first "Salva" makes it and the next
+// opening shows the formula; a "Formule" that is a link to a missing folder is not followed.
+TEST_F(RicercaLiberaFinestra, TheFirstSaveMakesTheFormulasFolder) {
+    Apri();
+    std::filesystem::remove_all(dir / "Formule");
+    const std::string salva = "open frmRicercaLiberaDoppia\nset frmRicercaLiberaDoppia.txtDistanza(1) 12\n"
+                              "set frmRicercaLiberaDoppia.txtDistanza(2) 30\nset frmRicercaLiberaDoppia.txtAmbata(0) 42\n"
+                              "set frmRicercaLiberaDoppia.txtNomeGruppo prova\nclick frmRicercaLiberaDoppia.cmdAggiungi\n"
+                              "click frmRicercaLiberaDoppia.cmdSalva\n";
+    Esegui(salva);
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{});
+    Esegui("close frmRicercaLiberaDoppia\n");
+    EXPECT_EQ(Formule(1), " 12 30\r\n");
+    EXPECT_EQ(Formule(2), " 42\r\n");
+    EXPECT_EQ(Formule(3), "prova\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Formule" / common::NomeGiornale));
+    Esegui("open frmRicercaLiberaDoppia\n");
+    EXPECT_EQ(f().lblTotFormule.Caption(), "1 formula in archivio");
+    Esegui("close frmRicercaLiberaDoppia\n");
+
+    testsupport::TempDir fuori;
+    std::filesystem::remove_all(dir / "Formule");
+    std::filesystem::create_symlink(fuori / "Formule", dir / "Formule");
+    Esegui(salva + "answer msgbox no\nclose frmRicercaLiberaDoppia\n");
+    EXPECT_NE(Messaggi().at(0).find("Impossibile salvare l'archivio delle formule"), std::string::npos)
+        << Messaggi().at(0);
+    EXPECT_TRUE(std::filesystem::is_empty(fuori.path())) << "nothing made where the link points";
 }
 
 TEST_F(RicercaLiberaFinestra, FourWheelsNeedFourNumbersAndEnterMovesOn) {

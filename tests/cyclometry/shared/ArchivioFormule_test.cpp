@@ -147,7 +147,9 @@ TEST_F(ArchivioFormuleFile, AFailedSaveKeepsTheFilesAndTheChanges) {
         << "no temporary is left";
 
     std::filesystem::remove_all(dir / "Formule");
-    EXPECT_FALSE(elenco->Salva({})) << "a missing folder is a failed save";
+    testsupport::WriteFile(dir / "Formule", "un file");
+    EXPECT_FALSE(elenco->Salva({})) << "a file in the folder's place is a failed save";
+    EXPECT_EQ(testsupport::ReadFile(dir / "Formule"), "un file");
 }
 
 } // namespace
