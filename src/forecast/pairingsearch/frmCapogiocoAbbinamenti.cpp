@@ -143,6 +143,7 @@ frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    data_.Collega(DTPickerEstrazione, [this] { ImpostaEstrazioneBase(); });
 }
 
 void frmCapogiocoAbbinamenti::Form_Load() {
@@ -168,7 +169,7 @@ void frmCapogiocoAbbinamenti::Form_Load() {
     BloccoPeriodo = false;
     std::int32_t data = 0;
     if (!vb::ParseData(txtDataFine.Text(), data)) data = ultima;
-    DTPickerEstrazione.SetValue(data);
+    data_.DaCodice([&] { DTPickerEstrazione.SetValue(data); });
     ImpostaEstrazioneBase();
 }
 
@@ -255,8 +256,10 @@ void frmCapogiocoAbbinamenti::Passo(int quanti) {
     }
     const std::int32_t prima = DTPickerEstrazione.Value();
     ListView1.Clear();
-    DTPickerEstrazione.SetValue(common::SerialeEstrazione(nuova));
-    if (!ImpostaEstrazioneBase()) DTPickerEstrazione.SetValue(prima);
+    data_.DaCodice([&] {
+        DTPickerEstrazione.SetValue(common::SerialeEstrazione(nuova));
+        if (!ImpostaEstrazioneBase()) DTPickerEstrazione.SetValue(prima);
+    });
 }
 
 void frmCapogiocoAbbinamenti::PeriodoDaDate(bool inizio) {

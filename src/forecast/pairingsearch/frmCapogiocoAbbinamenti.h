@@ -2,6 +2,7 @@
 // "Quintara - Ricerca Capogioco e accoppiamenti a ruota": the outings of a capogioco on one
 // Lotto wheel and what came with them, by number or by decade, with its printout and report.
 #include "common/BarraAvanzamento.h"
+#include "common/DataScritta.h"
 #include "common/RigheMostrate.h"
 #include "forecast/pairingsearch/RicercaCapogioco.h"
 #include "forecast/pairingsearch/StampaCapogioco.h"
@@ -110,6 +111,8 @@ private:
     void GrassettoEstratti();
     void MostraEstratti();
     bool BloccoPeriodo = false;
+    // A reference date typed or picked shows its draw once the picker is left, as the arrows show it.
+    common::DataScritta data_;
 
     // The draw indexes written in the period labels, the reference draw's numbers written in
     // their boxes, the kind of the list's first column, and the rows of both lists, kept as

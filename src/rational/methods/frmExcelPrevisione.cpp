@@ -184,6 +184,9 @@ void frmExcelPrevisione::cmdPrevisione_Click() {
     mouse.SetPointer(11);
     const auto e = CercaData(txtDataFine.Text(), false);
     if (!e) return;
+    // A date typed shows its draw first: the forecast reads the numbers of that draw, not of
+    // the one shown before.
+    VisualizzaEstrazioni(*e);
     ParametriPrevisione p;
     p.Fine = *e;
     p.Volte = ValoreIntero(txtNumeroVolte.Text());

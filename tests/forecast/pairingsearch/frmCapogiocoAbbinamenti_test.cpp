@@ -158,6 +158,60 @@ TEST_F(CapogiocoAbbinamentiFinestra, TheSearchAndTheOutputsTakeWhatTheWindowWrot
     EXPECT_EQ(Esegui("dump frmCapogiocoAbbinamenti.ListView2\n"), statistica);
 }
 
+// A reference date typed or picked from the calendar shows its draw once the picker is left, as
+// the arrows show it: the five numbers, the draw number and the period, with the lists emptied;
+// the search then counts that draw's numbers, also the one Calcola or Return runs as it is left.
+TEST_F(CapogiocoAbbinamentiFinestra, AReferenceDateTypedOrPickedShowsItsDrawAsTheArrowsDo) {
+    const auto stato = [&] {
+        std::string s;
+        for (int p = 1; p <= 5; ++p) s += f().txtEstratto[p].Text() + " ";
+        return s + "| " + f().lblNumeroUltimaEstrazione.Caption() + " | " + f().lblDalla.Caption() + "-" +
+               f().lblAlla.Caption() + " " + f().txtNumeroEstrazioni.Text() + " " + vb::FormatData(f().DTPickerA.Value());
+    };
+    const std::string liste = "dump frmCapogiocoAbbinamenti.ListView2\ndump frmCapogiocoAbbinamenti.ListView1\n";
+    const std::string calcola = "click frmCapogiocoAbbinamenti.cmdCalcola\n";
+    Esegui("set frmCapogiocoAbbinamenti.cboPeriodo \"Ultimo anno\"\n");
+    // Draw n as the arrows reach it from the last, and the search there.
+    std::vector<std::pair<std::string, std::string>> frecce(7);
+    for (int n = 1; n <= 6; ++n) {
+        std::string righe = "click frmCapogiocoAbbinamenti.cmdUltima\n";
+        for (int k = n; k < 6; ++k) righe += "click frmCapogiocoAbbinamenti.cmdPrecedente\n";
+        Esegui(righe);
+        frecce[static_cast<std::size_t>(n)] = {stato(), Esegui(calcola + liste)};
+    }
+    ASSERT_NE(frecce[3].first, frecce[6].first);
+
+    const std::string w = "frmCapogiocoAbbinamenti.";
+    const std::string ultima = "click " + w + "cmdUltima\n", prima = "click " + w + "cmdPrecedenteFast\n";
+    struct Caso {
+        const char* via;
+        const std::string& da; // the draw shown before: the last or the first
+        std::string righe;
+        int estrazione;
+        bool calcolata; // the way the picker was left ran the search
+    } casi[] = {
+        {"typed, then Calcola", ultima, "type " + w + "DTPickerEstrazione 07012020\nclick " + w + "cmdCalcola\n", 3, true},
+        {"typed with separators, then Return", ultima,
+         "type " + w + "DTPickerEstrazione 4/1/2020\nkey frmCapogiocoAbbinamenti Enter\n", 2, true},
+        {"a day between two draws, then left", ultima,
+         "type " + w + "DTPickerEstrazione 08012020\nleave " + w + "DTPickerEstrazione\n", 3, false},
+        {"the first draw picked from the calendar", ultima,
+         "set " + w + "DTPickerEstrazione 02/01/2020\nclick " + w + "txtDalla\n", 1, false},
+        {"the last draw typed over the first", prima, "type " + w + "DTPickerEstrazione 14012020\nclick " + w + "cmdCalcola\n", 6,
+         true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.via);
+        const auto& atteso = frecce[static_cast<std::size_t>(c.estrazione)];
+        const std::string dopo = Esegui(c.da + calcola + c.righe + liste);
+        EXPECT_EQ(stato(), atteso.first);
+        if (c.calcolata) EXPECT_EQ(dopo, atteso.second);
+        else EXPECT_EQ(dopo, "\nN.\tSortite\t% di sortita\tRange attuale\n");
+        EXPECT_EQ(Esegui(calcola + liste), atteso.second);
+    }
+    EXPECT_TRUE(Messaggi().empty());
+}
+
 } // namespace
 
 namespace {

@@ -405,6 +405,41 @@ TEST_F(FinestreMetodi, PrevisioneComputesOnReturnAndShowsADashBeforeItsMaximum) 
     EXPECT_TRUE(Messaggi().empty());
 }
 
+// A date typed into the box shows its draw before the forecast counts from it: the forecast is
+// the one the arrows give at that draw, by the button and by Return.
+TEST_F(FinestreMetodi, PrevisioneFromATypedDateForecastsTheNumbersOfThatDraw) {
+    auto& f = ui::form<frmExcelPrevisione>();
+    const auto mostrato = [&] {
+        std::string s;
+        for (int p = 1; p <= 5; ++p) s += f.Blocco.lblEstrazione[p].Caption() + " ";
+        for (int n = 0; n <= 90; ++n) s += "|" + f.lblVerificaDecine[n].Caption() + ":" + f.lblPercDecine[n].Caption();
+        return s;
+    };
+    Esegui("open frmExcelPrevisione\nset frmExcelPrevisione.chkRuota(2) 1\nset frmExcelPrevisione.chkRuota(1) 1\n"
+           "set frmExcelPrevisione.cboPercentuale 30\n");
+    ASSERT_EQ(f.txtDataFine.Text(), Data(4300));
+    std::string frecce;
+    for (int k = 0; k < 10; ++k) frecce += "click frmExcelPrevisione.cmdPrecedente\n";
+    Esegui(frecce);
+    ASSERT_EQ(f.txtDataFine.Text(), Data(4290));
+    const std::string atteso = mostrato();
+    ParametriPrevisione p;
+    p.Fine = 4290;
+    p.Minimo = 30;
+    for (int q = 0; q < 5; ++q) p.Numeri[static_cast<std::size_t>(q)] = Bari().Numeri(4290)[q];
+    ASSERT_EQ(f.lblPercDecine[0].Caption(), std::to_string(CalcolaPrevisione(Bari(), p).Massimo));
+
+    for (const char* via : {"click frmExcelPrevisione.cmdPrevisione\n", "key frmExcelPrevisione Enter\n"}) {
+        SCOPED_TRACE(via);
+        Esegui("set frmExcelPrevisione.txtDataFine " + Data(4300) + "\nclick frmExcelPrevisione.cmdPrevisione\n");
+        ASSERT_NE(mostrato(), atteso);
+        Esegui("set frmExcelPrevisione.txtDataFine " + Data(4290) + "\n" + via);
+        EXPECT_EQ(mostrato(), atteso);
+        EXPECT_EQ(f.Blocco.lblDataEst[18].Caption(), Data(4290));
+    }
+    EXPECT_TRUE(Messaggi().empty());
+}
+
 TEST_F(FinestreMetodi, PrevisioneForecastsHighlightsVerifiesAndPrintsTheGrids) {
     ParametriPrevisione p;
     const EsitoPrevisione e = Previsione(p);
