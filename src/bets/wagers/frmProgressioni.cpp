@@ -227,11 +227,11 @@ void frmProgressioni::VerificaParametri() {
     if (!puntata) return;
     const double n = vb::Int(Leggi(cmbQuantita.Text()));
     const double d = vb::Int(Leggi(cmbDurata.Text()));
-    // Whole wheels and slips, as the calculation counts them: nothing divides by 0.
+    // Whole wheels, as the calculation counts them: nothing divides by 0. The slips are not
+    // checked here: with none the chance reads 0 and the calculation says they are missing.
     const double w = vb::Round(Leggi(cmbRuote.Text()));
-    const double b = vb::Round(Leggi(txtNumeroBollette.Text()));
-    const bool valido = SorteScelta() != 0 && d >= 1 && d <= MaxDrawsProgressione && n >= 1 && n <= 10 && w >= 1 &&
-                        b >= 1 && *puntata != 0;
+    const bool valido =
+        SorteScelta() != 0 && d >= 1 && d <= MaxDrawsProgressione && n >= 1 && n <= 10 && w >= 1 && *puntata != 0;
     if (valido) {
         cmdCalcola.SetEnabled(true);
         CalcolaProbabilita();

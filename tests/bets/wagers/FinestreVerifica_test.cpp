@@ -493,9 +493,21 @@ click frmProgressioni.cmdCalcola
 dump messages
 )");
     EXPECT_NE(out.find("Inserire la % di guadagno oppure la somma desiderata"), std::string::npos) << out;
-    // Less than half a wheel, no slip, a duration of 0: the button stays off.
-    for (std::string riga : {"set frmProgressioni.cmbRuote 0.3", "set frmProgressioni.txtNumeroBollette 0",
-                             "set frmProgressioni.cmbDurata 0"}) {
+    // No slip, typed as 0 or left empty: the parameters stand, so the chance reads 0 and the
+    // button is pressable, and the calculation says what is missing.
+    for (std::string bollette : {"0", "\"\""}) {
+        out = Esegui("set frmProgressioni.cmbRuote 1\nset frmProgressioni.cmbDurata 10\nset frmProgressioni.cmbPercentual "
+                     "\"20 %\"\nset frmProgressioni.txtNumeroBollette 1\nadvance 500\ndump frmProgressioni.Label6 caption\n"
+                     "set frmProgressioni.txtNumeroBollette " + bollette +
+                     "\nadvance 500\ndump frmProgressioni.cmdCalcola enabled\ndump frmProgressioni.Label6 caption\n"
+                     "click frmProgressioni.cmdCalcola\ndump messages\ndump frmProgressioni.ListView1\n");
+        EXPECT_EQ(out.substr(0, 13), "43,53\nTrue\n0\n") << bollette << "\n" << out;
+        const std::string fine = "MsgBox \"Inserire il numero di bollette da giocare!\" \"0\" \"Quintara11\" -> 1\n"
+                                 "Giocata n.\tPuntata\tTotale\tVincita\tUtile\n";
+        EXPECT_TRUE(out.ends_with(fine)) << bollette << "\n" << out;
+    }
+    // Less than half a wheel or a duration of 0: the button stays off.
+    for (std::string riga : {"set frmProgressioni.cmbRuote 0.3", "set frmProgressioni.cmbDurata 0"}) {
         out = Esegui("set frmProgressioni.cmbRuote 1\nset frmProgressioni.txtNumeroBollette 1\nset frmProgressioni.cmbDurata "
                      "10\nadvance 500\n" + riga + "\nadvance 500\ndump frmProgressioni.cmdCalcola enabled\n");
         EXPECT_EQ(out, "False\n") << riga;
