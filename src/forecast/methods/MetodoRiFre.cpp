@@ -109,11 +109,14 @@ std::vector<MisureRiFre> MisureAmbate(std::span<const common::RecordEstrazione> 
                 if (const int n = e.Ruote[w][i]; n > 0 && n <= 90) ++frequenza[w][static_cast<std::size_t>(n)];
     }
     // Back from G over the whole archive, only as far as every number has been met twice on
-    // every wheel: nothing changes after that.
+    // every wheel: nothing changes after that. A wheel's delays count the draws it drew: one it
+    // did not draw is no draw of that wheel.
+    std::array<std::int32_t, 10> contate{};
     int daVedere = 10 * 90 * 2;
     for (std::int32_t k = 0; k < fine && daVedere > 0; ++k) {
         const auto& e = archivio[static_cast<std::size_t>(fine - k - 1)];
-        for (std::size_t w = 0; w < 10; ++w)
+        for (std::size_t w = 0; w < 10; ++w) {
+            if (!common::RuotaEstratta(e, static_cast<int>(w) + 1)) continue;
             for (int i = 0; i < 5; ++i) {
                 const int n = e.Ruote[w][i];
                 if (n <= 0 || n > 90) continue;
@@ -121,16 +124,19 @@ std::vector<MisureRiFre> MisureAmbate(std::span<const common::RecordEstrazione> 
                 if (v >= 2) continue;
                 ++v;
                 --daVedere;
-                (v == 1 ? attuale : precedente)[w][static_cast<std::size_t>(n)] = k;
+                (v == 1 ? attuale : precedente)[w][static_cast<std::size_t>(n)] = contate[w];
             }
+            ++contate[w];
+        }
     }
     std::vector<MisureRiFre> c;
     c.reserve(900);
     for (std::size_t w = 0; w < 10; ++w)
         for (std::size_t n = 1; n <= 90; ++n) {
-            // Outings not met stand at draw 0, G draws back from the end draw.
-            const std::int32_t ra = viste[w][n] >= 1 ? attuale[w][n] : fine;
-            const std::int32_t rp = viste[w][n] >= 2 ? precedente[w][n] : fine;
+            // Outings not met stand before the first draw, every draw of the wheel back from the
+            // end draw (the walk reached the first draw to miss them).
+            const std::int32_t ra = viste[w][n] >= 1 ? attuale[w][n] : contate[w];
+            const std::int32_t rp = viste[w][n] >= 2 ? precedente[w][n] : contate[w];
             const std::int32_t ultimo = viste[w][n] >= 1 ? rp - ra - 1 : -1;
             c.push_back({static_cast<std::int32_t>(w + 1), static_cast<std::int32_t>(n), 0, ra, frequenza[w][n], ultimo, 0});
         }

@@ -57,7 +57,7 @@ TEST(MetodoRiFreCalcolo, AmbateMeasureFrequencyInTheWindowAndDelaysOverTheArchiv
                                {1, 3, 0, 3, 0, 0},   // met once, in draw 1: the earlier outing stands at draw 0
                                {1, 6, 0, 2, 0, 1},   // met once in draw 2
                                {1, 18, 0, 4, 0, -1}, // never met: delay from draw 0
-                               {5, 1, 0, 4, 0, -1},  // a wheel never drawn
+                               {5, 1, 0, 0, 0, -1},  // a wheel never drawn: no draw of it
                            });
 }
 
@@ -102,16 +102,21 @@ std::vector<RigaRiFre> RiFreForzaBruta(const std::vector<common::RecordEstrazion
     if (p.Tipo == TipoRiFre::Ambate) {
         for (int w = 0; w < 10; ++w)
             for (int n = 1; n <= 90; ++n) {
-                std::vector<int> uscite; // draws holding n on w, latest first
-                int freq = 0;
+                // The outings of n on w as the draws of the wheel back from G before each,
+                // latest first: a draw the wheel did not draw is none of its draws.
+                std::vector<int> uscite;
+                int freq = 0, tirate = 0;
                 for (int d = g; d >= 1; --d) {
                     const auto& r = a[static_cast<std::size_t>(d - 1)].Ruote[w];
-                    if (std::count(r, r + 5, n) == 0) continue;
-                    uscite.push_back(d);
-                    if (d >= f) ++freq;
+                    if (std::count(r, r + 5, 0) == 5) continue;
+                    if (std::count(r, r + 5, n) != 0) {
+                        uscite.push_back(tirate);
+                        if (d >= f) ++freq;
+                    }
+                    ++tirate;
                 }
-                const int ra = uscite.empty() ? g : g - uscite[0];
-                const int ld = uscite.empty() ? -1 : (uscite.size() > 1 ? g - uscite[1] : g) - ra - 1;
+                const int ra = uscite.empty() ? tirate : uscite[0];
+                const int ld = uscite.empty() ? -1 : (uscite.size() > 1 ? uscite[1] : tirate) - ra - 1;
                 c.push_back({w + 1, n, 0, ra, freq, ld, 0});
             }
     } else {

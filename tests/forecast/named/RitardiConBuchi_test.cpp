@@ -3,11 +3,16 @@
 // on an archive where the wheel misses draws between the numbers' outings and the draw asked.
 #include "ArchiviProva.h"
 #include "ambata/FinestreProva.h"
+#include "support/ColonneLista.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "forecast/methods/frmMetodoRiFre.h"
+#include "forecast/named/frmStatistica3per1.h"
 #include "forecast/named/frmVantesi3.h"
 #include "stats/Windows.h"
 #include "stats/delays/frmRitardi.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <functional>
@@ -23,10 +28,10 @@ class RitardiConBuchi : public prova::Cartella {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
-        archivio = prova::ArchivioCasuale(300, "02/01/2020", 109);
+        archivio = prova::ArchivioCasuale(800, "02/01/2020", 109);
         // Bari misses a run of draws deep in the archive, a few near the end and the last one;
         // Napoli misses the first draws, as a wheel that began later.
-        for (const std::int32_t d : {120, 121, 122, 123, 124, 125, 150, 281, 285, 290, 291, 296, 298, 300})
+        for (const std::int32_t d : {120, 121, 122, 123, 124, 125, 150, 781, 785, 790, 791, 796, 798, 800})
             std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[0], 5, 0);
         for (std::int32_t d = 1; d <= 40; ++d) std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[5], 5, 0);
         Lotto(archivio);
@@ -35,6 +40,12 @@ protected:
     }
     static std::string W(int w) { return std::to_string(w); }
     static std::string Data(std::int32_t d) { return common::DataEstrazione(d); }
+    // The wheel's first draw: windows that refuse a period starting before a wheel began start there.
+    std::int32_t PrimaDellaRuota(int w) const {
+        std::int32_t d = 1;
+        while (!common::RuotaEstratta(archivio[static_cast<std::size_t>(d - 1)], w)) ++d;
+        return d;
+    }
 
     // Statistiche › Ritardi on the one wheel, every position, the whole archive up to draw d.
     Ritardi DaRitardi(int w, std::int32_t d) {
@@ -62,16 +73,48 @@ protected:
         return r;
     }
 
+    // Tris per tre from the wheel's first draw to the draw: the current delay of each number.
+    Ritardi DaTrisPerTre(int w, std::int32_t d, const std::vector<int>& numeri) {
+        std::string s = "open frmStatistica3per1\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmStatistica3per1.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += "click frmStatistica3per1.cmdElimina\n";
+        for (const int n : numeri) s += "set frmStatistica3per1.chkNumero(" + W(n) + ") 1\n";
+        Esegui(s + "set frmStatistica3per1.txtRisultati 90\nset frmStatistica3per1.optPeriodo(3) 1\n"
+                   "set frmStatistica3per1.DTPickerDa " + Data(PrimaDellaRuota(w)) + "\nset frmStatistica3per1.DTPickerA " + Data(d) +
+               "\nclick frmStatistica3per1.cmdCalcola\n");
+        const ui::ListView& l = ui::form<forecast::named::frmStatistica3per1>().ListViewAmbate;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[std::stoi(testsupport::Cella(l, i, "  Numero/i"))] = vb::Trim(testsupport::Cella(l, i, "Ritardo att."));
+        return r;
+    }
+
+    // Ritardo/Frequenza on the ambate: the current delay of every number of the ten wheels.
+    Ritardi DaRiFre(int w, std::int32_t d, const std::vector<int>&) {
+        Esegui("open frmMetodoRiFre\nset frmMetodoRiFre.cboScelta Ambate\nset frmMetodoRiFre.cboEstrazioni 360\n"
+               "set frmMetodoRiFre.DTPickerA " + Data(d) + "\nclick frmMetodoRiFre.cmdCalcola\n");
+        const ui::ListView& l = ui::form<forecast::frmMetodoRiFre>().ListView[0];
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            if (testsupport::Cella(l, i, "Ruota") == common::ctx().NomiRuote[static_cast<std::size_t>(w)])
+                r[std::stoi(testsupport::Cella(l, i, "Numero"))] = vb::Trim(testsupport::Cella(l, i, "Ritardo att."));
+        return r;
+    }
+
     std::vector<common::RecordEstrazione> archivio;
 };
 
 TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
     struct Finestra {
         const char* nome;
+        std::int32_t prima; // the first draw the window calculates at
         std::function<Ritardi(int, std::int32_t, const std::vector<int>&)> ritardi;
     };
     const std::vector<Finestra> finestre{
-        {"frmVantesi3", [this](int w, std::int32_t d, const std::vector<int>& n) { return DaVantesi3(w, d, n); }},
+        {"frmVantesi3", 1, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaVantesi3(w, d, n); }},
+        {"frmStatistica3per1", 1, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTrisPerTre(w, d, n); }},
+        // Twenty cycles of 18 draws at least.
+        {"frmMetodoRiFre", 360, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaRiFre(w, d, n); }},
     };
     struct Caso {
         int ruota;
@@ -79,7 +122,7 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
     };
     // The last draw, which Bari did not draw; draws just past holes; draws of a wheel's first
     // stretch, where Napoli had drawn only a few times.
-    const Caso casi[]{{1, 300}, {1, 299}, {1, 126}, {1, 180}, {6, 45}, {6, 300}, {1, 1}};
+    const Caso casi[]{{1, 800}, {1, 799}, {1, 126}, {1, 400}, {6, 45}, {6, 800}, {1, 1}};
     for (const Caso& c : casi) {
         const Ritardi attesi = DaRitardi(c.ruota, c.estrazione);
         // The ten most delayed numbers, where holes weigh most, and a few of every sort.
@@ -91,11 +134,12 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
                                                    {numeri.begin() + 40, numeri.begin() + 50},
                                                    {numeri.end() - 10, numeri.end()}};
         for (const Finestra& f : finestre)
-            for (const auto& gruppo : gruppi) {
-                SCOPED_TRACE(std::string(f.nome) + " wheel " + W(c.ruota) + " at draw " + std::to_string(c.estrazione));
-                const Ritardi mostrati = f.ritardi(c.ruota, c.estrazione, gruppo);
-                for (const int n : gruppo) EXPECT_EQ(mostrati.count(n) ? mostrati.at(n) : "(none)", attesi.at(n)) << n;
-            }
+            if (c.estrazione >= f.prima)
+                for (const auto& gruppo : gruppi) {
+                    SCOPED_TRACE(std::string(f.nome) + " wheel " + W(c.ruota) + " at draw " + std::to_string(c.estrazione));
+                    const Ritardi mostrati = f.ritardi(c.ruota, c.estrazione, gruppo);
+                    for (const int n : gruppo) EXPECT_EQ(mostrati.count(n) ? mostrati.at(n) : "(none)", attesi.at(n)) << n;
+                }
     }
 }
 
