@@ -47,7 +47,8 @@ frmRicerca9_18_27_Comparativa::frmRicerca9_18_27_Comparativa() : ui::Form(FormNa
     // The new date recalculates through its change.
     cmdDataPrec.Click = [this] { DateGioco{false}.Passo(txtDataFine, -1); };
     cmdDataSucc.Click = [this] { DateGioco{false}.Passo(txtDataFine, 1); };
-    txtDataFine.Change = [this] { AzzeraRisultati(); };
+    txtDataFine.Change = [this] { txtDataFine_Change(); };
+    txtDataFine.Validate = [this](int& Cancel) { txtDataFine_Validate(Cancel); };
     cboNumero.Click = [this] { AzzeraRisultati(); };
     cboDifferenza.Click = [this] { AzzeraRisultati(); };
     cboDecineCadenze.Click = [this] { cboDecineCadenze_Click(); };
@@ -74,6 +75,25 @@ void frmRicerca9_18_27_Comparativa::AzzeraRisultati() {
         txtRisult[k].SetForeColor(NeroZero);
     }
     cmdCalcola_Click();
+}
+
+void frmRicerca9_18_27_Comparativa::txtDataFine_Change() {
+    // A date being typed counts once it fills the box or the box is left: counted key by key,
+    // its first figure would already be refused as no date, and the keys after it lost.
+    dataInCorso_ = ActiveControl() == &txtDataFine && txtDataFine.Text().size() < 10;
+    if (!dataInCorso_) AzzeraRisultati();
+}
+
+void frmRicerca9_18_27_Comparativa::txtDataFine_Validate(int& Cancel) {
+    if (!dataInCorso_) return;
+    // A date left half typed is refused with the date search's message and keeps the focus.
+    std::int32_t fine = 0;
+    if (!DateGioco{false}.Cerca(txtDataFine.Text(), fine)) {
+        Cancel = 1;
+        return;
+    }
+    dataInCorso_ = false;
+    AzzeraRisultati();
 }
 
 void frmRicerca9_18_27_Comparativa::cboDecineCadenze_Click() {

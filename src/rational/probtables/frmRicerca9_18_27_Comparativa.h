@@ -83,6 +83,9 @@ private:
     void chkRuota_Click(int Index);
     void cmdSede_Click(int Index);
     void cmdCalcola_Click();
+    void txtDataFine_Change();
+    void txtDataFine_Validate(int& Cancel);
+    bool dataInCorso_ = false; // a date being typed, not whole yet
 };
 
 } // namespace rational::probtables

@@ -1,7 +1,8 @@
-// "Capogioco e accoppiamento" on the offscreen screen over the demo folder, its period typed as
-// a user types it with real keys and clicks: "Dal" and "al" by dates, each date typed over the
-// day, one click from one picker to the other, one Tab out of the second. The period it counts
-// ("N. Estrazioni") is the draws of the dates typed, from the first to the last.
+// Windows on the offscreen screen over the demo folder, their dates typed as a user types them
+// with real keys and clicks. "Capogioco e accoppiamento": "Dal" and "al" by dates, each date
+// typed over the day, one click from one picker to the other, one Tab out of the second; the
+// period it counts ("N. Estrazioni") is the draws of the dates typed, from the first to the
+// last. The comparison of the decade follow-ups: an end date typed key by key into its box.
 #include "ProgrammaDemo.h"
 
 #include "common/ArchivioLotto.h"
@@ -9,6 +10,7 @@
 #include "gui/FormWindow.h"
 #include "ui/Constants.h"
 #include "ui/Controls.h"
+#include "ui/DataDigitata.h"
 #include "ui/Form.h"
 #include "vb/vb.h"
 
@@ -134,6 +136,57 @@ TEST_F(PeriodoDigitato, ThePeriodTypedByDatesCountsEveryDrawFromTheFirstToTheLas
     EXPECT_EQ(vb::FormatData(Data(a)), vb::FormatData(common::SerialeEstrazione(ultima)));
     EXPECT_TRUE(static_cast<ui::DatePicker&>(a).Digitato().empty());
     EXPECT_TRUE(quiet->messaggi.empty());
+}
+
+// The comparison recalculates on every change of its end date, yet a date typed key by key is
+// counted once it is whole, as the arrows count it; one left half typed is refused once and keeps
+// the focus, and the rest typed then counts.
+TEST_F(PeriodoDigitato, AnEndDateTypedKeyByKeyIntoTheComparisonCountsOnceItIsWhole) {
+    {
+        ui::HandlerFrame frame;
+        form = &ui::app().OpenForm("frmRicerca9_18_27_Comparativa");
+        form->Show();
+    }
+    AttendiEventi();
+    auto& data = static_cast<ui::TextBox&>(C("txtDataFine"));
+    // The boxes the grid shows.
+    const auto griglia = [&] {
+        std::string s;
+        for (int k = 1; k <= 40; ++k)
+            if (ui::Control* c = form->FindControl("txtRisult", k); c->Visible())
+                s += static_cast<ui::TextBox*>(c)->Text() + " ";
+        return s;
+    };
+    const auto DaCapo = [&] {
+        Clic(W(data), W(data)->rect().center());
+        QTest::keyClick(Finestra(), Qt::Key_A, Qt::ControlModifier);
+        AttendiEventi();
+    };
+    const std::string ultima = data.Text(), allUltima = griglia();
+    QWidget* indietro = W(C("cmdDataPrec"));
+    for (int i = 0; i < 40; ++i) Clic(indietro, indietro->rect().center());
+    const std::string indietroData = data.Text(), allIndietro = griglia();
+    ASSERT_NE(indietroData, ultima);
+    ASSERT_NE(allIndietro, allUltima);
+    Clic(W(C("cmdDataSucc")), W(C("cmdDataSucc"))->rect().center());
+    ASSERT_TRUE(quiet->messaggi.empty());
+
+    DaCapo();
+    Scrivi(indietroData);
+    EXPECT_EQ(data.Text(), indietroData);
+    EXPECT_EQ(griglia(), allIndietro);
+    EXPECT_TRUE(quiet->messaggi.empty());
+
+    DaCapo();
+    Scrivi(ultima.substr(0, 5));
+    QTest::keyClick(Finestra(), Qt::Key_Tab);
+    AttendiEventi();
+    EXPECT_EQ(quiet->messaggi, std::vector<std::string>{ui::MessaggioFormatoData});
+    EXPECT_EQ(Fuoco(), "txtDataFine");
+    Scrivi(ultima.substr(5));
+    EXPECT_EQ(data.Text(), ultima);
+    EXPECT_EQ(griglia(), allUltima);
+    EXPECT_EQ(quiet->messaggi.size(), 1u);
 }
 
 } // namespace

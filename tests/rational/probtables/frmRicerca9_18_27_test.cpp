@@ -13,6 +13,7 @@
 #include "rational/probtables/frmRicerca9_18_27_Comparativa.h"
 #include "support/ColonneLista.h"
 #include "ui/Constants.h"
+#include "ui/DataDigitata.h"
 #include "vb/vb.h"
 
 #include <map>
@@ -328,6 +329,49 @@ TEST_F(Finestre9_18_27, ComparisonRecalculatesOnEveryChange) {
     EXPECT_EQ(box(31), "+8");
     EXPECT_EQ(box(40), "-");
     Esegui("close frmRicerca9_18_27_Comparativa\n");
+}
+
+// A date typed key by key into the end box counts once it is whole, as the arrows count it, and
+// no key of it is refused or lost on the way; a date left half typed is refused with the date
+// format's message, keeps the focus, and counts once it is typed to its end.
+TEST_F(Finestre9_18_27, ComparisonCountsADateTypedKeyByKeyOnceItIsWhole) {
+    const std::string w = "frmRicerca9_18_27_Comparativa.";
+    Esegui("open frmRicerca9_18_27\nclick frmRicerca9_18_27.cmdSede(2)\nclick frmRicerca9_18_27.cmdComparativa\n"
+           "set " + w + "cboNumero 3\nset " + w + "CboQuale #1\n");
+    auto& c = ui::form<frmRicerca9_18_27_Comparativa>();
+    const auto griglia = [&] {
+        std::string s;
+        for (int k = 1; k <= 40; ++k) s += c.txtRisult[k].Text() + " ";
+        return s;
+    };
+    const std::string ultima = griglia();
+    for (int i = 0; i < 10; ++i) Esegui("click " + w + "cmdDataPrec\n");
+    ASSERT_EQ(c.txtDataFine.Text(), Giorno(30));
+    const std::string frecce = griglia();
+    ASSERT_NE(frecce, ultima);
+    Esegui("click " + w + "cmdDataSucc\n");
+    ASSERT_EQ(c.txtDataFine.Text(), Giorno(31));
+    const std::string prima = griglia();
+
+    // The grid stays as it was while the date is typed.
+    Esegui("set " + w + "txtDataFine \"\"\n");
+    for (char tasto : Giorno(30)) {
+        Esegui("type " + w + "txtDataFine " + std::string(1, tasto) + "\n");
+        if (c.txtDataFine.Text().size() < 10) EXPECT_EQ(griglia(), prima) << c.txtDataFine.Text();
+    }
+    EXPECT_EQ(c.txtDataFine.Text(), Giorno(30));
+    EXPECT_EQ(griglia(), frecce);
+    EXPECT_TRUE(Messaggi().empty());
+
+    // Half the last draw's date, then a click on Calcola.
+    const std::string data = Giorno(40);
+    Esegui("set " + w + "txtDataFine \"\"\ntype " + w + "txtDataFine " + data.substr(0, 5) + "\nclick " + w + "cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{ui::MessaggioFormatoData});
+    EXPECT_EQ(c.ActiveControl(), &c.txtDataFine);
+    EXPECT_EQ(c.txtDataFine.Text(), data.substr(0, 5));
+    Esegui("type " + w + "txtDataFine " + data.substr(5) + "\n");
+    EXPECT_EQ(griglia(), ultima);
+    EXPECT_EQ(Messaggi().size(), 1u);
 }
 
 } // namespace
