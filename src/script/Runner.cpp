@@ -176,6 +176,51 @@ std::chrono::system_clock::time_point ClockTime(const std::string& date, const s
     return sys_days{giorno} + hours{h} + minutes{mi} + seconds{s};
 }
 
+// Whether the control now holds the value a `set` gave it: a window may turn a box back at
+// once (the one wheel that must stay ticked), a list may lack the item, a range clamps. A
+// date picker is left out: a window moves the date typed onto a draw's, which is its answer
+// to the date, not a refusal of it.
+bool HoldsValue(const ui::Control& c, const std::string& value) {
+    const auto indice = [&](int& n) {
+        if (value.size() < 2 || value[0] != '#' || value.find_first_not_of("0123456789", 1) != std::string::npos)
+            return false;
+        n = int(vb::Val(value.substr(1)));
+        return true;
+    };
+    int n = 0;
+    if (auto* k = dynamic_cast<const ui::CheckBox*>(&c)) return k->Value() == vb::ValTroncato(value, vb::LimiteLng);
+    if (auto* o = dynamic_cast<const ui::OptionButton*>(&c)) return o->Value();
+    if (auto* t = dynamic_cast<const ui::TextBox*>(&c)) return t->Text() == value;
+    if (auto* r = dynamic_cast<const ui::RangeControl*>(&c)) return r->Value() == vb::ValTroncato(value, vb::LimiteLng);
+    if (auto* l = dynamic_cast<const ui::ListControl*>(&c)) {
+        // An item named by its place or its text is held when it is the one chosen; a text no
+        // item has, by an editable combo box showing it.
+        if (!indice(n)) {
+            for (n = 0; n < l->ListCount() && l->List(n) != value; ++n) {}
+            if (n == l->ListCount()) n = -1;
+        }
+        if (n >= 0) return l->ListIndex() == n;
+        auto* b = dynamic_cast<const ui::ComboBox*>(&c);
+        return b && b->Text() == value;
+    }
+    return true;
+}
+
+// "name(index) Kind "caption" enabled|disabled shown|hidden [tip "tooltip"]", one control a line: what a
+// scenario needs to name a control, and whether a click on it would reach it.
+void DumpControls(const ui::Form& f, std::ostream& out) {
+    for (const ui::Control* c : f.Controls()) {
+        bool shown = c->Visible();
+        for (const ui::Control* p = c->Container(); p && shown; p = p->Container()) shown = p->Visible();
+        out << c->Name() << (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") << " "
+            << ui::KindName(c->kind()) << " \"" << c->Caption() << "\" " << (c->Enabled() ? "enabled" : "disabled")
+            << " " << (shown ? "shown" : "hidden");
+        // A box without a caption (the wheels beside a picture of their names) is told by its tip.
+        if (!c->ToolTipText().empty()) out << " tip \"" << c->ToolTipText() << "\"";
+        out << "\n";
+    }
+}
+
 } // namespace
 
 namespace {
@@ -244,7 +289,7 @@ ui::Control& Runner::ResolveControl(const std::string& ref) {
         name = name.substr(0, open);
     }
     ui::Control* c = f.FindControl(name, index);
-    if (!c) throw ScriptError("no control " + ref);
+    if (!c) throw ScriptError("no control " + ref + " (dump controls " + f.Name() + " lists them)");
     return *c;
 }
 
@@ -282,7 +327,10 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
     } else if (cmd == "set") {
         Need(w, 3, "set WINDOW.CONTROL[(INDEX)] VALUE");
         ui::Control& c = ResolveControl(w[1]);
-        refused(c.UserFocus() && c.UserSet(Rest(w, 2)));
+        // The window stays while the value is read back, whatever its handlers did to it.
+        ui::HandlerFrame frame;
+        const std::string value = Rest(w, 2);
+        refused(c.UserFocus() && c.UserSet(value) && (!c.Parent().Loaded() || HoldsValue(c, value)));
     } else if (cmd == "type") {
         Need(w, 3, "type WINDOW.CONTROL TEXT");
         ui::Control& c = ResolveControl(w[1]);
@@ -382,7 +430,7 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
 }
 
 void Runner::Dump(const Args& args, std::ostream& out) {
-    Need(args, 1, "dump messages|forms|file PATH|WINDOW.CONTROL [property]");
+    Need(args, 1, "dump messages|forms|controls WINDOW|file PATH|WINDOW.CONTROL [property]");
     const std::string& what = args[0];
     if (what == "messages") {
         // Only what happened since the last dump of messages.
@@ -398,6 +446,9 @@ void Runner::Dump(const Args& args, std::ostream& out) {
     } else if (what == "forms") {
         for (ui::Form* f : ui::app().Forms())
             out << f->Name() << (f->Visible() ? " shown" : " hidden") << " \"" << f->Caption() << "\"\n";
+    } else if (what == "controls") {
+        Need(args, 2, "dump controls WINDOW");
+        DumpControls(ResolveForm(args[1]), out);
     } else if (what == "file") {
         Need(args, 2, "dump file PATH");
         std::ifstream in(home_ / args[1], std::ios::binary);

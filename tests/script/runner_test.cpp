@@ -249,6 +249,63 @@ TEST_F(Runner, TypeReadsADateAsThePickerOnTheScreenDoes) {
     EXPECT_EQ(eventi, "Change 05/03/2021 LostFocus ");
 }
 
+// A set the control does not take says so, whether the control refused it or its window put the
+// old value back at once: a wheel that must stay ticked, an item the list lacks, a number past the
+// spinner's end, a text longer than the box holds. A value taken, or already there, is silent.
+TEST_F(Runner, ASetTheControlDoesNotTakeIsIgnored) {
+    Run("open frmSomma\n");
+    auto& f = dynamic_cast<frmSomma&>(*app().FindLoaded("frmSomma"));
+    f.chkRuota[1].SetValue(1);
+    f.chkRuota[1].Click = [&] { f.chkRuota[1].SetValue(1); }; // the one wheel left stays ticked
+    ComboBox cboSorte{f, "cboSorte"};
+    cboSorte.Style = 2;
+    for (const char* voce : {"Estratto", "Ambo"}) cboSorte.AddItem(voce);
+    UpDown updColpi{f, "updColpi"};
+    updColpi.SetMax(10);
+    f.txtQuanti.MaxLength = 2;
+    OptionButton optA{f, "optA"}, optB{f, "optB"};
+    optB.Click = [&] { optA.SetValue(true); }; // a choice the window does not allow
+    const std::pair<const char*, bool> casi[] = {
+        {"set frmSomma.chkRuota(1) 0", false},  {"set frmSomma.chkRuota(2) 1", true},
+        {"set frmSomma.chkRuota(2) 1", true},   {"set frmSomma.cboSorte Ambo", true},
+        {"set frmSomma.cboSorte #0", true},     {"set frmSomma.cboSorte Terno", false},
+        {"set frmSomma.cboSorte #5", false},    {"set frmSomma.updColpi 7", true},
+        {"set frmSomma.updColpi 12", false},    {"set frmSomma.txtQuanti 12", true},
+        {"set frmSomma.txtQuanti 123", false},  {"set frmSomma.optA 1", true},
+        {"set frmSomma.optB 1", false},
+    };
+    for (const auto& [riga, presa] : casi)
+        EXPECT_EQ(Run(std::string(riga) + "\n"), presa ? "" : "ignored: " + std::string(riga) + "\n") << riga;
+    EXPECT_EQ(f.chkRuota[1].Value(), 1);
+    EXPECT_EQ(updColpi.Value(), 10);
+}
+
+// dump controls lists a window's controls as a scenario names them, with their kind, caption and
+// tip and whether a click would reach them; a control the window lacks points to the listing.
+TEST_F(Runner, DumpControlsListsAWindowsControlsAsAScenarioNamesThem) {
+    Run("open frmSomma\n");
+    auto& f = dynamic_cast<frmSomma&>(*app().FindLoaded("frmSomma"));
+    Frame fraOpzioni{f, "fraOpzioni", {}, "Opzioni"};
+    CheckBox chkNota{&fraOpzioni, "chkNota", {}, "Nota"};
+    f.chkRuota[2].SetEnabled(false);
+    f.chkRuota[3].SetToolTipText("Ruota di Firenze");
+    fraOpzioni.SetVisible(false);
+    EXPECT_EQ(Run("dump controls frmSomma\n"), "chkRuota(1) CheckBox \"\" enabled shown\n"
+                                                 "chkRuota(2) CheckBox \"\" disabled shown\n"
+                                                 "chkRuota(3) CheckBox \"\" enabled shown tip \"Ruota di Firenze\"\n"
+                                                 "txtQuanti TextBox \"\" enabled shown\n"
+                                                 "cmdCalcola CommandButton \"Calcola\" enabled shown\n"
+                                                 "cmdStop CommandButton \"Stop\" enabled shown\n"
+                                                 "lvwRisultati ListView \"\" enabled shown\n"
+                                                 "fraOpzioni Frame \"Opzioni\" enabled hidden\n"
+                                                 "chkNota CheckBox \"Nota\" enabled hidden\n");
+    int failed = 0;
+    const std::string out = Run("dump controls frmNessuna\ndump controls\nset frmSomma.chkRuota(0) 1\n", &failed);
+    EXPECT_EQ(failed, 3) << out;
+    EXPECT_NE(out.find("no control frmSomma.chkRuota(0) (dump controls frmSomma lists them)"), std::string::npos)
+        << out;
+}
+
 // The clock stands at 12/12/2026 12:00 until a line sets it; advance moves it on.
 TEST_F(Runner, TheClockLine) {
     using namespace std::chrono;

@@ -1730,7 +1730,8 @@ dump frmMetodoBrenvoli.txtAddendi
 set frmMetodoBrenvoli.cboSorte #2
 set frmMetodoBrenvoli.UpDownAddendi 3
 dump frmMetodoBrenvoli.txtAddendi)",
-         {{"(da 1 a 3 per \"Ambata\", fino a 2 per \"Ambo\", 1 per \"Terno\"", "3 2 1"}}},
+         {{"(da 1 a 3 per \"Ambata\", fino a 2 per \"Ambo\", 1 per \"Terno\"",
+           "3 ignored: set frmMetodoBrenvoli.UpDownAddendi 3 2 ignored: set frmMetodoBrenvoli.UpDownAddendi 3 1"}}},
         {"aurelan.html",
          "aurelan",
          R"(open frmAurelan
