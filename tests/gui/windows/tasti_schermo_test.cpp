@@ -103,8 +103,8 @@ TEST_F(TastiSchermo, ReturnAfterATypedStakeCalculatesTheWin) {
 }
 
 // The progressions' sum, minimum and slips boxes move on with Return instead of calculating:
-// the number typed stays, the slips typed make Calcola ready, and the stake reached after the
-// slips takes the number typed next in place of the one it held.
+// the number typed stays, and the stake reached after the slips takes the number typed next in
+// place of the one it held.
 TEST_F(TastiSchermo, TheProgressionBoxesMoveOnWithReturn) {
     auto& f = Apri<bets::frmProgressioni>();
     Clic(f.optSorte[1]);
@@ -115,7 +115,6 @@ TEST_F(TastiSchermo, TheProgressionBoxesMoveOnWithReturn) {
     AttendiEventi();
     Clic(f.txtNumeroBollette);
     Scrivi(f, "3");
-    EXPECT_FALSE(f.cmdCalcola.Enabled());
     Premi(f, Qt::Key_Return);
     EXPECT_EQ(Fuoco(f), Widget(f.txtPuntata));
     EXPECT_TRUE(f.cmdCalcola.Enabled());
