@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 using testsupport::ReadFile;
@@ -170,8 +171,8 @@ class ConvertiCartella : public prova::Cartella {};
 TEST_F(ConvertiCartella, TheFileLoadsThroughTheUpdateWindowIntoTheFolderItStarted) {
     common::RegisterCommonWindows();
     archive::RegisterArchiveWindows();
-    // A folder with some other Lotto archive, as the demo folder has.
-    Lotto({prova::Estrazione("02/04/2024", {{1, 2, 3, 4, 5}}, 40)});
+    // A folder that holds only the other game's archive.
+    SuperEnalotto({prova::Super("09/01/1961", {1, 2, 3, 4, 5, 6}, 7)});
     WriteFile(dir / "storico.txt", "2005/04/30\tBA\t1\t2\t3\t4\t5\n"
                                    "2005/05/04\tBA\t6\t7\t8\t9\t10\n"
                                    "2005/05/04\tRN\t11\t12\t13\t14\t15\n"
@@ -298,6 +299,187 @@ TEST_F(ConvertiCartella, TheSuperEnalottoFileLoadsThroughItsUpdateWindow) {
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(3965 * 20 + 1, 8), "04011947");
 }
 
+// Every file under the folder, links as where they point, so that a refusal is seen to keep
+// every byte.
+std::map<std::string, std::string> Istantanea(const std::filesystem::path& cartella) {
+    std::map<std::string, std::string> file;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(cartella)) {
+        const auto nome = std::filesystem::relative(f.path(), cartella).string();
+        if (f.is_symlink()) file[nome] = "-> " + std::filesystem::read_symlink(f.path()).string();
+        else if (f.is_regular_file()) file[nome] = ReadFile(f.path());
+    }
+    return file;
+}
+
+// --inizia starts a folder: over a folder that holds the game's archive (the demo folder, the
+// wrong folder, the same command run twice) it writes nothing and tells how to update instead.
+TEST(Converti, IniziaRefusesAFolderHoldingTheGamesArchiveKeepingEveryByte) {
+    testsupport::TempDir dir;
+    WriteFile(dir / "lotto.txt", "07/01/1871 BA 1 2 3 4 5\n14/01/1871 BA 6 7 8 9 10\n");
+    WriteFile(dir / "super.csv", "1,2,3,4,5,6,7,0,1,9,1,1961\n11,12,13,14,15,16,17,0,2,14,1,1961\n");
+    const auto lotto = [&](const std::string& cartella) {
+        return std::vector<std::string>{(dir / "lotto.txt").string(), (dir / "lotto.bin").string(), "--inizia",
+                                        (dir / cartella).string()};
+    };
+    const auto super = [&](const std::string& cartella) {
+        return std::vector<std::string>{"--superenalotto", (dir / "super.csv").string(), (dir / "super.bin").string(),
+                                        "--inizia", (dir / cartella).string()};
+    };
+    // A folder holding both games' archives, and one that a first run of each command started.
+    WriteFile(dir / "piena/Archivi/Estrazioni.ind", prova::Bytes({prova::Estrazione("07/01/1871", {{1, 2, 3, 4, 5}})}));
+    WriteFile(dir / "piena/Archivi/anni.ind", "1871 1     \r");
+    WriteFile(dir / "piena/Archivi/SuperEnalotto.ind",
+              prova::Bytes<common::RecordSuperEnalotto>({prova::Super("09/01/1961", {1, 2, 3, 4, 5, 6}, 7)}));
+    WriteFile(dir / "piena/Giocate/Default.gio", "giocate");
+    std::filesystem::create_directory(dir / "avviata");
+    std::ostringstream primo, errPrimo;
+    ASSERT_EQ(converti::RunConverti(lotto("avviata"), primo, errPrimo), 0) << errPrimo.str();
+    ASSERT_EQ(converti::RunConverti(super("avviata"), primo, errPrimo), 0) << errPrimo.str();
+    std::filesystem::remove(dir / "lotto.bin");
+    std::filesystem::remove(dir / "super.bin");
+
+    struct Caso {
+        std::vector<std::string> args;
+        std::string cartella, gioco, archivio;
+    } casi[] = {
+        {lotto("piena"), "piena", "del Lotto", "Archivi/Estrazioni.ind"},
+        {super("piena"), "piena", "del SuperEnalotto", "Archivi/SuperEnalotto.ind"},
+        {lotto("avviata"), "avviata", "del Lotto", "Archivi/Estrazioni.ind"},
+        {super("avviata"), "avviata", "del SuperEnalotto", "Archivi/SuperEnalotto.ind"},
+    };
+    for (const Caso& c : casi) {
+        const auto prima = Istantanea(dir / c.cartella);
+        std::ostringstream out, err;
+        EXPECT_EQ(converti::RunConverti(c.args, out, err), 1) << c.args[1];
+        const std::string uscita = c.args[c.args.size() - 3];
+        EXPECT_EQ(err.str(), "quintara-converti: " + (dir / c.cartella).string() + " ha già l'archivio " + c.gioco +
+                                 " (" + c.archivio +
+                                 "): --inizia comincia soltanto una cartella senza quell'archivio; nessun file "
+                                 "scritto.\nPer aggiornare l'archivio di " +
+                                 (dir / c.cartella).string() + ", convertire lo storico senza --inizia e caricare " +
+                                 uscita + " nel programma con \"Aggiorna da file\".\n");
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(Istantanea(dir / c.cartella), prima) << c.args[1];
+        EXPECT_FALSE(std::filesystem::exists(uscita));
+    }
+
+    // The other game's archive, or an empty file in the archive's place, is no archive of the game.
+    WriteFile(dir / "mezza/Archivi/Estrazioni.ind", "");
+    WriteFile(dir / "mezza/Archivi/SuperEnalotto.ind", ReadFile(dir / "piena/Archivi/SuperEnalotto.ind"));
+    std::ostringstream out, err;
+    ASSERT_EQ(converti::RunConverti(lotto("mezza"), out, err), 0) << err.str();
+    EXPECT_EQ(ReadFile(dir / "mezza/Archivi/Estrazioni.ind"), ReadFile(dir / "avviata/Archivi/Estrazioni.ind"));
+    EXPECT_EQ(ReadFile(dir / "mezza/Archivi/SuperEnalotto.ind"), ReadFile(dir / "piena/Archivi/SuperEnalotto.ind"));
+}
+
+// The update file never replaces the history it is made from, by whatever path or link it is
+// named, nor an existing file that is no update file of the game; a previous update file is
+// written over, as running the same command again does.
+TEST(Converti, TheUpdateFileReplacesNeitherTheHistoryNorAFileNotAnUpdate) {
+    testsupport::TempDir dir;
+    const std::string storico = "07/01/1871 BA 1 2 3 4 5\n14/01/1871 BA 6 7 8 9 10\n";
+    WriteFile(dir / "storico.txt", storico);
+    std::filesystem::create_directory(dir / "sotto");
+    std::filesystem::create_symlink(dir / "storico.txt", dir / "collegamento.txt");
+    std::filesystem::create_hard_link(dir / "storico.txt", dir / "stesso.txt");
+    WriteFile(dir / "appunti.txt", "le mie note\n");
+    const std::string archivio = prova::Bytes({prova::Estrazione("07/01/1871", {{1, 2, 3, 4, 5}})});
+    WriteFile(dir / "casa/Archivi/Estrazioni.ind", archivio);
+    WriteFile(dir / "super.bin",
+              prova::Bytes<common::RecordSuperEnalotto>({prova::Super("09/01/1961", {1, 2, 3, 4, 5, 6}, 7)}));
+    struct Caso {
+        std::string uscita, errore;
+    } casi[] = {
+        {"storico.txt", "è lo storico da convertire"},
+        {"sotto/../storico.txt", "è lo storico da convertire"},
+        {"collegamento.txt", "è lo storico da convertire"},
+        {"stesso.txt", "è lo storico da convertire"},
+        {"appunti.txt", "esiste e non è un file di aggiornamento del Lotto: non viene sovrascritto"},
+        {"super.bin", "esiste e non è un file di aggiornamento del Lotto: non viene sovrascritto"},
+        {"casa/Archivi/Estrazioni.ind", "è un archivio del programma, non un file di aggiornamento"},
+    };
+    for (const Caso& c : casi) {
+        const auto prima = Istantanea(dir.path());
+        std::ostringstream out, err;
+        EXPECT_EQ(converti::RunConverti({(dir / "storico.txt").string(), (dir / c.uscita).string()}, out, err), 1)
+            << c.uscita;
+        EXPECT_EQ(err.str(),
+                  "quintara-converti: " + (dir / c.uscita).string() + " " + c.errore + "; nessun file scritto\n");
+        EXPECT_EQ(Istantanea(dir.path()), prima) << c.uscita;
+    }
+    // The history named through a link to it, the update file beside it.
+    std::ostringstream out, err;
+    ASSERT_EQ(converti::RunConverti({(dir / "collegamento.txt").string(), (dir / "lotto.bin").string()}, out, err), 0)
+        << err.str();
+    const std::string scritto = ReadFile(dir / "lotto.bin");
+    EXPECT_EQ(scritto.size(), 2u * 66u);
+    // An update file of an earlier run, an empty file: written over.
+    WriteFile(dir / "lotto.bin", scritto.substr(0, 66));
+    WriteFile(dir / "vuoto.bin", "");
+    for (const char* uscita : {"lotto.bin", "vuoto.bin"}) {
+        std::ostringstream o, e;
+        EXPECT_EQ(converti::RunConverti({(dir / "storico.txt").string(), (dir / uscita).string()}, o, e), 0) << e.str();
+        EXPECT_EQ(ReadFile(dir / uscita), scritto);
+    }
+    EXPECT_EQ(ReadFile(dir / "storico.txt"), storico);
+}
+
+// Files saved from a spreadsheet often begin with a UTF-8 byte order mark: it is no part of the
+// first line. A first line that holds a digit where the date goes but does not read is refused,
+// not skipped as a heading, so no wheel of the first draw goes missing.
+TEST(Converti, AByteOrderMarkIsSkippedAndAnUnreadableFirstLineRefused) {
+    const std::string bom = "\xEF\xBB\xBF", nbsp = "\xC2\xA0";
+    const std::string seguito = "07/01/1871 RM 6 7 8 9 10\n";
+    for (const std::string& primo : {bom + "07/01/1871 BA 1 2 3 4 5\n", bom + "07/01/1871\tBA\t1\t2\t3\t4\t5\r\n",
+                                     bom + "Data,Ruota,1,2,3,4,5\n07/01/1871,BA,1,2,3,4,5\n"}) {
+        const auto s = Leggi(primo + seguito);
+        ASSERT_EQ(s.errore, "") << primo;
+        ASSERT_EQ(s.estrazioni.size(), 1u);
+        EXPECT_EQ(Riga(s.estrazioni[0]), "77 1 07011871 1-5 0-0 0-0 0-0 0-0 0-0 0-0 6-10 0-0 0-0 0-0") << primo;
+    }
+    struct Caso {
+        std::string riga, campo;
+    } casi[] = {
+        {nbsp + "07/01/1871 BA 1 2 3 4 5", nbsp + "07/01/1871"},
+        {"'07/01/1871 BA 1 2 3 4 5", "'07/01/1871"},
+        {"\"07/01/1871\",\"BA\",1,2,3,4,5", "\"07/01/1871\""},
+        {bom + bom + "07/01/1871 BA 1 2 3 4 5", bom + "07/01/1871"},
+        {"07.01.71 BA 1 2 3 4 5", "07.01.71"},
+    };
+    for (const Caso& c : casi) {
+        const auto s = Leggi(c.riga + "\n" + seguito);
+        EXPECT_EQ(s.errore, "riga 1: data non valida \"" + c.campo + "\"") << c.riga;
+        EXPECT_TRUE(s.estrazioni.empty());
+    }
+    const auto super = LeggiSuper(bom + "1,2,3,4,5,6,7,0,1,9,1,1961\n");
+    ASSERT_EQ(super.errore, "");
+    ASSERT_EQ(super.estrazioni.size(), 1u);
+    EXPECT_EQ(super.estrazioni[0].Numeri[0], 1);
+}
+
+// A history is bounded as the program's own update file is: a file past the bound is refused by
+// its size, before any of it is read, and one that never ends (a device, a pipe) once it has
+// brought more.
+TEST(Converti, RefusesAHistoryPastItsBoundNamingTheSize) {
+    testsupport::TempDir dir;
+    const auto grande = dir / "grande.txt";
+    WriteFile(grande, "07/01/1871 BA 1 2 3 4 5\n");
+    std::filesystem::resize_file(grande, converti::MassimoStorico + 1);
+    const std::vector<std::string> lotto{grande.string(), (dir / "agg.bin").string(), "--inizia",
+                                         (dir / "casa").string()};
+    std::vector<std::string> super = lotto, infinito = lotto;
+    super.insert(super.begin(), "--superenalotto");
+    infinito[0] = "/dev/zero";
+    for (const auto& args : {lotto, super, infinito}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(converti::RunConverti(args, out, err), 1);
+        EXPECT_EQ(err.str(),
+                  "quintara-converti: " + args[args.size() - 4] + ": file più grande di 32 MB; nessun file scritto\n");
+        EXPECT_FALSE(std::filesystem::exists(dir / "agg.bin"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "casa"));
+    }
+}
+
 TEST(Converti, CommandLineFaultsWriteNothing) {
     testsupport::TempDir dir;
     WriteFile(dir / "storico.txt", "04/01/2024 BA 1 2 3 4 5\n04/01/2024 XX 1 2 3 4 5\n");
@@ -322,7 +504,6 @@ TEST_F(ConvertiCartella, RealHistoriesConvertAndLoad) {
         GTEST_SKIP() << "QUINTARA_STORICI names no folder with the public histories";
     common::RegisterCommonWindows();
     archive::RegisterArchiveWindows();
-    Lotto({prova::Estrazione("02/04/2024", {{1, 2, 3, 4, 5}}, 40)});
     const std::filesystem::path cartella(storici);
     std::ostringstream out, err;
     ASSERT_EQ(converti::RunConverti({(cartella / "lotto-history.csv").string(), (dir / "lotto.bin").string(),

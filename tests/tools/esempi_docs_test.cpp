@@ -109,8 +109,8 @@ TEST(EsempiDocsGuida, F1ThroughTheRunnerFindsTheInstalledHelp) {
 }
 
 // The update guide's SuperEnalotto example as it stands: its history line, converted by its
-// command line (the binaries of this build standing for build/release), gives the draw whose
-// fields the page names, after empty draws that put 04/01/1947 on record 3966.
+// command line (the binaries of this build standing for build/release) into the folder it starts,
+// gives the draw whose fields the page names, after empty draws that put 04/01/1947 on record 3966.
 TEST(EsempiDocsAggiornamento, TheSuperEnalottoHistoryLineConvertsAsThePageReadsIt) {
     std::istringstream pagina(testsupport::ReadFile(fs::path(QUINTARA_SOURCE_DIR) / "docs/update-file.md"));
     std::vector<std::string> blocchi; // the indented lines of the section, one block after another
@@ -129,13 +129,15 @@ TEST(EsempiDocsAggiornamento, TheSuperEnalottoHistoryLineConvertsAsThePageReadsI
     comando = "'" QUINTARA_BINARY_DIR "/" + comando.substr(14, comando.find(' ') - 14) + "'" +
               comando.substr(comando.find(' '));
     std::istringstream parole(comando);
-    std::string file;
-    for (std::string p; parole >> p;)
+    std::string file, cartella; // the history, and the program folder --inizia starts
+    for (std::string p, prima; parole >> p; prima = p) {
         if (p.size() > 4 && p.substr(p.size() - 4) == ".csv") file = p;
+        if (prima == "--inizia") cartella = p;
+    }
     ASSERT_FALSE(file.empty()) << comando;
+    ASSERT_FALSE(cartella.empty()) << comando;
 
     testsupport::TempDir dir;
-    demo::WriteDemoFolder(dir / "demo-home", demo::kDefaultSeed);
     testsupport::WriteFile(dir / file, storico);
     const std::string out =
         testsupport::OutputOf("cd '" + dir.path().string() + "' && " + comando + " 2>&1; echo \"exit $?\"");
@@ -146,7 +148,7 @@ TEST(EsempiDocsAggiornamento, TheSuperEnalottoHistoryLineConvertsAsThePageReadsI
     std::istringstream riga(storico);
     for (std::string c; std::getline(riga, c, ',');) campi.push_back(std::stoi(c));
     ASSERT_EQ(campi.size(), 12u) << storico;
-    const std::string archivio = testsupport::ReadFile(dir / "demo-home/Archivi/SuperEnalotto.ind");
+    const std::string archivio = testsupport::ReadFile(dir / cartella / "Archivi/SuperEnalotto.ind");
     ASSERT_GE(archivio.size(), 3966u * 20u);
     const std::string ultima = archivio.substr(archivio.size() - 20);
     char data[9];

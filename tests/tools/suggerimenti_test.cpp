@@ -60,7 +60,9 @@ TEST_F(PrimoSuggerimento, SaysTheDrawsAreInventedOnlyOnTheDemosOwnArchive) {
     EXPECT_EQ(visti[0], common::AvvisoDimostrativo);
     EXPECT_EQ(visti[1], PrimoDelFile());
 
-    // Real draws loaded over the demo's, as the update guide tells: the rest of the folder stays.
+    // Real draws in place of the demo's: its Lotto archive taken away, as the converter starts
+    // only a folder without one, and the rest of the folder stays.
+    std::filesystem::remove(dir / "Archivi/Estrazioni.ind");
     testsupport::WriteFile(dir / "storico.txt", "2005/04/30\tBA\t1\t2\t3\t4\t5\n");
     std::ostringstream out, err;
     ASSERT_EQ(

@@ -1,5 +1,6 @@
 #include "quintara-converti/converti.h"
 
+#include "common/DimensioneFile.h"
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "quintara-demo/demo_folder.h"
@@ -139,6 +140,18 @@ bool IndiciDelProgramma(const std::vector<Record>& estrazioni, std::size_t vuote
     return false;
 }
 
+// A line of the history; the first loses the UTF-8 byte order mark that files saved from a
+// spreadsheet often begin with.
+bool LeggiRiga(std::istream& testo, std::string& riga, std::size_t n) {
+    if (!std::getline(testo, riga)) return false;
+    if (n == 1 && riga.starts_with("\xEF\xBB\xBF")) riga.erase(0, 3);
+    return true;
+}
+
+bool HaCifre(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 struct Concorso {
     int numero = 0; // within the year, 0 when the history does not give it
     std::array<std::array<std::uint8_t, 5>, 11> ruote{};
@@ -150,17 +163,18 @@ Storico LeggiStorico(std::istream& testo) {
     Storico s;
     std::map<sys_days, Concorso> concorsi;
     std::string riga;
-    for (std::size_t n = 1; std::getline(testo, riga); ++n) {
+    for (std::size_t n = 1; LeggiRiga(testo, riga, n); ++n) {
         auto errore = [&](const std::string& motivo) {
             s.errore = "riga " + std::to_string(n) + ": " + motivo;
             s.estrazioni.clear();
             return s;
         };
-        if (std::none_of(riga.begin(), riga.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        if (!HaCifre(riga)) continue;
         const auto campi = Campi(riga);
         year_month_day data;
         if (!Data(campi[0], data)) {
-            if (concorsi.empty() && !std::isdigit(static_cast<unsigned char>(campi[0][0]))) continue; // a heading
+            // A heading names its columns: a digit where the date goes is a draw that does not read.
+            if (concorsi.empty() && !HaCifre(campi[0])) continue;
             return errore("data non valida \"" + campi[0] + "\"");
         }
         // The fields' count tells the layout: date, wheel and five numbers, or the draw's number
@@ -248,8 +262,8 @@ StoricoSuperEnalotto LeggiStoricoSuperEnalotto(std::istream& testo) {
         return s;
     };
     std::string riga;
-    for (std::size_t n = 1; std::getline(testo, riga); ++n) {
-        if (std::none_of(riga.begin(), riga.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    for (std::size_t n = 1; LeggiRiga(testo, riga, n); ++n) {
+        if (!HaCifre(riga)) continue;
         const auto campi = Campi(riga);
         if (campi.size() != 12)
             return errore(n, "servono sei numeri, jolly, superstar, numero dell'estrazione, giorno, mese e anno");
@@ -341,6 +355,79 @@ std::string FileAggiornamento(const std::vector<common::RecordEstrazione>& estra
 
 namespace {
 
+constexpr const char* kArchivioLotto = "Archivi/Estrazioni.ind";
+constexpr const char* kAnniLotto = "Archivi/anni.ind";
+constexpr const char* kArchivioSuper = "Archivi/SuperEnalotto.ind";
+
+// Whether the bytes read as update records of the game: a whole number of records, each with
+// a calendar date "ddmmyyyy" and both weekday digits. An empty file holds nothing to lose.
+template <class Record>
+bool FileDiAggiornamento(const std::string& bytes) {
+    if (bytes.size() % sizeof(Record) != 0) return false;
+    for (std::size_t i = 0; i < bytes.size(); i += sizeof(Record)) {
+        Record r;
+        std::memcpy(&r, bytes.data() + i, sizeof(Record));
+        const std::string_view data(r.Data, 8);
+        const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+        if (!std::all_of(data.begin(), data.end(), cifra) || !DataDi(r.Data).ok()) return false;
+        for (char giorno : {r.GiornoSettimana, r.GiornoData})
+            if (giorno < '1' || giorno > '7') return false;
+    }
+    return true;
+}
+
+// Why the update file may not be written where it is named, "" when it may: the history itself
+// (by any path or link), one of the program's archives, or an existing file that is no update
+// file of the game.
+std::string UscitaRifiutata(const std::filesystem::path& storico, const std::filesystem::path& uscita, bool super) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(storico, uscita, ec)) return "è lo storico da convertire";
+    const auto vera = std::filesystem::weakly_canonical(std::filesystem::absolute(uscita, ec), ec);
+    for (const char* archivio : {kArchivioLotto, kAnniLotto, kArchivioSuper}) {
+        const std::filesystem::path a(archivio);
+        if (vera.filename() == a.filename() && vera.parent_path().filename() == a.parent_path())
+            return "è un archivio del programma, non un file di aggiornamento";
+    }
+    if (!common::EsisteSulDisco(uscita)) return "";
+    std::string bytes;
+    const bool nostro = common::LeggiFileIntero(uscita, bytes, MassimoStorico) &&
+                        (super ? FileDiAggiornamento<common::RecordSuperEnalotto>(bytes)
+                               : FileDiAggiornamento<common::RecordEstrazione>(bytes));
+    if (nostro) return "";
+    return std::string("esiste e non è un file di aggiornamento ") + (super ? "del SuperEnalotto" : "del Lotto") +
+           ": non viene sovrascritto";
+}
+
+// Whether the folder holds the game's archive: anything in its place but an empty file (a link
+// or a folder too) is the user's, which --inizia never replaces.
+bool HaArchivio(const std::filesystem::path& archivio) {
+    if (!common::EsisteSulDisco(archivio)) return false;
+    std::error_code ec;
+    return !std::filesystem::is_regular_file(std::filesystem::symlink_status(archivio, ec)) ||
+           std::filesystem::file_size(archivio, ec) != 0 || ec;
+}
+
+// The history's bytes, within its bound, or why not: a file past the bound is told by its size
+// on disk before anything is read, a pipe once it has brought more.
+std::string LeggiStoricoIntero(const std::filesystem::path& storico, std::string& bytes) {
+    const std::string troppo =
+        storico.string() + ": file più grande di " + std::to_string(MassimoStorico >> 20) + " MB; nessun file scritto";
+    const std::string illeggibile = "impossibile leggere " + storico.string();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(storico, ec)) {
+        if (!common::DimensioneAmmessa(storico, MassimoStorico)) return troppo;
+        return common::LeggiFileIntero(storico, bytes, MassimoStorico) ? "" : illeggibile;
+    }
+    std::ifstream in(storico, std::ios::binary);
+    std::vector<char> pezzo(64 * 1024);
+    while (in) {
+        in.read(pezzo.data(), static_cast<std::streamsize>(pezzo.size()));
+        bytes.append(pezzo.data(), static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > MassimoStorico) return troppo;
+    }
+    return in.eof() && !in.bad() ? "" : illeggibile;
+}
+
 // The files of a game: what the update file holds, and what --inizia writes into the folder.
 struct Conversione {
     std::size_t quante = 0;
@@ -378,8 +465,8 @@ Conversione ConversioneLotto(std::istream& testo) {
     std::vector<common::RecordEstrazione> inizio;
     if (!Riempi(c, s.errore, s.estrazioni, EstrazioniVuoteLotto, inizio)) return c;
     const auto anni = demo::MakeYearIndex(inizio);
-    c.archivio = {{"Archivi/Estrazioni.ind", FileAggiornamento(inizio)},
-                  {"Archivi/anni.ind",
+    c.archivio = {{kArchivioLotto, FileAggiornamento(inizio)},
+                  {kAnniLotto,
                    std::string(reinterpret_cast<const char*>(anni.data()), anni.size() * sizeof(common::RecordAnno))}};
     if (!s.avviso.empty()) c.avvisi.push_back(s.avviso);
     return c;
@@ -394,7 +481,7 @@ Conversione ConversioneSuperEnalotto(std::istream& testo) {
     // and an empty draw on it is the draw of that date the program expects.
     c.indiciDelProgramma = c.indiciDelProgramma || inizio.size() > kIndice1947;
     c.correzioni = s.correzioni;
-    c.archivio = {{"Archivi/SuperEnalotto.ind", FileAggiornamento(inizio)}};
+    c.archivio = {{kArchivioSuper, FileAggiornamento(inizio)}};
     return c;
 }
 
@@ -422,11 +509,26 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
         err << kUso;
         return 1;
     }
-    std::ifstream testo(file[0], std::ios::binary);
-    if (!testo) {
-        err << "quintara-converti: impossibile leggere " << file[0] << '\n';
+    if (const std::string motivo = UscitaRifiutata(file[0], file[1], super); !motivo.empty()) {
+        err << "quintara-converti: " << file[1] << ' ' << motivo << "; nessun file scritto\n";
         return 1;
     }
+    const char* gioco = super ? "del SuperEnalotto" : "del Lotto";
+    if (const char* archivio = super ? kArchivioSuper : kArchivioLotto;
+        !cartella.empty() && HaArchivio(cartella / archivio)) {
+        err << "quintara-converti: " << cartella.string() << " ha già l'archivio " << gioco << " (" << archivio
+            << "): --inizia comincia soltanto una cartella senza quell'archivio; nessun file scritto.\n"
+            << "Per aggiornare l'archivio di " << cartella.string()
+            << ", convertire lo storico senza --inizia e caricare " << file[1]
+            << " nel programma con \"Aggiorna da file\".\n";
+        return 1;
+    }
+    std::string bytes;
+    if (const std::string errore = LeggiStoricoIntero(file[0], bytes); !errore.empty()) {
+        err << "quintara-converti: " << errore << '\n';
+        return 1;
+    }
+    std::istringstream testo(std::move(bytes));
     const Conversione c = super ? ConversioneSuperEnalotto(testo) : ConversioneLotto(testo);
     if (!c.errore.empty()) {
         err << "quintara-converti: " << file[0] << ": " << c.errore << "; nessun file scritto\n";
@@ -481,12 +583,11 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
         out << "Nota: lo storico non comprende l'estrazione del 04/01/1947 al suo posto (3966): gli indici delle "
                "estrazioni non coincidono con quelli dell'archivio completo.\n";
     if (!cartella.empty())
-        out << "L'archivio " << (super ? "del SuperEnalotto" : "del Lotto") << " di " << cartella.string()
-            << " ora termina con la sola estrazione del " << c.prima
-            << ", dopo le estrazioni vuote che la precedono: aggiornarlo con \"Aggiorna da file\".\n";
+        out << "L'archivio " << gioco << " di " << cartella.string() << " ora termina con la sola estrazione del "
+            << c.prima << ", dopo le estrazioni vuote che la precedono: aggiornarlo con \"Aggiorna da file\".\n";
     // The program starts only with both archives: a folder made from nothing needs both histories.
     if (!cartella.empty()) {
-        const char* altro = super ? "Archivi/Estrazioni.ind" : "Archivi/SuperEnalotto.ind";
+        const char* altro = super ? kArchivioLotto : kArchivioSuper;
         const std::uintmax_t record = super ? sizeof(common::RecordEstrazione) : sizeof(common::RecordSuperEnalotto);
         std::error_code ec;
         const std::uintmax_t dimensione = std::filesystem::file_size(cartella / altro, ec);

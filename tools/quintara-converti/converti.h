@@ -64,6 +64,10 @@ StoricoSuperEnalotto LeggiStoricoSuperEnalotto(std::istream& testo);
 std::vector<common::RecordEstrazione> EstrazioniVuoteLotto(std::chrono::year_month_day primo);
 std::vector<common::RecordSuperEnalotto> EstrazioniVuoteSuperEnalotto(std::chrono::year_month_day primo);
 
+// The most a history may hold: a history of every Lotto draw since 1871 is a few MB, and the
+// program's own update file is bounded so too. A larger one is refused by its size, unread.
+inline constexpr std::uintmax_t MassimoStorico = std::uintmax_t{32} << 20;
+
 // The bytes of the update file: the draws' 66-byte (20-byte) records one after another.
 std::string FileAggiornamento(const std::vector<common::RecordEstrazione>& estrazioni);
 std::string FileAggiornamento(const std::vector<common::RecordSuperEnalotto>& estrazioni);
