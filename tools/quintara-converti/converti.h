@@ -36,11 +36,11 @@ struct Storico {
 // bars: a date (dd/mm/yyyy or yyyy/mm/dd, with '/', '-' or '.'), optionally the draw's
 // number within its year, the wheel (name or code: BA, CA, FI, GE, MI, NA, PA, RM or RO,
 // TO, VE, RN or NZ) and five numbers from 1 to 90; seven fields or eight (with the number)
-// tell which is which. Lines in any order; blank lines, lines without a digit and lines
-// before the first draw that start with no digit (headings) are skipped; the same wheel
-// repeated with the same numbers on a date counts once. A refusal quotes the field it
-// refuses. A draw without its number within the year takes its place among that year's
-// draws in the history.
+// tell which is which. Lines in any order; a UTF-8 byte order mark before the first line,
+// blank lines, lines without a digit and lines before the first draw whose first field holds
+// no digit (headings) are skipped; the same wheel repeated with the same numbers on a date
+// counts once. A refusal quotes the field it refuses. A draw without its number within the
+// year takes its place among that year's draws in the history.
 Storico LeggiStorico(std::istream& testo);
 
 // The draws of a SuperEnalotto history and the dates it had to mend ("riga N: ...").
@@ -73,9 +73,11 @@ std::string FileAggiornamento(const std::vector<common::RecordEstrazione>& estra
 std::string FileAggiornamento(const std::vector<common::RecordSuperEnalotto>& estrazioni);
 
 // The command line: quintara-converti [--superenalotto] <storico> <file aggiornamento>
-// [--inizia <cartella>]; args without the program name. --inizia replaces the game's archive
-// of a program folder (for the Lotto with its year index) with the empty draws before the
-// history and the history's first draw, so the update file loads into it whole.
+// [--inizia <cartella>]; args without the program name. --inizia starts the game's archive
+// of a program folder that holds none (for the Lotto with its year index) with the empty draws
+// before the history and the history's first draw, so the update file loads into it whole; a
+// folder that holds it is refused. The update file is never written over the history, an
+// archive or an existing file that is no update file of the game.
 // Returns 0 written, 1 refused or failed (with the message on err).
 int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
