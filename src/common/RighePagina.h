@@ -60,8 +60,9 @@ private:
 // The rows of a table that each page opens with its head and closes with closing lines of
 // its own (a rule under the last row), page by page: a page holds limite rows where they fit
 // between its head and its closing lines, else as many as fit, so the printer never starts a
-// sheet in the middle of the table (that sheet would have neither). After the last row of a
-// full page the table closes and the next page opens, whether rows remain or not. The table
+// sheet in the middle of the table (that sheet would have neither). A full page closes and
+// the next opens only for a row that goes on it, so the last row ends a copy whole on its own
+// sheet and no sheet holds the heading alone. The table
 // opens a sheet of its own, numbered 1 (the page number its head takes), so that each copy of
 // a printout starts on a sheet of its own and numbers its sheets from 1.
 class RigheTabella {
@@ -75,13 +76,15 @@ public:
     RigheTabella(const RigheTabella&) = delete;
     RigheTabella& operator=(const RigheTabella&) = delete;
 
-    // After a row.
-    void DopoRiga() {
-        if (++contate_ < righePagina_) return;
-        chiudi_();
-        p_.NewPage();
-        ++pagina_;
-        Apri();
+    // Before a row.
+    void PrimaDiRiga() {
+        if (contate_ == righePagina_) {
+            chiudi_();
+            p_.NewPage();
+            ++pagina_;
+            Apri();
+        }
+        ++contate_;
     }
     // After the last row: the table closes.
     void Fine() { chiudi_(); }

@@ -97,6 +97,7 @@ void StampaSituazione(Foglio& f, const PaginaSituazione& mostrata) {
             f.Riga({{3, RegolaSituazione}});
         });
     for (const VoceSituazione& v : mostrata.Elenco) {
+        pagine.PrimaDiRiga();
         const GruppoSincrono& g = mostrata.Gruppi.at(v.Gruppo);
         std::vector<Pezzo> riga{{3, "|"}, {8, std::to_string(g.RitardoCronologico)}, {14, "|"}};
         for (int p = 1; p <= 5; ++p) {
@@ -112,7 +113,6 @@ void StampaSituazione(Foglio& f, const PaginaSituazione& mostrata) {
         if (const Pezzo nota = NotaBreve(v.Migliore ? g.Livello : 0); nota.Colonna) riga.push_back(nota);
         riga.push_back({78, "|"});
         f.Riga(riga);
-        pagine.DopoRiga();
     }
     pagine.Fine();
 }
@@ -136,12 +136,12 @@ void StampaRls1Globale(Foglio& f, const PaginaRls1Globale& mostrata, int livello
         },
         [] {});
     for (int x : mostrata.Elenco) {
+        pagine.PrimaDiRiga();
         const Rls1Numero& n = mostrata.Risultato.Numeri.at(static_cast<std::size_t>(x));
         f.Riga({{8, std::to_string(x)},
                 {21, n.Attuale > 0 ? TestoRapportoSincrono(n.Attuale) : "---"},
                 {largo ? 46 : 45, n.Storico > 0 ? TestoRapportoSincrono(n.Storico) : "---"},
                 {largo ? 65 : 63, NotaRls1Globale(mostrata.Risultato, x)}});
-        pagine.DopoRiga();
     }
 }
 
@@ -164,6 +164,7 @@ void StampaRls1Multiruota(Foglio& f, const PaginaRls1Multiruota& mostrata) {
         });
     const RisultatoRls1Multiruota& r = mostrata.Risultato;
     for (int x : mostrata.Elenco) {
+        pagine.PrimaDiRiga();
         const auto ux = static_cast<std::size_t>(x);
         std::vector<Pezzo> riga{{3, "|"}, {8, std::to_string(x)}, {12, "|"}};
         for (int w = 1; w <= 10; ++w) {
@@ -175,7 +176,6 @@ void StampaRls1Multiruota(Foglio& f, const PaginaRls1Multiruota& mostrata) {
         riga.push_back({66, TestoRapportoSincrono(r.Totale[ux])});
         riga.push_back({77, "|"});
         f.Riga(riga);
-        pagine.DopoRiga();
     }
     pagine.Fine();
 }

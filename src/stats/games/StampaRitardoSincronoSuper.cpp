@@ -66,6 +66,7 @@ void StampaSituazioneSuper(ui::Printer& p, int copie, const SincroniSuperMostrat
             },
             [&] { Chiusura(p); });
         for (const auto& r : m.Situazione) {
+            pagine.PrimaDiRiga();
             p.Tab(3);
             p.PrintInline("|");
             p.Tab(8);
@@ -97,7 +98,6 @@ void StampaSituazioneSuper(ui::Printer& p, int copie, const SincroniSuperMostrat
             }
             p.Tab(83);
             p.Print("|");
-            pagine.DopoRiga();
         }
         pagine.Fine();
     }
@@ -127,6 +127,7 @@ void StampaRls1GlobaleSuper(ui::Printer& p, int copie, const SincroniSuperMostra
             },
             [] {});
         for (const auto& r : m.Rls1) {
+            pagine.PrimaDiRiga();
             p.Tab(8);
             p.PrintInline(Intero(r[0]));
             p.Tab(21);
@@ -135,7 +136,6 @@ void StampaRls1GlobaleSuper(ui::Printer& p, int copie, const SincroniSuperMostra
             p.PrintInline(r[2]);
             p.Tab(largo ? 65 : 63);
             p.Print(r[3]);
-            pagine.DopoRiga();
         }
     }
 }

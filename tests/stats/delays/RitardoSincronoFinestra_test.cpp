@@ -188,10 +188,9 @@ TEST_F(RitardoSincronoFinestra, SituationPrintoutPagesAndCopies) {
         std::size_t pagine;
         int etichette2; // "Pag. 2" labels
     };
-    // A full page of 45 rows opens a second even with no row left for it (heading, table
-    // head and closing rows only); 46 rows go on to a second; each copy opens a sheet of its
-    // own, numbered from 1, however short (copies of 45 rows would else share the second sheet).
-    for (const Caso c : {Caso{45, 1, 2, 1}, Caso{46, 1, 2, 1}, Caso{5, 2, 2, 0}, Caso{45, 2, 4, 2}}) {
+    // A page of 45 rows closes the table when no row is left for a second; 46 rows go on to
+    // a second; each copy opens a sheet of its own, numbered from 1, however short.
+    for (const Caso c : {Caso{45, 1, 1, 0}, Caso{46, 1, 2, 1}, Caso{5, 2, 2, 0}, Caso{45, 2, 2, 0}}) {
         SCOPED_TRACE(c.gruppi);
         Apri(ArchivioSituazione(GruppiNonVuoti(c.gruppi)));
         Situazione(260, "Ordina per ritardo cronologico");
@@ -275,16 +274,24 @@ TEST_F(RitardoSincronoFinestra, Rls1MultiruotaNeeds401DrawsListsAndPrints) {
     ASSERT_EQ(f().ListView[2].Count(), 90);
     EXPECT_EQ(testsupport::Cella(multiruota, 2, "Rapporto totale"), "0,0000000");
 
-    platform.AnswerPrinter(1);
-    Esegui("click frmRitardoSincrono.cmdStampa(2)\n");
     // A sheet holds 45 of the 46 rows under the heading and above the closing lines, so the 90
-    // numbers fill two sheets and, the second being full, a third opens with the heading alone.
-    const auto pagine = Pagine();
-    ASSERT_EQ(pagine.size(), 3u);
-    const auto& p = pagine[0];
-    EXPECT_EQ(p[2], std::string(25, ' ') + "Dal " + DataDi(20) + " al " + DataDi(420));
-    EXPECT_EQ(p[6], "  | Numero | BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | Rapp. totale |");
-    EXPECT_EQ(p[9], "  |    1   |  X |  X |    |    |    |    |    |    |    |    |   1,5555556  |");
+    // numbers fill two sheets a copy, the second full: no third opens for the heading alone.
+    for (const int copie : {1, 2}) {
+        SCOPED_TRACE(copie);
+        platform.AnswerPrinter(copie);
+        Esegui("click frmRitardoSincrono.cmdStampa(2)\n");
+        const auto pagine = Pagine();
+        ASSERT_EQ(pagine.size(), 2u * static_cast<std::size_t>(copie));
+        for (std::size_t i = 0; i < pagine.size(); ++i) {
+            EXPECT_EQ(Conta(pagine[i], "Pag. " + std::to_string(i % 2 + 1)), 1) << i;
+            EXPECT_EQ(pagine[i].back(), "  *--------*----*----*----*----*----*----*----*----*----*----*--------------*");
+        }
+        EXPECT_EQ(Conta(pagine[1], "|    90  |"), 1);
+        const auto& p = pagine[0];
+        EXPECT_EQ(p[2], std::string(25, ' ') + "Dal " + DataDi(20) + " al " + DataDi(420));
+        EXPECT_EQ(p[6], "  | Numero | BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | Rapp. totale |");
+        EXPECT_EQ(p[9], "  |    1   |  X |  X |    |    |    |    |    |    |    |    |   1,5555556  |");
+    }
     // Only the X of the best wheel in bold.
     std::vector<std::string> grassetti;
     for (const auto& op : platform.Documents().back().Pages[0].Ops)
