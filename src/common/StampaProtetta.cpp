@@ -12,6 +12,11 @@
 
 namespace common {
 
+bool RifiutaStampaVuota(bool vuota) {
+    if (vuota) ui::MsgBox(NullaDaStampare, ui::vbExclamation);
+    return vuota;
+}
+
 bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa, AvvisoStampa avviso,
                       const std::string& luogo) {
     ui::PrinterDialogRequest richiesta;

@@ -14,6 +14,10 @@ namespace common {
 // What a print button says when the window holds nothing to print.
 inline constexpr const char* NullaDaStampare = "Non c'è nulla da stampare!";
 
+// A print with nothing to print is refused before the printer dialog and says so: the user
+// would choose a printer for nothing. True when refused.
+bool RifiutaStampaVuota(bool vuota);
+
 // What the "Errore" box of a failed print says.
 enum class AvvisoStampa {
     NumeroETesto, // "Errore 482 Errore della stampante"; other errors their text alone

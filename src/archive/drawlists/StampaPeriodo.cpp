@@ -80,11 +80,6 @@ int StampaCopie(const std::vector<CopiaConTestata>& copie, const std::string& lu
     return pagine;
 }
 
-bool RifiutaStampaVuota(bool vuota) {
-    if (vuota) ui::MsgBox(common::NullaDaStampare, ui::vbExclamation);
-    return vuota;
-}
-
 void ImpostaFiltriData(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi,
                        ui::ComboBox& cboGiorno, ui::ComboBox& cboMesi1) {
     chkMeseDi.SetToolTipText("Permette di selezionare un singolo mese");
@@ -189,7 +184,7 @@ void StampaPeriodo::cmdStampa_Click() {
     if (chkData.Value() == ui::vbChecked)
         sottotitolo += " - Solo date vicine al " + cboGiorno.Text() + " " + cboMesi1.Text();
     const std::vector<std::string> righe = RigheStampa(inizio, fine, filtro);
-    if (RifiutaStampaVuota(righe.empty())) return;
+    if (common::RifiutaStampaVuota(righe.empty())) return;
     ui::PrinterDialogRequest richiesta;
     if (!ui::app().platform().ShowPrinter(richiesta)) return; // cancelled: nothing to say
     ui::Printer& p = ui::ThePrinter();

@@ -25,10 +25,6 @@ void StampaCopie(const std::vector<std::vector<PaginaStampa>>& copie, const std:
 // The same for copies whose page header opens every page the rows fill; the number of
 // pages of the last copy.
 int StampaCopie(const std::vector<CopiaConTestata>& copie, const std::string& luogo);
-// A print that no draw of the period passes, through the filters and the wheel, is refused
-// before the printer dialog and says so: the user would choose a printer for nothing. True
-// when refused.
-bool RifiutaStampaVuota(bool vuota);
 // The two date filters as the three printout windows open them: both off, their lists
 // filled (days 1 to 31, the month names) and disabled until their box is ticked.
 void ImpostaFiltriData(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi,

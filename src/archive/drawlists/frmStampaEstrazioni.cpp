@@ -164,7 +164,7 @@ void frmStampaEstrazioni::cmdStampa_Click() {
     if (cboMesi.Enabled()) filtro.Mese = cboMesi.ListIndex() + 1;
     // The detailed printout shows every draw of the period, a row of dots for one not drawn.
     const std::vector<common::RecordEstrazione> estrazioni = EstrazioniStampaLotto(inizio, fine, filtro, ruota);
-    if (!dettagliata && RifiutaStampaVuota(estrazioni.empty())) return;
+    if (!dettagliata && common::RifiutaStampaVuota(estrazioni.empty())) return;
     ui::PrinterDialogRequest richiesta;
     if (!ui::app().platform().ShowPrinter(richiesta)) return; // cancelled: nothing to say
     ui::Printer& p = ui::ThePrinter();

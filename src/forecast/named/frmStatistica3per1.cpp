@@ -389,10 +389,10 @@ void frmStatistica3per1::cmdStampa_Click() {
     s.Descrizione = descrizione_;
     s.IntestazioneGlobale = intestazioni_[5];
     s.Righe = righe_.InOrdine(ListViewAmbate);
+    if (common::RifiutaStampaVuota(s.Righe.empty())) return;
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         pr.Font.Name = "Courier New";
         pr.Font.Size = 10;
-        if (s.Righe.empty()) return;
         const auto pagine = PagineTris(s, static_cast<std::size_t>(common::RigheCheStanno(pr, 1000)));
         for (int copia = 1; copia <= copie; ++copia) {
             for (std::size_t k = 0; k < pagine.size(); ++k) {

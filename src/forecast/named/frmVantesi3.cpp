@@ -263,10 +263,7 @@ DatiStampaVantesi frmVantesi3::Mostrati() const {
 
 void frmVantesi3::cmdStampa_Click() {
     const DatiStampaVantesi d = Mostrati();
-    if (!StampabileVantesi(d)) {
-        ui::MsgBox(common::NullaDaStampare, ui::vbExclamation);
-        return;
-    }
+    if (common::RifiutaStampaVuota(!StampabileVantesi(d))) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaVantesi(p, copie, d); });
 }
 

@@ -93,6 +93,14 @@ TEST_F(Statistica3per1Finestra, YearsBackFromTheTwentyNinthOfFebruary) {
 
 TEST_F(Statistica3per1Finestra, Refusals) {
     Apri();
+    // An empty list is no printout: the print is refused before the printer dialog.
+    const auto stampaRifiutata = [&] {
+        const std::string out = Esegui("click frmStatistica3per1.cmdStampa\ndump messages\n");
+        EXPECT_NE(out.find("MsgBox \"Non c'\xC3\xA8 nulla da stampare!\""), std::string::npos) << out;
+        EXPECT_EQ(out.find("ShowPrinter"), std::string::npos) << out;
+        EXPECT_TRUE(platform.Documents().empty());
+    };
+    stampaRifiutata();
     Esegui("set frmStatistica3per1.txtRisultati 0\nclick frmStatistica3per1.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Inserisci il numeri di risultati da visualizzare!");
     Esegui("set frmStatistica3per1.txtRisultati 5\nset frmStatistica3per1.cboTipoElaborazione #3\n"
@@ -103,6 +111,7 @@ TEST_F(Statistica3per1Finestra, Refusals) {
     EXPECT_EQ(Messaggi().back(), "Statistica impossibile: la ruota Bari ha iniziato l'attività dopo il 05/01/2021")
         << "a start before draw 1 names draw 1's date";
     EXPECT_EQ(f().ListViewAmbate.Count(), 0);
+    stampaRifiutata();
 
     // The weekday switch with no day ticked: the notice, then every draw.
     Esegui("set frmStatistica3per1.optPeriodo(3) 1\nset frmStatistica3per1.cboTipoElaborazione #0\n"
