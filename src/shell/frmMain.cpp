@@ -22,6 +22,7 @@
 #include "ui/Tasti.h"
 #include "vb/vb.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <filesystem>
@@ -88,6 +89,7 @@ frmMain::frmMain(std::string commandLine) : ui::Form(FormName), commandLine_(std
     cmdCambiaImpostazioniRestrizione.Click = [this] { cmdCambiaImpostazioniRestrizione_Click(); };
     cmdScarica.On(&ui::Control::Click, [this](int index) { cmdScarica_Click(index); });
     sbStatusBar.Click = [this] { sbStatusBar_PanelClick(); };
+    tmrDataOra.OnTimer = [this] { AggiornaDataOra(); };
 }
 
 // ---- Menus -------------------------------------------------------------------------------
@@ -382,13 +384,25 @@ void frmMain::Form_Activate() {
                                                                    : c.Estrazioni.Leggi(indice).NumeroAnno;
         lblUltimaEstrazione.SetCaption("n." + vb::Str(numero) + " del " + common::DataEstrazione(indice));
     });
+    AggiornaDataOra();
+    common::ImpostaColoriForm(*this);
+}
+
+// The panels show the minute, so the clock looks again as the next one begins, and a second
+// before it too: a timer the system fires a little late on a long wait is then late on a
+// short one only.
+void frmMain::AggiornaDataOra() {
     Ignora([&] {
         std::string data, ora;
         DataOra(data, ora);
         sbStatusBar.SetPanelText(4, data);
         sbStatusBar.SetPanelText(5, ora);
     });
-    common::ImpostaColoriForm(*this);
+    using namespace std::chrono;
+    constexpr long long minuto = 60000;
+    const long long ms = duration_cast<milliseconds>(ui::app().platform().Now().time_since_epoch()).count();
+    const auto resto = static_cast<int>(minuto - (ms % minuto + minuto) % minuto);
+    tmrDataOra.SetInterval(resto > 2000 ? resto - 1000 : resto);
 }
 
 void frmMain::Form_Resize() {

@@ -69,6 +69,8 @@ public:
                                                        {2160, 590, 1260, 435}, "Cambia..."};
 
     ui::StatusBar sbStatusBar{*this, "sbStatusBar", 5};
+    // Keeps the status bar's date and time panels current.
+    ui::Timer tmrDataOra{*this, "tmrDataOra"};
 
     // The wheel pictures, plain and yellow, that windows with graphical wheel boxes copy.
     ui::ControlArray<ui::PictureBox> picRuota{ui::Range(0, 11), [this](int i) {
@@ -83,6 +85,7 @@ public:
     void cmdCambiaImpostazioniRestrizione_Click();
     void cmdScarica_Click(int index);
     void sbStatusBar_PanelClick();
+    void AggiornaDataOra();
     void mnuStrumentiChiudiTutto_Click();
     void mnuStrumentiPannello_Click();
     void mnuStrumentiRipristinoImpostazioni_Click();

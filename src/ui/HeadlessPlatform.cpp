@@ -201,13 +201,16 @@ void HeadlessPlatform::Advance(int milliseconds) {
                 next = t;
             }
         if (!next) break;
+        // The clock stands at the timer's due time while it fires: what its handler reads as
+        // now is that moment.
+        now_ += std::chrono::milliseconds(due - clockMs_);
         clockMs_ = due;
         timers_[next].due = due + std::max(1, next->Interval());
         HandlerFrame frame;
         next->Fire();
     }
+    now_ += std::chrono::milliseconds(end - clockMs_);
     clockMs_ = end;
-    now_ += std::chrono::milliseconds(milliseconds);
 }
 
 bool HeadlessPlatform::OpenUrl(const std::string& url) {

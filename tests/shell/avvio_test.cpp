@@ -296,6 +296,29 @@ TEST_F(Avvio, ShutdownMinimisedOrReducedKeepsTheSavedPlace) {
     EXPECT_EQ(Principale().Left(), 2000);
 }
 
+// The date and time panels follow the clock with the window left as it is, across midnight.
+TEST_F(Avvio, StatusBarKeepsTheDateAndTimeCurrent) {
+    ASSERT_EQ(Avvia(), 0);
+    const auto pannelli = [&] {
+        const std::string dump = Esegui("dump frmMain.sbStatusBar");
+        const auto quarta = dump.find('\n', dump.find('\n', dump.find('\n') + 1) + 1) + 1;
+        return dump.substr(quarta);
+    };
+    EXPECT_EQ(pannelli(), "12/12/2026\n12:00\n");
+    struct Caso {
+        const char* righe;
+        const char* mostra;
+    };
+    for (const Caso c : {Caso{"advance 59000", "12/12/2026\n12:00\n"}, Caso{"advance 1000", "12/12/2026\n12:01\n"},
+                         Caso{"advance 180000", "12/12/2026\n12:04\n"},
+                         Caso{"advance 42900000", "12/12/2026\n23:59\n"}, Caso{"advance 60000", "13/12/2026\n00:00\n"},
+                         Caso{"advance 86400000", "14/12/2026\n00:00\n"}}) {
+        SCOPED_TRACE(c.righe);
+        Esegui(c.righe);
+        EXPECT_EQ(pannelli(), c.mostra);
+    }
+}
+
 TEST_F(Avvio, ReducedModeAndBack) {
     ASSERT_EQ(Avvia(), 0);
     Esegui("click frmMain.sbStatusBar");
