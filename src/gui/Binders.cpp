@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QCheckBox>
@@ -1282,6 +1283,14 @@ protected:
     }
     void ApplyPalette() override {
         SetRoles(campo_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
+        // The colours are those of a picker the user works with: disabled, its face, date and
+        // arrow are drawn as the style draws a disabled box, so it looks as unusable as it is.
+        QPalette p = campo_->palette();
+        const QPalette stile = QApplication::palette(campo_);
+        for (QPalette::ColorRole r : {QPalette::Base, QPalette::Text, QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                      QPalette::ButtonText})
+            p.setColor(QPalette::Disabled, r, stile.color(QPalette::Disabled, r));
+        campo_->setPalette(p);
     }
     void SyncState() override {
         auto& d = static_cast<ui::DatePicker&>(*control_);

@@ -17,6 +17,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 std::int32_t D(const char* data) {
@@ -69,12 +72,16 @@ public:
             cancel = 1;
         };
         cmdCalcola.Click = [this] { log.push_back("Click " + vb::FormatData(dtpDa.Value())); };
+        dtpSpento.SetEnabled(false);
     }
     std::vector<std::string> log;
     ui::DatePicker dtpDa{*this, "dtpDa", {300, 300, 1500, 330}};
     ui::DatePicker dtpA{*this, "dtpA", {2100, 300, 1500, 330}};
     ui::TextBox txtNumero{*this, "txtNumero", {300, 900, 1500, 330}};
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {300, 1500, 1500, 450}, "Calcola"};
+    // A picker in a frame, which gives it the frame's colours, out of use from the start.
+    ui::Frame fraBase{*this, "fraBase", {3900, 300, 1900, 900}, "Base"};
+    ui::DatePicker dtpSpento{&fraBase, "dtpSpento", {200, 300, 1500, 330}};
 };
 
 class CampoDataTest : public GuiFixture {
@@ -385,6 +392,62 @@ TEST_F(CampoDataTest, TheCalendarChoosesADay) {
     EXPECT_EQ(da->text(), "11/09/2001");
     EXPECT_TRUE(f->dtpDa.Digitato().empty());
     EXPECT_EQ(Fuoco(), "dtpDa");
+}
+
+// The face of a region of a picture (its commonest colour) and how dark its darkest pixel is.
+struct Aspetto {
+    QRgb faccia = 0;
+    int scuro = 255;
+};
+Aspetto Misura(QWidget* w, QRect dove) {
+    const QImage im = w->grab().toImage();
+    std::map<QRgb, int> conta;
+    Aspetto a;
+    for (int y = dove.top(); y <= dove.bottom(); ++y)
+        for (int x = dove.left(); x <= dove.right(); ++x) {
+            const QRgb c = im.pixel(x, y);
+            ++conta[c];
+            a.scuro = std::min(a.scuro, qGray(c));
+        }
+    a.faccia = std::max_element(conta.begin(), conta.end(), [](auto& x, auto& y) { return x.second < y.second; })->first;
+    return a;
+}
+
+// A disabled picker is drawn as the style draws a disabled box and a disabled arrow button: its
+// face and date pale as theirs, not the black on white of one the user can work with.
+TEST_F(CampoDataTest, ADisabledPickerIsDrawnAsADisabledBox) {
+    f->dtpDa.SetValue(D("15/06/2021"));
+    f->dtpSpento.SetValue(D("15/06/2021"));
+    Settle();
+    gui::CampoData* attivo = Campo(f->dtpDa);
+    gui::CampoData* spento = Campo(f->dtpSpento);
+    // What the style draws for a plain box and arrow button, disabled, of the same size.
+    QLineEdit scatola(window);
+    scatola.setFont(spento->font());
+    scatola.setGeometry(spento->geometry());
+    scatola.setText(spento->text());
+    QToolButton freccia(window);
+    freccia.setArrowType(Qt::DownArrow);
+    freccia.setGeometry(spento->Pulsante()->geometry());
+    scatola.setEnabled(false);
+    freccia.setEnabled(false);
+    scatola.show();
+    freccia.show();
+    Settle();
+
+    const QRect riga(3, 3, spento->Pulsante()->x() - 6, spento->height() - 6);
+    const QRect pulsante = spento->Pulsante()->geometry().adjusted(2, 2, -2, -2);
+    const Aspetto data = Misura(spento, riga), box = Misura(&scatola, riga);
+    EXPECT_EQ(QColor(data.faccia).name().toStdString(), QColor(box.faccia).name().toStdString());
+    EXPECT_NEAR(data.scuro, box.scuro, 8);
+    const int frecciaSpenta = Misura(spento, pulsante).scuro;
+    EXPECT_NEAR(frecciaSpenta, Misura(&freccia, QRect(QPoint(2, 2), pulsante.size())).scuro, 8);
+    // The picker the user works with keeps its dark date and arrow on its white face.
+    const Aspetto vivo = Misura(attivo, riga);
+    EXPECT_EQ(QColor(vivo.faccia).name().toStdString(), "#ffffff");
+    EXPECT_LT(vivo.scuro, 80);
+    EXPECT_GT(data.scuro, vivo.scuro + 60);
+    EXPECT_GT(frecciaSpenta, Misura(attivo, pulsante).scuro + 40);
 }
 
 } // namespace
