@@ -95,11 +95,17 @@ std::vector<RigaRitardoDiPosizione> CapolistaRuote(std::span<const common::Recor
     for (int w = 1; w <= 10; ++w) {
         if (avanzamento) avanzamento(w);
         if (stop && stop()) return {};
-        // The draws of each number's outings in the window, ascending.
+        // The draws the wheel drew up to the end draw: its delays count those alone, a draw it
+        // did not draw being no draw of the wheel. Outings and the window are in those draws.
+        std::vector<std::int32_t> tirate;
+        for (std::int32_t k = 1; k <= fine; ++k)
+            if (common::RuotaEstratta(archivio[static_cast<std::size_t>(k - 1)], w)) tirate.push_back(k);
+        const auto ultima = static_cast<std::int32_t>(tirate.size());
+        // The outings of each number in the window, ascending.
         std::array<std::vector<std::int32_t>, 91> uscite;
-        const std::int32_t primo = std::max(1, fine - FinestraCapolista);
-        for (std::int32_t k = primo; k <= fine; ++k) {
-            const auto& e = archivio[static_cast<std::size_t>(k - 1)];
+        const std::int32_t primo = std::max(1, ultima - FinestraCapolista);
+        for (std::int32_t k = primo; k <= ultima; ++k) {
+            const auto& e = archivio[static_cast<std::size_t>(tirate[static_cast<std::size_t>(k - 1)] - 1)];
             for (int pos = 1; pos <= 5; ++pos) {
                 if (!p.Posizioni[static_cast<std::size_t>(pos)]) continue;
                 const int n = NumeroAt(e, w, pos);
@@ -113,12 +119,12 @@ std::vector<RigaRitardoDiPosizione> CapolistaRuote(std::span<const common::Recor
         for (int n = 1; n <= 90; ++n) {
             if (!p.Filtro.NumeroConsentito(n)) continue;
             const auto& u = uscite[static_cast<std::size_t>(n)];
-            const std::int32_t ritardo = fine - (u.empty() ? 0 : u.back());
+            const std::int32_t ritardo = ultima - (u.empty() ? 0 : u.back());
             if (ritardo > riga.Ritardo) riga.Numero = n, riga.Ritardo = ritardo;
         }
         if (riga.Numero == 0) continue; // every number refused: no leader
         // For each draw of the window, the longest gap another number closed there.
-        std::vector<std::int32_t> sorpassi(static_cast<std::size_t>(std::max(0, fine - primo + 1)),
+        std::vector<std::int32_t> sorpassi(static_cast<std::size_t>(std::max(0, ultima - primo + 1)),
                                               std::numeric_limits<std::int32_t>::min());
         for (int n = 1; n <= 90; ++n) {
             if (n == riga.Numero) continue;
@@ -129,7 +135,7 @@ std::vector<RigaRitardoDiPosizione> CapolistaRuote(std::span<const common::Recor
             }
         }
         for (std::int32_t t = 0; t <= RicercaSorpasso; ++t) {
-            const std::int32_t k = fine - t;
+            const std::int32_t k = ultima - t;
             if (k >= primo && sorpassi[static_cast<std::size_t>(k - primo)] > riga.Ritardo - t) {
                 riga.RitardoPosizione = t;
                 break;
@@ -164,6 +170,10 @@ RisultatoClassificaPosizione ClassificaPosizione(std::span<const common::RecordE
         if ((d - da) % 50 == 0 && stop && stop()) return r;
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         if (!Contata(e, p.Filtro)) continue;
+        // A draw none of the chosen wheels drew ages no delay and keeps every place.
+        bool tirata = false;
+        for (int w = 1; w <= 11; ++w) tirata = tirata || (p.Ruote[static_cast<std::size_t>(w)] && common::RuotaEstratta(e, w));
+        if (!tirata) continue;
         std::array<bool, 91> estratto{};
         for (int w = 1; w <= 11; ++w) {
             if (!p.Ruote[static_cast<std::size_t>(w)]) continue;

@@ -30,8 +30,9 @@ struct RigaRitardoDiPosizione {
     bool operator==(const RigaRitardoDiPosizione&) const = default;
 };
 
-// The leaders of Bari to Venezia, one row each, over the 2001 draws up to the end draw
-// (fewer when the archive starts later). Only numbers the restriction allows are counted;
+// The leaders of Bari to Venezia, one row each, over the wheel's last 2001 draws up to the end
+// draw (fewer when the archive starts later): a draw the wheel did not draw is none of its
+// draws, in the window and in every delay. Only numbers the restriction allows are counted;
 // the draw restrictions do not apply. A leader overtaken more than 400 draws ago has
 // position delay 0. avanzamento, when given, hears each wheel 1 to 10, and then stop is
 // asked: a true answer ends the calculation there, with no rows.

@@ -7,16 +7,23 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "forecast/ambata/frmAmbataFasce.h"
+#include "forecast/ambata/frmPrevisioneAmbate.h"
+#include "forecast/ambatadelays/frmAmbataRitardi.h"
 #include "forecast/methods/frmMetodoRiFre.h"
 #include "forecast/named/frmStatistica3per1.h"
 #include "forecast/named/frmVantesi3.h"
 #include "stats/Windows.h"
 #include "stats/delays/frmRitardi.h"
+#include "stats/geometry/frmRitPosizione.h"
+#include "stats/imbalance/frmRitardiCaselle.h"
+#include "stats/multilevel/frmRitPosDet.h"
 #include "vb/vb.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,10 +54,13 @@ protected:
         return d;
     }
 
-    // Statistiche › Ritardi on the one wheel, every position, the whole archive up to draw d.
-    Ritardi DaRitardi(int w, std::int32_t d) {
+    // Statistiche › Ritardi on the one wheel, every position or position p alone, the whole
+    // archive up to draw d.
+    Ritardi DaRitardi(int w, std::int32_t d, int p) {
         std::string s = "open frmRitardi\nset frmDati.txtNumEstrazioneInizio 1\n";
         for (int i = 0; i <= 11; ++i) s += "set frmRitardi.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += std::string("set frmRitardi.chkPosDet ") + (p == 0 ? "0" : "1") + "\n";
+        for (int q = 1; q <= 5 && p != 0; ++q) s += "set frmRitardi.chkPosizione(" + W(q) + ") " + (q == p ? "1" : "0") + "\n";
         Esegui(s + "set frmRitardi.DTPickerA " + Data(d) + "\nclick frmRitardi.cmdCalcola\n");
         auto& f = ui::form<stats::frmRitardi>();
         Ritardi r;
@@ -101,6 +111,76 @@ protected:
         return r;
     }
 
+    // Ritardi (caselle) over the draw alone (its delays start from the draws before it): the
+    // grid of the 90 numbers.
+    Ritardi DaRitardiCaselle(int w, std::int32_t d, const std::vector<int>&) {
+        std::string s = "open frmRitardiCaselle\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmRitardiCaselle.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmRitardiCaselle.DTPickerDa " + Data(d) + "\nset frmRitardiCaselle.DTPickerA " +
+               Data(d) + "\nclick frmRitardiCaselle.cmdCalcola\n");
+        auto& f = ui::form<stats::frmRitardiCaselle>();
+        Ritardi r;
+        for (int k = 0; k < 90; ++k)
+            if (!f.lblNumero[k].Caption().empty()) r[std::stoi(f.lblNumero[k].Caption())] = vb::Trim(f.lblValore[k].Caption());
+        return r;
+    }
+
+    // Ritardi in posizione determinata: the list of position p.
+    Ritardi DaRitPosDet(int w, std::int32_t d, int p) {
+        std::string s = "open frmRitPosDet\nset frmDati.txtNumEstrazioneInizio 1\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmRitPosDet.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmRitPosDet.DTPickerA " + Data(d) + "\nclick frmRitPosDet.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmRitPosDet>().ListView[p - 1];
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[static_cast<int>(vb::Val(l.CellText(i, 0)))] = vb::Trim(testsupport::Cella(l, i, "Rit."));
+        return r;
+    }
+
+    // Tipologie di ritardo, the chronological delay on one wheel: its 50 most delayed numbers,
+    // " nnn su BA rit.  nnn" in the current section.
+    Ritardi DaTipologie(int w, std::int32_t d, const std::vector<int>&) {
+        std::string s = "open frmAmbataRitardi\nclick frmAmbataRitardi.cmdCancellaElenco\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmAmbataRitardi.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmAmbataRitardi.DTPickerDa " + Data(PrimaDellaRuota(w)) + "\nset frmAmbataRitardi.DTPickerA " +
+               Data(d) + "\nset frmAmbataRitardi.cboRisultati 50\nset frmAmbataRitardi.optElaborazione(0) 1\n"
+               "click frmAmbataRitardi.cmdCalcola\n");
+        const std::regex riga(R"(^ +(\d+) su [A-Z]{2} rit\. +(\d+)$)");
+        Ritardi r;
+        for (const std::string& l : ui::form<forecast::frmAmbataRitardi>().Elenco.Righe())
+            if (std::smatch m; std::regex_match(l, m, riga)) r.emplace(std::stoi(m[1]), m[2]);
+        return r;
+    }
+
+    // A list of one wheel's numbers with their delay, as the ambata windows show it.
+    template <class Finestra>
+    Ritardi DaListaAmbata(const std::string& nome, int w, std::int32_t d, const std::string& numero, const std::string& ritardo,
+                          const std::string& altro = {}) {
+        std::string s = "open " + nome + "\n";
+        for (int i = 0; i <= 11; ++i) s += "set " + nome + ".chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + altro + "set " + nome + ".DTPickerA " + Data(d) + "\nclick " + nome + ".cmdCalcola\n");
+        const ui::ListView& l = ui::form<Finestra>().ListView[0];
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[static_cast<int>(vb::Val(testsupport::Cella(l, i, numero)))] = vb::Trim(testsupport::Cella(l, i, ritardo));
+        return r;
+    }
+
+    // Ritardi di posizione degli estratti: with "Tutte" the leader of each wheel (the wheel asked
+    // for is one of the ten), else the ranking of the wheel's numbers.
+    Ritardi DaRitPosizione(int w, std::int32_t d, bool tutte) {
+        std::string s = "open frmRitPosizione\n";
+        for (int i = 0; i <= 11; ++i)
+            s += "set frmRitPosizione.chkRuota(" + W(i) + ") " + ((tutte ? i == 0 : i == w) ? "1" : "0") + "\n";
+        Esegui(s + "set frmRitPosizione.DTPickerA " + Data(d) + "\nclick frmRitPosizione.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmRitPosizione>().ListView1;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            if (!tutte || testsupport::Cella(l, i, "Ruota") == common::SigleRuoteLotto[static_cast<std::size_t>(w)])
+                r[static_cast<int>(vb::Val(testsupport::Cella(l, i, "Numero")))] = vb::Trim(testsupport::Cella(l, i, "Ritardo"));
+        return r;
+    }
+
     std::vector<common::RecordEstrazione> archivio;
 };
 
@@ -108,13 +188,32 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
     struct Finestra {
         const char* nome;
         std::int32_t prima; // the first draw the window calculates at
+        int posizione;      // the position whose delays it shows, 0 for the wheel's
         std::function<Ritardi(int, std::int32_t, const std::vector<int>&)> ritardi;
+        // 0 when it lists every number; else it lists only some (its most delayed, its leaders):
+        // those it lists are compared, at least this many
+        std::size_t primi = 0;
     };
     const std::vector<Finestra> finestre{
-        {"frmVantesi3", 1, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaVantesi3(w, d, n); }},
-        {"frmStatistica3per1", 1, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTrisPerTre(w, d, n); }},
+        {"frmVantesi3", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaVantesi3(w, d, n); }},
+        {"frmStatistica3per1", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTrisPerTre(w, d, n); }},
         // Twenty cycles of 18 draws at least.
-        {"frmMetodoRiFre", 360, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaRiFre(w, d, n); }},
+        {"frmMetodoRiFre", 360, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaRiFre(w, d, n); }},
+        // Every number out before the draw, or the window refuses.
+        {"frmRitardiCaselle", 300, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaRitardiCaselle(w, d, n); }},
+        {"frmRitPosDet 1", 1, 1, [this](int w, std::int32_t d, const std::vector<int>&) { return DaRitPosDet(w, d, 1); }},
+        {"frmRitPosDet 4", 1, 4, [this](int w, std::int32_t d, const std::vector<int>&) { return DaRitPosDet(w, d, 4); }},
+        {"frmAmbataFasce", 1, 0, [this](int w, std::int32_t d, const std::vector<int>&) {
+             return DaListaAmbata<forecast::frmAmbataFasce>("frmAmbataFasce", w, d, "N.", "Rit.");
+         }},
+        // Its cycles of 18 draws reach back before the draw.
+        {"frmPrevisioneAmbate", 400, 0, [this](int w, std::int32_t d, const std::vector<int>&) {
+             return DaListaAmbata<forecast::frmPrevisioneAmbate>("frmPrevisioneAmbate", w, d, "Numero", "Ritardo");
+         }, 10},
+        {"frmRitPosizione Tutte", 1, 0, [this](int w, std::int32_t d, const std::vector<int>&) { return DaRitPosizione(w, d, true); }, 1},
+        // Its ranking starts from the delays before a stretch that meets every number.
+        {"frmRitPosizione", 300, 0, [this](int w, std::int32_t d, const std::vector<int>&) { return DaRitPosizione(w, d, false); }, 1},
+        {"frmAmbataRitardi", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTipologie(w, d, n); }, 10},
     };
     struct Caso {
         int ruota;
@@ -124,22 +223,31 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
     // stretch, where Napoli had drawn only a few times.
     const Caso casi[]{{1, 800}, {1, 799}, {1, 126}, {1, 400}, {6, 45}, {6, 800}, {1, 1}};
     for (const Caso& c : casi) {
-        const Ritardi attesi = DaRitardi(c.ruota, c.estrazione);
-        // The ten most delayed numbers, where holes weigh most, and a few of every sort.
-        std::vector<int> numeri;
-        for (const auto& [n, r] : attesi) numeri.push_back(n);
-        std::stable_sort(numeri.begin(), numeri.end(),
-                         [&](int a, int b) { return std::stoi(attesi.at(a)) > std::stoi(attesi.at(b)); });
-        const std::vector<std::vector<int>> gruppi{{numeri.begin(), numeri.begin() + 10},
-                                                   {numeri.begin() + 40, numeri.begin() + 50},
-                                                   {numeri.end() - 10, numeri.end()}};
-        for (const Finestra& f : finestre)
-            if (c.estrazione >= f.prima)
-                for (const auto& gruppo : gruppi) {
-                    SCOPED_TRACE(std::string(f.nome) + " wheel " + W(c.ruota) + " at draw " + std::to_string(c.estrazione));
-                    const Ritardi mostrati = f.ritardi(c.ruota, c.estrazione, gruppo);
-                    for (const int n : gruppo) EXPECT_EQ(mostrati.count(n) ? mostrati.at(n) : "(none)", attesi.at(n)) << n;
-                }
+        std::map<int, Ritardi> attesi; // by position
+        for (const Finestra& f : finestre) {
+            if (c.estrazione < f.prima) continue;
+            if (!attesi.count(f.posizione)) attesi[f.posizione] = DaRitardi(c.ruota, c.estrazione, f.posizione);
+            const Ritardi& atteso = attesi.at(f.posizione);
+            // The ten most delayed numbers, where holes weigh most, and a few of every sort.
+            std::vector<int> numeri;
+            for (const auto& [n, r] : atteso) numeri.push_back(n);
+            std::stable_sort(numeri.begin(), numeri.end(),
+                             [&](int a, int b) { return std::stoi(atteso.at(a)) > std::stoi(atteso.at(b)); });
+            const std::vector<std::vector<int>> gruppi{{numeri.begin(), numeri.begin() + 10},
+                                                       {numeri.begin() + 40, numeri.begin() + 50},
+                                                       {numeri.end() - 10, numeri.end()}};
+            SCOPED_TRACE(std::string(f.nome) + " wheel " + W(c.ruota) + " at draw " + std::to_string(c.estrazione));
+            if (f.primi) {
+                const Ritardi mostrati = f.ritardi(c.ruota, c.estrazione, gruppi.front());
+                EXPECT_GE(mostrati.size(), f.primi);
+                for (const auto& [n, r] : mostrati) EXPECT_EQ(r, atteso.at(n)) << n;
+                continue;
+            }
+            for (const auto& gruppo : gruppi) {
+                const Ritardi mostrati = f.ritardi(c.ruota, c.estrazione, gruppo);
+                for (const int n : gruppo) EXPECT_EQ(mostrati.count(n) ? mostrati.at(n) : "(none)", atteso.at(n)) << n;
+            }
+        }
     }
 }
 

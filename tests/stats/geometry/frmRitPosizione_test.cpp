@@ -63,7 +63,8 @@ TEST_F(frmRitPosizioneFinestra, ListsTheLeadersOfTheTenWheels) {
     EXPECT_EQ(righe[3], vb::Centrato(" Sulla ruota/e di Tutte"));
     EXPECT_EQ(righe[4], vb::Centrato("Al 10/01/2021"));
     EXPECT_EQ(righe.back().substr(0, 18), std::string(18, ' '));
-    EXPECT_EQ(righe.back().substr(18), "     1   VE      10        0      0,000");
+    // Venezia drew none of the draws: none is a draw of it, so its leader has delay 0.
+    EXPECT_EQ(righe.back().substr(18), "     1   VE       0        0           ");
 
     Esegui("answer printer 1\nclick frmRitPosizione.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
