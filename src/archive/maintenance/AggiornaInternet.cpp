@@ -351,8 +351,6 @@ void AggiornaInternet::cmdAggiorna_Click() {
     if (AzioneAnnullata || file_.Nuovi() == 0) return;
     cmdAggiorna.SetEnabled(false);
     std::int32_t dataFile = file_.DataFile();
-    common::Context& c = common::ctx();
-    std::int32_t prima = file_.Super() ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni;
     inScrittura_ = true;
     bool ok = file_.Accoda();
     inScrittura_ = false;
@@ -363,7 +361,7 @@ void AggiornaInternet::cmdAggiorna_Click() {
         return;
     }
     MostraUltima();
-    ui::MsgBox(file_.MessaggioFatto(dataFile, prima), file_.Riletto() ? ui::vbInformation : ui::vbExclamation, Titolo);
+    ui::MsgBox(file_.MessaggioFatto(dataFile), file_.Riletto() ? ui::vbInformation : ui::vbExclamation, Titolo);
     // The run is still on the stack: the window unloads once it has returned.
     ui::app().RunWhenIdle([this] { Unload(); }, this);
 }

@@ -90,7 +90,6 @@ void AggiornamentiDaFile::cmdAggiorna_Click() {
     cmdEsci.SetEnabled(false);
     std::int32_t dataFile = file_.DataFile();
     inScrittura_ = true;
-    std::int32_t prima = file_.Super() ? common::ctx().NumeroEstrazioniSuper : common::ctx().NumeroEstrazioni;
     bool ok = file_.Accoda();
     inScrittura_ = false;
     cmdApri.SetEnabled(true);
@@ -104,7 +103,7 @@ void AggiornamentiDaFile::cmdAggiorna_Click() {
     Aggiornamento::Ultima u = file_.UltimaArchivio();
     lblNumero.SetCaption(u.numero);
     lblAnno.SetCaption(u.anno);
-    ui::MsgBox(file_.MessaggioFatto(dataFile, prima), file_.Riletto() ? ui::vbInformation : ui::vbExclamation,
+    ui::MsgBox(file_.MessaggioFatto(dataFile), file_.Riletto() ? ui::vbInformation : ui::vbExclamation,
                "Aggiornamento archivi");
     Unload();
 }

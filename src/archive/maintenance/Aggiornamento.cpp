@@ -110,7 +110,7 @@ std::string Aggiornamento::MessaggioNonValido() const {
 
 bool Aggiornamento::Accoda() {
     ScritturaArchivi occupato;
-    // Draws stored since the check (by another window) are not appended twice.
+    // Draws stored since the check (by another window or program) are not appended twice.
     common::RicontaArchivi();
     std::int32_t ultima = UltimaArchivio().data;
     std::erase_if(lotto_.nuovi, [&](const auto& r) { std::int32_t d = 0; common::DataRecord(r, d); return d <= ultima; });
@@ -121,12 +121,9 @@ bool Aggiornamento::Accoda() {
     return ok;
 }
 
-std::string Aggiornamento::MessaggioFatto(std::int32_t dataFile, std::int32_t primaConta) const {
-    const common::Context& c = common::ctx();
-    // An archive not read back counts as empty: the draws written are those appended.
-    const std::int32_t quante = riletto_ ? (super_ ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni) - primaConta
-                                         : static_cast<std::int32_t>(aggiunte_);
-    return MessaggioAccodaFatta(super_, dataFile, quante, riletto_);
+std::string Aggiornamento::MessaggioFatto(std::int32_t dataFile) const {
+    // The draws written, not the growth of the archive: another program may have added some of them.
+    return MessaggioAccodaFatta(super_, dataFile, static_cast<std::int32_t>(aggiunte_), riletto_);
 }
 
 void Aggiornamento::Chiudi() {

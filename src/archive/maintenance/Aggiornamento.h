@@ -67,8 +67,9 @@ public:
     // After an Accoda: whether the archives could be read (before the write when it answered
     // false, after it when true; see AccodaEstrazioni).
     bool Riletto() const { return riletto_; }
-    // What the window tells after an Accoda that answered true (MessaggioAccodaFatta).
-    std::string MessaggioFatto(std::int32_t dataFile, std::int32_t primaConta) const;
+    // What the window tells after an Accoda that answered true (MessaggioAccodaFatta), with the
+    // draws it wrote.
+    std::string MessaggioFatto(std::int32_t dataFile) const;
     void Chiudi();
 
 private:

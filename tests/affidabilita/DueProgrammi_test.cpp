@@ -1,0 +1,259 @@
+// Two programs on one folder. An update checked before another program added its draws tells
+// what it added itself.
+// The first program is a fork of the test running the program without a screen, so that the
+// two are really two processes; the second runs in the test.
+#include "ArchiviProva.h"
+#include "Avvio.h"
+
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/Giornale.h"
+#include "vb/vb.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <csignal>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Named apart: the test files of this folder build as one unit.
+namespace dueprogrammi {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+constexpr int Conta = 20;
+
+// Lotto draws from Tuesday 07/11/2023: the 20th is on 21/12/2023, the 25th opens 2024.
+const std::vector<common::RecordEstrazione>& Lotto() {
+    static const auto serie = prova::ArchivioCasuale(Conta + 18, "07/11/2023", 7);
+    return serie;
+}
+
+const std::vector<common::RecordSuperEnalotto>& Super() {
+    static const auto serie = [] {
+        std::vector<common::RecordSuperEnalotto> out;
+        const std::int32_t primo = vb::DateSerial(2024, 1, 2);
+        for (int i = 0; i < Conta + 18; ++i)
+            out.push_back(prova::Super(vb::FormatData(primo + 2 * i), {1 + i % 25, 30, 40, 50, 60, 70}, 80, 0, 1 + i));
+        return out;
+    }();
+    return serie;
+}
+
+struct Gioco {
+    const char* nome;
+    const char* archivio;
+    std::size_t lunghezza;
+    const char* input;
+    const char* aggiornamenti;
+    const char* incolla; // a whole draw pasted into the input window
+    std::string (*serie)(std::size_t primo, std::size_t fine);
+    std::int32_t (*data)(const std::string& archivio, std::size_t record); // record from 0
+};
+
+template <class R>
+std::string Tratto(const std::vector<R>& serie, std::size_t primo, std::size_t fine) {
+    return prova::Bytes(std::vector<R>(serie.begin() + static_cast<std::ptrdiff_t>(primo),
+                                       serie.begin() + static_cast<std::ptrdiff_t>(fine)));
+}
+
+template <class R>
+std::int32_t DataRecord(const std::string& archivio, std::size_t record) {
+    R r;
+    std::memcpy(&r, archivio.data() + record * sizeof(R), sizeof(R));
+    std::int32_t d = 0;
+    common::DataRecord(r, d);
+    return d;
+}
+
+std::string Cinquantacinque() {
+    std::string t = "\"";
+    for (int w = 0; w < 11; ++w)
+        for (int p = 1; p <= 5; ++p) t += std::to_string(w * 5 + p) + " ";
+    return t + "\"";
+}
+
+const Gioco lotto{"Lotto",
+                  "Estrazioni.ind",
+                  sizeof(common::RecordEstrazione),
+                  "frmInputEstrazioni",
+                  "frmAggiornamenti",
+                  "",
+                  [](std::size_t p, std::size_t f) { return Tratto(Lotto(), p, f); },
+                  DataRecord<common::RecordEstrazione>};
+const Gioco super{"SuperEnalotto",
+                  "SuperEnalotto.ind",
+                  sizeof(common::RecordSuperEnalotto),
+                  "frmInputEstrazioniSuperEnalotto",
+                  "frmAggiornamentiSuper",
+                  "\"0102030405060708\"",
+                  [](std::size_t p, std::size_t f) { return Tratto(Super(), p, f); },
+                  DataRecord<common::RecordSuperEnalotto>};
+
+// What a user does in either program.
+std::string Digita(const Gioco& g) {
+    const std::string f = g.input;
+    return "open " + f + "\nclick " + f + ".cmdNuova\nset " + f + ".Text1 " +
+           (*g.incolla ? std::string(g.incolla) : Cinquantacinque()) + "\nclick " + f + ".cmdInserisci\nclick " + f +
+           ".cmdMemorizza\n";
+}
+std::string ApriAggiornamento(const Gioco& g, const fs::path& file) {
+    const std::string f = g.aggiornamenti;
+    return "open " + f + "\nanswer open " + file.string() + "\nclick " + f + ".cmdApri\n";
+}
+std::string Aggiorna(const Gioco& g) { return "click " + std::string(g.aggiornamenti) + ".cmdAggiorna\n"; }
+
+std::string Esegui(script::Runner& runner, const std::string& righe) {
+    std::istringstream in(righe);
+    std::ostringstream out;
+    runner.Run(in, out);
+    return out.str();
+}
+
+// The folder both programs run on: Conta draws of each game, and the settings of a program
+// started before, on the game given.
+void Prepara(const fs::path& dir, const Gioco& g) {
+    const std::vector<common::RecordEstrazione> prime(Lotto().begin(), Lotto().begin() + Conta);
+    WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(prime));
+    WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(prime)));
+    WriteFile(dir / "Archivi/SuperEnalotto.ind", super.serie(0, Conta));
+    WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n"
+                                              "Gioco=" +
+                                                  std::string(&g == &super ? "2" : "0") + "\r\n");
+}
+
+// The first program's stop: at the n-th time of the named step it says so on its pipe and waits
+// for the word to go on.
+std::string passoFermo;
+int volteFermo = 0;
+int detto = -1, atteso = -1;
+void Ferma(std::string_view passo) {
+    if (passo != passoFermo || --volteFermo != 0) return;
+    char c = 'h';
+    if (::write(detto, &c, 1) != 1 || ::read(atteso, &c, 1) != 1) ::_exit(7);
+}
+
+// The first program: started on the folder, it runs its lines when told to, stopping at the step
+// named (when given) until told to go on.
+class Primo {
+public:
+    Primo(const fs::path& dir, std::string righe, std::string passo, int volta) {
+        int a[2], b[2];
+        if (::pipe(a) != 0 || ::pipe(b) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(a[0]);
+            ::close(b[1]);
+            detto = a[1];
+            atteso = b[0];
+            static ui::HeadlessPlatform piattaforma;
+            std::unique_ptr<script::Runner> runner;
+            if (prova::AvviaSu(piattaforma, dir, runner) != 0) ::_exit(4);
+            char c = 'r';
+            if (::write(detto, &c, 1) != 1 || ::read(atteso, &c, 1) != 1) ::_exit(7);
+            passoFermo = std::move(passo);
+            volteFermo = volta;
+            common::ImpostaPassoFile(Ferma);
+            common::ImpostaPassoScrittura(Ferma);
+            const std::string out = Esegui(*runner, righe + "dump messages\n");
+            WriteFile(dir.parent_path() / (dir.filename().string() + ".primo"), out);
+            common::ImpostaPassoFile(nullptr);
+            common::ImpostaPassoScrittura(nullptr);
+            prova::Termina();
+            c = 'y';
+            if (::write(detto, &c, 1) != 1) ::_exit(7);
+            ::_exit(0);
+        }
+        ::close(a[1]);
+        ::close(b[0]);
+        da_ = a[0];
+        a_ = b[1];
+    }
+    ~Primo() {
+        ::close(a_);
+        ::close(da_);
+        Fine();
+    }
+    // The next word the first program says: 'r' started, 'h' held at its step, 'y' its lines run.
+    char Dice() {
+        pollfd p{da_, POLLIN, 0};
+        char c = 0;
+        if (::poll(&p, 1, 60000) != 1 || ::read(da_, &c, 1) != 1) return 0;
+        return c;
+    }
+    void Uccidi() { ::kill(pid_, SIGKILL); }
+    void Vai() {
+        char c = 'g';
+        EXPECT_EQ(::write(a_, &c, 1), 1);
+    }
+    // Its exit status, once it ended.
+    int Fine() {
+        if (pid_ <= 0) return -1;
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int da_ = -1, a_ = -1;
+};
+
+std::string Archivio(const fs::path& dir, const Gioco& g) { return ReadFile(dir / "Archivi" / g.archivio); }
+
+// An archive's draws by their dates, to be read when they differ.
+std::vector<std::string> Date(const Gioco& g, const std::string& archivio) {
+    std::vector<std::string> out;
+    for (std::size_t r = 0; r < archivio.size() / g.lunghezza; ++r) out.push_back(vb::FormatData(g.data(archivio, r)));
+    return out;
+}
+#define EXPECT_ARCHIVIO(g, a, b)                                                                                        \
+    do {                                                                                                               \
+        EXPECT_EQ(Date(g, a), Date(g, b));                                                                             \
+        EXPECT_TRUE((a) == (b));                                                                                       \
+    } while (0)
+
+// The second program checked its update file before the first one added some of its draws, or
+// all of them: its update adds the rest, and tells how many it added.
+TEST(DueProgrammi, AnUpdateTellsTheDrawsItAddedNotThoseAnotherProgramAdded) {
+    struct Caso {
+        std::size_t delPrimo; // the draws past the archive's last that the first program adds
+        const char* detto;
+    };
+    const Caso casi[] = {{15, "(0 estrazioni aggiunte)"}, {14, "(1 estrazione aggiunta)"}, {10, "(5 estrazioni aggiunte)"}};
+    for (const Gioco* g : {&lotto, &super})
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(g->nome) + ", " + std::to_string(c.delPrimo) + " added by the first");
+            testsupport::TempDir dir;
+            Prepara(dir.path(), *g);
+            WriteFile(dir / "primo.bin", g->serie(Conta - 1, Conta + c.delPrimo));
+            WriteFile(dir / "secondo.bin", g->serie(Conta - 1, Conta + 15));
+
+            ui::HeadlessPlatform platform;
+            std::unique_ptr<script::Runner> secondo;
+            ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+            const std::string aperto =
+                Esegui(*secondo, ApriAggiornamento(*g, dir / "secondo.bin") + "dump " + g->aggiornamenti +
+                                     ".cmdAggiorna enabled\ndump messages\n");
+            EXPECT_TRUE(aperto.starts_with("True\n")) << aperto;
+            {
+                Primo primo(dir.path(), ApriAggiornamento(*g, dir / "primo.bin") + Aggiorna(*g), "", 0);
+                ASSERT_EQ(primo.Dice(), 'r');
+                primo.Vai();
+                EXPECT_EQ(primo.Dice(), 'y');
+                EXPECT_EQ(primo.Fine(), 0);
+            }
+            const std::string out = Esegui(*secondo, Aggiorna(*g) + "dump messages\n");
+            prova::Termina();
+            EXPECT_NE(out.find(c.detto), std::string::npos) << out;
+            EXPECT_ARCHIVIO(*g, Archivio(dir.path(), *g), g->serie(0, Conta + 15));
+        }
+}
+
+} // namespace dueprogrammi
