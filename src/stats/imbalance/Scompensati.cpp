@@ -68,17 +68,21 @@ std::vector<RigaScompenso> CalcolaScompensati(std::span<const common::RecordEstr
             for (std::uint8_t n : numeri(d))
                 if (n >= 1 && n <= 90) ++frequenza[n];
         }
+        // The delays count the draws the wheel drew, back as far as draw 1.
         int visti = 0;
         std::int32_t k = 0;
-        for (; L - k >= 1 && visti < 90; ++k)
-            for (std::uint8_t n : numeri(L - k))
+        for (std::int32_t d = L; d >= 1 && visti < 90; --d) {
+            if (!common::RuotaEstratta(archivio[static_cast<std::size_t>(d - 1)], p.Ruota)) continue;
+            for (std::uint8_t n : numeri(d))
                 if (n >= 1 && n <= 90 && !visto[n]) {
                     visto[n] = true;
                     ritardo[n] = k;
                     ++visti;
                 }
+            ++k;
+        }
         for (int n = 1; n <= 90; ++n) {
-            if (!visto[static_cast<std::size_t>(n)]) ritardo[static_cast<std::size_t>(n)] = L;
+            if (!visto[static_cast<std::size_t>(n)]) ritardo[static_cast<std::size_t>(n)] = k;
             const auto f = frequenza[static_cast<std::size_t>(n)], r = ritardo[static_cast<std::size_t>(n)];
             std::string testo = std::to_string(n);
             righe.push_back({n, std::string(4 - testo.size(), ' ') + testo, f, r, Scompenso(f, r, p)});
@@ -92,6 +96,7 @@ std::vector<RigaScompenso> CalcolaScompensati(std::span<const common::RecordEstr
         std::int32_t frequenza = 0, ritardo = 0, c = 0;
         bool visto = false;
         for (std::int32_t d = L; d >= S; --d) {
+            if (!common::RuotaEstratta(archivio[static_cast<std::size_t>(d - 1)], p.Ruota)) continue;
             int h = 0;
             for (std::uint8_t n : numeri(d))
                 if (Membro(p.Formazione, n, g)) ++h;

@@ -4,10 +4,12 @@
 // against one outing per cycle, less the current delay,
 //     Scompenso = (frequency - C) x E - delay.
 // A number's frequency counts its outings in the stretch and its delay the draws after
-// its last outing up to the end draw, read back as far as draw 1 (the end index when it
+// its last outing up to the end draw, read back as far as draw 1 (all of them when it
 // never came out). A group's outing is an ambo of two of its members in one draw: a draw
 // with H members adds H x (H - 1) / 2, and its delay counts the draws of the stretch
-// after the last draw with two members (C x E when there is none). No restriction applies.
+// after the last draw with two members (all of them when there is none). The delays count
+// only the draws the wheel drew: one it did not draw is no draw of that wheel. No
+// restriction applies.
 #include "common/RecordEstrazione.h"
 
 #include <cstdint>

@@ -17,6 +17,7 @@
 #include "stats/delays/frmRitardi.h"
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/imbalance/frmRitardiCaselle.h"
+#include "stats/imbalance/frmScompensati.h"
 #include "stats/multilevel/frmRitPosDet.h"
 #include "vb/vb.h"
 
@@ -181,6 +182,19 @@ protected:
         return r;
     }
 
+    // Tabella scompensati over a stretch of one draw: the delay of each number.
+    Ritardi DaScompensati(int w, std::int32_t d, const std::vector<int>&) {
+        Esegui("open frmScompensati\nset frmScompensati.chkRuota(" + W(w) + ") 1\nset frmScompensati.txtCicli 1\n"
+               "set frmScompensati.txtEstrazioniPerCiclo 1\nset frmScompensati.DTPickerA " + Data(d) +
+               "\nclick frmScompensati.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmScompensati>().ListView;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[static_cast<int>(vb::Val(l.CellText(i, 0)))] = vb::Trim(testsupport::Cella(l, i, "Ritardo"));
+        Esegui("close frmScompensati\n");
+        return r;
+    }
+
     std::vector<common::RecordEstrazione> archivio;
 };
 
@@ -213,6 +227,7 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
         {"frmRitPosizione Tutte", 1, 0, [this](int w, std::int32_t d, const std::vector<int>&) { return DaRitPosizione(w, d, true); }, 1},
         // Its ranking starts from the delays before a stretch that meets every number.
         {"frmRitPosizione", 300, 0, [this](int w, std::int32_t d, const std::vector<int>&) { return DaRitPosizione(w, d, false); }, 1},
+        {"frmScompensati", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaScompensati(w, d, n); }},
         {"frmAmbataRitardi", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTipologie(w, d, n); }, 10},
     };
     struct Caso {

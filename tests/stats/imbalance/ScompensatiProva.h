@@ -12,9 +12,9 @@ namespace scompensatiprova {
 
 using ritardiprova::Vuota;
 
-// Bari over six draws (draw 3 without numbers). With 2 cycles of 2 draws the stretch is
-// draws 3-6; delays from draw 6: 3 and 21-24 0, 1 2 50 60 70 1, 11-14 2, 10 20 30 40 4,
-// 4 5 5, every other number 6 (never out).
+// Bari over six draws (draw 3 without numbers, no draw of Bari). With 2 cycles of 2 draws the
+// stretch is draws 3-6; delays from draw 6: 3 and 21-24 0, 1 2 50 60 70 1, 11-14 2,
+// 10 20 30 40 3, 4 5 4, every other number 5 (never out).
 inline std::vector<common::RecordEstrazione> Archivio() {
     return ritardiprova::Archivio({{{1, 2, 3, 4, 5}},
                                    {{1, 10, 20, 30, 40}},

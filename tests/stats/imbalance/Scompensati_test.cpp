@@ -37,8 +37,8 @@ TEST(Scompensati, NumbersCountTheStretchButDelaysReadBackToDrawOne) {
     struct Caso {
         int n, frequenza, ritardo, scompenso;
     };
-    for (const Caso& c : {Caso{1, 1, 1, -3}, Caso{2, 2, 1, -1}, Caso{3, 1, 0, -2}, Caso{4, 0, 5, -9},
-                          Caso{10, 0, 4, -8}, Caso{11, 1, 2, -4}, Caso{90, 0, 6, -10}}) {
+    for (const Caso& c : {Caso{1, 1, 1, -3}, Caso{2, 2, 1, -1}, Caso{3, 1, 0, -2}, Caso{4, 0, 4, -8},
+                          Caso{10, 0, 3, -7}, Caso{11, 1, 2, -4}, Caso{90, 0, 5, -9}}) {
         const auto* r = Riga(righe, c.n);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->Frequenza, c.frequenza) << c.n;
@@ -69,8 +69,8 @@ TEST(Scompensati, GroupsCountTheAmbiInsideTheGroupAndTheirDelayInsideTheStretch)
         int g, frequenza, ritardo, scompenso;
     };
     // Decina 1: four members in draw 4 make six ambi; decina 4 has one member only in
-    // draw 5, so no ambo: its delay is the whole stretch.
-    for (const Caso& c : {Caso{0, 1, 1, -3}, Caso{1, 6, 2, 6}, Caso{2, 6, 0, 8}, Caso{4, 0, 4, -8}}) {
+    // draw 5, so no ambo: its delay is the whole stretch, the three draws Bari drew.
+    for (const Caso& c : {Caso{0, 1, 1, -3}, Caso{1, 6, 2, 6}, Caso{2, 6, 0, 8}, Caso{4, 0, 3, -7}}) {
         const auto* r = Riga(decine, c.g);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->Frequenza, c.frequenza) << c.g;

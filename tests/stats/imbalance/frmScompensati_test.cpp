@@ -42,7 +42,7 @@ TEST_F(frmScompensatiFinestra, CalculatesNumbersAndGroups) {
     Esegui("click frmScompensati.cmdCalcola\n");
     ASSERT_EQ(f().ListView.Count(), 90);
     EXPECT_EQ(Riga(1), (std::vector<std::string>{"   1", "   1", "   1", "   -3"}));
-    EXPECT_EQ(Riga(90), (std::vector<std::string>{"  90", "   0", "   6", "  -10"}));
+    EXPECT_EQ(Riga(90), (std::vector<std::string>{"  90", "   0", "   5", "   -9"})) << "draw 3 is no draw of Bari";
     const auto& cella = f().ListView.Item(1).cells;
     EXPECT_EQ(cella[0].ForeColor, ui::Verde);
     EXPECT_EQ(cella[3].ForeColor, ui::RossoScuro);
@@ -58,7 +58,7 @@ TEST_F(frmScompensatiFinestra, CalculatesNumbersAndGroups) {
     Esegui("set frmScompensati.txtEstrazioniPerCiclo 2\nclick frmScompensati.cmdCalcola\n");
     ASSERT_EQ(f().ListView.Count(), 9);
     EXPECT_EQ(Riga(2), (std::vector<std::string>{"Decina 1", "   6", "   2", "   6"}));
-    EXPECT_EQ(Riga(5), (std::vector<std::string>{"Decina 4", "   0", "   4", "  -8"}));
+    EXPECT_EQ(Riga(5), (std::vector<std::string>{"Decina 4", "   0", "   3", "  -7"}));
 
     // A header click sorts by that column, and the next calculation keeps the order.
     Esegui("column frmScompensati.ListView(0) 4\n");
@@ -144,7 +144,7 @@ TEST_F(frmScompensatiFinestra, PrintsAndWritesTheListAsShown) {
     EXPECT_EQ(righe.at(1), std::string(19, ' ') + titolo) << "from column (90 - 49) / 2, the half to even";
     EXPECT_EQ(righe.at(2), std::string(33, ' ') + "2 cicli da 2 estrazioni");
     EXPECT_EQ(righe.at(5), " | Numero | Frequenza | Ritardo | Scompenso | | Numero | Frequenza | Ritardo | Scompenso |");
-    const std::string prima = "      1           1         1         -3          46           0         6        -10";
+    const std::string prima = "      1           1         1         -3          46           0         5         -9";
     EXPECT_EQ(righe.at(7), prima);
     EXPECT_EQ(righe.size(), 7u + 45u);
 
@@ -164,7 +164,7 @@ TEST_F(frmScompensatiFinestra, PrintsAndWritesTheListAsShown) {
     const auto gemelli = prova::RigheCrLf(ReadFile(file));
     ASSERT_EQ(gemelli.size(), 8u + 10u);
     EXPECT_EQ(gemelli[5], "| Gemelli       | Frequenza | Ritardo | Scompenso |");
-    EXPECT_EQ(gemelli[8].substr(0, 48), "  Gemelli                0         4          -8");
+    EXPECT_EQ(gemelli[8].substr(0, 48), "  Gemelli                0         3          -7");
     EXPECT_EQ(gemelli[9], std::string(95, ' '));
 }
 
