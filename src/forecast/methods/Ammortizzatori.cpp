@@ -52,23 +52,32 @@ void Intestazione(RecordAmmortizzatori& r, std::span<const common::RecordEstrazi
 }
 
 // Each wheel's outings by number, oldest first, and for the draw in hand the first outing
-// inside the window and the first after the draw: both only move forward.
+// inside the window and the first after the draw: both only move forward. Draws are counted
+// among those the wheel drew: one it did not draw is no draw of that wheel, in the window
+// and in every delay.
 class Uscite {
 public:
-    Uscite(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t fino) {
+    Uscite(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t fino)
+        : tirate_(static_cast<std::size_t>(fino) + 1, 0) {
+        std::int32_t c = 0;
         for (std::int32_t t = 1; t <= fino; ++t) {
-            const auto& numeri = archivio[static_cast<std::size_t>(t - 1)].Ruote[ruota - 1];
-            for (const std::uint8_t n : numeri) {
-                // A missing number ends the wheel's draw, as a damaged one does.
-                if (n == 0 || n > 90) break;
-                draws_[n].push_back(t);
+            const auto& estrazione = archivio[static_cast<std::size_t>(t - 1)];
+            if (common::RuotaEstratta(estrazione, ruota)) {
+                ++c;
+                for (const std::uint8_t n : estrazione.Ruote[ruota - 1]) {
+                    // A missing number ends the wheel's draw, as a damaged one does.
+                    if (n == 0 || n > 90) break;
+                    draws_[n].push_back(c);
+                }
             }
+            tirate_[static_cast<std::size_t>(t)] = c;
         }
     }
 
-    // Delay, capolista and RPD of the wheel at draw o, looking back to draw o - finestra.
-    void Calcola(std::int32_t o, std::int32_t finestra, std::int32_t& massimo, std::int32_t& rpd,
+    // Delay, capolista and RPD of the wheel at draw e, looking back over finestra of its draws.
+    void Calcola(std::int32_t e, std::int32_t finestra, std::int32_t& massimo, std::int32_t& rpd,
                  std::vector<int>& capolista) {
+        const std::int32_t o = tirate_[static_cast<std::size_t>(e)];
         const std::int32_t inizio = o - finestra;
         std::array<std::int32_t, 91> ritardo{};
         massimo = 0;
@@ -103,6 +112,7 @@ public:
     }
 
 private:
+    std::vector<std::int32_t> tirate_; // by draw: the draws the wheel drew up to it
     std::array<std::vector<std::int32_t>, 91> draws_;
     std::array<std::size_t, 91> da_{};
     std::array<std::size_t, 91> a_{};

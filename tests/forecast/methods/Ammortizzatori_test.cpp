@@ -212,20 +212,27 @@ TEST(AmmortizzatoriCalcolo, RecordsMatchTheWordByWordWalkOnRandomArchives) {
 }
 
 TEST(AmmortizzatoriCalcolo, ANumberAbsentFromTheWindowCapsTheDelayAndKeepsTheFourSmallestTies) {
-    // Nazionale is not drawn before draw 1000: at draw 1003 only 20 of its numbers came out.
+    // Nazionale is not drawn before draw 1000: at draw 1003 only 20 of its numbers came out,
+    // the others absent from its four draws. Bari draws only numbers 1 to 20 in turn.
     auto a = prova::ArchivioCasuale(1003, "03/01/2006", 11);
     for (int t = 1; t < 1000; ++t) std::memset(a[static_cast<std::size_t>(t - 1)].Ruote[10], 0, 5);
+    for (int t = 1; t <= 1003; ++t)
+        for (int q = 0; q < 5; ++q) a[static_cast<std::size_t>(t - 1)].Ruote[0][q] = static_cast<std::uint8_t>(t % 16 + q + 1);
     ParametriAmmortizzatori p;
     p.Ruote = 11;
     p.Primo = 1003;
     p.Fino = 1003;
     const auto r = CalcolaAmmortizzatori(a, p);
     ASSERT_EQ(r.Record.size(), 1u);
-    const RigaAmmortizzatori* nz = nullptr;
-    for (const auto& riga : r.Record[0].Posizioni)
+    const RigaAmmortizzatori *nz = nullptr, *ba = nullptr;
+    for (const auto& riga : r.Record[0].Posizioni) {
         if (Valore(riga.NumeroRuota) == 11) nz = &riga;
+        if (Valore(riga.NumeroRuota) == 1) ba = &riga;
+    }
     ASSERT_NE(nz, nullptr);
-    EXPECT_EQ(std::string(nz->RitardoCronologico, 3), "999");
+    ASSERT_NE(ba, nullptr);
+    EXPECT_EQ(std::string(ba->RitardoCronologico, 3), "999") << "1003 draws without 21, in three figures";
+    EXPECT_EQ(std::string(nz->RitardoCronologico, 3), "4  ") << "the draws before Nazionale began are none of its draws";
     EXPECT_EQ(std::string(nz->RPD, 3), "0  ");
     // The smallest numbers not drawn in the four Nazionale draws, ascending.
     std::vector<int> assenti;

@@ -8,6 +8,8 @@
 #include "common/ArchivioLotto.h"
 #include "forecast/methods/TabelleAmmortizzatori.h"
 #include "forecast/methods/frmAmmortizzatoriRitardo.h"
+#include "stats/Windows.h"
+#include "stats/delays/frmRitardi.h"
 #include "support/ColonneLista.h"
 #include "vb/vb.h"
 
@@ -183,6 +185,37 @@ TEST_F(AmmortizzatoriFinestra, HistoryReportsPrintoutsAndTheNazionaleSet) {
     EXPECT_EQ(f().cboIndicatore[0].ListCount(), 11);
     Calcola(4020);
     EXPECT_EQ(Nuovi(), std::vector<std::string>{"Con le 11 ruote la data minima analizzabile è " + DataDi(4030)});
+}
+
+// Bari misses draws after its numbers' last outings, and the last draw: its leader's delay is
+// the greatest of those Statistiche › Ritardi shows for Bari at the same draw.
+TEST_F(AmmortizzatoriFinestra, DrawsTheWheelDidNotDrawLengthenNoDelay) {
+    for (const int d : {3990, 4001, 4002, 4003, 4011, 4019, 4023, 4024, 4027, 4030})
+        std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[0], 5, 0);
+    Apri();
+    stats::RegisterStatsWindows();
+    std::string s = "open frmRitardi\nset frmDati.txtNumEstrazioneInizio 1\n";
+    for (int i = 0; i <= 11; ++i) s += "set frmRitardi.chkRuota(" + std::to_string(i) + ") " + (i == 1 ? "1" : "0") + "\n";
+    Esegui(s + "set frmRitardi.DTPickerA " + DataDi(4030) + "\nclick frmRitardi.cmdCalcola\n");
+    const auto& ritardi = ui::form<stats::frmRitardi>();
+    int massimo = 0;
+    std::vector<std::string> capolista;
+    for (int i = 0; i < 90; ++i) {
+        const int r = std::stoi(ritardi.lblValore[i].Caption());
+        if (r > massimo) capolista.clear();
+        if (r >= massimo) capolista.push_back(ritardi.lblNumero[i].Caption());
+        massimo = std::max(massimo, r);
+    }
+
+    Calcola(4030);
+    const auto& l = f().ListView1;
+    int riga = 0;
+    for (int r = 1; r <= l.Count(); ++r)
+        if (testsupport::Cella(l, r, "Ruota") == "BA") riga = r;
+    ASSERT_NE(riga, 0);
+    EXPECT_EQ(vb::Trim(testsupport::Cella(l, riga, "Ritardo cronologico")), std::to_string(massimo));
+    EXPECT_NE(testsupport::Cella(l, riga, "   Numero (i)").find(capolista.front()), std::string::npos)
+        << testsupport::Cella(l, riga, "   Numero (i)");
 }
 
 } // namespace prova_finestra_ammortizzatori
