@@ -83,6 +83,10 @@ std::size_t Len(std::string_view text);
 // The text right-aligned in a field of that width, blanks in front; a longer text is kept whole.
 std::string ADestra(std::string_view text, std::size_t width);
 std::string ADestra(long long value, std::size_t width);
+// The width that right-aligns a list column of whole numbers up to massimo: the column's own
+// width, or the largest value's digits where they are more. One width for all its rows keeps
+// a list sorted by the column's text in the values' order.
+std::size_t LarghezzaNumeri(long long massimo, std::size_t width);
 // The blanks in front of a text centred over a line of that many columns (80 unless told):
 // (width - length) / 2, a half to the even number; 0 for a text as wide as the line or wider.
 int RientroCentrato(std::string_view text, int width = 80);

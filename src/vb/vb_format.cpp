@@ -272,6 +272,10 @@ std::string ADestra(std::string_view text, std::size_t width) {
 
 std::string ADestra(long long value, std::size_t width) { return ADestra(std::to_string(value), width); }
 
+std::size_t LarghezzaNumeri(long long massimo, std::size_t width) {
+    return std::max(width, std::to_string(massimo).size());
+}
+
 std::string Ordinale(long long numero) { return std::to_string(numero) + "°"; }
 
 std::string OrdinaliConGrado(std::string_view testo) {

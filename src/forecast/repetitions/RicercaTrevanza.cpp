@@ -417,8 +417,21 @@ void RicercaTrevanza::Conta(Griglia& g) {
     }
 }
 
+namespace {
+
+// The totals of the listed items, right-aligned in the list's width for them or as wide as the
+// largest needs: the list ranks them by their text.
+void ScriviTotali(std::vector<VoceClassifica>& voci, const std::vector<long long>& totali, std::size_t larghezza) {
+    const long long massimo = totali.empty() ? 0 : *std::max_element(totali.begin(), totali.end());
+    larghezza = vb::LarghezzaNumeri(massimo, larghezza);
+    for (std::size_t i = 0; i < voci.size(); ++i) voci[i].Totale = vb::ADestra(totali[i], larghezza);
+}
+
+} // namespace
+
 std::vector<VoceClassifica> Classifica(const Classifiche& t, TipoTrevanza tipo, int scelta, bool quindicine, int n) {
     std::vector<VoceClassifica> voci;
+    std::vector<long long> totali;
     const bool decina = tipo == TipoTrevanza::Decine;
     if (scelta == 2 && !decina) {
         // All nine decine, whatever their score and whatever n.
@@ -429,9 +442,10 @@ std::vector<VoceClassifica> Classifica(const Classifiche& t, TipoTrevanza tipo, 
             long long somma = 0;
             for (std::int32_t x : v.PerRiga)
                 if (x >= 1) somma += x;
-            v.Totale = vb::ADestra(somma, 4);
+            totali.push_back(somma);
             voci.push_back(std::move(v));
         }
+        ScriviTotali(voci, totali, 4);
         return voci;
     }
     if (n <= 0) return voci;
@@ -464,10 +478,11 @@ std::vector<VoceClassifica> Classifica(const Classifiche& t, TipoTrevanza tipo, 
             const int a = ambi[i] / 91, b = ambi[i] % 91;
             VoceClassifica v;
             v.Etichetta = vb::ADestra(a, 2) + "-" + vb::ADestra(b, 2);
-            v.Totale = vb::ADestra(t.TotaleAmbi[static_cast<std::size_t>(ambi[i])], 4);
+            totali.push_back(t.TotaleAmbi[static_cast<std::size_t>(ambi[i])]);
             v.PerRiga = t.AmbiPerRiga[static_cast<std::size_t>(ambi[i])];
             voci.push_back(std::move(v));
         }
+        ScriviTotali(voci, totali, 4);
         return voci;
     }
     const int classi = decina ? (quindicine ? 6 : 9) : 90;
@@ -485,11 +500,12 @@ std::vector<VoceClassifica> Classifica(const Classifiche& t, TipoTrevanza tipo, 
         const int c = scelte[i];
         VoceClassifica v;
         v.Etichetta = vb::ADestra(decina && !quindicine ? c - 1 : c, 3);
-        v.Totale = vb::ADestra(t.TotaleUscite[static_cast<std::size_t>(c)], 3);
+        totali.push_back(t.TotaleUscite[static_cast<std::size_t>(c)]);
         v.PerRiga = t.UscitePerRiga[static_cast<std::size_t>(c)];
         v.Classe = decina ? 0 : c;
         voci.push_back(std::move(v));
     }
+    ScriviTotali(voci, totali, 3);
     return voci;
 }
 

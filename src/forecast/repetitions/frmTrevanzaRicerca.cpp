@@ -519,14 +519,20 @@ void frmTrevanza::MostraClassifica() {
     }
     if (scelta == 1 && t.MassimoUscite >= 1) ListView1.ColumnHeaders()[0].Text = "Ambo";
     const auto voci = tz::Classifica(t, static_cast<tz::TipoTrevanza>(tipo == 6 ? 7 : tipo), scelta, Quindicine(), n);
+    // The list's columns: A..L, then M, then N..Y; each as wide as its largest count needs.
+    const auto rigaDi = [](int colonna) { return static_cast<std::size_t>(colonna < 12 ? colonna + 1 : colonna == 12 ? 0 : colonna); };
+    std::array<std::size_t, 25> larghezze{};
+    for (int colonna = 0; colonna < 25; ++colonna) {
+        std::int32_t massimo = 0;
+        for (const auto& v : voci) massimo = std::max(massimo, v.PerRiga[rigaDi(colonna)]);
+        larghezze[static_cast<std::size_t>(colonna)] = vb::LarghezzaNumeri(massimo, 3);
+    }
     int aggiunte = 0;
     for (const auto& v : voci) {
         std::vector<std::string> celle{v.Totale};
-        // The list's columns: A..L, then M, then N..Y.
         for (int colonna = 0; colonna < 25; ++colonna) {
-            const int r = colonna < 12 ? colonna + 1 : colonna == 12 ? 0 : colonna;
-            const std::int32_t x = v.PerRiga[static_cast<std::size_t>(r)];
-            celle.push_back(x < 1 ? std::string(" ") : vb::ADestra(x, 3));
+            const std::int32_t x = v.PerRiga[rigaDi(colonna)];
+            celle.push_back(x < 1 ? std::string(" ") : vb::ADestra(x, larghezze[static_cast<std::size_t>(colonna)]));
         }
         std::vector<std::string> riga{v.Etichetta};
         riga.insert(riga.end(), celle.begin(), celle.end());

@@ -120,10 +120,9 @@ void frmRitPosDet::cmdCalcola_Click() {
         const auto colonna = static_cast<std::size_t>(k == 5 ? 0 : k + 1);
         // Four places, or as many as the list's widest value needs: with one width for
         // all its rows the text order of a list stays its numeric order.
-        std::size_t cifre = 4;
-        for (int n : r.Consentiti)
-            cifre = std::max(cifre, std::to_string(r.Ritardo[static_cast<std::size_t>(n)][colonna]).size());
-        const std::string maschera(cifre, '@');
+        long long massimo = 0;
+        for (int n : r.Consentiti) massimo = std::max<long long>(massimo, r.Ritardo[static_cast<std::size_t>(n)][colonna]);
+        const std::string maschera(vb::LarghezzaNumeri(massimo, 4), '@');
         for (int n : perNumero ? r.Consentiti : OrdinaPerRitardoPosizione(r, static_cast<int>(colonna))) {
             const RigaPosizioneMostrata riga{Campo(n, "@@"),
                                              Campo(r.Ritardo[static_cast<std::size_t>(n)][colonna], maschera.c_str())};

@@ -14,6 +14,8 @@
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 using testsupport::ReadFile;
 
 namespace {
@@ -651,6 +653,54 @@ TEST_F(TrevanzaColonne, TheTotalAndTheStopDoNotDependOnRowM) {
     EXPECT_EQ(righe[13], "10\t20\t30\t40\t50");
     EXPECT_EQ(f().lblLettera[12].Caption(), "L");
     EXPECT_EQ(f().lblLettera[0].Caption(), "M");
+}
+
+// Bari: 120 draws of 10 61 62 63 and 64 or 65 by turns before the chosen 10 20 30 40 50. Every
+// draw is found, so 10 and 61 to 63 count over a thousand times on the ten opening rows, 64 and
+// 65 half as often.
+class TrevanzaMigliaia : public TrevanzaFinestra {
+protected:
+    TrevanzaMigliaia() {
+        auto& a = archivio;
+        a = prova::ArchivioCasuale(121, "02/01/2010", 7);
+        for (int k = 1; k <= 120; ++k) Bari(a, k, {10, 61, 62, 63, k % 2 ? 64 : 65});
+        Bari(a, 121, {10, 20, 30, 40, 50});
+    }
+    // The list's column of that heading read as numbers, row by row.
+    std::vector<int> Valori(const std::string& colonna) {
+        auto& lista = f().ListView1;
+        std::vector<int> v;
+        for (int i = 1; i <= lista.Count(); ++i) v.push_back(vb::ValArrotondato(testsupport::Cella(lista, i, colonna), 2e9));
+        return v;
+    }
+};
+
+// Counts of four figures rank above those of three, in the totals and in a row column that
+// the other rows are loaded into, whichever way a heading click sorts them.
+TEST_F(TrevanzaMigliaia, CountsOfFourFiguresRankByTheirValue) {
+    Apri();
+    std::string carica;
+    for (int r : {12, 14, 15, 16, 17, 18, 19, 20, 21}) carica += "set frmTrevanza.txtCaricaIn(" + std::to_string(r) + ") N\n";
+    Esegui(carica + "set frmTrevanza.txtRipetizioni 0\nclick frmTrevanza.cmdCalcola\n");
+    ASSERT_GE(f().ListView1.Count(), 6);
+    const auto sortite = Valori("Sortite");
+    EXPECT_GE(sortite.front(), 1000);
+    EXPECT_LT(sortite.back(), 1000);
+    EXPECT_TRUE(std::is_sorted(sortite.rbegin(), sortite.rend())) << testing::PrintToString(sortite);
+    EXPECT_GE(Valori("N").front(), 1000);
+    struct Caso {
+        int colonna;
+        const char* intestazione;
+    };
+    for (const Caso c : {Caso{2, "Sortite"}, Caso{16, "N"}}) {
+        for (int volta = 0; volta < 2; ++volta) {
+            Esegui("column frmTrevanza.ListView1 " + std::to_string(c.colonna) + "\n");
+            const auto v = Valori(c.intestazione);
+            SCOPED_TRACE(std::string(c.intestazione) + " " + testing::PrintToString(v));
+            EXPECT_TRUE(f().ListView1.SortOrder() == 0 ? std::is_sorted(v.begin(), v.end())
+                                                       : std::is_sorted(v.rbegin(), v.rend()));
+        }
+    }
 }
 
 } // namespace
