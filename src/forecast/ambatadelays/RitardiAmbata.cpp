@@ -97,8 +97,8 @@ std::string RigaNumero(int n, std::span<const int> ruote, std::int32_t valore) {
 
 // The longest runs of counted draws that an outing of each number on the group ended, and
 // the draw that ended each. Analysis 0 starts from the current delays and loses a draw that
-// lacks a number at a chosen position; the groups start from 0 and count a draw by its
-// first position on every wheel.
+// lacks a number at a chosen position; the groups start from 0 and count a draw where the
+// first position of one of their wheels holds a number.
 struct Massimi {
     std::array<std::int32_t, 91> Valore{};
     std::array<std::int32_t, 91> Estrazione{};
@@ -128,13 +128,14 @@ Massimi StoricoGruppo(Archivio a, const Parametri& p, std::span<const int> ruote
     std::int32_t valide = 0;
     for (std::int32_t d = InizioArchivio(p.Periodo.Inizio); d <= FineArchivio(a, p.Periodo.Fine); ++d) {
         const auto& r = Record(a, d);
-        bool conta = Valida(p, r);
+        // A draw counts where one of the group's wheels drew.
+        bool conta = Valida(p, r), estratta = false;
         for (int w : ruote) {
-            conta = conta && NumeroIn(r, w, 1) != 0;
+            estratta = estratta || NumeroIn(r, w, 1) != 0;
             // Only the three-wheel groups wait for every wheel's first draw.
             if (ruote.size() == 3) conta = conta && d >= p.PrimaEstrazioneRuota[static_cast<std::size_t>(w)];
         }
-        if (!conta) continue;
+        if (!conta || !estratta) continue;
         ++valide;
         for (int w : ruote)
             for (int pos = 1; pos <= 5; ++pos) {
@@ -202,8 +203,11 @@ std::array<std::int32_t, 91> RitardiCorrenti(Archivio a, std::int32_t fine, std:
         }
         if (lette >= fine) break;
         const auto& r = Record(a, fine - lette);
-        bool completa = true;
+        // Over several wheels a draw counts where one of them drew it whole, as in the delays
+        // window; each wheel is read up to its own gap.
+        bool contata = false;
         for (int w : ruote) {
+            bool completa = true;
             for (int pos = 1; pos <= 5 && completa; ++pos) {
                 if (!posizioni[static_cast<std::size_t>(pos)]) continue;
                 const int n = NumeroIn(r, w, pos);
@@ -215,9 +219,9 @@ std::array<std::int32_t, 91> RitardiCorrenti(Archivio a, std::int32_t fine, std:
                     ++visti;
                 }
             }
-            if (!completa) break;
+            contata = contata || completa;
         }
-        if (completa) ++complete;
+        if (contata) ++complete;
         ++lette;
     }
     for (std::size_t n = 1; n <= 90; ++n)

@@ -82,8 +82,8 @@ std::string DataDi(Archivio a, std::int32_t n);
 
 // How many complete draws have passed since each number last came out at a chosen position
 // of any of the wheels, reading back from draw fine: 30 draws at least, then 10 at a time
-// until all 90 have been met, never past draw 1. A draw lacking a number at a chosen
-// position is read up to the gap but not counted.
+// until all 90 have been met, never past draw 1. A wheel lacking a number at a chosen
+// position is read up to the gap; the draw counts when one of the wheels has none.
 std::array<std::int32_t, 91> RitardiCorrenti(Archivio a, std::int32_t fine, std::span<const int> ruote,
                                             const std::array<bool, 6>& posizioni);
 

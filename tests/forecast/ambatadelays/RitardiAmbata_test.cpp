@@ -90,14 +90,17 @@ TEST(RitardiAmbataCronologico, WheelGroupsCountOneOutingPerDraw) {
     // A number never ending a run keeps 0 and the first draw's date.
     EXPECT_TRUE(h.contains("  90 su BA-CA rit.    0 il 05/01/2021"));
     EXPECT_EQ(Prime(storico, 1), (std::vector<std::string>{"  52 su BA-CA rit.    4 il 14/01/2021"}));
-    // Three wheels need three chosen; a triple with an empty wheel has no complete draw.
+    // Three wheels need three chosen; a wheel of the triple that drew nothing takes nothing
+    // from the draws the other two drew: the triple counts as the pair does.
     auto p3 = Parametri({1, 2, 3});
     const auto an3 = ra::RitardoCronologico(archivio, p3, 3);
     EXPECT_EQ(an3.Titolo, "Ritardo cronologico assoluto di 1 n. in 3 ruote");
     const auto c3 = Righe(an3.Correnti({}));
-    EXPECT_EQ(c3.at("   1 su BA-CA-FI rit.    0"), 0);
+    EXPECT_EQ(c3.at("   1 su BA-CA-FI rit.    2"), 2);
+    EXPECT_EQ(c3.at("  47 su BA-CA-FI rit.    1"), 1);
     const auto h3 = Righe(an3.Storico({}));
-    EXPECT_TRUE(h3.contains("   2 su BA-CA-FI rit.    0 il 05/01/2021"));
+    EXPECT_TRUE(h3.contains("   1 su BA-CA-FI rit.    1 il 09/01/2021"));
+    EXPECT_TRUE(h3.contains("  20 su BA-CA-FI rit.    3 il 12/01/2021"));
 }
 
 TEST(RitardiAmbataCoppia, TheTwoMostDelayedNumbersOfAWheel) {

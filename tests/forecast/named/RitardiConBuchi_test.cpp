@@ -57,9 +57,11 @@ protected:
 
     // Statistiche › Ritardi on the one wheel, every position or position p alone, the whole
     // archive up to draw d.
-    Ritardi DaRitardi(int w, std::int32_t d, int p) {
+    Ritardi DaRitardi(int w, std::int32_t d, int p) { return DaRitardi(std::vector<int>{w}, d, p); }
+    Ritardi DaRitardi(const std::vector<int>& ruote, std::int32_t d, int p) {
         std::string s = "open frmRitardi\nset frmDati.txtNumEstrazioneInizio 1\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmRitardi.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        for (int i = 0; i <= 11; ++i)
+            s += "set frmRitardi.chkRuota(" + W(i) + ") " + (std::count(ruote.begin(), ruote.end(), i) ? "1" : "0") + "\n";
         s += std::string("set frmRitardi.chkPosDet ") + (p == 0 ? "0" : "1") + "\n";
         for (int q = 1; q <= 5 && p != 0; ++q) s += "set frmRitardi.chkPosizione(" + W(q) + ") " + (q == p ? "1" : "0") + "\n";
         Esegui(s + "set frmRitardi.DTPickerA " + Data(d) + "\nclick frmRitardi.cmdCalcola\n");
@@ -140,13 +142,16 @@ protected:
 
     // Tipologie di ritardo, the chronological delay on one wheel: its 50 most delayed numbers,
     // " nnn su BA rit.  nnn" in the current section.
-    Ritardi DaTipologie(int w, std::int32_t d, const std::vector<int>&) {
+    Ritardi DaTipologie(int w, std::int32_t d, const std::vector<int>&) { return DaTipologie(std::vector<int>{w}, d); }
+    // Over two wheels, the chronological delay of one number in two wheels.
+    Ritardi DaTipologie(const std::vector<int>& ruote, std::int32_t d) {
         std::string s = "open frmAmbataRitardi\nclick frmAmbataRitardi.cmdCancellaElenco\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmAmbataRitardi.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
-        Esegui(s + "set frmAmbataRitardi.DTPickerDa " + Data(PrimaDellaRuota(w)) + "\nset frmAmbataRitardi.DTPickerA " +
-               Data(d) + "\nset frmAmbataRitardi.cboRisultati 50\nset frmAmbataRitardi.optElaborazione(0) 1\n"
-               "click frmAmbataRitardi.cmdCalcola\n");
-        const std::regex riga(R"(^ +(\d+) su [A-Z]{2} rit\. +(\d+)$)");
+        for (int i = 0; i <= 11; ++i)
+            s += "set frmAmbataRitardi.chkRuota(" + W(i) + ") " + (std::count(ruote.begin(), ruote.end(), i) ? "1" : "0") + "\n";
+        Esegui(s + "set frmAmbataRitardi.DTPickerDa " + Data(1) + "\nset frmAmbataRitardi.DTPickerA " + Data(d) +
+               "\nset frmAmbataRitardi.cboRisultati 50\nset frmAmbataRitardi.optElaborazione(" + W(static_cast<int>(ruote.size()) - 1) +
+               ") 1\nclick frmAmbataRitardi.cmdCalcola\n");
+        const std::regex riga(R"(^ +(\d+) su [A-Z-]+ rit\. +(\d+)$)");
         Ritardi r;
         for (const std::string& l : ui::form<forecast::frmAmbataRitardi>().Elenco.Righe())
             if (std::smatch m; std::regex_match(l, m, riga)) r.emplace(std::stoi(m[1]), m[2]);
@@ -263,6 +268,18 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
                 for (const int n : gruppo) EXPECT_EQ(mostrati.count(n) ? mostrati.at(n) : "(none)", atteso.at(n)) << n;
             }
         }
+    }
+}
+
+// Over several wheels a draw counts where one of them drew: Bari with Napoli, which began
+// late, and Bari's holes.
+TEST_F(RitardiConBuchi, OverTwoWheelsADrawCountsWhereOneOfThemDrew) {
+    for (const std::int32_t d : {30, 45, 126, 800}) {
+        SCOPED_TRACE(d);
+        const Ritardi attesi = DaRitardi(std::vector<int>{1, 6}, d, 0);
+        const Ritardi mostrati = DaTipologie(std::vector<int>{1, 6}, d);
+        EXPECT_GE(mostrati.size(), 10u);
+        for (const auto& [n, r] : mostrati) EXPECT_EQ(r, attesi.at(n)) << n;
     }
 }
 
