@@ -2043,6 +2043,222 @@ dump frmAmbiSuperenalotto.ListView(0))",
            "Ambo Ritardo R. max R. med ( Freq.) 19.90 338 221 37 186"},
           {"con lo stesso R. max, il più lungo dei ritardi chiusi da un'uscita",
            "Coppia Ritardo R. max R. med ( Freq.) 5.17 2260 566 241 19"}}},
+        // Numbers 1 2 3 on Bari alone, single numbers, ten delays: the delay running is the first
+        // of the ten summed, the nine closed before it follow from R2.
+        {"statistiche.html",
+         "ritardiconsecutivi",
+         R"(open frmRitardiConsecutivi
+set frmRitardiConsecutivi.chkRuota(1) 1
+set frmRitardiConsecutivi.chkRuota(11) 0
+click frmRitardiConsecutivi.lblTabella(0)
+click frmRitardiConsecutivi.lblTabella(1)
+click frmRitardiConsecutivi.lblTabella(2)
+click frmRitardiConsecutivi.cmdCalcola
+dump frmRitardiConsecutivi.ListView(0))",
+         {{"\"Rit. att.\" (il ritardo in corso, il primo dei ritardi sommati) e R2, R3, … i ritardi chiusi prima",
+           "Rit. glob. Rit. att. R2 R3 R4"},
+          {"l'1 ha Rit. glob. 265: il Rit. att. 4 più i nove ritardi chiusi prima (261), e Media rit. 26,50",
+           "1 BA 26,50 265 4 2 5 21 3 8 64 13 46 99"}}},
+        {"statistiche.html",
+         "ritposdet",
+         R"(open frmRitPosDet
+dump frmRitPosDet.Frame1 caption
+dump frmRitPosDet.lblDescLivello(5) caption)",
+         {{"\"Ritardo calcolato\" è il titolo del riquadro che racchiude i sei elenchi", "Ritardo calcolato Somma"}}},
+        {"statistiche.html",
+         "ritmulti3",
+         R"(open frmRitMulti3
+dump frmRitMulti3.Frame2 caption)",
+         {{"\"Ritardo calcolato\" è il titolo del riquadro che racchiude gli elenchi", "Ritardo calcolato"}}},
+        {"statistiche.html",
+         "terzineambo",
+         R"(open frmTerzineAmbo
+set frmTerzineAmbo.chkRuota(0) 0
+set frmTerzineAmbo.chkRuota(11) 0
+set frmTerzineAmbo.chkRuota(1) 1
+set frmTerzineAmbo.chkRuota(2) 1
+set frmTerzineAmbo.DTPickerDa 01/01/2020
+click frmTerzineAmbo.cmdCalcola
+echo one wheel:
+dump frmTerzineAmbo.ListView
+set frmTerzineAmbo.cboContemporanee "2 Ruote"
+click frmTerzineAmbo.cmdCalcola
+echo two wheels:
+dump frmTerzineAmbo.ListView
+set frmTerzineAmbo.cboAnalisi "Ritardo totale"
+click frmTerzineAmbo.cmdCalcola
+dump frmTerzineAmbo.ListView
+set frmTerzineAmbo.cboAnalisi "Terzina meno freq."
+click frmTerzineAmbo.cmdCalcola
+echo least frequent:
+dump frmTerzineAmbo.ListView)",
+         {{"con \"1 Ruota\", e con le due analisi della frequenza, ogni riga vi legge \"--\"",
+           "one wheel: Terzina Ritardo max storico Ruote Dal Al Max attuale e terzina 2.45.61 1088 BA 02/01/2020 In "
+           "corso --"},
+          {"ha un valore solo nella ricerca del ritardo su \"2 Ruote\" o \"3 Ruote\"",
+           "two wheels: Terzina Ritardo max storico Ruote Dal Al Max attuale e terzina 19.35.48 821 BA - CA "
+           "28/04/2020 26/07/2025 771: 3.70.85"},
+          {"(con \"Ritardo totale\" si intitola \"Max attuale, frequenza e terzina\")",
+           "Max attuale, frequenza e terzina 41.70.85 1859-2 (1088-0 + 771-2) BA - CA 12/12/2026 1859-2 (1088-0 + "
+           "771-2): 41.70.85"},
+          {"e con le frequenze anche Dal e Al", "least frequent: Terzina Frequenza minima Ruote Dal Al Max attuale e "
+                                               "terzina 3.61.70 2 (0,18 %) BA - CA -- -- --"}}},
+        // The 301st draw of the demo archive is on 07/10/1876, its 1501st on 07/10/1899, its 4124th
+        // on 14/01/1950.
+        {"statistiche.html",
+         "spazideterminati",
+         R"(open frmSpaziDeterminati
+set frmSpaziDeterminati.DTPickerA 30/09/1876
+click frmSpaziDeterminati.cmdCalcola
+echo 300th:
+dump messages
+set frmSpaziDeterminati.DTPickerA 07/10/1876
+click frmSpaziDeterminati.cmdCalcola
+echo 301st:
+dump messages
+set frmSpaziDeterminati.chkPosDet 1
+set frmSpaziDeterminati.chkPosizione(1) 1
+set frmSpaziDeterminati.DTPickerA 30/09/1899
+click frmSpaziDeterminati.cmdCalcola
+echo one position 1500th:
+dump messages
+set frmSpaziDeterminati.DTPickerA 07/10/1899
+click frmSpaziDeterminati.cmdCalcola
+echo 1501st:
+dump messages
+set frmSpaziDeterminati.chkPosDet 0
+set frmSpaziDeterminati.DTPickerA 07/01/1950
+click frmSpaziDeterminati.cmdMaxStorici
+echo maxima 4123rd:
+dump messages
+set frmSpaziDeterminati.DTPickerA 14/01/1950
+click frmSpaziDeterminati.cmdMaxStorici
+echo 4124th:
+dump messages
+dump frmSpaziDeterminati.fraStorici visible)",
+         {{"con tutte le posizioni la data più bassa permessa è quella della 301ª estrazione dell'archivio "
+           "(sull'archivio dimostrativo il 07/10/1876)",
+           "300th: MsgBox \"Data non permessa - Scegliere una data superiore!\" \"16\" \"Errore\" -> 1 301st: one "
+           "position 1500th: MsgBox \"Data non permessa"},
+          {"1501 estrazioni con una posizione spuntata", "1500th: MsgBox \"Data non permessa - Scegliere una data "
+                                                         "superiore!\" \"16\" \"Errore\" -> 1 1501st: maxima"},
+          {"la data \"al\" deve essere almeno quella dell'estrazione seguente, la 4124ª (il 14/01/1950)",
+           "maxima 4123rd: MsgBox \"Data non permessa - Scegliere una data superiore!\" \"16\" \"Errore\" -> 1 "
+           "4124th: True"}}},
+        {"metodi.html",
+         "sincroni",
+         R"(open frmRitardoSincrono
+dump frmRitardoSincrono.chkRuota(1)
+set frmRitardoSincrono.chkRuota(1) 0
+set frmRitardoSincrono.chkRuota(3) 1
+set frmRitardoSincrono.chkRuota(3) 0
+dump frmRitardoSincrono.chkRuota(1)
+dump frmRitardoSincrono.chkRuota(3))",
+         {{"una resta sempre spuntata: spuntarne un'altra toglie la spunta alla prima, e la ruota spuntata non si "
+           "toglie",
+           "1 ignored: set frmRitardoSincrono.chkRuota(1) 0 ignored: set frmRitardoSincrono.chkRuota(3) 0 0 1"}}},
+        {"razionale.html",
+         "raz-direttricisestine",
+         R"(open frmDirettriciSestine
+type frmDirettriciSestine.DTPickerDa 01012000
+dump frmDirettriciSestine.DTPickerDa
+dump frmDirettriciSestine.DTPickerA
+type frmDirettriciSestine.DTPickerA 31/06/2020
+dump messages
+dump frmDirettriciSestine.DTPickerA)",
+         {{"01/01/2000 scritto nella casella \"Dal\" entra", "01/01/2000 12/12/2026"},
+          {"31/06/2020 dà \"Data errata !\" e la casella tiene la data di prima",
+           "MsgBox \"Data errata !\" \"48\" \"Quintara11\" -> 1 12/12/2026"}}},
+        // Bari alone: the 9 is 161 draws late, 72 past the last band's heading.
+        {"ambata.html",
+         "fasce",
+         R"(open frmAmbataFasce
+set frmAmbataFasce.chkRuota(0) 0
+set frmAmbataFasce.chkRuota(11) 0
+set frmAmbataFasce.chkRuota(1) 1
+click frmAmbataFasce.cmdCalcola
+dump frmAmbataFasce.ListView(0))",
+         {{"(\"72 - 89\", poi \"89 +\" con una sola ruota e tutte le posizioni)", "Fascia 72 - 89 Fascia 89 +"},
+          {"l'ultima fascia raccoglie i ritardi oltre quel limite, da 90 in su, e il suo +72 è il ritardo meno 89",
+           "9 161 +72"}}},
+        {"previsioni.html",
+         "tempiattesa",
+         R"(open frmAmbataTempiAttesa
+click frmAmbataTempiAttesa.cmdPrecedente
+click frmAmbataTempiAttesa.cmdPrecedente
+echo two back:
+dump frmAmbataTempiAttesa.lblNumEstrazione
+click frmAmbataTempiAttesa.cmdSuccessiva
+echo one on:
+dump frmAmbataTempiAttesa.lblNumEstrazione
+click frmAmbataTempiAttesa.cmdPrecedente
+click frmAmbataTempiAttesa.cmdUltima
+echo last:
+dump frmAmbataTempiAttesa.lblNumEstrazione)",
+         {{"< e > la spostano di un'estrazione, >| la porta all'ultima",
+           "two back: 10814 one on: 10815 last: 10816"}}},
+        // The demo folder's period runs from record 3549 to record 10816.
+        {"index.html",
+         "periodo",
+         R"(dump frmDati.txtNumEstrazioneInizio
+dump frmDati.txtNumEstrazioneFine
+dump frmDati.lblQuanteEstrazioni)",
+         {{"compare quante estrazioni contiene il periodo, contando ogni record dell'archivio fra i due estremi",
+           "3549 10816 (7268)"}}},
+        // A picker of an analysis (the determined spaces' date) and the period's two.
+        {"index.html",
+         "date",
+         R"(open frmSpaziDeterminati
+type frmSpaziDeterminati.DTPickerA 31122020
+echo eight figures:
+dump frmSpaziDeterminati.DTPickerA
+echo separators:
+type frmSpaziDeterminati.DTPickerA 5/3/2020
+dump frmSpaziDeterminati.DTPickerA
+type frmSpaziDeterminati.DTPickerA 05.03.2019
+dump frmSpaziDeterminati.DTPickerA
+type frmSpaziDeterminati.DTPickerA 5-3-2018
+dump frmSpaziDeterminati.DTPickerA
+type frmSpaziDeterminati.DTPickerA 01/01/1800
+echo before the archive:
+dump frmSpaziDeterminati.DTPickerA
+type frmSpaziDeterminati.DTPickerA 31/06/2020
+echo no date:
+dump messages
+dump frmSpaziDeterminati.DTPickerA
+type frmSpaziDeterminati.DTPickerA 0503
+click frmSpaziDeterminati.cmdCalcola
+echo half typed:
+dump messages
+dump frmSpaziDeterminati.DTPickerA
+type frmDati.dtpDataFine 02/06/2026
+type frmDati.dtpDataFine 31/12/2100
+echo period end:
+dump messages
+dump frmDati.dtpDataFine
+type frmDati.dtpDataInizio 01/01/1800
+echo period start:
+dump messages
+dump frmDati.dtpDataInizio)",
+         {{"otto cifre di seguito (31122020)", "eight figures: 31/12/2020"},
+          {"oppure giorno, mese e anno separati da \"/\", \".\" o \"-\" (5/3/2020, 05.03.2020, 5-3-2020)",
+           "separators: 05/03/2020 05/03/2019 05/03/2018"},
+          {"è riportata a quel giorno (07/01/1871 per il Lotto dell'archivio dimostrativo)",
+           "before the archive: 07/01/1871"},
+          {"Una data che non esiste (31/06/2020) è rifiutata subito con \"Data errata !\" e la casella tiene la "
+           "data di prima",
+           "no date: MsgBox \"Data errata !\" \"48\" \"Quintara11\" -> 1 07/01/1871"},
+          {"Una data scritta a metà (0503) è rifiutata quando si lascia la casella, con \"Inserire la data nel "
+           "formato GG/MM/AAAA !\": la casella tiene la data di prima",
+           "half typed: MsgBox \"Inserire la data nel formato GG/MM/AAAA !"},
+          {"la casella tiene la data di prima", "\" \"48\" \"Quintara11\" -> 1 07/01/1871 period end"},
+          {"e resta la casella attiva", "ignored: click frmSpaziDeterminati.cmdCalcola half typed:"},
+          {"Nel periodo di ricerca una data fuori dall'archivio è rifiutata, e la casella tiene la data di prima",
+           "period end: MsgBox \"La data non può essere superiore alla data ultima estrazione inserita (12/12/2026)\" "
+           "\"48\" \"Quintara11\" -> 1 02/06/2026"},
+          {"prima della prima estrazione con \"La data non può essere inferiore alla data inizio gestione archivi\"",
+           "period start: MsgBox \"La data non può essere inferiore alla data inizio gestione archivi (07/01/1871)\" "
+           "\"48\" \"Quintara11\" -> 1 07/01/1939"}}},
         {"statistiche.html",
          "ritardi",
          R"(open frmRitardi
@@ -2167,6 +2383,25 @@ TEST_F(GuidaSuDemo, TheSlipCalibrationWindowsDoWhatTheirSectionSays) {
     }
     // The Lotto slip's stored top margin is now the one saved last, 30 twips higher up.
     EXPECT_NE(Esegui(stampa), primaDellaCalibrazione);
+}
+
+// How to type a date is told once and reached from the windows with a picker: F1 in the period
+// window opens its section, which points to the date section beside it, and F1 in an analysis
+// opens a page that points to it too.
+TEST_F(GuidaSuDemo, F1FromAWindowWithAPickerReachesHowToTypeADate) {
+    const auto pagine = std::map<std::string, std::string>{{"frmDati", "index.html#periodo"},
+                                                           {"frmSpaziDeterminati", "statistiche.html#spazideterminati"},
+                                                           {"frmDirettriciSestine", "razionale.html#raz-direttricisestine"}};
+    for (const auto& [finestra, pagina] : pagine) {
+        const std::string out = Esegui("open " + finestra + "\nkey " + finestra + " F1\ndump messages");
+        EXPECT_NE(out.find("/Help/" + pagina + "\""), std::string::npos) << finestra << ": " << out;
+        const std::string file = pagina.substr(0, pagina.find('#'));
+        const std::string html = LeggiPagina(file);
+        const std::string link = file == "index.html" ? "href=\"#date\"" : "href=\"index.html#date\"";
+        const std::string dove = file == "index.html" ? Sezioni(html).at("periodo") : html;
+        EXPECT_NE(dove.find(link), std::string::npos) << pagina;
+    }
+    EXPECT_TRUE(Sezioni(LeggiPagina("index.html")).count("date"));
 }
 
 // Each worked example of every page has its entry above, section by section.
