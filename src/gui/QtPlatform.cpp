@@ -25,6 +25,7 @@
 #include <QFontDialog>
 #include <QIcon>
 #include <QInputDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -46,6 +47,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -420,8 +422,14 @@ bool QtPlatform::ShowPrinter(ui::PrinterDialogRequest& request) {
     printer.setCopyCount(std::max(1, request.Copies));
     printer.setPageOrientation(request.Orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, open.Owner());
-    if (!onFile)
-        if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) box->setText(proposed);
+    if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        if (!onFile) box->setText(proposed);
+        // Qt's box shows only the tail of a long name: it is made wide enough for the whole path
+        // proposed, its folder and the window's title at its start, as far as the screen allows.
+        const QScreen* screen = open.Owner() ? open.Owner()->screen() : QGuiApplication::primaryScreen();
+        const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 1200;
+        box->setMinimumWidth(std::min(room, box->fontMetrics().horizontalAdvance(proposed) + 24));
+    }
     if (dialog.exec() != QDialog::Accepted) return false;
     printerChosen_ = true;
     printerName_ = S(printer.printerName());

@@ -5,9 +5,9 @@
 namespace gui {
 
 const char* const SuggerimentoSenzaSchermo =
-    "Quintara11 shows its windows on a desktop, and no display is open here.\n"
-    "Run it from a desktop session, or on a virtual screen: xvfb-run make run\n"
-    "(apt-get install xvfb brings xvfb-run).\n";
+    "Quintara11 mostra le sue finestre su un desktop, e qui non c'è uno schermo aperto.\n"
+    "Avviarlo da una sessione grafica, oppure su uno schermo virtuale: xvfb-run make run\n"
+    "(apt-get install xvfb installa xvfb-run).\n";
 
 namespace {
 

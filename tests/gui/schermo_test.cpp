@@ -55,7 +55,10 @@ TEST(Schermo, TheProgramWithoutADisplayPrintsTheHintAndEndsWith1) {
     const int stato = pclose(p);
     EXPECT_TRUE(WIFEXITED(stato));
     EXPECT_EQ(WEXITSTATUS(stato), 1);
-    EXPECT_EQ(uscita, gui::SuggerimentoSenzaSchermo);
+    // In Italian, as the program's other messages.
+    EXPECT_EQ(uscita, "Quintara11 mostra le sue finestre su un desktop, e qui non c'è uno schermo aperto.\n"
+                      "Avviarlo da una sessione grafica, oppure su uno schermo virtuale: xvfb-run make run\n"
+                      "(apt-get install xvfb installa xvfb-run).\n");
 }
 
 } // namespace

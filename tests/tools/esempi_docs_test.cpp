@@ -108,20 +108,69 @@ TEST(EsempiDocsGuida, F1ThroughTheRunnerFindsTheInstalledHelp) {
     EXPECT_EQ(out.find("non è disponibile"), std::string::npos) << out;
 }
 
-// The update guide's SuperEnalotto example as it stands: its history line, converted by its
-// command line (the binaries of this build standing for build/release) into the folder it starts,
-// gives the draw whose fields the page names, after empty draws that put 04/01/1947 on record 3966.
-TEST(EsempiDocsAggiornamento, TheSuperEnalottoHistoryLineConvertsAsThePageReadsIt) {
+// The indented blocks of a section of the update guide, one after another.
+std::vector<std::string> BlocchiRientrati(const std::string& titolo) {
     std::istringstream pagina(testsupport::ReadFile(fs::path(QUINTARA_SOURCE_DIR) / "docs/update-file.md"));
-    std::vector<std::string> blocchi; // the indented lines of the section, one block after another
+    std::vector<std::string> blocchi;
     bool sezione = false, rientrato = false;
     for (std::string riga; std::getline(pagina, riga);) {
-        if (riga.rfind("## ", 0) == 0) sezione = riga == "## Loading real SuperEnalotto draws";
+        if (riga.rfind("## ", 0) == 0) sezione = riga == titolo;
         const bool qui = sezione && riga.rfind("    ", 0) == 0;
         if (qui && !rientrato) blocchi.emplace_back();
         if (qui) blocchi.back() += riga.substr(4) + "\n";
         rientrato = qui;
     }
+    return blocchi;
+}
+
+// The update guide's Lotto examples as they stand, the tab-separated line and the CSV with its
+// heading: each, saved as the history its command line names and converted by it, ends the
+// archive with the draw of its date and the five numbers on Bari.
+TEST(EsempiDocsAggiornamento, TheLottoHistoryLinesConvertAsThePageReadsThem) {
+    const auto blocchi = BlocchiRientrati("## Loading real Lotto draws");
+    ASSERT_GE(blocchi.size(), 3u) << "the section shows two history layouts and the commands that convert them";
+    std::string comando = blocchi[2].substr(0, blocchi[2].find('\n'));
+    ASSERT_EQ(comando.rfind("build/release/", 0), 0u) << comando;
+    comando = "'" QUINTARA_BINARY_DIR "/" + comando.substr(14, comando.find(' ') - 14) + "'" +
+              comando.substr(comando.find(' '));
+    const auto inizia = comando.find("--inizia ");
+    ASSERT_NE(inizia, std::string::npos) << comando;
+    const std::string cartella = comando.substr(inizia + 9, comando.find(' ', inizia + 9) - inizia - 9);
+    for (const std::string& storico : {blocchi[0], blocchi[1]}) {
+        SCOPED_TRACE(storico);
+        testsupport::TempDir dir;
+        testsupport::WriteFile(dir / "lotto-history.csv", storico);
+        const std::string out =
+            testsupport::OutputOf("cd '" + dir.path().string() + "' && " + comando + " 2>&1; echo \"exit $?\"");
+        ASSERT_NE(out.find("exit 0"), std::string::npos) << out;
+
+        // The last line's fields: the date first, the wheel, then the five numbers.
+        std::string riga = storico.substr(0, storico.size() - 1);
+        riga = riga.substr(riga.rfind('\n') + 1);
+        std::vector<std::string> campi;
+        std::string campo;
+        for (const char c : riga + ",") {
+            if (c == ',' || c == '\t') campi.push_back(campo), campo.clear();
+            else campo += c;
+        }
+        ASSERT_GE(campi.size(), 7u) << riga;
+        const std::string data = campi[0][4] == '/' ? campi[0].substr(8, 2) + campi[0].substr(5, 2) + campi[0].substr(0, 4)
+                                                    : campi[0].substr(0, 2) + campi[0].substr(3, 2) + campi[0].substr(6, 4);
+        EXPECT_TRUE(campi[campi.size() - 6] == "BA" || campi[campi.size() - 6] == "Bari") << riga;
+        const std::string archivio = testsupport::ReadFile(dir / cartella / "Archivi/Estrazioni.ind");
+        ASSERT_GE(archivio.size(), 66u);
+        const std::string ultima = archivio.substr(archivio.size() - 66);
+        EXPECT_EQ(ultima.substr(3, 8), data);
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(static_cast<unsigned char>(ultima[11 + i]), std::stoi(campi[campi.size() - 5 + i])) << "number " << i + 1;
+    }
+}
+
+// The update guide's SuperEnalotto example as it stands: its history line, converted by its
+// command line (the binaries of this build standing for build/release) into the folder it starts,
+// gives the draw whose fields the page names, after empty draws that put 04/01/1947 on record 3966.
+TEST(EsempiDocsAggiornamento, TheSuperEnalottoHistoryLineConvertsAsThePageReadsIt) {
+    const auto blocchi = BlocchiRientrati("## Loading real SuperEnalotto draws");
     ASSERT_GE(blocchi.size(), 2u) << "the section shows a history line and the command that converts it";
     const std::string storico = blocchi[0];
     std::string comando = blocchi[1].substr(0, blocchi[1].find('\n'));

@@ -10,6 +10,7 @@
 #include "gui/Dialogs.h"
 #include "gui/FormWindow.h"
 #include "shell/frmProbabiliAbbinamenti.h"
+#include "stats/delays/frmRitardi.h"
 #include "ui/Constants.h"
 #include "ui/Form.h"
 #include "ui/HandlerErrors.h"
@@ -23,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QFontMetrics>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +145,7 @@ protected:
         }
         stampanti->setCurrentIndex(stampanti->count() - 1);
         EXPECT_TRUE(stampanti->currentText().contains(QStringLiteral("PDF"))) << stampanti->currentText().toStdString();
+        interi.push_back(file->fontMetrics().horizontalAdvance(file->text()) + 8 <= file->width());
         if (!scelta.File.empty()) file->setText(QString::fromStdString(scelta.File));
         copie->setValue(scelta.Copie);
         Premi(pulsanti->button(QDialogButtonBox::Ok));
@@ -184,6 +187,7 @@ protected:
     testsupport::TempDir casa;
     std::vector<std::pair<std::string, std::string>> ambiente;
     std::vector<std::string> proposte;
+    std::vector<bool> interi; // whether the file box showed its whole name
 };
 
 // The name a print to PDF is proposed, without its time: "<title> yyyy-MM-dd HH.mm.ss.pdf".
@@ -209,6 +213,27 @@ TEST_F(StampaSuFile, TheFirstFileIsProposedByTheRuleOfTheLaterOnes) {
     EXPECT_TRUE(regola.match(QString::fromStdString(proposte[1])).hasMatch()) << proposte[1];
     EXPECT_NE(proposte[1], proposte[0]);
     EXPECT_FALSE(std::filesystem::exists(proposte[1]));
+}
+
+// The file box shows the whole name proposed, the folder and the window's title at its start,
+// and the README's example is the name a print of the delays window is proposed.
+TEST_F(StampaSuFile, TheFileBoxShowsTheWholeNameTheReadmeGives) {
+    auto& f = ElencoLotto(1);
+    Stampa(f.cmdStampaTabulato, SceltaStampa{});
+    ASSERT_EQ(interi.size(), 1u);
+    EXPECT_TRUE(interi[0]) << proposte.back();
+
+    const std::string readme = testsupport::ReadFile(std::filesystem::path(QUINTARA_SOURCE_DIR) / "README.md");
+    const QRegularExpression esempio(
+        QStringLiteral(R"re("([^"]+) (\d{4})-(\d\d)-(\d\d) (\d\d)\.(\d\d)\.(\d\d)\.pdf" from the\s+window "([^"]+)")re"));
+    const auto m = esempio.match(QString::fromStdString(readme));
+    ASSERT_TRUE(m.hasMatch()) << "the README gives no example name of a PDF";
+    const auto n = [&](int i) { return m.captured(i).toInt(); };
+    const QDateTime ora(QDate(n(2), n(3), n(4)), QTime(n(5), n(6), n(7)));
+    auto& ritardi = Apri<stats::frmRitardi>();
+    EXPECT_EQ(Titolo(ritardi), m.captured(8).toStdString());
+    EXPECT_EQ(gui::PdfFileName(QString::fromStdString(Titolo(ritardi)), ora),
+              m.captured(1) + ora.toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss")) + QStringLiteral(".pdf"));
 }
 
 // The draw browser prints on the default printer with no dialog: with the file printer the last
