@@ -2076,11 +2076,14 @@ dump frmRitMulti3.Frame2 caption)",
 set frmTerzineAmbo.chkRuota(0) 0
 set frmTerzineAmbo.chkRuota(11) 0
 set frmTerzineAmbo.chkRuota(1) 1
-set frmTerzineAmbo.chkRuota(2) 1
+click frmTerzineAmbo.cmdCalcola
+echo from 1939:
+dump frmTerzineAmbo.ListView
 set frmTerzineAmbo.DTPickerDa 01/01/2020
 click frmTerzineAmbo.cmdCalcola
-echo one wheel:
+echo from 2020:
 dump frmTerzineAmbo.ListView
+set frmTerzineAmbo.chkRuota(2) 1
 set frmTerzineAmbo.cboContemporanee "2 Ruote"
 click frmTerzineAmbo.cmdCalcola
 echo two wheels:
@@ -2092,16 +2095,19 @@ set frmTerzineAmbo.cboAnalisi "Terzina meno freq."
 click frmTerzineAmbo.cmdCalcola
 echo least frequent:
 dump frmTerzineAmbo.ListView)",
-         {{"con \"1 Ruota\", e con le due analisi della frequenza, ogni riga vi legge \"--\"",
-           "one wheel: Terzina Ritardo max storico Ruote Dal Al Max attuale e terzina 2.45.61 1088 BA 02/01/2020 In "
+         {{"legge \"--\" quando il ritardo trovato è quello ancora in corso, più lungo di tutti quelli chiusi (Al "
+           "dice allora \"In corso\"), con una ruota come con più",
+           "from 2020: Terzina Ritardo max storico Ruote Dal Al Max attuale e terzina 2.45.61 1088 BA 02/01/2020 In "
            "corso --"},
-          {"ha un valore solo nella ricerca del ritardo su \"2 Ruote\" o \"3 Ruote\"",
-           "two wheels: Terzina Ritardo max storico Ruote Dal Al Max attuale e terzina 19.35.48 821 BA - CA "
-           "28/04/2020 26/07/2025 771: 3.70.85"},
-          {"(con \"Ritardo totale\" si intitola \"Max attuale, frequenza e terzina\")",
+          {"altrimenti dà il ritardo più alto ancora in corso nel gruppo di ruote, con la sua terzina",
+           "from 1939: Terzina Ritardo max storico Ruote Dal Al Max attuale e terzina 7.11.16 2125 BA 24/05/2000 "
+           "29/08/2015 1580: 49.64.87"},
+          {"nel gruppo di ruote", "two wheels: Terzina Ritardo max storico Ruote Dal Al Max attuale e terzina "
+                                  "19.35.48 821 BA - CA 28/04/2020 26/07/2025 771: 3.70.85"},
+          {"Con \"Ritardo totale\" la colonna si intitola \"Max attuale, frequenza e terzina\"",
            "Max attuale, frequenza e terzina 41.70.85 1859-2 (1088-0 + 771-2) BA - CA 12/12/2026 1859-2 (1088-0 + "
            "771-2): 41.70.85"},
-          {"e con le frequenze anche Dal e Al", "least frequent: Terzina Frequenza minima Ruote Dal Al Max attuale e "
+          {"con le due analisi della frequenza ogni riga vi legge \"--\", e così in Dal e Al", "least frequent: Terzina Frequenza minima Ruote Dal Al Max attuale e "
                                                "terzina 3.61.70 2 (0,18 %) BA - CA -- -- --"}}},
         // The 301st draw of the demo archive is on 07/10/1876, its 1501st on 07/10/1899, its 4124th
         // on 14/01/1950.
