@@ -89,12 +89,22 @@ void ApriArchivi() {
     c.Anni.Apri(PercorsoFile("\\Archivi\\anni.ind"));
     c.SuperEnalotto.Apri(PercorsoFile("\\Archivi\\SuperEnalotto.ind"));
     if (c.Estrazioni.Conta() > 0 && !IndiceAnniCoerente(c.Anni.Tutti(), c.Estrazioni.Tutti())) {
-        const std::vector<RecordAnno> anni = IndiceAnni(c.Estrazioni.Tutti());
-        ScritturaGiornale scrittura(GiornaleArchivi());
-        scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(anni));
-        // A folder that can't be written keeps the old index: the search does not trust it blindly.
-        if (scrittura.Esegui()) c.Anni.Scritto(anni.size());
-        c.Anni.Riapri();
+        // Rebuilt from the archive as it stands while no other program writes there; one writing
+        // now leaves the index as its own write makes it.
+        const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{GiornaleArchivi().parent_path()});
+        if (esclusione.Presa()) {
+            c.Estrazioni.Riapri();
+            c.Anni.Riapri();
+        }
+        if (esclusione.Presa() && c.Estrazioni.Letto() && c.Estrazioni.Conta() > 0 &&
+            !IndiceAnniCoerente(c.Anni.Tutti(), c.Estrazioni.Tutti())) {
+            const std::vector<RecordAnno> anni = IndiceAnni(c.Estrazioni.Tutti());
+            ScritturaGiornale scrittura(GiornaleArchivi());
+            scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(anni));
+            // A folder that can't be written keeps the old index: the search does not trust it blindly.
+            if (scrittura.Esegui()) c.Anni.Scritto(anni.size());
+            c.Anni.Riapri();
+        }
     }
     ContaUtilizzabili(c);
     InizializzaPrimaEstrazioneRuote();

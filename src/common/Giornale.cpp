@@ -6,10 +6,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace common {
@@ -495,7 +498,120 @@ std::string MessaggioNomeOccupato(const std::filesystem::path& giornale) {
            "è stato toccato.\r\nSpostarlo o rinominarlo, quindi riprovare.";
 }
 
+// The folders this program holds (EsclusioneScrittura), each once whatever the path that named it,
+// with the descriptor its lock lies on and how many holds of this program are on it.
+struct Tenuta {
+    dev_t dispositivo;
+    ino_t nodo;
+    int fd;
+    int volte;
+};
+
+std::vector<Tenuta>& Tenute() {
+    static std::vector<Tenuta> tenute;
+    return tenute;
+}
+
+enum class EsitoTenuta { Tenuta, Occupata, Libera };
+
+// Holds the folder, waiting until entro while another program holds it. Libera: nothing to hold
+// there (no such folder, a file system without locks), and nothing is held.
+EsitoTenuta TieniCartella(const std::filesystem::path& cartella, std::chrono::steady_clock::time_point entro,
+                          std::pair<dev_t, ino_t>& chiave) {
+    const int fd = ::open(cartella.empty() ? "." : cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return EsitoTenuta::Libera;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return EsitoTenuta::Libera;
+    }
+    chiave = {st.st_dev, st.st_ino};
+    for (Tenuta& t : Tenute())
+        if (t.dispositivo == st.st_dev && t.nodo == st.st_ino) {
+            // A lock of another descriptor of this very program would wait for itself.
+            ++t.volte;
+            ::close(fd);
+            return EsitoTenuta::Tenuta;
+        }
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            Tenute().push_back({st.st_dev, st.st_ino, fd, 1});
+            return EsitoTenuta::Tenuta;
+        }
+        const int errore = errno;
+        if (errore == EINTR) continue;
+        if (errore != EWOULDBLOCK || std::chrono::steady_clock::now() >= entro) {
+            ::close(fd);
+            return errore == EWOULDBLOCK ? EsitoTenuta::Occupata : EsitoTenuta::Libera;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void LasciaCartella(const std::pair<dev_t, ino_t>& chiave) {
+    auto& tenute = Tenute();
+    const auto it = std::find_if(tenute.begin(), tenute.end(), [&chiave](const Tenuta& t) {
+        return t.dispositivo == chiave.first && t.nodo == chiave.second;
+    });
+    if (it == tenute.end() || --it->volte > 0) return;
+    ::flock(it->fd, LOCK_UN);
+    ::close(it->fd);
+    tenute.erase(it);
+}
+
+// The folders of the files a journal names, beside its own.
+std::vector<std::filesystem::path> CartelleDi(const std::filesystem::path& giornale,
+                                              const std::vector<std::filesystem::path>& file) {
+    std::vector<std::filesystem::path> cartelle{giornale.parent_path()};
+    for (const auto& f : file) cartelle.push_back((giornale.parent_path() / f).parent_path());
+    return cartelle;
+}
+
 } // namespace
+
+EsclusioneScrittura::EsclusioneScrittura(std::vector<std::filesystem::path> cartelle) {
+    std::error_code ec;
+    for (auto& c : cartelle) c = std::filesystem::absolute(c, ec).lexically_normal();
+    std::sort(cartelle.begin(), cartelle.end());
+    cartelle.erase(std::unique(cartelle.begin(), cartelle.end()), cartelle.end());
+    const auto entro = std::chrono::steady_clock::now() + AttesaEsclusione;
+    for (const auto& c : cartelle) {
+        std::pair<dev_t, ino_t> chiave{};
+        const EsitoTenuta esito = TieniCartella(c, entro, chiave);
+        if (esito == EsitoTenuta::Tenuta) prese_.push_back(chiave);
+        if (esito != EsitoTenuta::Occupata) continue;
+        Lascia();
+        occupata_ = c;
+        return;
+    }
+}
+
+EsclusioneScrittura::~EsclusioneScrittura() { Lascia(); }
+
+void EsclusioneScrittura::Lascia() {
+    for (auto p = prese_.rbegin(); p != prese_.rend(); ++p) LasciaCartella(*p);
+    prese_.clear();
+    presa_ = false;
+}
+
+EsclusioneGiornale::EsclusioneGiornale(const std::filesystem::path& giornale)
+    : EsclusioneScrittura(std::vector<std::filesystem::path>{giornale.parent_path()}) {
+    const std::filesystem::path chiave = giornale.lexically_normal();
+    if (!Presa()) {
+        Rifiutati()[chiave] = MessaggioCartellaOccupata(Occupata());
+        return;
+    }
+    // What another program's crash left half made is made whole before the files are read.
+    std::string rifiuto;
+    if (CompletaGiornale(giornale, &rifiuto)) return;
+    if (!rifiuto.empty()) Rifiutati()[chiave] = rifiuto;
+    Lascia();
+}
+
+std::string MessaggioCartellaOccupata(const std::filesystem::path& cartella) {
+    return "Un altro programma sta scrivendo nella cartella " + cartella.string() +
+           ": nessun file è stato toccato.\r\nRiprovare quando avrà finito.";
+}
 
 std::string GiornaleRifiutato(const std::filesystem::path& giornale) {
     const auto it = Rifiutati().find(giornale.lexically_normal());
@@ -528,6 +644,13 @@ bool ScritturaGiornale::Esegui() {
     const std::filesystem::path chiave = giornale_.lexically_normal();
     Rifiutati().erase(chiave);
     if (fuori_) return false;
+    std::vector<std::filesystem::path> nomi;
+    for (const Cambio& c : cambi_) nomi.push_back(c.file);
+    const EsclusioneScrittura esclusione(CartelleDi(giornale_, nomi));
+    if (!esclusione.Presa()) {
+        Rifiutati()[chiave] = MessaggioCartellaOccupata(esclusione.Occupata());
+        return false;
+    }
     std::string rifiuto;
     if (!CompletaGiornale(giornale_, &rifiuto)) {
         if (!rifiuto.empty()) Rifiutati()[chiave] = rifiuto;
@@ -624,6 +747,12 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
         if (rifiuto) *rifiuto = fuori;
         return false;
     }
+    // A journal another program is carrying out is that program's: it is left to it.
+    const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{giornale.parent_path()});
+    if (!esclusione.Presa()) {
+        if (rifiuto) *rifiuto = MessaggioCartellaOccupata(esclusione.Occupata());
+        return false;
+    }
     if (!LeggiFileIntero(giornale, testo)) {
         if (rifiuto) *rifiuto = MessaggioNonLetto(giornale);
         return false;
@@ -644,6 +773,13 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
         const std::string esterna = VoceEsterna(giornale.parent_path(), v);
         if (esterna.empty()) continue;
         if (rifiuto) *rifiuto = MessaggioRifiuto(giornale, esterna);
+        return false;
+    }
+    std::vector<std::filesystem::path> nomi;
+    for (const Voce& v : c.voci) nomi.push_back(v.file);
+    const EsclusioneScrittura voci(CartelleDi(giornale, nomi));
+    if (!voci.Presa()) {
+        if (rifiuto) *rifiuto = MessaggioCartellaOccupata(voci.Occupata());
         return false;
     }
     if (c.stato == 'P') {
@@ -685,8 +821,6 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
     Lasciati().clear();
     Rifiutati().clear();
     ImpostaNotaTemporanei({}, {});
-    bool radice = CompletaGiornale(programma / NomeGiornale, &rifiuto);
-    if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
     // A journal kept because it did not read may name temporaries anywhere below its folder: while
     // it is there, they stay.
     const auto conservato = [&rifiuti](const std::filesystem::path& cartella) {
@@ -694,9 +828,16 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
         if (!c.empty()) rifiuti.push_back(MessaggioConservato(c));
         return !c.empty();
     };
-    if (radice && conservato(programma)) radice = false;
-    // The program folder's journal is itself written through a temporary beside it.
-    if (radice) RimuoviTemporaneiRimasti(programma);
+    // A folder another program is writing in is left to it: the journal and the temporaries there
+    // are that write's. That program settles what a crash left there before it writes.
+    bool radice = false;
+    if (const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{programma}); esclusione.Presa()) {
+        radice = CompletaGiornale(programma / NomeGiornale, &rifiuto);
+        if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
+        if (radice && conservato(programma)) radice = false;
+        // The program folder's journal is itself written through a temporary beside it.
+        if (radice) RimuoviTemporaneiRimasti(programma);
+    }
     std::vector<std::filesystem::path> spazzate{programma};
     for (const auto& cartella : cartelle) {
         // Through a link nothing is settled or swept; what the program writes there has its
@@ -706,6 +847,8 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
             continue;
         }
         spazzate.push_back(cartella);
+        const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{cartella});
+        if (!esclusione.Presa()) continue;
         rifiuto.clear();
         bool sistemata = CompletaGiornale(cartella / NomeGiornale, &rifiuto);
         if (!rifiuto.empty()) rifiuti.push_back(rifiuto);

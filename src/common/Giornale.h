@@ -7,9 +7,12 @@
 // then on a crash is completed at the next start). One file alone needs no journal: it is
 // written through a temporary renamed over it (common/FileAtomico.h), whole by itself, and
 // leaves no journal behind in a folder the start does not settle.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -96,6 +99,54 @@ std::string GiornaleNonChiuso(const std::filesystem::path& giornale);
 // it may not carry out, one naming a file outside the folder, someone else's file in its place):
 // the message once; "" when it was not refused so.
 std::string GiornaleRifiutato(const std::filesystem::path& giornale);
+
+// Writes are exclusive across the programs working on one folder (two copies of the program, the
+// converter): each journalled write holds the folders of its journal and of its files from its start
+// to its end, settling a journal left there first; a write made from files read first holds the
+// journal's folder from before that reading, so that what it writes over is what it read, and a
+// change another program made meanwhile is read rather than undone. Readers take nothing: a second
+// program opens and reads the folder as ever. The hold is an advisory lock of the folder itself,
+// so nothing is written for it, and a program that ends, killed too, lets it go at once. A folder
+// this program holds already is held again at once; one another program holds is waited for at
+// most AttesaEsclusione. Where nothing can be held (a missing folder, a file system without locks)
+// the write goes on as it always did.
+inline constexpr std::chrono::milliseconds AttesaEsclusione{2000};
+
+class EsclusioneScrittura {
+public:
+    // Holds the folders, in the order of their paths (so that two programs never wait for each
+    // other's), all within one wait. Not held: another program held one of them all the wait, and
+    // none is held.
+    explicit EsclusioneScrittura(std::vector<std::filesystem::path> cartelle);
+    ~EsclusioneScrittura();
+    EsclusioneScrittura(const EsclusioneScrittura&) = delete;
+    EsclusioneScrittura& operator=(const EsclusioneScrittura&) = delete;
+
+    bool Presa() const { return presa_; }
+    // The folder another program held, when that is why it was not held.
+    const std::filesystem::path& Occupata() const { return occupata_; }
+
+protected:
+    // Lets every folder go: no longer held.
+    void Lascia();
+
+private:
+    std::vector<std::pair<dev_t, ino_t>> prese_;
+    std::filesystem::path occupata_;
+    bool presa_ = true;
+};
+
+// For a write made from what is read in the journal's folder (the archives, before a draw is
+// appended): holds the folder and settles the journal left there (CompletaGiornale), so that what is
+// read next is whole. Not held: another program held it all the wait, or the journal could not be
+// settled; GiornaleRifiutato(giornale) then tells why.
+class EsclusioneGiornale : public EsclusioneScrittura {
+public:
+    explicit EsclusioneGiornale(const std::filesystem::path& giornale);
+};
+
+// What a write tells when another program held its folder all the wait: nothing was touched.
+std::string MessaggioCartellaOccupata(const std::filesystem::path& cartella);
 
 // Test hook: called at each step of a journalled write with the step's name
 // ("giornale-aperto", "temporaneo-scritto", "giornale-confermato", "file-sostituito",

@@ -1,5 +1,8 @@
-// Two programs on one folder. An update checked before another program added its draws tells
-// what it added itself.
+// Two programs on one folder. The first one's write of an archive is held between its reading of
+// the archive and the rename that puts the new one in place, as on a slow disk: meanwhile the
+// second one's typed draw and update are refused and say that another program is writing, and
+// once the first is done the second's update lands after its draws. Nothing either stores is
+// lost. An update checked before another program added its draws tells what it added itself.
 // The first program is a fork of the test running the program without a screen, so that the
 // two are really two processes; the second runs in the test.
 #include "ArchiviProva.h"
@@ -218,6 +221,147 @@ std::vector<std::string> Date(const Gioco& g, const std::string& archivio) {
         EXPECT_EQ(Date(g, a), Date(g, b));                                                                             \
         EXPECT_TRUE((a) == (b));                                                                                       \
     } while (0)
+
+// The first program's write, and the step it is held at: the rename of a single archive has its
+// temporary ready before it; a change of the archive and its year index is confirmed before its
+// renames.
+struct Trattenuta {
+    const char* nome;
+    const Gioco& gioco;
+    bool aggiornamento; // else a typed draw
+    const char* passo;
+};
+
+const Trattenuta trattenute[] = {
+    {"a typed Lotto draw", lotto, false, "temporaneo-pronto"},
+    {"a Lotto update into a new year", lotto, true, "giornale-confermato"},
+    {"a typed SuperEnalotto draw", super, false, "temporaneo-pronto"},
+    {"a SuperEnalotto update", super, true, "temporaneo-pronto"},
+};
+
+TEST(DueProgrammi, AWriteHeldByOneProgramIsNeitherUndoneNorUndoingTheOther) {
+    for (const Trattenuta& t : trattenute) {
+        SCOPED_TRACE(t.nome);
+        const Gioco& g = t.gioco;
+        testsupport::TempDir dir;
+        Prepara(dir.path(), g);
+        // The first one's update brings six draws past the archive's last; the second one's brings
+        // twelve, from the same draw on.
+        WriteFile(dir / "primo.bin", g.serie(Conta - 1, Conta + 6));
+        WriteFile(dir / "secondo.bin", g.serie(Conta - 1, Conta + 12));
+        const std::string righe =
+            t.aggiornamento ? ApriAggiornamento(g, dir / "primo.bin") + Aggiorna(g) : Digita(g);
+        Primo primo(dir.path(), righe, t.passo, 1);
+        ASSERT_EQ(primo.Dice(), 'r');
+
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> secondo;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+        Esegui(*secondo, "dump messages\n");
+        const std::string prima = Archivio(dir.path(), g);
+        primo.Vai();
+        ASSERT_EQ(primo.Dice(), 'h');
+        bool temporaneo = false;
+        for (const auto& voce : fs::directory_iterator(dir / "Archivi"))
+            temporaneo = temporaneo || voce.path().filename().string().starts_with("." + std::string(g.archivio) + ".tmp-");
+        ASSERT_TRUE(temporaneo) << "held in the archive's write";
+
+        const std::string occupata = "Un altro programma sta scrivendo nella cartella " + (dir / "Archivi").string();
+        const std::string digitata = Esegui(*secondo, Digita(g) + "dump messages\nanswer msgbox no\nclose " + g.input + "\n");
+        EXPECT_NE(digitata.find(occupata), std::string::npos) << digitata;
+        EXPECT_NE(digitata.find("l'estrazione non è stata memorizzata"), std::string::npos) << digitata;
+        const std::string aggiornata = Esegui(*secondo, ApriAggiornamento(g, dir / "secondo.bin") + Aggiorna(g) +
+                                                           "dump messages\n");
+        EXPECT_NE(aggiornata.find(occupata), std::string::npos) << aggiornata;
+        EXPECT_EQ(aggiornata.find("effettuato ("), std::string::npos) << aggiornata;
+        EXPECT_ARCHIVIO(g, Archivio(dir.path(), g), prima);
+
+        primo.Vai();
+        EXPECT_EQ(primo.Dice(), 'y');
+        EXPECT_EQ(primo.Fine(), 0);
+        const std::string delPrimo = Archivio(dir.path(), g);
+        ASSERT_GT(delPrimo.size(), prima.size()) << "the first program's write is in place";
+        EXPECT_ARCHIVIO(g, delPrimo.substr(0, prima.size()), prima);
+
+        // Tried again once the first is done: the draws past the first one's last, every one once.
+        const std::string dopo = Esegui(*secondo, ApriAggiornamento(g, dir / "secondo.bin") + Aggiorna(g) +
+                                                      "dump messages\n");
+        prova::Termina();
+        const std::string fine = Archivio(dir.path(), g);
+        std::string attesa = delPrimo;
+        const std::int32_t ultima = g.data(delPrimo, delPrimo.size() / g.lunghezza - 1);
+        std::size_t aggiunte = 0;
+        const std::string file = g.serie(Conta - 1, Conta + 12);
+        for (std::size_t r = 0; r < file.size() / g.lunghezza; ++r)
+            if (g.data(file, r) > ultima) {
+                attesa += file.substr(r * g.lunghezza, g.lunghezza);
+                ++aggiunte;
+            }
+        EXPECT_ARCHIVIO(g, fine, attesa);
+        EXPECT_NE(dopo.find("effettuato (" + std::to_string(aggiunte) + " estrazioni aggiunte)"), std::string::npos)
+            << dopo;
+        EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+    }
+}
+
+// What the first program's lines printed, once they ran.
+std::string DettoDalPrimo(const fs::path& dir) { return ReadFile(dir.parent_path() / (dir.filename().string() + ".primo")); }
+
+// The second program started while the first one's change of the archive and its year index is
+// under way leaves that change alone, its journal and its temporaries: the first one then makes it
+// whole and says so.
+TEST(DueProgrammi, AProgramStartedWhileAnotherWritesLeavesThatWriteAlone) {
+    testsupport::TempDir dir;
+    Prepara(dir.path(), lotto);
+    WriteFile(dir / "primo.bin", lotto.serie(Conta - 1, Conta + 6));
+    Primo primo(dir.path(), ApriAggiornamento(lotto, dir / "primo.bin") + Aggiorna(lotto), "temporaneo-scritto", 1);
+    ASSERT_EQ(primo.Dice(), 'r');
+    primo.Vai();
+    ASSERT_EQ(primo.Dice(), 'h');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    const std::string avvio = Esegui(*secondo, "dump messages\n");
+    primo.Vai();
+    EXPECT_EQ(primo.Dice(), 'y');
+    EXPECT_EQ(primo.Fine(), 0);
+    prova::Termina();
+    EXPECT_EQ(avvio, "");
+    const std::string fatto = DettoDalPrimo(dir.path());
+    EXPECT_NE(fatto.find("effettuato (6 estrazioni aggiunte)"), std::string::npos) << fatto;
+    EXPECT_ARCHIVIO(lotto, Archivio(dir.path(), lotto), lotto.serie(0, Conta + 6));
+    EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+}
+
+// The first program killed while its change of the archive and its year index is confirmed: its
+// hold goes with it, and the second one's typed draw, held from before its reading, first makes that
+// change whole and then reads it. Its draw, dated before the first one's last, is refused and told,
+// and none of the first one's draws is lost.
+TEST(DueProgrammi, AProgramKilledInItsWriteHoldsNothingAndItsChangeIsMadeWhole) {
+    testsupport::TempDir dir;
+    Prepara(dir.path(), lotto);
+    WriteFile(dir / "primo.bin", lotto.serie(Conta - 1, Conta + 6));
+    Primo primo(dir.path(), ApriAggiornamento(lotto, dir / "primo.bin") + Aggiorna(lotto), "giornale-confermato", 1);
+    ASSERT_EQ(primo.Dice(), 'r');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    primo.Vai();
+    ASSERT_EQ(primo.Dice(), 'h');
+    primo.Uccidi();
+    EXPECT_EQ(primo.Fine(), -SIGKILL);
+
+    const std::string out = Esegui(*secondo, Digita(lotto) + "dump messages\nanswer msgbox no\nclose " +
+                                                 lotto.input + "\n");
+    prova::Termina();
+    const std::string ultima = vb::FormatData(prova::Data(Lotto()[Conta + 5]));
+    EXPECT_NE(out.find("La data dell'estrazione deve essere successiva a quella dell'ultima estrazione in archivio (" +
+                       ultima + ")"),
+              std::string::npos)
+        << out;
+    EXPECT_ARCHIVIO(lotto, Archivio(dir.path(), lotto), lotto.serie(0, Conta + 6));
+    EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+}
 
 // The second program checked its update file before the first one added some of its draws, or
 // all of them: its update adds the rest, and tells how many it added.

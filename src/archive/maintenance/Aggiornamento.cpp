@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/DimensioneFile.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
@@ -110,6 +111,14 @@ std::string Aggiornamento::MessaggioNonValido() const {
 
 bool Aggiornamento::Accoda() {
     ScritturaArchivi occupato;
+    riletto_ = true;
+    aggiunte_ = 0;
+    // Held from before the reading, so that what another program adds meanwhile is read, not undone.
+    const common::EsclusioneGiornale esclusione(common::GiornaleArchivi());
+    if (!esclusione.Presa()) {
+        Chiudi();
+        return false;
+    }
     // Draws stored since the check (by another window or program) are not appended twice.
     common::RicontaArchivi();
     std::int32_t ultima = UltimaArchivio().data;

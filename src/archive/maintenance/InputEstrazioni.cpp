@@ -5,6 +5,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/ControlloArchivi.h"
+#include "common/Giornale.h"
 #include "common/SuperEnalotto.h"
 #include "vb/vb.h"
 
@@ -79,6 +80,9 @@ std::string ControllaData(const common::Archivio<Record>& archivio, std::int32_t
 
 std::string MemorizzaEstrazione(std::int32_t cod, const RecordEstrazione& record, bool nuova) {
     common::Context& c = common::ctx();
+    // Held from before the reading: a draw another program stores meanwhile is read, never undone.
+    const common::EsclusioneGiornale esclusione(common::GiornaleArchivi());
+    if (!esclusione.Presa()) return MessaggioScritturaFallita("l'estrazione non è stata memorizzata.");
     // Read what is on disk now: another window may have stored draws since this one was opened.
     if (!common::RicontaArchivi()) return MessaggioArchiviNonLetti("l'estrazione non è stata memorizzata");
     std::int32_t data;
@@ -121,6 +125,8 @@ std::vector<std::string> TokenTestoSuper(std::string_view testo) {
 
 std::string MemorizzaEstrazioneSuper(std::int32_t cod, const common::RecordSuperEnalotto& record, bool nuova) {
     common::Context& c = common::ctx();
+    const common::EsclusioneGiornale esclusione(common::GiornaleArchivi());
+    if (!esclusione.Presa()) return MessaggioScritturaFallita("l'estrazione non è stata memorizzata.");
     if (!common::RicontaArchivi()) return MessaggioArchiviNonLetti("l'estrazione non è stata memorizzata");
     std::int32_t data;
     if (!common::DataRecord(record, data)) return "Data dell'estrazione non valida.";
