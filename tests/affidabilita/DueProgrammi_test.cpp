@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <csignal>
+#include <filesystem>
 #include <poll.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -164,7 +164,7 @@ public:
             common::ImpostaPassoFile(Ferma);
             common::ImpostaPassoScrittura(Ferma);
             const std::string out = Esegui(*runner, righe + "dump messages\n");
-            WriteFile(dir.parent_path() / (dir.filename().string() + ".primo"), out);
+            WriteFile(dir / "primo.txt", out);
             common::ImpostaPassoFile(nullptr);
             common::ImpostaPassoScrittura(nullptr);
             prova::Termina();
@@ -216,7 +216,7 @@ std::vector<std::string> Date(const Gioco& g, const std::string& archivio) {
     for (std::size_t r = 0; r < archivio.size() / g.lunghezza; ++r) out.push_back(vb::FormatData(g.data(archivio, r)));
     return out;
 }
-#define EXPECT_ARCHIVIO(g, a, b)                                                                                        \
+#define EXPECT_ARCHIVIO(g, a, b)                                                                                       \
     do {                                                                                                               \
         EXPECT_EQ(Date(g, a), Date(g, b));                                                                             \
         EXPECT_TRUE((a) == (b));                                                                                       \
@@ -249,8 +249,7 @@ TEST(DueProgrammi, AWriteHeldByOneProgramIsNeitherUndoneNorUndoingTheOther) {
         // twelve, from the same draw on.
         WriteFile(dir / "primo.bin", g.serie(Conta - 1, Conta + 6));
         WriteFile(dir / "secondo.bin", g.serie(Conta - 1, Conta + 12));
-        const std::string righe =
-            t.aggiornamento ? ApriAggiornamento(g, dir / "primo.bin") + Aggiorna(g) : Digita(g);
+        const std::string righe = t.aggiornamento ? ApriAggiornamento(g, dir / "primo.bin") + Aggiorna(g) : Digita(g);
         Primo primo(dir.path(), righe, t.passo, 1);
         ASSERT_EQ(primo.Dice(), 'r');
 
@@ -263,15 +262,17 @@ TEST(DueProgrammi, AWriteHeldByOneProgramIsNeitherUndoneNorUndoingTheOther) {
         ASSERT_EQ(primo.Dice(), 'h');
         bool temporaneo = false;
         for (const auto& voce : fs::directory_iterator(dir / "Archivi"))
-            temporaneo = temporaneo || voce.path().filename().string().starts_with("." + std::string(g.archivio) + ".tmp-");
+            temporaneo =
+                temporaneo || voce.path().filename().string().starts_with("." + std::string(g.archivio) + ".tmp-");
         ASSERT_TRUE(temporaneo) << "held in the archive's write";
 
         const std::string occupata = "Un altro programma sta scrivendo nella cartella " + (dir / "Archivi").string();
-        const std::string digitata = Esegui(*secondo, Digita(g) + "dump messages\nanswer msgbox no\nclose " + g.input + "\n");
+        const std::string digitata =
+            Esegui(*secondo, Digita(g) + "dump messages\nanswer msgbox no\nclose " + g.input + "\n");
         EXPECT_NE(digitata.find(occupata), std::string::npos) << digitata;
         EXPECT_NE(digitata.find("l'estrazione non è stata memorizzata"), std::string::npos) << digitata;
-        const std::string aggiornata = Esegui(*secondo, ApriAggiornamento(g, dir / "secondo.bin") + Aggiorna(g) +
-                                                           "dump messages\n");
+        const std::string aggiornata =
+            Esegui(*secondo, ApriAggiornamento(g, dir / "secondo.bin") + Aggiorna(g) + "dump messages\n");
         EXPECT_NE(aggiornata.find(occupata), std::string::npos) << aggiornata;
         EXPECT_EQ(aggiornata.find("effettuato ("), std::string::npos) << aggiornata;
         EXPECT_ARCHIVIO(g, Archivio(dir.path(), g), prima);
@@ -284,8 +285,8 @@ TEST(DueProgrammi, AWriteHeldByOneProgramIsNeitherUndoneNorUndoingTheOther) {
         EXPECT_ARCHIVIO(g, delPrimo.substr(0, prima.size()), prima);
 
         // Tried again once the first is done: the draws past the first one's last, every one once.
-        const std::string dopo = Esegui(*secondo, ApriAggiornamento(g, dir / "secondo.bin") + Aggiorna(g) +
-                                                      "dump messages\n");
+        const std::string dopo =
+            Esegui(*secondo, ApriAggiornamento(g, dir / "secondo.bin") + Aggiorna(g) + "dump messages\n");
         prova::Termina();
         const std::string fine = Archivio(dir.path(), g);
         std::string attesa = delPrimo;
@@ -305,16 +306,22 @@ TEST(DueProgrammi, AWriteHeldByOneProgramIsNeitherUndoneNorUndoingTheOther) {
 }
 
 // What the first program's lines printed, once they ran.
-std::string DettoDalPrimo(const fs::path& dir) { return ReadFile(dir.parent_path() / (dir.filename().string() + ".primo")); }
+std::string DettoDalPrimo(const fs::path& dir) { return ReadFile(dir / "primo.txt"); }
+
+// The folder made ready for a first program that updates the Lotto archive into a new year from a
+// file of six new draws: its lines.
+std::string AggiornamentoInUnNuovoAnno(const fs::path& dir) {
+    Prepara(dir, lotto);
+    WriteFile(dir / "primo.bin", lotto.serie(Conta - 1, Conta + 6));
+    return ApriAggiornamento(lotto, dir / "primo.bin") + Aggiorna(lotto);
+}
 
 // The second program started while the first one's change of the archive and its year index is
 // under way leaves that change alone, its journal and its temporaries: the first one then makes it
 // whole and says so.
 TEST(DueProgrammi, AProgramStartedWhileAnotherWritesLeavesThatWriteAlone) {
     testsupport::TempDir dir;
-    Prepara(dir.path(), lotto);
-    WriteFile(dir / "primo.bin", lotto.serie(Conta - 1, Conta + 6));
-    Primo primo(dir.path(), ApriAggiornamento(lotto, dir / "primo.bin") + Aggiorna(lotto), "temporaneo-scritto", 1);
+    Primo primo(dir.path(), AggiornamentoInUnNuovoAnno(dir.path()), "temporaneo-scritto", 1);
     ASSERT_EQ(primo.Dice(), 'r');
     primo.Vai();
     ASSERT_EQ(primo.Dice(), 'h');
@@ -339,9 +346,7 @@ TEST(DueProgrammi, AProgramStartedWhileAnotherWritesLeavesThatWriteAlone) {
 // and none of the first one's draws is lost.
 TEST(DueProgrammi, AProgramKilledInItsWriteHoldsNothingAndItsChangeIsMadeWhole) {
     testsupport::TempDir dir;
-    Prepara(dir.path(), lotto);
-    WriteFile(dir / "primo.bin", lotto.serie(Conta - 1, Conta + 6));
-    Primo primo(dir.path(), ApriAggiornamento(lotto, dir / "primo.bin") + Aggiorna(lotto), "giornale-confermato", 1);
+    Primo primo(dir.path(), AggiornamentoInUnNuovoAnno(dir.path()), "giornale-confermato", 1);
     ASSERT_EQ(primo.Dice(), 'r');
     ui::HeadlessPlatform platform;
     std::unique_ptr<script::Runner> secondo;
@@ -351,8 +356,8 @@ TEST(DueProgrammi, AProgramKilledInItsWriteHoldsNothingAndItsChangeIsMadeWhole) 
     primo.Uccidi();
     EXPECT_EQ(primo.Fine(), -SIGKILL);
 
-    const std::string out = Esegui(*secondo, Digita(lotto) + "dump messages\nanswer msgbox no\nclose " +
-                                                 lotto.input + "\n");
+    const std::string out =
+        Esegui(*secondo, Digita(lotto) + "dump messages\nanswer msgbox no\nclose " + lotto.input + "\n");
     prova::Termina();
     const std::string ultima = vb::FormatData(prova::Data(Lotto()[Conta + 5]));
     EXPECT_NE(out.find("La data dell'estrazione deve essere successiva a quella dell'ultima estrazione in archivio (" +
@@ -370,7 +375,8 @@ TEST(DueProgrammi, AnUpdateTellsTheDrawsItAddedNotThoseAnotherProgramAdded) {
         std::size_t delPrimo; // the draws past the archive's last that the first program adds
         const char* detto;
     };
-    const Caso casi[] = {{15, "(0 estrazioni aggiunte)"}, {14, "(1 estrazione aggiunta)"}, {10, "(5 estrazioni aggiunte)"}};
+    const Caso casi[] = {
+        {15, "(0 estrazioni aggiunte)"}, {14, "(1 estrazione aggiunta)"}, {10, "(5 estrazioni aggiunte)"}};
     for (const Gioco* g : {&lotto, &super})
         for (const Caso& c : casi) {
             SCOPED_TRACE(std::string(g->nome) + ", " + std::to_string(c.delPrimo) + " added by the first");
@@ -382,9 +388,8 @@ TEST(DueProgrammi, AnUpdateTellsTheDrawsItAddedNotThoseAnotherProgramAdded) {
             ui::HeadlessPlatform platform;
             std::unique_ptr<script::Runner> secondo;
             ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
-            const std::string aperto =
-                Esegui(*secondo, ApriAggiornamento(*g, dir / "secondo.bin") + "dump " + g->aggiornamenti +
-                                     ".cmdAggiorna enabled\ndump messages\n");
+            const std::string aperto = Esegui(*secondo, ApriAggiornamento(*g, dir / "secondo.bin") + "dump " +
+                                                            g->aggiornamenti + ".cmdAggiorna enabled\ndump messages\n");
             EXPECT_TRUE(aperto.starts_with("True\n")) << aperto;
             {
                 Primo primo(dir.path(), ApriAggiornamento(*g, dir / "primo.bin") + Aggiorna(*g), "", 0);
