@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -96,6 +97,9 @@ HelpViewer::HelpViewer() {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Guida di Quintara") : title);
         ShowSectionAtTop();
+        // A link clicked is followed inside the browser's own click, which puts the new page at
+        // its top once this returns: the section the link names is brought up after it.
+        QTimer::singleShot(0, this, [this] { ShowSectionAtTop(); });
     });
     // Esc closes the help, as it closes a dialog with a cancel button.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -131,4 +131,44 @@ TEST_F(GuidaSulloSchermo, TheSectionAskedForStandsAtTheTopWhereverItIsInItsPage)
     Settle();
 }
 
+// A link to a section, of another page or of the page shown, brings that section to the top as
+// F1 does: the date section every page points to is read from its heading, not from the top of
+// its page.
+TEST_F(GuidaSulloSchermo, ALinkToASectionShowsItAtTheTop) {
+    testsupport::TempDir dir;
+    std::filesystem::copy(std::filesystem::path(QUINTARA_SOURCE_DIR) / "src/app/Help", dir / "Help",
+                          std::filesystem::copy_options::recursive);
+    const auto clicca = [&](QTextBrowser* browser, const QString& testo) {
+        const QTextCursor trovato = browser->document()->find(testo);
+        ASSERT_FALSE(trovato.isNull()) << testo.toStdString();
+        browser->setTextCursor(trovato);
+        browser->ensureCursorVisible();
+        Settle();
+        const QRect dove = browser->cursorRect(trovato);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, dove.center() - QPoint(dove.width() / 2 + 4, 0));
+        Settle();
+    };
+    struct Caso {
+        std::string argomento;
+        QString link;
+    } casi[] = {
+        {"2050", QStringLiteral("Scrivere una")}, // the determined spaces' page, at its top
+        {"frmDati", QStringLiteral("Scrivere una data")}, // the period, on the page of the date section
+    };
+    for (const Caso& c : casi) {
+        platform->ShowHelp((dir / "Quintara11.chm").string(), c.argomento);
+        Settle();
+        gui::HelpViewer* help = platform->Help();
+        ASSERT_NE(help, nullptr);
+        QTextBrowser* browser = help->Browser();
+        clicca(browser, c.link);
+        EXPECT_TRUE(browser->source().toString().endsWith(QStringLiteral("index.html#date")))
+            << browser->source().toString().toStdString();
+        EXPECT_EQ(browser->cursorForPosition(QPoint(8, 8)).block().text().toStdString(), "Scrivere una data")
+            << c.argomento;
+    }
+    platform->Help()->close();
+    Settle();
+}
+
 } // namespace
