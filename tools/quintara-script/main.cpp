@@ -45,5 +45,8 @@ int main(int argc, char** argv) {
         failed = runner.Run(in, std::cout);
     }
     quintara::Shutdown();
+    // Windows an immediate end left loaded go with the program's state after this platform has
+    // gone: what they still tell the platform (a timer stopped) goes to none.
+    ui::app().SetPlatform(nullptr);
     return failed == 0 ? 0 : 1;
 }
