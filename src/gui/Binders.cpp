@@ -1265,9 +1265,15 @@ public:
             });
             if (control_) Sync();
         };
-        campo_->abbandonato = [this] {
-            Act([](ui::Control& target) { static_cast<ui::DatePicker&>(target).AbbandonaDigitato(); });
+        campo_->premuto = [this](int codice, int shift) {
+            bool preso = false;
+            Act([&](ui::Control& target) { preso = static_cast<ui::DatePicker&>(target).PremiTasto(codice, shift); });
             if (control_) Sync();
+            return preso;
+        };
+        campo_->campoScelto = [this](int campo) {
+            if (syncing_) return;
+            Act([campo](ui::Control& target) { static_cast<ui::DatePicker&>(target).ScegliCampo(campo); });
         };
         SetWidget(campo_);
     }
@@ -1294,7 +1300,7 @@ protected:
     }
     void SyncState() override {
         auto& d = static_cast<ui::DatePicker&>(*control_);
-        campo_->Mostra(DateOf(d.Value()), DateOf(d.MinDate), DateOf(d.MaxDate), Q(d.Digitato()));
+        campo_->Mostra(DateOf(d.Value()), DateOf(d.MinDate), DateOf(d.MaxDate), d.Digitando(), Q(d.Digitato()), d.Campo());
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "gui/CampoData.h"
 
+#include "gui/Convert.h"
 #include "ui/DataDigitata.h"
 
 #include <QApplication>
@@ -45,11 +46,13 @@ CampoData::CampoData(QWidget* parent) : QLineEdit(parent), pulsante_(new QToolBu
     QObject::connect(calendario_, &QCalendarWidget::activated, this, scegli);
 }
 
-void CampoData::Mostra(QDate data, QDate minimo, QDate massimo, const QString& inCorso) {
+void CampoData::Mostra(QDate data, QDate minimo, QDate massimo, bool digitando, const QString& inCorso, int campo) {
     data_ = data;
     minimo_ = minimo;
     massimo_ = std::max(minimo, massimo);
+    digitando_ = digitando;
     digitato_ = inCorso;
+    campo_ = std::clamp(campo, 0, 2);
     Aggiorna();
 }
 
@@ -69,12 +72,7 @@ void CampoData::Aggiorna() {
 void CampoData::Scegli(int campo) {
     campo_ = std::clamp(campo, 0, 2);
     Aggiorna();
-}
-
-void CampoData::Passo(int verso) {
-    QDate d = campo_ == 0 ? data_.addDays(verso) : campo_ == 1 ? data_.addMonths(verso) : data_.addYears(verso);
-    d = std::clamp(d, minimo_, massimo_);
-    if (d != data_ && scelta) scelta(d);
+    if (campoScelto) campoScelto(campo_);
 }
 
 void CampoData::ApriCalendario() {
@@ -105,52 +103,26 @@ void CampoData::keyPressEvent(QKeyEvent* event) {
                 if (c.unicode() < 128) digitato(char(c.unicode()));
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (!Digitando()) Passo(event->key() == Qt::Key_Up ? 1 : -1);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (!Digitando()) Scegli(campo_ + (event->key() == Qt::Key_Right ? 1 : -1));
-        return;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        if (!Digitando()) Scegli(event->key() == Qt::Key_End ? 2 : 0);
-        return;
-    case Qt::Key_Backspace:
-        if (digitato) digitato(8);
-        return;
-    case Qt::Key_Escape:
-        if (Digitando() && abbandonato) {
-            abbandonato();
-            return;
-        }
-        break;
-    default: {
-        const QString t = event->text();
-        if (t.size() != 1 || t[0].unicode() >= 128 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) break;
+    if (premuto && premuto(VbKeyCode(event->key()), VbShift(event->modifiers()))) return;
+    const QString t = event->text();
+    if (t.size() == 1 && t[0].unicode() < 128 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const char c = char(t[0].unicode());
         if ((c >= '0' && c <= '9') || ui::SeparatoreData(c)) {
-            const bool preso = digitato && digitato(c);
-            // A separator where no date is being typed goes on to the next field.
-            if (!preso && ui::SeparatoreData(c) && !Digitando()) Scegli(campo_ + 1);
+            if (digitato) digitato(c);
             return;
         }
         // Any other character is no part of a date: the line stays as it is.
         if (t[0].isPrint()) return;
-        break;
     }
-    }
-    // Keys the picker does not use (Return, F1, Esc) go on to the window.
+    // Keys the picker does not use (Return, F1, Esc with no date typed) go on to the window.
     event->ignore();
 }
 
 void CampoData::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // Reached with Tab or Shift+Tab, the picker chooses the day, where a date is typed from.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) campo_ = 0;
-    Aggiorna();
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) Scegli(0);
+    else Aggiorna();
 }
 
 void CampoData::mousePressEvent(QMouseEvent* event) {
@@ -172,7 +144,7 @@ void CampoData::wheelEvent(QWheelEvent* event) {
         event->ignore();
         return;
     }
-    Passo(delta > 0 ? 1 : -1);
+    if (premuto) premuto(delta > 0 ? 38 : 40, 0);
     event->accept();
 }
 

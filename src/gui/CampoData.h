@@ -2,9 +2,10 @@
 // The date picker on the screen: a line that shows the date "dd/mm/yyyy" with one of its
 // fields chosen, and a button that opens a calendar. What the user types goes to the control
 // key by key, where the date typed is read whole (ui::DatePicker::UserTypeKey); while it is
-// typed the line shows it as typed. Up and Down step the chosen field (the day, the month or
-// the year) within the range, Left, Right and a separator choose the field, and Tab leaves the
-// picker as it leaves any control.
+// typed the line shows it as typed. The keys the picker works itself (the arrows stepping and
+// choosing the field, Esc, Backspace, Delete, Ctrl+A) go to the control too
+// (ui::DatePicker::PremiTasto), which holds the field chosen; Tab leaves the picker as it
+// leaves any control.
 #include <QDate>
 #include <QLineEdit>
 
@@ -19,21 +20,25 @@ class CampoData : public QLineEdit {
 public:
     explicit CampoData(QWidget* parent);
 
-    // What the control holds: its date, its range and what is being typed into it.
-    void Mostra(QDate data, QDate minimo, QDate massimo, const QString& inCorso);
+    // What the control holds: its date, its range, whether a date is being typed into it and
+    // what of it, and the field chosen.
+    void Mostra(QDate data, QDate minimo, QDate massimo, bool digitando, const QString& inCorso, int campo);
     QDate Data() const { return data_; }
     // The field chosen: 0 the day, 1 the month, 2 the year.
     int Campo() const { return campo_; }
     QCalendarWidget* Calendario() const { return calendario_; }
     QToolButton* Pulsante() const { return pulsante_; }
 
-    // A key the user typed (a figure, a separator, Backspace as 8): true when it went into
-    // the date being typed.
+    // A character the user typed (a figure, a separator): true when it went into the date
+    // being typed.
     std::function<bool(char key)> digitato;
-    // A date the user chose with the arrows, the wheel or the calendar.
+    // A key pressed (KeyDown's code and Shift), the wheel turned as Up or Down: true when the
+    // picker worked it.
+    std::function<bool(int codice, int shift)> premuto;
+    // The field the user chose with a click, or the day when Tab reaches the picker.
+    std::function<void(int campo)> campoScelto;
+    // A date the user chose in the calendar.
     std::function<void(QDate data)> scelta;
-    // Esc while a date is typed: what was typed is dropped.
-    std::function<void()> abbandonato;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,14 +52,14 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    bool Digitando() const { return !digitato_.isEmpty(); }
+    bool Digitando() const { return digitando_; }
     void Aggiorna();
     void Scegli(int campo);
-    void Passo(int verso);
     void ApriCalendario();
 
     QDate data_;
     QDate minimo_, massimo_;
+    bool digitando_ = false;
     QString digitato_;
     int campo_ = 0;
     QToolButton* pulsante_;

@@ -129,21 +129,23 @@ ui::Font FontAnswer(const Args& w) {
     return f;
 }
 
-// The key code of a key named in a script: F1 to F12, Esc, Enter and the keys that move.
+// The key code of a key named in a script: F1 to F12, Esc, Enter, the keys that move and edit, a letter.
 int KeyCode(const std::string& name) {
     static const std::map<std::string, int> keys = {
         {"esc", ui::vbKeyEscape}, {"enter", ui::vbKeyReturn}, {"pageup", 33}, {"pagedown", 34}, {"end", 35},
         {"home", 36},           {"left", 37},              {"up", 38},     {"right", 39},    {"down", 40},
-        {"insert", 45},         {"delete", 46}};
+        {"insert", 45},         {"delete", 46},            {"backspace", ui::vbKeyBack}};
     std::string lower;
     for (char c : name) lower += char(std::tolower((unsigned char)c));
     if (auto it = keys.find(lower); it != keys.end()) return it->second;
+    // A letter, pressed with ctrl as a shortcut (ctrl+A).
+    if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return lower[0] - 'a' + 'A';
     if (lower.size() > 1 && lower[0] == 'f' && lower.find_first_not_of("0123456789", 1) == std::string::npos) {
         const int n = std::stoi(lower.substr(1));
         if (n >= 1 && n <= 12) return ui::vbKeyF1 + n - 1;
     }
     throw ScriptError("unknown key " + name + " (F1 to F12, Esc, Enter, Up, Down, Left, Right, PageUp, PageDown, "
-                      "Home, End, Insert, Delete)");
+                      "Home, End, Insert, Delete, Backspace, A to Z)");
 }
 
 // shift, ctrl and alt after the key, as KeyDown's Shift takes them.

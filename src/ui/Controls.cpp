@@ -522,12 +522,17 @@ bool DatePicker::UserSet(const std::string& value) {
 }
 
 std::vector<std::string> DatePicker::Dump() const {
-    if (digitato_.empty()) return {vb::FormatData(value_)};
+    if (!Digitando()) return {vb::FormatData(value_)};
     return {vb::FormatData(value_), "typing " + digitato_};
 }
 
 bool DatePicker::UserTypeKey(char key) {
     if (!AcceptsInput()) return false;
+    // A separator where no date is being typed goes on to the next field.
+    if (SeparatoreData(key) && !Digitando()) {
+        ScegliCampo(campo_ + 1);
+        return false;
+    }
     const std::size_t campo = static_cast<std::size_t>(std::count(digitato_.begin(), digitato_.end(), '/'));
     const std::size_t inizio = digitato_.rfind('/') == std::string::npos ? 0 : digitato_.rfind('/') + 1;
     const std::size_t cifre = digitato_.size() - inizio;
@@ -535,6 +540,8 @@ bool DatePicker::UserTypeKey(char key) {
         if (digitato_.empty()) return false;
         if (digitato_.back() == '/') digitato_.pop_back();
         if (!digitato_.empty()) digitato_.pop_back();
+        // Every figure taken back leaves the new date begun, its line empty.
+        nuova_ = true;
     } else if (key >= '0' && key <= '9') {
         if (campo == 2 && cifre >= 4) return false;
         digitato_ += key;
@@ -569,7 +576,13 @@ bool DatePicker::UserType(const std::string& text) {
 }
 
 bool DatePicker::ConfermaDigitato() {
-    if (digitato_.empty()) return true;
+    if (!Digitando()) return true;
+    // A new date begun with no figure typed leaves the date as it was.
+    nuova_ = false;
+    if (digitato_.empty()) {
+        Changed();
+        return true;
+    }
     const DataDigitata letta = LeggiDataDigitata(digitato_);
     digitato_.clear();
     Changed();
@@ -583,9 +596,74 @@ bool DatePicker::ConfermaDigitato() {
 }
 
 void DatePicker::AbbandonaDigitato() {
-    if (digitato_.empty()) return;
+    if (!Digitando()) return;
     digitato_.clear();
+    nuova_ = false;
     Changed();
+}
+
+void DatePicker::IniziaDigitato() {
+    digitato_.clear();
+    nuova_ = true;
+    Changed();
+}
+
+void DatePicker::ScegliCampo(int campo) {
+    campo_ = std::clamp(campo, 0, 2);
+    Changed();
+}
+
+void DatePicker::Passo(int verso) {
+    int anno = 0, mese = 0, giorno = 0;
+    vb::SplitDate(value_, anno, mese, giorno);
+    std::int32_t nuova = value_ + verso;
+    if (campo_ > 0) {
+        // A month or a year on, the day held to the days of the month reached (31/01 gives 28/02).
+        if (campo_ == 1) mese += verso;
+        else anno += verso;
+        int primo = 0;
+        vb::SplitDate(vb::DateSerial(anno, mese, 1), anno, mese, primo);
+        nuova = vb::DateSerial(anno, mese, std::min(giorno, vb::DaysInMonth(anno, mese)));
+    }
+    nuova = std::clamp(nuova, MinDate, std::max(MinDate, MaxDate));
+    if (nuova == value_) return;
+    HandlerFrame frame;
+    SetValue(nuova);
+}
+
+bool DatePicker::PremiTasto(int keyCode, int shift) {
+    if (!AcceptsInput()) return false;
+    switch (keyCode) {
+    case 38: // Up
+    case 40: // Down
+        if (!Digitando()) Passo(keyCode == 38 ? 1 : -1);
+        return true;
+    case 37: // Left
+    case 39: // Right
+        if (!Digitando()) ScegliCampo(campo_ + (keyCode == 39 ? 1 : -1));
+        return true;
+    case 36: // Home
+    case 35: // End
+        if (!Digitando()) ScegliCampo(keyCode == 35 ? 2 : 0);
+        return true;
+    case vbKeyEscape:
+        if (!Digitando()) return false;
+        AbbandonaDigitato();
+        return true;
+    case vbKeyBack:
+        if (digitato_.empty()) IniziaDigitato();
+        else UserTypeKey(8);
+        return true;
+    case 46: // Delete
+        IniziaDigitato();
+        return true;
+    case 'A':
+        if (!(shift & 2)) return false;
+        IniziaDigitato();
+        return true;
+    default:
+        return false;
+    }
 }
 
 // --- Status bar ------------------------------------------------------------------------

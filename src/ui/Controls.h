@@ -278,7 +278,7 @@ public:
     // One key typed: a figure (a separator follows the day's and the month's second one by
     // itself), a separator ending a day or month of one figure, or Backspace (8). The year's
     // fourth figure confirms the date at once (ConfermaDigitato). False when the key is no
-    // part of a date there (a separator then chooses the next field on the screen), or
+    // part of a date there (a separator where none is typed chooses the next field), or
     // completes one that is refused.
     bool UserTypeKey(char key);
     // Typing a text, each character through the picker's KeyPress first, as a user's keys;
@@ -291,9 +291,26 @@ public:
     bool ConfermaDigitato();
     // The focus moved by code: what was typed is dropped.
     void AbbandonaDigitato();
+    // Whether a date is being typed: from its first figure, or from Backspace, Delete or
+    // Ctrl+A over the date shown, which begin a new one with no figure yet.
+    bool Digitando() const { return nuova_ || !digitato_.empty(); }
+    // The field Up and Down step while no date is typed: 0 the day, 1 the month, 2 the year.
+    int Campo() const { return campo_; }
+    void ScegliCampo(int campo);
+    // A key the picker works itself, once the window's and its own KeyDown let it through
+    // (KeyDown's codes and Shift): Up and Down step the field chosen within MinDate and
+    // MaxDate, raising Change; Left, Right, Home and End choose it; Esc drops the date being
+    // typed; Backspace takes back its last figure; Delete, Ctrl+A, and Backspace over the date
+    // shown begin a new date, as a first figure does. False when the key is none of these
+    // there and goes on to the window.
+    bool PremiTasto(int keyCode, int shift);
 private:
+    void Passo(int verso);
+    void IniziaDigitato();
     std::int32_t value_ = 0;
     std::string digitato_;
+    bool nuova_ = false;
+    int campo_ = 0;
 };
 
 class StatusBar : public Control {

@@ -58,15 +58,20 @@ bool UserKey(Form& form, int keyCode, int shift) {
     // A handler may have closed the window: nothing more reaches it then.
     if (key && focused && form.Loaded()) focused->Raise(focused->KeyDown, key, shift);
     if (!key || !form.Loaded()) return true;
+    // The keys a date picker works itself, once its handlers let them through, as on the screen.
+    auto* picker = dynamic_cast<DatePicker*>(focused);
     if (key == vbKeyReturn || key == vbKeyEscape) {
         int ascii = key;
         if (form.KeyPreview()) form.Raise(form.KeyPress, ascii);
         if (ascii && focused && form.Loaded()) focused->Raise(focused->KeyPress, ascii);
         if (!form.Loaded()) return true;
-        if (ascii == vbKeyReturn) PressDefault(form, focused);
-        else if (ascii == vbKeyEscape) PressCancel(form);
+        // Return confirms a date being typed first; one refused ends the key there.
+        if (ascii == vbKeyReturn && (!picker || picker->ConfermaDigitato())) PressDefault(form, focused);
+        else if (ascii == vbKeyEscape && !PressCancel(form) && picker && form.Loaded()) picker->PremiTasto(key, shift);
     } else if (key == vbKeyF1) {
         HelpKey(form);
+    } else if (picker) {
+        picker->PremiTasto(key, shift);
     }
     return true;
 }

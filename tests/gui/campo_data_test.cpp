@@ -394,6 +394,42 @@ TEST_F(CampoDataTest, TheCalendarChoosesADay) {
     EXPECT_EQ(Fuoco(), "dtpDa");
 }
 
+// Backspace or Delete over the date shown, and Ctrl+A, begin a new date as a first figure does:
+// the line empties, the date typed then goes in whole; Esc, or leaving with nothing typed, keeps
+// the date, with no message.
+TEST_F(CampoDataTest, BackspaceDeleteAndCtrlABeginANewDate) {
+    struct Caso {
+        const char* via;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modi;
+        const char* digitato;
+        const char* data; // after the date typed, or kept
+    } casi[] = {
+        {"Backspace", Qt::Key_Backspace, {}, "01012021", "01/01/2021"},
+        {"Delete", Qt::Key_Delete, {}, "5/3/2020", "05/03/2020"},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "31122020", "31/12/2020"},
+        {"Delete, then Esc", Qt::Key_Delete, {}, "", "15/06/2021"},
+        {"Ctrl+A, then Tab", Qt::Key_A, Qt::ControlModifier, "", "15/06/2021"},
+    };
+    QLineEdit* riga = Riga(f->dtpDa);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.via);
+        f->dtpDa.SetValue(D("15/06/2021"));
+        ClicSulGiorno(f->dtpDa);
+        ASSERT_EQ(Fuoco(), "dtpDa");
+        Tasto(Qt::Key_Right);
+        Tasto(c.tasto, c.modi);
+        EXPECT_EQ(riga->text(), "");
+        if (*c.digitato) Scrivi(c.digitato);
+        else if (std::string(c.via).find("Esc") != std::string::npos) Tasto(Qt::Key_Escape);
+        else Tasto(Qt::Key_Tab);
+        EXPECT_EQ(vb::FormatData(f->dtpDa.Value()), c.data);
+        EXPECT_FALSE(f->dtpDa.Digitando());
+        if (Fuoco() == "dtpDa") EXPECT_EQ(riga->text().toStdString(), c.data);
+    }
+    EXPECT_TRUE(quiet->messaggi.empty());
+}
+
 // The face of a region of a picture (its commonest colour) and how dark its darkest pixel is.
 struct Aspetto {
     QRgb faccia = 0;

@@ -249,6 +249,67 @@ TEST_F(Runner, TypeReadsADateAsThePickerOnTheScreenDoes) {
     EXPECT_EQ(eventi, "Change 05/03/2021 LostFocus ");
 }
 
+// key on a picker acts as the keys on the screen: Up and Down step the field chosen (the day,
+// or the month or the year chosen with Left, Right, Home and End) within the range, the day
+// held to the month reached; Esc drops a date half typed; Backspace and Delete over the date,
+// and Ctrl+A, begin a new date, typed whole after them, and left empty the date stays; Return
+// confirms a date being typed, refusing one in part.
+TEST_F(Runner, KeyOnAPickerStepsItsFieldsDropsAHalfDateAndBeginsANewOne) {
+    Run("open frmSomma\n");
+    auto& f = dynamic_cast<frmSomma&>(*app().FindLoaded("frmSomma"));
+    DatePicker dtpFine{f, "dtpFine"};
+    dtpFine.MinDate = 1; // 31/12/1899
+    dtpFine.MaxDate = 44926; // 31/12/2022
+    struct Caso {
+        const char* via;
+        const char* prima;
+        const char* righe;
+        const char* dopo;
+        const char* messaggio; // the start of the message shown, or empty
+    };
+    const Caso casi[] = {
+        {"the day up", "31/01/2020", "key frmSomma Up", "01/02/2020", ""},
+        {"the month up, to February's last day", "31/01/2020", "key frmSomma Right\nkey frmSomma Up", "29/02/2020", ""},
+        {"the month down past January", "15/01/2020", "key frmSomma Right\nkey frmSomma Down", "15/12/2019", ""},
+        {"the year down from a leap day", "29/02/2020", "key frmSomma End\nkey frmSomma Down", "28/02/2019", ""},
+        {"Left from the day keeps the day", "15/06/2021", "key frmSomma Left\nkey frmSomma Down", "14/06/2021", ""},
+        {"held at the range's end", "30/12/2022", "key frmSomma Up\nkey frmSomma Up", "31/12/2022", ""},
+        {"Esc drops a half date, the arrows step again", "15/06/2021",
+         "type frmSomma.dtpFine 0503\nkey frmSomma Up\nkey frmSomma Esc\nkey frmSomma Up", "16/06/2021", ""},
+        {"Backspace over the date, then a date", "15/06/2021", "key frmSomma Backspace\ntype frmSomma.dtpFine 1/3/2020",
+         "01/03/2020", ""},
+        {"Backspace takes back a figure typed", "15/06/2021",
+         "type frmSomma.dtpFine 0503\nkey frmSomma Backspace\ntype frmSomma.dtpFine 42021", "05/04/2021", ""},
+        {"Ctrl+A, then a date", "15/06/2021", "key frmSomma A ctrl\ntype frmSomma.dtpFine 31122020", "31/12/2020", ""},
+        {"Delete over a half date begins again", "15/06/2021",
+         "type frmSomma.dtpFine 0503\nkey frmSomma Delete\ntype frmSomma.dtpFine 01012021", "01/01/2021", ""},
+        {"Delete, then left with nothing typed", "15/06/2021", "key frmSomma Delete\nleave frmSomma.dtpFine", "15/06/2021", ""},
+        {"Return over a half date", "15/06/2021", "type frmSomma.dtpFine 0503\nkey frmSomma Enter", "15/06/2021",
+         "Inserire la data nel formato GG/MM/AAAA !"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.via);
+        std::int32_t prima = 0;
+        ASSERT_TRUE(vb::ParseData(c.prima, prima));
+        dtpFine.SetValue(prima);
+        platform.ClearEvents();
+        Run(std::string("click frmSomma.dtpFine\nkey frmSomma Home\n") + c.righe + "\n");
+        EXPECT_EQ(vb::FormatData(dtpFine.Value()), c.dopo);
+        const auto messaggi = platform.EventsOf("MsgBox");
+        if (*c.messaggio) {
+            ASSERT_EQ(messaggi.size(), 1u);
+            EXPECT_EQ(messaggi[0].args.at(0).rfind(c.messaggio, 0), 0u) << messaggi[0].args.at(0);
+        } else {
+            EXPECT_TRUE(messaggi.empty());
+        }
+        dtpFine.AbbandonaDigitato();
+    }
+    // Begun and not typed yet, the date waits for its figures.
+    Run("click frmSomma.dtpFine\nkey frmSomma Delete\n");
+    EXPECT_TRUE(dtpFine.Digitando());
+    EXPECT_EQ(Run("dump frmSomma.dtpFine\n"), "15/06/2021\ntyping \n");
+}
+
 // A set the control does not take says so, whether the control refused it or its window put the
 // old value back at once: a wheel that must stay ticked, an item the list lacks, a number past the
 // spinner's end, a text longer than the box holds. A value taken, or already there, is silent.
