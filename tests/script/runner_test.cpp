@@ -195,6 +195,18 @@ TEST_F(Runner, ClickSetAndTypeMoveTheFocusAsTheUsersClickDoes) {
         << "the refused value still keeps the focus";
 }
 
+// The message boxes shown since the platform's events were cleared: one, starting with inizio,
+// or none when inizio is empty.
+void UnMessaggio(const HeadlessPlatform& platform, const char* inizio) {
+    const auto messaggi = platform.EventsOf("MsgBox");
+    if (!*inizio) {
+        EXPECT_TRUE(messaggi.empty());
+        return;
+    }
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].args.at(0).rfind(inizio, 0), 0u) << messaggi[0].args.at(0);
+}
+
 // A date typed into a picker is read whole, key by key as on the screen: it goes in at its last
 // figure, held to the picker's range, whatever month the picker showed; one that is no date is
 // refused at once with the program's message, one typed in part as the picker is left, which
@@ -233,13 +245,7 @@ TEST_F(Runner, TypeReadsADateAsThePickerOnTheScreenDoes) {
         EXPECT_EQ(eventi, c.eventi) << c.digitato;
         EXPECT_EQ(vb::FormatData(dtpFine.Value()), c.data) << c.digitato;
         EXPECT_TRUE(dtpFine.Digitato().empty()) << c.digitato;
-        const auto messaggi = platform.EventsOf("MsgBox");
-        if (*c.messaggio) {
-            ASSERT_EQ(messaggi.size(), 1u) << c.digitato;
-            EXPECT_EQ(messaggi[0].args.at(0).rfind(c.messaggio, 0), 0u) << messaggi[0].args.at(0);
-        } else {
-            EXPECT_TRUE(messaggi.empty()) << c.digitato;
-        }
+        UnMessaggio(platform, c.messaggio);
         ASSERT_NE(f.ActiveControl(), nullptr);
         EXPECT_EQ(f.ActiveControl()->Name(), c.fuoco) << c.digitato;
     }
@@ -295,13 +301,7 @@ TEST_F(Runner, KeyOnAPickerStepsItsFieldsDropsAHalfDateAndBeginsANewOne) {
         platform.ClearEvents();
         Run(std::string("click frmSomma.dtpFine\nkey frmSomma Home\n") + c.righe + "\n");
         EXPECT_EQ(vb::FormatData(dtpFine.Value()), c.dopo);
-        const auto messaggi = platform.EventsOf("MsgBox");
-        if (*c.messaggio) {
-            ASSERT_EQ(messaggi.size(), 1u);
-            EXPECT_EQ(messaggi[0].args.at(0).rfind(c.messaggio, 0), 0u) << messaggi[0].args.at(0);
-        } else {
-            EXPECT_TRUE(messaggi.empty());
-        }
+        UnMessaggio(platform, c.messaggio);
         dtpFine.AbbandonaDigitato();
     }
     // Begun and not typed yet, the date waits for its figures.

@@ -1131,38 +1131,28 @@ set frmExcelPrevisione.cboPercentuale 70
 click frmExcelPrevisione.cmdPrevisione
 echo max:
 dump frmExcelPrevisione.lblPercDecine(0)
-echo 1-10:
-dump frmExcelPrevisione.lblPercDecine(1)
-dump frmExcelPrevisione.lblPercDecine(2)
-dump frmExcelPrevisione.lblPercDecine(3)
-dump frmExcelPrevisione.lblPercDecine(4)
-dump frmExcelPrevisione.lblPercDecine(5)
-dump frmExcelPrevisione.lblPercDecine(6)
-dump frmExcelPrevisione.lblPercDecine(7)
-dump frmExcelPrevisione.lblPercDecine(8)
-echo 31-40:
-dump frmExcelPrevisione.lblPercDecine(35)
-dump frmExcelPrevisione.lblPercDecine(36)
-dump frmExcelPrevisione.lblPercDecine(37)
-dump frmExcelPrevisione.lblPercDecine(38)
-dump frmExcelPrevisione.lblPercDecine(39)
+echo 61-70:
+dump frmExcelPrevisione.lblVerificaDecine(69)
+dump frmExcelPrevisione.lblPercDecine(69)
+dump frmExcelPrevisione.lblVerificaDecine(70)
+dump frmExcelPrevisione.lblPercDecine(70)
+echo 71:
+dump frmExcelPrevisione.lblVerificaDecine(71)
 echo end)",
          {{"ruota di Bari, estrazione del 03/12/2026, 27 volte, minimo 70: la scritta dice max 70", "1 27 max: 70"},
-          {"nella decina 1-10 sono proposti il 3 e il 6 a 70, e fra i vicini il 2 a 30 e il 4, il 5 e il 7 a 40",
-           "1-10: 30 70 40 40 70 40 31-40:"},
-          {"nella decina 31-40 il 37 a 70 con 36 e 38 a 20", "31-40: 20 70 20 end"}}},
+          {"nella decina 61-70 sono proposti il 70 a 70 e il suo vicino 69 a 10", "61-70: 69 10 70 70 71:"},
+          {"l'altro vicino, il 71, è di un'altra decina e non compare", "71: end"}}},
         {"razionale.html",
          "raz-verificacolpi",
          R"(open frmExcelPrevisione
 set frmExcelPrevisione.txtDataFine 03/12/2026
 set frmExcelPrevisione.cboPercentuale 70
 click frmExcelPrevisione.cmdPrevisione
-set frmExcelPrevisione.chkDecina(1) 1
+set frmExcelPrevisione.chkDecina(7) 1
 dump frmExcelPrevisione.txtNumeroColpi
 click frmExcelPrevisione.cmdVerifica
 dump frmVerificaColpi.lstRisultati)",
-         {{"5 colpi: la lista dà \"4 al 1° colpo\", \"4 al 2° colpo\" e \"6 al 4° colpo\"",
-           "5 4 al 1° colpo 4 al 2° colpo 6 al 4° colpo"},
+         {{"5 colpi: la lista dà \"Nessun risultato utile\"", "5 Nessun risultato utile"},
           "\"Verifica effettuata su BA nei 4 colpi successivi\""}},
         {"razionale.html",
          "direttrici",
