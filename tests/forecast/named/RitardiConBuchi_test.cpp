@@ -10,6 +10,7 @@
 #include "forecast/ambata/frmAmbataFasce.h"
 #include "forecast/ambata/frmPrevisioneAmbate.h"
 #include "forecast/ambatadelays/frmAmbataRitardi.h"
+#include "forecast/cyclic/frmAmbataSortiECicli.h"
 #include "forecast/methods/frmMetodoRiFre.h"
 #include "forecast/named/frmStatistica3per1.h"
 #include "forecast/named/frmVantesi3.h"
@@ -200,6 +201,21 @@ protected:
         return r;
     }
 
+    // Sortite e cicli, ordered by delay: the ten most delayed numbers of the wheel.
+    Ritardi DaCicli(int w, std::int32_t d, const std::vector<int>&) {
+        std::string s = "open frmAmbataSortiECicli\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmAmbataSortiECicli.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmAmbataSortiECicli.optPeriodo(2) 1\nset frmAmbataSortiECicli.DTPickerDa " + Data(PrimaDellaRuota(w)) +
+               "\nset frmAmbataSortiECicli.DTPickerA " + Data(d) + "\nset frmAmbataSortiECicli.txtEstrazioniPerCiclo 18\n"
+               "set frmAmbataSortiECicli.cboQuantiRisultati 10\nset frmAmbataSortiECicli.optOrdinamento(0) 1\n"
+               "click frmAmbataSortiECicli.cmdCalcola\n");
+        const ui::ListView& l = ui::form<forecast::frmAmbataSortiECicli>().ListView;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[static_cast<int>(vb::Val(l.CellText(i, 0)))] = vb::Trim(testsupport::Cella(l, i, "Ritardo att."));
+        return r;
+    }
+
     std::vector<common::RecordEstrazione> archivio;
 };
 
@@ -233,6 +249,7 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
         // Its ranking starts from the delays before a stretch that meets every number.
         {"frmRitPosizione", 300, 0, [this](int w, std::int32_t d, const std::vector<int>&) { return DaRitPosizione(w, d, false); }, 1},
         {"frmScompensati", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaScompensati(w, d, n); }},
+        {"frmAmbataSortiECicli", 300, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaCicli(w, d, n); }, 10},
         {"frmAmbataRitardi", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTipologie(w, d, n); }, 10},
     };
     struct Caso {
