@@ -568,15 +568,21 @@ void FinestraCicli::ImpostaColonne(const RichiestaCicli& r) {
 
 void FinestraCicli::MostraRighe(const std::vector<RigaCiclica>& righe, const RichiestaCicli& richiesta) {
     const std::int32_t raggr = Risultato.CicliRaggruppati;
+    // The means right-aligned in the width of the longest, so that the list sorted by their
+    // text keeps them in the order of their values past 9,99 too.
+    const auto media = [&](const RigaCiclica& r) {
+        // A run without cycles has no mean to show.
+        return Risultato.NumeroCicli > 0 ? vb::Format(static_cast<double>(r.Totale) / Risultato.NumeroCicli, "#0.00", true)
+                                         : std::string("-");
+    };
+    std::size_t larghezzaMedia = 0;
+    for (const RigaCiclica& r : righe) larghezzaMedia = std::max(larghezzaMedia, media(r).size());
     std::vector<std::vector<std::string>> testi;
     for (const RigaCiclica& r : righe) {
         std::vector<std::string> celle{r.Testo};
         celle.push_back(vb::ADestra(r.Ritardo, 4));
         celle.push_back(vb::ADestra(r.Totale, 4));
-        // A run without cycles has no mean to show.
-        celle.push_back(Risultato.NumeroCicli > 0
-                            ? vb::Format(static_cast<double>(r.Totale) / Risultato.NumeroCicli, "#0.00", true)
-                            : std::string("-"));
+        celle.push_back(vb::ADestra(media(r), larghezzaMedia));
         celle.push_back(vb::ADestra(r.Presenze, 4));
         celle.push_back(r.Prossimo >= 0 ? vb::ADestra(r.Prossimo, 4) : std::string("-"));
         std::int64_t primi = 0;

@@ -97,6 +97,34 @@ TEST_F(CicliFinestra, NumbersInCyclesOfThreeDraws) {
     EXPECT_EQ(f().ListView.SortKey(), 1);
 }
 
+// One cycle of twelve draws: 70 to 73 average 12 outings a cycle, 60 seven and 5 three, so
+// the means of one and two figures meet in one column.
+TEST_F(CicliFinestra, MeansPastNineSortByTheirValue) {
+    Apri();
+    Periodo();
+    Esegui("set frmAmbataSortiECicli.txtEstrazioniPerCiclo 12\n"
+           "click frmAmbataSortiECicli.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 10);
+    const int colonna = testsupport::Colonna(f().ListView, "Media ciclo");
+    ASSERT_GT(colonna, 0);
+    const auto medie = [&] {
+        std::vector<double> v;
+        for (int r = 1; r <= f().ListView.Count(); ++r) {
+            std::string t = f().ListView.CellText(r, colonna);
+            std::replace(t.begin(), t.end(), ',', '.');
+            v.push_back(vb::Val(t));
+        }
+        return v;
+    };
+    for (const char* verso : {"ascending", "descending"}) {
+        Esegui("column frmAmbataSortiECicli.ListView " + std::to_string(colonna + 1) + "\n");
+        const auto v = medie();
+        SCOPED_TRACE(verso);
+        EXPECT_TRUE(std::is_sorted(v.begin(), v.end()) || std::is_sorted(v.rbegin(), v.rend()));
+        EXPECT_NE(v.front(), v.back());
+    }
+}
+
 TEST_F(CicliFinestra, QuartinePerAmboWithTheAllCyclesFilterAndEsc) {
     Apri();
     Periodo();
