@@ -325,18 +325,15 @@ bool CreaCartella(const std::filesystem::path& cartella) {
     if (std::find(CartelleProgramma.begin(), CartelleProgramma.end(), posto.filename().string()) ==
         CartelleProgramma.end())
         return false;
-    // Below the program folder the way down is the program's own: no "..", and no link on it,
-    // could lead out of it.
+    // Only in the program folder: one of that name elsewhere (a folder the user names in a save
+    // dialog) is the user's. Below it the way down is the program's own: no "..", and no link on
+    // it, could lead out of it.
     const std::filesystem::path& programma = ctx().PercorsoApp;
     const std::filesystem::path sotto = posto.lexically_relative(programma);
-    const bool dentro = !programma.empty() && !sotto.empty() && *sotto.begin() != "..";
-    for (const auto& parte : dentro ? sotto : posto)
-        if (parte == "..") return false;
-    if (dentro) {
-        std::filesystem::path passo = programma;
-        for (auto parte = sotto.begin(); std::next(parte) != sotto.end(); ++parte)
-            if (Tipo(passo /= *parte) != std::filesystem::file_type::directory) return false;
-    }
+    if (programma.empty() || sotto.empty() || *sotto.begin() == "..") return false;
+    std::filesystem::path passo = programma;
+    for (auto parte = sotto.begin(); std::next(parte) != sotto.end(); ++parte)
+        if (*parte == ".." || Tipo(passo /= *parte) != std::filesystem::file_type::directory) return false;
     // Not followed: a link in its place, even one to a missing folder, is none of the program's.
     if (Tipo(posto) == std::filesystem::file_type::not_found) {
         std::error_code ec;

@@ -33,8 +33,8 @@ inline constexpr std::array<std::string_view, 11> CartelleProgramma{"Archivi",  
 // Makes cartella, one of those folders, when nothing is in its place and the folder holding it is
 // there; true when it is now a folder. Never through a link or "..": a link in its place (one to a
 // missing folder too), a file, or a ".." on its way below the program folder makes nothing, and
-// neither does a name that is none of the program's folders (a folder the user named in a save
-// dialog stays the user's to make).
+// neither does a name that is none of the program's folders, nor one outside the program folder (a
+// folder the user named in a save dialog stays the user's to make).
 bool CreaCartella(const std::filesystem::path& cartella);
 // What the writes below and the journal's (common/Giornale.h) do for each file they write: its
 // folder is made as above, unless it is "Archivi". The archives there were opened by this run, so

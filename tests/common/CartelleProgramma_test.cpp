@@ -51,6 +51,8 @@ TEST_F(CartelleProgramma, AWriteMakesTheProgramsMissingFolderButNoneThroughALink
         {home / "Archivi/Estrazioni.ind", false},
         // A folder the user named in a save dialog is the user's to make.
         {home / "Manca/rapporto.txt", false},
+        // Nor one of the program's names outside the program folder.
+        {fuori.path() / "esistente/Giocate/x.gio", false},
         // A link in the folder's place, even one to a missing folder, is not followed.
         {home / "Formule/Formule.ind", false},
         {home / "Sistemi/Ortogonali.ini", false},

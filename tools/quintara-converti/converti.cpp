@@ -1,5 +1,6 @@
 #include "quintara-converti/converti.h"
 
+#include "common/Context.h"
 #include "common/DimensioneFile.h"
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
@@ -15,6 +16,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 namespace converti {
 
@@ -559,7 +561,11 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
         // its year index change together.
         const std::filesystem::path archivi = (cartella / c.archivio.front().first).parent_path();
         std::error_code ec;
-        if (!std::filesystem::is_directory(archivi, ec) && !common::CreaCartella(archivi)) {
+        // The folder started is the program folder its Archivi is made in.
+        const std::filesystem::path percorsoApp = std::exchange(common::ctx().PercorsoApp, cartella);
+        const bool fatta = std::filesystem::is_directory(archivi, ec) || common::CreaCartella(archivi);
+        common::ctx().PercorsoApp = percorsoApp;
+        if (!fatta) {
             err << "quintara-converti: impossibile creare la cartella " << archivi.string()
                 << "; l'archivio non è stato modificato\n";
             return 1;

@@ -65,4 +65,37 @@ TEST_F(GiocateCartellaNuova, ABetsFolderThatIsALinkIsNotFollowedToMakeIt) {
     EXPECT_TRUE(fs::is_symlink(dir / "Giocate"));
 }
 
+// A folder the user names in a save dialog outside the program folder is the user's: a save there
+// makes none, "Giocate" though it be called, nor one where a link on the way points; a folder that
+// is there takes the list.
+TEST_F(GiocateCartellaNuova, ASaveDialogMakesNoFolderOutsideTheProgramFolder) {
+    testsupport::TempDir utente, altrove;
+    fs::create_directories(utente / "esistente");
+    fs::create_symlink(altrove.path(), utente / "link");
+    for (const Finestra& f : finestre) {
+        const std::string estensione = fs::path(f.file).extension().string();
+        struct Caso {
+            fs::path file;
+            bool salvato;
+        } casi[] = {
+            {utente / "Giocate" / ("x" + estensione), false},
+            {utente / "link/Giocate" / ("y" + estensione), false},
+            {utente / "esistente" / ("z" + estensione), true},
+        };
+        for (const Caso& c : casi) {
+            const std::string esito = Esegui("open " + f.nome + "\nclick " + f.nome + ".cmdNuovo\n" + f.giocata +
+                                             "click " + f.nome + ".cmdAggiungi\nanswer save " + c.file.string() +
+                                             "\nclick " + f.nome + ".cmdSalva\ndump messages\n");
+            EXPECT_EQ(fs::exists(c.file), c.salvato) << f.nome << " " << c.file;
+            if (!c.salvato) {
+                EXPECT_NE(esito.find("Impossibile salvare il file " + c.file.string()), std::string::npos)
+                    << f.nome << " " << esito;
+            }
+            Esegui("answer msgbox no\nclose " + f.nome + "\n");
+        }
+    }
+    EXPECT_FALSE(fs::exists(utente / "Giocate"));
+    EXPECT_TRUE(fs::is_empty(altrove.path())) << "nothing made where the link points";
+}
+
 } // namespace giocate_cartella_nuova

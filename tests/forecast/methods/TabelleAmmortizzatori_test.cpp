@@ -18,6 +18,9 @@ protected:
     testsupport::TempDir dir;
     std::filesystem::path file = PercorsoTabella(dir.path(), false);
     std::vector<common::RecordEstrazione> archivio = prova::ArchivioCasuale(90, "03/01/2006", 4);
+    // The tables lie in the program folder, which makes their folder.
+    void SetUp() override { common::ctx().PercorsoApp = dir.path(); }
+    void TearDown() override { common::ResetContext(); }
 
     ParametriAmmortizzatori Parametri(std::int32_t fino) const {
         ParametriAmmortizzatori p;

@@ -40,7 +40,12 @@ protected:
     testsupport::TempDir dir;
     std::vector<common::RecordEstrazione> archivio = prova::ArchivioCasuale(300, "02/01/2001", 7);
     stats::FileTabellone file;
-    void SetUp() override { ASSERT_TRUE(stats::PercorsiTabellone(dir / "Tabelle", 3, "", file)); }
+    // The stores lie in the program folder, which makes their folder.
+    void SetUp() override {
+        common::ctx().PercorsoApp = dir.path();
+        ASSERT_TRUE(stats::PercorsiTabellone(dir / "Tabelle", 3, "", file));
+    }
+    void TearDown() override { common::ResetContext(); }
     void AttesoFino(std::int32_t fino) {
         const auto [tab, liv] = AttesiRuota(archivio, 3, fino);
         EXPECT_TRUE(ReadFile(file.Tabella) == tab) << "table file differs";
@@ -133,6 +138,7 @@ TEST(PercorsiTabellone, ArchiveNamesStayInTheFolder) {
 
 TEST(StoreTabellone10eLotto, GrowsRebuildsAndFindsDisagreement) {
     testsupport::TempDir dir;
+    common::ctx().PercorsoApp = dir.path();
     const auto archivio = prova::ArchivioCasuale(90, "02/01/2001", 11);
     const auto file = stats::PercorsoTabellone10eLotto(dir / "Tabelle");
     auto attesi = [&](std::int32_t fino) {
@@ -163,6 +169,7 @@ TEST(StoreTabellone10eLotto, GrowsRebuildsAndFindsDisagreement) {
         Sostituisci(file, dove, bytes);
         EXPECT_EQ(stats::DrawsTabellone10eLotto(file, archivio), -1);
     }
+    common::ResetContext();
 }
 
 } // namespace

@@ -132,7 +132,12 @@ protected:
     testsupport::TempDir dir;
     std::vector<RecordSuperEnalotto> archivio = SuperCasuale(300, 40, 9);
     stats::FileTabellone file = stats::PercorsiTabelloneSuper(dir / "Tabelle");
-    void TearDown() override { common::ImpostaPassoScrittura(nullptr); }
+    // The stores lie in the program folder, which makes their folder.
+    void SetUp() override { common::ctx().PercorsoApp = dir.path(); }
+    void TearDown() override {
+        common::ImpostaPassoScrittura(nullptr);
+        common::ResetContext();
+    }
     std::pair<std::string, std::string> Attesi(std::int32_t fino) const {
         std::string tab, liv;
         for (std::int32_t n = 1; n <= fino; ++n) {
@@ -320,6 +325,7 @@ TEST(TabelloneSuper, LevelDeviationsFromTheLevelFile) {
 
 TEST(TabelloneSuper, MaximaOverTheStoredTables) {
     testsupport::TempDir dir;
+    common::ctx().PercorsoApp = dir.path();
     const auto a = SuperAMano();
     const auto file = stats::PercorsiTabelloneSuper(dir / "Tabelle");
     ASSERT_EQ(stats::AggiornaTabelloneSuper(file, a, 231), EsitoStore::Aggiornato);
@@ -349,6 +355,7 @@ TEST(TabelloneSuper, MaximaOverTheStoredTables) {
     EXPECT_EQ(stats::RigaStampaMassimoSuper(l6.Righe[0]),
               "     |   1 |  1 |  2 | 13 | 14 | 15 |  16|   1 | 1,000 | 10/05/2008")
         << "the sixth number's three characters reach the next column";
+    common::ResetContext();
 }
 
 TEST(TabelloneSuper, BoardReportAndPrintLines) {
