@@ -68,6 +68,8 @@ struct Context {
     std::int16_t GiocoCorrente = GiocoLotto;
     // The settings store behind LeggiIni and ScriviIni.
     clsIni IniApp;
+    // Whether this run has told that a setting could not be written: it is told once.
+    bool ImpostazioniNonSalvateDette = false;
 
     // The archives, read whole: "Archivi/Estrazioni.ind", "Archivi/anni.ind", "Archivi/SuperEnalotto.ind".
     Archivio<RecordEstrazione> Estrazioni;

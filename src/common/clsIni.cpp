@@ -2,6 +2,9 @@
 
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "ui/Constants.h"
+#include "ui/MotivoScrittura.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -203,11 +206,24 @@ std::string LeggiIni(std::string_view, std::string_view section, std::string_vie
     return ini.GetValue(key, defaultValue);
 }
 
+std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file) {
+    std::string motivo = ui::MotivoNonScrivibile(file);
+    std::error_code ec;
+    if (motivo.empty() && std::filesystem::exists(file, ec)) return MessaggioFileNonLetto(file);
+    if (motivo.empty()) motivo = "errore di scrittura del disco";
+    return "Impossibile salvare le impostazioni nel file " + file.string() + ": " + motivo +
+           ".\r\nLe impostazioni cambiate non vengono conservate.";
+}
+
 void ScriviIni(std::string_view, std::string_view section, std::string_view key,
                std::optional<std::string_view> value) {
-    auto& ini = ctx().IniApp;
-    ini.ApplicationKey(section);
-    ini.SetValue(key, value);
+    Context& c = ctx();
+    c.IniApp.ApplicationKey(section);
+    // No file set is no settings file to keep (the program has ended); a failure is told once
+    // a run, as the start and the windows write their keys at every step.
+    if (c.IniApp.SetValue(key, value) || c.IniApp.FileName().empty() || c.ImpostazioniNonSalvateDette) return;
+    c.ImpostazioniNonSalvateDette = true;
+    ui::MsgBox(MessaggioImpostazioniNonSalvate(c.IniApp.FileName()), ui::vbExclamation, "Errore");
 }
 
 namespace {

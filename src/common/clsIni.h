@@ -40,8 +40,11 @@ private:
 // argument names the application ("Quintara11") and is not used.
 std::string LeggiIni(std::string_view app, std::string_view section, std::string_view key,
                      std::string_view defaultValue);
+// A setting that can't be written is told, the first time in a run, with the file and why.
 void ScriviIni(std::string_view app, std::string_view section, std::string_view key,
                std::optional<std::string_view> value);
+// What that message says.
+std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file);
 
 // File paths the settings keep (the bet files of the bet and verification windows, the
 // formations file of a method). A file inside the program folder is kept relative to it

@@ -117,6 +117,11 @@ TEST_F(Ini, NamesAreTrimmed) {
 } // namespace
 
 #include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "ui/App.h"
+#include "ui/HeadlessPlatform.h"
+
+#include <functional>
 
 namespace {
 
@@ -130,6 +135,49 @@ TEST(LeggiScriviIni, GoThroughTheOneStoreOfTheContext) {
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "Ruote", "N"), "N");
     common::ScriviIni("Quintara11", "Settings10", "Ruote", std::nullopt);
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings10", "Ruote", "N"), "N");
+    common::ResetContext();
+}
+
+// A setting that can't be written is told the first time in a run, with the file and why; the
+// keys written after it say nothing more, and a file not read whole is kept as it is.
+TEST(LeggiScriviIni, ASettingNotWrittenIsToldOnceWithTheFileAndWhy) {
+    testsupport::TempDir dir;
+    const std::filesystem::path file = dir / "IniFile/Quintara11.ini";
+    const std::string inizio = "Impossibile salvare le impostazioni nel file " + file.string() + ": ";
+    const std::string fine = ".\r\nLe impostazioni cambiate non vengono conservate.";
+    struct Caso {
+        const char* nome;
+        std::function<void()> guasta;
+        std::string messaggio;
+    } casi[] = {
+        {"its folder gone", [] {}, inizio + "la cartella " + (dir / "IniFile").string() + " non esiste" + fine},
+        {"a folder in the file's place", [&] { std::filesystem::create_directories(file); },
+         inizio + "al suo posto c'è una cartella" + fine},
+        {"a file too large to read whole",
+         [&] {
+             WriteFile(file, "[Settings]\r\n");
+             std::filesystem::resize_file(file, common::MassimoFileIntero + 1);
+         },
+         common::MessaggioFileNonLetto(file)},
+    };
+    for (const Caso& c : casi) {
+        std::filesystem::remove_all(dir / "IniFile");
+        c.guasta();
+        common::ResetContext();
+        ui::HeadlessPlatform platform;
+        ui::app().SetPlatform(&platform);
+        common::ctx().IniApp.FileName(file.string());
+        common::ScriviIni("Quintara11", "Settings", "DataInizioRicerca", "07/01/1939");
+        common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "3549");
+        std::vector<std::string> messaggi;
+        for (const auto& e : platform.EventsOf("MsgBox")) messaggi.push_back(e.args[0]);
+        EXPECT_EQ(messaggi, std::vector<std::string>{c.messaggio}) << c.nome;
+        EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1"), "1") << c.nome;
+        if (std::filesystem::is_regular_file(file)) {
+            EXPECT_EQ(std::filesystem::file_size(file), common::MassimoFileIntero + 1) << c.nome;
+        }
+        ui::app().Reset();
+    }
     common::ResetContext();
 }
 
