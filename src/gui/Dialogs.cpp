@@ -1,11 +1,13 @@
 #include "gui/Dialogs.h"
 
 #include "ui/Constants.h"
+#include "ui/MotivoScrittura.h"
 #include "vb/vb.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace gui {
@@ -113,6 +115,12 @@ QString NewPdfPath(const QString& folder, const QString& title, const QDateTime&
     const QString stem = name.chopped(4);
     for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(stem + QStringLiteral(" (%1).pdf").arg(n));
     return path;
+}
+
+std::string UnwritableFile(const std::string& path) {
+    std::string why = ui::MotivoNonScrivibile(path);
+    if (why.empty()) why = ui::TestoErroreSistema(EIO);
+    return "il file " + path + " non è scrivibile: " + why;
 }
 
 } // namespace gui

@@ -41,5 +41,8 @@ QString PdfFileName(const QString& title, const QDateTime& when);
 // is there already the first free of "... (2).pdf", "... (3).pdf": a print never takes the
 // name of a file that is there, whether the user is asked or not.
 QString NewPdfPath(const QString& folder, const QString& title, const QDateTime& when);
+// Why a print can't go to the file, in Italian as the print dialog says it: "il file … non è
+// scrivibile: " and what stands in the way (the folder gone or made read-only, a folder there).
+std::string UnwritableFile(const std::string& path);
 
 } // namespace gui

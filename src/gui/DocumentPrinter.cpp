@@ -1,5 +1,6 @@
 #include "gui/DocumentPrinter.h"
 
+#include "gui/Dialogs.h"
 #include "gui/QtCanvas.h"
 #include "ui/OpsPainter.h"
 
@@ -68,7 +69,8 @@ void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::Print
 void WritePdf(const ui::PrintDocument& document, const std::string& path) {
     if (document.Pages.empty()) return;
     QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) Fail(file.errorString());
+    // Qt's reason is the system's in English: the file is named, and why, in the program's words.
+    if (!file.open(QIODevice::WriteOnly)) Fail(QString::fromStdString(UnwritableFile(path)));
     {
         QPdfWriter writer(&file);
         // One device pixel per twip: positions land exactly where they were recorded.
@@ -82,7 +84,7 @@ void WritePdf(const ui::PrintDocument& document, const std::string& path) {
         PaintDocument(painter, writer, document, document.Copies);
         painter.end();
     }
-    if (!file.commit()) Fail(file.errorString());
+    if (!file.commit()) Fail(QString::fromStdString(UnwritableFile(path)));
 }
 
 void PrintTo(QPrinter& printer, const ui::PrintDocument& document) {

@@ -1,4 +1,5 @@
 // Printed documents written to PDF and read back with the PDF tools of poppler-utils.
+#include "CartellaSolaLettura.h"
 #include "GuiFixture.h"
 
 #include "gui/DocumentPrinter.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <vector>
 #include <memory>
+#include <optional>
 
 using namespace ui;
 
@@ -136,15 +138,40 @@ TEST_F(PdfPrinting, ALandscapePageLiesWiderThanHigh) {
     EXPECT_NE(Text(pdf, 1).find("Tabellone analitico"), std::string::npos);
 }
 
+// The printer's error names the file and says why in Italian, as the print dialog does; nothing
+// is left in the folder.
 TEST_F(PdfPrinting, AFileThatCannotBeWrittenIsAPrinterErrorAndTheOldFileStays) {
     PrintDocument doc;
     doc.Pages.push_back(PrintPage{11906, 16838, {TextOp{720, 720, "x", Font{}, vbBlack}}});
-    try {
-        gui::WritePdf(doc, (dir / "manca" / "stampa.pdf").string());
-        FAIL() << "no error for a folder that does not exist";
-    } catch (const PrinterError& e) {
-        EXPECT_EQ(e.Number, ErrPrinter);
+    const std::filesystem::path sola = dir / "sola lettura";
+    std::filesystem::create_directories(sola);
+    std::filesystem::create_directories(dir / "occupata" / "stampa.pdf");
+    std::optional<CartellaSolaLettura> bloccata;
+    bloccata.emplace(sola);
+    const std::string negato = ::geteuid() == 0 ? "operazione non permessa" : "permesso negato";
+    struct Caso {
+        std::filesystem::path file;
+        std::string perche;
+        bool prova;
+    } casi[] = {
+        {dir / "manca" / "stampa.pdf", "la cartella " + (dir / "manca").string() + " non esiste", true},
+        {dir / "occupata" / "stampa.pdf", "al suo posto c'è una cartella", true},
+        {sola / "stampa.pdf", "la cartella " + sola.string() + " non consente la scrittura (" + negato + ")",
+         bloccata->Riuscita()},
+    };
+    for (const Caso& c : casi) {
+        if (!c.prova) continue;
+        try {
+            gui::WritePdf(doc, c.file.string());
+            ADD_FAILURE() << "no error for " << c.file;
+        } catch (const PrinterError& e) {
+            EXPECT_EQ(e.Number, ErrPrinter);
+            EXPECT_EQ(std::string(e.what()),
+                      "Errore della stampante: il file " + c.file.string() + " non è scrivibile: " + c.perche);
+        }
     }
+    bloccata.reset();
+    EXPECT_TRUE(std::filesystem::is_empty(sola));
 
     // A document with no pages writes nothing over a file that is there.
     std::filesystem::path old = dir / "vecchia.pdf";

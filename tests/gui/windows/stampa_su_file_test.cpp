@@ -1,6 +1,7 @@
 // Prints that reach a PDF file through the Qt print dialog, as the user makes them: the file
 // printer chosen in the dialog, the name it proposes, a print without a dialog afterwards, and
 // the copies asked there.
+#include "../CartellaSolaLettura.h"
 #include "ProgrammaDemo.h"
 
 #include "archive/browser/frmConsultaEstrazioni.h"
@@ -63,9 +64,11 @@ std::string Text(const std::filesystem::path& pdf, int page) {
 // The program with the real print dialog; its questions (save the list on closing?) answered No.
 class SenzaDomande : public gui::QtPlatform {
 public:
-    int MsgBox(const std::string&, int style, const std::string&) override {
+    int MsgBox(const std::string& testo, int style, const std::string&) override {
+        messaggi.push_back(testo);
         return (style & 7) == ui::vbYesNo || (style & 7) == ui::vbYesNoCancel ? ui::vbNo : ui::vbOK;
     }
+    std::vector<std::string> messaggi;
 };
 
 // What the user does in the print dialog: the file printer, the file's name (kept as proposed
@@ -261,6 +264,35 @@ TEST_F(StampaSuFile, APrintWithoutADialogLeavesTheLastFileWhole) {
         EXPECT_NE(Text(voce.path(), 1).find("Estrazione n."), std::string::npos) << voce.path();
     }
     EXPECT_EQ(fogli, 2) << "each print without a dialog a file of its own";
+}
+
+// The folder of the last PDF made read-only, then the draw browser's print with no dialog: the
+// error names the file it was to write and says why in Italian, and nothing is left there.
+TEST_F(StampaSuFile, APrintToAFolderMadeReadOnlyNamesTheFileAndWhy) {
+    auto& giocate = ElencoLotto(3);
+    const std::filesystem::path cartella = casa / "stampe";
+    std::filesystem::create_directories(cartella);
+    Stampa(giocate.cmdStampaTabulato, SceltaStampa{(cartella / "elenco.pdf").string(), 1});
+    ASSERT_EQ(Pages(cartella / "elenco.pdf"), 1);
+    auto& consulta = Apri<archive::frmConsultaEstrazioni>();
+    auto& messaggi = dynamic_cast<SenzaDomande&>(*platform).messaggi;
+    messaggi.clear();
+    {
+        CartellaSolaLettura sola(cartella);
+        if (!sola.Riuscita()) GTEST_SKIP() << "no read-only folder on this file system";
+        Stampa(consulta.cmdStampa, std::nullopt);
+    }
+    ASSERT_EQ(messaggi.size(), 1u);
+    const std::string negato = ::geteuid() == 0 ? "operazione non permessa" : "permesso negato";
+    const QRegularExpression atteso(
+        QStringLiteral("Errore della stampante: il file ") +
+        QRegularExpression::escape(QString::fromStdString((cartella / "").string())) +
+        QStringLiteral("[^/]+\\.pdf non è scrivibile: la cartella ") +
+        QRegularExpression::escape(QString::fromStdString(cartella.string() + " non consente la scrittura (" + negato + ")")));
+    EXPECT_TRUE(atteso.match(QString::fromStdString(messaggi[0])).hasMatch()) << messaggi[0];
+    std::vector<std::string> nomi;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella)) nomi.push_back(voce.path().filename().string());
+    EXPECT_EQ(nomi, std::vector<std::string>{"elenco.pdf"});
 }
 
 // "Copie 2" and the file printer: every printout gives its two copies in the file, each whole
