@@ -709,7 +709,9 @@ protected:
         QString text = ToWidgetText(t.Text());
         Qt::Alignment h = t.Alignment == ui::vbRightJustify ? Qt::AlignRight : t.Alignment == ui::vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
         if (line_) {
-            line_->setMaxLength(t.MaxLength > 0 ? t.MaxLength : 32767);
+            // The limit holds the typing only: Qt would cut a longer text the program wrote,
+            // so the line takes at least that text (and no figure more typed onto it).
+            line_->setMaxLength(t.MaxLength > 0 ? std::max<int>(t.MaxLength, int(text.size())) : 32767);
             line_->setReadOnly(t.Locked);
             line_->setAlignment(h | Qt::AlignVCenter);
             if (line_->text() != text) {

@@ -139,12 +139,13 @@ TextBox::TextBox(Form& f, std::string name, Rect r, std::string text, int index)
 TextBox::TextBox(Control* c, std::string name, Rect r, std::string text, int index)
     : Control(c, Kind::TextBox, std::move(name), r, index) { SetCaption(text); }
 
+// MaxLength holds what the user types, never what the program writes: a count of five
+// figures stands whole in a box of four.
 void TextBox::SetText(const std::string& text) {
-    std::string t = MaxLength > 0 && int(text.size()) > MaxLength ? text.substr(0, MaxLength) : text;
-    if (t == Caption()) return;
-    SetCaption(t);
+    if (text == Caption()) return;
+    SetCaption(text);
     // A new text leaves the caret after it and nothing selected.
-    SelStart = int(t.size());
+    SelStart = int(text.size());
     SelLength = 0;
     Raise(Change);
 }
@@ -152,7 +153,10 @@ void TextBox::SetText(const std::string& text) {
 bool TextBox::UserSet(const std::string& value) {
     if (!AcceptsInput() || Locked) return false;
     HandlerFrame frame;
-    SetText(value);
+    // The user's text is cut to the limit, but for what is left of a longer text the program
+    // wrote when the user only takes figures out of it.
+    const bool tagliato = MaxLength > 0 && int(value.size()) > MaxLength && value.size() >= Text().size();
+    SetText(tagliato ? value.substr(0, static_cast<std::size_t>(MaxLength)) : value);
     return true;
 }
 

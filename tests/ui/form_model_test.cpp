@@ -414,6 +414,31 @@ TEST_F(FormModel, TypedTextGoesThroughKeyPress) {
     EXPECT_EQ(f.txtNumero.Text(), "4");
 }
 
+// A box's limit is on what the user puts in: a longer text the program writes stands whole,
+// the user may take figures out of it but add none, and a text the user sets is cut to it.
+TEST_F(FormModel, TheTypingLimitHoldsWhatTheUserPutsInNotWhatTheProgramWrites) {
+    auto& f = form<frmProva>();
+    TextBox& t = f.txtNumero;
+    t.MaxLength = 4;
+    struct Passo {
+        const char* come;
+        std::function<void()> fai;
+        const char* testo;
+    } passi[] = {
+        {"the program writes a count of five figures", [&] { t.SetText("10210"); }, "10210"},
+        {"a figure typed after it", [&] { t.UserType("7"); }, "10210"},
+        {"Backspace", [&] { t.UserType("\b"); }, "1021"},
+        {"a figure typed at the limit", [&] { t.UserType("5"); }, "1021"},
+        {"the program writes six figures", [&] { t.SetText("123456"); }, "123456"},
+        {"the user takes one out", [&] { t.UserSet("12346"); }, "12346"},
+        {"the user sets a longer text", [&] { t.UserSet("987654"); }, "9876"},
+    };
+    for (const Passo& p : passi) {
+        p.fai();
+        EXPECT_EQ(t.Text(), p.testo) << p.come;
+    }
+}
+
 TEST_F(FormModel, MenusListTheirEntriesAndIgnoreClicksUnderDisabledParents) {
     Form& f = app().Adopt(std::make_unique<Form>("frmMain"));
     Menu mnuFile(f, "mnuFile", "&File");

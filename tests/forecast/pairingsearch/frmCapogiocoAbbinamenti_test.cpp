@@ -246,3 +246,26 @@ TEST_F(CapogiocoBisestile, AStartDateThatDoesNotExistStartsThePeriodAtTheReferen
 }
 
 } // namespace
+
+// A period longer than the four figures the count box takes from the user: the count the
+// window writes stands whole, and the search reads it so; a count the user sets is held to four.
+class CapogiocoArchivioLungo : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        Lotto(prova::ArchivioCasuale(10210, "07/01/1871", 5));
+        finestreprova::RegistraFinestre();
+        Esegui("open frmCapogiocoAbbinamenti\n");
+    }
+};
+
+TEST_F(CapogiocoArchivioLungo, ACountOfFiveFiguresTheWindowWritesStandsWhole) {
+    const std::string w = "frmCapogiocoAbbinamenti.";
+    EXPECT_EQ(Esegui("set " + w + "optDalAl(0) 1\ntype " + w + "DTPickerDa(0) 01011800\nleave " + w + "DTPickerDa(0)\ndump " + w +
+                     "lblDalla(0) caption\ndump " + w + "txtNumeroEstrazioni(0)\nset " + w + "optNumero 1\nset " + w +
+                     "txtNumero 7\nclick " + w + "cmdCalcola\ndump " + w + "txtNumeroEstrazioni(0)\ndump " + w + "lblDalla(0) caption\n"),
+              "1\n10210\n10210\n1\n");
+    EXPECT_EQ(Esegui("set " + w + "optNumeroEstrazioni(0) 1\nset " + w + "txtNumeroEstrazioni(0) 12345\ndump " + w +
+                     "txtNumeroEstrazioni(0)\ndump " + w + "lblDalla(0) caption\n"),
+              "ignored: set frmCapogiocoAbbinamenti.txtNumeroEstrazioni(0) 12345\n1234\n8977\n");
+}

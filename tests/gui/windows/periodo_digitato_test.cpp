@@ -189,4 +189,42 @@ TEST_F(PeriodoDigitato, AnEndDateTypedKeyByKeyIntoTheComparisonCountsOnceItIsWho
     EXPECT_EQ(quiet->messaggi.size(), 1u);
 }
 
+// A period of more draws than the count box takes from the keyboard: the count the window
+// writes shows whole on the screen, and a figure typed onto it adds nothing.
+TEST_F(PeriodoDigitato, ACountOfFiveFiguresShowsWholeInItsBoxOfFour) {
+    {
+        ui::HandlerFrame frame;
+        form = &ui::app().OpenForm("frmCapogiocoAbbinamenti");
+        form->Show();
+    }
+    AttendiEventi();
+    ui::Control& numero = C("txtNumeroEstrazioni");
+    auto* riga = qobject_cast<QLineEdit*>(W(numero));
+    ASSERT_NE(riga, nullptr);
+    Clic(W(C("optDalAl")), W(C("optDalAl"))->rect().center());
+    ClicSulGiorno(C("DTPickerA"));
+    Scrivi(Cifre(common::SerialeEstrazione(common::ctx().NumeroEstrazioni)));
+    ClicSulGiorno(C("DTPickerDa"));
+    Scrivi("01011800");
+    QTest::keyClick(Finestra(), Qt::Key_Tab);
+    AttendiEventi();
+    const std::string tutte = std::to_string(common::ctx().NumeroEstrazioni);
+    ASSERT_GT(tutte.size(), 4u);
+    EXPECT_EQ(static_cast<ui::TextBox&>(numero).Text(), tutte);
+    EXPECT_EQ(riga->text().toStdString(), tutte);
+    Clic(W(C("cmdCalcola")), W(C("cmdCalcola"))->rect().center());
+    EXPECT_EQ(riga->text().toStdString(), tutte);
+    // In the box's own mode the user may take figures out of the count but add none.
+    Clic(W(C("optNumeroEstrazioni")), W(C("optNumeroEstrazioni"))->rect().center());
+    riga->setFocus();
+    riga->end(false);
+    Scrivi("7");
+    EXPECT_EQ(riga->text().toStdString(), tutte);
+    QTest::keyClick(Finestra(), Qt::Key_Backspace);
+    AttendiEventi();
+    EXPECT_EQ(static_cast<ui::TextBox&>(numero).Text(), tutte.substr(0, tutte.size() - 1));
+    EXPECT_EQ(riga->text().toStdString(), tutte.substr(0, tutte.size() - 1));
+    EXPECT_TRUE(quiet->messaggi.empty());
+}
+
 } // namespace
