@@ -861,8 +861,16 @@ protected:
     void SyncState() override {
         auto& c = static_cast<ui::ComboBox&>(*control_);
         model_->Refresh();
-        if (combo_->currentIndex() != c.ListIndex()) combo_->setCurrentIndex(c.ListIndex());
+        QLineEdit* edit = combo_->lineEdit();
+        const QString prima = edit ? edit->text() : QString();
+        const int cursore = edit ? edit->cursorPosition() : 0;
+        const bool altro = combo_->currentIndex() != c.ListIndex();
+        // Typing moves the choice too (none for a text that is no item, so that the item chosen
+        // before is a new pick); Qt rewrites the line as it follows, and the text typed comes
+        // back with the caret where it was.
+        if (altro) combo_->setCurrentIndex(c.ListIndex());
         if (combo_->isEditable() && combo_->currentText() != Q(c.Text())) combo_->setEditText(Q(c.Text()));
+        if (altro && edit && edit->text() == prima) edit->setCursorPosition(std::min<int>(cursore, int(prima.size())));
     }
 
 private:

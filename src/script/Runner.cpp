@@ -342,8 +342,10 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
             // Key by key, as on the screen: a date whole goes in at its last figure, a part
             // waits for the picker to be left.
             refused(d->UserFocus() && d->UserType(Rest(w, 2)));
+        } else if (auto* cb = dynamic_cast<ui::ComboBox*>(&c); cb && cb->Style != 2) {
+            refused(cb->UserFocus() && cb->UserType(Rest(w, 2)));
         } else {
-            throw ScriptError("not a text box or a date picker: " + w[1]);
+            throw ScriptError("not a text box, an editable combo box or a date picker: " + w[1]);
         }
     } else if (cmd == "click") {
         Need(w, 2, "click WINDOW.CONTROL [ITEM]");

@@ -160,14 +160,24 @@ bool TextBox::UserSet(const std::string& value) {
     return true;
 }
 
+namespace {
+// Each character typed goes through the window's key preview and the control's KeyPress,
+// which may change or swallow it; what is left goes in.
+template <class Put>
+void TypeKeys(Control& c, const std::string& text, Put put) {
+    for (char ch : text) {
+        int key = (unsigned char)ch;
+        if (c.Parent().KeyPreview()) c.Parent().Raise(c.Parent().KeyPress, key);
+        if (key != 0) c.Raise(c.KeyPress, key);
+        if (key != 0) put(key);
+    }
+}
+} // namespace
+
 bool TextBox::UserType(const std::string& text) {
     if (!AcceptsInput() || Locked) return false;
     HandlerFrame frame;
-    for (char ch : text) {
-        int key = (unsigned char)ch;
-        if (Parent().KeyPreview()) Parent().Raise(Parent().KeyPress, key);
-        if (key != 0) Raise(KeyPress, key);
-        if (key == 0) continue;
+    TypeKeys(*this, text, [this](int key) {
         std::string t = Text();
         const std::size_t inizio = std::min(t.size(), static_cast<std::size_t>(std::max(0, SelStart)));
         const std::size_t scelti = std::min(t.size() - inizio, static_cast<std::size_t>(std::max(0, SelLength)));
@@ -180,11 +190,11 @@ bool TextBox::UserType(const std::string& text) {
         } else if (key == 8) {
             if (!t.empty()) t.pop_back();
         } else {
-            if (MaxLength > 0 && int(t.size()) >= MaxLength) continue;
+            if (MaxLength > 0 && int(t.size()) >= MaxLength) return;
             t += char(key);
         }
         SetText(t);
-    }
+    });
     return true;
 }
 
@@ -325,6 +335,9 @@ void ComboBox::SelectionRemoved() {
     if (Style == 2) SetCaption(std::string());
 }
 
+// The text of an editable combo says which item is chosen: a text that is no item leaves
+// none chosen, so the next pick of any item, the one chosen before too, shows it. The list
+// follows the text without a Click, as typing raises none.
 void ComboBox::SetText(const std::string& text) {
     if (Style == 2) {
         int i = FindItem(*this, text);
@@ -334,7 +347,16 @@ void ComboBox::SetText(const std::string& text) {
     }
     if (text == Caption()) return;
     SetCaption(text);
+    listIndex_ = listIndex_ >= 0 && SameTextNoCase(items_[listIndex_].text, text) ? listIndex_ : FindItem(*this, text);
     Raise(Change);
+}
+
+void ComboBox::Pick(int index) {
+    if (index != listIndex_) return SetListIndex(index);
+    // The item already chosen, picked again: it shows, over what was typed, and Click runs.
+    ListIndexChanged();
+    Changed();
+    Raise(Click);
 }
 
 bool ComboBox::UserSet(const std::string& value) {
@@ -343,12 +365,25 @@ bool ComboBox::UserSet(const std::string& value) {
     if (!ParseIndex(value, index)) index = FindItem(*this, value);
     HandlerFrame frame;
     bool done = true;
-    // Picking the item already shown raises Click again, as choosing from the drop-down list does.
-    if (index >= 0 && index < ListCount() && index == listIndex_) Raise(Click);
-    else if (index >= 0 && index < ListCount()) SetListIndex(index);
+    if (index >= 0 && index < ListCount()) Pick(index);
     else if (Style != 2) SetText(value);
     else done = false;
     return done;
+}
+
+bool ComboBox::UserType(const std::string& text) {
+    if (!AcceptsInput() || Style == 2) return false;
+    HandlerFrame frame;
+    TypeKeys(*this, text, [this](int key) {
+        std::string t = Text();
+        if (key == 8) {
+            if (!t.empty()) t.pop_back();
+        } else {
+            t += char(key);
+        }
+        SetText(t);
+    });
+    return true;
 }
 
 std::vector<std::string> ComboBox::Dump() const { return {Text()}; }

@@ -142,11 +142,16 @@ public:
     int Style = 0; // 0 drop-down combo (editable), 2 drop-down list
     const std::string& Text() const { return Caption(); }
     void SetText(const std::string& text); // raises Change when it changes
+    // An item's text or "#n" picks the item (the one chosen too); any other text is typed.
     bool UserSet(const std::string& value) override;
+    // Typing into the editable box: each character goes through KeyPress, then into the text.
+    bool UserType(const std::string& text);
     std::vector<std::string> Dump() const override;
 protected:
     void ListIndexChanged() override;
     void SelectionRemoved() override;
+private:
+    void Pick(int index);
 };
 
 // The file list: the files of Path that match Pattern, sorted by name.

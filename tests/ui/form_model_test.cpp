@@ -414,6 +414,41 @@ TEST_F(FormModel, TypedTextGoesThroughKeyPress) {
     EXPECT_EQ(f.txtNumero.Text(), "4");
 }
 
+// The text of an editable combo says which item is chosen: a text that is no item, typed or
+// written, leaves none, and a text that is one chooses it without a Click; a pick, of the item
+// chosen before too, shows the item and raises Click and no Change.
+TEST_F(FormModel, AnEditableComboChoosesTheItemItsTextIsAndShowsEveryPick) {
+    auto& f = form<frmProva>();
+    ComboBox& c = f.cboOrdine;
+    c.Change = [&] { f.log.push_back("Change " + c.Text()); };
+    for (const char* t : {"5", "10", "Estratti"}) c.AddItem(t);
+    struct Passo {
+        const char* come;
+        std::function<void()> fai;
+        const char* testo;
+        int indice;
+        std::vector<std::string> eventi;
+    } passi[] = {
+        {"pick 5", [&] { c.UserSet("5"); }, "5", 0, {"cboOrdine"}},
+        {"type 9 after it", [&] { c.UserType("9"); }, "59", -1, {"Change 59"}},
+        {"pick 5 again", [&] { c.UserSet("#0"); }, "5", 0, {"cboOrdine"}},
+        {"pick 5 once more", [&] { c.UserSet("5"); }, "5", 0, {"cboOrdine"}},
+        {"the program writes another item", [&] { c.SetText("10"); }, "10", 1, {"Change 10"}},
+        {"the user types an item in other case", [&] { c.UserSet("estratt"); c.UserType("i"); }, "estratti", 2,
+         {"Change estratt", "Change estratti"}},
+        {"pick it: it shows as listed", [&] { c.UserSet("#2"); }, "Estratti", 2, {"cboOrdine"}},
+        {"the program writes no item", [&] { c.SetText("N/A"); }, "N/A", -1, {"Change N/A"}},
+        {"Backspace", [&] { c.UserType("\b"); }, "N/", -1, {"Change N/"}},
+    };
+    for (const Passo& p : passi) {
+        f.log.clear();
+        p.fai();
+        EXPECT_EQ(c.Text(), p.testo) << p.come;
+        EXPECT_EQ(c.ListIndex(), p.indice) << p.come;
+        EXPECT_EQ(f.log, p.eventi) << p.come;
+    }
+}
+
 // A box's limit is on what the user puts in: a longer text the program writes stands whole,
 // the user may take figures out of it but add none, and a text the user sets is cut to it.
 TEST_F(FormModel, TheTypingLimitHoldsWhatTheUserPutsInNotWhatTheProgramWrites) {

@@ -514,6 +514,33 @@ dump messages
     }
 }
 
+// An item picked again over a text typed into its box shows again and counts: the duration
+// picked after another typed, the percentage picked after the sum wrote "N/A" over it.
+TEST_F(Finestre, ProgressionTakesTheItemPickedAgainOverWhatWasTyped) {
+    const std::string p = "frmProgressioni.";
+    const std::string out = Esegui("open frmProgressioni\nset " + p + "cmbQuantita 1\nset " + p + "optSorte(1) 1\ntype " + p +
+                                   "txtPuntata 1\nset " + p + "cmbDurata 5\nadvance 500\ndump " + p + "Label6 caption\ntype " + p +
+                                   "cmbDurata 9\nadvance 500\ndump " + p + "Label6 caption\nset " + p + "cmbDurata 5\nadvance 500\ndump " +
+                                   p + "cmbDurata\ndump " + p + "Label6 caption\nclick " + p + "cmdCalcola\n");
+    std::vector<std::string> righe;
+    std::istringstream in(out);
+    for (std::string r; std::getline(in, r);) righe.push_back(r);
+    ASSERT_EQ(righe.size(), 4u) << out;
+    EXPECT_NE(righe[0], righe[1]) << "nine draws have another chance than five";
+    EXPECT_EQ(righe[2], "5");
+    EXPECT_EQ(righe[3], righe[0]);
+    auto& f = ui::form<bets::frmProgressioni>();
+    EXPECT_EQ(f.ListView1.Count(), 5);
+
+    const std::string percentuale =
+        Esegui("set " + p + "cmbPercentual \"500 %\"\nset " + p + "Option2 1\ntype " + p + "Text1 50\ndump " + p +
+               "cmbPercentual\nset " + p + "Option1 1\nset " + p + "cmbPercentual \"500 %\"\ndump " + p +
+               "cmbPercentual\nadvance 500\nclick " + p + "cmdCalcola\n");
+    EXPECT_EQ(percentuale, "N/A\n500 %\n");
+    EXPECT_EQ(f.ListView1.Count(), 5);
+    EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
+}
+
 TEST_F(Finestre, ProgressionPrintBreaksAfterRow45) {
     std::string out = Esegui(R"(open frmProgressioni
 set frmProgressioni.cmbQuantita 1

@@ -10,7 +10,10 @@
 #include "gui/FormWindow.h"
 #include "ui/Constants.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <filesystem>
@@ -52,6 +55,29 @@ protected:
             QTest::keyClick(w, *p);
             AttendiEventi();
         }
+    }
+    // The item picked from the box's list with the mouse, as a user picks it.
+    void Scegli(const ui::Control& c, int riga) {
+        auto* combo = qobject_cast<QComboBox*>(Widget(c));
+        ASSERT_NE(combo, nullptr) << c.Name();
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+        AttendiEventi();
+        if (!combo->view()->isVisible()) combo->showPopup();
+        QAbstractItemView* lista = combo->view();
+        ASSERT_TRUE(lista->isVisible()) << c.Name();
+        // The list takes no release of the click that opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        // A long list is scrolled to the item first, as the user scrolls it.
+        lista->scrollTo(lista->model()->index(riga, 0));
+        AttendiEventi();
+        const QRect voce = lista->visualRect(lista->model()->index(riga, 0));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, voce.center());
+        AttendiEventi();
+    }
+    // What the box's line shows.
+    std::string Riga(const ui::Control& c) {
+        auto* combo = qobject_cast<QComboBox*>(Widget(c));
+        return combo && combo->lineEdit() ? combo->lineEdit()->text().toStdString() : "no line";
     }
     void Premi(const ui::Form& f, Qt::Key tasto) {
         QWidget* w = Fuoco(f);
@@ -134,6 +160,49 @@ TEST_F(TastiSchermo, TheProgressionBoxesMoveOnWithReturn) {
     EXPECT_EQ(f.Text1.Text(), "5");
     EXPECT_EQ(f.cmbPercentual.Text(), "N/A");
     EXPECT_EQ(f.ListView1.Count(), 0) << "nothing calculated";
+}
+
+// An item picked again with the mouse over a text typed into its box shows again and counts:
+// the duration picked after another typed, the percentage after the sum wrote "N/A" over it.
+TEST_F(TastiSchermo, TheProgressionTakesTheItemPickedAgainOverWhatWasTyped) {
+    auto& f = Apri<bets::frmProgressioni>();
+    Clic(f.optSorte[1]);
+    f.cmbQuantita.UserSet("1");
+    f.txtPuntata.UserSet("1");
+    AttendiEventi();
+    const auto attendiVerifica = [] { QTest::qWait(600); };  // the window's check runs on its timer
+    Scegli(f.cmbDurata, 0);
+    ASSERT_EQ(Riga(f.cmbDurata), "5");
+    attendiVerifica();
+    const std::string cinque = f.Label6.Caption();
+    auto* riga = qobject_cast<QComboBox*>(Widget(f.cmbDurata))->lineEdit();
+    QTest::mouseClick(riga, Qt::LeftButton, {}, riga->rect().center());
+    QTest::keyClick(riga, Qt::Key_A, Qt::ControlModifier);
+    Scrivi(f, "9");
+    ASSERT_EQ(f.cmbDurata.Text(), "9");
+    attendiVerifica();
+    EXPECT_NE(f.Label6.Caption(), cinque);
+    Scegli(f.cmbDurata, 0);
+    EXPECT_EQ(Riga(f.cmbDurata), "5");
+    EXPECT_EQ(f.cmbDurata.Text(), "5");
+    attendiVerifica();
+    EXPECT_EQ(f.Label6.Caption(), cinque);
+    Clic(f.cmdCalcola);
+    EXPECT_EQ(f.ListView1.Count(), 5);
+
+    Scegli(f.cmbPercentual, 20);
+    ASSERT_EQ(Riga(f.cmbPercentual), "500 %");
+    Clic(f.Option2);
+    Clic(f.Text1);
+    Scrivi(f, "5");
+    ASSERT_EQ(Riga(f.cmbPercentual), "N/A");
+    Clic(f.Option1);
+    Scegli(f.cmbPercentual, 20);
+    EXPECT_EQ(Riga(f.cmbPercentual), "500 %");
+    EXPECT_EQ(f.cmbPercentual.Text(), "500 %");
+    attendiVerifica();
+    Clic(f.cmdCalcola);
+    EXPECT_EQ(f.ListView1.Count(), 5);
 }
 
 } // namespace
