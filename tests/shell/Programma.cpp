@@ -4,8 +4,10 @@
 #include "app/Program.h"
 #include "common/Context.h"
 #include "common/clsIni.h"
+#include "support/GiroFinestre.h"
 #include "ui/App.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -81,6 +83,20 @@ std::vector<std::string> Programma::Messaggi() {
     for (size_t i = messaggiLetti_; i < box.size(); ++i) out.push_back(box[i].args[0]);
     messaggiLetti_ = box.size();
     return out;
+}
+
+void Programma::OgniFinestra(const std::function<void(ui::Form&)>& fai) {
+    const std::vector<std::string> nomi = testsupport::FinestrePerGioco();
+    for (const std::string& nome : nomi) {
+        if (nome == shell::frmMain::FormName) continue;
+        const int gioco = testsupport::GiocoDellaFinestra(nome);
+        if (common::ctx().GiocoCorrente != gioco) Esegui("set frmMain.cboGioco #" + std::to_string(gioco) + "\n");
+        Esegui("open " + nome + "\n");
+        if (ui::Form* f = ui::app().FindLoaded(nome)) fai(*f);
+        Esegui("close " + nome + "\n");
+        testsupport::ChiudiAltreFinestre();
+        Messaggi();
+    }
 }
 
 } // namespace prova

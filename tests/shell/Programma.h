@@ -7,6 +7,7 @@
 #include "ui/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ protected:
     std::string Chiave(const std::string& sezione, const std::string& chiave) const;
     // Prompts of the message boxes shown since the last call.
     std::vector<std::string> Messaggi();
+    // Every registered window but the main one, opened in the game its menu entry offers it
+    // (the Lotto windows first), handed over while loaded, then closed with whatever it
+    // opened and its messages read.
+    void OgniFinestra(const std::function<void(ui::Form&)>& fai);
 
     testsupport::TempDir dir;
     ui::HeadlessPlatform platform;

@@ -51,10 +51,7 @@ TEST_F(CalcoloRifiutato, ACalculateClickDuringAnotherWindowsRunChangesNothing) {
         {"frmWizardTerni", "set frmWizardTerni.cboFormazione #0\nclick frmWizardTerni.cmdElabora\n"},
         {"frmSestineSuperEnalotto", "click frmSestineSuperEnalotto.cmdCalcola\n"},
     };
-    std::vector<std::string> nomi = ui::app().FormNames();
-    std::stable_sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) {
-        return testsupport::GiocoDellaFinestra(a) < testsupport::GiocoDellaFinestra(b);
-    });
+    const std::vector<std::string> nomi = testsupport::FinestrePerGioco();
     int provate = 0;
     for (const std::string& nome : nomi) {
         // The searches over every formation of the wheels take seconds even on a few draws.

@@ -4,13 +4,11 @@
 // window counts on is the item, not the text typed over it.
 #include "Programma.h"
 
-#include "common/Context.h"
-#include "support/GiroFinestre.h"
 #include "ui/App.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,63 +42,50 @@ std::string NessunaVoce(const ui::ComboBox& c) {
 
 TEST_F(ComboModificabili, AnItemPickedAgainOverATypedTextShowsAndCountsAsAPick) {
     ASSERT_EQ(Avvia(), 0);
-    std::vector<std::string> nomi = ui::app().FormNames();
-    std::stable_sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) {
-        return testsupport::GiocoDellaFinestra(a) < testsupport::GiocoDellaFinestra(b);
-    });
     int viste = 0;
-    for (const std::string& nome : nomi) {
-        if (nome == shell::frmMain::FormName) continue;
-        const int gioco = testsupport::GiocoDellaFinestra(nome);
-        if (common::ctx().GiocoCorrente != gioco) Esegui("set frmMain.cboGioco #" + std::to_string(gioco) + "\n");
-        Esegui("open " + nome + "\n");
-        if (ui::Form* f = ui::app().FindLoaded(nome)) {
-            const std::vector<ui::Control*> controlli = f->Controls();
-            for (ui::Control* controllo : controlli) {
-                auto* c = dynamic_cast<ui::ComboBox*>(controllo);
-                if (!c || c->Style == 2 || c->ListCount() == 0 || !c->AcceptsInput()) continue;
-                // The first item and the last.
-                for (const int voce : {0, c->ListCount() - 1}) {
-                    if (voce >= c->ListCount() || !c->AcceptsInput()) continue;
-                    const std::string dove = nome + "." + c->Name() + "(" + std::to_string(c->Index()) + ") #" +
-                                             std::to_string(voce);
-                    Scelta s;
-                    const auto click = c->Click, change = c->Change;
-                    c->Click = [&s, click] {
-                        ++s.click;
-                        if (click) click();
-                    };
-                    c->Change = [&s, change] {
-                        ++s.change;
-                        if (change) change();
-                    };
-                    const auto scegli = [&] {
-                        s = {};
-                        ui::HandlerFrame frame;
-                        c->UserSet("#" + std::to_string(voce));
-                        s.testo = c->Text();
-                        s.indice = c->ListIndex();
-                        return s;
-                    };
-                    const Scelta prima = scegli();
-                    {
-                        ui::HandlerFrame frame;
-                        c->UserType(NessunaVoce(*c));
-                    }
-                    const std::string digitato = c->Text();
-                    if (c->AcceptsInput()) {
-                        ++viste;
-                        EXPECT_EQ(scegli(), prima) << dove << ", picked again over \"" << digitato << "\"";
-                    }
-                    c->Click = click;
-                    c->Change = change;
+    OgniFinestra([&](const ui::Form& f) {
+        const std::vector<ui::Control*> controlli = f.Controls();
+        for (ui::Control* controllo : controlli) {
+            auto* c = dynamic_cast<ui::ComboBox*>(controllo);
+            if (!c || c->Style == 2 || c->ListCount() == 0 || !c->AcceptsInput()) continue;
+            // The first item and the last.
+            for (const int voce : {0, c->ListCount() - 1}) {
+                if (voce >= c->ListCount() || !c->AcceptsInput()) continue;
+                const std::string dove =
+                    f.Name() + "." + c->Name() + "(" + std::to_string(c->Index()) + ") #" + std::to_string(voce);
+                Scelta s;
+                const auto click = c->Click, change = c->Change;
+                c->Click = [&s, click] {
+                    ++s.click;
+                    if (click) click();
+                };
+                c->Change = [&s, change] {
+                    ++s.change;
+                    if (change) change();
+                };
+                const auto scegli = [&] {
+                    s = {};
+                    ui::HandlerFrame frame;
+                    c->UserSet("#" + std::to_string(voce));
+                    s.testo = c->Text();
+                    s.indice = c->ListIndex();
+                    return s;
+                };
+                const Scelta prima = scegli();
+                {
+                    ui::HandlerFrame frame;
+                    c->UserType(NessunaVoce(*c));
                 }
+                const std::string digitato = c->Text();
+                if (c->AcceptsInput()) {
+                    ++viste;
+                    EXPECT_EQ(scegli(), prima) << dove << ", picked again over \"" << digitato << "\"";
+                }
+                c->Click = click;
+                c->Change = change;
             }
         }
-        Esegui("close " + nome + "\n");
-        testsupport::ChiudiAltreFinestre();
-        Messaggi();
-    }
+    });
     EXPECT_GT(viste, 0);
 }
 

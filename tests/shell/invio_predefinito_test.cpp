@@ -160,10 +160,7 @@ TEST_F(InvioPredefinito, TheBoxesThatMoveOnWithReturnMoveOn) {
 // that takes the focus gets it, then Return. Where a default button stands, that button is
 // pressed and no other; a box that moves on with Return presses nothing and hands the focus on.
 TEST_F(InvioPredefinito, NoKeyFilterKeepsReturnFromTheDefaultButton) {
-    std::vector<std::string> nomi = ui::app().FormNames();
-    std::stable_sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) {
-        return testsupport::GiocoDellaFinestra(a) < testsupport::GiocoDellaFinestra(b);
-    });
+    const std::vector<std::string> nomi = testsupport::FinestrePerGioco();
     std::set<std::string> provati, avanti;
     for (const std::string& nome : nomi) {
         if (nome == shell::frmMain::FormName) continue;

@@ -153,10 +153,7 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
         if (std::regex_search(t, unoPlurale)) faults.insert(dove + ": \"" + t + "\" (1, singular)");
     };
     // The windows game by game: a change of game reloads the archives.
-    std::vector<std::string> nomi = ui::app().FormNames();
-    std::stable_sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) {
-        return testsupport::GiocoDellaFinestra(a) < testsupport::GiocoDellaFinestra(b);
-    });
+    const std::vector<std::string> nomi = testsupport::FinestrePerGioco();
     for (const std::string& nome : nomi) {
         if (nome == shell::frmMain::FormName) continue;
         const int gioco = testsupport::GiocoDellaFinestra(nome);

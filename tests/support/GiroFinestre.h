@@ -33,6 +33,15 @@ inline int GiocoDellaFinestra(std::string_view finestra) {
     return 0;
 }
 
+// The registered windows game by game, in the order of the games' numbers (a change of game
+// reloads the archives, so each is changed once).
+inline std::vector<std::string> FinestrePerGioco() {
+    std::vector<std::string> nomi = ui::app().FormNames();
+    std::stable_sort(nomi.begin(), nomi.end(),
+                     [](const std::string& a, const std::string& b) { return GiocoDellaFinestra(a) < GiocoDellaFinestra(b); });
+    return nomi;
+}
+
 // The first of the usual calculate buttons that is shown and enabled, or null.
 inline ui::Control* PulsanteCalcolo(ui::Form& form) {
     for (const char* name : {"cmdCalcola", "cmdRileva", "cmdElabora", "cmdRicerca", "cmdCerca", "cmdAvvia", "cmdPrevisione",
