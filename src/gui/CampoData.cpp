@@ -46,8 +46,8 @@ CampoData::CampoData(QWidget* parent) : QLineEdit(parent), pulsante_(new QToolBu
     QObject::connect(calendario_, &QCalendarWidget::activated, this, scegli);
 }
 
-void CampoData::Mostra(QDate data, QDate minimo, QDate massimo, bool digitando, const QString& inCorso, int campo) {
-    data_ = data;
+void CampoData::Mostra(QDate giorno, QDate minimo, QDate massimo, bool digitando, const QString& inCorso, int campo) {
+    data_ = giorno;
     minimo_ = minimo;
     massimo_ = std::max(minimo, massimo);
     digitando_ = digitando;

@@ -22,7 +22,7 @@ public:
 
     // What the control holds: its date, its range, whether a date is being typed into it and
     // what of it, and the field chosen.
-    void Mostra(QDate data, QDate minimo, QDate massimo, bool digitando, const QString& inCorso, int campo);
+    void Mostra(QDate giorno, QDate minimo, QDate massimo, bool digitando, const QString& inCorso, int campo);
     QDate Data() const { return data_; }
     // The field chosen: 0 the day, 1 the month, 2 the year.
     int Campo() const { return campo_; }
