@@ -101,10 +101,13 @@ void frmAmbiPosizione::MostraGraficoDecina(int v) {
 }
 
 void frmAmbiPosizione::cmdCalcola_Click() {
-    ParametriAmbiPosizione p;
-    p.Numeri = estratti_;
     const auto a = CercaData(txtDataFine.Text(), false);
     if (!a) return;
+    // A date typed shows its draw first: the count starts from the numbers of that draw, not
+    // of the one shown before.
+    MostraEstrazione(*a);
+    ParametriAmbiPosizione p;
+    p.Numeri = estratti_;
     p.Analizzata = *a;
     const double volte = vb::Val(txtNumeroVolte.Text());
     if (volte < 1 || volte > 99) {

@@ -389,6 +389,34 @@ TEST_F(FinestreMetodi, AmbiPosizioneCountsChartsAndPrints) {
     EXPECT_EQ(f.MSChart1.RowCount(), 0);
 }
 
+// A date typed into the box counts from its own draw, as the arrows to the same date do.
+TEST_F(FinestreMetodi, AmbiPosizioneFromATypedDateCountsFromThatDraw) {
+    auto& f = ui::form<frmAmbiPosizione>();
+    const auto mostrato = [&] {
+        std::string s;
+        for (int p = 1; p <= 5; ++p) s += f.lblEstrazione[p].Caption() + " ";
+        for (int k = 0; k <= 8; ++k) s += "|" + f.lblQuantiAmbi[k].Caption();
+        for (int r = 1; r <= f.ListView1.Count(); ++r) s += "|" + f.ListView1.CellText(r, 0) + ":" + f.ListView1.CellText(r, 1);
+        return s;
+    };
+    Esegui("open frmAmbiPosizione\nset frmAmbiPosizione.txtNumeroVolte 5\n");
+    ASSERT_EQ(f.txtDataFine.Text(), Data(4300));
+    std::string frecce;
+    for (int k = 0; k < 10; ++k) frecce += "click frmAmbiPosizione.cmdPrecedente\n";
+    Esegui(frecce + "click frmAmbiPosizione.cmdCalcola\n");
+    ASSERT_EQ(f.txtDataFine.Text(), Data(4290));
+    const std::string atteso = mostrato();
+    // The arrows back to the last draw show its numbers; then the earlier date is typed.
+    std::string avanti;
+    for (int k = 0; k < 10; ++k) avanti += "click frmAmbiPosizione.cmdSuccessiva\n";
+    Esegui(avanti + "click frmAmbiPosizione.cmdCalcola\n");
+    ASSERT_EQ(f.txtDataFine.Text(), Data(4300));
+    ASSERT_NE(mostrato(), atteso);
+    Esegui("set frmAmbiPosizione.txtDataFine " + Data(4290) + "\nclick frmAmbiPosizione.cmdCalcola\n");
+    EXPECT_EQ(mostrato(), atteso);
+    EXPECT_TRUE(Messaggi().empty());
+}
+
 // Return in the window's boxes computes the forecast, its one action; the greatest percentage
 // reads "-" until there is one, and again once a wheel click clears the forecast.
 TEST_F(FinestreMetodi, PrevisioneComputesOnReturnAndShowsADashBeforeItsMaximum) {
