@@ -366,9 +366,8 @@ struct Finestra {
         return !controllaDoppi || !doppio() || ui::MsgBox(domandaDoppi, stile, Conferma) == ui::vbYes;
     }
 
-    // After a save: back to browsing, on the stored draw when mostraSalvata, else on the
-    // draw shown before the entry.
-    static void DopoSalvataggio(F& f, bool mostraSalvata) {
+    // After a save: back to browsing, on the stored draw.
+    static void DopoSalvataggio(F& f) {
         for (auto& [k, box] : f.txtEstratto) {
             box->Locked = true;
             box->SetBackColor(CianoChiaro);
@@ -380,7 +379,7 @@ struct Finestra {
         f.cmdCancella.SetEnabled(false);
         ImpostaModifica(f, false);
         common::AggiornaUltimaEstrazione();
-        if (mostraSalvata) F::Ricordo().cod = f.Cod;
+        F::Ricordo().cod = f.Cod;
         f.AggiornaContatori();
         MostraEstrazione(f);
         f.Slider1.SetEnabled(true);

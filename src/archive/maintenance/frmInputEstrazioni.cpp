@@ -127,7 +127,7 @@ bool frmInputEstrazioni::cmdMemorizza_Click() {
         return false;
     }
     Cod = nuova ? c.NumeroEstrazioni : Cod;
-    Comune::DopoSalvataggio(*this, false);
+    Comune::DopoSalvataggio(*this);
     return true;
 }
 

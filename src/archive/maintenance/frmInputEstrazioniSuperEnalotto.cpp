@@ -126,7 +126,7 @@ bool frmInputEstrazioniSuperEnalotto::cmdMemorizza_Click() {
         return false;
     }
     if (nuova) Cod = c.NumeroEstrazioniSuper;
-    Comune::DopoSalvataggio(*this, true);
+    Comune::DopoSalvataggio(*this);
     return true;
 }
 

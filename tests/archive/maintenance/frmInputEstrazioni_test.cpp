@@ -74,9 +74,10 @@ dump messages
     EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind").substr(12), "20243      \r");
 }
 
-TEST_F(InputEstrazioni, NewDrawDateStepsAroundTheYearAndTheWindowGoesBackToTheDrawShown) {
+TEST_F(InputEstrazioni, NewDrawDateStepsAroundTheYearAndTheWindowShowsTheStoredDraw) {
     // Back from Tuesday 2 January: 1 January, then 31 December, numbered after the last
-    // draw of 2023; never onto the last stored draw; forward again into 2024.
+    // draw of 2023; never onto the last stored draw; forward again into 2024. The save goes
+    // back to browsing on the draw it stored, as the SuperEnalotto window does.
     EXPECT_EQ(Esegui("open frmInputEstrazioni\nclick frmInputEstrazioni.cmdNuova\n"
                      "click frmInputEstrazioni.cmdPrecedente\n"
                      "dump frmInputEstrazioni.txtGiorno\ndump frmInputEstrazioni.lblNumeroAnnoEstraz caption\n"
@@ -91,7 +92,7 @@ TEST_F(InputEstrazioni, NewDrawDateStepsAroundTheYearAndTheWindowGoesBackToTheDr
                      "dump frmInputEstrazioni.lblTotaleEstrazioni caption\n"
                      "dump frmInputEstrazioni.txtGiorno\ndump frmInputEstrazioni.txtEstratto(1)\n"
                      "dump frmInputEstrazioni.txtEstratto(1) enabled\n"),
-              "01\n1\n31\n152\n / 2023\n01\n1\n / 2024\n3\n30\n6\nTrue\n");
+              "01\n1\n31\n152\n / 2023\n01\n1\n / 2024\n3\n01\n1\nTrue\n");
 }
 
 TEST_F(InputEstrazioni, RefusalsAndQuestions) {
