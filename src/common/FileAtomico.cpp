@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/DimensioneFile.h"
+#include "common/Giornale.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,7 +129,27 @@ void ScriviNotaSulPosto(const std::filesystem::path& nota, std::string_view test
     ::close(fd);
 }
 
-// The note as it stands now; with no temporary left, no note.
+// The note's entries as it stands on disk; false when it is not there whole.
+bool LeggiVociNota(const std::filesystem::path& nota, std::vector<std::filesystem::path>& voci) {
+    std::string testo;
+    return Tipo(nota) == std::filesystem::file_type::regular && LeggiFileIntero(nota, testo) && LeggiNota(testo, voci);
+}
+
+// The note written whole with these entries; with none left, no note.
+void RiscriviNota(const std::filesystem::path& nota, const std::vector<std::filesystem::path>& voci) {
+    if (voci.empty()) {
+        if (RimuoviFile(nota) != 0) ScriviNotaSulPosto(nota, IntestazioneNota);
+        return;
+    }
+    // The note lies in the program folder, which is swept: its own write is noted nowhere.
+    const std::string testo = TestoNota(voci);
+    if (!ScriviFileAtomico(nota, testo)) ScriviNotaSulPosto(nota, testo);
+}
+
+// The note as it stands now: this run's temporaries, and those another program working on the
+// folder noted that are still on disk (its own, being written, or a crash's for the next start to
+// remove). Read and written back while no other program does the same, so that neither drops the
+// other's; held by another program all the wait, the note is let be (only a leftover could stay).
 void ScriviNota() {
     NotaTemporanei& n = Nota();
     if (n.file.empty()) return;
@@ -135,13 +157,97 @@ void ScriviNota() {
         n.file.clear();
         return;
     }
-    if (n.voci.empty()) {
-        if (RimuoviFile(n.file) != 0) ScriviNotaSulPosto(n.file, IntestazioneNota);
-        return;
+    const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{n.file.parent_path()});
+    if (!esclusione.Presa()) return;
+    std::vector<std::filesystem::path> voci = n.voci, scritte;
+    if (LeggiVociNota(n.file, scritte))
+        for (auto& v : scritte)
+            if (std::find(voci.begin(), voci.end(), v) == voci.end() && EsisteSulDisco(v)) voci.push_back(std::move(v));
+    RiscriviNota(n.file, voci);
+}
+
+// A temporary the program is writing holds an exclusive lock on its open file from its creation
+// until it is renamed into place or removed, so that another program's start tells it from one a
+// crash left: the lock goes with the process, killed too. Where the file system has no locks,
+// nothing is held, and the temporary is removed as one left behind.
+enum class EsitoBlocco { Preso, Occupato, SenzaBlocchi };
+
+EsitoBlocco Blocca(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EWOULDBLOCK ? EsitoBlocco::Occupato : EsitoBlocco::SenzaBlocchi;
     }
-    // The note lies in the program folder, which is swept: its own write is noted nowhere.
-    const std::string testo = TestoNota(n.voci);
-    if (!ScriviFileAtomico(n.file, testo)) ScriviNotaSulPosto(n.file, testo);
+    return EsitoBlocco::Preso;
+}
+
+bool StessoFile(int fd, const std::filesystem::path& p) {
+    struct stat aperto {}, nome {};
+    return ::fstat(fd, &aperto) == 0 && ::lstat(p.c_str(), &nome) == 0 && aperto.st_dev == nome.st_dev &&
+           aperto.st_ino == nome.st_ino;
+}
+
+// Creates the temporary (it must not exist yet), held as above; -1 with errno set when it can't
+// be, EEXIST when its name is taken, EWOULDBLOCK when another program's start took it in the
+// instant between its creation and its lock (a fresh name does then).
+int CreaTemporaneo(const std::filesystem::path& temporaneo) {
+    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    const EsitoBlocco blocco = Blocca(fd);
+    if (blocco == EsitoBlocco::SenzaBlocchi || (blocco == EsitoBlocco::Preso && StessoFile(fd, temporaneo))) return fd;
+    // Taken by that start, which removes it: it is no longer ours to touch.
+    ::close(fd);
+    errno = EWOULDBLOCK;
+    return -1;
+}
+
+// Fills the temporary created on fd with what produci hands over and flushes it to disk; true
+// with the lock still held by the descriptor left in tenuto, for the caller to close once the
+// temporary is renamed or removed. On failure nothing remains, fd included.
+bool RiempiTemporaneo(int fd, const std::filesystem::path& temporaneo, const std::filesystem::path& target,
+                      const std::function<bool(const ScriviPezzo&)>& produci, int& tenuto) {
+    tenuto = -1;
+    if (passoFile) passoFile("temporaneo-creato");
+    // Keep the permissions of a file being replaced; a new file gets the usual ones.
+    struct stat st {};
+    mode_t mode = 0644;
+    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    ::fchmod(fd, mode);
+    bool scritto = true;
+    bool ok = false;
+    try {
+        ok = produci([fd, &scritto](std::string_view pezzo) { return scritto = scritto && ScriviTutto(fd, pezzo); });
+    } catch (...) {
+        RimuoviFile(temporaneo);
+        ::close(fd);
+        throw;
+    }
+    ok = ok && scritto && ::fsync(fd) == 0;
+    // A second descriptor of the same open file keeps the lock while the first one's close tells
+    // whether every byte reached the disk.
+    if (ok) tenuto = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    ok = ok && tenuto >= 0;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+        RimuoviFile(temporaneo);
+        if (tenuto >= 0) ::close(tenuto);
+        tenuto = -1;
+    }
+    return ok;
+}
+
+// Removes a temporary left behind, true when it is gone: only a regular file owned by the
+// program's user, opened without following a link, whose lock no live program holds. One another
+// program is writing is left to it.
+bool RimuoviSeLasciato(const std::filesystem::path& temporaneo) {
+    const int fd = ::open(temporaneo.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    struct stat st {};
+    bool tolto = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && Blocca(fd) != EsitoBlocco::Occupato &&
+        StessoFile(fd, temporaneo))
+        tolto = RimuoviFile(temporaneo) == 0;
+    ::close(fd);
+    return tolto;
 }
 
 } // namespace
@@ -240,20 +346,23 @@ void RimuoviTemporaneiNotati(const std::filesystem::path& nota) {
     std::error_code ec;
     const auto stato = std::filesystem::symlink_status(nota, ec);
     if (stato.type() != std::filesystem::file_type::regular) return;
-    std::string testo;
-    std::vector<std::filesystem::path> voci;
+    // Read and written back as the running programs write it, none of them at once.
+    const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{nota.parent_path()});
+    if (!esclusione.Presa()) return;
+    std::vector<std::filesystem::path> voci, rimaste;
     // Only a whole note was ever renamed into place: one that does not read is none of ours.
-    if (LeggiFileIntero(nota, testo) && LeggiNota(testo, voci)) {
+    if (LeggiVociNota(nota, voci)) {
         for (const auto& v : voci) {
             if (!v.is_absolute() || !NomeTemporaneo(v.filename().string())) continue;
             // As this run's notes name them: a folder reached through a link is none of ours.
             if (!CartellaSenzaCollegamenti(v.parent_path())) continue;
             struct stat st {};
             if (::lstat(v.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-            RimuoviFile(v);
+            // One a running program is writing stays noted, and so does one that could not go.
+            if (!RimuoviSeLasciato(v) && EsisteSulDisco(v)) rimaste.push_back(v);
         }
     }
-    RimuoviFile(nota);
+    RiscriviNota(nota, rimaste);
 }
 
 bool CartellaSpazzata(const std::filesystem::path& cartella) {
@@ -296,27 +405,12 @@ void SincronizzaCartellaDi(const std::filesystem::path& file) {
 
 bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesystem::path& target,
                       const std::function<bool(const ScriviPezzo&)>& produci) {
-    int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = CreaTemporaneo(temporaneo);
     if (fd < 0) return false;
-    if (passoFile) passoFile("temporaneo-creato");
-    // Keep the permissions of a file being replaced; a new file gets the usual ones.
-    struct stat st {};
-    mode_t mode = 0644;
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    ::fchmod(fd, mode);
-    bool scritto = true;
-    bool ok = false;
-    try {
-        ok = produci([fd, &scritto](std::string_view pezzo) { return scritto = scritto && ScriviTutto(fd, pezzo); });
-    } catch (...) {
-        ::close(fd);
-        RimuoviFile(temporaneo);
-        throw;
-    }
-    ok = ok && scritto && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) RimuoviFile(temporaneo);
-    return ok;
+    int tenuto = -1;
+    if (!RiempiTemporaneo(fd, temporaneo, target, produci, tenuto)) return false;
+    ::close(tenuto);
+    return true;
 }
 
 bool CreaCartella(const std::filesystem::path& cartella) {
@@ -357,21 +451,37 @@ bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
     CreaCartellaDi(target);
     // Hidden and named after the target, so that a leftover is told apart from the
     // user's own files by its name alone. A name taken already is drawn again.
-    std::filesystem::path temporaneo = PercorsoTemporaneo(target);
-    for (int tentativo = 0; tentativo < 8; ++tentativo) {
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(temporaneo, ec))) break;
-        temporaneo = PercorsoTemporaneo(target);
-    }
+    std::filesystem::path temporaneo;
     // Outside the folders the start-up sweeps, the temporary is noted before it is made.
     struct Annotato {
-        const std::filesystem::path& temporaneo;
-        const bool si;
-        ~Annotato() {
+        std::filesystem::path temporaneo;
+        bool si = false;
+        void Togli() {
             if (si) TogliNotaTemporaneo(temporaneo);
+            si = false;
         }
-    } annotato{temporaneo, AnnotaTemporaneo(temporaneo)};
-    if (!ScriviTemporaneo(temporaneo, target, produci)) return false;
+        ~Annotato() { Togli(); }
+    } annotato;
+    int fd = -1;
+    for (int tentativo = 0; tentativo < 8 && fd < 0; ++tentativo) {
+        temporaneo = PercorsoTemporaneo(target);
+        if (EsisteSulDisco(temporaneo)) continue;
+        annotato.temporaneo = temporaneo;
+        annotato.si = AnnotaTemporaneo(temporaneo);
+        fd = CreaTemporaneo(temporaneo);
+        if (fd >= 0) break;
+        const int errore = errno;
+        annotato.Togli();
+        if (errore != EEXIST && errore != EWOULDBLOCK) return false;
+    }
+    if (fd < 0) return false;
+    // Held until the temporary is renamed into place or removed: closed at the end of this block.
+    int tenuto = -1;
+    if (!RiempiTemporaneo(fd, temporaneo, target, produci, tenuto)) return false;
+    struct Chiudi {
+        int fd;
+        ~Chiudi() { ::close(fd); }
+    } chiudi{tenuto};
     if (passoFile) passoFile("temporaneo-pronto");
     // A rename that fails once is tried again before the write is given up.
     if (RinominaFile(temporaneo, target) == 0 || RinominaFile(temporaneo, target) == 0) {
@@ -390,7 +500,7 @@ void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella) {
         std::error_code ecFile;
         // A link or folder of that name is not ours.
         if (!it->is_regular_file(ecFile) || it->is_symlink(ecFile)) continue;
-        RimuoviFile(it->path());
+        RimuoviSeLasciato(it->path());
     }
 }
 

@@ -47,7 +47,10 @@ void CreaCartellaDi(const std::filesystem::path& file);
 // form the start-up sweep below recognises.
 std::filesystem::path PercorsoTemporaneo(const std::filesystem::path& target);
 // Creates temporaneo (it must not exist yet) holding what produci hands over, flushed to
-// disk, with the permissions of target when target exists. On failure nothing remains.
+// disk, with the permissions of target when target exists. On failure nothing remains. While a
+// temporary is being written its open file holds an exclusive lock, which the sweeps below respect;
+// a whole-file write holds it on until its rename is done (a journalled write's temporaries are
+// kept from the sweeps by the hold of their folder, common/Giornale.h).
 bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesystem::path& target,
                       const std::function<bool(const ScriviPezzo&)>& produci);
 // Flushes the folder holding the file, so that a rename or removal there outlives a power cut.
@@ -57,8 +60,10 @@ void SincronizzaCartellaDi(const std::filesystem::path& file);
 bool NomeTemporaneoDi(std::string_view nome, std::string_view file);
 
 // Removes from the folder (not its subfolders) the temporaries a write cut short by a
-// crash left behind: only files named exactly as above. Run once at start-up, before
-// anything is written; missing folders and files that can't be removed are let be.
+// crash left behind: only regular files named exactly as above and owned by the program's user,
+// never a link. Run once at start-up, before anything is written; missing folders, files that
+// can't be removed and the temporaries another running program is writing (their lock is held)
+// are let be.
 void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella);
 
 // Lists of paths on disk (the journal, the note of temporaries) hold each as length:bytes and a
@@ -70,7 +75,9 @@ bool LeggiPercorsoContato(std::string_view& testo, std::filesystem::path& p);
 // A temporary beside a file outside the folders the start-up sweeps (a report, a list, a bet
 // file the user saves elsewhere) is noted first in the note file, inside the program folder,
 // and taken off it once the temporary is gone; the next start removes the temporaries a crash
-// left noted. Set at start-up with the folders swept (an empty note notes nothing). A note that
+// left noted. Programs working on one folder share the note: each writes it back, one at a time
+// (common::EsclusioneScrittura on the program folder), with its own temporaries and those the
+// others noted that are still on disk. Set at start-up with the folders swept (an empty note notes nothing). A note that
 // can't be written does not stop the write: only a leftover could stay. The note is never
 // written, replaced or removed through a link: when its place holds anything but a file of its
 // own (a link, a folder), this run notes nothing, and a save cut short there may leave its
@@ -83,9 +90,11 @@ void ImpostaNotaTemporanei(const std::filesystem::path& nota, std::vector<std::f
 bool AnnotaTemporaneo(const std::filesystem::path& temporaneo);
 void TogliNotaTemporaneo(const std::filesystem::path& temporaneo);
 // At start-up, before anything is written: removes the temporaries the note names that are
-// still there, then the note. Only a whole note is acted on, and of it only the names this run's
-// notes are made of: absolute and canonical (no link on the way), of a regular file named as a
-// temporary and owned by the program's user; a note that is a link is neither read nor removed.
+// still there, then writes the note again with those it left (those another running program is
+// writing, and those that could not be removed), or removes it when none is left. Only a whole note
+// is acted on, and of it only the names this run's notes are made of: absolute and canonical (no
+// link on the way), of a regular file named as a temporary and owned by the program's user; a note
+// that is a link is neither read nor removed.
 void RimuoviTemporaneiNotati(const std::filesystem::path& nota);
 
 // Whether the start swept the folder this run (links resolved), or set up no folders at all (a tool,

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <filesystem>
 #include <poll.h>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,17 +136,30 @@ void Prepara(const fs::path& dir, const Gioco& g) {
 std::string passoFermo;
 int volteFermo = 0;
 int detto = -1, atteso = -1;
+fs::path fileFermo;
+
+// The temporaries on disk beside the file.
+std::vector<fs::path> Temporanei(const fs::path& file) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& voce : fs::directory_iterator(file.parent_path(), ec))
+        if (common::NomeTemporaneoDi(voce.path().filename().string(), file.filename().string()))
+            out.push_back(voce.path());
+    return out;
+}
+
 void Ferma(std::string_view passo) {
-    if (passo != passoFermo || --volteFermo != 0) return;
+    if (passo != passoFermo || (!fileFermo.empty() && Temporanei(fileFermo).empty()) || --volteFermo != 0) return;
     char c = 'h';
     if (::write(detto, &c, 1) != 1 || ::read(atteso, &c, 1) != 1) ::_exit(7);
 }
 
 // The first program: started on the folder, it runs its lines when told to, stopping at the step
-// named (when given) until told to go on.
+// named (when given) until told to go on; with a file named, only that step met while a temporary
+// of the file is on disk counts.
 class Primo {
 public:
-    Primo(const fs::path& dir, std::string righe, std::string passo, int volta) {
+    Primo(const fs::path& dir, std::string righe, std::string passo, int volta, fs::path file = {}) {
         int a[2], b[2];
         if (::pipe(a) != 0 || ::pipe(b) != 0) return;
         pid_ = ::fork();
@@ -161,6 +175,7 @@ public:
             if (::write(detto, &c, 1) != 1 || ::read(atteso, &c, 1) != 1) ::_exit(7);
             passoFermo = std::move(passo);
             volteFermo = volta;
+            fileFermo = std::move(file);
             common::ImpostaPassoFile(Ferma);
             common::ImpostaPassoScrittura(Ferma);
             const std::string out = Esegui(*runner, righe + "dump messages\n");
@@ -403,6 +418,96 @@ TEST(DueProgrammi, AnUpdateTellsTheDrawsItAddedNotThoseAnotherProgramAdded) {
             EXPECT_NE(out.find(c.detto), std::string::npos) << out;
             EXPECT_ARCHIVIO(*g, Archivio(dir.path(), *g), g->serie(0, Conta + 15));
         }
+}
+
+// A SuperEnalotto bet added in its window, which saves the list as it closes: to its own file, or
+// to a new file named in the save dialog.
+const std::string giocata = "set frmGiocateSuper.txtEstratto(1) 1\nset frmGiocateSuper.txtEstratto(2) 2\n"
+                            "set frmGiocateSuper.txtEstratto(3) 3\nset frmGiocateSuper.txtEstratto(4) 4\n"
+                            "set frmGiocateSuper.txtEstratto(5) 5\nset frmGiocateSuper.txtEstratto(6) 6\n"
+                            "click frmGiocateSuper.cmdAggiungi\n";
+constexpr std::uintmax_t UnaGiocata = 22;
+std::string SalvaGiocata() { return "open frmGiocateSuper\n" + giocata + "close frmGiocateSuper\n"; }
+std::string SalvaGiocataCome(const fs::path& file) {
+    return "open frmGiocateSuper\nclick frmGiocateSuper.cmdNuovo\n" + giocata + "answer msgbox yes\nanswer save " +
+           file.string() + "\nclose frmGiocateSuper\n";
+}
+
+std::string Nota(const fs::path& dir) {
+    const fs::path nota = dir / common::NomeNotaTemporanei;
+    return fs::exists(nota) ? ReadFile(nota) : "";
+}
+
+// A program started while another one has the temporary of a bet file on disk, about to be
+// renamed over the file, in the bets folder the start sweeps or outside it (noted): the start
+// leaves it, and its note; the other program's save then lands, and nothing is left behind.
+TEST(DueProgrammi, AStartLeavesTheTemporaryAnotherProgramIsSaving) {
+    for (const bool fuori : {false, true}) {
+        SCOPED_TRACE(fuori ? "a bet file saved outside the program's folders" : "the bets folder's own file");
+        testsupport::TempDir dir, utente;
+        Prepara(dir.path(), super);
+        const fs::path file = fuori ? fs::weakly_canonical(utente.path()) / "Mie.gis" : dir / "Giocate/Default.gis";
+        Primo primo(dir.path(), fuori ? SalvaGiocataCome(file) : SalvaGiocata(), "temporaneo-pronto", 1, file);
+        ASSERT_EQ(primo.Dice(), 'r');
+        primo.Vai();
+        ASSERT_EQ(primo.Dice(), 'h');
+        const std::vector<fs::path> temporanei = Temporanei(file);
+        ASSERT_EQ(temporanei.size(), 1u);
+        const std::string voce = std::to_string(temporanei[0].string().size()) + ":" + temporanei[0].string() + "\n";
+        if (fuori) {
+            ASSERT_NE(Nota(dir.path()).find(voce), std::string::npos) << Nota(dir.path());
+        }
+
+        EXPECT_EQ(prova::MessaggiDellAvvio(dir.path()), "");
+        EXPECT_EQ(Temporanei(file), temporanei) << "the start left the temporary being written";
+        if (fuori) {
+            EXPECT_NE(Nota(dir.path()).find(voce), std::string::npos) << "and its note: " << Nota(dir.path());
+        }
+
+        primo.Vai();
+        EXPECT_EQ(primo.Dice(), 'y');
+        EXPECT_EQ(primo.Fine(), 0);
+        const std::string fatto = DettoDalPrimo(dir.path());
+        EXPECT_EQ(fatto.find("Impossibile salvare"), std::string::npos) << fatto;
+        ASSERT_TRUE(fs::exists(file)) << fatto;
+        EXPECT_EQ(fs::file_size(file), UnaGiocata);
+        EXPECT_EQ(Temporanei(file), std::vector<fs::path>{});
+        EXPECT_EQ(Nota(dir.path()), "");
+        EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+    }
+}
+
+// A program killed while the temporary of a bet file it saves outside the program's folders is
+// noted, after another program running on the same folder noted and took off a temporary of its
+// own: the next start still finds the dead one's temporary noted, and removes it.
+TEST(DueProgrammi, AKilledProgramsNotedTemporaryOutlivesAnotherProgramsNote) {
+    testsupport::TempDir dir, utente;
+    Prepara(dir.path(), super);
+    const fs::path fuori = fs::weakly_canonical(utente.path());
+    const fs::path delPrimo = fuori / "Prima.gis", delSecondo = fuori / "Seconda.gis";
+    Primo primo(dir.path(), SalvaGiocataCome(delPrimo), "temporaneo-pronto", 1, delPrimo);
+    ASSERT_EQ(primo.Dice(), 'r');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    primo.Vai();
+    ASSERT_EQ(primo.Dice(), 'h');
+    ASSERT_EQ(Temporanei(delPrimo).size(), 1u);
+
+    const std::string salvato = Esegui(*secondo, SalvaGiocataCome(delSecondo) + "dump messages\n");
+    EXPECT_EQ(salvato.find("Impossibile salvare"), std::string::npos) << salvato;
+    ASSERT_TRUE(fs::exists(delSecondo)) << salvato;
+    EXPECT_EQ(fs::file_size(delSecondo), UnaGiocata);
+    primo.Uccidi();
+    EXPECT_EQ(primo.Fine(), -SIGKILL);
+    prova::Termina();
+    ASSERT_EQ(Temporanei(delPrimo).size(), 1u) << "the kill left the temporary";
+
+    EXPECT_EQ(prova::MessaggiDellAvvio(dir.path()), "");
+    std::set<std::string> nomi;
+    for (const auto& voce : fs::directory_iterator(fuori)) nomi.insert(voce.path().filename().string());
+    EXPECT_EQ(nomi, (std::set<std::string>{"Seconda.gis"}));
+    EXPECT_EQ(Nota(dir.path()), "");
 }
 
 } // namespace dueprogrammi

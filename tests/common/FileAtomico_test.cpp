@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <sys/file.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -223,6 +226,63 @@ TEST(NotaTemporanei, ANoteThatIsALinkIsNeverWrittenThrough) {
     EXPECT_EQ(testsupport::ReadFile(altrove / "lettera.txt"), "dell'utente");
     EXPECT_TRUE(std::filesystem::is_symlink(nota));
     common::ImpostaNotaTemporanei({}, {});
+}
+
+// A temporary another running program is writing holds its lock (here an open file of the test's
+// own, locked as that program's is): neither the sweep of a folder nor the start's reading of the
+// note removes it, and the note is written again with it alone. Once the lock is let go, the next
+// start removes it, and the note goes.
+TEST(NotaTemporanei, TheStartLeavesATemporaryWhoseLockIsHeldAndNotesItAgain) {
+    testsupport::TempDir programma, dentro;
+    const std::filesystem::path fuori = std::filesystem::weakly_canonical(dentro.path());
+    const auto nota = programma / common::NomeNotaTemporanei;
+    const auto giocate = programma / "Giocate";
+    const std::filesystem::path tenuto = fuori / ".Tenuto.txt.tmp-AAAAAA", lasciato = fuori / ".Lasciato.txt.tmp-BBBBBB";
+    const std::filesystem::path tenutoDentro = giocate / ".Default.gio.tmp-CCCCCC",
+                                lasciatoDentro = giocate / ".Default.gio.tmp-DDDDDD";
+    for (const auto& f : {tenuto, lasciato, tenutoDentro, lasciatoDentro}) testsupport::WriteFile(f, "in corso");
+    const std::string testa = "Quintara temporanei 1\n";
+    testsupport::WriteFile(nota, testa + VoceNota(tenuto) + VoceNota(lasciato));
+    std::vector<int> prese;
+    for (const auto& f : {tenuto, tenutoDentro}) {
+        prese.push_back(::open(f.c_str(), O_WRONLY | O_CLOEXEC));
+        ASSERT_EQ(::flock(prese.back(), LOCK_EX | LOCK_NB), 0);
+    }
+
+    common::RimuoviTemporaneiRimasti(giocate);
+    common::RimuoviTemporaneiNotati(nota);
+    EXPECT_EQ(NomiIn(giocate), (std::set<std::string>{tenutoDentro.filename().string()}));
+    EXPECT_EQ(NomiIn(fuori), (std::set<std::string>{tenuto.filename().string()}));
+    EXPECT_EQ(testsupport::ReadFile(nota), testa + VoceNota(tenuto));
+
+    for (const int fd : prese) ::close(fd);
+    common::RimuoviTemporaneiRimasti(giocate);
+    common::RimuoviTemporaneiNotati(nota);
+    EXPECT_EQ(NomiIn(giocate), std::set<std::string>{});
+    EXPECT_EQ(NomiIn(fuori), std::set<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(nota));
+}
+
+// Another program on the same folder noted temporaries of its own: each write of this run's note
+// keeps those still on disk beside its own, and drops those gone.
+TEST(NotaTemporanei, TheNoteKeepsWhatAnotherProgramNotedWhileItIsOnDisk) {
+    testsupport::TempDir programma, dentro;
+    const std::filesystem::path fuori = std::filesystem::weakly_canonical(dentro.path());
+    const std::filesystem::path suo = fuori / ".Suo.txt.tmp-AAAAAA", finito = fuori / ".Finito.txt.tmp-BBBBBB";
+    testsupport::WriteFile(suo, "in corso");
+    notaOsservata = programma / common::NomeNotaTemporanei;
+    const std::string testa = "Quintara temporanei 1\n";
+    testsupport::WriteFile(notaOsservata, testa + VoceNota(suo) + VoceNota(finito));
+    common::ImpostaNotaTemporanei(notaOsservata, {programma.path()});
+    common::ImpostaPassoFile(OsservaNota);
+    ASSERT_TRUE(common::ScriviFileAtomico(fuori / "Rapporto.txt", "nuovo"));
+    common::ImpostaPassoFile(nullptr);
+    common::ImpostaNotaTemporanei({}, {});
+    EXPECT_NE(testoOsservato.find(VoceNota(suo)), std::string::npos) << testoOsservato;
+    EXPECT_NE(testoOsservato.find(":" + (fuori / ".Rapporto.txt.tmp-").string()), std::string::npos) << testoOsservato;
+    EXPECT_EQ(testoOsservato.find(finito.string()), std::string::npos) << testoOsservato;
+    EXPECT_EQ(testsupport::ReadFile(notaOsservata), testa + VoceNota(suo));
+    EXPECT_EQ(testsupport::ReadFile(fuori / "Rapporto.txt"), "nuovo");
 }
 
 bool RinomineERimozioniGuaste(common::OperazioneDisco operazione, const std::filesystem::path& file) {
