@@ -59,6 +59,9 @@ struct BloccoClickRuote {
     bool Ruote = false, Ruota = false, ConNazionale = false, Giocate = false;
 };
 
+class GuardiaElaborazione;
+class ElaborazioneConStop;
+
 struct Context {
     Context();
 
@@ -104,17 +107,18 @@ struct Context {
     // spaces window steps from: a draw index shared between windows.
     std::int32_t EstrazioneTrovata = 0;
     // Searches under way that show frmElaborazioni (or none): a count kept by
-    // GuardiaElaborazione, so two running jobs never lower each other's flag. Non-zero
-    // means busy: the main window and the stop window refuse the user's close.
-    int ElaborazioneInCorso = 0;
+    // GuardiaElaborazione, which the runner (common/Esecuzione.h) and an archive write hold,
+    // so two running jobs never lower each other's flag. Non-zero means busy: the main window
+    // and the stop window refuse the user's close. Read here, written by the guards alone.
+    int ElaborazioneInCorso() const { return elaborazioneInCorso_; }
     // Archive writes and update downloads under way, counted like the searches: while it
     // is non-zero the game switch is refused, since it would close their windows.
     int ArchivioInAggiornamento = 0;
     // Set by the stop button of frmElaborazioni; the searches poll it.
     bool ElaborazioneAnnullata = false;
-    // Calculations under way that show frmStoppaElaborazioni, counted the same way; their
-    // calculate buttons do nothing while it is non-zero.
-    int ElaborazioneAttiva = 0;
+    // Calculations under way that show frmStoppaElaborazioni, counted the same way by the
+    // runner's ElaborazioneConStop; their calculate buttons do nothing while it is non-zero.
+    int ElaborazioneAttiva() const { return elaborazioneAttiva_; }
     // Set by the stop button of frmStoppaElaborazioni; VerificaStop acts on it.
     bool StopRichiesto = false;
     // The windows whose calculation the runner (common/Esecuzione.h) is running, in start order:
@@ -187,6 +191,13 @@ struct Context {
     std::array<CasellaSchedina, 12> CaselleRuote{};                    // 0 Tutte, 1-10 Bari to Venezia, 11 Nazionale
     std::array<std::array<CasellaSchedina, 19>, 11> CaselleImporti{}; // Lotto (row 1-7, column 0-12); 10eLotto (box 1-6, 0)
     std::array<CasellaSchedina, 6> CasellePosizioni{};                 // Estratto determinato 1 to 5
+
+private:
+    // The busy counts above: only the guards that the runner holds move them.
+    friend class GuardiaElaborazione;
+    friend class ElaborazioneConStop;
+    int elaborazioneInCorso_ = 0;
+    int elaborazioneAttiva_ = 0;
 };
 
 Context& ctx();

@@ -36,23 +36,23 @@ bool VerificaStop(ui::Form& finestra, bool disabilita) {
     }
     AzzeraBarra(finestra);
     // Another calculation still running keeps the stop window.
-    if (c.ElaborazioneAttiva <= 1) Chiudi(frmStoppaElaborazioni::FormName);
+    if (c.ElaborazioneAttiva() <= 1) Chiudi(frmStoppaElaborazioni::FormName);
     return true;
 }
 
 ElaborazioneConStop::ElaborazioneConStop(ui::Form& finestra) : finestra_(finestra) {
     Context& c = ctx();
     // A press that came after the last check of an ended calculation stops nothing new.
-    if (c.ElaborazioneAttiva == 0) c.StopRichiesto = false;
-    ++c.ElaborazioneAttiva;
+    if (c.ElaborazioneAttiva() == 0) c.StopRichiesto = false;
+    ++c.elaborazioneAttiva_;
     if (!ui::app().FindLoaded(frmStoppaElaborazioni::FormName))
         MostraSopra(ui::form<frmStoppaElaborazioni>(), finestra);
 }
 
 ElaborazioneConStop::~ElaborazioneConStop() {
     Context& c = ctx();
-    if (--c.ElaborazioneAttiva <= 0) {
-        c.ElaborazioneAttiva = 0;
+    if (--c.elaborazioneAttiva_ <= 0) {
+        c.elaborazioneAttiva_ = 0;
         Chiudi(frmStoppaElaborazioni::FormName);
     }
 }
@@ -60,13 +60,13 @@ ElaborazioneConStop::~ElaborazioneConStop() {
 GuardiaElaborazione::GuardiaElaborazione() {
     Context& c = ctx();
     c.ElaborazioneAnnullata = false;
-    ++c.ElaborazioneInCorso;
+    ++c.elaborazioneInCorso_;
 }
 
 GuardiaElaborazione::~GuardiaElaborazione() {
     Context& c = ctx();
-    if (--c.ElaborazioneInCorso <= 0) {
-        c.ElaborazioneInCorso = 0;
+    if (--c.elaborazioneInCorso_ <= 0) {
+        c.elaborazioneInCorso_ = 0;
         c.ElaborazioneAnnullata = false;
     }
 }
@@ -80,7 +80,7 @@ ElaborazioneConAnnulla::ElaborazioneConAnnulla(ui::Form& finestra, const std::st
 
 ElaborazioneConAnnulla::~ElaborazioneConAnnulla() {
     // The last search running takes the window away; its guard then lowers the flag.
-    if (ctx().ElaborazioneInCorso <= 1) Chiudi(frmElaborazioni::FormName);
+    if (ctx().ElaborazioneInCorso() <= 1) Chiudi(frmElaborazioni::FormName);
 }
 
 void ElaborazioneConAnnulla::Descrizione(const std::string& testo) {

@@ -20,7 +20,7 @@ frmElaborazioni::frmElaborazioni() : ui::Form(FormName) {
     };
     cmdStop.Click = [] { ctx().ElaborazioneAnnullata = true; };
     QueryUnload = [](int& Cancel, int UnloadMode) {
-        if (ctx().ElaborazioneInCorso > 0 &&
+        if (ctx().ElaborazioneInCorso() > 0 &&
             (UnloadMode == ui::vbFormControlMenu || UnloadMode == ui::vbAppTaskManager))
             Cancel = 1;
     };

@@ -479,7 +479,7 @@ void frmMain::Form_QueryUnload(int& cancel, int unloadMode) {
     const bool dallUtente = unloadMode == ui::vbFormControlMenu || unloadMode == ui::vbAppTaskManager;
     // A download is the exception: the close cancels it, and the program ends after it; so
     // is a job that takes the close as its stop.
-    if (ctx().ElaborazioneInCorso && dallUtente && ctx().ArchivioInAggiornamento == 0 &&
+    if (ctx().ElaborazioneInCorso() && dallUtente && ctx().ArchivioInAggiornamento == 0 &&
         !common::ChiusuraPrincipaleFerma::Attiva()) {
         cancel = 1;
         return;

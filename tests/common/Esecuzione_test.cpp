@@ -183,7 +183,7 @@ TEST_F(Runner, EachStopKeepsTheRowsSoFar) {
         EXPECT_EQ(f->esito.Righe, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
         EXPECT_EQ(ui::app().FindLoaded("frmStoppaElaborazioni"), nullptr);
         EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
-        EXPECT_EQ(ctx().ElaborazioneAttiva + ctx().ElaborazioneInCorso, 0);
+        EXPECT_EQ(ctx().ElaborazioneAttiva() + ctx().ElaborazioneInCorso(), 0);
         EXPECT_TRUE(ctx().FinestreInCalcolo.empty());
     }
 

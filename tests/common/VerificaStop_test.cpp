@@ -35,7 +35,7 @@ public:
     std::function<void(int passo)> aOgniPasso = [](int) {};
 
     void CalcolaConStop() {
-        if (ctx().ElaborazioneAttiva) return;
+        if (ctx().ElaborazioneAttiva()) return;
         ++avvii;
         ElaborazioneConStop stop(*this);
         ProgressBar1.SetMax(1000);
@@ -84,7 +84,7 @@ TEST_F(Stop, StopButtonEndsTheLoopAtTheNextCheck) {
             static_cast<frmStoppaElaborazioni*>(stopWindow)->cmdStop.UserClick();
             // The button only asks: its window and the busy state stay until the check.
             caricataDopoClic = stopWindow->Loaded();
-            attivaDopoClic = ctx().ElaborazioneAttiva;
+            attivaDopoClic = ctx().ElaborazioneAttiva();
             // A second press of the calculate button meanwhile does nothing.
             platform.DuringYield([&] { f->CalcolaConStop(); avviiDurante = f->avvii; });
         }
@@ -98,7 +98,7 @@ TEST_F(Stop, StopButtonEndsTheLoopAtTheNextCheck) {
     EXPECT_FALSE(f->cmdStampa.Enabled());
     EXPECT_FALSE(f->cmdPrintToFile.Enabled());
     EXPECT_EQ(ui::app().FindLoaded("frmStoppaElaborazioni"), nullptr);
-    EXPECT_EQ(ctx().ElaborazioneAttiva, 0);
+    EXPECT_EQ(ctx().ElaborazioneAttiva(), 0);
     EXPECT_FALSE(ctx().StopRichiesto);
 
     // A new calculation starts at once and runs to its end.
@@ -134,7 +134,7 @@ TEST_F(Stop, CloseBoxesDuringACalculation) {
         EXPECT_EQ(ultimo, 5);
         EXPECT_FALSE(ui::isLoaded<frmCalcolo>()) << "the close happens once the calculation has returned";
         EXPECT_EQ(ui::app().FindLoaded(c.finestra), nullptr);
-        EXPECT_EQ(ctx().ElaborazioneAttiva + ctx().ElaborazioneInCorso, 0);
+        EXPECT_EQ(ctx().ElaborazioneAttiva() + ctx().ElaborazioneInCorso(), 0);
         f = &ui::form<frmCalcolo>();
         f->Show();
     }
@@ -148,14 +148,14 @@ TEST_F(Stop, SearchWindowDescribesTheJobAndItsButtonCancels) {
             auto* w = static_cast<frmElaborazioni*>(ui::app().FindLoaded("frmElaborazioni"));
             ASSERT_NE(w, nullptr);
             descrizione = w->lblDescrizioneJob.Caption();
-            EXPECT_EQ(ctx().ElaborazioneInCorso, 1);
+            EXPECT_EQ(ctx().ElaborazioneInCorso(), 1);
             w->cmdStop.UserClick();
         }
     };
     f->cmdCalcola.UserClick();
     EXPECT_EQ(descrizione, "Analisi estrazioni...");
     EXPECT_EQ(f->passi, 3);
-    EXPECT_EQ(ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(ctx().ElaborazioneInCorso(), 0);
     EXPECT_FALSE(ctx().ElaborazioneAnnullata);
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
 
@@ -170,19 +170,19 @@ TEST_F(Stop, TwoJobsNeverLowerEachOthersBusyState) {
         GuardiaElaborazione prima;
         {
             GuardiaElaborazione seconda;
-            EXPECT_EQ(ctx().ElaborazioneInCorso, 2);
+            EXPECT_EQ(ctx().ElaborazioneInCorso(), 2);
         }
-        EXPECT_EQ(ctx().ElaborazioneInCorso, 1) << "the first search is still running";
+        EXPECT_EQ(ctx().ElaborazioneInCorso(), 1) << "the first search is still running";
         auto& w = ui::form<frmElaborazioni>();
         w.Show();
         EXPECT_FALSE(w.UserClose());
         EXPECT_TRUE(w.Loaded());
     }
-    EXPECT_EQ(ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(ctx().ElaborazioneInCorso(), 0);
     {
         ElaborazioneConStop uno(*f);
         { ElaborazioneConStop due(*f); }
-        EXPECT_EQ(ctx().ElaborazioneAttiva, 1);
+        EXPECT_EQ(ctx().ElaborazioneAttiva(), 1);
         EXPECT_NE(ui::app().FindLoaded("frmStoppaElaborazioni"), nullptr) << "the other job keeps its stop window";
     }
     EXPECT_EQ(ui::app().FindLoaded("frmStoppaElaborazioni"), nullptr);
@@ -193,7 +193,7 @@ TEST_F(Stop, TwoJobsNeverLowerEachOthersBusyState) {
             throw std::runtime_error("x");
         },
         std::runtime_error);
-    EXPECT_EQ(ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(ctx().ElaborazioneInCorso(), 0);
 }
 
 TEST_F(Stop, VerificaStopOnAWindowWithoutBarOrPrintButtons) {

@@ -341,9 +341,9 @@ void EventiCasuali::Corri(long eventi, unsigned seme, int& scritture) {
         // switch and the main window's close for the rest of the session.
         const auto& c = common::ctx();
         if (ui::app().HandlerDepth() == 0 &&
-            (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || c.ArchivioInAggiornamento != 0))
-            guasti.push_back("a busy count left up: " + std::to_string(c.ElaborazioneInCorso) + " " +
-                             std::to_string(c.ElaborazioneAttiva) + " " + std::to_string(c.ArchivioInAggiornamento));
+            (c.ElaborazioneInCorso() != 0 || c.ElaborazioneAttiva() != 0 || c.ArchivioInAggiornamento != 0))
+            guasti.push_back("a busy count left up: " + std::to_string(c.ElaborazioneInCorso()) + " " +
+                             std::to_string(c.ElaborazioneAttiva()) + " " + std::to_string(c.ArchivioInAggiornamento));
         Archivi dopo = Fotografia();
         if (dopo != archivi && !Consentita(riga + "\n" + differiti, aperteprima))
             guasti.push_back("the archives changed outside the maintenance windows");

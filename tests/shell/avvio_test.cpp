@@ -266,7 +266,7 @@ TEST_F(Avvio, CommandsThatCloseWindowsWaitForAYieldingCalculation) {
 
 TEST_F(Avvio, CloseBoxIsRefusedWhileACalculationRuns) {
     ASSERT_EQ(Avvia(), 0);
-    common::ctx().ElaborazioneInCorso = true;
+    const common::GuardiaElaborazione ricerca; // a search under way
     EXPECT_EQ(Esegui("close frmMain"), "ignored: close frmMain\n");
     EXPECT_TRUE(Principale().Unload(ui::vbFormCode)); // the program's own exit is not refused
     EXPECT_EQ(Esegui("status"), "closed\n");
@@ -274,13 +274,12 @@ TEST_F(Avvio, CloseBoxIsRefusedWhileACalculationRuns) {
 
 TEST_F(Avvio, AJobThatTakesTheCloseAsItsStopLetsTheMainWindowGo) {
     ASSERT_EQ(Avvia(), 0);
-    common::ctx().ElaborazioneInCorso = true;
+    const common::GuardiaElaborazione ricerca; // a search under way
     {
         const common::ChiusuraPrincipaleFerma chiusura;
         EXPECT_EQ(Esegui("close frmMain").find("ignored"), std::string::npos);
     }
     EXPECT_EQ(Esegui("status"), "closed\n");
-    common::ctx().ElaborazioneInCorso = false;
 }
 
 TEST_F(Avvio, ShutdownMinimisedOrReducedKeepsTheSavedPlace) {

@@ -272,7 +272,7 @@ void frmRicercaNumeriLaterali::cmdUltima_Click() {
 void frmRicercaNumeriLaterali::cmdCalcola_Click() {
     auto& c = common::ctx();
     // While another job runs the click changes nothing, not even the boxes it would tidy.
-    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
+    if (c.ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso()) return;
     InputLaterali in;
     // A box's number: 0 when empty or 0, -1 after the message for one out of range.
     auto leggi = [](ui::TextBox& t) {

@@ -122,7 +122,7 @@ void AvvisoFineMinoreInizio() { ui::MsgBox("Data finale minore della data inizia
 
 CalcoloAurelan::CalcoloAurelan(ui::Form& finestra, ui::Form& dialogo) : finestra_(finestra), dialogo_(dialogo) {
     const auto& c = common::ctx();
-    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || common::Esecuzione::InCorso()) return;
+    if (c.ElaborazioneInCorso() != 0 || c.ElaborazioneAttiva() != 0 || common::Esecuzione::InCorso()) return;
     // Every input of the window is off while it calculates.
     common::OpzioniEsecuzione o;
     o.Stop = common::FinestraStop::Guardia;

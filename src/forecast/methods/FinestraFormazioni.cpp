@@ -59,7 +59,7 @@ FinestraFormazioni::FinestraFormazioni(const char* nome, formazioni::SorteFormaz
     chkRuota.On(&ui::Control::Click, [this](int i) { chkRuota_Click(i); });
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdPrecedente.Click = [this] {
-        if (sorte_ == formazioni::SorteFormazioni::Terno && common::ctx().ElaborazioneInCorso) return;
+        if (sorte_ == formazioni::SorteFormazioni::Terno && common::ctx().ElaborazioneInCorso()) return;
         metodi::SpostaEstrazione(DTPickerA, -1);
     };
     cmdSuccessiva.Click = [this] { metodi::SpostaEstrazione(DTPickerA, 1); };

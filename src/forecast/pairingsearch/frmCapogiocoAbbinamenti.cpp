@@ -245,7 +245,7 @@ bool frmCapogiocoAbbinamenti::ImpostaEstrazioneBase() {
 
 void frmCapogiocoAbbinamenti::Passo(int quanti) {
     const auto& c = common::ctx();
-    if (c.ElaborazioneInCorso || c.NumeroEstrazioni < 1) return;
+    if (c.ElaborazioneInCorso() || c.NumeroEstrazioni < 1) return;
     std::int32_t nuova = c.NumeroEstrazioni;
     if (quanti != 0) {
         const auto r = common::CercaEstrazione(vb::FormatData(DTPickerEstrazione.Value()), true);

@@ -418,7 +418,7 @@ std::string frmStrivon::TestoRuoteGioco() const {
 
 void frmStrivon::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso()) return;
-    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return;
+    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso()) return;
     if (optTipo[2].Value()) {
         RicercaPerData();
         return;
@@ -586,7 +586,7 @@ void frmStrivon::DataFineScritta() {
 
 void frmStrivon::cmdAlgoAbbinati_Click() {
     if (common::Esecuzione::InCorso()) return;
-    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return;
+    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso()) return;
     // Every check comes before anything changes, so a refusal keeps the paired list and the
     // wheel sets of the last run.
     const auto periodo = Periodo();
@@ -633,7 +633,7 @@ void frmStrivon::cmdAlgoAbbinati_Click() {
 }
 
 void frmStrivon::cmdNumAbbinati_Click() {
-    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return;
+    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso()) return;
     const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
     if (giorno.ErroreData) return;
     if (Colpi() < 1) return;
@@ -669,7 +669,7 @@ std::string frmStrivon::TestoNumeriAbbinati() const {
 }
 
 std::optional<common::RisultatoCercaEstrazione> frmStrivon::DopoIlGiorno(int& colpi) {
-    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso) return std::nullopt;
+    if (RicercaInCorso() || common::ctx().ElaborazioneInCorso()) return std::nullopt;
     if (txtCapogioco.Tag().empty()) {
         ui::MsgBox("Inserire almeno il capogioco.");
         return std::nullopt;

@@ -28,7 +28,7 @@ void CollegaUscite(const PulsantiUscita& u) {
     u.Sintetica.SetToolTipText("Stampa solo statistiche finali");
     u.Analitica.SetToolTipText("Stampa il risultato dell'elaborazione");
     u.Stampa.Click = [u] {
-        if (common::ctx().ElaborazioneInCorso != 0 || u.Occupata()) return;
+        if (common::ctx().ElaborazioneInCorso() != 0 || u.Occupata()) return;
         u.SceltaStampa.SetVisible(true);
         // A wheel-by-wheel search leaves its results in the report window, not in the list.
         if (u.SceltaElaborazione.Enabled() && u.SceltaElaborazione.Text() == "Ruote distinte") {

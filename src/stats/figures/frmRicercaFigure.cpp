@@ -60,7 +60,7 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
     for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
     chkPosDet.Click = [this] { chkPosDet_Click(); };
     cboSorte.Click = [this] {
-        if (common::ctx().ElaborazioneInCorso != 0) return;
+        if (common::ctx().ElaborazioneInCorso() != 0) return;
         if (cboSorte.ListIndex() != 0) chkPosDet.SetValue(ui::vbUnchecked);
     };
     for (ui::TextBox* t : {&txtDataInizio, &txtDataFine})
@@ -129,7 +129,7 @@ void frmRicercaFigure::optTipoFigura_Click(int i) {
 }
 
 void frmRicercaFigure::cmdCancella_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0) return;
+    if (common::ctx().ElaborazioneInCorso() != 0) return;
     for (int k = 0; k <= 16; ++k) Libera(k);
     lblSelezionati.SetCaption("0");
     AzzeraRisultati();

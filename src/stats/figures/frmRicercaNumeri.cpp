@@ -33,11 +33,11 @@ frmRicercaNumeri::frmRicercaNumeri() : FinestraRicercaFormazioni(FormName, Aspet
     Activate = [this] { AbilitaSceltaElaborazione(0xC0FFFF); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cboSorte.Click = [this] {
-        if (common::ctx().ElaborazioneInCorso == 0) frameSceltaStampa.SetVisible(false);
+        if (common::ctx().ElaborazioneInCorso() == 0) frameSceltaStampa.SetVisible(false);
     };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdHelp.Click = [this] {
-        if (common::ctx().ElaborazioneInCorso != 0) return;
+        if (common::ctx().ElaborazioneInCorso() != 0) return;
         common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4130);
     };
     CollegaUscite({frameSceltaStampa, cmdStampaAnalitica, cmdStampaSintetica, cmdAnnulla, cmdStampa, cmdPrintToFile,
@@ -87,7 +87,7 @@ void frmRicercaNumeri::lblTabella_Click(int k) {
 void frmRicercaNumeri::FormazioneScelta() { frameSceltaStampa.SetVisible(false); }
 
 void frmRicercaNumeri::cmdCancella_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0 || common::Esecuzione::InCorso(*this)) return;
+    if (common::ctx().ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso(*this)) return;
     for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
     MostraSelezionati(0, "0");
     AzzeraRisultati();

@@ -182,7 +182,7 @@ void FinestraFormazioni::RiempiDimensioni(int massima) {
     for (int k = PrimaDimensione(); k <= massima; ++k) cboFormazione.AddItem(NomeDimensione(k));
 }
 
-bool FinestraFormazioni::InCorso() const { return common::Esecuzione::InCorso(*this) || common::ctx().ElaborazioneInCorso != 0; }
+bool FinestraFormazioni::InCorso() const { return common::Esecuzione::InCorso(*this) || common::ctx().ElaborazioneInCorso() != 0; }
 
 void FinestraFormazioni::MostraAlgoritmi(bool mostra) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&fraAlgoritmoF, &fraAlgoritmoR, &Slider1, &Slider2})

@@ -180,7 +180,7 @@ void FinestraRicercaNumeri::cmdFormazione_Click(int i) {
 }
 
 void FinestraRicercaNumeri::cmdNumero_Click(int d) {
-    if (common::ctx().ElaborazioneInCorso) return;
+    if (common::ctx().ElaborazioneInCorso()) return;
     frameSceltaStampa.SetVisible(false);
     // The kinds of the group buttons by index, the decine counted from 1.
     static constexpr struct {

@@ -65,7 +65,7 @@ void FinestraRicercaLotto::cmdCalcola_Click() {
 }
 
 void FinestraRicercaLotto::cmdStampa_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0 || common::Esecuzione::InCorso(*this)) return;
+    if (common::ctx().ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso(*this)) return;
     ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
 }
 
@@ -141,7 +141,7 @@ std::optional<ParametriRicercaNumeri> FinestraRicercaFormazioni::LeggiRicercaNum
 }
 
 void FinestraRicercaFormazioni::cmdFormazione_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0 || common::Esecuzione::InCorso(*this)) return;
+    if (common::ctx().ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso(*this)) return;
     FormazioneScelta();
     AbilitaCifreFormazione(cmdNumero, i);
     if (i == 3) {
@@ -154,7 +154,7 @@ void FinestraRicercaFormazioni::cmdFormazione_Click(int i) {
 }
 
 void FinestraRicercaFormazioni::cmdNumero_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0 || common::Esecuzione::InCorso(*this)) return;
+    if (common::ctx().ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso(*this)) return;
     const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n)
         if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i)

@@ -212,7 +212,7 @@ DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> 
 template <typename Blocca, typename Corpo>
 void EseguiRicercaBloccata(ui::Form& finestra, bool inCorso, Blocca blocca, Corpo corpo) {
     auto& c = common::ctx();
-    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso) return;
+    if (c.ElaborazioneInCorso() != 0 || c.ElaborazioneAttiva() != 0 || inCorso) return;
     common::OpzioniEsecuzione o;
     o.Stop = common::FinestraStop::Guardia;
     o.Esc = true;

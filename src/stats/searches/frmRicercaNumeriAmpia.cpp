@@ -36,7 +36,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormN
     Activate = [this] { AbilitaSceltaElaborazione(ColoreListe()); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cboSorte.Click = [this] {
-        if (common::ctx().ElaborazioneInCorso == 0) AzzeraRisultati();
+        if (common::ctx().ElaborazioneInCorso() == 0) AzzeraRisultati();
     };
     for (int i = 0; i <= 1; ++i) cmdCalcola[i].Click = [this] { cmdCalcola_Click(); };
     fraOpzioni.SetVisible(false);
@@ -77,7 +77,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormN
     CollegaStampe<DatiRicercaNumeri>([this] { return DatiSchermo(); }, StampaAnaliticaRicercaNumeri,
                                      StampaSinteticaRicercaNumeri, RapportoRicercaNumeri);
     cmdHelp.Click = [this] {
-        if (common::ctx().ElaborazioneInCorso != 0) return;
+        if (common::ctx().ElaborazioneInCorso() != 0) return;
         common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4135);
     };
 }
@@ -130,7 +130,7 @@ void frmRicercaNumeriAmpia::lblTabella_Click(int k) {
 }
 
 void frmRicercaNumeriAmpia::cmdCancella_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0) return;
+    if (common::ctx().ElaborazioneInCorso() != 0) return;
     for (int k = 0; k <= 89; ++k) {
         SegnaCella(lblTabella[k], false);
     }

@@ -80,7 +80,7 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : FinestraRicercaLotto(Form
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdSelezionaTutti.Click = [this] { cmdSelezionaTutti_Click(); };
     cboSorte.Click = [this] {
-        if (common::ctx().ElaborazioneInCorso == 0) frameSceltaStampa.SetVisible(false);
+        if (common::ctx().ElaborazioneInCorso() == 0) frameSceltaStampa.SetVisible(false);
     };
     cboSorte.Change = [this] { frameSceltaStampa.SetVisible(false); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
@@ -195,7 +195,7 @@ void frmRicercaNumeriPravello::lblTabella_Click(int k) {
 }
 
 void frmRicercaNumeriPravello::cmdCancella_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0) return;
+    if (common::ctx().ElaborazioneInCorso() != 0) return;
     frameSceltaStampa.SetVisible(false);
     for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
     MostraSelezionati(0, "0");

@@ -124,7 +124,7 @@ void frmTerzineAmbo::AbilitaOpzioni(bool abilita) {
 void frmTerzineAmbo::cmdCalcola_Click() {
     auto& c = common::ctx();
     // One calculation at a time in the whole program.
-    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
+    if (c.ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso()) return;
     const int analisi = cboAnalisi.ListIndex();
     ParametriTerzineAmbo p;
     p.Analisi = static_cast<AnalisiTerzine>(std::clamp(analisi, 0, 3));

@@ -171,7 +171,7 @@ void frmFormazioniAmbetto::txtNumeroDefinito_LostFocus() {
 void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     auto& c = common::ctx();
     // One search at a time in the whole program.
-    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
+    if (c.ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso()) return;
     const auto inizio = std::chrono::steady_clock::now();
     auto quanti =
         static_cast<std::size_t>(std::max(0, vb::ValTroncato(cboNumeroRisultati.Text().substr(0, 2), vb::LimiteLng)));

@@ -112,7 +112,7 @@ FinestraNumeriRipetuti::FinestraNumeriRipetuti(const char* nome, bool super) : u
         else bets::MostraGiocate();
     };
     cmdHelp.Click = [] {
-        if (!common::ctx().ElaborazioneInCorso) common::ctx().Guida.HelpContext(4040);
+        if (!common::ctx().ElaborazioneInCorso()) common::ctx().Guida.HelpContext(4040);
     };
 }
 
@@ -218,7 +218,7 @@ bool FinestraNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
 
 void FinestraNumeriRipetuti::cmdCalcola_Click() {
     auto& c = common::ctx();
-    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
+    if (c.ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     ListView2.SetSorted(false);
@@ -253,7 +253,7 @@ void FinestraNumeriRipetuti::cmdCalcola_Click() {
 
 void FinestraNumeriRipetuti::cmdBest_Click() {
     auto& c = common::ctx();
-    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
+    if (c.ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     ParametriRipetuti p;

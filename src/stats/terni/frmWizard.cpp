@@ -102,7 +102,7 @@ void FinestraMaggiorRitardo::SpostaEstrazione(int passo) {
 void FinestraMaggiorRitardo::cmdElabora_Click() {
     auto& c = common::ctx();
     // One search at a time in the whole program.
-    if (c.ElaborazioneInCorso != 0 || common::Esecuzione::InCorso()) return;
+    if (c.ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso()) return;
     ListView1.Clear();
     righe_.Svuota();
     ListView1.SetSortKey(4);

@@ -252,7 +252,7 @@ TEST_F(AggiornaInternet, CloseOrCancelDuringTheDownloadStopsItAndChangesNothing)
     int inAggiornamento = 0, inCorso = 0;
     platform.DuringYield([&] {
         inAggiornamento = common::ctx().ArchivioInAggiornamento;
-        inCorso = common::ctx().ElaborazioneInCorso;
+        inCorso = common::ctx().ElaborazioneInCorso();
     });
     out = Esegui(R"(open frmAggiornaSuperInternet
 during-yield click frmAggiornaSuperInternet.cmdAnnulla

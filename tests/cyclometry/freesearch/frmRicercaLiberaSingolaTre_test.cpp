@@ -177,7 +177,7 @@ TEST_F(RicercaLiberaUnoTre, ThreeWheelStepPickSharedListAndReport) {
     EXPECT_FALSE(r.cmdStampa.Enabled());
     EXPECT_TRUE(r.cmdCalcola.Enabled());
     EXPECT_TRUE(r.txtNumeroDaCercare[1].Enabled());
-    EXPECT_EQ(common::ctx().ElaborazioneAttiva, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneAttiva(), 0);
     EXPECT_EQ(ui::app().FindLoaded("frmStoppaElaborazioni"), nullptr);
     Esegui("set frmReportRicercaLiberaTre.txtNumeroDaCercare(3) \"\"\nclick frmReportRicercaLiberaTre.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Devono essere valorizzati almeno 3 numeri da ricercare!");
@@ -202,7 +202,7 @@ TEST_F(RicercaLiberaUnoTre, ReportStoppedDuringItsScan) {
     EXPECT_EQ(r.lstReport.Count(), 0);
     EXPECT_FALSE(r.cmdPrintToFile.Enabled());
     EXPECT_TRUE(r.cmdCalcola.Enabled());
-    EXPECT_EQ(common::ctx().ElaborazioneAttiva, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneAttiva(), 0);
     Esegui("click frmReportRicercaLiberaSingola.cmdCalcola\n");
     EXPECT_GT(r.lstReport.Count(), 10);
     EXPECT_TRUE(r.cmdPrintToFile.Enabled());

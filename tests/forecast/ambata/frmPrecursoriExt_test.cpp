@@ -94,7 +94,7 @@ TEST_F(PrecursoriExtFinestra, TheStopWindowAndTheCloseBoxStopThePass) {
     EXPECT_FALSE(f().RicercaInCorso());
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     EXPECT_EQ(ui::app().FindLoaded(common::frmElaborazioni::FormName), nullptr);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     // A calculation after the stop runs in full.
     Insieme("Visualizza precursori singoli");
     EXPECT_GT(f().ListView[0].Count(), 0);
@@ -110,7 +110,7 @@ TEST_F(PrecursoriExtFinestra, TheStopWindowAndTheCloseBoxStopThePass) {
     EXPECT_TRUE(provato);
     EXPECT_TRUE(f().cboInsieme.Enabled());
     Esegui("during-yield close frmPrecursoriExt\nclick frmPrecursoriExt.cmdCalcola\n");
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 }
 
 TEST_F(PrecursoriExtFinestra, PrintoutReportAndBet) {

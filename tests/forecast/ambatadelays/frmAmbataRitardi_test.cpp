@@ -180,7 +180,7 @@ TEST_F(AmbataRitardiFinestra, AStopKeepsTheCurrentListAlone) {
     Calcola(0, "during-yield click frmStoppaElaborazioni.cmdStop\n");
     EXPECT_EQ(Lista(), (Righe{"Ritardo cronologico assoluto", "Situazione al 14/01/2021", " ", "  90 su BA rit.    5",
                               "  89 su BA rit.    5", " "}));
-    EXPECT_EQ(common::ctx().ElaborazioneAttiva, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneAttiva(), 0);
     // The position delay writes nothing before its scan ends.
     Calcola(13, "during-yield click frmStoppaElaborazioni.cmdStop\n");
     EXPECT_EQ(Lista().size(), 6u);

@@ -337,7 +337,7 @@ TEST_F(StrivonFinestra, AStopListsNothingAndLeavesTheWindowUsable) {
     EXPECT_EQ(f().ListViewOrdin2.Count(), 0);
     EXPECT_TRUE(f().fraRuote.Enabled());
     EXPECT_FALSE(f().RicercaInCorso());
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 
     // Esc stops the date mode the same way.
     Esegui("set frmStrivon.optTipo(2) True\nduring-yield esc\nclick frmStrivon.cmdCalcola\n");

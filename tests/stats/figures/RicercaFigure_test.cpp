@@ -159,7 +159,7 @@ TEST_F(RicercaFigureFinestra, WheelByWheelFillsTheSharedReport) {
         EXPECT_EQ(rd.ProgressBar[r].Value(), 2) << r;
     }
     EXPECT_EQ(f().RuotaAnalisi, 1);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_TRUE(f().cmdStampa.Enabled());
 }
 

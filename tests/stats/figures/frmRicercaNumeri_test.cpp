@@ -216,7 +216,7 @@ TEST_F(RicercaNumeriSola, RefusalsSayWhatIsMissingAndLeaveNothingBusy) {
         Scegli({5});
         Esegui(std::string(azione) + "click frmRicercaNumeri.cmdCalcola\n");
         EXPECT_EQ(Messaggi().back(), messaggio);
-        EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+        EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
         EXPECT_TRUE(f().cmdCalcola.Enabled()) << "the window takes the next click";
         Esegui("close frmRicercaNumeri\n");
     }
@@ -250,7 +250,7 @@ TEST_F(RicercaNumeriRuoteDistinte, EachWheelCountedOnceWithItsOwnCounts) {
     EXPECT_EQ(rd.lblRiterdoAttuale[0].Caption(), "1");
     EXPECT_EQ(rd.lblUsciteEffettive[1].Caption(), "0") << "Cagliari never drew 5";
     EXPECT_EQ(rd.lblNEstrazioni[1].Caption(), "6");
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_EQ(f.RuotaAnalisi, 1);
     EXPECT_EQ(f.ListView1.Count(), 0);
     ASSERT_TRUE(f.cmdStampa.Enabled());
@@ -291,7 +291,7 @@ TEST_F(RicercaNumeriRuoteDistinte, WhileTheWheelsAreSearchedTheInputsWaitAndASec
     auto& f = ui::form<stats::frmRicercaNumeri>();
     bool bloccata = false, ignorato = false;
     std::function<void()> controlla = [&] {
-        if (common::ctx().ElaborazioneInCorso == 0) {
+        if (common::ctx().ElaborazioneInCorso() == 0) {
             platform.DuringYield(controlla);
             return;
         }
@@ -305,7 +305,7 @@ TEST_F(RicercaNumeriRuoteDistinte, WhileTheWheelsAreSearchedTheInputsWaitAndASec
     Esegui("click frmRicercaNumeri.cmdCalcola\n");
     EXPECT_TRUE(bloccata);
     EXPECT_TRUE(ignorato);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_TRUE(f.cmdCalcola.Enabled());
     EXPECT_TRUE(f.cmdFormazione[0].Enabled());
 }

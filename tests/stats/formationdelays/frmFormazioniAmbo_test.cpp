@@ -68,7 +68,7 @@ TEST_F(FormazioniAmboFinestra, GroupChooserAndBothRuns) {
     EXPECT_EQ(Messaggi().back(), "Capogioco non valido. E' necessario selezionare un valore compreso in Numeri in Cadenza 5");
     Esegui("set frmFormazioniAmbo.chkCapo 0\nset frmFormazioniAmbo.chkRuota(0) 0\nclick frmFormazioniAmbo.cmdCalcola(0)\n");
     EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una ruota !");
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 }
 
 TEST_F(FormazioniAmboFinestra, StopInTheFrequencySearchKeepsWhatItFound) {
@@ -84,7 +84,7 @@ TEST_F(FormazioniAmboFinestra, StopInTheFrequencySearchKeepsWhatItFound) {
     EXPECT_NE(f().lblEstrazioniConsiderate.Caption().find(" Estrazioni analizzate"), std::string::npos);
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_TRUE(f().cmdCalcola[0].Enabled()) << "the inputs come back after a stop";
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_FALSE(ui::form<common::frmElaborazioni>().Visible());
 
     // The delay search stopped gives no rank.

@@ -78,7 +78,7 @@ TEST_F(FormazioniTernoFinestra, StopAndWheelsTakenOverOnActivation) {
     EXPECT_EQ(ricerche, 2);
     EXPECT_EQ(f().lblPer.Caption(), "Risultati parziali");
     EXPECT_LE(f().ListView[0].Count(), 10);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_TRUE(f().chkRuota[3].Enabled());
 
     common::ScriviIni("Quintara11", "Settings", "Ruote", "NNYNNNNNNNN");
@@ -92,7 +92,7 @@ TEST_F(FormazioniTernoFinestra, StopAndWheelsTakenOverOnActivation) {
     Esegui("click frmFormazioniTerno.cmdCalcola(1)\n");
     EXPECT_EQ(ricerche, 2);
     EXPECT_FALSE(ui::isLoaded<stats::frmFormazioniTerno>());
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_FALSE(ui::form<common::frmElaborazioni>().Visible());
 }
 

@@ -160,7 +160,7 @@ TEST_F(FormazioniDaSeiFinestra, StopKeepsTheRowsAndTheReportWaitsForTheEnd) {
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     EXPECT_TRUE(f().fraNumeriScelti.Enabled());
     EXPECT_TRUE(f().cmdPrintToFile.Enabled());
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 
     // A report asked for while the search yields writes nothing; the search runs to its end.
     Esegui("during-yield click " + F + "cmdPrintToFile\nclick " + F + "cmdCalcola\n");
@@ -168,7 +168,7 @@ TEST_F(FormazioniDaSeiFinestra, StopKeepsTheRowsAndTheReportWaitsForTheEnd) {
     EXPECT_EQ(f().lblElaborate.Caption(), "38.760");
     // The close box while it searches is a stop too.
     Esegui("during-yield close frmFormazioniClassiche10eLottoOttNovDec\nclick " + F + "cmdCalcola\n");
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 }
 
 TEST_F(FormazioniDaSeiFinestra, ReportAndPrintoutOfTheList) {

@@ -80,7 +80,7 @@ TEST_F(FormazioniFinestra, TheSearchOfChosenNumbersItsChecksAndItsStop) {
     EXPECT_TRUE(f().cmdCalcola.Enabled()) << "the inputs come back";
     EXPECT_TRUE(f().fraNumeriScelti.Enabled());
     EXPECT_TRUE(f().cmdStampa.Enabled());
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 
     // The close box while it searches is a stop too; a click on calculate meanwhile starts nothing.
     Esegui("during-yield click frmFormazioniClassiche10eLotto.cmdCalcola\nclick frmFormazioniClassiche10eLotto.cmdCalcola\n");
@@ -88,7 +88,7 @@ TEST_F(FormazioniFinestra, TheSearchOfChosenNumbersItsChecksAndItsStop) {
     Esegui("during-yield close frmFormazioniClassiche10eLotto\nclick frmFormazioniClassiche10eLotto.cmdCalcola\n");
     EXPECT_FALSE(ui::app().FindLoaded(stats::frmFormazioniClassiche10eLotto::FormName) &&
                  ui::form<stats::frmFormazioniClassiche10eLotto>().lblElaborate.Caption() == "125.970");
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 }
 
 // "Seleziona" then "Calcola": the tens of all 90 numbers are refused up front, where the

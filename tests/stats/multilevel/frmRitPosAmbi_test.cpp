@@ -166,7 +166,7 @@ TEST_F(RitPosAmbiFinestra, StopDuringThePassKeepsWhatWasWalked) {
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_TRUE(f().cmdFormazione[0].UserClick()) << "the inputs come back";
     EXPECT_EQ(ui::app().FindLoaded(common::frmElaborazioni::FormName), nullptr);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 
     // The same through the script: the stop button, then Esc pressed during the pass, each
     // at the first draw; an Esc from before the pass is not a stop.

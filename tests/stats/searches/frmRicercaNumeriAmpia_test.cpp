@@ -96,7 +96,7 @@ TEST_F(RicercaNumeriFinestra, TwoWindowsKeepTheirOwnChoicesAndResults) {
         EXPECT_EQ(rd.imgRuota[r].Picture, "ruota-" + std::to_string(r + 1)) << r;
         EXPECT_TRUE(rd.imgRuota[r].Visible()) << r;
     }
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_TRUE(seconda.cmdCalcola[0].Enabled());
     EXPECT_TRUE(seconda.cmdCancella.Enabled());
     EXPECT_TRUE(seconda.cmdStampa.Enabled());
@@ -121,7 +121,7 @@ TEST_F(RicercaNumeriFinestra, InputsAndPrintButtonsAreLockedWhileTheWheelsRun) {
     std::int32_t inizio = -1;
     // Checked at the first yield that finds the run under way.
     std::function<void()> controlla = [&] {
-        if (common::ctx().ElaborazioneInCorso == 0 || !ui::app().FindLoaded("frmRicNumeriRuoteDistinte")) {
+        if (common::ctx().ElaborazioneInCorso() == 0 || !ui::app().FindLoaded("frmRicNumeriRuoteDistinte")) {
             platform.DuringYield(controlla);
             return;
         }
@@ -134,7 +134,7 @@ TEST_F(RicercaNumeriFinestra, InputsAndPrintButtonsAreLockedWhileTheWheelsRun) {
         finestre[1]->ContaNumeriSelezionati();
         inizio = common::ctx().IndiceInizioRicerca;
         finestre[1]->cmdCalcola[0].Click();
-        altraRifiuta = finestre[1]->ListView1.Count() == 0 && common::ctx().ElaborazioneInCorso == 1;
+        altraRifiuta = finestre[1]->ListView1.Count() == 0 && common::ctx().ElaborazioneInCorso() == 1;
     };
     platform.DuringYield(controlla);
     Esegui("click frmRicercaNumeriAmpia.cmdCalcola(0)\n");
@@ -142,7 +142,7 @@ TEST_F(RicercaNumeriFinestra, InputsAndPrintButtonsAreLockedWhileTheWheelsRun) {
     EXPECT_TRUE(altraRifiuta);
     EXPECT_TRUE(unaSola);
     EXPECT_EQ(inizio, 1);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_FALSE(common::Esecuzione::InCorso());
 }
 

@@ -60,7 +60,7 @@ TEST_F(LunghettaFinestra, AGroupIsSortedSearchedAndItsAmbiListed) {
     EXPECT_EQ(Esegui("dump frmRicercaNumeriPravello.ListViewAmbi\n"), "Ambo\tRitardo\tFreq.\n05 - 12\t    5\t    1\n");
     EXPECT_EQ(f.lblTabella[4].BackColor(), 0xFFFFu) << "the grid shows the group";
     EXPECT_FALSE(f.cmdStampa.Enabled()) << "one row alone enables no printout";
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 }
 
 TEST_F(LunghettaFinestra, MonthsLeaveTheirDrawsOutOfTheAnalysis) {
@@ -140,7 +140,7 @@ TEST_F(LunghettaFinestra, WheelByWheelFillsTheReportAndLocksTheInputs) {
     Esegui("set frmRicercaNumeriPravello.cboSceltaElaboraz \"Ruote distinte\"\n");
     bool bloccata = false;
     std::function<void()> controlla = [&] {
-        if (common::ctx().ElaborazioneInCorso == 0 || !ui::app().FindLoaded("frmRicNumeriRuoteDistinte")) {
+        if (common::ctx().ElaborazioneInCorso() == 0 || !ui::app().FindLoaded("frmRicNumeriRuoteDistinte")) {
             platform.DuringYield(controlla);
             return;
         }
@@ -158,7 +158,7 @@ TEST_F(LunghettaFinestra, WheelByWheelFillsTheReportAndLocksTheInputs) {
     EXPECT_EQ(rd.lblUsciteEffettive[0].Caption(), "1");
     EXPECT_EQ(rd.lblUsciteEffettive[1].Caption(), "2");
     EXPECT_EQ(rd.lblNEstrazioni[2].Caption(), "0");
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_TRUE(f.cmdStampa.Enabled());
     EXPECT_TRUE(f.cmdCalcola.Enabled());
     Esegui("click frmRicercaNumeriPravello.cmdStampa\n");

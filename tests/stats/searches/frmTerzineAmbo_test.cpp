@@ -37,7 +37,7 @@ TEST_F(TerzineFinestra, TheMostFrequentTriplesOfOneDrawAndThePrintout) {
     EXPECT_EQ(Cella(f().ListView, 1, "Ruote"), "BA");
     EXPECT_EQ(f().lblElabRuote.Caption(), "BA");
     EXPECT_FALSE(f().RicercaInCorso());
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr) << "the stop window goes with the search";
 
     platform.AnswerPrinter(1);
@@ -83,13 +83,13 @@ TEST_F(TerzineFinestra, TheStopButtonKeepsTheFinishedGroupsAndClosingIsRefusedWh
     EXPECT_LT(f().ListView.Count(), tutte);
     EXPECT_FALSE(f().RicercaInCorso());
     EXPECT_TRUE(f().cboAnalisi.Enabled());
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     // Closing while it searches is refused: the search runs to its end and the window stays.
     Esegui("during-yield close frmTerzineAmbo\nclick frmTerzineAmbo.cmdCalcola\n");
     ASSERT_NE(ui::app().FindLoaded("frmTerzineAmbo"), nullptr);
     EXPECT_EQ(f().ListView.Count(), tutte);
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     // Once it is over the window closes as usual.
     Esegui("close frmTerzineAmbo\n");
     EXPECT_EQ(ui::app().FindLoaded("frmTerzineAmbo"), nullptr);

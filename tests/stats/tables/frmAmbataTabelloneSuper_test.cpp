@@ -300,7 +300,7 @@ TEST_F(TabelloneSuperFinestra, CancelStopRebuildAndTheBoardClosing) {
     // While the scan runs, the main window's close is its stop rather than refused.
     bool chiusuraFerma = false;
     std::function<void()> guarda = [&] {
-        if (common::ctx().ElaborazioneInCorso == 0) {
+        if (common::ctx().ElaborazioneInCorso() == 0) {
             platform.DuringYield(guarda);
             return;
         }
@@ -315,7 +315,7 @@ TEST_F(TabelloneSuperFinestra, CancelStopRebuildAndTheBoardClosing) {
     Esegui("during-yield close frmAmbataTabelloneSuper\nclick frmTabelloneStoricoSuperenalotto.cmdCalcola\n");
     EXPECT_EQ(ui::app().FindLoaded("frmAmbataTabelloneSuper"), nullptr);
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 }
 
 } // namespace

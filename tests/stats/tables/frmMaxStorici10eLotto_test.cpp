@@ -156,7 +156,7 @@ TEST_F(MaxStorici10Finestra, CancelStopCloseAndAStoreThatDisagrees) {
     Calcola(1, 72, 20, "during-yield close frmMaxStorici10eLotto\n");
     EXPECT_EQ(ui::app().FindLoaded("frmMaxStorici10eLotto"), nullptr);
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(AmbettoFinestra, BothSearchesListTheCalculationsRows) {
     EXPECT_FALSE(f().chkIntere.Enabled());
     EXPECT_TRUE(f().cmdCalcola[0].Enabled());
     EXPECT_TRUE(f().cmdStampa.Enabled());
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 
     // All the cadenze at once, by frequency, capogioco 7: only cadenza 7 can be listed.
     Esegui("click frmFormazioniAmbetto.cmdFormazione(0)\nset frmFormazioniAmbetto.chkCapo 1\n"
@@ -92,7 +92,7 @@ TEST_F(AmbettoFinestra, RefusalsAndStops) {
     Esegui("set frmFormazioniAmbetto.chkCapo 0\nset frmFormazioniAmbetto.chkRuota(1) 0\n"
            "set frmFormazioniAmbetto.chkRuota(6) 0\nclick frmFormazioniAmbetto.cmdCalcola(0)\n");
     EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una ruota !");
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 
     // A stop in the draw scan: nothing counted; in the formation search: the count, no rows.
     Esegui("set frmFormazioniAmbetto.chkRuota(1) 1\nclick frmFormazioniAmbetto.cmdFormazione(6)\n"
@@ -107,7 +107,7 @@ TEST_F(AmbettoFinestra, RefusalsAndStops) {
     EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "40 Estrazioni analizzate");
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 }
 
 // A capogioco beyond any whole number, left: no number of the statistics, told and emptied.

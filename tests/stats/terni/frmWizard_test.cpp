@@ -70,7 +70,7 @@ TEST_F(WizardFinestra, AmboRunListsTheGreatestCyclesFirstAndReports) {
     ASSERT_EQ(f().ListView1.Count(), 50);
     EXPECT_EQ(Righe(f().ListView1), InLista(attese));
     EXPECT_TRUE(f().cmdStampa.Enabled());
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
 
     const auto file = dir / "w.txt";
@@ -170,7 +170,7 @@ TEST_F(WizardFinestra, AStopShowsTheAmboSetsMeasuredAndNoTerni) {
     Esegui("during-yield click frmElaborazioni.cmdStop\nclick frmWizard.cmdElabora\n");
     EXPECT_EQ(f().ListView1.Count(), 10) << "Bari's ten ambi, the first set";
     EXPECT_TRUE(f().cmdStampa.Enabled());
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_TRUE(f().cmdElabora.Enabled());
 
     Esegui("open frmWizardTerni\nclick frmWizardTerni.cmdElabora\n");
@@ -183,7 +183,7 @@ TEST_F(WizardFinestra, AStopShowsTheAmboSetsMeasuredAndNoTerni) {
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
     // Closing while it searches is a stop; the window then goes.
     Esegui("during-yield close frmWizardTerni\nclick frmWizardTerni.cmdElabora\n");
-    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
 }
 
 } // namespace
