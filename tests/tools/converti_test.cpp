@@ -147,6 +147,7 @@ TEST(Converti, StartsAnEmptyOrMissingFolderAndRefusesInItalian) {
             nomi.push_back(f.path().filename().string());
         std::sort(nomi.begin(), nomi.end());
         EXPECT_EQ(nomi, (std::vector<std::string>{"Estrazioni.ind", "anni.ind"})) << "no journal, no temporary left";
+        std::filesystem::remove(dir / "uscita/lotto.bin");
     }
     // A file where the archives' folder should be: nothing of the folder changes.
     WriteFile(dir / "occupata/Archivi", "mio");
@@ -413,15 +414,96 @@ TEST(Converti, TheUpdateFileReplacesNeitherTheHistoryNorAFileNotAnUpdate) {
         << err.str();
     const std::string scritto = ReadFile(dir / "lotto.bin");
     EXPECT_EQ(scritto.size(), 2u * 66u);
-    // An update file of an earlier run, an empty file: written over.
+    // An empty file is written over; an update file of an earlier run only when told to.
     WriteFile(dir / "lotto.bin", scritto.substr(0, 66));
     WriteFile(dir / "vuoto.bin", "");
-    for (const char* uscita : {"lotto.bin", "vuoto.bin"}) {
+    for (const auto& [uscita, opzione] : {std::pair{"vuoto.bin", ""}, std::pair{"lotto.bin", "--sovrascrivi"}}) {
         std::ostringstream o, e;
-        EXPECT_EQ(converti::RunConverti({(dir / "storico.txt").string(), (dir / uscita).string()}, o, e), 0) << e.str();
+        std::vector<std::string> args{(dir / "storico.txt").string(), (dir / uscita).string()};
+        if (*opzione) args.insert(args.begin(), opzione);
+        EXPECT_EQ(converti::RunConverti(args, o, e), 0) << e.str();
         EXPECT_EQ(ReadFile(dir / uscita), scritto);
     }
     EXPECT_EQ(ReadFile(dir / "storico.txt"), storico);
+}
+
+// An existing file that holds anything is written over only when the user says so, whatever it
+// holds: a copy of an archive reads as an update file, and a user's copy outside the program folder
+// is theirs to lose. The names the program keeps for its own files are refused even then: the
+// reset's copies in Backup, a folder's journal (the next start would take the update file for an
+// unreadable one), the settings file, the note and the names of temporaries (which a start removes).
+TEST(Converti, AnExistingFileIsWrittenOverOnlyWhenToldAndTheProgramsOwnNamesNever) {
+    testsupport::TempDir dir;
+    WriteFile(dir / "lotto.txt", "07/01/1871 BA 1 2 3 4 5\n14/01/1871 BA 6 7 8 9 10\n");
+    WriteFile(dir / "super.csv", "1,2,3,4,5,6,7,0,1,9,1,1961\n11,12,13,14,15,16,17,0,2,14,1,1961\n");
+    const std::string lotto = prova::Bytes(prova::ArchivioCasuale(40, "07/01/1871", 3));
+    const std::string super = prova::Bytes<common::RecordSuperEnalotto>(
+        {prova::Super("09/01/1961", {1, 2, 3, 4, 5, 6}, 7), prova::Super("12/01/1961", {8, 9, 10, 11, 12, 13}, 14)});
+    for (const char* cartella : {"casa/Archivi", "casa/Backup"}) {
+        WriteFile(dir / cartella / "Estrazioni.ind", lotto);
+        WriteFile(dir / cartella / "SuperEnalotto.ind", super);
+    }
+    WriteFile(dir / "utente/Estrazioni-2026.ind", lotto);
+    WriteFile(dir / "utente/SuperEnalotto.ind", super);
+    WriteFile(dir / "casa/IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\n");
+
+    const std::string esiste = "esiste già (" + std::to_string(lotto.size()) +
+                               " byte): viene sostituito soltanto con --sovrascrivi",
+                      esisteSuper = "esiste già (" + std::to_string(super.size()) +
+                                    " byte): viene sostituito soltanto con --sovrascrivi",
+                      copia = "è la copia di un archivio che il programma ripristina, non un file di aggiornamento",
+                      giornale = "è il giornale delle scritture del programma, non un file di aggiornamento";
+    struct Caso {
+        bool super;
+        std::string uscita;
+        std::vector<std::string> altri; // --sovrascrivi, --inizia FOLDER
+        std::string errore;             // "" written
+    } casi[] = {
+        {false, "casa/Backup/Estrazioni.ind", {}, copia},
+        {false, "casa/Backup/Estrazioni.ind", {"--sovrascrivi"}, copia},
+        {true, "casa/Backup/SuperEnalotto.ind", {}, copia},
+        {true, "casa/Backup/SuperEnalotto.ind", {"--sovrascrivi"}, copia},
+        {false, "utente/Estrazioni-2026.ind", {}, esiste},
+        {true, "utente/SuperEnalotto.ind", {}, esisteSuper},
+        {false, "n3/Archivi/Giornale.dat", {"--inizia", "n3"}, giornale},
+        {false, "n4/Giornale.dat", {"--sovrascrivi", "--inizia", "n4"}, giornale},
+        {true, "casa/Archivi/Giornale.dat", {"--sovrascrivi"}, giornale},
+        {false, "casa/Giornale.dat.illeggibile", {"--sovrascrivi"}, giornale},
+        {false, "casa/Temporanei.dat", {"--sovrascrivi"},
+         "è l'elenco dei file temporanei del programma, non un file di aggiornamento"},
+        {false, "casa/IniFile/Quintara11.ini", {"--sovrascrivi"},
+         "è il file delle impostazioni del programma, non un file di aggiornamento"},
+        {false, "casa/Giocate/.lotto.bin.tmp-a1B2c3", {},
+         "è un file temporaneo del programma, che il suo avvio elimina, non un file di aggiornamento"},
+        // Told to: the user's copies are replaced by the update file.
+        {false, "utente/Estrazioni-2026.ind", {"--sovrascrivi"}, ""},
+        {true, "utente/SuperEnalotto.ind", {"--sovrascrivi"}, ""},
+    };
+    for (const Caso& c : casi) {
+        std::vector<std::string> args{(dir / (c.super ? "super.csv" : "lotto.txt")).string(), (dir / c.uscita).string()};
+        if (c.super) args.insert(args.begin(), "--superenalotto");
+        for (const std::string& a : c.altri) args.push_back(a == "n3" || a == "n4" ? (dir / a).string() : a);
+        const std::string caso = c.uscita + (c.altri.empty() ? "" : " " + c.altri.front());
+        const auto prima = Istantanea(dir.path());
+        std::ostringstream out, err;
+        if (!c.errore.empty()) {
+            EXPECT_EQ(converti::RunConverti(args, out, err), 1) << caso;
+            EXPECT_EQ(err.str(),
+                      "quintara-converti: " + (dir / c.uscita).string() + " " + c.errore + "; nessun file scritto\n")
+                << caso;
+            EXPECT_EQ(Istantanea(dir.path()), prima) << caso;
+            continue;
+        }
+        EXPECT_EQ(converti::RunConverti(args, out, err), 0) << caso << err.str();
+        const std::string scritto = ReadFile(dir / c.uscita);
+        EXPECT_EQ(scritto.size(), 2 * (c.super ? sizeof(common::RecordSuperEnalotto) : sizeof(common::RecordEstrazione)))
+            << caso;
+        auto dopo = Istantanea(dir.path());
+        EXPECT_EQ(dopo.erase(c.uscita), 1u);
+        auto attesa = prima;
+        attesa.erase(c.uscita);
+        EXPECT_EQ(dopo, attesa) << "only the file named changes: " << caso;
+    }
 }
 
 // Files saved from a spreadsheet often begin with a UTF-8 byte order mark: it is no part of the

@@ -378,26 +378,53 @@ bool FileDiAggiornamento(const std::string& bytes) {
     return true;
 }
 
-// Why the update file may not be written where it is named, "" when it may: the history itself
-// (by any path or link), one of the program's archives, or an existing file that is no update
-// file of the game.
-std::string UscitaRifiutata(const std::filesystem::path& storico, const std::filesystem::path& uscita, bool super) {
+// What the name is to the program when it keeps that name for a file of its own, "" when it does
+// not: the archives in Archivi and the reset's copies of them in Backup, the settings file, and the
+// names it gives anywhere a write of its may take place (the journal of a folder and the copy kept
+// of an unreadable one, the note of temporaries, a temporary's name, which the start removes).
+// Such a name is never an update file: the program would read it, settle it or remove it.
+std::string NomeDelProgramma(const std::filesystem::path& uscita) {
     std::error_code ec;
-    if (std::filesystem::equivalent(storico, uscita, ec)) return "è lo storico da convertire";
     const auto vera = std::filesystem::weakly_canonical(std::filesystem::absolute(uscita, ec), ec);
+    const std::string nome = vera.filename().string(), cartella = vera.parent_path().filename().string();
     for (const char* archivio : {kArchivioLotto, kAnniLotto, kArchivioSuper}) {
         const std::filesystem::path a(archivio);
-        if (vera.filename() == a.filename() && vera.parent_path().filename() == a.parent_path())
-            return "è un archivio del programma, non un file di aggiornamento";
+        if (nome != a.filename()) continue;
+        if (cartella == a.parent_path()) return "un archivio del programma";
+        if (cartella == "Backup") return "la copia di un archivio che il programma ripristina";
     }
+    if (nome == common::NomeGiornale || nome.starts_with(std::string(common::NomeGiornale) + ".illeggibile"))
+        return "il giornale delle scritture del programma";
+    if (nome == common::NomeNotaTemporanei) return "l'elenco dei file temporanei del programma";
+    if (nome == "Quintara11.ini") return "il file delle impostazioni del programma";
+    constexpr std::size_t coda = std::string_view(".tmp-XXXXXX").size();
+    if (nome.size() > 1 + coda && common::NomeTemporaneoDi(nome, nome.substr(1, nome.size() - 1 - coda)))
+        return "un file temporaneo del programma, che il suo avvio elimina";
+    return "";
+}
+
+// Why the update file may not be written where it is named, "" when it may: the history itself
+// (by any path or link), a name the program keeps for itself, an existing file that is no update
+// file of the game, or any other file that holds something unless the user said to write over it
+// (an update file of an earlier run, or a copy of an archive, which reads as one). An empty or
+// missing file holds nothing to lose.
+std::string UscitaRifiutata(const std::filesystem::path& storico, const std::filesystem::path& uscita, bool super,
+                            bool sovrascrivi) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(storico, uscita, ec)) return "è lo storico da convertire";
+    if (const std::string nome = NomeDelProgramma(uscita); !nome.empty())
+        return "è " + nome + ", non un file di aggiornamento";
     if (!common::EsisteSulDisco(uscita)) return "";
+    if (std::filesystem::is_regular_file(uscita, ec) && std::filesystem::file_size(uscita, ec) == 0 && !ec) return "";
     std::string bytes;
     const bool nostro = common::LeggiFileIntero(uscita, bytes, MassimoStorico) &&
                         (super ? FileDiAggiornamento<common::RecordSuperEnalotto>(bytes)
                                : FileDiAggiornamento<common::RecordEstrazione>(bytes));
-    if (nostro) return "";
-    return std::string("esiste e non è un file di aggiornamento ") + (super ? "del SuperEnalotto" : "del Lotto") +
-           ": non viene sovrascritto";
+    if (!nostro)
+        return std::string("esiste e non è un file di aggiornamento ") + (super ? "del SuperEnalotto" : "del Lotto") +
+               ": non viene sovrascritto";
+    if (sovrascrivi) return "";
+    return "esiste già (" + std::to_string(bytes.size()) + " byte): viene sostituito soltanto con --sovrascrivi";
 }
 
 // Whether the folder holds the game's archive: anything in its place but an empty file (a link
@@ -491,15 +518,19 @@ Conversione ConversioneSuperEnalotto(std::istream& testo) {
 
 int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     static const char* const kUso =
-        "uso: quintara-converti [--superenalotto] <storico> <file aggiornamento> [--inizia <cartella>]\n";
+        "uso: quintara-converti [--superenalotto] [--sovrascrivi] <storico> <file aggiornamento> "
+        "[--inizia <cartella>]\n"
+        "  --sovrascrivi  sostituisce il file di aggiornamento che esiste già e non è vuoto\n";
     std::vector<std::string> file;
     std::filesystem::path cartella;
-    bool super = false;
+    bool super = false, sovrascrivi = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--inizia" && i + 1 < args.size()) {
             cartella = args[++i];
         } else if (args[i] == "--superenalotto") {
             super = true;
+        } else if (args[i] == "--sovrascrivi") {
+            sovrascrivi = true;
         } else if (args[i].starts_with("-") || file.size() == 2) {
             err << "quintara-converti: argomento inatteso '" << args[i] << "'\n" << kUso;
             return 1;
@@ -511,7 +542,7 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
         err << kUso;
         return 1;
     }
-    if (const std::string motivo = UscitaRifiutata(file[0], file[1], super); !motivo.empty()) {
+    if (const std::string motivo = UscitaRifiutata(file[0], file[1], super, sovrascrivi); !motivo.empty()) {
         err << "quintara-converti: " << file[1] << ' ' << motivo << "; nessun file scritto\n";
         return 1;
     }

@@ -72,12 +72,15 @@ inline constexpr std::uintmax_t MassimoStorico = std::uintmax_t{32} << 20;
 std::string FileAggiornamento(const std::vector<common::RecordEstrazione>& estrazioni);
 std::string FileAggiornamento(const std::vector<common::RecordSuperEnalotto>& estrazioni);
 
-// The command line: quintara-converti [--superenalotto] <storico> <file aggiornamento>
+// The command line: quintara-converti [--superenalotto] [--sovrascrivi] <storico> <file aggiornamento>
 // [--inizia <cartella>]; args without the program name. --inizia starts the game's archive
 // of a program folder that holds none (for the Lotto with its year index) with the empty draws
 // before the history and the history's first draw, so the update file loads into it whole; a
-// folder that holds it is refused. The update file is never written over the history, an
-// archive or an existing file that is no update file of the game.
+// folder that holds it is refused. The update file is never written over the history, a name the
+// program keeps for a file of its own (its archives and their copies in Backup, a journal, the
+// settings file, ...) or an existing file that is no update file of the game; over any other file
+// that is not empty (an update file of an earlier run, a copy of an archive kept elsewhere) only
+// with --sovrascrivi.
 // Returns 0 written, 1 refused or failed (with the message on err).
 int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -1,4 +1,4 @@
-// quintara-converti [--superenalotto] <storico> <file aggiornamento> [--inizia <cartella>]:
+// quintara-converti [--superenalotto] [--sovrascrivi] <storico> <file aggiornamento> [--inizia <cartella>]:
 // converts a public history of Lotto or SuperEnalotto draws into the program's update file.
 #include "quintara-converti/converti.h"
 
