@@ -414,7 +414,12 @@ bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesy
 }
 
 bool CreaCartella(const std::filesystem::path& cartella) {
-    std::filesystem::path posto = cartella;
+    // Both compared made absolute: a save dialog answers with an absolute path, and the program
+    // folder may be named relative to the working folder (QUINTARA_HOME=casa). The folder asked
+    // for is not normalised, so that a ".." on its way is still seen below.
+    std::error_code ec;
+    std::filesystem::path posto = std::filesystem::absolute(cartella, ec);
+    if (ec) return false;
     if (!posto.has_filename()) posto = posto.parent_path();
     if (std::find(CartelleProgramma.begin(), CartelleProgramma.end(), posto.filename().string()) ==
         CartelleProgramma.end())
@@ -422,15 +427,23 @@ bool CreaCartella(const std::filesystem::path& cartella) {
     // Only in the program folder: one of that name elsewhere (a folder the user names in a save
     // dialog) is the user's. Below it the way down is the program's own: no "..", and no link on
     // it, could lead out of it.
-    const std::filesystem::path& programma = ctx().PercorsoApp;
-    const std::filesystem::path sotto = posto.lexically_relative(programma);
-    if (programma.empty() || sotto.empty() || *sotto.begin() == "..") return false;
+    if (ctx().PercorsoApp.empty()) return false;
+    std::filesystem::path programma = std::filesystem::absolute(ctx().PercorsoApp, ec);
+    if (ec) return false;
+    // The program folder as it is named (with a ".." of its own, say), or else as its name reads.
+    const auto dentro = [&posto](std::filesystem::path& base) {
+        if (!base.has_filename()) base = base.parent_path();
+        std::filesystem::path rel = posto.lexically_relative(base);
+        return rel.empty() || *rel.begin() == ".." ? std::filesystem::path{} : rel;
+    };
+    std::filesystem::path sotto = dentro(programma);
+    if (sotto.empty()) sotto = dentro(programma = programma.lexically_normal());
+    if (sotto.empty()) return false;
     std::filesystem::path passo = programma;
     for (auto parte = sotto.begin(); std::next(parte) != sotto.end(); ++parte)
         if (*parte == ".." || Tipo(passo /= *parte) != std::filesystem::file_type::directory) return false;
     // Not followed: a link in its place, even one to a missing folder, is none of the program's.
     if (Tipo(posto) == std::filesystem::file_type::not_found) {
-        std::error_code ec;
         if (!std::filesystem::is_directory(posto.parent_path().empty() ? "." : posto.parent_path(), ec)) return false;
         if (::mkdir(posto.c_str(), 0777) != 0 && errno != EEXIST) return false;
     }

@@ -3,6 +3,7 @@
 #include "ArchiviProva.h"
 
 #include "bets/Windows.h"
+#include "common/Context.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,26 @@ TEST_F(GiocateCartellaNuova, ASaveDialogMakesNoFolderOutsideTheProgramFolder) {
     }
     EXPECT_FALSE(fs::exists(utente / "Giocate"));
     EXPECT_TRUE(fs::is_empty(altrove.path())) << "nothing made where the link points";
+}
+
+// A program folder named relative to the working folder (QUINTARA_HOME=casa): the save dialog's
+// absolute path into its missing "Giocate" is inside it, and the save makes the folder.
+TEST_F(GiocateCartellaNuova, ASaveDialogIntoTheMissingBetsFolderOfARelativeProgramFolderMakesIt) {
+    const fs::path lavoro = fs::current_path();
+    fs::current_path(dir.path().parent_path());
+    common::ctx().PercorsoApp = dir.path().filename();
+    for (const Finestra& f : finestre) {
+        const fs::path file = dir / "Giocate" / ("w" + fs::path(f.file).extension().string());
+        const std::string esito = Esegui("open " + f.nome + "\nclick " + f.nome + ".cmdNuovo\n" + f.giocata + "click " +
+                                         f.nome + ".cmdAggiungi\nanswer save " + file.string() + "\nclick " + f.nome +
+                                         ".cmdSalva\ndump messages\n");
+        EXPECT_EQ(esito.find("Impossibile"), std::string::npos) << f.nome << " " << esito;
+        EXPECT_TRUE(fs::exists(file)) << f.nome;
+        Esegui("answer msgbox no\nclose " + f.nome + "\n");
+        fs::remove_all(dir / "Giocate");
+    }
+    common::ctx().PercorsoApp = dir.path();
+    fs::current_path(lavoro);
 }
 
 } // namespace giocate_cartella_nuova
