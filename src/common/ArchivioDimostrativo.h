@@ -18,8 +18,9 @@ inline constexpr const char* FileDimostrativo = "Archivi/Dimostrativo.txt";
 
 // What the first start of the demo folder tells before any tip.
 inline constexpr const char* AvvisoDimostrativo =
-    "Le estrazioni della cartella dimostrativa sono inventate. Per lavorare sulle estrazioni reali si carica "
-    "un file di aggiornamento con \"Estrazioni > Aggiorna da file...\".";
+    "Le estrazioni della cartella dimostrativa sono inventate. Le estrazioni reali vanno in una cartella del "
+    "programma a sé, cominciata da zero con quintara-converti --inizia: \"Estrazioni > Aggiorna da file...\" "
+    "aggiunge solo le estrazioni dopo l'ultima dell'archivio, e qui non sostituisce quelle inventate.";
 
 inline std::string ImprontaEstrazione(const RecordEstrazione& r) {
     unsigned char bytes[sizeof(RecordEstrazione)];
@@ -47,5 +48,9 @@ inline bool ArchivioDelSegno(const std::string& segno, std::span<const RecordEst
     riga = riga.substr(0, riga.find_first_of("\r\n"));
     return riga == ImprontaEstrazione(archivio.front());
 }
+
+// Whether the program folder's Lotto archive is the one the demo generator wrote, by the mark it
+// left beside it.
+bool ArchivioDellaDemo();
 
 } // namespace common

@@ -26,13 +26,6 @@ std::string SuggerimentiInstallati() {
     return ec ? std::string() : (exe.parent_path() / "Dati" / "TIPOFDAY.TXT").string();
 }
 
-// Whether the Lotto archive is the one the demo generator wrote, by the mark it left beside it.
-bool ArchivioDellaDemo() {
-    std::string segno;
-    const auto file = common::PercorsoFile(common::FileDimostrativo);
-    return common::EsisteFile(file) && common::LeggiFileIntero(file, segno, 4096) &&
-           common::ArchivioDelSegno(segno, common::ctx().Estrazioni.Tutti());
-}
 } // namespace
 
 frmTip::frmTip() : ui::Form(FormName) {
@@ -63,7 +56,7 @@ void frmTip::Form_Load() {
     if (LoadTips(common::PercorsoFile("\\Dati\\TIPOFDAY.TXT").string()) || LoadTips(SuggerimentiInstallati())) {
         // A tips file an older demo wrote holds the notice as a tip of its own: it is said only here.
         std::erase(tips_, std::string(common::AvvisoDimostrativo));
-        if (ArchivioDellaDemo()) tips_.insert(tips_.begin(), common::AvvisoDimostrativo);
+        if (common::ArchivioDellaDemo()) tips_.insert(tips_.begin(), common::AvvisoDimostrativo);
         current_ = primoAvvio ? 1 : int(std::uniform_real_distribution<double>(0.0, 1.0)(caso) * double(tips_.size()) + 1);
         DisplayCurrentTip();
     } else {

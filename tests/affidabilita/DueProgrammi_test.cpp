@@ -286,10 +286,13 @@ TEST(DueProgrammi, AWriteHeldByOneProgramIsNeitherUndoneNorUndoingTheOther) {
             Esegui(*secondo, Digita(g) + "dump messages\nanswer msgbox no\nclose " + g.input + "\n");
         EXPECT_NE(digitata.find(occupata), std::string::npos) << digitata;
         EXPECT_NE(digitata.find("l'estrazione non è stata memorizzata"), std::string::npos) << digitata;
-        const std::string aggiornata =
-            Esegui(*secondo, ApriAggiornamento(g, dir / "secondo.bin") + Aggiorna(g) + "dump messages\n");
+        const std::string aggiornata = Esegui(*secondo, ApriAggiornamento(g, dir / "secondo.bin") + Aggiorna(g) +
+                                                            "dump messages\necho retry:\ndump " + g.aggiornamenti +
+                                                            ".cmdAggiorna enabled\n");
         EXPECT_NE(aggiornata.find(occupata), std::string::npos) << aggiornata;
         EXPECT_EQ(aggiornata.find("effettuato ("), std::string::npos) << aggiornata;
+        // The file stays chosen: "Riprovare quando avrà finito" is one more press of Aggiorna.
+        EXPECT_NE(aggiornata.find("retry:\nTrue"), std::string::npos) << aggiornata;
         EXPECT_ARCHIVIO(g, Archivio(dir.path(), g), prima);
 
         primo.Vai();
@@ -299,9 +302,9 @@ TEST(DueProgrammi, AWriteHeldByOneProgramIsNeitherUndoneNorUndoingTheOther) {
         ASSERT_GT(delPrimo.size(), prima.size()) << "the first program's write is in place";
         EXPECT_ARCHIVIO(g, delPrimo.substr(0, prima.size()), prima);
 
-        // Tried again once the first is done: the draws past the first one's last, every one once.
-        const std::string dopo =
-            Esegui(*secondo, ApriAggiornamento(g, dir / "secondo.bin") + Aggiorna(g) + "dump messages\n");
+        // Tried again once the first is done, without opening the file again: the draws past the
+        // first one's last, every one once.
+        const std::string dopo = Esegui(*secondo, Aggiorna(g) + "dump messages\n");
         prova::Termina();
         const std::string fine = Archivio(dir.path(), g);
         std::string attesa = delPrimo;

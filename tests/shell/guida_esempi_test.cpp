@@ -320,9 +320,16 @@ answer open "{cartella}/Archivi export/AggiornamentoQnt.bin"
 click frmAggiornamenti.cmdApri
 echo file:
 dump frmAggiornamenti.lblFile
-dump frmAggiornamenti.cmdAggiorna enabled)",
+dump frmAggiornamenti.cmdAggiorna enabled
+dump messages)",
          {{"l'archivio finisce con l'estrazione 149 / 2026 del 12/12/2026", "149 2026 12/12/2026"},
-          {"sotto compare 12/12/2026 e \"Aggiorna\" resta spento", "file: 12/12/2026 False"}}},
+          {"sotto compare 12/12/2026, \"Aggiorna\" resta spento", "file: 12/12/2026 False"},
+          {"il messaggio \"Il file non contiene estrazioni successive all'ultima dell'archivio (12/12/2026): non c'è "
+           "nulla da aggiungere.\" dice perché",
+           "MsgBox \"Il file non contiene estrazioni successive all'ultima dell'archivio (12/12/2026): non c'è nulla "
+           "da aggiungere."},
+          {"un file di estrazioni reali caricato lì non aggiunge nulla",
+           "Le estrazioni della cartella dimostrativa sono inventate: un file di estrazioni reali non le sostituisce"}}},
         // --- fernovask.html -------------------------------------------------------------
         {"fernovask.html",
          "fernovask",
@@ -2262,6 +2269,172 @@ dump frmRitardi.chkRuota(0) tooltip
 dump frmRitardi.chkRuota(11) tooltip)",
          {{"Tutte per le dieci ruote da Bari a Venezia, senza la Nazionale", "Tutte le ruote (esclusa Nazionale)"},
           {"NZ per la Nazionale", "Ruota Nazionale"}}},
+        {"index.html",
+         "ruote",
+         R"(open frmRitPosizione
+set frmRitPosizione.chkRuota(0) 0
+set frmRitPosizione.chkRuota(3) 1
+set frmRitPosizione.chkRuota(7) 1
+close frmRitPosizione
+echo first group:
+open frmRitardi
+dump frmRitardi.chkRuota(0)
+dump frmRitardi.chkRuota(3)
+dump frmRitardi.chkRuota(7)
+close frmRitardi
+open frmFrequenze
+dump frmFrequenze.chkRuota(0)
+dump frmFrequenze.chkRuota(3)
+dump frmFrequenze.chkRuota(7)
+close frmFrequenze
+open frmRitardiCaselle
+dump frmRitardiCaselle.chkRuota(0)
+dump frmRitardiCaselle.chkRuota(3)
+dump frmRitardiCaselle.chkRuota(7)
+close frmRitardiCaselle
+open frmRitMulti
+dump frmRitMulti.chkRuota(0)
+dump frmRitMulti.chkRuota(3)
+dump frmRitMulti.chkRuota(7)
+close frmRitMulti
+open frmRitPosDet
+dump frmRitPosDet.chkRuota(0)
+dump frmRitPosDet.chkRuota(3)
+dump frmRitPosDet.chkRuota(7)
+close frmRitPosDet
+open frmRitPosAmbi
+dump frmRitPosAmbi.chkRuota(0)
+dump frmRitPosAmbi.chkRuota(3)
+dump frmRitPosAmbi.chkRuota(7)
+close frmRitPosAmbi
+open frmAmbi
+dump frmAmbi.chkRuota(0)
+dump frmAmbi.chkRuota(3)
+dump frmAmbi.chkRuota(7)
+close frmAmbi
+open frmRitFreAmbetti
+dump frmRitFreAmbetti.chkRuota(0)
+dump frmRitFreAmbetti.chkRuota(3)
+dump frmRitFreAmbetti.chkRuota(7)
+close frmRitFreAmbetti
+open frmGrafico
+dump frmGrafico.chkRuota(0)
+dump frmGrafico.chkRuota(3)
+dump frmGrafico.chkRuota(7)
+close frmGrafico
+open frmTerzineAmbo
+set frmTerzineAmbo.chkRuota(0) 0
+set frmTerzineAmbo.chkRuota(3) 1
+set frmTerzineAmbo.chkRuota(11) 1
+close frmTerzineAmbo
+echo second group:
+open frmRitMulti3
+dump frmRitMulti3.chkRuota(3)
+dump frmRitMulti3.chkRuota(11)
+close frmRitMulti3
+open frmStatistica3per1
+dump frmStatistica3per1.chkRuota(3)
+dump frmStatistica3per1.chkRuota(11)
+close frmStatistica3per1
+open frmNumeriRipetuti
+dump frmNumeriRipetuti.chkRuota(3)
+dump frmNumeriRipetuti.chkRuota(11)
+close frmNumeriRipetuti
+open frmRicerca9_18_27
+dump frmRicerca9_18_27.chkRuota(3)
+dump frmRicerca9_18_27.chkRuota(11)
+close frmRicerca9_18_27
+echo the first group keeps its own:
+open frmRitardi
+dump frmRitardi.chkRuota(3)
+dump frmRitardi.chkRuota(7)
+dump frmRitardi.chkRuota(11))",
+         {{"le ruote spuntate in una si ritrovano spuntate nelle altre del suo gruppo quando si aprono",
+           "first group: 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 second group:"},
+          {"riunisce fra le altre Ricerca storica terzine per ambo multiruota, Ritardi multilivello 1-2-3, Tris per "
+           "tre, Numeri/Coppie/Terzine ripetute e le ricerche 9-18-27",
+           "second group: 1 1 1 1 1 1 1 1 the first group keeps its own: 1 1 0"}}},
+        {"statistiche.html",
+         "ritposambi",
+         R"(open frmRitPosAmbi
+echo start shown:
+dump frmRitPosAmbi.DTPickerDa visible
+dump frmRitPosAmbi.Label4 visible
+echo end:
+dump frmRitPosAmbi.Label7 caption
+dump frmRitPosAmbi.DTPickerA visible)",
+         {{"La finestra chiede solo la data finale (\"Ritardo di posizione degli ambi al\")",
+           "start shown: False False end: Ritardo di posizione degli ambi al True"}}},
+        {"ambetti.html",
+         "ritardo",
+         R"(open frmRitFreAmbetti
+echo print, file, play:
+dump frmRitFreAmbetti.cmdStampa visible
+dump frmRitFreAmbetti.cmdPrintToFile visible
+dump frmRitFreAmbetti.cmdGioca visible)",
+         {{"la stampa (con molte righe: \"Sono previste … pagine. Confermi?\") e il file di testo riportano l'elenco",
+           "print, file, play: True True False"}}},
+        {"ambetti.html",
+         "formazioniambetto",
+         R"(open frmFormazioniAmbetto
+dump frmFormazioniAmbetto.frameTipo caption
+dump frmFormazioniAmbetto.cboFormazione tooltip
+dump frmFormazioniAmbetto.frameRitardi caption
+dump frmFormazioniAmbetto.cmdCalcola(0) caption
+dump frmFormazioniAmbetto.cmdCalcola(1) caption
+set frmFormazioniAmbetto.chkRuota(0) 0
+set frmFormazioniAmbetto.chkRuota(1) 1
+set frmFormazioniAmbetto.DTPickerDa 12/12/2026
+set frmFormazioniAmbetto.DTPickerA 12/12/2026
+click frmFormazioniAmbetto.cmdFormazione(1)
+click frmFormazioniAmbetto.cmdNumero(0)
+set frmFormazioniAmbetto.chkCapo 1
+set frmFormazioniAmbetto.txtNumeroDefinito 7
+set frmFormazioniAmbetto.cboNumeroRisultati "50 Risultati"
+click frmFormazioniAmbetto.cmdCalcola(1)
+echo Bari on 12/12/2026:
+dump frmConsultaEstrazioni.txtEstratto(1)
+dump frmConsultaEstrazioni.txtEstratto(2)
+dump frmConsultaEstrazioni.txtEstratto(3)
+dump frmConsultaEstrazioni.txtEstratto(4)
+dump frmConsultaEstrazioni.txtEstratto(5)
+dump frmFormazioniAmbetto.lblEstrazioniConsiderate
+dump frmFormazioniAmbetto.ListView(0))",
+         {{"Nel riquadro \"Tipo ricerca\" la casella \"Formazione per ambetto da ricercare\" sceglie la misura",
+           "Tipo ricerca Formazione per ambetto da ricercare Risultati"},
+          {"Nel riquadro \"Risultati\" il pulsante \"Ritardi\" cerca le formazioni assenti da più tempo, "
+           "\"Frequenze\" quelle uscite più spesso",
+           "Risultati Ritardi Frequenze"},
+          // Bari drew 56 40 52 10 6: the 10 with the 6, neighbour of 5 and of 7.
+          {"La Frequenza conta gli ambetti usciti, non le estrazioni: in una stessa estrazione una formazione "
+           "può dare più ambetti, e ognuno conta",
+           "1 Estrazioni analizzate"},
+          {"La Frequenza conta gli ambetti usciti, non le estrazioni", " 5. 7.10 0 2"},
+          {"nella terzina 6.7.10, il 10 uscito con il 6 non è un ambetto (il 6, vicino del 7, è nella terzina)",
+           "Bari on 12/12/2026: 56 40 52 10 6"},
+          {"nella terzina 6.7.10, il 10 uscito con il 6 non è un ambetto", " 6. 7.10 1 0"}}},
+        {"statistiche.html",
+         "formazioniambo",
+         R"(open frmFormazioniAmbo
+dump frmFormazioniAmbo.Frame1 caption
+dump frmFormazioniAmbo.cboFormazione tooltip
+dump frmFormazioniAmbo.frameRitardi caption
+echo buttons:
+dump frmFormazioniAmbo.cmdCalcola(0) caption
+dump frmFormazioniAmbo.cmdCalcola(0) tooltip
+dump frmFormazioniAmbo.cmdCalcola(1) tooltip
+open frmFormazioniTerno
+dump frmFormazioniTerno.Frame1 caption
+dump frmFormazioniTerno.cboFormazione tooltip)",
+         {{"Nel riquadro \"Tipo ricerca\" la casella \"Formazione per ambo da ricercare\" (o \"per terno\") sceglie "
+           "la misura",
+           "Tipo ricerca Formazione per ambo da ricercare Risultati"},
+          {"Nel riquadro \"Tipo ricerca\"", "Tipo ricerca Formazione per terno da ricercare"},
+          {"Sotto \"Risultati\" due pulsanti con un'immagine avviano la ricerca, il primo (\"Elabora la statistica "
+           "sui ritardi con i parametri indicati\") quella dei ritardi, il secondo (\"Elabora la statistica sulle "
+           "frequenze con i parametri indicati\") quella delle frequenze",
+           "buttons: Elabora la statistica sui ritardi con i parametri indicati Elabora la statistica sulle "
+           "frequenze con i parametri indicati"}}},
     };
     return affermazioni;
 }

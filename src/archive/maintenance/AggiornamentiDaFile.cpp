@@ -81,6 +81,10 @@ void AggiornamentiDaFile::cmdApri_Click() {
         return;
     }
     cmdAggiorna.SetEnabled(file_.Nuovi() > 0);
+    // A file that ends on or before the archive's last draw adds nothing: said, rather than a
+    // grey button alone (a file of real draws on the demo folder, whose invented ones run later).
+    if (file_.Nuovi() == 0)
+        ui::MsgBox(MessaggioNienteDaAggiungere(file_.UltimaArchivio().data), ui::vbInformation, "Aggiornamento archivi");
 }
 
 void AggiornamentiDaFile::cmdAggiorna_Click() {
@@ -98,6 +102,8 @@ void AggiornamentiDaFile::cmdAggiorna_Click() {
     if (!ok) {
         ui::MsgBox(MessaggioAccodaFallita(file_.Riletto()),
                    ui::vbExclamation, Caption());
+        // Refused while another program wrote: the file stays chosen for the retry.
+        cmdAggiorna.SetEnabled(file_.Nuovi() > 0);
         return;
     }
     Aggiornamento::Ultima u = file_.UltimaArchivio();

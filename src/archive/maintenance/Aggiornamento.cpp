@@ -115,10 +115,9 @@ bool Aggiornamento::Accoda() {
     aggiunte_ = 0;
     // Held from before the reading, so that what another program adds meanwhile is read, not undone.
     const common::EsclusioneGiornale esclusione(common::GiornaleArchivi());
-    if (!esclusione.Presa()) {
-        Chiudi();
-        return false;
-    }
+    // Another program writing there: nothing was read or written, and the draws stay for the
+    // user's retry once it has finished.
+    if (!esclusione.Presa()) return false;
     // Draws stored since the check (by another window or program) are not appended twice.
     common::RicontaArchivi();
     std::int32_t ultima = UltimaArchivio().data;

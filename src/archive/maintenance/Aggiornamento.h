@@ -62,7 +62,8 @@ public:
     std::size_t Nuovi() const { return super_ ? super_file_.nuovi.size() : lotto_.nuovi.size(); }
     std::int32_t DataFile() const { return super_ ? super_file_.dataUltima : lotto_.dataUltima; }
     // Appends the new draws kept by Controlla as one change of the archive; false when the
-    // archive could not be written (it is then as it was). The draws are forgotten either way.
+    // archive could not be written (it is then as it was). The draws are forgotten either way,
+    // but when another program held the archive folder: then they are kept for a retry.
     bool Accoda();
     // After an Accoda: whether the archives could be read (before the write when it answered
     // false, after it when true; see AccodaEstrazioni).

@@ -1,5 +1,6 @@
 #include "archive/maintenance/AggiornamentoLotto.h"
 
+#include "common/ArchivioDimostrativo.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/Giornale.h"
@@ -234,6 +235,17 @@ std::string MessaggioAccodaFallita(bool letti) {
     if (common::GiornaleInSospeso(common::GiornaleArchivi()))
         return MessaggioScritturaFallita("l'aggiornamento sarà completato al prossimo avvio del programma.");
     return MessaggioScritturaFallita("l'archivio non è stato modificato.");
+}
+
+std::string MessaggioNienteDaAggiungere(std::int32_t ultima) {
+    std::string testo = "Il file non contiene estrazioni successive all'ultima dell'archivio";
+    if (ultima) testo += " (" + vb::FormatData(ultima) + ")";
+    testo += ": non c'è nulla da aggiungere.";
+    if (common::ArchivioDellaDemo())
+        testo += "\r\nLe estrazioni della cartella dimostrativa sono inventate: un file di estrazioni reali non le "
+                 "sostituisce e aggiunge solo quelle dopo l'ultima inventata. Le estrazioni reali vanno in una "
+                 "cartella del programma a sé, cominciata da zero con quintara-converti --inizia.";
+    return testo;
 }
 
 bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove, bool* riletto) {

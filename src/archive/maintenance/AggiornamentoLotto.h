@@ -87,6 +87,10 @@ std::string MessaggioAccodaFatta(bool super, std::int32_t dataFile, std::int32_t
 // a change that failed halfway could neither be finished nor taken back, that the next start
 // completes it; letti false: the archive could not be read, and nothing was written.
 std::string MessaggioAccodaFallita(bool letti = true);
+// What an update file that ends on or before the archive's last draw (ultima, 0 when undated)
+// tells: only the draws after it are added, so a file of real draws adds nothing to the demo
+// folder, whose invented draws run later; there it says where real draws go.
+std::string MessaggioNienteDaAggiungere(std::int32_t ultima);
 // What a write of draws tells when it failed: esito says what became of it, then why, when the
 // write was refused with nothing touched (common::GiornaleRifiutato: a journal it may not carry out).
 std::string MessaggioScritturaFallita(std::string_view esito);

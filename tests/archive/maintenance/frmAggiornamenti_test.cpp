@@ -54,10 +54,12 @@ dump forms
         << out;
     EXPECT_EQ(out.find("frmAggiornamenti shown"), std::string::npos) << out;
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 3u * 66);
-    // The same file again: nothing new, the button stays off and nothing is said.
+    // The same file again: nothing new, the button stays off and the window says why (a folder
+    // that is no demo's is told nothing of the demo).
     platform.ClearEvents();
     EXPECT_EQ(SenzaDialoghi(Esegui(Apri("agg.bin") + "dump frmAggiornamenti.cmdAggiorna enabled\ndump messages\n")),
-              "False\n");
+              "False\nMsgBox \"Il file non contiene estrazioni successive all'ultima dell'archivio (14/07/2024): non "
+              "c'è nulla da aggiungere.\" \"64\" \"Aggiornamento archivi\" -> 1\n");
 }
 
 TEST_F(Aggiornamenti, DamagedOrDiscontinuousFilesChangeNothing) {
