@@ -8,6 +8,7 @@
 #include "common/Periodo.h"
 #include "common/Windows.h"
 #include "quintara-converti/converti.h"
+#include "quintara-demo/demo_folder.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -363,6 +364,16 @@ TEST(Converti, IniziaRefusesAFolderHoldingTheGamesArchiveKeepingEveryByte) {
         EXPECT_EQ(Istantanea(dir / c.cartella), prima) << c.args[1];
         EXPECT_FALSE(std::filesystem::exists(uscita));
     }
+    // The demo folder: refused the same, and told that real draws would add nothing there.
+    demo::WriteDemoFolder(dir / "demo", 20261218);
+    const auto primaDemo = Istantanea(dir / "demo");
+    std::ostringstream outDemo, errDemo;
+    EXPECT_EQ(converti::RunConverti(lotto("demo"), outDemo, errDemo), 1);
+    EXPECT_NE(errDemo.str().find((dir / "demo").string() + " è la cartella dimostrativa: le sue estrazioni sono inventate"),
+              std::string::npos)
+        << errDemo.str();
+    EXPECT_NE(errDemo.str().find("Le estrazioni reali vanno in una cartella del programma a sé"), std::string::npos);
+    EXPECT_EQ(Istantanea(dir / "demo"), primaDemo);
 
     // The other game's archive, or an empty file in the archive's place, is no archive of the game.
     WriteFile(dir / "mezza/Archivi/Estrazioni.ind", "");
