@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace common {
@@ -25,6 +26,11 @@ std::int32_t RitardoSullaRuota(std::span<const RecordEstrazione> archivio, int w
         ++contate;
     }
     return contate;
+}
+
+// The draws wheel w (1 to 11) drew from draw 1 up to draw e.
+inline std::int32_t EstrazioniSullaRuota(std::span<const RecordEstrazione> archivio, int w, std::int32_t e) {
+    return RitardoSullaRuota(archivio, w, e, std::numeric_limits<std::int32_t>::max(), [](const RecordEstrazione&) { return false; });
 }
 
 } // namespace common

@@ -197,8 +197,10 @@ void frmCapogiocoAbbinamenti::MostraEstratti() {
     const std::int32_t r = ultima_;
     if (r < 1 || r > c.NumeroEstrazioni || RuotaCliccata < 1 || RuotaCliccata > 11) return;
     const auto& e = c.Estrazioni.Tutti()[static_cast<std::size_t>(r - 1)];
+    // A wheel that did not draw that day holds no number: its boxes stay empty, not "0".
     for (int p = 1; p <= 5; ++p) {
-        estratti_[static_cast<std::size_t>(p)] = std::to_string(e.Ruote[RuotaCliccata - 1][p - 1]);
+        const int n = e.Ruote[RuotaCliccata - 1][p - 1];
+        estratti_[static_cast<std::size_t>(p)] = n == 0 ? std::string() : std::to_string(n);
         txtEstratto[p].SetText(estratti_[static_cast<std::size_t>(p)]);
     }
 }
@@ -344,6 +346,12 @@ void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
         const std::int32_t r = ultima_;
         if (r < 1 || r > c.NumeroEstrazioni) return;
         const auto& e = c.Estrazioni.Tutti()[static_cast<std::size_t>(r - 1)];
+        if (!common::RuotaEstratta(e, p.Ruota)) {
+            ui::MsgBox("La ruota di " + vb::RTrim(c.NomiRuote[static_cast<std::size_t>(p.Ruota)]) + " non è stata estratta il " +
+                           common::DataEstrazione(r) + ": scegliere un'altra estrazione!",
+                       ui::vbExclamation, "Errore");
+            return;
+        }
         for (int pos = 1; pos <= 5; ++pos)
             if (PosizioniScelte[static_cast<std::size_t>(pos)]) p.Numeri[static_cast<std::size_t>(pos)] = e.Ruote[p.Ruota - 1][pos - 1];
     }

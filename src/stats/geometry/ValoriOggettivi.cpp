@@ -53,6 +53,7 @@ RisultatoValoriOggettivi CalcolaValoriOggettivi(std::span<const common::RecordEs
     for (std::int32_t i = fine; i >= std::max(1, fine - ScansioneRitardi); --i) {
         const auto& e = archivio[static_cast<std::size_t>(i - 1)];
         if (!Accettata(e, p.Filtro)) continue;
+        const std::array<std::int32_t, 12> prima = contatore;
         for (int w = 1; w <= 11; ++w) {
             const auto wi = static_cast<std::size_t>(w);
             int pos = 1;
@@ -63,10 +64,17 @@ RisultatoValoriOggettivi CalcolaValoriOggettivi(std::span<const common::RecordEs
                 if (p.Posizioni[static_cast<std::size_t>(pos)] && !incontrato[ni][wi]) {
                     incontrato[ni][wi] = true;
                     r.Ritardo[ni][wi] = contatore[wi];
+                    if (!incontrato[ni][0]) {
+                        incontrato[ni][0] = true;
+                        r.Ritardo[ni][0] = contatore[0];
+                    }
                 }
             }
             if (pos > 5) ++contatore[wi];
         }
+        // All wheels count a draw where one of the wheels drew: a wheel that stopped drawing
+        // lends no outing of its last draw to the draws after it.
+        if (contatore != prima) ++contatore[0];
     }
 
     for (std::int32_t i = fine; i >= 1 && r.EstrazioniContate < p.N; --i) {
@@ -82,16 +90,11 @@ RisultatoValoriOggettivi CalcolaValoriOggettivi(std::span<const common::RecordEs
         ++r.EstrazioniContate;
     }
 
-    // All wheels: the smallest delay of the wheels where the number was met. A wheel that
-    // did not draw it in the scan (Nazionale before its first draw) shows 0 there, which is
-    // no outing: it takes no part.
+    // All wheels: never more than the draws the frequency count took; a number met on no
+    // wheel in the scan takes that count.
     for (std::size_t n = 1; n <= 90; ++n) {
-        std::int32_t minimo = r.EstrazioniContate;
-        for (std::size_t w = 1; w <= 11; ++w) {
-            r.Frequenza[n][0] += r.Frequenza[n][w];
-            if (incontrato[n][w]) minimo = std::min(minimo, r.Ritardo[n][w]);
-        }
-        r.Ritardo[n][0] = minimo;
+        for (std::size_t w = 1; w <= 11; ++w) r.Frequenza[n][0] += r.Frequenza[n][w];
+        r.Ritardo[n][0] = incontrato[n][0] ? std::min(r.Ritardo[n][0], r.EstrazioniContate) : r.EstrazioniContate;
     }
     return r;
 }

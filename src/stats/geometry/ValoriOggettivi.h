@@ -37,9 +37,10 @@ struct RisultatoValoriOggettivi {
 };
 
 // The delays look back at most 2001 draws from the end draw: a number not met at a chosen
-// position in them keeps delay 0, as the table has always shown it, and that wheel takes
-// no part in its all-wheels delay. A wheel whose draw holds a missing number does not count
-// that draw.
+// position in them keeps delay 0 on that wheel, as the table has always shown it. A wheel
+// whose draw holds a missing number does not count that draw. The all-wheels delay counts
+// a draw where one of the wheels drew, up to the draw where the number came out on any of
+// them, and never more than the draws the frequency count took.
 RisultatoValoriOggettivi CalcolaValoriOggettivi(std::span<const common::RecordEstrazione> archivio,
                                                 const ParametriValoriOggettivi& p);
 

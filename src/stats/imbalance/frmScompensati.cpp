@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/RitardoRuota.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "stats/imbalance/Scompensati.h"
@@ -148,6 +149,18 @@ void frmScompensati::cmdCalcola_Click() {
     }
     p.Ruota = RuotaScelta;
     p.Formazione = static_cast<FormazioneScompenso>(TipoFormazione);
+    // A stretch longer than the wheel's own draws would read the draws before its first one
+    // (the Nazionale before it began) as draws without outings.
+    const std::int64_t tratto = std::int64_t{p.Cicli} * p.EstrazioniPerCiclo;
+    const std::int32_t estratte = common::EstrazioniSullaRuota(c.Estrazioni.Tutti(), p.Ruota, p.Fine);
+    if (estratte < tratto) {
+        ui::MsgBox("Ricerca impossibile!\r\nLa ruota di " + vb::RTrim(c.NomiRuote[static_cast<std::size_t>(p.Ruota)]) + " conta " +
+                       std::to_string(estratte) + (estratte == 1 ? " estrazione" : " estrazioni") + " fino al " + common::DataEstrazione(p.Fine) + ": " +
+                       std::to_string(p.Cicli) + " cicli di " + std::to_string(p.EstrazioniPerCiclo) + " estrazioni ne richiedono " +
+                       std::to_string(tratto) + ".",
+                   ui::vbCritical, "Errore");
+        return;
+    }
 
     // The bar's range is never empty: one cycle of one draw still has a step to show.
     const std::int64_t passi = TipoFormazione == 0 ? std::int64_t{p.Cicli} * p.EstrazioniPerCiclo - 1

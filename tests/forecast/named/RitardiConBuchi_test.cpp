@@ -17,6 +17,7 @@
 #include "stats/Windows.h"
 #include "stats/delays/frmRitardi.h"
 #include "stats/geometry/frmRitPosizione.h"
+#include "stats/geometry/frmValoriCredibili.h"
 #include "stats/imbalance/frmRitardiCaselle.h"
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/multilevel/frmRitPosDet.h"
@@ -216,6 +217,18 @@ protected:
         return r;
     }
 
+    // Valori oggettivi, "Vedi i ritardi": the column of a wheel ("BA" .. "NZ") or "TUTTE".
+    Ritardi DaValoriCredibili(const std::string& colonna, std::int32_t d) {
+        Esegui("open frmValoriCredibili\nset frmValoriCredibili.cboValoriVisualizzati \"Vedi i ritardi\"\n"
+               "set frmValoriCredibili.DTPickerA " + Data(d) + "\nclick frmValoriCredibili.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmValoriCredibili>().ListView1;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[static_cast<int>(vb::Val(l.CellText(i, 0)))] = vb::Trim(testsupport::Cella(l, i, colonna));
+        Esegui("close frmValoriCredibili\n");
+        return r;
+    }
+
     std::vector<common::RecordEstrazione> archivio;
 };
 
@@ -251,6 +264,11 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
         {"frmScompensati", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaScompensati(w, d, n); }},
         {"frmAmbataSortiECicli", 300, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaCicli(w, d, n); }, 10},
         {"frmAmbataRitardi", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTipologie(w, d, n); }, 10},
+        // A number its scan never met on the wheel reads 0: from a draw where every number has
+        // come out on it.
+        {"frmValoriCredibili", 126, 0, [this](int w, std::int32_t d, const std::vector<int>&) {
+             return DaValoriCredibili(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]), d);
+         }},
     };
     struct Caso {
         int ruota;
@@ -297,6 +315,22 @@ TEST_F(RitardiConBuchi, OverTwoWheelsADrawCountsWhereOneOfThemDrew) {
         const Ritardi mostrati = DaTipologie(std::vector<int>{1, 6}, d);
         EXPECT_GE(mostrati.size(), 10u);
         for (const auto& [n, r] : mostrati) EXPECT_EQ(r, attesi.at(n)) << n;
+    }
+}
+
+// Valori oggettivi over all wheels: a draw counts where one of the wheels drew, so a number
+// out on Bari's last draw is not "out" in the draws Bari missed after it. Nazionale draws
+// every draw here, as one of the ten does: the delay over the eleven is the smaller of the
+// ten's ("Tutte") and Nazionale's.
+TEST_F(RitardiConBuchi, ValoriCredibiliOverAllWheelsCountsADrawWhereOneOfThemDrew) {
+    for (const std::int32_t d : {1, 2, 45, 120, 126, 151, 781, 782, 799, 800}) {
+        SCOPED_TRACE(d);
+        const Ritardi dieci = DaRitardi(std::vector<int>{0}, d, 0);
+        const Ritardi nazionale = DaRitardi(11, d, 0);
+        const Ritardi mostrati = DaValoriCredibili("TUTTE", d);
+        ASSERT_EQ(mostrati.size(), 90u);
+        for (const auto& [n, r] : mostrati)
+            EXPECT_EQ(std::stoi(r), std::min(std::stoi(dieci.at(n)), std::stoi(nazionale.at(n)))) << n;
     }
 }
 

@@ -111,10 +111,11 @@ TEST_F(CapogiocoAbbinamentiFinestra, RefusalsAndSteppingLeaveTheWindowConsistent
     Esegui("click frmCapogiocoAbbinamenti.cmdPrintToFile\nclick frmCapogiocoAbbinamenti.cmdHelp\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").size(), 0u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2095");
-    // Another wheel shows its own numbers of the reference draw (Cagliari has none here).
+    // Another wheel shows its own numbers of the reference draw (Cagliari has none here: the
+    // boxes stay empty).
     Esegui("set frmCapogiocoAbbinamenti.chkRuota(2) 1\n");
     EXPECT_EQ(f().chkRuota[1].Value(), 0);
-    EXPECT_EQ(f().txtEstratto[1].Text(), "0");
+    EXPECT_EQ(f().txtEstratto[1].Text(), "");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "Ruota", ""), "NYNNNNNNNNN");
 }
 
@@ -268,4 +269,66 @@ TEST_F(CapogiocoArchivioLungo, ACountOfFiveFiguresTheWindowWritesStandsWhole) {
     EXPECT_EQ(Esegui("set " + w + "optNumeroEstrazioni(0) 1\nset " + w + "txtNumeroEstrazioni(0) 12345\ndump " + w +
                      "txtNumeroEstrazioni(0)\ndump " + w + "lblDalla(0) caption\n"),
               "ignored: set frmCapogiocoAbbinamenti.txtNumeroEstrazioni(0) 12345\n1234\n8977\n");
+}
+
+// A reference draw the chosen wheel did not draw is said so at Calcola, its boxes empty: Bari
+// misses draw 3, Nazionale begins at draw 3, Cagliari draws them all.
+class CapogiocoRuotaFerma : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        const prova::Ruota vuota{0, 0, 0, 0, 0};
+        std::vector<common::RecordEstrazione> a;
+        const char* date[]{"02/01/2020", "04/01/2020", "07/01/2020", "09/01/2020"};
+        for (int i = 1; i <= 4; ++i) {
+            std::vector<prova::Ruota> r(11, prova::Ruota{7, 10 + i, 20 + i, 30 + i, 40 + i});
+            if (i == 3) r[0] = vuota;
+            if (i < 3) r[10] = vuota;
+            a.push_back(prova::Estrazione(date[i - 1], r));
+        }
+        Lotto(a);
+        finestreprova::RegistraFinestre();
+        common::ScriviIni("Quintara11", "Settings", "Ruota", "NYNNNNNNNNN");
+        Esegui("open frmCapogiocoAbbinamenti\nset frmCapogiocoAbbinamenti.cboTipo \"Ricerca Abbinamento\"\n");
+    }
+};
+
+TEST_F(CapogiocoRuotaFerma, AReferenceDrawTheWheelDidNotDrawIsSaidSo) {
+    const std::string w = "frmCapogiocoAbbinamenti.";
+    struct Caso {
+        int ruota;
+        const char* data;
+        std::string messaggio; // empty: the search counts the draw's numbers
+        int sortite = 0;       // then the 7's outings, one in each draw of the wheel
+    };
+    const Caso casi[]{
+        {1, "07/01/2020", "La ruota di Bari non è stata estratta il 07/01/2020: scegliere un'altra estrazione!"},
+        {1, "04/01/2020", "", 2},
+        {1, "09/01/2020", "", 3}, // the last draw, just past the hole
+        {2, "07/01/2020", "", 3},
+        {11, "04/01/2020", "La ruota di Nazionale non è stata estratta il 04/01/2020: scegliere un'altra estrazione!"},
+        {11, "07/01/2020", "", 1}, // its first draw
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.ruota) + " " + c.data);
+        const std::size_t prima = Messaggi().size();
+        // From the saved Cagliari to the wheel asked, then the date typed and Calcola.
+        const std::string estratti = Esegui("set " + w + "chkRuota(" + std::to_string(c.ruota) + ") 1\ntype " + w +
+                                            "DTPickerEstrazione " + c.data + "\nleave " + w +
+                                            "DTPickerEstrazione\ndump " + w + "txtEstratto(1)\ndump " + w + "txtEstratto(5)\n");
+        Esegui("click " + w + "cmdCalcola\n");
+        const auto& f = ui::form<fp::frmCapogiocoAbbinamenti>();
+        if (c.messaggio.empty()) {
+            EXPECT_EQ(Messaggi().size(), prima);
+            EXPECT_EQ(estratti, "7\n" + std::to_string(40 + std::stoi(f.lblNumeroUltimaEstrazione.Caption())) + "\n");
+            EXPECT_EQ(f.ListView2.CellText(1, 0), "Sortite del 7 in 1° posizione : " + std::to_string(c.sortite));
+        } else {
+            ASSERT_EQ(Messaggi().size(), prima + 1);
+            EXPECT_EQ(Messaggi().back(), c.messaggio);
+            EXPECT_EQ(estratti, "\n\n");
+            EXPECT_EQ(f.ListView1.Count(), 0);
+            EXPECT_EQ(f.ListView2.Count(), 0);
+        }
+        Esegui("set " + w + "chkRuota(2) 1\n");
+    }
 }

@@ -31,8 +31,9 @@ TEST(ValoriOggettivi, DelaysCountTheWheelsCompleteDrawsBackFromTheEnd) {
              {1, 11, 2}, {2, 11, 3},                                                       // Nazionale as Bari
              {49, 2, 0}, {39, 2, 2}, {34, 2, 3}, {1, 2, 4}, {30, 2, 4},                     // Cagliari
              {90, 1, 0}, {30, 1, 0},  // never met: 0, as the table has always shown it
-             // All wheels: the least delay of the wheels that drew the number; 30 only on Cagliari.
-             {1, 0, 2}, {30, 0, 4}, {90, 0, 5},
+             // All wheels count a draw where one of them drew whole: the third counts, Cagliari
+             // drew it; 30 only on Cagliari.
+             {1, 0, 3}, {30, 0, 4}, {90, 0, 5},
          })
         EXPECT_EQ(r.Ritardo[static_cast<std::size_t>(c.numero)][static_cast<std::size_t>(c.ruota)], c.ritardo)
             << c.numero << " on " << c.ruota;
@@ -48,7 +49,7 @@ TEST(ValoriOggettivi, FrequenciesCoverTheLastNCountedDraws) {
     EXPECT_EQ(r.EstrazioniContate, 3);
     EXPECT_EQ(r.Frequenza[10][1], 1) << "read before the gap in the third draw";
     EXPECT_EQ(r.Frequenza[1][1], 0);
-    EXPECT_EQ(r.Ritardo[1][0], 2);
+    EXPECT_EQ(r.Ritardo[1][0], 3);
     r = CalcolaValoriOggettivi(a, ParametriValori(4));
     EXPECT_EQ(r.Frequenza[1][1], 1);
     EXPECT_DOUBLE_EQ(r.Indice(1, 1), 1.0 / 4 * 2);
@@ -87,7 +88,7 @@ TEST(ValoriOggettivi, TableMarksRowAndTableExtremes) {
     EXPECT_EQ(uno.Numero, "    1");
     EXPECT_EQ(uno.Celle[1], "  2");
     EXPECT_EQ(uno.Celle[2], "  4");
-    EXPECT_EQ(uno.Celle[0], "  2");
+    EXPECT_EQ(uno.Celle[0], "  3");
     EXPECT_EQ(uno.Segni[1], SegnoCella::MinimoRiga);
     EXPECT_EQ(uno.Segni[2], SegnoCella::MassimoTabella) << "the table's greatest value, 4";
     // All eleven equal: every one is the row maximum, none the minimum.

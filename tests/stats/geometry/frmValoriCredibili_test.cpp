@@ -49,7 +49,7 @@ TEST_F(frmValoriCredibiliFinestra, ShowsTheThreeValueKindsWithTheirColours) {
     EXPECT_EQ(l.CellText(1, 0), "    1");
     EXPECT_EQ(testsupport::Cella(l, 1, "BA"), "  2");
     EXPECT_EQ(testsupport::Cella(l, 1, "CA"), "  4");
-    EXPECT_EQ(testsupport::Cella(l, 1, "TUTTE"), "  2");
+    EXPECT_EQ(testsupport::Cella(l, 1, "TUTTE"), "  3") << "the third draw counts over all wheels: Cagliari drew it";
     EXPECT_EQ(l.Item(1).cells[0].ForeColor, ui::RGB(0, 64, 0));
     EXPECT_EQ(l.Item(1).cells[testsupport::Colonna(l, "BA")].ForeColor, ui::RGB(0, 0, 255));
     EXPECT_EQ(l.Item(1).cells[testsupport::Colonna(l, "CA")].ForeColor, ui::RGB(192, 0, 192));
@@ -124,7 +124,7 @@ TEST_F(frmValoriCredibiliFinestra, PrintsAndWritesTheTable) {
     EXPECT_EQ(righe[2], std::string(10, ' '));
     EXPECT_EQ(righe[5].substr(0, 24), "     1       2     4    ");
     EXPECT_EQ(righe[5].size(), 100u);
-    EXPECT_EQ(righe[5].substr(76, 5), "    2");
+    EXPECT_EQ(righe[5].substr(76, 5), "    3");
 
     // A file that cannot be written is told, and the old one stays.
     const auto cartella = dir / "sola";

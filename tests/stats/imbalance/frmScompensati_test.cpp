@@ -104,9 +104,64 @@ TEST_F(frmScompensatiFinestra, RefusesBadCyclesAndAStretchBeforeTheArchive) {
         EXPECT_EQ(Messaggi().back(), c.messaggio);
         EXPECT_EQ(f().ListView.Count(), 0);
     }
-    // Six draws in the stretch start it at draw 1.
+    // Six draws reach draw 1, but Bari drew five of them.
     Esegui("set frmScompensati.txtCicli 6\nclick frmScompensati.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Ricerca impossibile!\r\nLa ruota di Bari conta 5 estrazioni fino al 06/01/2021: "
+                                 "6 cicli di 1 estrazioni ne richiedono 6.");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    Esegui("set frmScompensati.txtCicli 5\nclick frmScompensati.cmdCalcola\n");
     EXPECT_EQ(f().ListView.Count(), 90);
+}
+
+// A stretch longer than the draws the wheel drew up to the end date is refused, naming them:
+// Nazionale begins at draw 4 of 8, Bari draws them all.
+class frmScompensatiRuotaTardiva : public scompensatiprova::Finestre {
+protected:
+    void SetUp() override {
+        std::vector<std::vector<prova::Ruota>> ruote;
+        for (int i = 1; i <= 8; ++i) {
+            std::vector<prova::Ruota> r(11, prova::Ruota{i, 10 + i, 20 + i, 30 + i, 40 + i});
+            if (i < 4) r[10] = ritardiprova::Vuota;
+            ruote.push_back(r);
+        }
+        Apri(ritardiprova::Archivio(ruote));
+    }
+};
+
+TEST_F(frmScompensatiRuotaTardiva, AStretchLongerThanTheWheelsDrawsIsRefusedNamingThem) {
+    struct Caso {
+        int ruota;
+        const char *data, *cicli, *estrazioni;
+        std::string messaggio; // empty: the 90 rows
+    };
+    const std::string impossibile = "Ricerca impossibile!\r\nLa ruota di Nazionale conta ";
+    const Caso casi[]{
+        {11, "08/01/2021", "2", "3", impossibile + "5 estrazioni fino al 08/01/2021: 2 cicli di 3 estrazioni ne richiedono 6."},
+        {11, "08/01/2021", "5", "1", ""}, // its first draw is the stretch's first
+        {11, "04/01/2021", "1", "2", impossibile + "1 estrazione fino al 04/01/2021: 1 cicli di 2 estrazioni ne richiedono 2."},
+        {11, "03/01/2021", "1", "1", impossibile + "0 estrazioni fino al 03/01/2021: 1 cicli di 1 estrazioni ne richiedono 1."},
+        {1, "08/01/2021", "8", "1", ""},
+        {1, "08/01/2021", "9", "1", "Ricerca impossibile!"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.ruota) + " " + c.data + " " + c.cicli + "x" + c.estrazioni);
+        const std::size_t prima = Messaggi().size();
+        // Bari first, then the wheel asked for, as a user moves from the saved wheel.
+        Esegui(std::string("open frmScompensati\nset frmScompensati.chkRuota(1) 1\nset frmScompensati.chkRuota(") +
+                        std::to_string(c.ruota) + ") 1\nset frmScompensati.DTPickerA " + c.data +
+                        "\nset frmScompensati.txtCicli " + c.cicli + "\nset frmScompensati.txtEstrazioniPerCiclo " + c.estrazioni +
+                        "\nclick frmScompensati.cmdCalcola\n");
+        const auto& l = ui::form<stats::frmScompensati>().ListView;
+        if (c.messaggio.empty()) {
+            EXPECT_EQ(Messaggi().size(), prima);
+            EXPECT_EQ(l.Count(), 90);
+        } else {
+            ASSERT_EQ(Messaggi().size(), prima + 1);
+            EXPECT_EQ(Messaggi().back(), c.messaggio);
+            EXPECT_EQ(l.Count(), 0);
+        }
+        Esegui("close frmScompensati\n");
+    }
 }
 
 TEST_F(frmScompensatiFinestra, DateButtonsStepWithinTheArchive) {
