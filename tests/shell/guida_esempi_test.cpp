@@ -1616,6 +1616,16 @@ const std::vector<Esempio>& Affermazioni() {
         return "\nclick " + w + ".cmdStampa\ndump " + w + ".cmdStampaAnalitica caption\ndump " + w +
                ".cmdStampaSintetica caption\nkey " + w + " Esc\necho after Esc:\ndump " + w + ".frameSceltaStampa visible";
     };
+    // Each window opened in turn, the wheel boxes given dumped, and closed.
+    const auto spunte = [](const std::vector<std::string>& finestre, const std::vector<int>& ruote) {
+        std::string righe;
+        for (const std::string& f : finestre) {
+            righe += "open " + f + "\n";
+            for (const int r : ruote) righe += "dump " + f + ".chkRuota(" + std::to_string(r) + ")\n";
+            righe += "close " + f + "\n";
+        }
+        return righe;
+    };
     static const std::vector<Esempio> affermazioni = {
         {"statistiche.html",
          "valori",
@@ -2271,84 +2281,15 @@ dump frmRitardi.chkRuota(11) tooltip)",
           {"NZ per la Nazionale", "Ruota Nazionale"}}},
         {"index.html",
          "ruote",
-         R"(open frmRitPosizione
-set frmRitPosizione.chkRuota(0) 0
-set frmRitPosizione.chkRuota(3) 1
-set frmRitPosizione.chkRuota(7) 1
-close frmRitPosizione
-echo first group:
-open frmRitardi
-dump frmRitardi.chkRuota(0)
-dump frmRitardi.chkRuota(3)
-dump frmRitardi.chkRuota(7)
-close frmRitardi
-open frmFrequenze
-dump frmFrequenze.chkRuota(0)
-dump frmFrequenze.chkRuota(3)
-dump frmFrequenze.chkRuota(7)
-close frmFrequenze
-open frmRitardiCaselle
-dump frmRitardiCaselle.chkRuota(0)
-dump frmRitardiCaselle.chkRuota(3)
-dump frmRitardiCaselle.chkRuota(7)
-close frmRitardiCaselle
-open frmRitMulti
-dump frmRitMulti.chkRuota(0)
-dump frmRitMulti.chkRuota(3)
-dump frmRitMulti.chkRuota(7)
-close frmRitMulti
-open frmRitPosDet
-dump frmRitPosDet.chkRuota(0)
-dump frmRitPosDet.chkRuota(3)
-dump frmRitPosDet.chkRuota(7)
-close frmRitPosDet
-open frmRitPosAmbi
-dump frmRitPosAmbi.chkRuota(0)
-dump frmRitPosAmbi.chkRuota(3)
-dump frmRitPosAmbi.chkRuota(7)
-close frmRitPosAmbi
-open frmAmbi
-dump frmAmbi.chkRuota(0)
-dump frmAmbi.chkRuota(3)
-dump frmAmbi.chkRuota(7)
-close frmAmbi
-open frmRitFreAmbetti
-dump frmRitFreAmbetti.chkRuota(0)
-dump frmRitFreAmbetti.chkRuota(3)
-dump frmRitFreAmbetti.chkRuota(7)
-close frmRitFreAmbetti
-open frmGrafico
-dump frmGrafico.chkRuota(0)
-dump frmGrafico.chkRuota(3)
-dump frmGrafico.chkRuota(7)
-close frmGrafico
-open frmTerzineAmbo
-set frmTerzineAmbo.chkRuota(0) 0
-set frmTerzineAmbo.chkRuota(3) 1
-set frmTerzineAmbo.chkRuota(11) 1
-close frmTerzineAmbo
-echo second group:
-open frmRitMulti3
-dump frmRitMulti3.chkRuota(3)
-dump frmRitMulti3.chkRuota(11)
-close frmRitMulti3
-open frmStatistica3per1
-dump frmStatistica3per1.chkRuota(3)
-dump frmStatistica3per1.chkRuota(11)
-close frmStatistica3per1
-open frmNumeriRipetuti
-dump frmNumeriRipetuti.chkRuota(3)
-dump frmNumeriRipetuti.chkRuota(11)
-close frmNumeriRipetuti
-open frmRicerca9_18_27
-dump frmRicerca9_18_27.chkRuota(3)
-dump frmRicerca9_18_27.chkRuota(11)
-close frmRicerca9_18_27
-echo the first group keeps its own:
-open frmRitardi
-dump frmRitardi.chkRuota(3)
-dump frmRitardi.chkRuota(7)
-dump frmRitardi.chkRuota(11))",
+         "open frmRitPosizione\nset frmRitPosizione.chkRuota(0) 0\nset frmRitPosizione.chkRuota(3) 1\n"
+         "set frmRitPosizione.chkRuota(7) 1\nclose frmRitPosizione\necho first group:\n" +
+             spunte({"frmRitardi", "frmFrequenze", "frmRitardiCaselle", "frmRitMulti", "frmRitPosDet", "frmRitPosAmbi",
+                     "frmAmbi", "frmRitFreAmbetti", "frmGrafico"},
+                    {0, 3, 7}) +
+             "open frmTerzineAmbo\nset frmTerzineAmbo.chkRuota(0) 0\nset frmTerzineAmbo.chkRuota(3) 1\n"
+             "set frmTerzineAmbo.chkRuota(11) 1\nclose frmTerzineAmbo\necho second group:\n" +
+             spunte({"frmRitMulti3", "frmStatistica3per1", "frmNumeriRipetuti", "frmRicerca9_18_27"}, {3, 11}) +
+             "echo the first group keeps its own:\n" + spunte({"frmRitardi"}, {3, 7, 11}),
          {{"le ruote spuntate in una si ritrovano spuntate nelle altre del suo gruppo quando si aprono",
            "first group: 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 0 1 1 second group:"},
           {"riunisce fra le altre Ricerca storica terzine per ambo multiruota, Ritardi multilivello 1-2-3, Tris per "
