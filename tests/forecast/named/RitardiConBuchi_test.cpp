@@ -21,6 +21,7 @@
 #include "stats/imbalance/frmRitardiCaselle.h"
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/multilevel/frmRitPosDet.h"
+#include "stats/tables/frmAmbataTabellone.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -217,6 +218,34 @@ protected:
         return r;
     }
 
+    // The analytic table of one wheel: each number in the column of the position it last came
+    // out in, with its delay "RC".
+    Ritardi DaTabellone(int w, std::int32_t d, const std::vector<int>&) {
+        Esegui("open frmAmbataTabellone\nset frmAmbataTabellone.chkRuota(" + W(w) + ") 1\nset frmAmbataTabellone.DTPickerA " +
+               Data(d) + "\nclick frmAmbataTabellone.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmAmbataTabellone>().ListView;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            for (int c = 1; c <= 5; ++c)
+                if (!vb::Trim(l.CellText(i, c)).empty()) r[static_cast<int>(vb::Val(l.CellText(i, c)))] = vb::Trim(l.CellText(i, 0));
+        Esegui("close frmAmbataTabellone\n");
+        return r;
+    }
+
+    // Tipologie di ritardo, "Ritardo di posizione" on one wheel: the current lines
+    // " nn su BA in pp' pos. per ccc colpi (Rc = rrr - x,xxx %)" give each number's delay.
+    Ritardi DaTipologiePosizione(int w, std::int32_t d, const std::vector<int>&) {
+        std::string s = "open frmAmbataRitardi\nclick frmAmbataRitardi.cmdCancellaElenco\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmAmbataRitardi.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmAmbataRitardi.DTPickerDa " + Data(1) + "\nset frmAmbataRitardi.DTPickerA " + Data(d) +
+               "\nset frmAmbataRitardi.cboRisultati 50\nset frmAmbataRitardi.optElaborazione(13) 1\nclick frmAmbataRitardi.cmdCalcola\n");
+        const std::regex riga(R"(^ *(\d+) su [A-Z]+ in +\d+' pos\. per +\d+ colpi \(Rc = +(\d+) - [0-9,]+ %\)$)");
+        Ritardi r;
+        for (const std::string& l : ui::form<forecast::frmAmbataRitardi>().Elenco.Righe())
+            if (std::smatch m; std::regex_match(l, m, riga)) r.emplace(std::stoi(m[1]), m[2]);
+        return r;
+    }
+
     // Valori oggettivi, "Vedi i ritardi": the column of a wheel ("BA" .. "NZ") or "TUTTE".
     Ritardi DaValoriCredibili(const std::string& colonna, std::int32_t d) {
         Esegui("open frmValoriCredibili\nset frmValoriCredibili.cboValoriVisualizzati \"Vedi i ritardi\"\n"
@@ -264,6 +293,12 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
         {"frmScompensati", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaScompensati(w, d, n); }},
         {"frmAmbataSortiECicli", 300, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaCicli(w, d, n); }, 10},
         {"frmAmbataRitardi", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTipologie(w, d, n); }, 10},
+        // The table asks for 500 draws.
+        {"frmAmbataTabellone", 500, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTabellone(w, d, n); }},
+        // No ranking before the wheel has waited more than 50 draws for a number.
+        {"frmAmbataRitardi posizione", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) {
+             return DaTipologiePosizione(w, d, n);
+         }, 10},
         // A number its scan never met on the wheel reads 0: from a draw where every number has
         // come out on it.
         {"frmValoriCredibili", 126, 0, [this](int w, std::int32_t d, const std::vector<int>&) {
