@@ -11,6 +11,7 @@
 #include "forecast/ambata/frmPrevisioneAmbate.h"
 #include "forecast/ambatadelays/frmAmbataRitardi.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
+#include "forecast/methods/frmAmmortizzatoriRitardo.h"
 #include "forecast/methods/frmMetodoRiFre.h"
 #include "forecast/named/frmStatistica3per1.h"
 #include "forecast/named/frmVantesi3.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -366,6 +368,48 @@ TEST_F(RitardiConBuchi, ValoriCredibiliOverAllWheelsCountsADrawWhereOneOfThemDre
         ASSERT_EQ(mostrati.size(), 90u);
         for (const auto& [n, r] : mostrati)
             EXPECT_EQ(std::stoi(r), std::min(std::stoi(dieci.at(n)), std::stoi(nazionale.at(n)))) << n;
+    }
+}
+
+// Ammortizzatori del ritardo reads 3965 draws before its first: a longer archive, Bari
+// missing a run and single draws near the end and the last one, Napoli one draw.
+class RitardiConBuchiLunghi : public RitardiConBuchi {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        archivio = prova::ArchivioCasuale(4100, "02/01/1960", 113);
+        for (const std::int32_t d : {3990, 4050, 4051, 4052, 4090, 4099, 4100})
+            std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[0], 5, 0);
+        std::fill_n(archivio[4095 - 1].Ruote[5], 5, 0);
+        Lotto(archivio);
+        finestreprova::RegistraFinestre();
+        stats::RegisterStatsWindows();
+    }
+};
+
+// Each wheel's row: its leader's delay "Ritardo cronologico" is the wheel's greatest delay in
+// the delays window, and the numbers named are the wheel's numbers at that delay.
+TEST_F(RitardiConBuchiLunghi, AmmortizzatoriLeadersHaveTheDelaysWindowsDelay) {
+    for (const std::int32_t d : {4100, 4099, 4053, 4070, 4096}) {
+        Esegui("open frmAmmortizzatoriRitardo\nset frmAmmortizzatoriRitardo.DTPickerA " + Data(d) +
+               "\nclick frmAmmortizzatoriRitardo.cmdCalcola\n");
+        const ui::ListView& l = ui::form<forecast::frmAmmortizzatoriRitardo>().ListView1;
+        ASSERT_EQ(l.Count(), 10) << d;
+        for (int i = 1; i <= l.Count(); ++i) {
+            const std::string sigla = testsupport::Cella(l, i, "Ruota");
+            const auto w = static_cast<int>(std::find(common::SigleRuoteLotto.begin(), common::SigleRuoteLotto.end(), sigla) -
+                                            common::SigleRuoteLotto.begin());
+            SCOPED_TRACE(sigla + " at draw " + std::to_string(d));
+            ASSERT_TRUE(w >= 1 && w <= 10);
+            const Ritardi attesi = DaRitardi(w, d, 0);
+            int massimo = 0;
+            for (const auto& [n, r] : attesi) massimo = std::max(massimo, std::stoi(r));
+            EXPECT_EQ(vb::Trim(testsupport::Cella(l, i, "Ritardo cronologico")), std::to_string(massimo));
+            std::istringstream numeri(testsupport::Cella(l, i, "   Numero (i)"));
+            int quanti = 0;
+            for (int n; numeri >> n; ++quanti) EXPECT_EQ(attesi.at(n), std::to_string(massimo)) << n;
+            EXPECT_GE(quanti, 1);
+        }
     }
 }
 
