@@ -15,6 +15,7 @@
 #include "forecast/methods/frmMetodoRiFre.h"
 #include "forecast/named/frmStatistica3per1.h"
 #include "forecast/named/frmVantesi3.h"
+#include "forecast/spymethod/frmFernoVask.h"
 #include "stats/Windows.h"
 #include "stats/delays/frmRitardi.h"
 #include "stats/geometry/frmRitPosizione.h"
@@ -248,6 +249,22 @@ protected:
         return r;
     }
 
+    // Modulo FernoVask, spy and game wheel the same, from the wheel's first draw: "R. attuale",
+    // the spied number's delay on the game wheel.
+    Ritardi DaFernoVask(int w, std::int32_t d, const std::vector<int>&) {
+        std::string s = "open frmFernoVask\n";
+        for (const char* c : {"chkRuota", "chkRuotaG"})
+            for (int i = 0; i <= 11; ++i) s += std::string("set frmFernoVask.") + c + "(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmFernoVask.optDalEstrazioni(0) 1\nset frmFernoVask.DTPickerDa " + Data(PrimaDellaRuota(w)) +
+               "\nset frmFernoVask.DTPickerA " + Data(d) + "\nset frmFernoVask.txtSortite 1\nclick frmFernoVask.cmdCalcola\n");
+        const ui::ListView& l = ui::form<forecast::metodospia::frmFernoVask>().ListView1;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[static_cast<int>(vb::Val(testsupport::Cella(l, i, "Spiato")))] = vb::Trim(testsupport::Cella(l, i, "R. attuale"));
+        Esegui("close frmFernoVask\n");
+        return r;
+    }
+
     // Valori oggettivi, "Vedi i ritardi": the column of a wheel ("BA" .. "NZ") or "TUTTE".
     Ritardi DaValoriCredibili(const std::string& colonna, std::int32_t d) {
         Esegui("open frmValoriCredibili\nset frmValoriCredibili.cboValoriVisualizzati \"Vedi i ritardi\"\n"
@@ -297,6 +314,8 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
         {"frmAmbataRitardi", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTipologie(w, d, n); }, 10},
         // The table asks for 500 draws.
         {"frmAmbataTabellone", 500, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTabellone(w, d, n); }},
+        // Its spies need a few outings before the draw.
+        {"frmFernoVask", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaFernoVask(w, d, n); }, 1},
         // No ranking before the wheel has waited more than 50 draws for a number.
         {"frmAmbataRitardi posizione", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) {
              return DaTipologiePosizione(w, d, n);
