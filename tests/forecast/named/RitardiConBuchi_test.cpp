@@ -21,6 +21,7 @@
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
 #include "stats/imbalance/frmRitardiCaselle.h"
+#include "stats/imbalance/frmRitardiConsecutivi.h"
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/multilevel/frmRitPosDet.h"
 #include "stats/tables/frmAmbataTabellone.h"
@@ -265,6 +266,22 @@ protected:
         return r;
     }
 
+    // Ritardi consecutivi of single numbers, the numbers asked picked in the grid: "Rit. att.",
+    // the first of the delays summed, is the current one.
+    Ritardi DaRitardiConsecutivi(int w, std::int32_t d, const std::vector<int>& numeri) {
+        std::string s = "open frmRitardiConsecutivi\nclick frmRitardiConsecutivi.cmdCancella\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmRitardiConsecutivi.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        for (const int n : numeri) s += "click frmRitardiConsecutivi.lblTabella(" + W(n - 1) + ")\n";
+        Esegui(s + "set frmRitardiConsecutivi.optQuantiNumeri(1) 1\nset frmRitardiConsecutivi.txtMaxRisultati 90\n"
+                   "set frmRitardiConsecutivi.DTPickerA " + Data(d) + "\nclick frmRitardiConsecutivi.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmRitardiConsecutivi>().ListView;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[static_cast<int>(vb::Val(l.CellText(i, 0)))] = vb::Trim(testsupport::Cella(l, i, "Rit. att. "));
+        Esegui("close frmRitardiConsecutivi\n");
+        return r;
+    }
+
     // Valori oggettivi, "Vedi i ritardi": the column of a wheel ("BA" .. "NZ") or "TUTTE".
     Ritardi DaValoriCredibili(const std::string& colonna, std::int32_t d) {
         Esegui("open frmValoriCredibili\nset frmValoriCredibili.cboValoriVisualizzati \"Vedi i ritardi\"\n"
@@ -405,6 +422,26 @@ protected:
         stats::RegisterStatsWindows();
     }
 };
+
+// Windows that read 2000 draws before the draw asked: Ritardi consecutivi, whose "Rit. att."
+// is each number's current delay, the ten most delayed and ten of each sort.
+TEST_F(RitardiConBuchiLunghi, WindowsReadingTwoThousandDrawsShowTheDelaysWindowsDelay) {
+    for (const int w : {1, 6})
+        for (const std::int32_t d : {4100, 4099, 4053, 4070, 4096}) {
+            SCOPED_TRACE("wheel " + W(w) + " at draw " + std::to_string(d));
+            const Ritardi atteso = DaRitardi(w, d, 0);
+            std::vector<int> numeri;
+            for (const auto& [n, r] : atteso) numeri.push_back(n);
+            std::stable_sort(numeri.begin(), numeri.end(),
+                             [&](int a, int b) { return std::stoi(atteso.at(a)) > std::stoi(atteso.at(b)); });
+            for (const std::vector<int>& gruppo : {std::vector<int>(numeri.begin(), numeri.begin() + 10),
+                                                  std::vector<int>(numeri.begin() + 40, numeri.begin() + 50),
+                                                  std::vector<int>(numeri.end() - 10, numeri.end())}) {
+                const Ritardi mostrati = DaRitardiConsecutivi(w, d, gruppo);
+                for (const int n : gruppo) EXPECT_EQ(mostrati.count(n) ? mostrati.at(n) : "(none)", atteso.at(n)) << n;
+            }
+        }
+}
 
 // Each wheel's row: its leader's delay "Ritardo cronologico" is the wheel's greatest delay in
 // the delays window, and the numbers named are the wheel's numbers at that delay.
