@@ -8,6 +8,7 @@
 #include "cyclometry/Windows.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
+#include "common/Giornale.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
 #include "shell/Fine.h"
@@ -54,6 +55,9 @@ int Main(const std::vector<std::string>& args) {
     std::string riga;
     for (size_t i = 0; i < args.size(); ++i) riga += (i ? " " : "") + args[i];
     ui::HandlerFrame frame;
+    // The start, up to the main window shown with its first windows, waits once for the folders
+    // other programs hold and the locks it could not take, not once for each.
+    const common::AttesaUnica attesa;
     auto& principale = ui::app().Adopt(std::make_unique<shell::frmMain>(riga));
     principale.Load();
     if (shell::Terminato()) return common::ctx().CodiceUscita != 0 ? common::ctx().CodiceUscita : 1;

@@ -169,13 +169,18 @@ void ScriviNota() {
 // A temporary the program is writing holds an exclusive lock on its open file from its creation
 // until it is renamed into place or removed, so that another program's start tells it from one a
 // crash left: the lock goes with the process, killed too. Where the file system has no locks,
-// nothing is held, and the temporary is removed as one left behind.
-enum class EsitoBlocco { Preso, Occupato, SenzaBlocchi };
+// nothing is held, and the temporary is removed as one left behind. Any other failure (the lock
+// refused on a descriptor it does not accept, a call interrupted all the wait) tells nothing: no
+// lock, and no sign that nobody holds one.
+enum class EsitoBlocco { Preso, Occupato, SenzaBlocchi, Incerto };
 
 EsitoBlocco Blocca(int fd) {
+    AttesaBlocco attesa;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        return errno == EWOULDBLOCK ? EsitoBlocco::Occupato : EsitoBlocco::SenzaBlocchi;
+        if (errno == EWOULDBLOCK) return EsitoBlocco::Occupato;
+        if (errno == EOPNOTSUPP || errno == ENOTSUP) return EsitoBlocco::SenzaBlocchi;
+        if (errno != EINTR || attesa.Scaduta()) return EsitoBlocco::Incerto;
+        attesa.Aspetta();
     }
     return EsitoBlocco::Preso;
 }
@@ -192,8 +197,11 @@ bool StessoFile(int fd, const std::filesystem::path& p) {
 int CreaTemporaneo(const std::filesystem::path& temporaneo) {
     const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
+    // Unheld where no lock can be had: the write goes on as on a disk without locks.
     const EsitoBlocco blocco = Blocca(fd);
-    if (blocco == EsitoBlocco::SenzaBlocchi || (blocco == EsitoBlocco::Preso && StessoFile(fd, temporaneo))) return fd;
+    if (blocco == EsitoBlocco::SenzaBlocchi || blocco == EsitoBlocco::Incerto ||
+        (blocco == EsitoBlocco::Preso && StessoFile(fd, temporaneo)))
+        return fd;
     // Taken by that start, which removes it: it is no longer ours to touch.
     ::close(fd);
     errno = EWOULDBLOCK;
@@ -236,16 +244,21 @@ bool RiempiTemporaneo(int fd, const std::filesystem::path& temporaneo, const std
 }
 
 // Removes a temporary left behind, true when it is gone: only a regular file owned by the
-// program's user, opened without following a link, whose lock no live program holds. One another
-// program is writing is left to it.
+// program's user, opened without following a link, whose lock it took (or on a disk without
+// locks). One another program is writing is left to it, and so is one whose lock could be neither
+// taken nor found held. Opened for writing where it may be: a network disk refuses an exclusive
+// lock on a file opened only for reading.
 bool RimuoviSeLasciato(const std::filesystem::path& temporaneo) {
-    const int fd = ::open(temporaneo.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(temporaneo.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(temporaneo.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT;
     struct stat st {};
     bool tolto = false;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && Blocca(fd) != EsitoBlocco::Occupato &&
-        StessoFile(fd, temporaneo))
-        tolto = RimuoviFile(temporaneo) == 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+        const EsitoBlocco blocco = Blocca(fd);
+        if ((blocco == EsitoBlocco::Preso || blocco == EsitoBlocco::SenzaBlocchi) && StessoFile(fd, temporaneo))
+            tolto = RimuoviFile(temporaneo) == 0;
+    }
     ::close(fd);
     return tolto;
 }

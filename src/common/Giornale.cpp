@@ -1,6 +1,7 @@
 #include "common/Giornale.h"
 
 #include "common/FileAtomico.h"
+#include "ui/Constants.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -514,9 +516,10 @@ std::vector<Tenuta>& Tenute() {
 
 enum class EsitoTenuta { Tenuta, Occupata, Libera };
 
-// Holds the folder, waiting until entro while another program holds it. Libera: nothing to hold
-// there (no such folder, a file system without locks), and nothing is held.
-EsitoTenuta TieniCartella(const std::filesystem::path& cartella, std::chrono::steady_clock::time_point entro,
+// Holds the folder, waiting while another program holds it. Libera: nothing to hold there (no such
+// folder, a file system without locks), and nothing is held. Occupata: held by another program, or
+// the lock interrupted, all the wait.
+EsitoTenuta TieniCartella(const std::filesystem::path& cartella, AttesaBlocco& attesa,
                           std::pair<dev_t, ino_t>& chiave) {
     const int fd = ::open(cartella.empty() ? "." : cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return EsitoTenuta::Libera;
@@ -539,13 +542,22 @@ EsitoTenuta TieniCartella(const std::filesystem::path& cartella, std::chrono::st
             return EsitoTenuta::Tenuta;
         }
         const int errore = errno;
-        if (errore == EINTR) continue;
-        if (errore != EWOULDBLOCK || std::chrono::steady_clock::now() >= entro) {
+        if (errore != EWOULDBLOCK && errore != EINTR) {
             ::close(fd);
-            return errore == EWOULDBLOCK ? EsitoTenuta::Occupata : EsitoTenuta::Libera;
+            return EsitoTenuta::Libera;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (attesa.Scaduta()) {
+            ::close(fd);
+            return EsitoTenuta::Occupata;
+        }
+        attesa.Aspetta();
     }
+}
+
+// What is left of the start's one wait, while AttesaUnica lives.
+std::optional<std::chrono::steady_clock::duration>& RestoAttesa() {
+    static std::optional<std::chrono::steady_clock::duration> resto;
+    return resto;
 }
 
 void LasciaCartella(const std::pair<dev_t, ino_t>& chiave) {
@@ -574,10 +586,10 @@ EsclusioneScrittura::EsclusioneScrittura(std::vector<std::filesystem::path> cart
     for (auto& c : cartelle) c = std::filesystem::absolute(c, ec).lexically_normal();
     std::sort(cartelle.begin(), cartelle.end());
     cartelle.erase(std::unique(cartelle.begin(), cartelle.end()), cartelle.end());
-    const auto entro = std::chrono::steady_clock::now() + AttesaEsclusione;
+    AttesaBlocco attesa;
     for (const auto& c : cartelle) {
         std::pair<dev_t, ino_t> chiave{};
-        const EsitoTenuta esito = TieniCartella(c, entro, chiave);
+        const EsitoTenuta esito = TieniCartella(c, attesa, chiave);
         if (esito == EsitoTenuta::Tenuta) prese_.push_back(chiave);
         if (esito != EsitoTenuta::Occupata) continue;
         Lascia();
@@ -587,6 +599,30 @@ EsclusioneScrittura::EsclusioneScrittura(std::vector<std::filesystem::path> cart
 }
 
 EsclusioneScrittura::~EsclusioneScrittura() { Lascia(); }
+
+AttesaBlocco::AttesaBlocco()
+    : entro_(std::chrono::steady_clock::now() +
+             (RestoAttesa() ? *RestoAttesa()
+                            : std::chrono::duration_cast<std::chrono::steady_clock::duration>(AttesaEsclusione))) {}
+
+AttesaBlocco::~AttesaBlocco() {
+    if (!attesa_) return;
+    if (auto& resto = RestoAttesa()) *resto -= std::min(*resto, std::chrono::steady_clock::now() - inizio_);
+}
+
+bool AttesaBlocco::Scaduta() const { return std::chrono::steady_clock::now() >= entro_; }
+
+void AttesaBlocco::Aspetta() {
+    if (!attesa_) {
+        attesa_ = true;
+        inizio_ = std::chrono::steady_clock::now();
+        puntatore_.SetPointer(ui::vbHourglass);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+AttesaUnica::AttesaUnica() { RestoAttesa() = AttesaEsclusione; }
+AttesaUnica::~AttesaUnica() { RestoAttesa().reset(); }
 
 void EsclusioneScrittura::Lascia() {
     for (auto p = prese_.rbegin(); p != prese_.rend(); ++p) LasciaCartella(*p);

@@ -7,6 +7,8 @@
 // then on a crash is completed at the next start). One file alone needs no journal: it is
 // written through a temporary renamed over it (common/FileAtomico.h), whole by itself, and
 // leaves no journal behind in a folder the start does not settle.
+#include "common/CMouse.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -111,6 +113,41 @@ std::string GiornaleRifiutato(const std::filesystem::path& giornale);
 // most AttesaEsclusione. Where nothing can be held (a missing folder, a file system without locks)
 // the write goes on as it always did.
 inline constexpr std::chrono::milliseconds AttesaEsclusione{2000};
+
+// One wait for locks: for a folder's hold (EsclusioneScrittura, all its folders within it) or a
+// temporary's lock. It gives up AttesaEsclusione after it began, whatever keeps the lock from being
+// taken (another program holding it, or a call interrupted again and again), or sooner when it runs
+// inside AttesaUnica. While it waits the mouse pointer is the hourglass, put back when it ends.
+class AttesaBlocco {
+public:
+    AttesaBlocco();
+    ~AttesaBlocco();
+    AttesaBlocco(const AttesaBlocco&) = delete;
+    AttesaBlocco& operator=(const AttesaBlocco&) = delete;
+
+    // Whether its time is over.
+    bool Scaduta() const;
+    // Waits a little before the next try; the first time it shows the hourglass.
+    void Aspetta();
+
+private:
+    std::chrono::steady_clock::time_point entro_;
+    std::chrono::steady_clock::time_point inizio_{};
+    bool attesa_ = false;
+    CMouse puntatore_;
+};
+
+// While it lives (a start), the waits for locks share one AttesaEsclusione between them, each
+// taking from it the time it waited: a start that finds several folders held by another program
+// (three during its reset) waits for them together, once, rather than for each in turn, and one
+// that finds none held keeps the whole wait however long it runs.
+class AttesaUnica {
+public:
+    AttesaUnica();
+    ~AttesaUnica();
+    AttesaUnica(const AttesaUnica&) = delete;
+    AttesaUnica& operator=(const AttesaUnica&) = delete;
+};
 
 class EsclusioneScrittura {
 public:

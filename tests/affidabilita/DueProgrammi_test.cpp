@@ -15,13 +15,41 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
 #include <set>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// Every lock the program takes goes through here (the test program is linked with --wrap=flock),
+// so that a test can make its disk behave as a network disk does, which refuses an exclusive lock
+// on a file opened only for reading, or have every lock interrupted by a signal, for ever.
+namespace dueprogrammi {
+enum class Blocchi { Locali, DiscoDiRete, SempreInterrotti };
+Blocchi blocchi = Blocchi::Locali;
+} // namespace dueprogrammi
+
+extern "C" int __real_flock(int fd, int operazione);
+extern "C" int __wrap_flock(int fd, int operazione) {
+    using dueprogrammi::Blocchi;
+    if (dueprogrammi::blocchi == Blocchi::SempreInterrotti) {
+        errno = EINTR;
+        return -1;
+    }
+    if (dueprogrammi::blocchi == Blocchi::DiscoDiRete && (operazione & LOCK_EX) &&
+        (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    return __real_flock(fd, operazione);
+}
 
 // Named apart: the test files of this folder build as one unit.
 namespace dueprogrammi {
@@ -445,8 +473,10 @@ std::string Nota(const fs::path& dir) {
 // renamed over the file, in the bets folder the start sweeps or outside it (noted): the start
 // leaves it, and its note; the other program's save then lands, and nothing is left behind.
 TEST(DueProgrammi, AStartLeavesTheTemporaryAnotherProgramIsSaving) {
-    for (const bool fuori : {false, true}) {
+    for (const auto& [fuori, disco] : {std::pair{false, Blocchi::Locali}, std::pair{true, Blocchi::Locali},
+                                       std::pair{false, Blocchi::DiscoDiRete}}) {
         SCOPED_TRACE(fuori ? "a bet file saved outside the program's folders" : "the bets folder's own file");
+        SCOPED_TRACE(disco == Blocchi::DiscoDiRete ? "on a network disk" : "on a local disk");
         testsupport::TempDir dir, utente;
         Prepara(dir.path(), super);
         const fs::path file = fuori ? fs::weakly_canonical(utente.path()) / "Mie.gis" : dir / "Giocate/Default.gis";
@@ -461,7 +491,9 @@ TEST(DueProgrammi, AStartLeavesTheTemporaryAnotherProgramIsSaving) {
             ASSERT_NE(Nota(dir.path()).find(voce), std::string::npos) << Nota(dir.path());
         }
 
+        blocchi = disco;
         EXPECT_EQ(prova::MessaggiDellAvvio(dir.path()), "");
+        blocchi = Blocchi::Locali;
         EXPECT_EQ(Temporanei(file), temporanei) << "the start left the temporary being written";
         if (fuori) {
             EXPECT_NE(Nota(dir.path()).find(voce), std::string::npos) << "and its note: " << Nota(dir.path());
@@ -511,6 +543,101 @@ TEST(DueProgrammi, AKilledProgramsNotedTemporaryOutlivesAnotherProgramsNote) {
     for (const auto& voce : fs::directory_iterator(fuori)) nomi.insert(voce.path().filename().string());
     EXPECT_EQ(nomi, (std::set<std::string>{"Seconda.gis"}));
     EXPECT_EQ(Nota(dir.path()), "");
+}
+
+// A lock interrupted again and again is given up as a lock held by another program is, once the
+// wait is over: the start (whose folders and leftover temporary it cannot lock) ends, leaving the
+// temporary it could not tell from one being written. Run apart, so that a start that never ends is
+// seen to.
+TEST(DueProgrammi, AStartWhoseLocksAreAlwaysInterruptedEndsItsWait) {
+    testsupport::TempDir dir;
+    Prepara(dir.path(), lotto);
+    const fs::path rimasto = dir / "Giocate/.Default.gio.tmp-a1B2c3";
+    WriteFile(rimasto, "mezza");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        blocchi = Blocchi::SempreInterrotti;
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> runner;
+        const int avvio = prova::AvviaSu(platform, dir.path(), runner);
+        blocchi = Blocchi::Locali;
+        prova::Termina();
+        ::_exit(avvio == 0 ? 0 : 4);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (::waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < fine)
+        ::usleep(20000);
+    if (::waitpid(pid, &status, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        FAIL() << "the start never ended its wait";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadFile(rimasto), "mezza") << "a temporary whose lock could not be tried is let be";
+}
+
+// The platform's mouse pointer as the program sets it, every change in order.
+class PuntatoreRegistrato : public ui::HeadlessPlatform {
+public:
+    void SetScreenMousePointer(int pointer) override {
+        cambi.push_back(pointer);
+        ui::HeadlessPlatform::SetScreenMousePointer(pointer);
+    }
+    int Clessidre() const { return static_cast<int>(std::count(cambi.begin(), cambi.end(), ui::vbHourglass)); }
+    std::string Cambi() const {
+        std::string t;
+        for (int c : cambi) t += std::to_string(c) + " ";
+        return t;
+    }
+    std::vector<int> cambi;
+};
+
+// The first program's reset holds the program folder, Archivi and IniFile until its change is made.
+// A program started meanwhile waits for the three together, once, with the hourglass for pointer,
+// and starts leaving them to the reset; its typed draw then waits with the hourglass again, and is
+// refused. The pointer is the arrow again after each wait.
+TEST(DueProgrammi, AStartDuringAnotherProgramsResetWaitsOnceWithTheHourglass) {
+    testsupport::TempDir dir;
+    Prepara(dir.path(), lotto);
+    fs::create_directories(dir / "Backup");
+    for (const char* archivio : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"})
+        fs::copy_file(dir / "Archivi" / archivio, dir / "Backup" / archivio);
+    Primo primo(dir.path(), "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n",
+                "temporaneo-scritto", 1);
+    ASSERT_EQ(primo.Dice(), 'r');
+    primo.Vai();
+    ASSERT_EQ(primo.Dice(), 'h');
+    ASSERT_TRUE(fs::exists(dir / common::NomeGiornale)) << "held inside the reset";
+
+    PuntatoreRegistrato platform;
+    std::unique_ptr<script::Runner> secondo;
+    const auto inizio = std::chrono::steady_clock::now();
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    const auto avvio = std::chrono::steady_clock::now() - inizio;
+    EXPECT_EQ(platform.Clessidre(), 1) << platform.Cambi();
+    ASSERT_FALSE(platform.cambi.empty());
+    EXPECT_EQ(platform.cambi.back(), ui::vbDefault) << platform.Cambi();
+    // One wait of the three folders, not one for each (and the program folder's again for the note).
+    EXPECT_LT(avvio, 2 * common::AttesaEsclusione);
+    EXPECT_TRUE(fs::exists(dir / common::NomeGiornale)) << "the reset's journal is the reset's";
+
+    platform.cambi.clear();
+    const std::string digitata = Esegui(*secondo, Digita(lotto) + "dump messages\nanswer msgbox no\nclose " +
+                                                      std::string(lotto.input) + "\n");
+    EXPECT_NE(digitata.find("Un altro programma sta scrivendo nella cartella " + (dir / "Archivi").string()),
+              std::string::npos)
+        << digitata;
+    EXPECT_GE(platform.Clessidre(), 1) << platform.Cambi();
+    ASSERT_FALSE(platform.cambi.empty());
+    EXPECT_EQ(platform.cambi.back(), ui::vbDefault) << platform.Cambi();
+
+    primo.Vai();
+    EXPECT_EQ(primo.Dice(), 'y');
+    EXPECT_EQ(primo.Fine(), 0);
+    prova::Termina();
+    EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
 }
 
 } // namespace dueprogrammi
