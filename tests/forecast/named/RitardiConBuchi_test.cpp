@@ -17,6 +17,7 @@
 #include "forecast/named/frmVantesi3.h"
 #include "forecast/spymethod/frmFernoVask.h"
 #include "stats/Windows.h"
+#include "stats/delays/frmAmbi.h"
 #include "stats/delays/frmRitardi.h"
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
@@ -25,6 +26,7 @@
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/multilevel/frmRitPosDet.h"
 #include "stats/tables/frmAmbataTabellone.h"
+#include "stats/terni/frmTerni.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -294,6 +296,45 @@ protected:
         return r;
     }
 
+    // A formation's delay as its definition reads it: the draws wheel w drew after the last one
+    // holding `sorte` of the numbers, up to draw d; -1 when none did.
+    std::int32_t RitardoFormazione(int w, std::int32_t d, const std::vector<int>& numeri, int sorte) const {
+        std::int32_t k = 0;
+        for (std::int32_t e = d; e >= 1; --e) {
+            const common::RecordEstrazione& r = archivio[static_cast<std::size_t>(e - 1)];
+            if (!common::RuotaEstratta(r, w)) continue;
+            int h = 0;
+            for (const std::uint8_t x : r.Ruote[w - 1]) h += static_cast<int>(std::count(numeri.begin(), numeri.end(), x));
+            if (h >= sorte) return k;
+            ++k;
+        }
+        return -1;
+    }
+
+    // A formation's numbers from its text, "12.34" or "11.12.13".
+    static std::vector<int> Numeri(const std::string& testo) {
+        std::vector<int> n;
+        std::istringstream in(vb::Trim(testo));
+        for (std::string x; std::getline(in, x, '.');) n.push_back(std::stoi(x));
+        return n;
+    }
+
+    // The ambi or terni windows over a whole formation, its delays list: the formation's text
+    // and its delay, as shown.
+    using RitardiFormazioni = std::vector<std::pair<std::string, std::string>>;
+    RitardiFormazioni DaFormazioni(const std::string& nome, int w, std::int32_t d, const std::string& formazione) {
+        std::string s = "open " + nome + "\n";
+        for (int i = 0; i <= 11; ++i) s += "set " + nome + ".chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + formazione + "set " + nome + ".DTPickerDa " + Data(1) + "\nset " + nome + ".DTPickerA " + Data(d) + "\nset " +
+               nome + ".DTPickerARit " + Data(d) + "\nset " + nome + ".cboNumeroRisultati \"50 Risultati\"\nclick " + nome +
+               ".cmdCalcola(0)\n");
+        const ui::ListView& l = nome == "frmAmbi" ? ui::form<stats::frmAmbi>().ListView[0] : ui::form<stats::frmTerni>().ListView[0];
+        RitardiFormazioni r;
+        for (int i = 1; i <= l.Count(); ++i) r.emplace_back(l.CellText(i, 0), vb::Trim(testsupport::Cella(l, i, "Ritardo")));
+        Esegui("close " + nome + "\n");
+        return r;
+    }
+
     std::vector<common::RecordEstrazione> archivio;
 };
 
@@ -389,6 +430,36 @@ TEST_F(RitardiConBuchi, OverTwoWheelsADrawCountsWhereOneOfThemDrew) {
         EXPECT_GE(mostrati.size(), 10u);
         for (const auto& [n, r] : mostrati) EXPECT_EQ(r, attesi.at(n)) << n;
     }
+}
+
+// The ambi and terni windows: each formation listed has the delay its definition gives over
+// the draws the wheel drew, or the window's word for one never out.
+TEST_F(RitardiConBuchi, FormationWindowsCountTheDrawsTheWheelDrew) {
+    struct Finestra {
+        const char* nome;
+        int sorte;
+        std::string formazione; // the lines that choose it
+        const char* mai;        // what it shows for a formation never out
+    };
+    const Finestra finestre[]{
+        // The 45 ambi of a decina, out and never out.
+        {"frmAmbi", 2, "click frmAmbi.cmdFormazione(1)\nclick frmAmbi.cmdNumero(1)\n", "vergine"},
+        // The terni of a decina out last, in reverse order: those that came out.
+        {"frmTerni", 3, "click frmTerni.cmdFormazione(1)\nclick frmTerni.cmdNumero(1)\nset frmTerni.chkInverso 1\n", "mai usc."},
+    };
+    const std::pair<int, std::int32_t> casi[]{{1, 800}, {1, 799}, {1, 126}, {1, 400}, {6, 45}, {6, 800}};
+    for (const Finestra& f : finestre)
+        for (const auto& [w, d] : casi) {
+            SCOPED_TRACE(std::string(f.nome) + " wheel " + W(w) + " at draw " + std::to_string(d));
+            const RitardiFormazioni mostrati = DaFormazioni(f.nome, w, d, f.formazione);
+            int uscite = 0;
+            for (const auto& [formazione, ritardo] : mostrati) {
+                const std::int32_t atteso = RitardoFormazione(w, d, Numeri(formazione), f.sorte);
+                EXPECT_EQ(ritardo, atteso < 0 ? f.mai : std::to_string(atteso)) << formazione;
+                uscite += atteso >= 0;
+            }
+            if (d >= 126) EXPECT_GE(uscite, 1) << "some formations listed came out";
+        }
 }
 
 // Valori oggettivi over all wheels: a draw counts where one of the wheels drew, so a number
