@@ -26,6 +26,7 @@
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/multilevel/frmRitPosDet.h"
 #include "stats/tables/frmAmbataTabellone.h"
+#include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmTerni.h"
 #include "vb/vb.h"
 
@@ -297,18 +298,18 @@ protected:
     }
 
     // A formation's delay as its definition reads it: the draws wheel w drew after the last one
-    // holding `sorte` of the numbers, up to draw d; -1 when none did.
-    std::int32_t RitardoFormazione(int w, std::int32_t d, const std::vector<int>& numeri, int sorte) const {
+    // holding `sorte` of the numbers, up to draw d, and whether one did (else all its draws).
+    std::pair<bool, std::int32_t> RitardoFormazione(int w, std::int32_t d, const std::vector<int>& numeri, int sorte) const {
         std::int32_t k = 0;
         for (std::int32_t e = d; e >= 1; --e) {
             const common::RecordEstrazione& r = archivio[static_cast<std::size_t>(e - 1)];
             if (!common::RuotaEstratta(r, w)) continue;
             int h = 0;
             for (const std::uint8_t x : r.Ruote[w - 1]) h += static_cast<int>(std::count(numeri.begin(), numeri.end(), x));
-            if (h >= sorte) return k;
+            if (h >= sorte) return {true, k};
             ++k;
         }
-        return -1;
+        return {false, k};
     }
 
     // A formation's numbers from its text, "12.34" or "11.12.13".
@@ -332,6 +333,20 @@ protected:
         RitardiFormazioni r;
         for (int i = 1; i <= l.Count(); ++i) r.emplace_back(l.CellText(i, 0), vb::Trim(testsupport::Cella(l, i, "Ritardo")));
         Esegui("close " + nome + "\n");
+        return r;
+    }
+
+    // Formazioni classiche, the natural decine by ambo at their current delay: the wheel's column.
+    RitardiFormazioni DaFormazioniClassiche(int w, std::int32_t d) {
+        Esegui("open frmFormazioniClassiche\nset frmFormazioniClassiche.optOrdine(1) 1\nset frmFormazioniClassiche.cboSorte Ambi\n"
+               "set frmFormazioniClassiche.cboTipoRicerca \"Ritardo attuale\"\nset frmFormazioniClassiche.DTPickerDa " + Data(1) +
+               "\nset frmFormazioniClassiche.DTPickerA " + Data(d) + "\nclick frmFormazioniClassiche.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmFormazioniClassiche>().ListView1;
+        RitardiFormazioni r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r.emplace_back(testsupport::Cella(l, i, "Serie"),
+                           vb::Trim(testsupport::Cella(l, i, std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]))));
+        Esegui("close frmFormazioniClassiche\n");
         return r;
     }
 
@@ -438,25 +453,32 @@ TEST_F(RitardiConBuchi, FormationWindowsCountTheDrawsTheWheelDrew) {
     struct Finestra {
         const char* nome;
         int sorte;
-        std::string formazione; // the lines that choose it
-        const char* mai;        // what it shows for a formation never out
+        std::function<RitardiFormazioni(int, std::int32_t)> ritardi;
+        const char* mai; // what it shows for a formation never out; none: the draws the wheel drew
     };
     const Finestra finestre[]{
         // The 45 ambi of a decina, out and never out.
-        {"frmAmbi", 2, "click frmAmbi.cmdFormazione(1)\nclick frmAmbi.cmdNumero(1)\n", "vergine"},
+        {"frmAmbi", 2, [this](int w, std::int32_t d) {
+             return DaFormazioni("frmAmbi", w, d, "click frmAmbi.cmdFormazione(1)\nclick frmAmbi.cmdNumero(1)\n");
+         }, "vergine"},
         // The terni of a decina out last, in reverse order: those that came out.
-        {"frmTerni", 3, "click frmTerni.cmdFormazione(1)\nclick frmTerni.cmdNumero(1)\nset frmTerni.chkInverso 1\n", "mai usc."},
+        {"frmTerni", 3, [this](int w, std::int32_t d) {
+             return DaFormazioni("frmTerni", w, d,
+                                 "click frmTerni.cmdFormazione(1)\nclick frmTerni.cmdNumero(1)\nset frmTerni.chkInverso 1\n");
+         }, "mai usc."},
+        // The natural decine by ambo, the wheel's column.
+        {"frmFormazioniClassiche", 2, [this](int w, std::int32_t d) { return DaFormazioniClassiche(w, d); }, nullptr},
     };
     const std::pair<int, std::int32_t> casi[]{{1, 800}, {1, 799}, {1, 126}, {1, 400}, {6, 45}, {6, 800}};
     for (const Finestra& f : finestre)
         for (const auto& [w, d] : casi) {
             SCOPED_TRACE(std::string(f.nome) + " wheel " + W(w) + " at draw " + std::to_string(d));
-            const RitardiFormazioni mostrati = DaFormazioni(f.nome, w, d, f.formazione);
+            const RitardiFormazioni mostrati = f.ritardi(w, d);
             int uscite = 0;
             for (const auto& [formazione, ritardo] : mostrati) {
-                const std::int32_t atteso = RitardoFormazione(w, d, Numeri(formazione), f.sorte);
-                EXPECT_EQ(ritardo, atteso < 0 ? f.mai : std::to_string(atteso)) << formazione;
-                uscite += atteso >= 0;
+                const auto [uscita, atteso] = RitardoFormazione(w, d, Numeri(formazione), f.sorte);
+                EXPECT_EQ(ritardo, uscita || !f.mai ? std::to_string(atteso) : std::string(f.mai)) << formazione;
+                uscite += uscita;
             }
             if (d >= 126) EXPECT_GE(uscite, 1) << "some formations listed came out";
         }
