@@ -11,6 +11,7 @@
 #include "forecast/ambata/frmPrevisioneAmbate.h"
 #include "forecast/ambatadelays/frmAmbataRitardi.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
+#include "forecast/formationtables/frmQuarnel.h"
 #include "forecast/methods/frmAmmortizzatoriRitardo.h"
 #include "forecast/methods/frmMetodoRiFre.h"
 #include "forecast/named/frmStatistica3per1.h"
@@ -41,6 +42,8 @@
 namespace {
 
 using Ritardi = std::map<int, std::string>; // number -> the delay the window shows
+// A formation's text and the delay the window shows, in the window's order.
+using RitardiFormazioni = std::vector<std::pair<std::string, std::string>>;
 
 class RitardiConBuchi : public prova::Cartella {
 protected:
@@ -312,17 +315,34 @@ protected:
         return {false, k};
     }
 
-    // A formation's numbers from its text, "12.34" or "11.12.13".
-    static std::vector<int> Numeri(const std::string& testo) {
+    // A formation's numbers from its text, "12.34", "11.12.13" or "1-46".
+    static std::vector<int> Numeri(std::string testo) {
+        std::replace(testo.begin(), testo.end(), '-', '.');
         std::vector<int> n;
         std::istringstream in(vb::Trim(testo));
         for (std::string x; std::getline(in, x, '.');) n.push_back(std::stoi(x));
         return n;
     }
 
-    // The ambi or terni windows over a whole formation, its delays list: the formation's text
-    // and its delay, as shown.
-    using RitardiFormazioni = std::vector<std::pair<std::string, std::string>>;
+    // Metodo Quarnel on a formations file of the 45 ambi of 1 to 10, its delays loaded.
+    RitardiFormazioni DaQuarnel(int w, std::int32_t d) {
+        std::string file = "Formazioni di prova\r\nTITOLO,Ambi,AMB,2\r\nTITOLO\\\r\n<AMB>\r\n[Decina]\r\n";
+        for (int a = 1; a <= 10; ++a)
+            for (int b = a + 1; b <= 10; ++b) file += W(a) + "-" + W(b) + "\r\n";
+        std::filesystem::create_directories(dir / "Formule");
+        testsupport::WriteFile(dir / "Formule/FormazioniQuarnelNew.txt", file + "FINE\r\n");
+        Esegui("open frmQuarnel\nset frmQuarnel.chkRuota(" + W(w) + ") 1\nset frmQuarnel.DTPickerA " + Data(d) +
+               "\nclick frmQuarnel.cmdCaricaRitardi\n");
+        const ui::ListView& l = ui::form<forecast::frmQuarnel>().ListView;
+        RitardiFormazioni r;
+        for (int i = 1; i <= l.Count(); ++i)
+            if (vb::Trim(testsupport::Cella(l, i, "Elem.")) == "2")
+                r.emplace_back(testsupport::Cella(l, i, "Formazione numerica"), vb::Trim(testsupport::Cella(l, i, "Ritardo")));
+        Esegui("close frmQuarnel\n");
+        return r;
+    }
+
+    // The ambi or terni windows over a whole formation, its delays list.
     RitardiFormazioni DaFormazioni(const std::string& nome, int w, std::int32_t d, const std::string& formazione) {
         std::string s = "open " + nome + "\n";
         for (int i = 0; i <= 11; ++i) s += "set " + nome + ".chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
@@ -466,6 +486,7 @@ TEST_F(RitardiConBuchi, FormationWindowsCountTheDrawsTheWheelDrew) {
              return DaFormazioni("frmTerni", w, d,
                                  "click frmTerni.cmdFormazione(1)\nclick frmTerni.cmdNumero(1)\nset frmTerni.chkInverso 1\n");
          }, "mai usc."},
+        {"frmQuarnel", 2, [this](int w, std::int32_t d) { return DaQuarnel(w, d); }, nullptr},
         // The natural decine by ambo, the wheel's column.
         {"frmFormazioniClassiche", 2, [this](int w, std::int32_t d) { return DaFormazioniClassiche(w, d); }, nullptr},
     };
