@@ -97,8 +97,8 @@ std::string RigaNumero(int n, std::span<const int> ruote, std::int32_t valore) {
 
 // The longest runs of counted draws that an outing of each number on the group ended, and
 // the draw that ended each. Analysis 0 starts from the current delays and loses a draw that
-// lacks a number at a chosen position; the groups start from 0 and count a draw where the
-// first position of one of their wheels holds a number.
+// lacks a number at a chosen position; the groups start from 0 and count a draw where one
+// of their wheels drew.
 struct Massimi {
     std::array<std::int32_t, 91> Valore{};
     std::array<std::int32_t, 91> Estrazione{};
@@ -128,14 +128,11 @@ Massimi StoricoGruppo(Archivio a, const Parametri& p, std::span<const int> ruote
     std::int32_t valide = 0;
     for (std::int32_t d = InizioArchivio(p.Periodo.Inizio); d <= FineArchivio(a, p.Periodo.Fine); ++d) {
         const auto& r = Record(a, d);
-        // A draw counts where one of the group's wheels drew.
-        bool conta = Valida(p, r), estratta = false;
-        for (int w : ruote) {
-            estratta = estratta || NumeroIn(r, w, 1) != 0;
-            // Only the three-wheel groups wait for every wheel's first draw.
-            if (ruote.size() == 3) conta = conta && d >= p.PrimaEstrazioneRuota[static_cast<std::size_t>(w)];
-        }
-        if (!conta || !estratta) continue;
+        // A draw counts where one of the group's wheels drew, pairs and triples alike: a
+        // wheel that began later lengthens no delay before its first draw, and takes none
+        // from the others.
+        if (!Valida(p, r) || std::none_of(ruote.begin(), ruote.end(), [&](int w) { return common::RuotaEstratta(r, w); }))
+            continue;
         ++valide;
         for (int w : ruote)
             for (int pos = 1; pos <= 5; ++pos) {

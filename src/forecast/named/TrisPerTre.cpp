@@ -84,15 +84,18 @@ struct Celle {
         for (int i = 0; i < QuantePresenze; ++i) o |= Presenze[static_cast<std::size_t>(i)][w];
         return o;
     }
+    // Over several wheels a draw counts where one of them drew: it is neutral only where it
+    // is neutral on every wheel (refused by the filters, or none of them drawn).
     Parola Neutro(std::size_t w) const {
-        Parola n = 0;
-        for (int i = 0; i < QuanteNeutre; ++i) n |= Neutre[static_cast<std::size_t>(i)][w];
+        if (QuanteNeutre == 0) return 0;
+        Parola n = ~Parola{0};
+        for (int i = 0; i < QuanteNeutre; ++i) n &= Neutre[static_cast<std::size_t>(i)][w];
         return n;
     }
 };
 
 // Outings, current delay and maximum delay in one pass: a draw is an outing when a cell holds
-// the number, neutral when it is not and a cell is neutral, blank otherwise.
+// the number, neutral when it is not and the formation's draw is neutral, blank otherwise.
 void Misura(const TabellaTris& t, const Celle& c, RigaTris& r) {
     std::int32_t corsa = 0, massimo = 0, uscite = 0;
     for (std::size_t w = 0; w < t.Parole; ++w) {

@@ -116,12 +116,21 @@ void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
     });
 }
 
-// The draws of a group: those the restrictions accept in which every wheel was drawn.
+// The draws of a group for its frequencies: those the restrictions accept in which every
+// wheel was drawn.
 bool Conteggiata(const common::RecordEstrazione& rec, const std::vector<int>& ruote, const common::Filtro& filtro) {
     if (!filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return false;
     for (int w : ruote)
         if (rec.Ruote[w - 1][0] == 0) return false;
     return true;
+}
+
+// The draws of a group for its delays: those the restrictions accept in which one of its
+// wheels was drawn. A draw a wheel did not draw lengthens no delay of that wheel, and takes
+// none from the others.
+bool ContataPerRitardi(const common::RecordEstrazione& rec, const std::vector<int>& ruote, const common::Filtro& filtro) {
+    if (!filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return false;
+    return std::any_of(ruote.begin(), ruote.end(), [&](int w) { return common::RuotaEstratta(rec, w); });
 }
 
 class Interruzione {};
@@ -223,6 +232,9 @@ struct CoppieContate {
 // comes out on any of them.
 struct CoppieGruppo {
     std::vector<std::int32_t> estrazioneDelConteggio{0}; // count -> draw index
+    // By wheel (slot) and count: the draws that wheel drew up to that count. A wheel's delay
+    // counts its own draws: from count u to count c it is proprie[q][c] - proprie[q][u].
+    std::vector<std::vector<std::int32_t>> proprie;
     std::vector<std::shared_ptr<const CoppieContate>> ruote;
     std::shared_ptr<const std::vector<std::int32_t>> ultimaUnite, massimoUnite;
     std::int32_t conteggiate = 0;
@@ -273,11 +285,18 @@ CoppieGruppo ContaGruppo(std::span<const common::RecordEstrazione> archivio, con
     CoppieGruppo g;
     for (std::int32_t n = coppie.primo; n <= coppie.ultimo; ++n) {
         if (controllo && n % 50 == 0 && controllo(n)) throw Interruzione{};
-        if (!Conteggiata(archivio[static_cast<std::size_t>(n - 1)], ruote, p.Filtro)) continue;
+        if (!ContataPerRitardi(archivio[static_cast<std::size_t>(n - 1)], ruote, p.Filtro)) continue;
         ++g.conteggiate;
         g.estrazioneDelConteggio.push_back(n);
     }
     const std::int32_t k = g.conteggiate;
+    for (int w : ruote) {
+        std::vector<std::int32_t>& proprie = g.proprie.emplace_back(static_cast<std::size_t>(k) + 1, 0);
+        for (std::int32_t c = 1; c <= k; ++c)
+            proprie[static_cast<std::size_t>(c)] =
+                proprie[static_cast<std::size_t>(c - 1)] +
+                (common::RuotaEstratta(archivio[static_cast<std::size_t>(g.estrazioneDelConteggio[static_cast<std::size_t>(c)] - 1)], w) ? 1 : 0);
+    }
     // Draw after draw the pairs the wheels given drew, each once a draw.
     const auto ogniCoppia = [&](const std::vector<int>& insieme, std::vector<std::int32_t>& ultima,
                                 std::vector<std::int32_t>& massimo, auto&& uscita) {
@@ -429,7 +448,7 @@ public:
         ultimo_ = ultimo;
         for (const std::vector<int>& ruote : gruppi)
             for (std::int32_t n = primo; n <= ultimo; ++n)
-                if (Conteggiata(archivio[static_cast<std::size_t>(n - 1)], ruote, p.Filtro)) {
+                if (ContataPerRitardi(archivio[static_cast<std::size_t>(n - 1)], ruote, p.Filtro)) {
                     for (int w : ruote) {
                         Ruota& r = ruote_[static_cast<std::size_t>(w)];
                         r.inizi.push_back(n);
@@ -502,7 +521,7 @@ private:
         const std::vector<int> sola{ruota};
         std::int32_t k = 0;
         for (std::int32_t n = primo_; n <= ultimo_; ++n)
-            if (Conteggiata(archivio[static_cast<std::size_t>(n - 1)], sola, p.Filtro))
+            if (ContataPerRitardi(archivio[static_cast<std::size_t>(n - 1)], sola, p.Filtro))
                 r.rango[static_cast<std::size_t>(n - primo_)] = ++k;
         Indietro(archivio, ruota, r, k);
     }
@@ -622,12 +641,24 @@ struct StatoTerzina {
     std::array<std::int32_t, 3> ultima{}, frequenza{};
 };
 
+// A triple's delay on the group's wheel q at count k: the draws that wheel drew since its
+// last outing there.
+std::int32_t RitardoDellaRuota(const CoppieGruppo& g, std::size_t q, const StatoTerzina& t, std::int32_t k) {
+    const std::vector<std::int32_t>& proprie = g.proprie[q];
+    return proprie[static_cast<std::size_t>(k)] - proprie[static_cast<std::size_t>(t.ultima[q])];
+}
+std::int32_t Totale(const CoppieGruppo& g, std::size_t slot, const StatoTerzina& t, std::int32_t k) {
+    std::int32_t totale = 0;
+    for (std::size_t q = 0; q < slot; ++q) totale += RitardoDellaRuota(g, q, t, k);
+    return totale;
+}
+
 // "61-12 + 57-9": each wheel's delay and frequency.
-std::string Dettaglio(const StatoTerzina& t, std::size_t slot, std::int32_t k) {
+std::string Dettaglio(const CoppieGruppo& g, const StatoTerzina& t, std::size_t slot, std::int32_t k) {
     std::string s;
     for (std::size_t q = 0; q < slot; ++q) {
         if (q > 0) s += " + ";
-        s += std::to_string(k - t.ultima[q]) + "-" + std::to_string(t.frequenza[q]);
+        s += std::to_string(RitardoDellaRuota(g, q, t, k)) + "-" + std::to_string(t.frequenza[q]);
     }
     return s;
 }
@@ -637,8 +668,9 @@ std::int32_t SommaFrequenze(const StatoTerzina& t, std::size_t slot) {
     return f;
 }
 // "total-frequency (detail)" of a triple at count k.
-std::string TestoMultiruota(const StatoTerzina& t, std::size_t slot, std::int32_t totale, std::int32_t k) {
-    return vb::ADestra(totale, 5) + "-" + std::to_string(SommaFrequenze(t, slot)) + " (" + Dettaglio(t, slot, k) + ")";
+std::string TestoMultiruota(const CoppieGruppo& g, const StatoTerzina& t, std::size_t slot, std::int32_t totale,
+                            std::int32_t k) {
+    return vb::ADestra(totale, 5) + "-" + std::to_string(SommaFrequenze(t, slot)) + " (" + Dettaglio(g, t, slot, k) + ")";
 }
 
 void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
@@ -677,21 +709,27 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         }
         return st;
     };
-    // After the last draw, each triple's total: by wheel the count since its pairs' latest
-    // outing there. The best total reached is at least the highest of these.
+    // After the last draw, each triple's total: by wheel the wheel's draws since its pairs'
+    // latest outing there. The best total reached is at least the highest of these.
     std::vector<std::int32_t>& totali = lavoro.finale;
     std::fill(totali.begin(), totali.end(), 0);
-    for (std::size_t q = 0; q < slot; ++q)
-        PerTerzina(cg.ruote[q]->ultima, totali, [k](std::int32_t t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
-            return t + k - std::max({ab, ac, bc});
-        });
+    std::int32_t proprieTutte = 0;
+    for (std::size_t q = 0; q < slot; ++q) {
+        const std::vector<std::int32_t>& proprie = cg.proprie[q];
+        const std::int32_t fine = proprie[static_cast<std::size_t>(k)];
+        proprieTutte += fine;
+        PerTerzina(cg.ruote[q]->ultima, totali,
+                   [&proprie, fine](std::int32_t t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
+                       return t + fine - proprie[static_cast<std::size_t>(std::max({ab, ac, bc}))];
+                   });
+    }
     const std::int32_t totaleMassimo = *std::max_element(totali.begin(), totali.end());
     // No total of a triple exceeds the sum over the wheels of its longest delays there, nor
     // on one wheel its pairs' longest: the triples are followed exactly from the highest
     // bound down, until the bound falls below the best total found.
     std::vector<std::int32_t>& tetto = lavoro.tetto;
     // Over so few draws that no total can pass 100, nothing to follow.
-    const bool oltreCento = static_cast<std::int64_t>(k) * static_cast<std::int64_t>(slot) > 100;
+    const bool oltreCento = proprieTutte > 100;
     if (oltreCento && slot == 1) {
         PerTerzina(cg.ruote[0]->massimo, tetto, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
             return std::min({ab, ac, bc});
@@ -721,9 +759,8 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
             for (std::size_t q = 0; q < slot; ++q)
                 if (pos[q] < uscite[q].size()) prossima = std::min(prossima, uscite[q][pos[q]]);
             if (prossima == INT32_MAX) break;
-            std::int32_t totale = 0;
-            for (std::size_t q = 0; q < slot; ++q) totale += prossima - 1 - st.ultima[q];
-            candidata(i, totale, prossima - 1, st);
+            // The total grows at every counted draw until a win: its highest is just before.
+            candidata(i, Totale(cg, slot, st, prossima - 1), prossima - 1, st);
             for (std::size_t q = 0; q < slot; ++q)
                 if (pos[q] < uscite[q].size() && uscite[q][pos[q]] == prossima) {
                     st.ultima[q] = prossima;
@@ -731,9 +768,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
                     ++pos[q];
                 }
         }
-        std::int32_t totale = 0;
-        for (std::size_t q = 0; q < slot; ++q) totale += k - st.ultima[q];
-        candidata(i, totale, k, st);
+        candidata(i, Totale(cg, slot, st, k), k, st);
     }
     const std::string testoGruppo = TestoGruppo(ruote, slot == 3);
 
@@ -743,7 +778,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         for (std::size_t j = 0; j < TerzineTotali; ++j)
             if (totali[j] >= p.SogliaMinima) {
                 const auto [a, b, c] = elenco[j];
-                attuali.push_back(TestoMultiruota(finale(j), slot, totali[j], k) + ": " + TerzinaAllineata(a, b, c));
+                attuali.push_back(TestoMultiruota(cg, finale(j), slot, totali[j], k) + ": " + TerzinaAllineata(a, b, c));
             }
     } else {
         std::int32_t massimo = 0;
@@ -758,7 +793,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
             attuali.push_back(
                 slot == 1 ? vb::ADestra(massimo, 5) + " - " + std::to_string(finale(sceltaJ).frequenza[0]) + ": " +
                                 TerzinaSemplice(a, b, c)
-                          : TestoMultiruota(finale(sceltaJ), slot, massimo, k) + ": " + TerzinaAllineata(a, b, c));
+                          : TestoMultiruota(cg, finale(sceltaJ), slot, massimo, k) + ": " + TerzinaAllineata(a, b, c));
         }
     }
 
@@ -767,7 +802,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         const auto [a, b, c] = Numeri(sceltaMigliore);
         riga.Terzina = TerzinaAllineata(a, b, c);
         riga.Valore = slot == 1 ? vb::ADestra(migliore, 5) + " - " + std::to_string(statoMigliore.frequenza[0])
-                                : TestoMultiruota(statoMigliore, slot, migliore, conteggioMigliore);
+                                : TestoMultiruota(cg, statoMigliore, slot, migliore, conteggioMigliore);
     } else {
         riga.Valore = slot == 1 ? vb::ADestra(0, 5) + " - " : vb::ADestra(0, 5) + "-0 ()";
     }

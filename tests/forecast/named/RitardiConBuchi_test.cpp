@@ -26,12 +26,14 @@
 #include "stats/imbalance/frmRitardiConsecutivi.h"
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/multilevel/frmRitPosDet.h"
+#include "stats/searches/frmTerzineAmbo.h"
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmTerni.h"
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <regex>
@@ -370,6 +372,152 @@ protected:
         return r;
     }
 
+    // --- Windows over two or three wheels at once, where a draw counts where one of them drew.
+
+    // Nazionale begins later still, at draw 201, as it began in 2005.
+    static constexpr std::int32_t InizioNazionale = 201;
+    void NazionaleInizia() {
+        for (std::int32_t d = 1; d < InizioNazionale; ++d)
+            std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[10], 5, 0);
+        Lotto(archivio);
+    }
+
+    static bool Estratta(const common::RecordEstrazione& r, int w) { return r.Ruote[w - 1][0] != 0; }
+    static std::vector<std::string> Pezzi(const std::string& testo, char separatore) {
+        std::vector<std::string> v;
+        std::istringstream in(testo);
+        for (std::string pezzo; std::getline(in, pezzo, separatore);) v.push_back(pezzo);
+        return v;
+    }
+    const common::RecordEstrazione& Estrazione(std::int32_t d) const { return archivio[static_cast<std::size_t>(d - 1)]; }
+    std::int32_t IndiceDi(const std::string& data) const {
+        for (std::int32_t d = 1; d <= static_cast<std::int32_t>(archivio.size()); ++d)
+            if (Data(d) == data) return d;
+        ADD_FAILURE() << "no draw on " << data;
+        return 1;
+    }
+    static std::string Caselle(const std::string& finestra, const std::vector<int>& spuntate) {
+        std::string s;
+        for (int i = 0; i <= 11; ++i)
+            s += "set " + finestra + ".chkRuota(" + W(i) + ") " + (std::count(spuntate.begin(), spuntate.end(), i) ? "1" : "0") + "\n";
+        return s;
+    }
+
+    // Tris per tre, one number on two or three wheels (types 3 and 4) for all 90 numbers, from
+    // the latest first draw of the wheels (the window refuses an earlier start) up to draw d.
+    Ritardi DaTrisPerTre(const std::vector<int>& ruote, std::int32_t inizio, std::int32_t d) {
+        Esegui("open frmStatistica3per1\n" + Caselle("frmStatistica3per1", ruote) +
+               "click frmStatistica3per1.cmdSeleziona\nset frmStatistica3per1.cboTipoElaborazione #" +
+               W(static_cast<int>(ruote.size()) + 1) +
+               "\nset frmStatistica3per1.txtRisultati 90\nset frmStatistica3per1.optPeriodo(3) 1\n"
+               "set frmStatistica3per1.DTPickerDa " + Data(inizio) + "\nset frmStatistica3per1.DTPickerA " + Data(d) +
+               "\nclick frmStatistica3per1.cmdCalcola\n");
+        const ui::ListView& l = ui::form<forecast::named::frmStatistica3per1>().ListViewAmbate;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[std::stoi(testsupport::Cella(l, i, "  Numero/i"))] = vb::Trim(testsupport::Cella(l, i, "Ritardo att."));
+        return r;
+    }
+
+    // Tipologie di ritardo, one number on three wheels (boxes ticked: the wheels, or 0 for
+    // "Tutte"), from draw da to a: the "Storico" lines in their order, as number, wheels,
+    // longest delay and its date.
+    struct Storico {
+        int numero;
+        std::vector<int> ruote;
+        std::int32_t valore;
+        std::string data;
+    };
+    std::vector<Storico> DaTipologieStorico(const std::vector<int>& caselle, std::int32_t da, std::int32_t a) {
+        Esegui("open frmAmbataRitardi\nclick frmAmbataRitardi.cmdCancellaElenco\n" + Caselle("frmAmbataRitardi", caselle) +
+               "set frmAmbataRitardi.DTPickerDa " + Data(da) + "\nset frmAmbataRitardi.DTPickerA " + Data(a) +
+               "\nset frmAmbataRitardi.cboRisultati 50\nset frmAmbataRitardi.optElaborazione(2) 1\n"
+               "click frmAmbataRitardi.cmdCalcola\n");
+        const std::regex riga(R"(^ +(\d+) su ([A-Z]{2}(?:-[A-Z]{2})+) rit\. +(\d+) il (\d\d/\d\d/\d{4})$)");
+        std::vector<Storico> v;
+        for (const std::string& l : ui::form<forecast::frmAmbataRitardi>().Elenco.Righe())
+            if (std::smatch m; std::regex_match(l, m, riga)) {
+                Storico x{std::stoi(m[1]), {}, std::stoi(m[3]), m[4]};
+                for (const std::string& sigla : Pezzi(m[2].str(), '-'))
+                    for (int w = 1; w <= 11; ++w)
+                        if (common::SigleRuoteLotto[static_cast<std::size_t>(w)] == sigla) x.ruote.push_back(w);
+                v.push_back(x);
+            }
+        return v;
+    }
+    // The longest run of counted draws (a draw counts where one of the wheels drew) that an
+    // outing of n on the wheels ended, from draw da to a, and the draw that ended it.
+    std::pair<std::int32_t, std::int32_t> StoricoAtteso(const std::vector<int>& ruote, int n, std::int32_t da, std::int32_t a) const {
+        std::int32_t corsa = 0, massimo = 0, dove = 0;
+        for (std::int32_t d = da; d <= a; ++d) {
+            const auto& r = Estrazione(d);
+            if (std::none_of(ruote.begin(), ruote.end(), [&](int w) { return Estratta(r, w); })) continue;
+            const bool esce = std::any_of(ruote.begin(), ruote.end(),
+                                          [&](int w) { return std::count(r.Ruote[w - 1], r.Ruote[w - 1] + 5, n) > 0; });
+            if (!esce) {
+                ++corsa;
+                continue;
+            }
+            if (corsa > massimo) std::tie(massimo, dove) = std::pair{corsa, d};
+            corsa = 0;
+        }
+        return {massimo, dove};
+    }
+
+    // Ricerca storica terzine per ambo, "Ritardo totale" over one group of two or three wheels
+    // from draw da to a, with a minimum total: the rows' column of the current totals, and the
+    // group's row (its best total's triple, text and date).
+    struct Terzine {
+        std::vector<std::string> attuali;
+        std::string terzina, migliore, al;
+    };
+    Terzine DaTerzine(const std::vector<int>& ruote, std::int32_t da, std::int32_t a, std::int32_t minimo) {
+        Esegui("open frmTerzineAmbo\n" + Caselle("frmTerzineAmbo", ruote) +
+               "set frmTerzineAmbo.cboAnalisi \"Ritardo totale\"\nset frmTerzineAmbo.cboContemporanee #" +
+               W(static_cast<int>(ruote.size()) - 1) + "\nset frmTerzineAmbo.DTPickerDa " + Data(da) +
+               "\nset frmTerzineAmbo.DTPickerA " + Data(a) + "\nset frmTerzineAmbo.chkSommaMinima 1\n"
+               "set frmTerzineAmbo.txtSommaMinima " + std::to_string(minimo) + "\nclick frmTerzineAmbo.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmTerzineAmbo>().ListView;
+        Terzine t;
+        for (int i = 1; i <= l.Count(); ++i) {
+            t.attuali.push_back(l.CellText(i, 5));
+            if (vb::Trim(l.CellText(i, 0)).empty()) continue;
+            t.terzina = l.CellText(i, 0);
+            t.migliore = l.CellText(i, 1);
+            t.al = l.CellText(i, 4);
+        }
+        return t;
+    }
+    // A triple's total over the wheels at draw a, as the list writes it: each wheel's share is
+    // the draws that wheel drew from da on since the triple's last ambo there, with the ambi it
+    // won there.
+    std::string TotaleAtteso(const std::vector<int>& ruote, const std::array<int, 3>& t, std::int32_t da, std::int32_t a) const {
+        std::int32_t totale = 0, frequenze = 0;
+        std::string dettaglio;
+        for (const int w : ruote) {
+            std::int32_t ritardo = 0, frequenza = 0;
+            for (std::int32_t d = da; d <= a; ++d) {
+                const auto& r = Estrazione(d);
+                if (!Estratta(r, w)) continue;
+                const auto dentro = std::count_if(t.begin(), t.end(), [&](int n) { return std::count(r.Ruote[w - 1], r.Ruote[w - 1] + 5, n) > 0; });
+                if (dentro >= 2) {
+                    ritardo = 0;
+                    ++frequenza;
+                } else {
+                    ++ritardo;
+                }
+            }
+            totale += ritardo;
+            frequenze += frequenza;
+            dettaglio += (dettaglio.empty() ? "" : " + ") + std::to_string(ritardo) + "-" + std::to_string(frequenza);
+        }
+        return vb::ADestra(totale, 5) + "-" + std::to_string(frequenze) + " (" + dettaglio + ")";
+    }
+    static std::array<int, 3> NumeriTerzina(const std::string& testo) {
+        const std::vector<std::string> p = Pezzi(vb::Trim(testo), '.');
+        return {std::stoi(p.at(0)), std::stoi(p.at(1)), std::stoi(p.at(2))};
+    }
+
     std::vector<common::RecordEstrazione> archivio;
 };
 
@@ -580,6 +728,91 @@ TEST_F(RitardiConBuchiLunghi, AmmortizzatoriLeadersHaveTheDelaysWindowsDelay) {
             for (int n; numeri >> n; ++quanti) EXPECT_EQ(attesi.at(n), std::to_string(massimo)) << n;
             EXPECT_GE(quanti, 1);
         }
+    }
+}
+
+// Tris per tre with one number on two or three wheels, from the wheels' latest first draw:
+// a draw a wheel did not draw is a blank draw where another of them drew, as Statistiche ›
+// Ritardi counts it over the same wheels (which takes Nazionale only alone).
+TEST_F(RitardiConBuchi, TrisPerTreOverTwoOrThreeWheelsShowsTheDelaysWindowsDelay) {
+    struct Caso {
+        std::vector<int> ruote;
+        std::int32_t estrazione;
+    };
+    // Just past Bari's run of holes, between its holes near the end and at the last draw.
+    const Caso casi[]{{{1, 6}, 126}, {{1, 6}, 800}, {{1, 2, 6}, 786}, {{1, 2, 6}, 800}};
+    for (const Caso& c : casi) {
+        std::int32_t inizio = 1;
+        for (const int w : c.ruote) inizio = std::max(inizio, PrimaDellaRuota(w));
+        SCOPED_TRACE(W(static_cast<int>(c.ruote.size())) + " wheels at draw " + std::to_string(c.estrazione));
+        const Ritardi attesi = DaRitardi(c.ruote, c.estrazione, 0);
+        const Ritardi mostrati = DaTrisPerTre(c.ruote, inizio, c.estrazione);
+        EXPECT_EQ(mostrati.size(), 90u);
+        for (const auto& [n, r] : mostrati) EXPECT_EQ(r, attesi.at(n)) << n;
+    }
+}
+
+// Tipologie di ritardo, one number on three wheels: the "Storico" of every triple counts the
+// draws where one of its wheels drew, from the start of the period, a wheel that began later
+// among them: it heads with the longest of all, and each line is its triple's.
+TEST_F(RitardiConBuchi, TipologieTriplesHistoryCountsTheDrawsOneOfTheWheelsDrew) {
+    NazionaleInizia();
+    struct Caso {
+        std::vector<int> caselle; // 0: "Tutte"
+        std::int32_t da, a;
+    };
+    // Over the ten wheels while Napoli had not begun; Bari, Napoli and Nazionale across
+    // Nazionale's start and Bari's holes.
+    const Caso casi[]{{{0}, 1, 60}, {{1, 6, 11}, 101, 400}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("from draw " + std::to_string(c.da) + " to " + std::to_string(c.a));
+        const std::vector<Storico> righe = DaTipologieStorico(c.caselle, c.da, c.a);
+        ASSERT_EQ(righe.size(), 50u);
+        std::vector<std::vector<int>> gruppi;
+        if (c.caselle == std::vector<int>{0}) {
+            for (int x = 1; x <= 10; ++x)
+                for (int y = x + 1; y <= 10; ++y)
+                    for (int z = y + 1; z <= 10; ++z) gruppi.push_back({x, y, z});
+        } else {
+            gruppi.push_back(c.caselle);
+        }
+        std::vector<std::int32_t> valori;
+        for (const auto& g : gruppi)
+            for (int n = 1; n <= 90; ++n) valori.push_back(StoricoAtteso(g, n, c.da, c.a).first);
+        std::sort(valori.rbegin(), valori.rend());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const Storico& r = righe[i];
+            const auto [valore, dove] = StoricoAtteso(r.ruote, r.numero, c.da, c.a);
+            EXPECT_EQ(r.valore, valori[i]) << "line " << i;
+            EXPECT_EQ(r.valore, valore) << r.numero;
+            if (valore > 0) EXPECT_EQ(r.data, Data(dove)) << r.numero;
+        }
+    }
+}
+
+// Ricerca storica terzine per ambo, "Ritardo totale": each wheel's share of a triple's total
+// counts that wheel's own draws, and an ambo in a draw another wheel of the group did not
+// draw ends the share of the wheel that drew it. Every row over the minimum, and the best
+// total at its draw.
+TEST_F(RitardiConBuchi, TerzineTotalDelayAddsEachWheelsOwnDelay) {
+    NazionaleInizia();
+    struct Caso {
+        std::vector<int> ruote;
+        std::int32_t da, a, minimo;
+    };
+    // Bari's holes near the end with Napoli; Bari, Napoli and Nazionale across Nazionale's
+    // start and Bari's holes.
+    const Caso casi[]{{{1, 6}, 400, 800, 700}, {{1, 6, 11}, 101, 400, 780}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(W(static_cast<int>(c.ruote.size())) + " wheels from draw " + std::to_string(c.da));
+        const Terzine t = DaTerzine(c.ruote, c.da, c.a, c.minimo);
+        ASSERT_FALSE(t.attuali.empty());
+        for (const std::string& r : t.attuali) {
+            const auto fine = r.rfind("): ");
+            ASSERT_NE(fine, std::string::npos) << r;
+            EXPECT_EQ(r.substr(0, fine + 1), TotaleAtteso(c.ruote, NumeriTerzina(r.substr(fine + 3)), c.da, c.a)) << r;
+        }
+        EXPECT_EQ(t.migliore, TotaleAtteso(c.ruote, NumeriTerzina(t.terzina), c.da, IndiceDi(vb::Trim(t.al))));
     }
 }
 

@@ -46,16 +46,17 @@ TEST(TrisPerTreCalcolo, DelaysWorkedByHand) {
         std::string numeri, sigle;
         std::int32_t f, c, m, g;
     };
-    // Draw 3 (Bari silent) is neutral on Bari; with Cagliari it is an outing of 1 and neutral
-    // for 2; draw 5 (Cagliari silent) is neutral for the pairs of wheels.
+    // Draw 3 (Bari silent) is neutral on Bari; over Bari and Cagliari, which drew, it counts:
+    // an outing of 1 and a blank draw for 2; draw 5 (Cagliari silent) is a blank draw for
+    // the pairs of wheels, Bari drew.
     const Caso casi[] = {
         {TipoTris::UnNumeroUnaRuota, {1}, "  1", "BA", 2, 2, 3, 5},
         {TipoTris::UnNumeroUnaRuota, {1}, "  2", "BA", 3, 2, 1, 3},
         {TipoTris::UnNumeroUnaRuota, {1}, " 10", "BA", 0, 7, 0, 7}, // never out: every blank draw
         {TipoTris::DueNumeriUnaRuota, {1}, "  1 -  2", "BA", 3, 2, 1, 3}, // both in one draw: one outing
         {TipoTris::TreNumeriUnaRuota, {1}, "  1 -  2 - 10", "BA", 3, 2, 1, 3},
-        {TipoTris::UnNumeroDueRuote, {1, 2}, "      1", "BA CA ", 3, 2, 1, 3},
-        {TipoTris::UnNumeroDueRuote, {1, 2}, "      2", "BA CA ", 3, 2, 1, 2},
+        {TipoTris::UnNumeroDueRuote, {1, 2}, "      1", "BA CA ", 3, 2, 2, 4},
+        {TipoTris::UnNumeroDueRuote, {1, 2}, "      2", "BA CA ", 3, 2, 2, 3},
     };
     for (const Caso& c : casi) {
         ParametriTris p = Base({}, {1, 2, 10}, c.tipo);
@@ -184,15 +185,18 @@ struct RiferimentoTris {
         RigaTris riga;
         for (int n : ns) riga.Numeri[static_cast<std::size_t>(riga.QuantiNumeri++)] = n;
         for (int r : rs) riga.Ruote[static_cast<std::size_t>(riga.QuanteRuote++)] = r;
-        const auto ruolo = [&](std::size_t i) { // 1 outing, 0 blank, -1 neutral
-            bool tutti0 = true;
+        // 1 outing, 0 blank, -1 neutral: refused, or none of the formation's wheels drawn (over
+        // several wheels a draw counts where one of them drew).
+        const auto ruolo = [&](std::size_t i) {
+            bool rifiutata = false, muta = true;
             for (int r : rs)
                 for (int n : ns) {
                     const int v = celle[i][static_cast<std::size_t>(r)][static_cast<std::size_t>(n)];
                     if (v == 1) return 1;
-                    tutti0 = tutti0 && v == 0;
+                    rifiutata = rifiutata || v == -2;
+                    muta = muta && v == -1;
                 }
-            return tutti0 ? 0 : -1;
+            return rifiutata || muta ? -1 : 0;
         };
         std::int32_t corsa = 0;
         for (std::size_t i = 0; i < celle.size(); ++i) {

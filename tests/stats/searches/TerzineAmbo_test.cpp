@@ -54,7 +54,9 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
     // A triple's relative delay: running, longest closed, the draws that closed and began
     // that one, the first draw of the running one.
     std::vector<std::int32_t> ritRel(T), maxRel(T), fineRel(T), dalRel(T), inizioRel(T), ambi(T);
-    std::int32_t migliore = 0, estrazioneMigliore = 0, conteggiate = 0;
+    // The delays count the draws where one of the group's wheels came out, each wheel's
+    // share its own draws; the frequencies the draws where all of them did.
+    std::int32_t migliore = 0, estrazioneMigliore = 0, conteggiate = 0, conteggiateTutte = 0;
     std::string terzinaMigliore, dettaglioMigliore;
     const std::string gruppo = stats::TestoGruppo(ruote), gruppoColonna = stats::TestoGruppo(ruote, S == 3);
     const auto dettaglio = [&](std::size_t i, std::int32_t totale) {
@@ -69,10 +71,14 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
     };
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(arch.size()); ++n) {
         const RecordEstrazione& rec = arch[static_cast<std::size_t>(n - 1)];
-        bool conta = true;
-        for (int w : ruote) conta = conta && rec.Ruote[w - 1][0] != 0;
+        bool conta = false, tutte = true;
+        for (int w : ruote) {
+            conta = conta || rec.Ruote[w - 1][0] != 0;
+            tutte = tutte && rec.Ruote[w - 1][0] != 0;
+        }
         if (!conta) continue;
         ++conteggiate;
+        conteggiateTutte += tutte ? 1 : 0;
         // Plain pointers: the walk's inner loops stay fast without an optimised build.
         std::vector<char> uscitaV(T);
         char* uscita = uscitaV.data();
@@ -84,6 +90,7 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
         std::int32_t* ir = inizioRel.data();
         std::int32_t* am = ambi.data();
         for (std::size_t s = 0; s < S; ++s) {
+            if (rec.Ruote[ruote[s] - 1][0] == 0) continue;
             int estratto[91] = {};
             for (int q = 0; q < 5; ++q) estratto[rec.Ruote[ruote[s] - 1][q]] = 1;
             estratto[0] = 0;
@@ -94,7 +101,7 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
                 if (k >= 2) {
                     r[i] = 0;
                     ++f[i];
-                    am[i] += k == 3 ? 3 : 1;
+                    if (tutte) am[i] += k == 3 ? 3 : 1;
                     if (mr[i] < rr[i]) {
                         mr[i] = rr[i];
                         fr[i] = n;
@@ -175,6 +182,7 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
                                  attuale, true});
         }
     }
+    if (conteggiateTutte == 0) return attese;
     for (const bool meno : {true, false}) {
         const std::int32_t m =
             meno ? *std::min_element(ambi.begin(), ambi.end()) : *std::max_element(ambi.begin(), ambi.end());
@@ -182,7 +190,7 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
             if (ambi[i] == m)
                 (meno ? attese.meno : attese.piu)
                     .push_back({Semplice(tt[i]),
-                                vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / conteggiate, "#0.00", true) + " %)",
+                                vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / conteggiateTutte, "#0.00", true) + " %)",
                                 gruppo, "--", "--", "--", false});
     }
     return attese;
@@ -217,7 +225,8 @@ stats::ParametriTerzineAmbo Parametri(AnalisiTerzine analisi, int contemporanee,
 TEST(TerzineAmbo, EveryGroupAndAnalysisMatchesTheWalkOnARandomArchive) {
     // Long enough that ties stay few and totals pass 100.
     auto arch = prova::ArchivioCasuale(200, "05/01/2021", 31);
-    // A wheel left undrawn in a few draws: those draws count for no group holding it.
+    // A wheel left undrawn in a few draws: there the delays of a group holding it count the
+    // other wheels' draws, and its frequencies no draw.
     for (std::size_t d : {3u, 17u, 29u, 150u}) std::fill(std::begin(arch[d].Ruote[1]), std::end(arch[d].Ruote[1]), 0);
     for (int insieme : {1, 2, 3}) {
         const std::int32_t soglia = insieme == 3 ? 450 : 0;
@@ -248,8 +257,8 @@ TEST(TerzineAmbo, EveryGroupAndAnalysisMatchesTheWalkOnARandomArchive) {
 
 TEST(TerzineAmbo, APeriodInsideTheArchiveWithWheelsMissingApartMatchesTheWalkOverThatPeriod) {
     // Two wheels each missing in draws of their own, some inside the period and some on
-    // its edges: a group counts only the draws where all its wheels came out, and neither
-    // the draws before the start nor those after the end move a delay.
+    // its edges: a group counts the draws where one of its wheels came out, each wheel its
+    // own, and neither the draws before the start nor those after the end move a delay.
     auto arch = prova::ArchivioCasuale(260, "05/01/2021", 57);
     for (std::size_t d : {30u, 31u, 44u, 120u, 229u, 240u})
         std::fill(std::begin(arch[d].Ruote[1]), std::end(arch[d].Ruote[1]), 0);
@@ -269,9 +278,7 @@ TEST(TerzineAmbo, APeriodInsideTheArchiveWithWheelsMissingApartMatchesTheWalkOve
             const auto r = stats::CercaTerzine(arch, p);
             ASSERT_EQ(r.Gruppi.size(), gruppi.size());
             for (std::size_t g = 0; g < gruppi.size(); ++g) {
-                if (g == 0) {
-                    EXPECT_EQ(r.Gruppi[g].Conteggiate, insieme == 2 ? 200 - 5 : 200 - 5 - 4);
-                }
+                if (g == 0) EXPECT_EQ(r.Gruppi[g].Conteggiate, 200);
                 Confronta(r.Gruppi[g].Righe, a == AnalisiTerzine::RitardoTotale ? attese[g].totale : attese[g].relativo,
                           "period, analysis " + std::to_string(static_cast<int>(a)) + " group " +
                               stats::TestoGruppo(gruppi[g]));
@@ -337,10 +344,10 @@ TEST(TerzineAmbo, WheelsStartingLateOrMissingDrawsGiveEveryGroupTheRowsOfTheWalk
     }
 }
 
-TEST(TerzineAmbo, AWinInADrawTheGroupDoesNotCountLeavesTheTotalOfTheFirstTripleWhole) {
-    // 1.2.3 never wins on Bari or Cagliari but once on Bari, in a draw without Cagliari: for
-    // the group it never won, so after the last draw it ties the longest total with every
-    // triple that never won, and as the first triple it is the one listed.
+TEST(TerzineAmbo, AWinInADrawAnotherWheelDidNotDrawCountsForItsWheel) {
+    // 1.2.3 never wins on Bari or Cagliari but once on Bari, in a draw without Cagliari: the
+    // win ends its delay on Bari, so it no longer ties the longest total of the triples that
+    // never won, which heads the list; Cagliari's share counts Cagliari's own draws.
     auto arch = prova::ArchivioCasuale(150, "05/01/2021", 21);
     for (auto& rec : arch)
         for (int w = 0; w < 2; ++w) {
@@ -358,10 +365,19 @@ TEST(TerzineAmbo, AWinInADrawTheGroupDoesNotCountLeavesTheTotalOfTheFirstTripleW
     std::fill(std::begin(arch[74].Ruote[1]), std::end(arch[74].Ruote[1]), 0);
     const auto ruote = Ruote({1, 2});
     const Attese attese = Cammino(arch, {1, 2}, 0);
-    ASSERT_EQ(attese.totale.front().Terzina, " 1. 2. 3");
-    const auto r = stats::CercaTerzine(arch, Parametri(AnalisiTerzine::RitardoTotale, 2, ruote));
+    ASSERT_NE(attese.totale.front().Terzina, " 1. 2. 3");
+    auto p = Parametri(AnalisiTerzine::RitardoTotale, 2, ruote);
+    auto r = stats::CercaTerzine(arch, p);
     ASSERT_EQ(r.Gruppi.size(), 1u);
-    Confronta(r.Gruppi[0].Righe, attese.totale, "a win in an uncounted draw");
+    Confronta(r.Gruppi[0].Righe, attese.totale, "a win in a draw without the other wheel");
+    // With a minimum, its own row: Bari's 75 draws since the win, Cagliari's 149.
+    p.SogliaMinima = 224;
+    r = stats::CercaTerzine(arch, p);
+    ASSERT_EQ(r.Gruppi.size(), 1u);
+    const auto riga = std::find_if(r.Gruppi[0].Righe.begin(), r.Gruppi[0].Righe.end(),
+                                   [](const stats::RigaTerzine& x) { return x.Attuale.ends_with(" 1. 2. 3"); });
+    ASSERT_NE(riga, r.Gruppi[0].Righe.end());
+    EXPECT_EQ(riga->Attuale, "  224-1 (75-1 + 149-0):  1. 2. 3");
 }
 
 TEST(TerzineAmbo, GroupsFollowTheChosenWheelsInOrder) {
