@@ -235,8 +235,9 @@ TEST_F(GuastiCommit, WhatTheWindowSaysIsTrueNowAndAfterARestart) {
             }
             // A reset left for the next start closes the program, as a finished one does: no
             // later write of this run builds on the archives as they are now.
-            if (&k == &commit[2])
+            if (&k == &commit[2]) {
                 EXPECT_NE(out.find(atteso == Esito::Vecchio ? "running" : "ended 0"), std::string::npos) << nome << "\n" << out;
+            }
             Avvia();
             const std::string riavviato = Stato();
             if (atteso == Esito::Vecchio) EXPECT_EQ(riavviato, vecchio) << nome;
@@ -350,7 +351,9 @@ TEST_F(GuastiCommit, AMadeUpdateIsToldMadeWhateverTheReadingAfterIt) {
         EXPECT_NE(out.find("effettuato (3 estrazioni aggiunte)"), std::string::npos) << k.nome << "\n" << out;
         const std::string rileggere = "chiudere e riaprire il programma";
         EXPECT_EQ(out.find(rileggere) == std::string::npos, k.riletto) << k.nome << "\n" << out;
-        if (k.riletto) EXPECT_EQ(adesso, conta + 3) << k.nome;
+        if (k.riletto) {
+            EXPECT_EQ(adesso, conta + 3) << k.nome;
+        }
         Avvia();
         EXPECT_EQ(common::ctx().NumeroEstrazioni, conta + 3) << k.nome;
     }
