@@ -24,6 +24,14 @@ inline bool RuotaEstratta(const RecordEstrazione& r, int w) {
     return false;
 }
 
+// Whether one of the wheels ruote[1..11] drew in the draw: over several wheels a draw counts
+// where one of them drew, and only the wheels that drew are read.
+inline bool UnaRuotaEstratta(const RecordEstrazione& r, const std::array<bool, 12>& ruote) {
+    for (int w = 1; w <= 11; ++w)
+        if (ruote[static_cast<std::size_t>(w)] && RuotaEstratta(r, w)) return true;
+    return false;
+}
+
 // The wheel codes by wheel index, 0 "Tu" (all wheels), 1 "BA" to 11 "NZ".
 inline constexpr std::array<std::string_view, 12> SigleRuoteLotto{"Tu", "BA", "CA", "FI", "GE", "MI",
                                                                   "NA", "PA", "RO", "TO", "VE", "NZ"};

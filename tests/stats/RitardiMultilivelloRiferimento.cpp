@@ -12,7 +12,8 @@ using stats::ModoRuoteMultilivello;
 
 namespace {
 
-// 0 not drawn, 1 drawn at a used position, 2 the draw is refused.
+// 0 not drawn, 1 drawn at a used position, 2 the draw is refused; cell 0 is 1 when the wheel
+// drew (holds a number anywhere) in an accepted draw.
 using Riga = std::array<std::uint8_t, 91>;
 
 // The level-L delay of group g on wheels ruote, from the end draw back to the oldest one.
@@ -26,18 +27,20 @@ bool Cammina(const std::vector<Riga>& cella, std::int32_t inizio, std::int32_t f
         if (uscite == livello) break;
         if (nazionale && m < inizioNazionale) return false;
         const auto* riga = &cella[static_cast<std::size_t>(m - inizio) * 12];
-        bool esclusa = false, uscito = false;
-        for (int w : ruote)
+        bool esclusa = false, uscito = false, tirata = false;
+        for (int w : ruote) {
+            tirata = tirata || riga[w][0] == 1;
             for (auto n : g) {
                 if (n == 0) continue;
                 if (riga[w][n] == 2) esclusa = true;
                 else if (riga[w][n] == 1) uscito = true;
             }
+        }
         if (esclusa) continue;
         if (uscito) {
             ++uscite;
             if (uscite > 1) ++ritardo;
-        } else {
+        } else if (tirata) { // a draw none of the wheels drew lengthens no delay
             ++ritardo;
         }
     }
@@ -90,6 +93,7 @@ stats::RisultatoMultilivello RitardiMultilivello(std::span<const common::RecordE
         }
         for (int w : scelte)
             for (int q = 1; q <= 5; ++q) {
+                if (rec.Ruote[w - 1][q - 1] != 0) riga[pooled ? 0 : w][0] = 1;
                 if (!p.Posizioni[static_cast<std::size_t>(q)]) continue;
                 const int n = rec.Ruote[w - 1][q - 1];
                 if (n >= 1 && n <= 90 && common::FiltroCorrente().NumeroConsentito(n)) riga[pooled ? 0 : w][n] = 1;

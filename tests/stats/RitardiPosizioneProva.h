@@ -10,9 +10,9 @@ namespace ritardiposizioneprova {
 
 inline constexpr prova::Ruota Fisse{81, 82, 83, 84, 85};
 
-// Counted draws back from the 5th with Bari and Cagliari: d5 0, d4 1, d3 none (Bari has
-// no number from position 3: its 30 and 31 still end their delays at 2), d2 2, d1 3;
-// every number never seen gets 4.
+// Counted draws back from the 5th with Bari and Cagliari: d5 0, d4 1, d3 2 (Bari has no
+// number from position 3: its reading stops there, and the draw counts), d2 3, d1 4;
+// every number never seen gets 5.
 inline std::vector<common::RecordEstrazione> Archivio() {
     using prova::Ruota;
     auto giorno = [](Ruota ba, Ruota ca, Ruota nz = ritardiprova::Vuota) {

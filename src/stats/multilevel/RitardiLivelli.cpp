@@ -78,24 +78,21 @@ LettoreLivelli LettoreLotto(std::span<const common::RecordEstrazione> archivio, 
         if (p.Ruote[static_cast<std::size_t>(w)]) ruote.push_back(w - 1);
     for (int q = 1; q <= 5; ++q)
         if (p.Posizioni[static_cast<std::size_t>(q)]) posizioni.push_back(q - 1);
-    return [archivio, ruote, posizioni, &filtro = p.Filtro](std::int32_t d, std::vector<int>& numeri) {
+    return [archivio, ruote, posizioni, scelte = p.Ruote, &filtro = p.Filtro](std::int32_t d, std::vector<int>& numeri) {
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (!filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return LetturaLivelli::Saltata;
+        if (!common::UnaRuotaEstratta(rec, scelte)) return LetturaLivelli::Saltata;
         std::array<bool, 91> nelRecord{};
-        bool completa = true;
         for (int w : ruote)
             for (int q : posizioni) {
                 const int v = rec.Ruote[w][q];
-                if (v == 0) {
-                    completa = false;
-                    break;
-                }
+                if (v == 0) break; // the wheel did not draw, or its reading ends at a gap
                 // A byte beyond 90 is no Lotto number: a damaged record is read past, not indexed.
                 if (v > 90 || !filtro.NumeroConsentito(v) || nelRecord[static_cast<std::size_t>(v)]) continue;
                 nelRecord[static_cast<std::size_t>(v)] = true;
                 numeri.push_back(v);
             }
-        return completa ? LetturaLivelli::Contata : LetturaLivelli::Incompleta;
+        return LetturaLivelli::Contata;
     };
 }
 

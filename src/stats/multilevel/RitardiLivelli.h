@@ -4,10 +4,10 @@
 // count of counted draws after the draw that brought it for the L-th time; level 1 is
 // the ordinary current delay.
 //
-// A draw the restrictions refuse is read past and adds nothing. In a draw that is read,
-// every chosen wheel is read at the chosen positions in order 1 to 5; a missing number
-// (0) ends that wheel's reading and makes the draw incomplete: its numbers still score,
-// but it is not counted. A number scores once a draw, however many times it came out.
+// A draw the restrictions refuse is read past and adds nothing, as does a draw none of the
+// chosen wheels drew. A draw one of them drew is counted, and every chosen wheel is read at
+// the chosen positions in order 1 to 5 up to its first missing number (0): a wheel that
+// did not draw gives nothing. A number scores once a draw, however many times it came out.
 //
 // The walk looks at its progress after 30 draws read and then every 10 more, and stops
 // at the first look that finds every allowed number at the level. A walk that reads draw

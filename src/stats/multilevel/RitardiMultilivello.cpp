@@ -11,8 +11,10 @@ namespace stats {
 
 // Each walk of a group needs no more than its most recent outings up to the highest
 // level, so the archive is read once into the K most recent outings of every number on
-// every wheel. An outing is kept as the count of accepted draws after it, which is the
-// delay a level ending there has, and which also tells apart two outings in one draw.
+// every wheel. An outing is kept as the draws back from the end draw to it, which tells
+// apart two outings in one draw; a wheel set's count of its draws after that one is the
+// delay a level ending there has. A draw counts for a wheel set where the restrictions
+// accept it and one of the set's wheels drew: a draw none of them drew lengthens no delay.
 // A wheel set's lists of a number are merged from its wheels' ones, a pair's from its
 // numbers' and a triple's from its pair's and its third number's, each cut at K.
 
@@ -77,13 +79,23 @@ inline void Unisci(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t
     out[k] = Mai;
 }
 
+// The draws that count for a wheel set, looking back: element k is those after the draw k
+// draws back from the end draw, the last element all those of the span.
+using Contate = std::vector<std::int32_t>;
+
+Contate ContateDopo(const std::vector<std::uint16_t>& estratte, std::uint16_t ruote) {
+    Contate c(estratte.size() + 1, 0);
+    for (std::size_t k = 0; k < estratte.size(); ++k) c[k + 1] = c[k] + ((estratte[k] & ruote) != 0 ? 1 : 0);
+    return c;
+}
+
 // The level's delay from a group's outings; with fewer outings than the level, every
-// accepted draw of the span less the most recent outing, when there is one.
-inline std::int32_t Ritardo(const std::uint32_t* u, int livello, std::int32_t contate) {
+// counted draw of the span less the most recent outing, when there is one.
+inline std::int32_t Ritardo(const std::uint32_t* u, int livello, const Contate& contate) {
     if (livello <= 0) return 0;
     const std::uint32_t r = u[livello - 1];
-    if (r != Mai) return static_cast<std::int32_t>(r);
-    return contate - (u[0] != Mai ? 1 : 0);
+    if (r != Mai) return contate[r];
+    return contate.back() - (u[0] != Mai ? 1 : 0);
 }
 
 // The three greatest delays of a wheel set and every group tied with the third, among the
@@ -209,25 +221,30 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
     for (int n = 1; n <= 90; ++n)
         if ((consentito[static_cast<std::size_t>(n)] = p.Filtro.NumeroConsentito(n))) numeri.push_back(static_cast<std::uint8_t>(n));
 
-    // accettate[m - inizio + 1]: the accepted draws from the oldest one to draw m.
+    // estratte[fine - m]: the wheels (bit w) that drew in draw m, none when the restrictions
+    // refuse it.
     const std::size_t span = fine >= inizio ? static_cast<std::size_t>(fine - inizio + 1) : 0;
-    std::vector<std::int32_t> accettate(span + 1, 0);
-    for (std::size_t i = 0; i < span; ++i) {
-        const auto& rec = archivio[static_cast<std::size_t>(inizio - 1) + i];
-        accettate[i + 1] = accettate[i] + (p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana) ? 1 : 0);
+    std::vector<std::uint16_t> estratte(span, 0);
+    for (std::size_t indietro = 0; indietro < span; ++indietro) {
+        const auto& rec = archivio[static_cast<std::size_t>(fine - 1) - indietro];
+        if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        for (int w = 1; w <= 11; ++w)
+            if (common::RuotaEstratta(rec, w)) estratte[indietro] |= static_cast<std::uint16_t>(1u << w);
     }
-    const std::int32_t contate = accettate[span];
-    auto dopo = [&](std::int32_t m) { return contate - accettate[static_cast<std::size_t>(m - inizio + 1)]; };
+    auto maschera = [](const std::vector<int>& ruote) {
+        std::uint16_t m = 0;
+        for (int w : ruote) m |= static_cast<std::uint16_t>(1u << w);
+        return m;
+    };
 
     // The K most recent outings of each number on each chosen wheel: index w * 91 + n.
     Uscite perRuota(12 * 91, k);
     {
         std::vector<int> quante(12 * 91, 0);
-        for (std::int32_t m = fine; m >= inizio; --m) {
-            const std::size_t i = static_cast<std::size_t>(m - inizio);
-            if (accettate[i + 1] == accettate[i]) continue;
-            const auto r = static_cast<std::uint32_t>(dopo(m));
-            const auto& rec = archivio[static_cast<std::size_t>(m - 1)];
+        for (std::size_t indietro = 0; indietro < span; ++indietro) {
+            if (estratte[indietro] == 0) continue;
+            const auto r = static_cast<std::uint32_t>(indietro);
+            const auto& rec = archivio[static_cast<std::size_t>(fine - 1) - indietro];
             for (int w : scelte)
                 for (int q = 1; q <= 5; ++q) {
                     if (!p.Posizioni[static_cast<std::size_t>(q)]) continue;
@@ -258,6 +275,8 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
     const std::size_t livelli = p.Livelli.size();
     if (pooled) {
         const auto s = singoli(scelte);
+        const Contate contate = ContateDopo(estratte, maschera(scelte));
+        const std::int32_t tutte = contate.back();
         const int totale = std::max(0, static_cast<int>(numeri.size()) - quanti + 1);
         std::size_t gruppi = numeri.size();
         if (quanti >= 2) gruppi = gruppi * (gruppi - 1) / 2;
@@ -286,11 +305,11 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
                 continue;
             }
             // Counting places by delay, greatest first, equal delays in group order.
-            std::vector<std::size_t> posto(static_cast<std::size_t>(contate) + 2, 0);
-            for (auto r : d) ++posto[static_cast<std::size_t>(contate - r) + 1];
+            std::vector<std::size_t> posto(static_cast<std::size_t>(tutte) + 2, 0);
+            for (auto r : d) ++posto[static_cast<std::size_t>(tutte - r) + 1];
             for (std::size_t i = 1; i < posto.size(); ++i) posto[i] += posto[i - 1];
             for (std::size_t i = 0; i < visti.size(); ++i)
-                lista[posto[static_cast<std::size_t>(contate - d[i])]++] = {visti[i], 0, d[i]};
+                lista[posto[static_cast<std::size_t>(tutte - d[i])]++] = {visti[i], 0, d[i]};
             std::vector<std::int32_t>().swap(ritardi[li]);
         }
         if (!finito) ris.Esito = EsitoMultilivello::Interrotto;
@@ -300,7 +319,7 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
         // outings than the highest level after that draw.
         const std::int32_t primaPrima = std::min(fine, p.InizioNazionale - 1);
         const bool controllaNazionale = livelloMassimo > 0 && primaPrima >= inizio;
-        const auto soglia = controllaNazionale ? static_cast<std::uint32_t>(dopo(primaPrima)) : 0u;
+        const auto soglia = controllaNazionale ? static_cast<std::uint32_t>(fine - primaPrima) : 0u;
         const int totale = static_cast<int>(ris.Combinazioni.size());
         for (std::size_t ci = 0; ci < ris.Combinazioni.size(); ++ci) {
             std::vector<int> ruote;
@@ -308,6 +327,7 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
                 if (w != 0) ruote.push_back(w);
             const bool nazionale = controllaNazionale && ruote.back() == 11;
             const auto s = singoli(ruote);
+            const Contate contate = ContateDopo(estratte, maschera(ruote));
             std::vector<Primi> primi(livelli);
             const bool completo = VisitaGruppi(
                 s, numeri, quanti, k,

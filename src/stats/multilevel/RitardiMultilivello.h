@@ -5,11 +5,11 @@
 //
 // A group comes out in a draw when at least one of its numbers is drawn on at least one
 // of the wheel set's wheels at a used position (several in one draw make one outing).
-// Draws the restrictions refuse neither lengthen nor end a delay; the others are the
-// accepted draws. The level-L delay of a group is the number of accepted draws after its
-// L-th most recent outing, up to and including the end draw; a group with fewer than L
-// outings since the oldest draw of the analysis has the accepted draws of that span,
-// less one when it came out at least once. Numbers the restrictions refuse belong to no
+// A draw counts for a wheel set where the restrictions accept it and one of the set's
+// wheels drew; the others neither lengthen nor end a delay. The level-L delay of a group
+// is the number of the set's counted draws after its L-th most recent outing, up to and
+// including the end draw; a group with fewer than L outings since the oldest draw of the
+// analysis has the counted draws of that span, less one when it came out at least once. Numbers the restrictions refuse belong to no
 // group.
 #include "common/Filtro.h"
 #include "common/Periodo.h"

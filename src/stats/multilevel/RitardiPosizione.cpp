@@ -41,14 +41,11 @@ RisultatoRitardiPerPosizione CalcolaRitardiPosizione(std::span<const common::Rec
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(fine - r.Lette - 1)];
         ++r.Lette;
         if (!filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
-        bool incompleta = false;
+        if (!common::UnaRuotaEstratta(rec, ruote)) continue;
         for (int w : scelte) {
             for (std::size_t p = 0; p < 5; ++p) {
                 const int v = rec.Ruote[w][p];
-                if (v == 0) {
-                    incompleta = true;
-                    break;
-                }
+                if (v == 0) break; // the wheel did not draw, or its reading ends at a gap
                 // A byte beyond 90 is no Lotto number: consentito only covers 1..90.
                 if (v > 90 || !consentito[static_cast<std::size_t>(v)]) continue;
                 bool& gia = visto[static_cast<std::size_t>(v)][p];
@@ -58,7 +55,7 @@ RisultatoRitardiPerPosizione CalcolaRitardiPosizione(std::span<const common::Rec
                 --mancanti;
             }
         }
-        if (!incompleta) ++r.Contate;
+        ++r.Contate;
     }
 
     for (int n : r.Consentiti) {

@@ -5,9 +5,9 @@
 // wheel, looking back from the end draw.
 //
 // A draw the restrictions refuse (ValidaEstrazione) is read past: its numbers end no
-// delay and it counts for nothing. Within an accepted draw each chosen wheel is read in
-// order 1 to 5 up to its first missing number (0); such a draw still ends the delays of
-// the numbers read, but is not counted.
+// delay and it counts for nothing; so is a draw none of the chosen wheels drew. A draw one
+// of them drew is counted, and each chosen wheel is read in order 1 to 5 up to its first
+// missing number (0): a wheel that did not draw gives nothing.
 #include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 

@@ -25,6 +25,9 @@
 #include "stats/imbalance/frmRitardiCaselle.h"
 #include "stats/imbalance/frmRitardiConsecutivi.h"
 #include "stats/imbalance/frmScompensati.h"
+#include "stats/multilevel/frmRitMulti.h"
+#include "stats/multilevel/frmRitMulti3.h"
+#include "stats/multilevel/frmRitMulti3Top10.h"
 #include "stats/multilevel/frmRitPosDet.h"
 #include "stats/searches/frmTerzineAmbo.h"
 #include "stats/tables/frmAmbataTabellone.h"
@@ -518,6 +521,63 @@ protected:
         return {std::stoi(p.at(0)), std::stoi(p.at(1)), std::stoi(p.at(2))};
     }
 
+    // The wheel boxes of a multi-wheel window: 0 alone is "Tutte".
+    std::string Ruote(const std::string& finestra, const std::vector<int>& ruote) {
+        std::string s;
+        for (int i = 0; i <= 11; ++i)
+            s += "set " + finestra + ".chkRuota(" + W(i) + ") " + (std::count(ruote.begin(), ruote.end(), i) ? "1" : "0") + "\n";
+        return s;
+    }
+
+    // Ritardi multilivello over the wheels: the list of level 1.
+    Ritardi DaRitMulti(const std::vector<int>& ruote, std::int32_t d) {
+        Esegui("open frmRitMulti\n" + Ruote("frmRitMulti", ruote) + "set frmRitMulti.chkPosDet 0\nset frmRitMulti.cboLivello(0) \" 1\"\n"
+               "set frmRitMulti.DTPickerA " + Data(d) + "\nclick frmRitMulti.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmRitMulti>().ListView[0];
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[static_cast<int>(vb::Val(l.CellText(i, 0)))] = vb::Trim(testsupport::Cella(l, i, "Rit."));
+        return r;
+    }
+
+    // Ritardi in posizione determinata over the wheels: the list of position p.
+    Ritardi DaRitPosDet(const std::vector<int>& ruote, std::int32_t d, int p) {
+        Esegui("open frmRitPosDet\n" + Ruote("frmRitPosDet", ruote) + "set frmRitPosDet.DTPickerA " + Data(d) +
+               "\nclick frmRitPosDet.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmRitPosDet>().ListView[p - 1];
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[static_cast<int>(vb::Val(l.CellText(i, 0)))] = vb::Trim(testsupport::Cella(l, i, "Rit."));
+        return r;
+    }
+
+    // Ritardi multilivello 1-2-3 on single numbers, with the wheels and the wheel mode given:
+    // the level 1 list (list 0) alone, or the level 1 rows of the Top 20; in the wheel modes
+    // the three most delayed numbers of each wheel set. Each row keyed by its wheel (0 for a
+    // pair or the pooled wheels) times 100 plus its number.
+    Ritardi DaRitMulti3(const std::vector<int>& ruote, const std::string& modo, std::int32_t d, bool top20) {
+        std::string s = "open frmRitMulti3\n" + Ruote("frmRitMulti3", ruote) + "set frmRitMulti3.cboRuoteDaElaborare \"" + modo +
+                        "\"\nset frmRitMulti3.cboQuanti \"1 Numero\"\nset frmRitMulti3.chkTop10 " + (top20 ? "1" : "0") + "\n";
+        for (int i = 1; i <= 9 && !top20; ++i) s += "set frmRitMulti3.chkListaAttiva(" + W(i) + ") 0\n";
+        Esegui(s + "set frmRitMulti3.DTPickerA " + Data(d) + "\nclick frmRitMulti3.cmdCalcola\n");
+        auto ruota = [](const std::string& sigla) {
+            const auto& sigle = common::SigleRuoteLotto;
+            const auto i = std::find(sigle.begin() + 1, sigle.end(), vb::Trim(sigla));
+            return i == sigle.end() ? 0 : static_cast<int>(i - sigle.begin());
+        };
+        const ui::ListView& l =
+            top20 ? ui::form<stats::frmRitMulti3Top10>().ListViewTop : ui::form<stats::frmRitMulti3>().ListView[0];
+        const int numero = top20 ? testsupport::Colonna(l, "N.") : 0;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            if (!top20 || vb::Val(l.CellText(i, 0)) == 1)
+                r[ruota(testsupport::Cella(l, i, "Ruote")) * 100 + static_cast<int>(vb::Val(l.CellText(i, numero)))] =
+                    vb::Trim(testsupport::Cella(l, i, "Rit."));
+        if (top20) Esegui("close frmRitMulti3Top10\n");
+        Esegui("close frmRitMulti3\n");
+        return r;
+    }
+
     std::vector<common::RecordEstrazione> archivio;
 };
 
@@ -813,6 +873,83 @@ TEST_F(RitardiConBuchi, TerzineTotalDelayAddsEachWheelsOwnDelay) {
             EXPECT_EQ(r.substr(0, fine + 1), TotaleAtteso(c.ruote, NumeriTerzina(r.substr(fine + 3)), c.da, c.a)) << r;
         }
         EXPECT_EQ(t.migliore, TotaleAtteso(c.ruote, NumeriTerzina(t.terzina), c.da, IndiceDi(vb::Trim(t.al))));
+    }
+}
+
+// Over several wheels (or "Tutte") a draw counts where one of them drew, and each wheel that
+// drew is read: level 1 of the multilevel delays and the delays in each position are the
+// delays window's over the same wheels (and position).
+TEST_F(RitardiConBuchi, OverSeveralWheelsEveryWheelThatDrewIsRead) {
+    struct Caso {
+        const char* finestra;
+        int posizione; // 0 every position
+        std::vector<int> ruote;
+        std::int32_t estrazione;
+    };
+    // Bari with Napoli, which began at draw 41, or with Firenze; all ten wheels; past Bari's
+    // holes and at the last draw, which Bari did not draw. Level 1 needs every number out
+    // since draw 1, so it starts past the first stretch.
+    const Caso casi[]{
+        {"frmRitMulti", 0, {1, 6}, 126}, {"frmRitMulti", 0, {1, 6}, 800}, {"frmRitMulti", 0, {1, 3}, 799},
+        {"frmRitMulti", 0, {0}, 45},     {"frmRitMulti", 0, {0}, 800},
+        {"frmRitPosDet", 1, {1, 6}, 45}, {"frmRitPosDet", 1, {1, 6}, 126}, {"frmRitPosDet", 4, {1, 6}, 800},
+        {"frmRitPosDet", 1, {1, 3}, 800}, {"frmRitPosDet", 1, {0}, 45},    {"frmRitPosDet", 5, {0}, 799},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " position " + W(c.posizione) + " wheels " + W(c.ruote.front()) + "... at draw " +
+                     std::to_string(c.estrazione));
+        const Ritardi atteso = DaRitardi(c.ruote, c.estrazione, c.posizione);
+        const Ritardi mostrati = c.posizione == 0 ? DaRitMulti(c.ruote, c.estrazione) : DaRitPosDet(c.ruote, c.estrazione, c.posizione);
+        EXPECT_EQ(mostrati, atteso);
+    }
+}
+
+// Ritardi multilivello 1-2-3 walks from the first draw of 1947 and takes no date before 1960:
+// an archive long enough, where Bari misses a run and single draws near the end, Cagliari and
+// Genova begin after the walk's first draw and the Nazionale later still.
+class RitardiConBuchiDal1947 : public RitardiConBuchi {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        archivio = prova::ArchivioCasuale(4200, "01/01/1935", 113);
+        auto manca = [this](std::int32_t d, int w) { std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[w - 1], 5, 0); };
+        for (const std::int32_t d : {4060, 4061, 4062, 4063, 4150, 4181, 4190, 4195, 4199, 4200}) manca(d, 1);
+        for (std::int32_t d = 1; d < 3990; ++d) manca(d, 2), manca(d, 4);
+        for (std::int32_t d = 1; d < 4040; ++d) manca(d, 11);
+        Lotto(archivio);
+        stats::RegisterStatsWindows();
+    }
+};
+
+TEST_F(RitardiConBuchiDal1947, MultilevelLevelOneIsTheDelaysWindowsDelay) {
+    struct Caso {
+        std::vector<int> ruote;
+        const char* modo;
+        std::int32_t estrazione;
+        bool top20 = false;
+    };
+    // Bari alone past its run and at the last draw, which it did not draw; Cagliari and Genova,
+    // which began after the walk's first draw, each alone, paired and pooled; the Top 20.
+    const Caso casi[]{
+        {{1}, "1 Ruota", 4200},
+        {{1}, "1 Ruota", 4064},
+        {{2, 4}, "1 Ruota", 4000},
+        {{2, 4}, "2 Ruote", 4000},
+        {{2, 4}, "Tutte le ruote selez.", 4000},
+        {{1}, "1 Ruota", 4200, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.modo) + (c.top20 ? " Top 20" : "") + " wheels " + W(c.ruote.front()) + "... at draw " +
+                     std::to_string(c.estrazione));
+        const Ritardi mostrati = DaRitMulti3(c.ruote, c.modo, c.estrazione, c.top20);
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{});
+        EXPECT_GE(mostrati.size(), c.top20 ? 1u : 3u); // the Top 20 takes each level's first row
+        std::map<int, Ritardi> attesi; // by wheel, 0 the wheels chosen together
+        for (const auto& [chiave, r] : mostrati) {
+            const int w = chiave / 100;
+            if (!attesi.count(w)) attesi[w] = DaRitardi(w == 0 ? c.ruote : std::vector<int>{w}, c.estrazione, 0);
+            EXPECT_EQ(r, attesi[w].at(chiave % 100)) << "wheel " << w << " number " << chiave % 100;
+        }
     }
 }
 

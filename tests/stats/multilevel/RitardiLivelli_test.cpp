@@ -1,5 +1,5 @@
 // The level delays: a hand-worked archive for the walk's rules (a number scores once a
-// draw, an incomplete draw scores but does not count, refused draws and numbers count for
+// draw, a draw counts where one of the wheels drew, refused draws and numbers count for
 // nothing, the looks at 30 and every 10 draws), the orders and the computed means; and
 // the walk against the plain definition on random archives.
 #include "ArchiviProva.h"
@@ -51,19 +51,19 @@ TEST_F(RitMultiCalcolo, HandWorkedLevelsOfOneTwoAndThree) {
         std::array<bool, 6> posizioni;
         std::array<Attesi, 5> livelli; // levels 1 to 5
     } casi[] = {
-        // Draw 28 (no Cagliari) scores 3 but is not counted; 2 scores once in draw 29;
-        // the hole of draw 25 hides its 3 and leaves it uncounted; Sunday 24 is nothing.
+        // Draw 28 (no Cagliari) scores 3 and counts, Bari drew it; 2 scores once in draw 29;
+        // the hole of draw 25 hides its 3, and the draw counts; Sunday 24 is nothing.
         {"Bari and Cagliari", true, Ruote({1, 2}), Posizioni(),
-         {Attesi{{0, 1, 2}}, Attesi{{2, 3, 2}}, Attesi{{3, 5, 4}}, Attesi{{20, 20, 20}}, std::nullopt}},
+         {Attesi{{0, 1, 2}}, Attesi{{3, 4, 3}}, Attesi{{4, 7, 6}}, Attesi{{22, 22, 22}}, std::nullopt}},
         // Sunday 24 takes part: it scores 2 and 3 and counts.
         {"with Sundays", false, Ruote({1, 2}), Posizioni(),
-         {Attesi{{0, 1, 2}}, Attesi{{2, 3, 2}}, Attesi{{3, 4, 4}}, Attesi{{23, 6, 5}}, std::nullopt}},
-        // Without Cagliari draw 28 is complete and the 3 of draw 27 is not seen.
+         {Attesi{{0, 1, 2}}, Attesi{{3, 4, 3}}, Attesi{{4, 6, 6}}, Attesi{{25, 8, 7}}, std::nullopt}},
+        // Without Cagliari the 3 of draw 27 is not seen.
         {"Bari alone", true, Ruote({1}), Posizioni(),
-         {Attesi{{0, 1, 2}}, Attesi{{3, 4, 5}}, Attesi{{4, 6, 21}}, std::nullopt, std::nullopt}},
+         {Attesi{{0, 1, 2}}, Attesi{{3, 4, 6}}, Attesi{{4, 7, 22}}, std::nullopt, std::nullopt}},
         // First place only: the 1 of draw 26 is not read, the hole of draw 25 is not met.
         {"first place", true, Ruote({1, 2}), Posizioni({1}),
-         {Attesi{{0, 1, 2}}, Attesi{{2, 3, 2}}, Attesi{{21, 6, 5}}, std::nullopt, std::nullopt}},
+         {Attesi{{0, 1, 2}}, Attesi{{3, 4, 3}}, Attesi{{22, 7, 6}}, std::nullopt, std::nullopt}},
     };
     for (const auto& c : casi) {
         SenzaDomeniche(c.domeniche);
@@ -88,11 +88,11 @@ TEST_F(RitMultiCalcolo, OrdersByDelayThenNumberOrByNumber) {
     SenzaDomeniche(true);
     const stats::ParametriRitardiLivelli p{30, Ruote({1, 2}), Posizioni(), common::FiltroCorrente()};
     using Righe = std::vector<std::pair<int, std::int32_t>>;
-    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 3), false, common::FiltroCorrente()), (Righe{{2, 5}, {3, 4}, {1, 3}}));
-    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 3), true, common::FiltroCorrente()), (Righe{{1, 3}, {2, 5}, {3, 4}}));
-    // Level 2: 1 and 3 share delay 2; level 4: all three share 20.
-    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 2), false, common::FiltroCorrente()), (Righe{{2, 3}, {1, 2}, {3, 2}}));
-    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 4), false, common::FiltroCorrente()), (Righe{{1, 20}, {2, 20}, {3, 20}}));
+    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 3), false, common::FiltroCorrente()), (Righe{{2, 7}, {3, 6}, {1, 4}}));
+    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 3), true, common::FiltroCorrente()), (Righe{{1, 4}, {2, 7}, {3, 6}}));
+    // Level 2: 1 and 3 share delay 3; level 4: all three share 22.
+    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 2), false, common::FiltroCorrente()), (Righe{{2, 4}, {1, 3}, {3, 3}}));
+    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 4), false, common::FiltroCorrente()), (Righe{{1, 22}, {2, 22}, {3, 22}}));
     EXPECT_TRUE(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 5), false, common::FiltroCorrente()).empty());
 
     // Every number refused: the level is complete at once and lists nothing.
@@ -149,24 +149,23 @@ TEST(RitMultiMedia, LevelTimesEighteenOverWheelsAndFiveOverPositions) {
 // --- Against the plain definition ---------------------------------------------------
 
 // The numbers a draw shows at the chosen wheels and positions (each wheel read up to its
-// first hole), and whether it counts: accepted by the restrictions and without holes.
+// first hole), and whether it counts: accepted by the restrictions and one of the chosen
+// wheels drew (holds a number anywhere).
 bool Leggi(const RecordEstrazione& rec, const stats::ParametriRitardiLivelli& p, std::array<bool, 91>& visti) {
     visti.fill(false);
     if (!common::FiltroCorrente().ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return false;
-    bool completa = true;
+    bool estratta = false;
     for (int w = 1; w <= 11; ++w) {
         if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
+        for (int q = 1; q <= 5; ++q) estratta = estratta || rec.Ruote[w - 1][q - 1] != 0;
         for (int q = 1; q <= 5; ++q) {
             if (!p.Posizioni[static_cast<std::size_t>(q)]) continue;
             const int v = rec.Ruote[w - 1][q - 1];
-            if (v == 0) {
-                completa = false;
-                break;
-            }
+            if (v == 0) break;
             if (v <= 90) visti[static_cast<std::size_t>(v)] = true;
         }
     }
-    return completa;
+    return estratta;
 }
 
 // What every draw shows, read once: its numbers and whether it counts.

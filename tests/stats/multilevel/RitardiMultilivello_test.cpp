@@ -317,11 +317,11 @@ TEST_F(RitardiMultilivelloCalcolo, PooledWithoutWheelsAndStops) {
     auto p = Mano(2, {1, 5});
     p.Modo = ModoRuoteMultilivello::Tutte;
     p.Ruote = {};
-    // No wheel: every group never comes out and has all eight draws.
+    // No wheel: every group is listed, and no draw counts where no wheel drew.
     p.Filtro = common::FiltroCorrente();
     auto r = stats::CalcolaRitardiMultilivello(a, p);
     ASSERT_EQ(r.Liste[1].size(), 6u);
-    for (const auto& g : r.Liste[1]) EXPECT_EQ(g.Ritardo, 8);
+    for (const auto& g : r.Liste[1]) EXPECT_EQ(g.Ritardo, 0);
 
     // A stop after the first number keeps its groups: 2 with 7, 9 and 40.
     p.Ruote = Ruote({1});

@@ -36,22 +36,22 @@ protected:
 };
 
 // The plain definition: for each number and position, the accepted draws back from the
-// end in which every chosen wheel holds all five numbers, counted until the number is
-// read in that position of a chosen wheel (a wheel is read up to its first 0).
+// end in which a chosen wheel holds a number, counted until the number is read in that
+// position of a chosen wheel (a wheel is read up to its first 0).
 struct RiferimentoPosizione {
     const std::vector<common::RecordEstrazione>& a;
     std::int32_t fine;
     const SceltaRuote& ruote;
-    std::vector<bool> accettata, completa; // by draw index - 1
+    std::vector<bool> accettata, completa; // by draw index - 1; completa: a chosen wheel drew
 
     RiferimentoPosizione(const std::vector<common::RecordEstrazione>& archivio, std::int32_t f, const SceltaRuote& r)
         : a(archivio), fine(std::min<std::int32_t>(f, static_cast<std::int32_t>(archivio.size()))), ruote(r) {
         for (const auto& rec : a) {
             accettata.push_back(common::FiltroCorrente().ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana));
-            bool tutti = true;
+            bool estratta = false;
             for (int w = 1; w <= 11; ++w)
-                for (int q = 0; q < 5; ++q) tutti = tutti && (!ruote[static_cast<std::size_t>(w)] || rec.Ruote[w - 1][q] != 0);
-            completa.push_back(tutti);
+                for (int q = 0; q < 5; ++q) estratta = estratta || (ruote[static_cast<std::size_t>(w)] && rec.Ruote[w - 1][q] != 0);
+            completa.push_back(estratta);
         }
     }
     bool Letto(const common::RecordEstrazione& rec, int n, int p) const {
@@ -128,24 +128,25 @@ TEST_F(frmRitPosDetCalcolo, HandWorkedWheelsMissingNumbersAndRestrictions) {
         int numero;
         RigaPosizioni atteso; // sum, positions 1..5
     } casi[] = {
-        {"out in position 1 of the end draw", Scelte({1, 2}), 5, "YYYYYYY", 60, {16, 0, 4, 4, 4, 4}},
-        {"never out: the counted draws walked", Scelte({1, 2}), 5, "YYYYYYY", 90, {20, 4, 4, 4, 4, 4}},
-        {"the incomplete draw ends delays at 2", Scelte({1, 2}), 5, "YYYYYYY", 30, {18, 2, 4, 4, 4, 4}},
-        {"older draws count one less after it", Scelte({1, 2}), 5, "YYYYYYY", 1, {17, 3, 2, 4, 4, 4}},
-        {"position 2 ended on Cagliari", Scelte({1, 2}), 5, "YYYYYYY", 3, {17, 4, 2, 3, 4, 4}},
-        {"Bari alone: Cagliari's 3 does not count", Scelte({1}), 5, "YYYYYYY", 3, {19, 4, 4, 3, 4, 4}},
+        {"out in position 1 of the end draw", Scelte({1, 2}), 5, "YYYYYYY", 60, {20, 0, 5, 5, 5, 5}},
+        {"never out: the counted draws walked", Scelte({1, 2}), 5, "YYYYYYY", 90, {25, 5, 5, 5, 5, 5}},
+        {"Bari's draw in part ends delays at 2 and counts", Scelte({1, 2}), 5, "YYYYYYY", 30, {22, 2, 5, 5, 5, 5}},
+        {"older draws", Scelte({1, 2}), 5, "YYYYYYY", 1, {22, 4, 3, 5, 5, 5}},
+        {"position 2 ended on Cagliari", Scelte({1, 2}), 5, "YYYYYYY", 3, {21, 5, 2, 4, 5, 5}},
+        {"Bari alone: Cagliari's 3 does not count", Scelte({1}), 5, "YYYYYYY", 3, {24, 5, 5, 4, 5, 5}},
         {"Cagliari alone: every draw counted", Scelte({2}), 5, "YYYYYYY", 3, {22, 5, 2, 5, 5, 5}},
         {"Cagliari alone, first draw", Scelte({2}), 5, "YYYYYYY", 6, {24, 4, 5, 5, 5, 5}},
         {"Bari to Venezia: Nazionale's numbers count for nothing", Scelte({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 5,
-         "YYYYYYY", 70, {20, 4, 4, 4, 4, 4}},
+         "YYYYYYY", 70, {25, 5, 5, 5, 5, 5}},
         {"Bari to Venezia: the fixed numbers", Scelte({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 5, "YYYYYYY", 81,
-         {16, 0, 4, 4, 4, 4}},
+         {20, 0, 5, 5, 5, 5}},
+        // The draws it did not draw count for nothing.
         {"Nazionale alone: only the last draw has it", Scelte({11}), 5, "YYYYYYY", 70, {4, 0, 1, 1, 1, 1}},
         {"Nazionale alone, never out", Scelte({11}), 5, "YYYYYYY", 90, {5, 1, 1, 1, 1, 1}},
-        {"Monday refused: its numbers end nothing", Scelte({1, 2}), 5, "YNYYYYY", 50, {15, 3, 3, 3, 3, 3}},
-        {"Monday refused: it is not counted", Scelte({1, 2}), 5, "YNYYYYY", 1, {12, 2, 1, 3, 3, 3}},
-        {"an earlier end draw", Scelte({1, 2}), 4, "YYYYYYY", 50, {12, 0, 3, 3, 3, 3}},
-        {"an end beyond the archive stops at its last draw", Scelte({1, 2}), 99, "YYYYYYY", 60, {16, 0, 4, 4, 4, 4}},
+        {"Monday refused: its numbers end nothing", Scelte({1, 2}), 5, "YNYYYYY", 50, {20, 4, 4, 4, 4, 4}},
+        {"Monday refused: it is not counted", Scelte({1, 2}), 5, "YNYYYYY", 1, {17, 3, 2, 4, 4, 4}},
+        {"an earlier end draw", Scelte({1, 2}), 4, "YYYYYYY", 50, {16, 0, 4, 4, 4, 4}},
+        {"an end beyond the archive stops at its last draw", Scelte({1, 2}), 99, "YYYYYYY", 60, {20, 0, 5, 5, 5, 5}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.cosa);
@@ -162,10 +163,10 @@ TEST_F(frmRitPosDetCalcolo, OrdersRankEqualValuesByNumberAndSkipExcludedNumbers)
     EXPECT_EQ(std::vector<int>(primaPosizione.begin(), primaPosizione.begin() + 3), (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(std::vector<int>(primaPosizione.end() - 10, primaPosizione.end()),
               (std::vector<int>{1, 6, 2, 11, 16, 30, 50, 55, 60, 65}));
-    // The sum: the numbers never read first; the numbers of the end draw last (16).
+    // The sum: the numbers never read first; the numbers of the end draw last (20).
     const auto somma = stats::OrdinaPerRitardoPosizione(r, 0);
     EXPECT_EQ(std::vector<int>(somma.begin(), somma.begin() + 3), (std::vector<int>{20, 21, 22}));
-    EXPECT_EQ(r.Ritardo[static_cast<std::size_t>(somma.back())][0], 16);
+    EXPECT_EQ(r.Ritardo[static_cast<std::size_t>(somma.back())][0], 20);
 
     // Excluded numbers have no row, whatever they did.
     Restrizioni({{"Numero", "Y"}, {"Numeri", std::string(59, '1') + "0" + std::string(30, '1')}});

@@ -243,10 +243,13 @@ TEST_F(RitMulti3Finestra, TheNazionaleRefusalEndsTheWholeCalculation) {
     EXPECT_FALSE(f().cmdPrintToFile.Enabled());
     EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max());
 
-    // Pooled, the Nazionale simply adds no outing before its first draw.
+    // Pooled there is no refusal: the Nazionale, which has not drawn yet, counts no draw, so
+    // every delay is 0.
     Esegui("set frmRitMulti3.cboRuoteDaElaborare \"Tutte le ruote selez.\"\nclick frmRitMulti3.cmdCalcola\n");
     EXPECT_EQ(Messaggi().size(), 2u);
-    EXPECT_EQ(Righe(0), Attese(4100, {11}, 0, 1, 1));
+    std::vector<std::string> zeri;
+    for (int n = 1; n <= 90; ++n) zeri.push_back(vb::FormatText(std::to_string(n), "@@") + "\tTutte sel.\t   0");
+    EXPECT_EQ(Righe(0), zeri);
 }
 
 TEST_F(RitMulti3Finestra, Top20ModeComputesLevelsOneToTwenty) {

@@ -76,11 +76,11 @@ TEST_F(RitMultiFinestra, FiveLevelsListedWithTheirMeans) {
     EXPECT_TRUE(Messaggi().empty());
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_TRUE(f().cmdPrintToFile.Enabled());
-    // Draw 29 brings 2 on both wheels, once; draw 28 lacks Cagliari and is not counted.
+    // Draw 29 brings 2 on both wheels, once; draw 28 lacks Cagliari and counts, Bari drew it.
     EXPECT_EQ(Righe(0), (Testi{" 3|   2", " 2|   1", " 1|   0"}));
-    EXPECT_EQ(Righe(1), (Testi{" 2|   3", " 1|   2", " 3|   2"}));
-    EXPECT_EQ(Righe(2), (Testi{" 2|   5", " 3|   4", " 1|   3"}));
-    EXPECT_EQ(Righe(3), (Testi{" 1|  20", " 2|  20", " 3|  20"}));
+    EXPECT_EQ(Righe(1), (Testi{" 2|   4", " 1|   3", " 3|   3"}));
+    EXPECT_EQ(Righe(2), (Testi{" 2|   7", " 3|   6", " 1|   4"}));
+    EXPECT_EQ(Righe(3), (Testi{" 1|  22", " 2|  22", " 3|  22"}));
     EXPECT_EQ(Righe(4), (Testi{"--|N.D."}));
     const auto ritardo = [this](int i) {
         return f().ListView[i].Item(1).cells.at(static_cast<std::size_t>(testsupport::Colonna(f().ListView[i], "Rit.")));
@@ -93,16 +93,16 @@ TEST_F(RitMultiFinestra, FiveLevelsListedWithTheirMeans) {
     Esegui("set frmRitMulti.cboOrdinamento \"Ordina per numero\"\nset frmRitMulti.cboLivello(4) 30\n");
     EXPECT_EQ(f().lbMedia[4].Caption(), "Media : 270,0");
     EXPECT_EQ(Righe(4), (Testi{"--|N.D."}));
-    EXPECT_EQ(Righe(2)[0], " 2|   5");
+    EXPECT_EQ(Righe(2)[0], " 2|   7");
     Esegui("set frmRitMulti.cboLivello(4) \" 2\"\nclick frmRitMulti.cmdCalcola\n");
-    EXPECT_EQ(Righe(2), (Testi{" 1|   3", " 2|   5", " 3|   4"}));
-    EXPECT_EQ(Righe(4), (Testi{" 1|   2", " 2|   3", " 3|   2"}));
+    EXPECT_EQ(Righe(2), (Testi{" 1|   4", " 2|   7", " 3|   6"}));
+    EXPECT_EQ(Righe(4), (Testi{" 1|   3", " 2|   4", " 3|   3"}));
 
     // A header click sorts by that column's text, the direction reversed each time.
     Esegui("column frmRitMulti.ListView(2) 2\n");
-    EXPECT_EQ(Righe(2), (Testi{" 1|   3", " 3|   4", " 2|   5"}));
+    EXPECT_EQ(Righe(2), (Testi{" 1|   4", " 3|   6", " 2|   7"}));
     Esegui("column frmRitMulti.ListView(2) 2\n");
-    EXPECT_EQ(Righe(2), (Testi{" 2|   5", " 3|   4", " 1|   3"}));
+    EXPECT_EQ(Righe(2), (Testi{" 2|   7", " 3|   6", " 1|   4"}));
 
     // A wheel click empties the lists; "Tutte" is ten wheels, Nazionale one.
     Esegui("set frmRitMulti.chkRuota(0) 1\n");
@@ -112,9 +112,10 @@ TEST_F(RitMultiFinestra, FiveLevelsListedWithTheirMeans) {
     Esegui("set frmRitMulti.chkRuota(11) 1\n");
     EXPECT_EQ(f().chkRuota[0].Value(), ui::vbUnchecked);
     EXPECT_EQ(f().lbMedia[0].Caption(), "Media : 18,0");
-    // Firenze to Venezia are never drawn here: with "Tutte" no draw is counted.
+    // Firenze to Venezia are never drawn here: with "Tutte" the draws count where Bari or
+    // Cagliari drew, as over those two wheels.
     Esegui("set frmRitMulti.chkRuota(0) 1\nclick frmRitMulti.cmdCalcola\n");
-    EXPECT_EQ(Righe(0), (Testi{" 1|   0", " 2|   0", " 3|   0"}));
+    EXPECT_EQ(Righe(0), (Testi{" 1|   0", " 2|   1", " 3|   2"}));
     // Nazionale alone brings no number: no level can be filled.
     Esegui("set frmRitMulti.chkRuota(11) 1\nclick frmRitMulti.cmdCalcola\n");
     EXPECT_EQ(Righe(0), (Testi{"--|N.D."}));
@@ -178,9 +179,9 @@ TEST_F(RitMultiFinestra, PrintsAndWritesTheReport) {
     ASSERT_EQ(tabella.size(), 4u + 45u);
     EXPECT_EQ(tabella[1], "  |   Liv.   1   |   Liv.   2   |   Liv.   3   |   Liv.   4   |   Liv.   5   |");
     EXPECT_EQ(tabella[2], "  |N. Rit. N. Rit|N. Rit. N. Rit|N. Rit. N. Rit|N. Rit. N. Rit|N. Rit. N. Rit|");
-    const std::string riga1 = "    3   2        | 2   3        | 2   5        | 1  20        |-- N.D.       |";
+    const std::string riga1 = "    3   2        | 2   4        | 2   7        | 1  22        |-- N.D.       |";
     EXPECT_EQ(tabella[4], riga1);
-    EXPECT_EQ(tabella[6], "    1   0        | 3   2        | 1   3        | 3  20        |              |");
+    EXPECT_EQ(tabella[6], "    1   0        | 3   3        | 1   4        | 3  22        |              |");
     EXPECT_EQ(tabella[48], "                 |              |              |              |              |");
 
     // A cancelled dialog prints nothing.

@@ -83,8 +83,8 @@ TEST_F(frmRitPosDetFinestra, CalculatesTheSixListsInEitherOrder) {
     EXPECT_EQ(Ultime(primaPosizione, 6),
               (std::vector<std::string>{"16\t   2", "30\t   2", "50\t   1", "55\t   1", "60\t   0", "65\t   0"}));
     const std::string somma = Esegui("dump frmRitPosDet.ListView(5)\n");
-    EXPECT_EQ(somma.rfind("N.\tTot.\n20\t  20\n21\t  20\n", 0), 0u) << somma;
-    EXPECT_EQ(Valore(5, 1), "  17");
+    EXPECT_EQ(somma.rfind("N.\tTot.\n20\t  25\n21\t  25\n", 0), 0u) << somma;
+    EXPECT_EQ(Valore(5, 1), "  22");
     EXPECT_EQ(Valore(1, 3), "   2") << "out in position 2 on Cagliari";
     EXPECT_EQ(f().ListView[0].Item(1).cells.at(static_cast<std::size_t>(testsupport::Colonna(f().ListView[0], "Rit."))).ForeColor,
               ui::RGB(255, 0, 0));
@@ -95,7 +95,7 @@ TEST_F(frmRitPosDetFinestra, CalculatesTheSixListsInEitherOrder) {
     EXPECT_EQ(Righe(), 0);
     EXPECT_TRUE(f().cmdStampa.Enabled());
     Esegui("click frmRitPosDet.cmdCalcola\n");
-    EXPECT_EQ(Ultime(Esegui("dump frmRitPosDet.ListView(0)\n"), 90).front(), " 1\t   3");
+    EXPECT_EQ(Ultime(Esegui("dump frmRitPosDet.ListView(0)\n"), 90).front(), " 1\t   4");
     EXPECT_EQ(f().ListView[5].CellText(90, 0), "90");
 
     // A header click reverses the column's order.
@@ -107,7 +107,7 @@ TEST_F(frmRitPosDetFinestra, CalculatesTheSixListsInEitherOrder) {
     EXPECT_EQ(Righe(), 0);
     EXPECT_FALSE(f().cmdStampa.Enabled());
     Esegui("click frmRitPosDet.cmdCalcola\n");
-    EXPECT_EQ(Valore(0, 70), "   4");
+    EXPECT_EQ(Valore(0, 70), "   5");
     EXPECT_EQ(Valore(0, 81), "   0");
     Esegui("set frmRitPosDet.chkRuota(11) 1\nclick frmRitPosDet.cmdCalcola\n");
     EXPECT_EQ(f().chkRuota[0].Value(), ui::vbUnchecked);
@@ -151,7 +151,7 @@ TEST_F(frmRitPosDetFinestra, PrintsTwoPagesOnlyWhenMoreThan45NumbersAreListed) {
         EXPECT_EQ(uno[8], "  *-----------*-----------*-----------*-----------*-----------*----------*");
         EXPECT_EQ(uno[10], "  |  N.  Rit. |  N.  Rit. |  N.  Rit. |  N.  Rit. |  N.  Rit. |  N.  Rit.| ");
         // Row 1: each list's first number in bold, its value in six places after it.
-        EXPECT_EQ(uno[12], "     3     4     4     4     1     4     1     4     1     4    20    20");
+        EXPECT_EQ(uno[12], "     3     5     4     5     1     5     1     5     1     5    20    25");
         const auto due = prova::RigheStampate(documento.Pages[1]);
         ASSERT_EQ(due.size(), 53u);
         EXPECT_EQ(due[1], std::string(68, ' ') + "Pag. 2");
@@ -217,8 +217,8 @@ TEST_F(frmRitPosDetFinestra, WritesTheTextReport) {
     EXPECT_EQ(righe[6], "     Non sono state applicate restrizioni nella ricerca");
     EXPECT_EQ(righe[9], "   |  N. Rit.  |  N. Rit.  |  N. Rit.  |  N. Rit.  |  N. Rit.  |  N. Rit. | ");
     EXPECT_EQ(righe[11], std::string(10, ' '));
-    EXPECT_EQ(righe[12], std::string("      3     4") + "     4     4" + "     1     4" + "     1     4" + "     1     4" +
-                             "    20    20" + " ");
+    EXPECT_EQ(righe[12], std::string("      3     5") + "     4     5" + "     1     5" + "     1     5" + "     1     5" +
+                             "    20    25" + " ");
     EXPECT_EQ(righe[101].substr(0, 13), "     65     0");
 
     // "Tutte" names the file; a file that can't be written is told.
