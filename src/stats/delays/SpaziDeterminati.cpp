@@ -36,20 +36,17 @@ void RitardiIniziali(std::span<const common::RecordEstrazione> archivio, std::in
                 limite += 10;
             }
             const auto& r = archivio[static_cast<std::size_t>(inizio - n - 1)];
-            if (!Contata(r, filtro)) continue;
-            bool completa = true;
+            // A draw the wheel did not draw is no draw of the wheel.
+            if (!Contata(r, filtro) || !common::RuotaEstratta(r, w)) continue;
             for (int p : posizioni) {
                 const int x = Estratto(r, w, p);
-                if (x == 0) {
-                    completa = false; // the wheel did not draw: the draw doesn't count for it
-                    break;
-                }
+                if (x == 0) break;
                 if (x > 90 || visto[static_cast<std::size_t>(x)]) continue;
                 visto[static_cast<std::size_t>(x)] = true;
                 ++visti;
                 ritardo[static_cast<std::size_t>(x)] = conta;
             }
-            if (completa) ++conta;
+            ++conta;
         }
         for (int x = 1; x <= 90; ++x)
             if (!visto[static_cast<std::size_t>(x)]) ritardo[static_cast<std::size_t>(x)] = conta;
@@ -72,11 +69,8 @@ void OrdinaSpazi(TabellaSpazi& t) {
     }
 }
 
-bool RuoteTuttePresenti(const common::RecordEstrazione& r) {
-    for (int w = 1; w <= RuoteSpazi; ++w)
-        if (Estratto(r, w, 1) == 0) return false;
-    return true;
-}
+// The ten wheels of the spaces, Nazionale left out.
+constexpr std::array<bool, 12> DieciRuote{false, true, true, true, true, true, true, true, true, true, true, false};
 
 std::string DataDi(const common::RecordEstrazione& r) {
     return std::string(r.Data, 2) + "/" + std::string(r.Data + 2, 2) + "/" + std::string(r.Data + 4, 4);
@@ -119,12 +113,16 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
     azzeramento.fill(std::numeric_limits<std::int32_t>::max());
     for (int x = 1; x <= 90; ++x)
         for (int s = 1; s <= RuoteSpazi; ++s) azzeramento[static_cast<std::size_t>(x * Colonne + s)] = 0;
+    // A wheel's current delays count its own draws: tirate[w] are the draws it drew since the
+    // start, uscita[w][x] their count when it last drew x (-1 not since the start).
+    std::array<std::int32_t, RuoteSpazi + 1> tirate{};
     std::array<std::array<std::int32_t, 91>, RuoteSpazi + 1> uscita{};
     for (auto& u : uscita) u.fill(-1);
     // The spaces of a number follow how recently each wheel drew it: a wheel's key is
     // s - 11 for its starting space s, then 16 * (draws taken part) + wheel when it draws
     // the number, so the later draw, and in one draw the higher wheel, takes the later
-    // space. A wheel's space is one more than the keys below its own.
+    // space (renumbered after a draw some wheel did not draw). A wheel's space is one more
+    // than the keys below its own.
     std::array<std::array<std::int32_t, RuoteSpazi>, 91> chiave{};
     for (int x = 1; x <= 90; ++x)
         for (int s = 1; s <= RuoteSpazi; ++s)
@@ -151,8 +149,16 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
             }
         }
         const auto& r = archivio[static_cast<std::size_t>(c - 1)];
-        if (!Contata(r, filtro) || !RuoteTuttePresenti(r)) continue;
+        // A draw takes part where one of the ten wheels drew; a wheel that did not draw in it
+        // gives no number and its delays stay.
+        if (!Contata(r, filtro) || !common::UnaRuotaEstratta(r, DieciRuote)) continue;
         ++partecipanti;
+        bool tutteEstratte = true;
+        for (int w = 1; w <= RuoteSpazi; ++w) {
+            const bool estratta = common::RuotaEstratta(r, w);
+            tirate[static_cast<std::size_t>(w)] += estratta ? 1 : 0;
+            tutteEstratte = tutteEstratte && estratta;
+        }
 
         // The spaces hit are those the drawing wheels held before this draw moved them.
         std::array<CellaSpazio, RuoteSpazi * 5> colpiti{};
@@ -170,8 +176,28 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
             for (int p : scelte) {
                 const int x = Estratto(r, w, p);
                 if (x < 1 || x > 90) continue;
-                uscita[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)] = partecipanti;
+                uscita[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)] = tirate[static_cast<std::size_t>(w)];
                 chiave[static_cast<std::size_t>(x)][static_cast<std::size_t>(w - 1)] = 16 * partecipanti + w;
+            }
+        // When every wheel drew, the moves keep the spaces in order of delay. A wheel that did
+        // not draw kept its delays while the others' grew: each number's wheels are put back in
+        // order of delay, greatest first, equal delays keeping their order, and their keys
+        // renumbered below those of the draws to come.
+        if (!tutteEstratte)
+            for (int x = 1; x <= 90; ++x) {
+                auto& k = chiave[static_cast<std::size_t>(x)];
+                std::array<int, RuoteSpazi> ordine{};
+                for (int w = 1; w <= RuoteSpazi; ++w) ordine[static_cast<std::size_t>(w - 1)] = w;
+                std::sort(ordine.begin(), ordine.end(),
+                          [&k](int a, int b) { return k[static_cast<std::size_t>(a - 1)] < k[static_cast<std::size_t>(b - 1)]; });
+                auto ritardo = [&](int w) {
+                    const auto u = uscita[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
+                    const auto n = tirate[static_cast<std::size_t>(w)];
+                    return u < 0 ? t.RitardoRuota[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)] + n : n - u;
+                };
+                std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return ritardo(a) > ritardo(b); });
+                for (int s = 0; s < RuoteSpazi; ++s)
+                    k[static_cast<std::size_t>(ordine[static_cast<std::size_t>(s)] - 1)] = 16 * partecipanti - RuoteSpazi + s;
             }
 
         bool primoColpito = false;
@@ -198,7 +224,8 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
         for (int x = 1; x <= 90; ++x) {
             auto& ritardo = t.RitardoRuota[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
             const auto u = uscita[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
-            ritardo = u < 0 ? ritardo + partecipanti : partecipanti - u;
+            const auto n = tirate[static_cast<std::size_t>(w)];
+            ritardo = u < 0 ? ritardo + n : n - u;
         }
     return out;
 }

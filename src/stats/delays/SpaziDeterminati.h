@@ -30,7 +30,8 @@ struct SpazioNumero {
 };
 
 struct TabellaSpazi {
-    // RitardoRuota[w][n]: current delay of number n on wheel w (1..10), in counted draws.
+    // RitardoRuota[w][n]: current delay of number n on wheel w (1..10), in the draws the wheel
+    // drew; 0 on a wheel that never drew.
     std::array<std::array<std::int32_t, 91>, RuoteSpazi + 1> RitardoRuota{};
     // Spazi[n][s]: number 1..90, space 1..10. For each number the wheels of spaces 1..10
     // are the ten wheels, each once, by that number's delay, greatest first.
@@ -61,8 +62,10 @@ struct RisultatoSpazi {
 // The table at draw fine, built from draw inizio (1 <= inizio < fine <= archive size):
 // the current delays at inizio read backwards, then every draw after it applied in turn.
 // posizioni[p] (p = 1..5) are the positions read. Draws refused by the draw
-// restrictions of filtro are skipped; a draw in which one of the ten wheels did not draw changes
-// nothing. storici collects a candidate after every draw that took part. avanzamento, when
+// restrictions of filtro are skipped, and so is a draw none of the ten wheels drew. A draw takes
+// part where one of them drew; each wheel's current delays count only the draws it drew, so a
+// wheel that did not draw in it keeps its delays, and each number's spaces are kept in order
+// of its delays (equal delays in the order they had). storici collects a candidate after every draw that took part. avanzamento, when
 // given, is told c - inizio at every 50th draw; stop, when given, is asked there too, and a
 // true answer ends the walk marked Interrotta.
 RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,

@@ -20,6 +20,7 @@
 #include "stats/Windows.h"
 #include "stats/delays/frmAmbi.h"
 #include "stats/delays/frmRitardi.h"
+#include "stats/delays/frmSpaziDeterminati.h"
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
 #include "stats/imbalance/frmRitardiCaselle.h"
@@ -521,6 +522,21 @@ protected:
         return {std::stoi(p.at(0)), std::stoi(p.at(1)), std::stoi(p.at(2))};
     }
 
+    // Spazi determinati over all five positions: the RC of the space the wheel holds.
+    Ritardi DaSpazi(int w, std::int32_t d, const std::vector<int>&) {
+        Esegui("open frmSpaziDeterminati\nset frmSpaziDeterminati.chkPosDet 0\nset frmSpaziDeterminati.DTPickerA " + Data(d) +
+               "\nclick frmSpaziDeterminati.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmSpaziDeterminati>().ListView1;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            for (int s = 1; s <= 10; ++s) {
+                const int rc = testsupport::Colonna(l, "RC", s);
+                if (vb::Trim(l.CellText(i, rc - 1)) == common::SigleRuoteLotto[static_cast<std::size_t>(w)])
+                    r[std::stoi(l.CellText(i, 0))] = vb::Trim(l.CellText(i, rc));
+            }
+        return r;
+    }
+
     // The wheel boxes of a multi-wheel window: 0 alone is "Tutte".
     std::string Ruote(const std::string& finestra, const std::vector<int>& ruote) {
         std::string s;
@@ -613,6 +629,8 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
         {"frmScompensati", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaScompensati(w, d, n); }},
         {"frmAmbataSortiECicli", 300, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaCicli(w, d, n); }, 10},
         {"frmAmbataRitardi", 1, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTipologie(w, d, n); }, 10},
+        // Its table is built over the 300 draws before the draw.
+        {"frmSpaziDeterminati", 301, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaSpazi(w, d, n); }},
         // The table asks for 500 draws.
         {"frmAmbataTabellone", 500, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTabellone(w, d, n); }},
         // Its spies need a few outings before the draw.

@@ -96,12 +96,15 @@ SpaziPasso SpaziPassoPasso(const ArchivioPasso& a, int inizio, int fine, const s
         for (int s = 1; s <= 10; ++s) t.spazi[x][s] = {0, chiavi[10 - s] % 100};
     }
     for (int c = inizio + 1; c <= fine; ++c) {
-        bool presenti = true;
-        for (int w = 1; w <= 10; ++w) presenti = presenti && NumeroIn(a, c, w, 1) != 0;
-        if (!AccettataPasso(a, c, f) || !presenti) continue;
+        // A draw takes part where one of the ten wheels drew; a wheel that did not draw keeps
+        // its delays and its spaces.
+        std::array<bool, 11> estratta{};
+        for (int w = 1; w <= 10; ++w) estratta[w] = NumeroIn(a, c, w, 1) != 0;
+        if (!AccettataPasso(a, c, f) || std::count(estratta.begin(), estratta.end(), true) == 0) continue;
         ++t.partecipanti;
         const auto prima = t.spazi;
         for (int w = 1; w <= 10; ++w) {
+            if (!estratta[w]) continue;
             std::array<bool, 91> uscito{};
             for (int p = 1; p <= 5; ++p) {
                 if (!pos[p]) continue;
@@ -116,10 +119,19 @@ SpaziPasso SpaziPassoPasso(const ArchivioPasso& a, int inizio, int fine, const s
             for (int x = 1; x <= 90; ++x)
                 if (!uscito[x]) ++t.ritardo[w][x];
         }
+        // A wheel that did not draw kept its delays: the wheels of each number go back in
+        // order of delay, equal delays keeping their order.
+        if (std::count(estratta.begin(), estratta.end(), true) < 10)
+            for (int x = 1; x <= 90; ++x) {
+                std::vector<int> ruote;
+                for (int s = 1; s <= 10; ++s) ruote.push_back(t.spazi[x][s].Ruota);
+                std::stable_sort(ruote.begin(), ruote.end(), [&](int a, int b) { return t.ritardo[a][x] > t.ritardo[b][x]; });
+                for (int s = 1; s <= 10; ++s) t.spazi[x][s].Ruota = ruote[static_cast<std::size_t>(s - 1)];
+            }
         std::array<std::array<bool, 11>, 91> colpito{};
         for (int w = 1; w <= 10; ++w)
             for (int p = 1; p <= 5; ++p) {
-                if (!pos[p]) continue;
+                if (!pos[p] || !estratta[w]) continue;
                 const int x = NumeroIn(a, c, w, p);
                 for (int m = 1; m <= 10; ++m)
                     if (prima[x][m].Ruota == w) {

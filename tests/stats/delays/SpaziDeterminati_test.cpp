@@ -66,7 +66,8 @@ class SpaziDeterminatiCalcolo : public prova::Cartella {};
 // 3 3 2 3 1 3 0 2 3 3 (Roma skips draw 2, which lacks it), so the spaces start
 // 10 9 6 4 2 1 8 3 5 7, equal delays putting the higher wheel first. Draw 4 brings 1 on
 // Genova, draw 5 on Cagliari and Torino at once (both spaces hit, Torino ends in space
-// 10), draw 6 lacks Napoli and changes nothing, draw 7 has no 1.
+// 10), draw 6 lacks Napoli: it takes part, Napoli keeps its delay while Venezia's 1 moves
+// the others up, and Bari, now the longest missing, goes back before it; draw 7 has no 1.
 TEST_F(SpaziDeterminatiCalcolo, TableWorkedByHandWithPositionsAndRestrictions) {
     struct Caso {
         const char* nome;
@@ -78,16 +79,16 @@ TEST_F(SpaziDeterminatiCalcolo, TableWorkedByHandWithPositionsAndRestrictions) {
     const std::array<bool, 6> tutte{false, true, true, true, true, true}, terza{false, false, false, true, false, false};
     const std::vector<Caso> casi{
         {"all positions", tutte, "",
-         {{10, 3, 6}, {6, 1, 6}, {1, 3, 6}, {8, 1, 5}, {3, 3, 5}, {5, 3, 4}, {7, 3, 3}, {4, 3, 2}, {2, 3, 1}, {9, 3, 1}},
-         3},
+         {{1, 1, 7}, {6, 2, 6}, {8, 4, 6}, {3, 2, 6}, {5, 4, 5}, {7, 4, 4}, {4, 4, 3}, {2, 4, 2}, {9, 4, 2}, {10, 4, 1}},
+         4},
         // Genova's 1 of draw 4 stands in position 1: not read, so no space is hit there.
         {"third position", terza, "",
-         {{10, 3, 6}, {6, 1, 6}, {4, 3, 6}, {1, 3, 6}, {8, 1, 5}, {3, 3, 5}, {5, 3, 4}, {7, 3, 3}, {2, 3, 1}, {9, 3, 1}},
-         3},
+         {{4, 1, 7}, {1, 2, 7}, {6, 4, 6}, {8, 4, 6}, {3, 2, 6}, {5, 4, 5}, {7, 4, 4}, {2, 4, 2}, {9, 4, 2}, {10, 4, 1}},
+         4},
         // No Thursdays: draws 2 and 5 are skipped in both passes.
         {"no thursdays", tutte, "YYYYNYY",
-         {{10, 2, 4}, {9, 2, 4}, {8, 2, 4}, {6, 2, 4}, {5, 2, 4}, {2, 1, 4}, {1, 2, 4}, {3, 2, 3}, {7, 2, 2}, {4, 2, 1}},
-         2},
+         {{9, 1, 5}, {8, 3, 5}, {5, 3, 5}, {2, 3, 5}, {1, 3, 5}, {6, 2, 4}, {3, 3, 4}, {7, 3, 3}, {4, 3, 2}, {10, 3, 1}},
+         3},
     };
     Lotto(ArchivioSpazi());
     for (const Caso& k : casi) {
@@ -109,22 +110,23 @@ TEST_F(SpaziDeterminatiCalcolo, MaximumCellsLabelAndProgress) {
                                             {false, true, true, true, true, true}, true, common::FiltroCorrente(),
                                             [&](std::int32_t v) { avanzamento.push_back(v); });
     EXPECT_TRUE(avanzamento.empty()); // told every 50th draw only
-    // Number 1 holds RS 3 in eight spaces; numbers never drawn keep 3 in all ten.
+    // Number 1 holds RS 4 in seven spaces; numbers never drawn keep 4 in all ten.
     const auto m = stats::MassimoRitardoSpazio(r.Tabella);
-    EXPECT_EQ(m.Valore, 3);
-    ASSERT_GE(m.Celle.size(), 8u);
+    EXPECT_EQ(m.Valore, 4);
+    ASSERT_GE(m.Celle.size(), 7u);
     EXPECT_EQ(m.Celle[0].Numero, 1);
-    EXPECT_EQ(m.Celle[0].Spazio, 1);
-    EXPECT_EQ(m.Celle[1].Spazio, 3);
-    // One candidate per draw that took part: the first cell reaching the greatest RS.
-    // Number 2, never drawn, holds the same values in every space: number 1 comes first.
-    ASSERT_EQ(r.Candidati.size(), 3u);
-    const std::array<std::int32_t, 3> estrazioni{4, 5, 7};
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(r.Candidati[i].Estrazione, estrazioni[i]);
-        EXPECT_EQ(r.Candidati[i].Valore, static_cast<std::int32_t>(i + 1));
+    EXPECT_EQ(m.Celle[0].Spazio, 3);
+    EXPECT_EQ(m.Celle[1].Spazio, 5);
+    // One candidate per draw that took part (draw 6, without Napoli, among them): the first
+    // cell reaching the greatest RS. Number 2, never drawn, holds the same values in every
+    // space: number 1 comes first, in space 1 until Venezia's 1 of draw 6 hits it.
+    ASSERT_EQ(r.Candidati.size(), 4u);
+    const std::array<std::array<std::int32_t, 3>, 4> attesi{{{4, 1, 1}, {5, 2, 1}, {6, 3, 3}, {7, 4, 3}}};
+    for (std::size_t i = 0; i < attesi.size(); ++i) {
+        EXPECT_EQ(r.Candidati[i].Estrazione, attesi[i][0]);
+        EXPECT_EQ(r.Candidati[i].Valore, attesi[i][1]);
         EXPECT_EQ(r.Candidati[i].Numero, 1);
-        EXPECT_EQ(r.Candidati[i].Spazio, 1);
+        EXPECT_EQ(r.Candidati[i].Spazio, attesi[i][2]);
     }
 
     // A single cell, as the label shows it.
