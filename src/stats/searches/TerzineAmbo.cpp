@@ -474,6 +474,8 @@ public:
         std::size_t c = 1;
         for (std::int32_t n = inizio; n <= ultimo_; ++n) {
             if (!r.rango[static_cast<std::size_t>(n - primo_)]) continue;
+            // The group also counts draws this wheel did not draw: passed over.
+            while (c < g.estrazioneDelConteggio.size() && g.estrazioneDelConteggio[c] < n) ++c;
             if (c < g.estrazioneDelConteggio.size() && g.estrazioneDelConteggio[c] == n) ++c;
             else buchi.push_back(n);
         }
