@@ -171,9 +171,7 @@ RisultatoClassificaPosizione ClassificaPosizione(std::span<const common::RecordE
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         if (!Contata(e, p.Filtro)) continue;
         // A draw none of the chosen wheels drew ages no delay and keeps every place.
-        bool tirata = false;
-        for (int w = 1; w <= 11; ++w) tirata = tirata || (p.Ruote[static_cast<std::size_t>(w)] && common::RuotaEstratta(e, w));
-        if (!tirata) continue;
+        if (!common::UnaRuotaEstratta(e, p.Ruote)) continue;
         std::array<bool, 91> estratto{};
         for (int w = 1; w <= 11; ++w) {
             if (!p.Ruote[static_cast<std::size_t>(w)]) continue;

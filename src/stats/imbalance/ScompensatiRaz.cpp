@@ -30,10 +30,7 @@ ConteggioUscite ContaUscite(std::span<const common::RecordEstrazione> archivio, 
     for (std::int32_t d = fine; d >= 1 && c.Uscite < volte; --d) {
         const common::RecordEstrazione& r = archivio[static_cast<std::size_t>(d - 1)];
         if (!filtro.ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana)) continue;
-        bool estratta = false;
-        for (int w = 1; w <= 11 && !estratta; ++w)
-            estratta = ruote[static_cast<std::size_t>(w)] && common::RuotaEstratta(r, w);
-        if (!estratta) continue;
+        if (!common::UnaRuotaEstratta(r, ruote)) continue;
         int m = 0;
         for (int w = 1; w <= 11; ++w) {
             if (!ruote[static_cast<std::size_t>(w)]) continue;
