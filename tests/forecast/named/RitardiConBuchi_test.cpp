@@ -2,6 +2,8 @@
 // delay on a wheel shows what Statistiche › Ritardi shows for the same number, wheel and draw,
 // on an archive where the wheel misses draws between the numbers' outings and the draw asked.
 #include "ArchiviProva.h"
+#include "archive/Windows.h"
+#include "archive/browser/frmConsultaEstrazioni.h"
 #include "ambata/FinestreProva.h"
 #include "support/ColonneLista.h"
 
@@ -729,6 +731,28 @@ TEST_F(RitardiConBuchi, FormationWindowsCountTheDrawsTheWheelDrew) {
             }
             if (d >= 126) EXPECT_GE(uscite, 1) << "some formations listed came out";
         }
+}
+
+// Consulta estrazioni, "Ritardi alla sortita": each number of the draw shown reads the delay
+// it had on its wheel at the draw before, as the delays window gives it there; a wheel that
+// did not draw that day shows no number's delay.
+TEST_F(RitardiConBuchi, BrowserDelaysAtTheOutingAreTheDelaysWindowsAtTheDrawBefore) {
+    archive::RegisterArchiveWindows();
+    for (const std::int32_t d : {800, 799, 126, 122, 151, 401, 45, 41, 2}) {
+        Esegui("open frmConsultaEstrazioni\nset frmConsultaEstrazioni.DTPicker1 " + Data(d) +
+               "\nclick frmConsultaEstrazioni.cmdConferma\nset frmConsultaEstrazioni.optTipoVis(1) 1\n");
+        const auto& f = static_cast<const archive::frmConsultaEstrazioni&>(*ui::app().FindLoaded("frmConsultaEstrazioni"));
+        ASSERT_EQ(f.EstrazioneCorrente, d);
+        for (const int w : {1, 6}) {
+            SCOPED_TRACE("wheel " + W(w) + " at draw " + std::to_string(d));
+            const Ritardi prima = DaRitardi(w, d - 1, 0);
+            for (int k = 1; k <= 5; ++k) {
+                const int n = archivio[static_cast<std::size_t>(d - 1)].Ruote[w - 1][k - 1];
+                EXPECT_EQ(vb::Trim(f.txtEstratto[5 * (w - 1) + k].Text()), n == 0 ? "0" : prima.at(n)) << n;
+            }
+        }
+        Esegui("close frmConsultaEstrazioni\n");
+    }
 }
 
 // Valori oggettivi over all wheels: a draw counts where one of the wheels drew, so a number
