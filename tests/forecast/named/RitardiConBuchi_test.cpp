@@ -28,6 +28,7 @@
 #include "stats/imbalance/frmRitardiCaselle.h"
 #include "stats/imbalance/frmRitardiConsecutivi.h"
 #include "stats/imbalance/frmScompensati.h"
+#include "stats/imbalance/frmScompensatiRaz.h"
 #include "stats/multilevel/frmRitMulti.h"
 #include "stats/multilevel/frmRitMulti3.h"
 #include "stats/multilevel/frmRitMulti3Top10.h"
@@ -293,6 +294,19 @@ protected:
         for (int i = 1; i <= l.Count(); ++i)
             r[static_cast<int>(vb::Val(l.CellText(i, 0)))] = vb::Trim(testsupport::Cella(l, i, "Rit. att. "));
         Esegui("close frmRitardiConsecutivi\n");
+        return r;
+    }
+
+    // Numeri scompensati by decine over one outing: a number out reads 17 x 1 less its delay.
+    Ritardi DaScompensatiRaz(int w, std::int32_t d, const std::vector<int>&) {
+        std::string s = "open frmScompensatiRaz\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmScompensatiRaz.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmScompensatiRaz.cboFormazione Decine\nset frmScompensatiRaz.txtNumeroVolte 1\n"
+                   "set frmScompensatiRaz.txtDataFine " + Data(d) + "\nclick frmScompensatiRaz.cmdCalcola\n");
+        const auto& f = ui::form<stats::frmScompensatiRaz>();
+        Ritardi r;
+        for (int n = 1; n <= 90; ++n) r[n] = std::to_string(17 - std::stoi(f.lblScompenso[n].Caption()));
+        Esegui("close frmScompensatiRaz\n");
         return r;
     }
 
@@ -635,6 +649,9 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
         {"frmSpaziDeterminati", 301, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaSpazi(w, d, n); }},
         // The table asks for 500 draws.
         {"frmAmbataTabellone", 500, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaTabellone(w, d, n); }},
+        // A number never out reads less the draws, not 17 less them: from a draw where every
+        // number came out.
+        {"frmScompensatiRaz", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaScompensatiRaz(w, d, n); }},
         // Its spies need a few outings before the draw.
         {"frmFernoVask", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaFernoVask(w, d, n); }, 1},
         // No ranking before the wheel has waited more than 50 draws for a number.
