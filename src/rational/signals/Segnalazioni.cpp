@@ -3,6 +3,7 @@
 
 #include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
+#include "common/RitardoRuota.h"
 #include "rational/followup/Prodotti.h"
 #include "stats/imbalance/ScompensatiRaz.h"
 #include "vb/vb.h"
@@ -273,19 +274,15 @@ Riepilogo CalcolaRiepilogo(const seguito::StatoArchivio& archivio, const Paramet
         const int m = r.Membri[i];
         rigaSomma.Membri[i].Testo = std::to_string(somme[i]);
         rigaSomma.Membri[i].Valore = static_cast<std::int32_t>(std::min<std::int64_t>(somme[i], INT32_MAX));
-        // The delay within the 501 draws up to the end draw, -1 when m is not among them; the
-        // draws the wheel did not draw lengthen no delay.
-        std::int32_t ritardo = -1;
-        for (std::int32_t d = std::min(fine, ultima), lette = 0; d >= std::max(1, fine - 500); --d) {
-            const common::RecordEstrazione& rec = lotto[static_cast<std::size_t>(d - 1)];
-            if (!common::RuotaEstratta(rec, ruota)) continue;
-            const auto* numeri = rec.Ruote[ruota - 1];
-            if (std::find(numeri, numeri + 5, m) != numeri + 5) {
-                ritardo = lette;
-                break;
-            }
-            ++lette;
-        }
+        // The delay within the wheel's 501 draws up to the end draw, -1 when m is not among
+        // them; the draws the wheel did not draw lengthen no delay and widen the look-back.
+        bool uscito = false;
+        const std::int32_t letto = common::RitardoSullaRuota(lotto, ruota, std::min(fine, ultima), 501,
+                                                             [&](const common::RecordEstrazione& rec) {
+                                                                 const auto* numeri = rec.Ruote[ruota - 1];
+                                                                 return uscito = std::find(numeri, numeri + 5, m) != numeri + 5;
+                                                             });
+        const std::int32_t ritardo = uscito ? letto : -1;
         rigaRitardo.Membri[i].Testo = std::to_string(ritardo);
         rigaRitardo.Membri[i].Valore = ritardo;
         ritardoMinimo = std::min(ritardoMinimo, ritardo);

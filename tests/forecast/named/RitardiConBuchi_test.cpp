@@ -19,6 +19,8 @@
 #include "forecast/named/frmStatistica3per1.h"
 #include "forecast/named/frmVantesi3.h"
 #include "forecast/spymethod/frmFernoVask.h"
+#include "rational/Windows.h"
+#include "rational/signals/frmRiepilogoPR.h"
 #include "stats/Windows.h"
 #include "stats/delays/frmAmbi.h"
 #include "stats/delays/frmRitardi.h"
@@ -64,10 +66,14 @@ protected:
         for (const std::int32_t d : {120, 121, 122, 123, 124, 125, 150, 781, 785, 790, 791, 796, 798, 800})
             std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[0], 5, 0);
         for (std::int32_t d = 1; d <= 40; ++d) std::fill_n(archivio[static_cast<std::size_t>(d - 1)].Ruote[5], 5, 0);
+        Ritocca();
         Lotto(archivio);
         finestreprova::RegistraFinestre();
         stats::RegisterStatsWindows();
+        rational::RegisterRationalWindows();
     }
+    // A fixture's own change to the archive before it is written.
+    virtual void Ritocca() {}
     static std::string W(int w) { return std::to_string(w); }
     static std::string Data(std::int32_t d) { return common::DataEstrazione(d); }
     // The wheel's first draw: windows that refuse a period starting before a wheel began start there.
@@ -307,6 +313,26 @@ protected:
         Ritardi r;
         for (int n = 1; n <= 90; ++n) r[n] = std::to_string(17 - std::stoi(f.lblScompenso[n].Caption()));
         Esegui("close frmScompensatiRaz\n");
+        return r;
+    }
+
+    // Riepilogo tabulati over the nine decine in turn: the summary row "Ritardo" under each member.
+    Ritardi DaRiepilogoPR(int w, std::int32_t d, const std::vector<int>&) {
+        std::string s = "open frmRiepilogoPR\n";
+        for (int i = 1; i <= 11; ++i) s += "set frmRiepilogoPR.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmRiepilogoPR.cboFormazione #0\nset frmRiepilogoPR.DTPickerA " + Data(d) + "\nclick frmRiepilogoPR.cmdCalcola\n");
+        const auto& f = ui::form<rational::segnali::frmRiepilogoPR>();
+        Ritardi r;
+        for (int g = 1; g <= 9; ++g) {
+            if (g > 1) Esegui("click frmRiepilogoPR.cmdSuccessiva\n");
+            const ui::ListView& l = f.ListViewRiepiloghi;
+            for (int i = 1; i <= l.Count(); ++i)
+                if (vb::Trim(l.Item(i).Text()) == "Ritardo")
+                    for (int m = 2; m < static_cast<int>(f.ListView1.ColumnHeaders().size()); ++m)
+                        if (f.ListView1.ColumnHeaders()[static_cast<std::size_t>(m)].Width > 0)
+                            r[std::stoi(f.ListView1.ColumnHeaders()[static_cast<std::size_t>(m)].Text)] = vb::Trim(l.Item(i).SubItem(m));
+        }
+        Esegui("close frmRiepilogoPR\n");
         return r;
     }
 
@@ -652,6 +678,8 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
         // A number never out reads less the draws, not 17 less them: from a draw where every
         // number came out.
         {"frmScompensatiRaz", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaScompensatiRaz(w, d, n); }},
+        // A number not out in its look-back reads -1: from a draw where every number came out.
+        {"frmRiepilogoPR", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaRiepilogoPR(w, d, n); }},
         // Its spies need a few outings before the draw.
         {"frmFernoVask", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaFernoVask(w, d, n); }, 1},
         // No ranking before the wheel has waited more than 50 draws for a number.
@@ -769,6 +797,38 @@ TEST_F(RitardiConBuchi, BrowserDelaysAtTheOutingAreTheDelaysWindowsAtTheDrawBefo
             }
         }
         Esegui("close frmConsultaEstrazioni\n");
+    }
+}
+
+// 77 comes out on Bari for the last time in draw 296: at the last draw it has been missing for
+// 497 of Bari's draws, 504 of the archive's, past the seven Bari missed near the end.
+class RitardiConBuchiLungoRitardo : public RitardiConBuchi {
+protected:
+    void Ritocca() override {
+        const auto senza77 = [](std::uint8_t (&ruota)[5]) {
+            for (std::uint8_t& n : ruota)
+                if (n == 77)
+                    for (std::uint8_t altro = 1;; ++altro)
+                        if (std::find(std::begin(ruota), std::end(ruota), altro) == std::end(ruota)) {
+                            n = altro;
+                            break;
+                        }
+        };
+        senza77(archivio[295].Ruote[0]);
+        archivio[295].Ruote[0][0] = 77;
+        for (std::size_t i = 296; i < archivio.size(); ++i) senza77(archivio[i].Ruote[0]);
+    }
+};
+
+// Riepilogo tabulati looks back over 501 draws of the wheel, as the delays window counts them.
+TEST_F(RitardiConBuchiLungoRitardo, RiepilogoLooksBackOverTheWheelsOwnDraws) {
+    for (const std::int32_t d : {800, 799, 790}) {
+        SCOPED_TRACE(d);
+        const Ritardi attesi = DaRitardi(1, d, 0);
+        ASSERT_EQ(attesi.at(77), std::to_string(d == 790 ? 491 : 497));
+        const Ritardi mostrati = DaRiepilogoPR(1, d, {});
+        EXPECT_EQ(mostrati.at(77), attesi.at(77));
+        EXPECT_EQ(mostrati, attesi);
     }
 }
 
