@@ -20,6 +20,7 @@
 #include "forecast/named/frmVantesi3.h"
 #include "forecast/spymethod/frmFernoVask.h"
 #include "rational/Windows.h"
+#include "rational/signals/frmRicapitoloTabulati.h"
 #include "rational/signals/frmRiepilogoPR.h"
 #include "stats/Windows.h"
 #include "stats/delays/frmAmbi.h"
@@ -333,6 +334,20 @@ protected:
                             r[std::stoi(f.ListView1.ColumnHeaders()[static_cast<std::size_t>(m)].Text)] = vb::Trim(l.Item(i).SubItem(m));
         }
         Esegui("close frmRiepilogoPR\n");
+        return r;
+    }
+
+    // Its recapitulation of the wheel ("Ricap." Ruota): the column "Ritardo" of each number.
+    Ritardi DaRicapitoloTabulati(int w, std::int32_t d, const std::vector<int>&) {
+        std::string s = "open frmRiepilogoPR\n";
+        for (int i = 1; i <= 11; ++i) s += "set frmRiepilogoPR.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmRiepilogoPR.cboFormazione #0\nset frmRiepilogoPR.DTPickerA " + Data(d) +
+               "\nclick frmRiepilogoPR.cmdRicapitolo(0)\n");
+        const ui::ListView& l = ui::form<rational::segnali::frmRicapitoloTabulati>().ListView1;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            r[std::stoi(testsupport::Cella(l, i, "Numero"))] = vb::Trim(testsupport::Cella(l, i, "Ritardo"));
+        Esegui("close frmRicapitoloTabulati\nclose frmRiepilogoPR\n");
         return r;
     }
 
@@ -680,6 +695,9 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
         {"frmScompensatiRaz", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaScompensatiRaz(w, d, n); }},
         // A number not out in its look-back reads -1: from a draw where every number came out.
         {"frmRiepilogoPR", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaRiepilogoPR(w, d, n); }},
+        {"frmRicapitoloTabulati", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) {
+             return DaRicapitoloTabulati(w, d, n);
+         }},
         // Its spies need a few outings before the draw.
         {"frmFernoVask", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaFernoVask(w, d, n); }, 1},
         // No ranking before the wheel has waited more than 50 draws for a number.
@@ -820,15 +838,17 @@ protected:
     }
 };
 
-// Riepilogo tabulati looks back over 501 draws of the wheel, as the delays window counts them.
+// Riepilogo tabulati and its recapitulation look back over 501 draws of the wheel, as the delays
+// window counts them.
 TEST_F(RitardiConBuchiLungoRitardo, RiepilogoLooksBackOverTheWheelsOwnDraws) {
     for (const std::int32_t d : {800, 799, 790}) {
         SCOPED_TRACE(d);
         const Ritardi attesi = DaRitardi(1, d, 0);
         ASSERT_EQ(attesi.at(77), std::to_string(d == 790 ? 491 : 497));
-        const Ritardi mostrati = DaRiepilogoPR(1, d, {});
-        EXPECT_EQ(mostrati.at(77), attesi.at(77));
-        EXPECT_EQ(mostrati, attesi);
+        for (const Ritardi& mostrati : {DaRiepilogoPR(1, d, {}), DaRicapitoloTabulati(1, d, {})}) {
+            EXPECT_EQ(mostrati.at(77), attesi.at(77));
+            EXPECT_EQ(mostrati, attesi);
+        }
     }
 }
 
