@@ -36,6 +36,7 @@
 #include "stats/multilevel/frmRitMulti3.h"
 #include "stats/multilevel/frmRitMulti3Top10.h"
 #include "stats/multilevel/frmRitPosDet.h"
+#include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "stats/searches/frmTerzineAmbo.h"
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/terni/frmFormazioniClassiche.h"
@@ -848,6 +849,38 @@ TEST_F(RitardiConBuchiLungoRitardo, RiepilogoLooksBackOverTheWheelsOwnDraws) {
         for (const Ritardi& mostrati : {DaRiepilogoPR(1, d, {}), DaRicapitoloTabulati(1, d, {})}) {
             EXPECT_EQ(mostrati.at(77), attesi.at(77));
             EXPECT_EQ(mostrati, attesi);
+        }
+    }
+}
+
+// Ricerca numeri over the whole archive: each outing's "Rit." is the number's delay at the draw
+// before it, over the wheel's own draws (the first outing's, the wheel's draws before it).
+TEST_F(RitardiConBuchi, NumberSearchOutingsShowTheDelayBeforeEach) {
+    std::map<std::string, std::int32_t> estrazione; // date -> draw
+    for (std::int32_t d = 1; d <= static_cast<std::int32_t>(archivio.size()); ++d) estrazione[Data(d)] = d;
+    for (const int w : {1, 6}) {
+        // The numbers most delayed at the last draw, whose runs cross Bari's last holes.
+        const Ritardi ultimi = DaRitardi(w, 800, 0);
+        std::vector<int> numeri;
+        for (const auto& [n, r] : ultimi) numeri.push_back(n);
+        std::stable_sort(numeri.begin(), numeri.end(), [&](int a, int b) { return std::stoi(ultimi.at(a)) > std::stoi(ultimi.at(b)); });
+        for (const int n : {numeri[0], numeri[1], numeri[45], numeri[89]}) {
+            SCOPED_TRACE("wheel " + W(w) + " number " + W(n));
+            std::string s = "open frmRicercaNumeriAmpia\nclick frmRicercaNumeriAmpia.cmdCancella\n";
+            for (int i = 0; i <= 11; ++i) s += "set frmRicercaNumeriAmpia.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+            Esegui(s + "click frmRicercaNumeriAmpia.lblTabella(" + W(n - 1) + ")\nset frmRicercaNumeriAmpia.DTPickerDa " + Data(1) +
+                   "\nset frmRicercaNumeriAmpia.DTPickerA " + Data(800) + "\nclick frmRicercaNumeriAmpia.cmdCalcola(0)\n");
+            const ui::ListView& l = ui::form<stats::frmRicercaNumeriAmpia>().ListView1;
+            int righe = 0;
+            for (int i = 1; i <= l.Count(); ++i) {
+                const auto e = estrazione.find(vb::Trim(testsupport::Cella(l, i, "Data")));
+                if (e == estrazione.end()) continue; // the closing statistics
+                ++righe;
+                EXPECT_EQ(vb::Trim(testsupport::Cella(l, i, "Rit.")), std::to_string(RitardoFormazione(w, e->second - 1, {n}, 1).second))
+                    << Data(e->second);
+            }
+            EXPECT_GE(righe, 3);
+            Esegui("close frmRicercaNumeriAmpia\n");
         }
     }
 }
