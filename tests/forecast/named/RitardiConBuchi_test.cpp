@@ -41,6 +41,7 @@
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmTerni.h"
+#include "stats/terni/frmWizard.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -379,13 +380,27 @@ protected:
         return {false, k};
     }
 
-    // A formation's numbers from its text, "12.34", "11.12.13" or "1-46".
+    // A formation's numbers from its text, "12.34", "11.12.13", "1-46" or "1  2  3".
     static std::vector<int> Numeri(std::string testo) {
-        std::replace(testo.begin(), testo.end(), '-', '.');
+        for (char& c : testo)
+            if (c < '0' || c > '9') c = ' ';
         std::vector<int> n;
-        std::istringstream in(vb::Trim(testo));
-        for (std::string x; std::getline(in, x, '.');) n.push_back(std::stoi(x));
+        std::istringstream in(testo);
+        for (int x; in >> x;) n.push_back(x);
         return n;
+    }
+
+    // Scopri il maggior ritardo per ambo, on the natural decine: the rows of the wheel.
+    RitardiFormazioni DaWizard(int w, std::int32_t d) {
+        Esegui("open frmWizard\nset frmWizard.cboFormazione \"le decine intere\"\nset frmWizard.DTPickerA " + Data(d) +
+               "\nclick frmWizard.cmdElabora\n");
+        const ui::ListView& l = ui::form<stats::frmWizard>().ListView1;
+        RitardiFormazioni r;
+        for (int i = 1; i <= l.Count(); ++i)
+            if (vb::Trim(testsupport::Cella(l, i, "Ruote")) == common::SigleRuoteLotto[static_cast<std::size_t>(w)])
+                r.emplace_back(testsupport::Cella(l, i, "Numeri"), vb::Trim(testsupport::Cella(l, i, "Ritardo")));
+        Esegui("close frmWizard\n");
+        return r;
     }
 
     // Metodo Quarnel on a formations file of the 45 ambi of 1 to 10, its delays loaded.
@@ -935,6 +950,22 @@ TEST_F(RitardiConBuchiLunghi, WindowsReadingTwoThousandDrawsShowTheDelaysWindows
                 for (const int n : gruppo) EXPECT_EQ(mostrati.count(n) ? mostrati.at(n) : "(none)", atteso.at(n)) << n;
             }
         }
+}
+
+// Scopri il maggior ritardo per ambo counts from draw 3966: each of its fifty results, a natural
+// decina on one wheel, has the delay of the decina by ambo over the wheel's draws.
+TEST_F(RitardiConBuchiLunghi, TheGreatestDelayByAmboCountsTheWheelsDraws) {
+    for (const std::int32_t d : {4100, 4099, 4053, 4096}) {
+        std::size_t righe = 0;
+        for (int w = 1; w <= 10; ++w) {
+            SCOPED_TRACE("wheel " + W(w) + " at draw " + std::to_string(d));
+            const RitardiFormazioni mostrati = DaWizard(w, d);
+            righe += mostrati.size();
+            for (const auto& [numeri, ritardo] : mostrati)
+                EXPECT_EQ(ritardo, std::to_string(RitardoFormazione(w, d, Numeri(numeri), 2).second)) << numeri;
+        }
+        EXPECT_EQ(righe, 50u) << d;
+    }
 }
 
 // Each wheel's row: its leader's delay "Ritardo cronologico" is the wheel's greatest delay in
