@@ -9,6 +9,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/frmFormazioniParticolariRitFre.h"
 #include "forecast/ambata/frmAmbataFasce.h"
 #include "forecast/ambata/frmPrevisioneAmbate.h"
 #include "forecast/ambatadelays/frmAmbataRitardi.h"
@@ -388,6 +389,49 @@ protected:
         std::istringstream in(testo);
         for (int x; in >> x;) n.push_back(x);
         return n;
+    }
+
+    // Over several wheels: the draws where one of them drew after the last one holding `sorte`
+    // of the numbers on one of them, up to draw d, and whether one did.
+    std::pair<bool, std::int32_t> RitardoFormazione(const std::vector<int>& ruote, std::int32_t d, const std::vector<int>& numeri,
+                                                    int sorte) const {
+        std::int32_t k = 0;
+        for (std::int32_t e = d; e >= 1; --e) {
+            const common::RecordEstrazione& r = archivio[static_cast<std::size_t>(e - 1)];
+            bool estratta = false;
+            for (const int w : ruote) {
+                if (!common::RuotaEstratta(r, w)) continue;
+                estratta = true;
+                int h = 0;
+                for (const std::uint8_t x : r.Ruote[w - 1]) h += static_cast<int>(std::count(numeri.begin(), numeri.end(), x));
+                if (h >= sorte) return {true, k};
+            }
+            k += estratta;
+        }
+        return {false, k};
+    }
+
+    // Ritardo/Frequenza formazioni personali on a formation of the nine decine 1-10 .. 81-90 by
+    // ambo: each element's numbers ("Serie") and its delay in the column of a wheel ("BA" .. "NZ",
+    // "Tutte").
+    RitardiFormazioni DaFormazioniPersonali(const std::string& colonna, std::int32_t d) {
+        std::string file;
+        for (int g = 0; g < 9; ++g) {
+            std::vector<int> decina;
+            for (int n = 10 * g + 1; n <= 10 * g + 10; ++n) decina.push_back(n);
+            file += prova::RecordFormazione("Decine", W(g + 1), decina);
+        }
+        std::filesystem::create_directories(dir / "Datiutente");
+        testsupport::WriteFile(dir / "Datiutente/FormazioniPersonali.ind", file);
+        Esegui("open frmFormazioniParticolariRitFre\nclick frmFormazioniParticolariRitFre.ListViewFormazioni 1\n"
+               "set frmFormazioniParticolariRitFre.cboSorte Ambi\nset frmFormazioniParticolariRitFre.cboTipoRicerca \"Ritardo attuale\"\n"
+               "set frmFormazioniParticolariRitFre.DTPickerDa " + Data(1) + "\nset frmFormazioniParticolariRitFre.DTPickerA " + Data(d) +
+               "\nclick frmFormazioniParticolariRitFre.cmdCalcola\n");
+        const ui::ListView& l = ui::form<common::frmFormazioniParticolariRitFre>().ListView1;
+        RitardiFormazioni r;
+        for (int i = 1; i <= l.Count(); ++i) r.emplace_back(l.CellText(i, 0), vb::Trim(testsupport::Cella(l, i, colonna)));
+        Esegui("close frmFormazioniParticolariRitFre\n");
+        return r;
     }
 
     // Scopri il maggior ritardo per ambo, on the natural decine: the rows of the wheel.
@@ -898,6 +942,28 @@ TEST_F(RitardiConBuchi, NumberSearchOutingsShowTheDelayBeforeEach) {
             Esegui("close frmRicercaNumeriAmpia\n");
         }
     }
+}
+
+// Ritardo/Frequenza formazioni personali: each decina's delay by ambo on a wheel counts the
+// wheel's draws, and "Tutte" the draws where one of the ten drew.
+TEST_F(RitardiConBuchi, PersonalFormationsCountTheDrawsTheirWheelsDrew) {
+    std::vector<int> dieci;
+    for (int w = 1; w <= 10; ++w) dieci.push_back(w);
+    struct Colonna {
+        const char* nome;
+        std::vector<int> ruote;
+    };
+    const Colonna colonne[]{{"BA", {1}}, {"NA", {6}}, {"Tutte", dieci}};
+    for (const std::int32_t d : {800, 799, 126, 400, 45, 30})
+        for (const Colonna& c : colonne) {
+            SCOPED_TRACE(std::string(c.nome) + " at draw " + std::to_string(d));
+            const auto mostrati = DaFormazioniPersonali(c.nome, d);
+            ASSERT_EQ(mostrati.size(), 9u);
+            for (const auto& [serie, ritardo] : mostrati) {
+                ASSERT_EQ(Numeri(serie).size(), 10u) << serie;
+                EXPECT_EQ(ritardo, std::to_string(RitardoFormazione(c.ruote, d, Numeri(serie), 2).second)) << serie;
+            }
+        }
 }
 
 // Valori oggettivi over all wheels: a draw counts where one of the wheels drew, so a number
