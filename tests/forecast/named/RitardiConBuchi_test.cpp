@@ -15,6 +15,7 @@
 #include "forecast/ambatadelays/frmAmbataRitardi.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
 #include "forecast/formationtables/frmQuarnel.h"
+#include "forecast/methods/FinestraFormazioni.h"
 #include "forecast/methods/frmAmmortizzatoriRitardo.h"
 #include "forecast/methods/frmMetodoRiFre.h"
 #include "forecast/named/frmStatistica3per1.h"
@@ -43,6 +44,7 @@
 #include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmTerni.h"
 #include "stats/terni/frmWizard.h"
+#include "quintara-demo/demo_folder.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -431,6 +433,27 @@ protected:
         RitardiFormazioni r;
         for (int i = 1; i <= l.Count(); ++i) r.emplace_back(l.CellText(i, 0), vb::Trim(testsupport::Cella(l, i, colonna)));
         Esegui("close frmFormazioniParticolariRitFre\n");
+        return r;
+    }
+
+    // Formazioni in ritardo per ambo or per terno on one wheel: the groups listed as their numbers
+    // (the pairs of the vertibili and the like are left out).
+    template <class Finestra>
+    RitardiFormazioni DaPrevisioneFormazioni(const std::string& nome, int w, std::int32_t d) {
+        // The ambi families come from the installed ambi table.
+        if (!std::filesystem::exists(dir / "Dati/Datiambi.dat")) {
+            std::filesystem::create_directories(dir / "Dati");
+            testsupport::WriteFile(dir / "Dati/Datiambi.dat", demo::MakeAmbiTable());
+        }
+        std::string s = "open " + nome + "\n";
+        for (int i = 0; i <= 11; ++i) s += "set " + nome + ".chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set " + nome + ".DTPickerA " + Data(d) + "\nclick " + nome + ".cmdCalcola\n");
+        const ui::ListView& l = ui::form<Finestra>().ListView1;
+        RitardiFormazioni r;
+        for (int i = 1; i <= l.Count(); ++i)
+            if (const std::string numeri = testsupport::Cella(l, i, "Numeri"); numeri.find_first_of(",-.") == std::string::npos)
+                r.emplace_back(numeri, vb::Trim(testsupport::Cella(l, i, "Ritardo")));
+        Esegui("close " + nome + "\n");
         return r;
     }
 
@@ -838,6 +861,12 @@ TEST_F(RitardiConBuchi, FormationWindowsCountTheDrawsTheWheelDrew) {
                                  "click frmTerni.cmdFormazione(1)\nclick frmTerni.cmdNumero(1)\nset frmTerni.chkInverso 1\n");
          }, "mai usc."},
         {"frmQuarnel", 2, [this](int w, std::int32_t d) { return DaQuarnel(w, d); }, nullptr},
+        {"frmPrevisioneAmbi", 2, [this](int w, std::int32_t d) {
+             return DaPrevisioneFormazioni<forecast::frmPrevisioneAmbi>("frmPrevisioneAmbi", w, d);
+         }, nullptr},
+        {"frmPrevisioneTerni", 3, [this](int w, std::int32_t d) {
+             return DaPrevisioneFormazioni<forecast::frmPrevisioneTerni>("frmPrevisioneTerni", w, d);
+         }, nullptr},
         // The natural decine by ambo, the wheel's column.
         {"frmFormazioniClassiche", 2, [this](int w, std::int32_t d) { return DaFormazioniClassiche(w, d); }, nullptr},
     };
