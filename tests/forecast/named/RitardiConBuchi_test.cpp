@@ -31,6 +31,7 @@
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
 #include "stats/imbalance/frmRitardiCaselle.h"
+#include "stats/imbalance/frmEquilibrioInstabile.h"
 #include "stats/imbalance/frmRitardiConsecutivi.h"
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/imbalance/frmScompensatiRaz.h"
@@ -353,6 +354,23 @@ protected:
         for (int i = 1; i <= l.Count(); ++i)
             r[std::stoi(testsupport::Cella(l, i, "Numero"))] = vb::Trim(testsupport::Cella(l, i, "Ritardo"));
         Esegui("close frmRicapitoloTabulati\nclose frmRiepilogoPR\n");
+        return r;
+    }
+
+    // Equilibrio instabile on pairs of the numbers picked, one cycle of balance at least: "R. cro"
+    // of each member listed.
+    Ritardi DaEquilibrioInstabile(int w, std::int32_t d, const std::vector<int>& numeri) {
+        std::string s = "open frmEquilibrioInstabile\nclick frmEquilibrioInstabile.cmdCancella\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmEquilibrioInstabile.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        for (const int n : numeri) s += "click frmEquilibrioInstabile.lblTabella(" + W(n - 1) + ")\n";
+        Esegui(s + "set frmEquilibrioInstabile.optQuantiNumeri(0) 1\nset frmEquilibrioInstabile.txtRitardoMin 0\n"
+                   "set frmEquilibrioInstabile.txtMinCicli 1\nset frmEquilibrioInstabile.txtMaxRisultati 90\n"
+                   "set frmEquilibrioInstabile.DTPickerA " + Data(d) + "\nclick frmEquilibrioInstabile.cmdCalcola\n");
+        const ui::ListView& l = ui::form<stats::frmEquilibrioInstabile>().ListView;
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            if (!vb::Trim(l.CellText(i, 0)).empty()) r[std::stoi(l.CellText(i, 0))] = vb::Trim(testsupport::Cella(l, i, "R. cro"));
+        Esegui("close frmEquilibrioInstabile\n");
         return r;
     }
 
@@ -1027,8 +1045,9 @@ protected:
     }
 };
 
-// Windows that read 2000 draws before the draw asked: Ritardi consecutivi, whose "Rit. att."
-// is each number's current delay, the ten most delayed and ten of each sort.
+// Windows that read 2000 draws before the draw asked, on the ten most delayed numbers and ten
+// of each sort: Ritardi consecutivi, whose "Rit. att." is each number's current delay, and
+// Equilibrio instabile, whose "R. cro" is the current delay of each member of the pairs it lists.
 TEST_F(RitardiConBuchiLunghi, WindowsReadingTwoThousandDrawsShowTheDelaysWindowsDelay) {
     for (const int w : {1, 6})
         for (const std::int32_t d : {4100, 4099, 4053, 4070, 4096}) {
@@ -1043,6 +1062,9 @@ TEST_F(RitardiConBuchiLunghi, WindowsReadingTwoThousandDrawsShowTheDelaysWindows
                                                   std::vector<int>(numeri.end() - 10, numeri.end())}) {
                 const Ritardi mostrati = DaRitardiConsecutivi(w, d, gruppo);
                 for (const int n : gruppo) EXPECT_EQ(mostrati.count(n) ? mostrati.at(n) : "(none)", atteso.at(n)) << n;
+                const Ritardi coppie = DaEquilibrioInstabile(w, d, gruppo);
+                EXPECT_GE(coppie.size(), 2u);
+                for (const auto& [n, r] : coppie) EXPECT_EQ(r, atteso.at(n)) << n;
             }
         }
 }
