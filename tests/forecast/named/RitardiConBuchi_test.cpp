@@ -26,6 +26,7 @@
 #include "rational/signals/frmRiepilogoPR.h"
 #include "stats/Windows.h"
 #include "stats/delays/frmAmbi.h"
+#include "stats/delays/frmRitFreAmbetti.h"
 #include "stats/delays/frmRitardi.h"
 #include "stats/delays/frmSpaziDeterminati.h"
 #include "stats/geometry/frmRitPosizione.h"
@@ -51,6 +52,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -1011,6 +1013,32 @@ TEST_F(RitardiConBuchi, PersonalFormationsCountTheDrawsTheirWheelsDrew) {
                 EXPECT_EQ(ritardo, std::to_string(RitardoFormazione(c.ruote, d, Numeri(serie), 2).second)) << serie;
             }
         }
+}
+
+// Ritardo/frequenza degli ambetti: a pair's delay is the least delay, by ambo over the wheel's
+// draws, of its ambetti: each number with a neighbour of the other (90 and 1 neighbours).
+TEST_F(RitardiConBuchi, AmbettiCountTheDrawsTheWheelDrew) {
+    const auto vicino = [](int n) { return n < 1 ? n + 90 : n > 90 ? n - 90 : n; };
+    for (const auto& [w, d] : std::vector<std::pair<int, std::int32_t>>{{1, 800}, {1, 799}, {1, 126}, {1, 400}, {6, 45}, {6, 800}}) {
+        SCOPED_TRACE("wheel " + W(w) + " at draw " + std::to_string(d));
+        std::string s = "open frmRitFreAmbetti\n";
+        for (int i = 0; i <= 11; ++i) s += "set frmRitFreAmbetti.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "click frmRitFreAmbetti.cmdFormazione(1)\nclick frmRitFreAmbetti.cmdNumero(1)\n"
+                   "set frmRitFreAmbetti.cboNumeroRisultati \"50 Risultati\"\nset frmRitFreAmbetti.DTPickerDa " + Data(1) +
+               "\nset frmRitFreAmbetti.DTPickerA " + Data(d) + "\nclick frmRitFreAmbetti.cmdCalcola(0)\n");
+        const ui::ListView& l = ui::form<stats::frmRitFreAmbetti>().ListView[0];
+        ASSERT_GE(l.Count(), 10);
+        for (int i = 1; i <= l.Count(); ++i) {
+            const std::vector<int> coppia = Numeri(testsupport::Cella(l, i, "Coppia"));
+            ASSERT_EQ(coppia.size(), 2u);
+            const int a = coppia[0], b = coppia[1];
+            std::int32_t atteso = std::numeric_limits<std::int32_t>::max();
+            for (const auto& [x, y] : {std::pair{a, vicino(b - 1)}, {a, vicino(b + 1)}, {b, vicino(a - 1)}, {b, vicino(a + 1)}})
+                if (x != y && y != a && y != b) atteso = std::min(atteso, RitardoFormazione(w, d, {x, y}, 2).second);
+            EXPECT_EQ(vb::Trim(testsupport::Cella(l, i, "Ritardo")), std::to_string(atteso)) << a << "." << b;
+        }
+        Esegui("close frmRitFreAmbetti\n");
+    }
 }
 
 // Valori oggettivi over all wheels: a draw counts where one of the wheels drew, so a number
