@@ -43,6 +43,7 @@
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "stats/searches/frmTerzineAmbo.h"
 #include "stats/tables/frmAmbataTabellone.h"
+#include "stats/terni/frmFormazioniAmbetto.h"
 #include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmTerni.h"
 #include "stats/terni/frmWizard.h"
@@ -474,6 +475,22 @@ protected:
             if (const std::string numeri = testsupport::Cella(l, i, "Numeri"); numeri.find_first_of(",-.") == std::string::npos)
                 r.emplace_back(numeri, vb::Trim(testsupport::Cella(l, i, "Ritardo")));
         Esegui("close " + nome + "\n");
+        return r;
+    }
+
+    // A formation's delay by ambetto: the least delay by ambo over the wheel's draws of its
+    // ambetti, each two of its numbers taken as one with a neighbour of the other (90 and 1
+    // neighbours; a neighbour that is one of its numbers left out).
+    std::int32_t RitardoAmbetto(int w, std::int32_t d, const std::vector<int>& numeri) const {
+        const auto vicino = [](int n) { return n < 1 ? n + 90 : n > 90 ? n - 90 : n; };
+        std::int32_t r = std::numeric_limits<std::int32_t>::max();
+        for (std::size_t i = 0; i < numeri.size(); ++i)
+            for (std::size_t j = i + 1; j < numeri.size(); ++j) {
+                const int a = numeri[i], b = numeri[j];
+                for (const auto& [x, y] : {std::pair{a, vicino(b - 1)}, {a, vicino(b + 1)}, {b, vicino(a - 1)}, {b, vicino(a + 1)}})
+                    if (std::find(numeri.begin(), numeri.end(), y) == numeri.end())
+                        r = std::min(r, RitardoFormazione(w, d, {x, y}, 2).second);
+            }
         return r;
     }
 
@@ -1018,7 +1035,6 @@ TEST_F(RitardiConBuchi, PersonalFormationsCountTheDrawsTheirWheelsDrew) {
 // Ritardo/frequenza degli ambetti: a pair's delay is the least delay, by ambo over the wheel's
 // draws, of its ambetti: each number with a neighbour of the other (90 and 1 neighbours).
 TEST_F(RitardiConBuchi, AmbettiCountTheDrawsTheWheelDrew) {
-    const auto vicino = [](int n) { return n < 1 ? n + 90 : n > 90 ? n - 90 : n; };
     for (const auto& [w, d] : std::vector<std::pair<int, std::int32_t>>{{1, 800}, {1, 799}, {1, 126}, {1, 400}, {6, 45}, {6, 800}}) {
         SCOPED_TRACE("wheel " + W(w) + " at draw " + std::to_string(d));
         std::string s = "open frmRitFreAmbetti\n";
@@ -1031,14 +1047,32 @@ TEST_F(RitardiConBuchi, AmbettiCountTheDrawsTheWheelDrew) {
         for (int i = 1; i <= l.Count(); ++i) {
             const std::vector<int> coppia = Numeri(testsupport::Cella(l, i, "Coppia"));
             ASSERT_EQ(coppia.size(), 2u);
-            const int a = coppia[0], b = coppia[1];
-            std::int32_t atteso = std::numeric_limits<std::int32_t>::max();
-            for (const auto& [x, y] : {std::pair{a, vicino(b - 1)}, {a, vicino(b + 1)}, {b, vicino(a - 1)}, {b, vicino(a + 1)}})
-                if (x != y && y != a && y != b) atteso = std::min(atteso, RitardoFormazione(w, d, {x, y}, 2).second);
-            EXPECT_EQ(vb::Trim(testsupport::Cella(l, i, "Ritardo")), std::to_string(atteso)) << a << "." << b;
+            EXPECT_EQ(vb::Trim(testsupport::Cella(l, i, "Ritardo")), std::to_string(RitardoAmbetto(w, d, coppia)))
+                << coppia[0] << "." << coppia[1];
         }
         Esegui("close frmRitFreAmbetti\n");
     }
+}
+
+// Ritardo/frequenza di terzine <---> sestine per ambetto, the terzine and quartine of a decina
+// most delayed: each has the least delay of its ambetti.
+TEST_F(RitardiConBuchi, AmbettoFormationsCountTheDrawsTheWheelDrew) {
+    for (const char* formazione : {"Terzine per ambetto", "Quartine per ambetto"})
+        for (const auto& [w, d] : std::vector<std::pair<int, std::int32_t>>{{1, 800}, {1, 799}, {1, 126}, {6, 45}, {6, 800}}) {
+            SCOPED_TRACE(std::string(formazione) + " wheel " + W(w) + " at draw " + std::to_string(d));
+            std::string s = "open frmFormazioniAmbetto\n";
+            for (int i = 0; i <= 11; ++i) s += "set frmFormazioniAmbetto.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+            Esegui(s + "click frmFormazioniAmbetto.cmdFormazione(1)\nclick frmFormazioniAmbetto.cmdNumero(1)\n"
+                       "set frmFormazioniAmbetto.cboFormazione \"" + formazione + "\"\nset frmFormazioniAmbetto.DTPickerDa " + Data(1) +
+                   "\nset frmFormazioniAmbetto.DTPickerA " + Data(d) + "\nclick frmFormazioniAmbetto.cmdCalcola(0)\n");
+            const ui::ListView& l = ui::form<stats::frmFormazioniAmbetto>().ListView;
+            ASSERT_GE(l.Count(), 5);
+            for (int i = 1; i <= l.Count(); ++i) {
+                const std::string testo = l.CellText(i, 0);
+                EXPECT_EQ(vb::Trim(testsupport::Cella(l, i, "Ritardo")), std::to_string(RitardoAmbetto(w, d, Numeri(testo)))) << testo;
+            }
+            Esegui("close frmFormazioniAmbetto\n");
+        }
 }
 
 // Valori oggettivi over all wheels: a draw counts where one of the wheels drew, so a number
