@@ -978,9 +978,10 @@ TEST_F(RitardiConBuchiLungoRitardo, RiepilogoLooksBackOverTheWheelsOwnDraws) {
     }
 }
 
-// Ricerca numeri over the whole archive: each outing's "Rit." is the number's delay at the draw
-// before it, over the wheel's own draws (the first outing's, the wheel's draws before it).
-TEST_F(RitardiConBuchi, NumberSearchOutingsShowTheDelayBeforeEach) {
+// Ricerca numeri over the whole archive and the chart of the last delays: each outing's delay is
+// the number's delay at the draw before it, over the wheel's own draws (the first outing's,
+// the wheel's draws before it).
+TEST_F(RitardiConBuchi, NumberSearchAndChartOutingsShowTheDelayBeforeEach) {
     std::map<std::string, std::int32_t> estrazione; // date -> draw
     for (std::int32_t d = 1; d <= static_cast<std::int32_t>(archivio.size()); ++d) estrazione[Data(d)] = d;
     for (const int w : {1, 6}) {
@@ -1006,6 +1007,22 @@ TEST_F(RitardiConBuchi, NumberSearchOutingsShowTheDelayBeforeEach) {
             }
             EXPECT_GE(righe, 3);
             Esegui("close frmRicercaNumeriAmpia\n");
+
+            s = "open frmGrafico\nclick frmGrafico.cmdCancella\n";
+            for (int i = 0; i <= 11; ++i) s += "set frmGrafico.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+            const std::string elenco = Esegui(s + "set frmGrafico.txtEstratto(1) " + W(n) + "\nset frmGrafico.cboTipoRicerca Ritardi\n"
+                                                  "set frmGrafico.txtRitardi 50\nset frmGrafico.DTPickerA " + Data(800) +
+                                                  "\nclick frmGrafico.cmdCalcola\ndump frmGrafico.List1\nclose frmGrafico\n");
+            const std::regex uscita(R"(^ *\d+ +(\d\d/\d\d/\d{4}) +(\d+) *$)");
+            std::istringstream righeGrafico(elenco);
+            int punti = 0;
+            for (std::string riga; std::getline(righeGrafico, riga);)
+                if (std::smatch m; std::regex_match(riga, m, uscita)) {
+                    ++punti;
+                    const std::int32_t e = estrazione.at(m[1]);
+                    EXPECT_EQ(m[2].str(), std::to_string(RitardoFormazione(w, e - 1, {n}, 1).second)) << "chart " << Data(e);
+                }
+            EXPECT_GE(punti, 3);
         }
     }
 }
