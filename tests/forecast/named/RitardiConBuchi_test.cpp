@@ -28,6 +28,7 @@
 #include "stats/delays/frmAmbi.h"
 #include "stats/delays/frmRitFreAmbetti.h"
 #include "stats/delays/frmRitardi.h"
+#include "stats/delays/frmRitardoSincrono.h"
 #include "stats/delays/frmSpaziDeterminati.h"
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
@@ -264,6 +265,23 @@ protected:
             for (int c = 1; c <= 5; ++c)
                 if (!vb::Trim(l.CellText(i, c)).empty()) r[static_cast<int>(vb::Val(l.CellText(i, c)))] = vb::Trim(l.CellText(i, 0));
         Esegui("close frmAmbataTabellone\n");
+        return r;
+    }
+
+    // Ritardi sincroni di livello, "Rls 1<--->5": each number listed in the column of its position,
+    // with its delay "Rit cronol.".
+    Ritardi DaRitardoSincrono(int w, std::int32_t d, const std::vector<int>&) {
+        std::string s = "open frmRitardoSincrono\nclick frmRitardoSincrono.cmdComandi(0)\n";
+        for (int i = 1; i <= 11; ++i) s += "set frmRitardoSincrono.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        Esegui(s + "set frmRitardoSincrono.DTPickerDa " + Data(1) + "\nset frmRitardoSincrono.DTPickerA " + Data(d) +
+               "\nclick frmRitardoSincrono.cmdRileva\n");
+        const ui::ListView& l = ui::form<stats::frmRitardoSincrono>().ListView[0];
+        Ritardi r;
+        for (int i = 1; i <= l.Count(); ++i)
+            for (int c = 1; c <= 5; ++c)
+                if (!vb::Trim(l.CellText(i, c)).empty())
+                    r[static_cast<int>(vb::Val(l.CellText(i, c)))] = vb::Trim(testsupport::Cella(l, i, "Rit cronol."));
+        Esegui("close frmRitardoSincrono\n");
         return r;
     }
 
@@ -820,6 +838,8 @@ TEST_F(RitardiConBuchi, EveryWindowShowsTheDelaysWindowsDelay) {
          }},
         // Its spies need a few outings before the draw.
         {"frmFernoVask", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaFernoVask(w, d, n); }, 1},
+        // Its levels need a long stretch of draws before the end.
+        {"frmRitardoSincrono", 400, 0, [this](int w, std::int32_t d, const std::vector<int>& n) { return DaRitardoSincrono(w, d, n); }, 5},
         // No ranking before the wheel has waited more than 50 draws for a number.
         {"frmAmbataRitardi posizione", 126, 0, [this](int w, std::int32_t d, const std::vector<int>& n) {
              return DaTipologiePosizione(w, d, n);
