@@ -12,16 +12,18 @@
 #include <vector>
 
 #include "common/Errore.h"
+#include "common/Giornale.h"
 
 namespace common {
 
 namespace detail {
 // The file's whole records; a partial trailing record is not a record.
-// Whole records only; avanzo gets the bytes past the last of them.
-bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::string& bytes, std::size_t& avanzo);
+// Whole records only; avanzo gets the bytes past the last of them, letto what the whole file held.
+bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::string& bytes, std::size_t& avanzo,
+                 ContenutoLetto& letto);
 // Writes the bytes over the file through a journalled write whose journal lies beside
-// it (common/Giornale.h); throws ErroreRuntime on failure.
-void ScriviRecord(const std::filesystem::path& file, std::string_view bytes);
+// it (common/Giornale.h), while the file is still letto; throws ErroreRuntime on failure.
+void ScriviRecord(const std::filesystem::path& file, std::string_view bytes, const ContenutoLetto& letto);
 // Whether nothing at all is there (a link not followed).
 bool Mancante(const std::filesystem::path& file);
 } // namespace detail
@@ -52,7 +54,8 @@ public:
             Svuota();
             return false;
         }
-        const bool letti = detail::LeggiRecord(file_, Lunghezza, bytes, avanzo);
+        ContenutoLetto contenuto;
+        const bool letti = detail::LeggiRecord(file_, Lunghezza, bytes, avanzo, contenuto);
         if (!letti && !detail::Mancante(file_)) {
             letto_ = false;
             return false;
@@ -69,6 +72,7 @@ public:
             return false;
         }
         letto_ = true;
+        contenuto_ = std::move(contenuto);
         avanzo_ = avanzo;
         records_.clear();
         records_.resize(trovati);
@@ -94,6 +98,9 @@ public:
     // A write of the program's own, made outside Scrivi (a journal changing several files), left
     // the file with this many records: the next read expects them, and no more.
     void Scritto(std::size_t records) { attesi_ = records; }
+    // What the file held when it was last read whole: a write made from the records replaces it only
+    // while it still holds that (another program's draws stored since are read first, never undone).
+    const ContenutoLetto& Contenuto() const { return contenuto_; }
 
     const std::filesystem::path& Percorso() const { return file_; }
     // Whole records only: file length / record length, rounded down.
@@ -115,8 +122,8 @@ public:
     // ErroreRuntime) both the file and the records in memory are unchanged.
     void Scrivi(std::int32_t n, std::span<const Record> nuovi) {
         const std::vector<Record> tutti = ConNuovi(n, nuovi);
-        detail::ScriviRecord(file_,
-                             std::string_view(reinterpret_cast<const char*>(tutti.data()), tutti.size() * Lunghezza));
+        detail::ScriviRecord(
+            file_, std::string_view(reinterpret_cast<const char*>(tutti.data()), tutti.size() * Lunghezza), contenuto_);
         Scritto(tutti.size());
         Riapri();
     }
@@ -139,10 +146,12 @@ private:
         avanzo_ = 0;
         attesi_ = 0;
         letto_ = true;
+        contenuto_ = ContenutoLetto::Mancante();
     }
 
     std::filesystem::path file_;
     std::vector<Record> records_;
+    ContenutoLetto contenuto_;
     std::size_t avanzo_ = 0;
     // The records this run last read whole or wrote: a file found with fewer was cut from outside.
     std::size_t attesi_ = 0;

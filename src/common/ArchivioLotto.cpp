@@ -145,13 +145,15 @@ void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records)
     ApriSeChiuso(c.Anni, "\\Archivi\\anni.ind");
     const std::vector<RecordEstrazione> tutte = c.Estrazioni.ConNuovi(n, records);
     ScritturaGiornale scrittura(GiornaleArchivi());
-    scrittura.Sostituisci(c.Estrazioni.Percorso(), std::string(reinterpret_cast<const char*>(tutte.data()),
-                                                               tutte.size() * sizeof(RecordEstrazione)));
+    scrittura.Sostituisci(
+        c.Estrazioni.Percorso(),
+        std::string(reinterpret_cast<const char*>(tutte.data()), tutte.size() * sizeof(RecordEstrazione)),
+        c.Estrazioni.Contenuto());
     // Written once per change, and only when the change moved a year's first draw.
     std::optional<std::size_t> anni;
     if (!IndiceAnniCoerente(c.Anni.Tutti(), tutte)) {
         const std::vector<RecordAnno> indice = IndiceAnni(tutte);
-        scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(indice));
+        scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(indice), c.Anni.Contenuto());
         anni = indice.size();
     }
     // A failed write left the files as they were: so are the records in memory.

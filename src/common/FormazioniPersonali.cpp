@@ -79,18 +79,22 @@ void OrdinaPerNome(std::vector<RigaFormazione>& righe) {
                      [](const RigaFormazione& a, const RigaFormazione& b) { return NomePrecede(a.Nome, b.Nome); });
 }
 
-EsitoFormazioni LeggiFormazioniPersonali(std::vector<RigaFormazione>& righe) {
+EsitoFormazioni LeggiFormazioniPersonali(std::vector<RigaFormazione>& righe, ContenutoLetto* letto) {
     righe.clear();
+    if (letto) *letto = {};
     const auto file = FileFormazioniPersonali();
     std::string bytes;
     // The windows write the whole list back: one not read whole is never opened.
     switch (LeggiFileStore(file, bytes)) {
-    case EsitoLettura::Mancante: return EsitoFormazioni::Ok;
+    case EsitoLettura::Mancante:
+        if (letto) *letto = ContenutoLetto::Mancante();
+        return EsitoFormazioni::Ok;
     case EsitoLettura::NonLetto: return EsitoFormazioni::Illeggibile;
     case EsitoLettura::Letto: break;
     }
     constexpr std::size_t L = sizeof(RecordFormazionePersonale);
     if (bytes.size() % L != 0) return EsitoFormazioni::NonValido;
+    if (letto) *letto = ContenutoLetto::Di(bytes);
     for (std::size_t at = 0; at < bytes.size(); at += L) {
         RecordFormazionePersonale r;
         std::memcpy(&r, bytes.data() + at, L);
@@ -116,9 +120,17 @@ std::vector<RigaFormazione> ElementiFormazione(const std::vector<RigaFormazione>
     return out;
 }
 
-bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe) {
+bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe, ContenutoLetto* letto) {
     const auto file = FileFormazioniPersonali();
     std::error_code ec;
+    if (righe.empty() && letto) {
+        if (*letto == ContenutoLetto::Mancante()) return true;
+        ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
+        scrittura.Rimuovi(file, *letto);
+        if (!scrittura.Esegui()) return false;
+        *letto = ContenutoLetto::Mancante();
+        return true;
+    }
     if (righe.empty()) {
         std::filesystem::remove(file, ec);
         return !ec;
@@ -134,7 +146,10 @@ bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe) {
             rec.Numeri[i] = static_cast<std::uint8_t>(i < numeri.size() ? numeri[i] : 0);
         bytes.append(reinterpret_cast<const char*>(&rec), sizeof rec);
     }
-    return ScriviFileAtomico(file, bytes);
+    if (!letto) return ScriviFileAtomico(file, bytes);
+    // Rows saved as they were read change nothing: another program's save since stays.
+    if (*letto == ContenutoLetto::Di(bytes)) return true;
+    return SalvaFileLetto(file, std::move(bytes), *letto);
 }
 
 } // namespace common

@@ -2,6 +2,8 @@
 // The user's personal formations, "\Datiutente\FormazioniPersonali.ind": one 33-byte
 // record per element, no header; a formation is the set of records that share a name.
 // The editor is the file's only writer; every reader goes through LeggiFormazioniPersonali.
+#include "common/Giornale.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -42,8 +44,9 @@ enum class EsitoFormazioni {
     Illeggibile // the file exists but can't be read
 };
 // Every record, in name order (stable: a name's records keep their file order). A
-// missing or empty file gives no rows.
-EsitoFormazioni LeggiFormazioniPersonali(std::vector<RigaFormazione>& righe);
+// missing or empty file gives no rows. letto, when given, receives what was read, for the editor's
+// save back (ScriviFormazioniPersonali).
+EsitoFormazioni LeggiFormazioniPersonali(std::vector<RigaFormazione>& righe, ContenutoLetto* letto = nullptr);
 // Names of the formations, walking the rows in order: a new one wherever the trimmed name changes.
 std::vector<std::string> NomiFormazioni(const std::vector<RigaFormazione>& righe);
 // The rows of the formation of that name (names compared trimmed), in row order.
@@ -55,7 +58,9 @@ bool NomePrecede(std::string_view a, std::string_view b);
 void OrdinaPerNome(std::vector<RigaFormazione>& righe);
 
 // Rewrites the file from the rows, through a temporary file renamed over the old one;
-// no rows leaves no file. False when the file could not be written: the old one stays.
-bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe);
+// no rows leaves no file. False when the file could not be written: the old one stays. With letto
+// given, the editor's rows saved back: nothing is written when they are what letto holds, and the
+// file is replaced only while it is still that (common::SalvaFileLetto; RifiutoSalvataggio tells).
+bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe, ContenutoLetto* letto = nullptr);
 
 } // namespace common

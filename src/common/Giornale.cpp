@@ -581,15 +581,16 @@ std::vector<std::filesystem::path> CartelleDi(const std::filesystem::path& giorn
 
 } // namespace
 
-EsclusioneScrittura::EsclusioneScrittura(std::vector<std::filesystem::path> cartelle) {
+EsclusioneScrittura::EsclusioneScrittura(std::vector<std::filesystem::path> cartelle,
+                                         std::chrono::milliseconds attesa) {
     std::error_code ec;
     for (auto& c : cartelle) c = std::filesystem::absolute(c, ec).lexically_normal();
     std::sort(cartelle.begin(), cartelle.end());
     cartelle.erase(std::unique(cartelle.begin(), cartelle.end()), cartelle.end());
-    AttesaBlocco attesa;
+    AttesaBlocco blocco(attesa);
     for (const auto& c : cartelle) {
         std::pair<dev_t, ino_t> chiave{};
-        const EsitoTenuta esito = TieniCartella(c, attesa, chiave);
+        const EsitoTenuta esito = TieniCartella(c, blocco, chiave);
         if (esito == EsitoTenuta::Tenuta) prese_.push_back(chiave);
         if (esito != EsitoTenuta::Occupata) continue;
         Lascia();
@@ -600,10 +601,11 @@ EsclusioneScrittura::EsclusioneScrittura(std::vector<std::filesystem::path> cart
 
 EsclusioneScrittura::~EsclusioneScrittura() { Lascia(); }
 
-AttesaBlocco::AttesaBlocco()
+AttesaBlocco::AttesaBlocco(std::chrono::milliseconds massimo)
     : entro_(std::chrono::steady_clock::now() +
-             (RestoAttesa() ? *RestoAttesa()
-                            : std::chrono::duration_cast<std::chrono::steady_clock::duration>(AttesaEsclusione))) {}
+             std::min(RestoAttesa() ? *RestoAttesa()
+                                    : std::chrono::duration_cast<std::chrono::steady_clock::duration>(AttesaEsclusione),
+                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(massimo))) {}
 
 AttesaBlocco::~AttesaBlocco() {
     if (!attesa_) return;
@@ -644,6 +646,39 @@ EsclusioneGiornale::EsclusioneGiornale(const std::filesystem::path& giornale)
     Lascia();
 }
 
+ContenutoLetto ContenutoLetto::Di(std::string_view bytes) { return ContenutoLetto(ImprontaDi(bytes)); }
+ContenutoLetto ContenutoLetto::Mancante() { return ContenutoLetto("-"); }
+ContenutoLetto ContenutoLetto::SulDisco(const std::filesystem::path& file) { return ContenutoLetto(Impronta(file)); }
+
+std::string MessaggioFileCambiato(const std::filesystem::path& file) {
+    return "Il file " + file.string() +
+           " è stato modificato da un altro programma dopo essere stato letto: non è stato sostituito, e nessun file "
+           "è stato toccato.";
+}
+
+bool RifiutoFileCambiato(std::string_view motivo, const std::filesystem::path& file) {
+    return motivo == MessaggioFileCambiato(file.parent_path() / file.filename());
+}
+
+bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, ContenutoLetto& letto) {
+    ContenutoLetto scritto = ContenutoLetto::Di(bytes);
+    // Nothing to check (a file the user named anew, and confirmed): the whole-file write alone.
+    if (!letto.Noto()) {
+        if (!ScriviFileAtomico(file, bytes)) return false;
+        letto = std::move(scritto);
+        return true;
+    }
+    ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
+    scrittura.Sostituisci(file, std::move(bytes), letto);
+    if (!scrittura.Esegui()) return false;
+    letto = std::move(scritto);
+    return true;
+}
+
+std::string RifiutoSalvataggio(const std::filesystem::path& file) {
+    return GiornaleRifiutato(file.parent_path() / NomeGiornale);
+}
+
 std::string MessaggioCartellaOccupata(const std::filesystem::path& cartella) {
     return "Un altro programma sta scrivendo nella cartella " + cartella.string() +
            ": nessun file è stato toccato.\r\nRiprovare quando avrà finito.";
@@ -657,20 +692,21 @@ std::string GiornaleRifiutato(const std::filesystem::path& giornale) {
     return testo;
 }
 
-void ScritturaGiornale::Sostituisci(const std::filesystem::path& file, std::string bytes) {
+void ScritturaGiornale::Sostituisci(const std::filesystem::path& file, std::string bytes, ContenutoLetto letto) {
     const std::filesystem::path rel = Relativo(giornale_, file);
     if (rel.empty()) {
         fuori_ = true;
         return;
     }
     const std::filesystem::path cartella = giornale_.parent_path();
-    cambi_.push_back({rel, PercorsoTemporaneo(cartella / rel).lexically_relative(cartella), std::move(bytes)});
+    cambi_.push_back(
+        {rel, PercorsoTemporaneo(cartella / rel).lexically_relative(cartella), std::move(bytes), std::move(letto)});
 }
 
-void ScritturaGiornale::Rimuovi(const std::filesystem::path& file) {
+void ScritturaGiornale::Rimuovi(const std::filesystem::path& file, ContenutoLetto letto) {
     const std::filesystem::path rel = Relativo(giornale_, file);
     if (rel.empty()) fuori_ = true;
-    else cambi_.push_back({rel, {}, {}});
+    else cambi_.push_back({rel, {}, {}, std::move(letto)});
 }
 
 bool ScritturaGiornale::Esegui() {
@@ -695,6 +731,13 @@ bool ScritturaGiornale::Esegui() {
     if (Lasciati().erase(chiave) > 0) return false;
     if (cambi_.empty()) return true;
     const std::filesystem::path cartella = giornale_.parent_path();
+    // Checked inside the hold: a file another program saved since it was read is not written over
+    // with what was made from the old one.
+    for (const Cambio& c : cambi_)
+        if (c.letto.Noto() && ContenutoLetto::SulDisco(cartella / c.file) != c.letto) {
+            Rifiutati()[chiave] = MessaggioFileCambiato(cartella / c.file);
+            return false;
+        }
     // One file alone needs no journal: its rename (or removal) is whole by itself, and a journal
     // left in a folder the start does not settle (an export the user placed) would stay there.
     if (cambi_.size() == 1) {

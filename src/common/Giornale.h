@@ -19,6 +19,40 @@
 
 namespace common {
 
+// What a store read of its file, or last wrote there (a list the user edits and saves back): the
+// file's size and a hash of its bytes, or no file at all. A journalled write that names it replaces
+// or removes the file only while the file is still that: one another program saved meanwhile is
+// left as it is, nothing is written, and GiornaleRifiutato tells why. An empty one checks nothing.
+class ContenutoLetto {
+public:
+    ContenutoLetto() = default;
+    // A file read whole with these bytes, or written with them.
+    static ContenutoLetto Di(std::string_view bytes);
+    // No file there.
+    static ContenutoLetto Mancante();
+    // What is on disk now, a link not followed; empty when the file can't be read whole.
+    static ContenutoLetto SulDisco(const std::filesystem::path& file);
+    bool Noto() const { return !impronta_.empty(); }
+    bool operator==(const ContenutoLetto&) const = default;
+
+private:
+    explicit ContenutoLetto(std::string impronta) : impronta_(std::move(impronta)) {}
+    std::string impronta_;
+};
+
+// What a write tells when its file is no longer what the program read: nothing was touched.
+std::string MessaggioFileCambiato(const std::filesystem::path& file);
+// Whether a refusal GiornaleRifiutato told is that one, for that file.
+bool RifiutoFileCambiato(std::string_view motivo, const std::filesystem::path& file);
+
+// One file a store writes back whole from what it read (a bet list, the personal formations): held as
+// every write, and replaced only while it is still letto; with letto empty (a file named anew) it is
+// written whatever it holds, as a whole-file write. Then letto is what it holds now. False when
+// nothing was written; RifiutoSalvataggio(file) then tells why when it is not a failure of the disk
+// (the file changed since, the folder held).
+bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, ContenutoLetto& letto);
+std::string RifiutoSalvataggio(const std::filesystem::path& file);
+
 // The journal's name in the folder whose files it changes: the archive folder for the
 // archives, the program folder for the reset (archives and settings together).
 inline constexpr const char* NomeGiornale = "Giornale.dat";
@@ -33,10 +67,10 @@ public:
     // is made (common::CreaCartellaDi); any other folder must exist.
     explicit ScritturaGiornale(std::filesystem::path giornale) : giornale_(std::move(giornale)) {}
 
-    // The file will hold exactly these bytes.
-    void Sostituisci(const std::filesystem::path& file, std::string bytes);
-    // The file will be gone (nothing to do when it is already missing).
-    void Rimuovi(const std::filesystem::path& file);
+    // The file will hold exactly these bytes; with letto known, only while it is still what was read.
+    void Sostituisci(const std::filesystem::path& file, std::string bytes, ContenutoLetto letto = {});
+    // The file will be gone (nothing to do when it is already missing); likewise.
+    void Rimuovi(const std::filesystem::path& file, ContenutoLetto letto = {});
 
     // Runs the changes. True when every file is as asked: once every file is in place the
     // change is made, even when the journal can't be removed (it is then made harmless, or left
@@ -52,6 +86,7 @@ private:
         std::filesystem::path file;
         std::filesystem::path temporaneo; // empty: the file is removed
         std::string bytes;
+        ContenutoLetto letto;
     };
     std::filesystem::path giornale_;
     std::vector<Cambio> cambi_;
@@ -120,7 +155,8 @@ inline constexpr std::chrono::milliseconds AttesaEsclusione{2000};
 // inside AttesaUnica. While it waits the mouse pointer is the hourglass, put back when it ends.
 class AttesaBlocco {
 public:
-    AttesaBlocco();
+    // massimo: a wait shorter than that (none: one try).
+    explicit AttesaBlocco(std::chrono::milliseconds massimo = AttesaEsclusione);
     ~AttesaBlocco();
     AttesaBlocco(const AttesaBlocco&) = delete;
     AttesaBlocco& operator=(const AttesaBlocco&) = delete;
@@ -152,9 +188,10 @@ public:
 class EsclusioneScrittura {
 public:
     // Holds the folders, in the order of their paths (so that two programs never wait for each
-    // other's), all within one wait. Not held: another program held one of them all the wait, and
-    // none is held.
-    explicit EsclusioneScrittura(std::vector<std::filesystem::path> cartelle);
+    // other's), all within one wait (attesa; none: one try). Not held: another program held one of
+    // them all the wait, and none is held.
+    explicit EsclusioneScrittura(std::vector<std::filesystem::path> cartelle,
+                                 std::chrono::milliseconds attesa = AttesaEsclusione);
     ~EsclusioneScrittura();
     EsclusioneScrittura(const EsclusioneScrittura&) = delete;
     EsclusioneScrittura& operator=(const EsclusioneScrittura&) = delete;

@@ -99,7 +99,7 @@ const std::vector<RigaFormazione>& frmFormazioniParticolari::Righe() const {
 
 void frmFormazioniParticolari::Form_Load() {
     std::vector<RigaFormazione> lette;
-    const EsitoFormazioni esito = LeggiFormazioniPersonali(lette);
+    const EsitoFormazioni esito = LeggiFormazioniPersonali(lette, &letto_);
     if (esito != EsitoFormazioni::Ok) {
         // Without the file's content the window would write back nothing over it.
         if (!rifiutata_) {
@@ -129,8 +129,16 @@ void frmFormazioniParticolari::Form_QueryUnload(int& Cancel, int UnloadMode) {
 }
 
 bool frmFormazioniParticolari::SalvaFormazioniPersonali() {
-    if (ScriviFormazioniPersonali(Righe())) return true;
-    ui::MsgBox("Impossibile salvare il file " + FileFormazioniPersonali().string(), ui::vbCritical, "Errore");
+    if (ScriviFormazioniPersonali(Righe(), &letto_)) return true;
+    const std::filesystem::path file = FileFormazioniPersonali();
+    std::string testo = "Impossibile salvare il file " + file.string();
+    if (const std::string motivo = RifiutoSalvataggio(file); !motivo.empty()) {
+        testo += ".\r\n\r\n" + motivo;
+        if (RifiutoFileCambiato(motivo, file))
+            testo += "\r\nLe formazioni restano nella finestra: chiuderla senza salvare e riaprirla mostra quelle "
+                     "salvate dall'altro programma.";
+    }
+    ui::MsgBox(testo, ui::vbCritical, "Errore");
     return false;
 }
 

@@ -104,6 +104,8 @@ private:
     bool rinomina_ = false;
     // The file could not be read: the window closes without ever writing it.
     bool rifiutata_ = false;
+    // What the formations file held when this window last read or wrote it.
+    ContenutoLetto letto_;
 };
 
 } // namespace common

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -637,6 +638,168 @@ TEST(DueProgrammi, AStartDuringAnotherProgramsResetWaitsOnceWithTheHourglass) {
     EXPECT_EQ(primo.Dice(), 'y');
     EXPECT_EQ(primo.Fine(), 0);
     prova::Termina();
+    EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+}
+
+// --- Lists saved back by two programs -----------------------------------------------------------
+
+// The first program, started before the second, runs its lines to their end while the second waits:
+// what they printed.
+std::string Finisci(Primo& primo, const fs::path& dir) {
+    primo.Vai();
+    if (primo.Dice() != 'y' || primo.Fine() != 0) return "not ended";
+    return DettoDalPrimo(dir);
+}
+
+constexpr const char* Cambiato = "è stato modificato da un altro programma";
+
+// A bet window of each game, with the list file it opens and the bytes a bet takes there.
+struct ElencoGiocate {
+    const char* gioco;
+    const char* finestra;
+    const char* file;
+    std::size_t record;
+};
+const ElencoGiocate elenchi[] = {
+    {"Lotto", "frmGiocate", "Giocate/Default.gio", 118},
+    {"10eLotto", "frmGiocate10eLotto", "Giocate/Default.gi1", 15},
+    {"SuperEnalotto", "frmGiocateSuper", "Giocate/Default.gis", UnaGiocata},
+};
+
+// A bet from number n on: three numbers (six in a SuperEnalotto panel), with a stake where the game asks one.
+std::string Giocata(const ElencoGiocate& e, int n) {
+    const std::string f = e.finestra;
+    std::string righe;
+    const int quanti = f == "frmGiocateSuper" ? 6 : 3;
+    for (int i = 1; i <= quanti; ++i)
+        righe += "set " + f + ".txtEstratto(" + std::to_string(i) + ") " + std::to_string(n + i - 1) + "\n";
+    if (f == "frmGiocate") righe += "set frmGiocate.chkRuota(1) 1\nset frmGiocate.txtImporto(2) 1\n";
+    if (f == "frmGiocate10eLotto") righe += "set frmGiocate10eLotto.optImporto(2) 1\n";
+    return righe + "click " + f + ".cmdAggiungi\n";
+}
+
+// Two programs have one bet list open; the first adds a bet and saves it. The second one's save of
+// the list it read before is refused and told, the file keeps the first one's bet, and the second
+// one's bet, kept in its window, is saved under another name.
+TEST(DueProgrammi, ABetListSavedByAnotherProgramIsNotUndoneByASave) {
+    for (const ElencoGiocate& e : elenchi) {
+        SCOPED_TRACE(e.finestra);
+        const std::string f = e.finestra;
+        testsupport::TempDir dir;
+        Prepara(dir.path(), lotto);
+        const std::string apri = "game " + std::string(e.gioco) + "\nopen " + f + "\n";
+        Primo delPrimo(dir.path(), apri + Giocata(e, 11) + "click " + f + ".cmdSalva\nclose " + f + "\n", "", 0);
+        ASSERT_EQ(delPrimo.Dice(), 'r');
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> secondo;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+        Esegui(*secondo, apri + "dump messages\n");
+
+        const std::string primo = Finisci(delPrimo, dir.path());
+        EXPECT_EQ(primo.find("Impossibile"), std::string::npos) << primo;
+        const fs::path file = dir / e.file;
+        ASSERT_TRUE(fs::exists(file)) << primo;
+        const std::string scritto = ReadFile(file);
+        EXPECT_EQ(scritto.size(), e.record);
+
+        const std::string salvato = Esegui(*secondo, Giocata(e, 44) + "click " + f + ".cmdSalva\ndump messages\n");
+        EXPECT_NE(salvato.find("Impossibile salvare il file " + file.string()), std::string::npos) << salvato;
+        EXPECT_NE(salvato.find(Cambiato), std::string::npos) << salvato;
+        EXPECT_TRUE(ReadFile(file) == scritto) << "the first program's bet is kept";
+
+        const fs::path altro = dir / "Giocate" / ("Secondo" + fs::path(e.file).extension().string());
+        const std::string altrove = Esegui(*secondo, "answer save " + altro.string() + "\nclick " + f +
+                                                         ".cmdSalva\ndump messages\nclose " + f + "\ndump messages\n");
+        prova::Termina();
+        EXPECT_EQ(altrove.find("Impossibile"), std::string::npos) << altrove;
+        EXPECT_NE(altrove.find("ShowSave"), std::string::npos) << "the list has no file any more: " << altrove;
+        ASSERT_TRUE(fs::exists(altro)) << altrove;
+        EXPECT_EQ(fs::file_size(altro), e.record) << "the second program's bet, under its new name";
+        EXPECT_TRUE(ReadFile(altro) != scritto);
+        EXPECT_TRUE(ReadFile(file) == scritto);
+        EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+    }
+}
+
+std::string NuovaFormazione(const std::string& nome, int numero) {
+    const std::string f = "frmFormazioniParticolari.";
+    return "click " + f + "cmdNuovaFormazione\nset " + f + "txtNuovaFormazione " + nome + "\nclick " + f +
+           "cmdOk\nclick " + f + "ListViewFormazioni 1\nclick " + f + "cmdNuovoElemento\nset " + f + "txtId 1\nset " +
+           f + "txtNumero(0) " + std::to_string(numero) + "\nclick " + f + "cmdOkElemento\nclick " + f +
+           "cmdEsciElemento\n";
+}
+
+// The personal formations, saved as their window closes: the second program, which opened them before
+// the first one saved a formation, closes without a change and leaves the first one's formation; with
+// a formation of its own it is told, and the file keeps the first one's.
+TEST(DueProgrammi, PersonalFormationsSavedByAnotherProgramAreKept) {
+    for (const bool cambia : {false, true}) {
+        SCOPED_TRACE(cambia ? "the second program adds a formation" : "the second program changes nothing");
+        testsupport::TempDir dir;
+        Prepara(dir.path(), lotto);
+        const std::string righe =
+            "open frmFormazioniParticolari\n" + NuovaFormazione("Prima", 7) + "close frmFormazioniParticolari\n";
+        Primo delPrimo(dir.path(), righe, "", 0);
+        ASSERT_EQ(delPrimo.Dice(), 'r');
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> secondo;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+        Esegui(*secondo, "open frmFormazioniParticolari\ndump messages\n");
+
+        const std::string primo = Finisci(delPrimo, dir.path());
+        EXPECT_EQ(primo.find("Impossibile"), std::string::npos) << primo;
+        const fs::path file = dir / "Datiutente/FormazioniPersonali.ind";
+        ASSERT_TRUE(fs::exists(file)) << primo;
+        const std::string scritto = ReadFile(file);
+
+        const std::string chiuso =
+            Esegui(*secondo, (cambia ? NuovaFormazione("Seconda", 8) : std::string()) +
+                                 "answer msgbox yes\nclose frmFormazioniParticolari\ndump messages\n");
+        prova::Termina();
+        if (cambia) {
+            EXPECT_NE(chiuso.find(Cambiato), std::string::npos) << chiuso;
+        } else {
+            EXPECT_EQ(chiuso, "");
+        }
+        EXPECT_TRUE(ReadFile(file) == scritto) << "the first program's formation is kept";
+    }
+}
+
+std::string NuovaFormula(int distanza) {
+    const std::string f = "frmRicercaLiberaDoppia.";
+    return "set " + f + "txtDistanza(1) " + std::to_string(distanza) + "\nset " + f + "txtDistanza(2) 30\nset " + f +
+           "txtAmbata(0) 42\nset " + f + "txtNomeGruppo prova\nclick " + f + "cmdAggiungi\n";
+}
+
+// A formula saved by one program, then the second one's save of the formulas it read when its
+// window opened: refused and told, and the first one's formula stays in the three files.
+TEST(DueProgrammi, AFormulaSavedByAnotherProgramIsNotUndoneByASave) {
+    testsupport::TempDir dir;
+    Prepara(dir.path(), lotto);
+    Primo delPrimo(dir.path(),
+                   "open frmRicercaLiberaDoppia\n" + NuovaFormula(12) +
+                       "click frmRicercaLiberaDoppia.cmdSalva\nclose frmRicercaLiberaDoppia\n",
+                   "", 0);
+    ASSERT_EQ(delPrimo.Dice(), 'r');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    Esegui(*secondo, "open frmRicercaLiberaDoppia\ndump messages\n");
+
+    const std::string primo = Finisci(delPrimo, dir.path());
+    EXPECT_EQ(primo.find("Impossibile"), std::string::npos) << primo;
+    std::array<std::string, 3> scritte;
+    for (int i = 0; i < 3; ++i) scritte[i] = ReadFile(dir / "Formule" / ("Formule" + std::to_string(i + 1) + ".ind"));
+    EXPECT_EQ(scritte[0], " 12 30\r\n");
+
+    const std::string salvato =
+        Esegui(*secondo, NuovaFormula(15) + "click frmRicercaLiberaDoppia.cmdSalva\ndump messages\n");
+    EXPECT_NE(salvato.find("Impossibile salvare l'archivio delle formule"), std::string::npos) << salvato;
+    EXPECT_NE(salvato.find(Cambiato), std::string::npos) << salvato;
+    Esegui(*secondo, "answer msgbox no\nclose frmRicercaLiberaDoppia\n");
+    prova::Termina();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ReadFile(dir / "Formule" / ("Formule" + std::to_string(i + 1) + ".ind")), scritte[i]);
     EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
 }
 

@@ -91,6 +91,28 @@ TEST_F(Archivio, AFailedWriteLeavesFileAndMemoryAsTheyWere) {
         << "no temporary file is left behind";
 }
 
+// Another program stored a draw after this one read the archive: a write made from the draws read is
+// refused and the archive stays as the other program left it, for the Lotto and the SuperEnalotto.
+TEST_F(Archivio, AWriteMadeFromTheDrawsReadLeavesAnArchiveChangedSince) {
+    Lotto(prova::ArchivioCasuale(3, "02/01/2001", 2));
+    const RecordEstrazione altra = EstrazioneUguale("09/01/2001", {10, 20, 30, 40, 50}, 4);
+    const std::string lotto =
+        ReadFile(dir / "Archivi/Estrazioni.ind") + std::string(reinterpret_cast<const char*>(&altra), sizeof altra);
+    WriteFile(dir / "Archivi/Estrazioni.ind", lotto);
+    const RecordEstrazione nostra = EstrazioneUguale("09/01/2001", {1, 2, 3, 4, 5}, 4);
+    EXPECT_THROW(ScriviEstrazioni(4, std::span(&nostra, 1)), ErroreRuntime);
+    EXPECT_TRUE(ReadFile(dir / "Archivi/Estrazioni.ind") == lotto);
+
+    SuperEnalotto({prova::Super("02/01/2001", {1, 2, 3, 4, 5, 6}), prova::Super("04/01/2001", {7, 8, 9, 10, 11, 12})});
+    const RecordSuperEnalotto terza = prova::Super("06/01/2001", {13, 14, 15, 16, 17, 18});
+    const std::string super = ReadFile(dir / "Archivi/SuperEnalotto.ind") +
+                              std::string(reinterpret_cast<const char*>(&terza), sizeof terza);
+    WriteFile(dir / "Archivi/SuperEnalotto.ind", super);
+    const RecordSuperEnalotto nostraSuper = prova::Super("06/01/2001", {21, 22, 23, 24, 25, 26});
+    EXPECT_THROW(ScriviEstrazioniSuper(3, std::span(&nostraSuper, 1)), ErroreRuntime);
+    EXPECT_TRUE(ReadFile(dir / "Archivi/SuperEnalotto.ind") == super);
+}
+
 TEST_F(Archivio, DataEstrazioneForms) {
     Lotto({Estrazione("07/01/1871"), Estrazione("14/01/1871"), Estrazione("21/01/2003")});
     struct Caso {

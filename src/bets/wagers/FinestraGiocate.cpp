@@ -75,8 +75,16 @@ std::string ScegliFileGiocateDaAprire(const char* filtro) {
     return scelto;
 }
 
-void AvvisaSalvataggioFallito(const std::filesystem::path& file) {
-    ui::MsgBox("Impossibile salvare il file " + file.string(), ui::vbCritical, "Errore");
+bool AvvisaSalvataggioFallito(const std::filesystem::path& file) {
+    const std::string motivo = common::RifiutoSalvataggio(file);
+    const bool cambiato = common::RifiutoFileCambiato(motivo, file);
+    std::string testo = "Impossibile salvare il file " + file.string();
+    if (!motivo.empty()) testo += ".\r\n\r\n" + motivo;
+    if (cambiato)
+        testo += "\r\nLe giocate restano nell'elenco, che non è più legato al file: salvarlo con un altro nome, "
+                 "oppure riaprire il file per vedere le giocate che contiene ora.";
+    ui::MsgBox(testo, ui::vbCritical, "Errore");
+    return cambiato;
 }
 
 std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&)) {
@@ -220,6 +228,7 @@ void FinestraGiocate::ListaCambiata() {
 
 int FinestraGiocate::ApriArchivioGiocate(const std::filesystem::path& file) {
     ListView1.Clear();
+    LettoDalFile = {};
     if (EPercorsoSegnaposto(file)) {
         // A list without a file: nothing to read and no file to make.
         MostraNomeElenco("");
@@ -228,7 +237,7 @@ int FinestraGiocate::ApriArchivioGiocate(const std::filesystem::path& file) {
     // A text file is never a bet file: nothing is read, and as the list's file it is
     // never written.
     if (NomeFileTesto(file)) return 4;
-    EsitoFileGiocate esito = CaricaRighe(file);
+    EsitoFileGiocate esito = CaricaRighe(file, LettoDalFile);
     if (esito == EsitoFileGiocate::NonValido || esito == EsitoFileGiocate::Illeggibile) {
         ListView1.Clear();
         // The damaged file stays as it is; the list goes on unnamed, so no later save
@@ -258,8 +267,14 @@ int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
         if (scelto.empty()) return 2;
         destinazione = scelto;
     }
-    if (!ScriviRighe(destinazione)) {
-        AvvisaSalvataggioFallito(destinazione);
+    // Another file than the one read was confirmed by the user in the dialog, whatever it holds.
+    if (destinazione != PercorsoArchivio) LettoDalFile = {};
+    if (!ScriviRighe(destinazione, LettoDalFile)) {
+        if (AvvisaSalvataggioFallito(destinazione)) {
+            PercorsoArchivio = PercorsoSegnaposto();
+            LettoDalFile = {};
+            MostraNomeElenco("");
+        }
         return 2;
     }
     PercorsoArchivio = destinazione;
@@ -270,7 +285,12 @@ int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
 }
 
 bool FinestraGiocate::ScriviFileVuoto() {
-    if (common::ScriviFileAtomico(PercorsoArchivio, {})) return true;
+    if (common::SalvaFileLetto(PercorsoArchivio, {}, LettoDalFile)) return true;
+    if (const std::string motivo = common::RifiutoSalvataggio(PercorsoArchivio); !motivo.empty()) {
+        ui::MsgBox("Impossibile svuotare il file " + PercorsoArchivio.string() + ".\r\n\r\n" + motivo,
+                   ui::vbCritical, "Errore");
+        return false;
+    }
     std::int32_t pulsanti = ui::vbOKOnly;
     common::GestisciErrore(common::Errore{common::ErrAccessoFile, common::DescrizioneErrore(common::ErrAccessoFile)},
                            formato_.LuogoErrori, pulsanti, "SalvaArchivioGiocate", {}, PercorsoArchivio.string());

@@ -4,6 +4,7 @@
 // and the hidden range labels of the slip print. Each window adds its own stakes, its
 // own record and its own printing.
 #include "bets/wagers/RecordGiocata.h"
+#include "common/Giornale.h"
 
 #include "ui/Constants.h"
 #include "ui/ControlArray.h"
@@ -66,8 +67,11 @@ void ScriviFileGiocateImpostato(const char* chiave, const std::filesystem::path&
 // said so.
 bool SalvaAllaChiusura(const std::filesystem::path& file, bool modificato, const std::function<int()>& salva,
                        const std::function<bool()>& chiedi);
-// What a bet window of any game tells when its bets could not be written to the file.
-void AvvisaSalvataggioFallito(const std::filesystem::path& file);
+// What a bet window of any game tells when its bets could not be written to the file, and why
+// when that is known. True when the file was changed by another program since the window read
+// it: the window's list then goes on without a file, for the user to save it under another name
+// or to open the file again.
+bool AvvisaSalvataggioFallito(const std::filesystem::path& file);
 // The question before a changed list is saved or dropped: it names the list's file, or
 // says that a new list has none yet.
 std::string DomandaElencoVariato(const std::filesystem::path& file, const std::string& nome);
@@ -188,9 +192,10 @@ public:
 protected:
     FinestraGiocate(const char* name, FormatoFileGiocate formato);
 
-    // The window's own record: reads the file into list rows, or writes the rows.
-    virtual EsitoFileGiocate CaricaRighe(const std::filesystem::path& file) = 0;
-    virtual bool ScriviRighe(const std::filesystem::path& file) = 0;
+    // The window's own record: reads the file into list rows, or writes the rows; letto is what the
+    // list holds of the file, received by the reading and checked and moved on by the writing.
+    virtual EsitoFileGiocate CaricaRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) = 0;
+    virtual bool ScriviRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) = 0;
     // The list total label after rows changed.
     virtual void AggiornaTotaleElenco() = 0;
     // What the list total label shows: the sum of the amounts of column colonna ("Tot. € 2,00"),
@@ -247,6 +252,8 @@ protected:
     void MostraIndiceDettaglio(int riga);
 
     std::filesystem::path PercorsoArchivio;
+    // What the list's file held when it was last read or written by this window.
+    common::ContenutoLetto LettoDalFile;
     bool ElencoModificato = false;
     FormatoFileGiocate formato_;
     std::string NomeElencoMostrato;

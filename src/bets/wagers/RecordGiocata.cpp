@@ -42,13 +42,21 @@ bool FiniscePerSenzaMaiuscole(const std::filesystem::path& file, std::string_vie
 }
 
 template <class Record>
-EsitoFileGiocate LeggiTutto(const std::filesystem::path& file, std::vector<Record>& records, bool (*valido)(const Record&)) {
+EsitoFileGiocate LeggiTutto(const std::filesystem::path& file, std::vector<Record>& records,
+                            bool (*valido)(const Record&), common::ContenutoLetto* letto) {
     records.clear();
+    if (letto) *letto = {};
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return EsitoFileGiocate::Vuoto;
+    if (!std::filesystem::exists(file, ec)) {
+        if (letto && !common::EsisteSulDisco(file)) *letto = common::ContenutoLetto::Mancante();
+        return EsitoFileGiocate::Vuoto;
+    }
     std::string bytes;
     if (!common::LeggiFileIntero(file, bytes)) return EsitoFileGiocate::Illeggibile;
-    if (bytes.empty()) return EsitoFileGiocate::Vuoto;
+    if (bytes.empty()) {
+        if (letto) *letto = common::ContenutoLetto::Di(bytes);
+        return EsitoFileGiocate::Vuoto;
+    }
     if (bytes.size() % sizeof(Record) != 0) return EsitoFileGiocate::NonValido;
     std::vector<Record> letti(bytes.size() / sizeof(Record));
     std::memcpy(letti.data(), bytes.data(), bytes.size());
@@ -56,6 +64,7 @@ EsitoFileGiocate LeggiTutto(const std::filesystem::path& file, std::vector<Recor
     for (const Record& r : letti)
         if (!NumeriGiocata(r.Numeri)) return EsitoFileGiocate::NonValido;
     records = std::move(letti);
+    if (letto) *letto = common::ContenutoLetto::Di(bytes);
     return EsitoFileGiocate::Valido;
 }
 
@@ -161,23 +170,28 @@ Importo ImportoDaTesto(std::string_view testo) {
     return valore ? Importo::Da(*valore) : Importo();
 }
 
-EsitoFileGiocate LeggiFileGiocate(const std::filesystem::path& file, std::vector<RecordGiocata>& records) {
-    return LeggiTutto<RecordGiocata>(file, records, &PrimoRecordValido);
+EsitoFileGiocate LeggiFileGiocate(const std::filesystem::path& file, std::vector<RecordGiocata>& records,
+                                  common::ContenutoLetto* letto) {
+    return LeggiTutto<RecordGiocata>(file, records, &PrimoRecordValido, letto);
 }
 
 EsitoFileGiocate LeggiFileGiocate10eLotto(const std::filesystem::path& file,
-                                          std::vector<RecordGiocata10eLotto>& records) {
-    return LeggiTutto<RecordGiocata10eLotto>(file, records, nullptr);
+                                          std::vector<RecordGiocata10eLotto>& records, common::ContenutoLetto* letto) {
+    return LeggiTutto<RecordGiocata10eLotto>(file, records, nullptr, letto);
 }
 
 std::string BytesGiocate(std::span<const RecordGiocata> records) { return Bytes(records); }
 std::string BytesGiocate10eLotto(std::span<const RecordGiocata10eLotto> records) { return Bytes(records); }
 
-bool ScriviFileGiocate(const std::filesystem::path& file, std::span<const RecordGiocata> records) {
+bool ScriviFileGiocate(const std::filesystem::path& file, std::span<const RecordGiocata> records,
+                       common::ContenutoLetto* letto) {
+    if (letto) return common::SalvaFileLetto(file, BytesGiocate(records), *letto);
     return common::ScriviFileAtomico(file, BytesGiocate(records));
 }
 
-bool ScriviFileGiocate10eLotto(const std::filesystem::path& file, std::span<const RecordGiocata10eLotto> records) {
+bool ScriviFileGiocate10eLotto(const std::filesystem::path& file, std::span<const RecordGiocata10eLotto> records,
+                               common::ContenutoLetto* letto) {
+    if (letto) return common::SalvaFileLetto(file, BytesGiocate10eLotto(records), *letto);
     return common::ScriviFileAtomico(file, BytesGiocate10eLotto(records));
 }
 

@@ -5,6 +5,7 @@
 // the texts of the bet lists and back, and read or write a whole file at once. Writes go
 // through a temporary file renamed over the old one, so a failed save leaves it intact.
 #include "bets/slips/Importo.h"
+#include "common/Giornale.h"
 
 #include <array>
 #include <cstddef>
@@ -113,19 +114,25 @@ enum class EsitoFileGiocate {
 
 // Reads a whole Lotto bet file. Valid when its length is a multiple of 118, the first
 // record's eleven wheel flags are all "0" or "1" (only the first record is tested) and
-// every bet's numbers pass NumeriGiocata.
-EsitoFileGiocate LeggiFileGiocate(const std::filesystem::path& file, std::vector<RecordGiocata>& records);
+// every bet's numbers pass NumeriGiocata. letto, when given, receives what was read of a file
+// valid or empty (or missing), for a save back to it (common::SalvaFileLetto).
+EsitoFileGiocate LeggiFileGiocate(const std::filesystem::path& file, std::vector<RecordGiocata>& records,
+                                  common::ContenutoLetto* letto = nullptr);
 // Reads a whole 10eLotto bet file; valid when its length is a multiple of 15 and every
 // bet's numbers pass NumeriGiocata.
 EsitoFileGiocate LeggiFileGiocate10eLotto(const std::filesystem::path& file,
-                                          std::vector<RecordGiocata10eLotto>& records);
+                                          std::vector<RecordGiocata10eLotto>& records,
+                                          common::ContenutoLetto* letto = nullptr);
 // The records as file bytes.
 std::string BytesGiocate(std::span<const RecordGiocata> records);
 std::string BytesGiocate10eLotto(std::span<const RecordGiocata10eLotto> records);
 // Writes the whole list over the file through a temporary file; false, with the old
-// file untouched, when it could not be written.
-bool ScriviFileGiocate(const std::filesystem::path& file, std::span<const RecordGiocata> records);
-bool ScriviFileGiocate10eLotto(const std::filesystem::path& file, std::span<const RecordGiocata10eLotto> records);
+// file untouched, when it could not be written. With letto given, the window's list saved back:
+// only while the file is still what letto says (common::SalvaFileLetto).
+bool ScriviFileGiocate(const std::filesystem::path& file, std::span<const RecordGiocata> records,
+                       common::ContenutoLetto* letto = nullptr);
+bool ScriviFileGiocate10eLotto(const std::filesystem::path& file, std::span<const RecordGiocata10eLotto> records,
+                               common::ContenutoLetto* letto = nullptr);
 
 // --- Paths ---------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "bets/wagers/RecordGiocataSuper.h"
 
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "vb/vb.h"
 
 #include <cstring>
@@ -11,13 +12,19 @@ namespace bets {
 FileGiocateSuper LeggiGiocateSuper(const std::filesystem::path& file) {
     FileGiocateSuper letto;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return letto;
+    if (!std::filesystem::exists(file, ec)) {
+        if (!common::EsisteSulDisco(file)) letto.Letto = common::ContenutoLetto::Mancante();
+        return letto;
+    }
     std::string byte;
     if (!common::LeggiFileIntero(file, byte)) {
         letto.Esito = EsitoGiocateSuper::Illeggibile;
         return letto;
     }
-    if (byte.empty()) return letto;
+    if (byte.empty()) {
+        letto.Letto = common::ContenutoLetto::Di(byte);
+        return letto;
+    }
     if (byte.size() % sizeof(RecordGiocataSuper) != 0) {
         letto.Esito = EsitoGiocateSuper::NonValido;
         return letto;
@@ -32,12 +39,15 @@ FileGiocateSuper LeggiGiocateSuper(const std::filesystem::path& file) {
             return letto;
         }
     letto.Esito = EsitoGiocateSuper::Letto;
+    letto.Letto = common::ContenutoLetto::Di(byte);
     return letto;
 }
 
-bool ScriviGiocateSuper(const std::filesystem::path& file, std::span<const RecordGiocataSuper> giocate) {
-    return common::ScriviFileAtomico(
-        file, std::string_view(reinterpret_cast<const char*>(giocate.data()), giocate.size_bytes()));
+bool ScriviGiocateSuper(const std::filesystem::path& file, std::span<const RecordGiocataSuper> giocate,
+                        common::ContenutoLetto* letto) {
+    const std::string_view bytes(reinterpret_cast<const char*>(giocate.data()), giocate.size_bytes());
+    if (letto) return common::SalvaFileLetto(file, std::string(bytes), *letto);
+    return common::ScriviFileAtomico(file, bytes);
 }
 
 namespace {

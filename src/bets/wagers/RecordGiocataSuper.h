@@ -4,6 +4,7 @@
 // save that fails half-way leaves the old file as it was.
 // NomeFileTesto, shared by every bet file.
 #include "bets/wagers/RecordGiocata.h"
+#include "common/Giornale.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,12 +35,16 @@ enum class EsitoGiocateSuper {
 struct FileGiocateSuper {
     EsitoGiocateSuper Esito = EsitoGiocateSuper::Vuoto;
     std::vector<RecordGiocataSuper> Giocate;
+    // What was read of a file read whole or missing, for a save back to it (common::SalvaFileLetto).
+    common::ContenutoLetto Letto;
 };
 
 FileGiocateSuper LeggiGiocateSuper(const std::filesystem::path& file);
 // Writes the bets whole (an empty list leaves an empty file); false on failure, the old
-// file then unchanged.
-bool ScriviGiocateSuper(const std::filesystem::path& file, std::span<const RecordGiocataSuper> giocate);
+// file then unchanged. With letto given, the window's list saved back: only while the file is
+// still what letto says (common::SalvaFileLetto).
+bool ScriviGiocateSuper(const std::filesystem::path& file, std::span<const RecordGiocataSuper> giocate,
+                        common::ContenutoLetto* letto = nullptr);
 
 // The list texts of a bet. A panel: each number as two characters right-aligned, "."
 // between them, zero bytes skipped (" 3.15.27.41.66.89"). A superstar: two characters

@@ -242,9 +242,9 @@ void frmGiocate::cmdAggiungi_Click() {
 
 // --- The list ------------------------------------------------------------------------
 
-EsitoFileGiocate frmGiocate::CaricaRighe(const std::filesystem::path& file) {
+EsitoFileGiocate frmGiocate::CaricaRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) {
     std::vector<RecordGiocata> records;
-    EsitoFileGiocate esito = LeggiFileGiocate(file, records);
+    EsitoFileGiocate esito = LeggiFileGiocate(file, records, &letto);
     int i = 0;
     for (const RecordGiocata& r : records) {
         std::vector<std::string> celle(15);
@@ -262,7 +262,7 @@ EsitoFileGiocate frmGiocate::CaricaRighe(const std::filesystem::path& file) {
     return esito;
 }
 
-bool frmGiocate::ScriviRighe(const std::filesystem::path& file) {
+bool frmGiocate::ScriviRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) {
     std::vector<RecordGiocata> records;
     for (int i = 1; i <= ListView1.Count(); ++i) {
         const ui::ListItem& riga = ListView1.Item(i);
@@ -273,7 +273,7 @@ bool frmGiocate::ScriviRighe(const std::filesystem::path& file) {
             ImpostaImportoRecord(r, slot, vb::Trim(riga.SubItem(ColonnaImporto(slot))));
         records.push_back(r);
     }
-    return ScriviFileGiocate(file, records);
+    return ScriviFileGiocate(file, records, &letto);
 }
 
 void frmGiocate::AggiornaTotaleElenco() {

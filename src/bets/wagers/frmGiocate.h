@@ -61,8 +61,8 @@ public:
     double ValoreImporto(int i) const;
 
 protected:
-    EsitoFileGiocate CaricaRighe(const std::filesystem::path& file) override;
-    bool ScriviRighe(const std::filesystem::path& file) override;
+    EsitoFileGiocate CaricaRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) override;
+    bool ScriviRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) override;
     void AggiornaTotaleElenco() override;
     const char* MessaggioNessunNumero() const override { return "Inserire almeno un numero!"; }
     void MostraDettaglio(int riga) override;

@@ -87,16 +87,16 @@ void frmGiocate10eLotto::cmdVediSchedina_Click() {
     else ui::form<frmProvaStampaD>().Show(ui::vbModeless, this);
 }
 
-EsitoFileGiocate frmGiocate10eLotto::CaricaRighe(const std::filesystem::path& file) {
+EsitoFileGiocate frmGiocate10eLotto::CaricaRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) {
     std::vector<RecordGiocata10eLotto> records;
-    EsitoFileGiocate esito = LeggiFileGiocate10eLotto(file, records);
+    EsitoFileGiocate esito = LeggiFileGiocate10eLotto(file, records, &letto);
     int i = 0;
     for (const RecordGiocata10eLotto& r : records)
         ListView1.Add(std::to_string(++i), {TestoNumeri(NumeriRecord(r.Numeri)), TestoImportoRecord(r)});
     return esito;
 }
 
-bool frmGiocate10eLotto::ScriviRighe(const std::filesystem::path& file) {
+bool frmGiocate10eLotto::ScriviRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) {
     std::vector<RecordGiocata10eLotto> records;
     for (int i = 1; i <= ListView1.Count(); ++i) {
         RecordGiocata10eLotto r;
@@ -104,7 +104,7 @@ bool frmGiocate10eLotto::ScriviRighe(const std::filesystem::path& file) {
         ImpostaImportoRecord(r, ListView1.Item(i).SubItem(ColonnaImporto10));
         records.push_back(r);
     }
-    return ScriviFileGiocate10eLotto(file, records);
+    return ScriviFileGiocate10eLotto(file, records, &letto);
 }
 
 void frmGiocate10eLotto::MostraDettaglio(int riga) {

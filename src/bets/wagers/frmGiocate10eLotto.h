@@ -32,8 +32,8 @@ public:
     std::string ImportoScelto() const;
 
 protected:
-    EsitoFileGiocate CaricaRighe(const std::filesystem::path& file) override;
-    bool ScriviRighe(const std::filesystem::path& file) override;
+    EsitoFileGiocate CaricaRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) override;
+    bool ScriviRighe(const std::filesystem::path& file, common::ContenutoLetto& letto) override;
     const char* MessaggioNessunNumero() const override { return "Inserire almeno 1 numero !"; }
     void AggiornaTotaleElenco() override;
     void MostraDettaglio(int riga) override;

@@ -92,6 +92,7 @@ void frmGiocateSuper::Form_Load() {
     if (!Segnaposto()) {
         FileGiocateSuper letto;
         const int esito = ApriFileGiocate(fileGiocate_, letto);
+        lettoDalFile_ = letto.Letto;
         if (esito == 1) LeggiRecords(letto);
         // A refused file is kept as it is: the bets of this session go to a file chosen anew.
         if (esito == 2) fileGiocate_ = PercorsoSegnaposto().string();
@@ -282,8 +283,14 @@ int frmGiocateSuper::SalvaGiocate(std::string path) {
         path = ScegliFileDaSalvare(kFiltro, &common::EsisteFile);
         if (path.empty()) return 2;
     }
-    if (!ScriviGiocateSuper(path, Giocate())) {
-        AvvisaSalvataggioFallito(path);
+    // Another file than the one read was confirmed by the user in the dialog, whatever it holds.
+    if (path != fileGiocate_) lettoDalFile_ = {};
+    if (!ScriviGiocateSuper(path, Giocate(), &lettoDalFile_)) {
+        if (AvvisaSalvataggioFallito(path)) {
+            fileGiocate_ = PercorsoSegnaposto().string();
+            lettoDalFile_ = {};
+            MostraNomeElenco("");
+        }
         return 2;
     }
     fileGiocate_ = path;
@@ -295,6 +302,7 @@ int frmGiocateSuper::SalvaGiocate(std::string path) {
 void frmGiocateSuper::cmdNuovo_Click() {
     if (!ChiediSalvataggio()) return;
     fileGiocate_ = PercorsoSegnaposto().string();
+    lettoDalFile_ = {};
     MostraNomeElenco("");
     ListView1.Clear();
     elencoModificato_ = false;
@@ -315,6 +323,7 @@ void frmGiocateSuper::cmdApri_Click() {
     // The bets on screen are dropped only for a file that could be read.
     if (esito == 2) return;
     fileGiocate_ = scelto;
+    lettoDalFile_ = letto.Letto;
     ListView1.Clear();
     fraDettaglio.SetVisible(false);
     ImpostaModificato(false);

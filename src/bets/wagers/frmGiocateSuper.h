@@ -3,6 +3,7 @@
 // superstars, kept in a list and stored in a bet file (*.gis); the bets print on the two
 // SuperEnalotto slips and as a list.
 #include "bets/wagers/RecordGiocataSuper.h"
+#include "common/Giornale.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -119,6 +120,8 @@ private:
     void FuocoCasella(ui::TextBox& box);
 
     std::string fileGiocate_;
+    // What the list's file held when it was last read or written by this window.
+    common::ContenutoLetto lettoDalFile_;
     bool elencoModificato_ = false;
     // The list's name as its label shows it, and the list position the detail panel shows
     // (0 before any): the question to save, the tabulato heading and the detail's slip read these.

@@ -38,6 +38,7 @@ LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFor
         std::string bytes;
         switch (common::LeggiFileStore(p, bytes)) {
         case common::EsitoLettura::Mancante:
+            l.Letti[i] = common::ContenutoLetto::Mancante();
             if (mancanti++ == 0) primoMancante = p;
             continue;
         case common::EsitoLettura::NonLetto:
@@ -46,6 +47,7 @@ LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFor
             continue;
         case common::EsitoLettura::Letto: break;
         }
+        l.Letti[i] = common::ContenutoLetto::Di(bytes);
         righe[i] = RigheFile(bytes);
     }
     if (mancanti == 3) return l;
@@ -76,7 +78,7 @@ LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFor
 }
 
 bool ScriviFormule(const std::filesystem::path& cartella, const FileFormule& file,
-                   const std::vector<FormulaRicerca>& formule) {
+                   const std::vector<FormulaRicerca>& formule, std::array<common::ContenutoLetto, 3>* letti) {
     std::array<std::vector<std::string>, 3> righe;
     for (const auto& f : formule) {
         righe[0].push_back(vb::Utf8ToCp1252(f.NumeriDaCercare));
@@ -85,17 +87,26 @@ bool ScriviFormule(const std::filesystem::path& cartella, const FileFormule& fil
     }
     // The journal makes the program's "Formule" when a folder made from nothing has none yet.
     common::ScritturaGiornale scrittura(GiornaleFormule(cartella, file));
-    for (std::size_t i = 0; i < 3; ++i) scrittura.Sostituisci(Percorso(cartella, file.Nomi[i]), BytesFile(righe[i]));
+    std::array<common::ContenutoLetto, 3> scritti;
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::string bytes = BytesFile(righe[i]);
+        scritti[i] = common::ContenutoLetto::Di(bytes);
+        scrittura.Sostituisci(Percorso(cartella, file.Nomi[i]), std::move(bytes),
+                              letti ? (*letti)[i] : common::ContenutoLetto());
+    }
     try {
-        return scrittura.Esegui();
+        if (!scrittura.Esegui()) return false;
     } catch (const std::exception&) {
         return false;
     }
+    if (letti) *letti = scritti;
+    return true;
 }
 
 ElencoFormule::ElencoFormule(std::filesystem::path cartella, const FileFormule& file,
-                             std::vector<FormulaRicerca> formule, std::filesystem::path nonLetto)
-    : cartella_(std::move(cartella)), file_(file), nonLetto_(std::move(nonLetto)) {
+                             std::vector<FormulaRicerca> formule, std::filesystem::path nonLetto,
+                             std::array<common::ContenutoLetto, 3> letti)
+    : cartella_(std::move(cartella)), file_(file), nonLetto_(std::move(nonLetto)), letti_(std::move(letti)) {
     for (auto& f : formule) voci_.push_back({prossimo_++, std::move(f)});
 }
 
@@ -138,10 +149,15 @@ bool ElencoFormule::Salva(const std::vector<std::uint64_t>& ordine) {
     std::vector<FormulaRicerca> formule;
     for (const auto& v : ordinate) formule.push_back(v.Formula);
     rifiutoScrittura_.clear();
-    if (!ScriviFormule(cartella_, file_, formule)) {
-        if (const std::string motivo = common::GiornaleRifiutato(GiornaleFormule(cartella_, file_)); !motivo.empty())
+    if (!ScriviFormule(cartella_, file_, formule, &letti_)) {
+        if (const std::string motivo = common::GiornaleRifiutato(GiornaleFormule(cartella_, file_)); !motivo.empty()) {
             rifiutoScrittura_ =
                 "Impossibile salvare l'archivio delle formule: le modifiche non sono state salvate.\r\n\r\n" + motivo;
+            for (std::size_t i = 0; i < 3; ++i)
+                if (common::RifiutoFileCambiato(motivo, Percorso(cartella_, file_.Nomi[i])))
+                    rifiutoScrittura_ += "\r\nLe formule restano nella finestra: chiuderla senza salvare e riaprirla "
+                                         "mostra l'archivio salvato dall'altro programma.";
+        }
         return false;
     }
     voci_ = std::move(ordinate);
@@ -157,7 +173,8 @@ std::shared_ptr<ElencoFormule> ApriElencoFormule(const std::filesystem::path& ca
     if (auto in_uso = aperti[chiave].lock()) return in_uso;
     LetturaFormule l = LeggiFormule(cartella, file);
     avviso = l.Avviso;
-    auto elenco = std::make_shared<ElencoFormule>(cartella, file, std::move(l.Formule), std::move(l.NonLetto));
+    auto elenco = std::make_shared<ElencoFormule>(cartella, file, std::move(l.Formule), std::move(l.NonLetto),
+                                                  std::move(l.Letti));
     aperti[chiave] = elenco;
     return elenco;
 }

@@ -3,6 +3,7 @@
 // numbers to play, group) whose line i together make formula i. Every window that uses
 // one file set works on one list shared while any of them is open, so one window's save
 // carries the formulas another window added.
+#include "common/Giornale.h"
 #include "cyclometry/shared/FormuleTesto.h"
 
 #include <array>
@@ -29,15 +30,19 @@ struct LetturaFormule {
     // The first file of the set that is there but was not read whole (or that is missing
     // beside the others): a save would lose what it holds. Empty when the set may be saved.
     std::filesystem::path NonLetto;
+    // What each file held as read, for the save back (ScriviFormule).
+    std::array<common::ContenutoLetto, 3> Letti;
 };
 // Reads the set under the program folder. Three missing files are an empty archive. A file
 // that can't be read, or files of unequal length, are told in Avviso and the rows all three
 // files hold are loaded; rows the windows never write are passed over.
 LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFormule& file);
 // Writes the three files through temporaries put in place together; false when they could
-// not be written, with the files as they were.
+// not be written, with the files as they were. With letti given, only while each file is still
+// what was read (another program's save since is kept, and the journal's refusal tells it); then
+// letti are what was written.
 bool ScriviFormule(const std::filesystem::path& cartella, const FileFormule& file,
-                   const std::vector<FormulaRicerca>& formule);
+                   const std::vector<FormulaRicerca>& formule, std::array<common::ContenutoLetto, 3>* letti = nullptr);
 
 // The list of a file set while windows have it open.
 class ElencoFormule {
@@ -63,13 +68,14 @@ public:
     std::string Rifiuto() const;
 
     ElencoFormule(std::filesystem::path cartella, const FileFormule& file, std::vector<FormulaRicerca> formule,
-                  std::filesystem::path nonLetto = {});
+                  std::filesystem::path nonLetto = {}, std::array<common::ContenutoLetto, 3> letti = {});
 
 private:
     std::filesystem::path cartella_;
     FileFormule file_;
     std::filesystem::path nonLetto_;
     std::string rifiutoScrittura_;
+    std::array<common::ContenutoLetto, 3> letti_;
     std::vector<Voce> voci_;
     std::uint64_t prossimo_ = 1, versione_ = 1;
     bool modificato_ = false;

@@ -182,14 +182,17 @@ std::filesystem::path GiornaleDi(const Store& s) { return s.file.front().parent_
 // The files' contents (a missing file is empty) after a crashed write was settled; nothing
 // when a file is there but can't be read, or is longer than a record for each of the
 // archive's totale draws: the store disagrees, told by the size on disk before reading.
-std::optional<std::vector<std::string>> Leggi(const Store& s, std::size_t totale) {
+std::optional<std::vector<std::string>> Leggi(const Store& s, std::size_t totale,
+                                              std::vector<common::ContenutoLetto>* letti = nullptr) {
     common::CompletaGiornale(GiornaleDi(s));
     std::vector<std::string> contenuti(s.file.size());
+    if (letti) letti->assign(s.file.size(), common::ContenutoLetto::Mancante());
     for (std::size_t i = 0; i < s.file.size(); ++i) {
         std::error_code ec;
         if (!std::filesystem::exists(s.file[i], ec)) continue;
         const std::uintmax_t massimo = std::uintmax_t{totale} * s.lunghezza[i];
         if (!common::LeggiFileIntero(s.file[i], contenuti[i], massimo)) return std::nullopt;
+        if (letti) (*letti)[i] = common::ContenutoLetto::Di(contenuti[i]);
     }
     return contenuti;
 }
@@ -218,7 +221,7 @@ std::int32_t Draws(const Store& s, const std::optional<std::vector<std::string>>
 }
 
 EsitoStore Estendi(const Store& s, std::vector<std::string> contenuti, std::int32_t presenti, std::int32_t fino,
-                   const AvanzamentoStore& avanzamento) {
+                   const AvanzamentoStore& avanzamento, std::vector<common::ContenutoLetto> letti = {}) {
     EsitoStore esito = EsitoStore::Aggiornato;
     std::int32_t fatti = presenti;
     for (std::int32_t n = presenti + 1; n <= fino; ++n) {
@@ -235,16 +238,20 @@ EsitoStore Estendi(const Store& s, std::vector<std::string> contenuti, std::int3
     if (esito != EsitoStore::Aggiornato && !s.ConservaParziale) return esito;
     if (fatti == presenti && presenti > 0) return esito;
     common::ScritturaGiornale scrittura(GiornaleDi(s));
-    for (std::size_t i = 0; i < s.file.size(); ++i) scrittura.Sostituisci(s.file[i], std::move(contenuti[i]));
+    // Extended from what was read: a store another program changed meanwhile is left as it is.
+    letti.resize(s.file.size());
+    for (std::size_t i = 0; i < s.file.size(); ++i)
+        scrittura.Sostituisci(s.file[i], std::move(contenuti[i]), std::move(letti[i]));
     return scrittura.Esegui() ? esito : EsitoStore::Errore;
 }
 
 EsitoStore Aggiorna(const Store& s, std::size_t totale, std::int32_t fino, const AvanzamentoStore& avanzamento) {
-    auto contenuti = Leggi(s, totale);
+    std::vector<common::ContenutoLetto> letti;
+    auto contenuti = Leggi(s, totale, &letti);
     const std::int32_t presenti = Draws(s, contenuti, totale);
     if (presenti < 0) return EsitoStore::Incongruente;
     return Estendi(s, std::move(*contenuti), presenti, std::min<std::int32_t>(fino, static_cast<std::int32_t>(totale)),
-                   avanzamento);
+                   avanzamento, std::move(letti));
 }
 
 EsitoStore Ricostruisci(const Store& s, std::size_t totale, std::int32_t fino, const AvanzamentoStore& avanzamento) {

@@ -68,6 +68,24 @@ TEST_F(StoreTabellone, GrowsDrawByDrawAndReadsBackByteForByte) {
     AttesoFino(300);
 }
 
+// Another program extends the store further while this one computes its own extension from what it
+// read: the other one's store is kept whole, and this one's write is refused.
+TEST_F(StoreTabellone, AnExtensionLeavesTheStoreAnotherProgramExtendedMeanwhile) {
+    ASSERT_EQ(stats::AggiornaTabellone(file, archivio, 3, 281), EsitoStore::Aggiornato);
+    const auto [tab, liv] = AttesiRuota(archivio, 3, 300);
+    bool fatto = false;
+    const auto altro = [&](std::int32_t, std::int32_t) {
+        if (!fatto) {
+            testsupport::WriteFile(file.Tabella, tab);
+            testsupport::WriteFile(file.Livelli, liv);
+            fatto = true;
+        }
+        return true;
+    };
+    EXPECT_EQ(stats::AggiornaTabellone(file, archivio, 3, 290, altro), EsitoStore::Errore);
+    AttesoFino(300);
+}
+
 TEST_F(StoreTabellone, StoppedWorkLeavesTheOldFilesWhole) {
     ASSERT_EQ(stats::AggiornaTabellone(file, archivio, 3, 281), EsitoStore::Aggiornato);
     const auto ferma = [](std::int32_t n, std::int32_t) { return n < 290; };
