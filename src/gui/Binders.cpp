@@ -81,6 +81,18 @@ void SetRoles(QWidget* w, QPalette::ColorRole backRole, QColor back, QPalette::C
     w->setPalette(p);
 }
 
+// A box the window colours, drawn disabled as the style draws a disabled box: its face and
+// text pale, whatever colours the window gives it for use, so that it looks as unusable as it
+// is. Enabled, it keeps the window's colours.
+void ColoriSpentiDelloStile(QWidget* w) {
+    QPalette p = w->palette();
+    const QPalette stile = QApplication::palette(w);
+    for (QPalette::ColorRole r : {QPalette::Base, QPalette::Text, QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                  QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, r, stile.color(QPalette::Disabled, r));
+    w->setPalette(p);
+}
+
 QDate DateOf(std::int32_t serial) { return QDate(1899, 12, 30).addDays(serial); }
 
 // "#n": a list's item by its number, as UserSet takes it.
@@ -703,6 +715,7 @@ protected:
     ui::TextBox& Model() const { return static_cast<ui::TextBox&>(*control_); }
     void ApplyPalette() override {
         SetRoles(widget_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
+        ColoriSpentiDelloStile(widget_);
     }
     void SyncState() override {
         const ui::TextBox& t = Model();
@@ -1153,6 +1166,7 @@ public:
         table_->setTextElideMode(Qt::ElideRight);
         table_->setTabKeyNavigation(false);
         table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         // Rows of one height: a list of a hundred thousand rows costs no more than a short one.
         table_->verticalHeader()->hide();
         table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -1174,6 +1188,11 @@ public:
         QObject::connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
             Act([column](ui::Control& target) { static_cast<ui::ListView&>(target).UserClickColumn(column + 1); });
         });
+        // Rows scroll a whole row at a time: the bar's value is the first row shown, which the
+        // control keeps (the user's scrolling, or the list's own when its rows shrink).
+        QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valore) {
+            if (!syncing_ && control_) static_cast<ui::ListView&>(*control_).TopRow = valore + 1;
+        });
         QObject::connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
             // The user's widths are the control's widths: the windows read them back.
             if (syncing_ || !control_) return;
@@ -1194,8 +1213,11 @@ protected:
     }
     void SyncState() override {
         auto& v = static_cast<ui::ListView&>(*control_);
-        int scroll = table_->verticalScrollBar()->value();
-        if (model_->Refresh()) table_->verticalScrollBar()->setValue(scroll);
+        model_->Refresh();
+        // The rows shown from the one the control holds: where the user scrolled to, kept while
+        // the rows change, and the first of a list cleared and filled again.
+        QScrollBar* barra = table_->verticalScrollBar();
+        if (barra->value() != v.TopRow - 1) barra->setValue(v.TopRow - 1);
         const auto& columns = v.ColumnHeaders();
         std::vector<int> widths;
         for (const auto& column : columns) widths.push_back(std::max(0, ToPixels(column.Width)));
@@ -1216,6 +1238,7 @@ protected:
             if (selection->currentIndex().row() != i.row()) {
                 selection->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 table_->scrollTo(i);
+                v.TopRow = barra->value() + 1;
             }
         } else {
             selection->clear();
@@ -1299,14 +1322,8 @@ protected:
     }
     void ApplyPalette() override {
         SetRoles(campo_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
-        // The colours are those of a picker the user works with: disabled, its face, date and
-        // arrow are drawn as the style draws a disabled box, so it looks as unusable as it is.
-        QPalette p = campo_->palette();
-        const QPalette stile = QApplication::palette(campo_);
-        for (QPalette::ColorRole r : {QPalette::Base, QPalette::Text, QPalette::Window, QPalette::WindowText, QPalette::Button,
-                                      QPalette::ButtonText})
-            p.setColor(QPalette::Disabled, r, stile.color(QPalette::Disabled, r));
-        campo_->setPalette(p);
+        // Its face, date and arrow too.
+        ColoriSpentiDelloStile(campo_);
     }
     void SyncState() override {
         auto& d = static_cast<ui::DatePicker&>(*control_);

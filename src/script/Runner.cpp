@@ -473,6 +473,7 @@ void Runner::Dump(const Args& args, std::ostream& out) {
             else if (p == "tooltip") out << c.ToolTipText() << "\n";
             else if (p == "bold") out << BoldCells(c) << "\n";
             else if (p == "picture") out << PictureOps(c);
+            else if (auto* lista = dynamic_cast<ui::ListView*>(&c); lista && p == "top") out << lista->TopRow << "\n";
             else throw ScriptError("unknown property " + p);
         } else {
             for (auto& line : c.Dump()) out << line << "\n";

@@ -107,7 +107,7 @@ public:
     bool UserKeyPress(int keyAscii);
     bool UserMouseDown(int button, float x, float y);
     // One wheel message over the control: +120 a notch away from the user, -120 towards.
-    bool UserMouseWheel(int delta);
+    virtual bool UserMouseWheel(int delta);
     // The focus moves out of the control, as a click elsewhere would: a text box's Validate
     // first (a cancel keeps the focus there and answers false), then LostFocus.
     bool UserLeave();

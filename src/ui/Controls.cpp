@@ -145,53 +145,108 @@ void TextBox::SetText(const std::string& text) {
     if (text == Caption()) return;
     SetCaption(text);
     // A new text leaves the caret after it and nothing selected.
-    SelStart = int(text.size());
+    SelStart = int(vb::Len(text));
     SelLength = 0;
     Raise(Change);
 }
 
-bool TextBox::UserSet(const std::string& value) {
-    if (!AcceptsInput() || Locked) return false;
-    HandlerFrame frame;
-    // The user's text is cut to the limit, but for what is left of a longer text the program
-    // wrote when the user only takes figures out of it.
-    const bool tagliato = MaxLength > 0 && int(value.size()) > MaxLength && value.size() >= Text().size();
-    SetText(tagliato ? value.substr(0, static_cast<std::size_t>(MaxLength)) : value);
-    return true;
+namespace {
+// Texts are UTF-8; a box's limit, caret and selection count its characters, as the screen's
+// boxes count them, so an accented letter is one and is never cut in two.
+std::size_t Caratteri(const std::string& t) { return vb::Len(t); }
+
+// Where the n-th character begins (the text's end past its last).
+std::size_t InizioCarattere(const std::string& t, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && n-- == 0) break;
+    return i;
 }
 
-namespace {
+void TogliUltimoCarattere(std::string& t) {
+    if (!t.empty()) t.erase(InizioCarattere(t, Caratteri(t) - 1));
+}
+
+void AggiungiCarattere(std::string& t, char32_t c) {
+    if (c < 0x80) {
+        t += char(c);
+    } else if (c < 0x800) {
+        t += char(0xC0 | (c >> 6));
+        t += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        t += char(0xE0 | (c >> 12));
+        t += char(0x80 | ((c >> 6) & 0x3F));
+        t += char(0x80 | (c & 0x3F));
+    } else {
+        t += char(0xF0 | (c >> 18));
+        t += char(0x80 | ((c >> 12) & 0x3F));
+        t += char(0x80 | ((c >> 6) & 0x3F));
+        t += char(0x80 | (c & 0x3F));
+    }
+}
+
+// The character at t[i] and its length in bytes; a byte that begins no UTF-8 character is one.
+char32_t LeggiCarattere(const std::string& t, std::size_t i, std::size_t& lunghezza) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    const std::size_t n = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    lunghezza = 1;
+    if (n == 1 || i + n > t.size()) return b;
+    char32_t c = b & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto seguito = static_cast<unsigned char>(t[i + k]);
+        if ((seguito & 0xC0) != 0x80) return b;
+        c = (c << 6) | (seguito & 0x3F);
+    }
+    lunghezza = n;
+    return c;
+}
+
 // Each character typed goes through the window's key preview and the control's KeyPress,
-// which may change or swallow it; what is left goes in.
+// which may change or swallow it; what is left goes in. KeyPress hears a character by its code
+// up to 255, as the screen gives it; one beyond goes in unheard, as on the screen.
 template <class Put>
 void TypeKeys(Control& c, const std::string& text, Put put) {
-    for (char ch : text) {
-        int key = (unsigned char)ch;
-        if (c.Parent().KeyPreview()) c.Parent().Raise(c.Parent().KeyPress, key);
-        if (key != 0) c.Raise(c.KeyPress, key);
+    for (std::size_t i = 0, n = 0; i < text.size(); i += n) {
+        int key = static_cast<int>(LeggiCarattere(text, i, n));
+        if (key <= 255 && c.Parent().KeyPreview()) c.Parent().Raise(c.Parent().KeyPress, key);
+        if (key != 0 && key <= 255) c.Raise(c.KeyPress, key);
         if (key != 0) put(key);
     }
 }
 } // namespace
+
+bool TextBox::UserSet(const std::string& value) {
+    if (!AcceptsInput() || Locked) return false;
+    HandlerFrame frame;
+    // The limit stops only growth: the user's text is cut to it, or to the length of a longer
+    // text the program wrote, so that one figure of such a count changed keeps the count whole.
+    const std::size_t limite = std::max<std::size_t>(static_cast<std::size_t>(std::max(0, MaxLength)), Caratteri(Text()));
+    const bool tagliato = MaxLength > 0 && Caratteri(value) > limite;
+    SetText(tagliato ? value.substr(0, InizioCarattere(value, limite)) : value);
+    return true;
+}
 
 bool TextBox::UserType(const std::string& text) {
     if (!AcceptsInput() || Locked) return false;
     HandlerFrame frame;
     TypeKeys(*this, text, [this](int key) {
         std::string t = Text();
-        const std::size_t inizio = std::min(t.size(), static_cast<std::size_t>(std::max(0, SelStart)));
-        const std::size_t scelti = std::min(t.size() - inizio, static_cast<std::size_t>(std::max(0, SelLength)));
+        const auto primo = static_cast<std::size_t>(std::max(0, SelStart));
+        const std::size_t inizio = InizioCarattere(t, primo);
+        const std::size_t scelti = InizioCarattere(t, primo + static_cast<std::size_t>(std::max(0, SelLength))) - inizio;
         if (scelti > 0) {
             // A key typed over a selection (the whole text, as many boxes select it when they
             // take the focus) replaces it.
             t.erase(inizio, scelti);
-            if (key != 8) t.insert(inizio, 1, char(key));
+            std::string carattere;
+            if (key != 8) AggiungiCarattere(carattere, static_cast<char32_t>(key));
+            t.insert(inizio, carattere);
             SelLength = 0;
         } else if (key == 8) {
-            if (!t.empty()) t.pop_back();
+            TogliUltimoCarattere(t);
         } else {
-            if (MaxLength > 0 && int(t.size()) >= MaxLength) return;
-            t += char(key);
+            if (MaxLength > 0 && Caratteri(t) >= static_cast<std::size_t>(MaxLength)) return;
+            AggiungiCarattere(t, static_cast<char32_t>(key));
         }
         SetText(t);
     });
@@ -376,11 +431,8 @@ bool ComboBox::UserType(const std::string& text) {
     HandlerFrame frame;
     TypeKeys(*this, text, [this](int key) {
         std::string t = Text();
-        if (key == 8) {
-            if (!t.empty()) t.pop_back();
-        } else {
-            t += char(key);
-        }
+        if (key == 8) TogliUltimoCarattere(t);
+        else AggiungiCarattere(t, static_cast<char32_t>(key));
         SetText(t);
     });
     return true;
@@ -655,19 +707,40 @@ void DatePicker::ScegliCampo(int campo) {
 void DatePicker::Passo(int verso) {
     int anno = 0, mese = 0, giorno = 0;
     vb::SplitDate(value_, anno, mese, giorno);
+    const std::int32_t minimo = MinDate, massimo = std::max(MinDate, MaxDate);
     std::int32_t nuova = value_ + verso;
     if (campo_ > 0) {
         // A month or a year on, the day held to the days of the month reached (31/01 gives 28/02).
-        if (campo_ == 1) mese += verso;
-        else anno += verso;
-        int primo = 0;
-        vb::SplitDate(vb::DateSerial(anno, mese, 1), anno, mese, primo);
-        nuova = vb::DateSerial(anno, mese, std::min(giorno, vb::DaysInMonth(anno, mese)));
+        // The month reached is counted before a date is made of it: a step past the range's
+        // last month (December 9999 has no next) stays at its end, one before its first at
+        // its start.
+        const auto meseDi = [](std::int32_t serial) {
+            int a = 0, m = 0, g = 0;
+            vb::SplitDate(serial, a, m, g);
+            return std::int64_t{a} * 12 + (m - 1);
+        };
+        const std::int64_t mesi = std::int64_t{anno} * 12 + (mese - 1) + (campo_ == 1 ? verso : std::int64_t{verso} * 12);
+        if (mesi > meseDi(massimo)) {
+            nuova = massimo;
+        } else if (mesi < meseDi(minimo)) {
+            nuova = minimo;
+        } else {
+            anno = static_cast<int>(mesi / 12);
+            mese = static_cast<int>(mesi % 12) + 1;
+            nuova = vb::DateSerial(anno, mese, std::min(giorno, vb::DaysInMonth(anno, mese)));
+        }
     }
-    nuova = std::clamp(nuova, MinDate, std::max(MinDate, MaxDate));
+    nuova = std::clamp(nuova, minimo, massimo);
     if (nuova == value_) return;
     HandlerFrame frame;
     SetValue(nuova);
+}
+
+bool DatePicker::UserMouseWheel(int delta) {
+    if (MouseWheel) return Control::UserMouseWheel(delta);
+    if (!AcceptsInput() || Parent().ActiveControl() != this || Digitando() || delta == 0) return false;
+    Passo(delta > 0 ? 1 : -1);
+    return true;
 }
 
 bool DatePicker::PremiTasto(int keyCode, int shift) {

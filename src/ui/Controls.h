@@ -309,6 +309,10 @@ public:
     // shown begin a new date, as a first figure does. False when the key is none of these
     // there and goes on to the window.
     bool PremiTasto(int keyCode, int shift);
+    // The wheel takes the step of Up (a turn away from the user) or Down on the field chosen,
+    // in the picker that has the focus and no date typed, as on the screen; a window that hooks
+    // MouseWheel hears it instead.
+    bool UserMouseWheel(int delta) override;
 private:
     void Passo(int verso);
     void IniziaDigitato();

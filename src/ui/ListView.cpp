@@ -116,6 +116,21 @@ void ListView::SetPicture(std::vector<DrawOp> picture) {
     Changed();
 }
 
+bool ListView::UserMouseWheel(int delta) {
+    if (MouseWheel) return Control::UserMouseWheel(delta);
+    if (!AcceptsInput()) return false;
+    // The rows a page shows under the column headers, which take a row's height.
+    const int pagina = std::max(1, int((Height() - (HideColumnHeaders ? 0 : RowHeight())) / RowHeight()));
+    const int ultima = std::max(1, Count() - pagina + 1);
+    const int tacche = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : delta < 0 ? -1 : 0);
+    const int riga = std::clamp(TopRow - 3 * tacche, 1, ultima);
+    if (riga != TopRow) {
+        TopRow = riga;
+        Changed();
+    }
+    return true;
+}
+
 double ListView::RowHeight() const { return TextHeight("|", Font()) + 4 * TwipsPerPixel; }
 
 void ListView::Clear() {
@@ -124,6 +139,7 @@ void ListView::Clear() {
     virtualRows_ = 0;
     selected_ = 0;
     dirty_ = false;
+    TopRow = 1;
     Changed();
 }
 

@@ -92,6 +92,14 @@ public:
     bool GridLines = false;
     bool Checkboxes = false;
     bool HideColumnHeaders = false;
+    // The first row the list shows (from 1): the user's scrolling moves it and the backend
+    // shows it. A list cleared shows its first row again when it is filled, wherever the old
+    // rows were scrolled to.
+    int TopRow = 1;
+    // One wheel message: a window that hooks MouseWheel hears it, as on any control; otherwise
+    // the list scrolls three rows a notch, as the system's lists do, down to its last page.
+    bool UserMouseWheel(int delta) override;
+
     // The selected row (1..Count) or 0.
     int SelectedIndex() const { return selected_; }
     void SetSelectedIndex(int index);

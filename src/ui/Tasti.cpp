@@ -82,7 +82,12 @@ bool PressDefault(Form& form, Control* focused) {
     // The first default button that stands on the window takes the key; one shown disabled
     // takes it and does nothing.
     Control* c = StandingDefault(form);
-    if (!c || !c->AcceptsInput()) return false;
+    if (!c || !c->AcceptsInput()) {
+        // No button to press: Return still ends a date being typed as leaving would, taking
+        // it or refusing it with the message on its format, and the focus stays.
+        if (auto* picker = dynamic_cast<DatePicker*>(focused); picker && picker->AcceptsInput()) picker->ConfermaDigitato();
+        return false;
+    }
     // The box being edited ends its edit as a click on the button would end it: what it does
     // when it is left runs before the button works on its value, and a value its Validate
     // refuses keeps the focus there and presses nothing.

@@ -7,6 +7,7 @@
 #include "common/frmFormazioniParticolariRitFre.h"
 #include "ui/Constants.h"
 #include "ui/Printer.h"
+#include "vb/vb.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -207,6 +208,38 @@ TEST_F(Formazioni, EditorAddsRenamesDeletesAndSaves) {
 
     EXPECT_TRUE(f->UserClose());
     EXPECT_EQ(ReadFile(File()), prova::RecordFormazione("Gamma", "12", {1, 2, 3}) + prova::RecordFormazione("Gamma", "7", {4, 5}));
+}
+
+// A name of twenty characters, the last accented, goes in whole, set or typed key by key: the
+// box's limit counts it as one character, and the file holds it in its single byte.
+TEST_F(Formazioni, ANameAtTheLimitEndingInAnAccentGoesInWhole) {
+    const std::string nome = std::string(19, 'a') + "\xC3\xA8";
+    struct Caso {
+        const char* come;
+        std::string righe;
+        std::string nome;
+    };
+    const std::string w = "frmFormazioniParticolari.";
+    const Caso casi[] = {
+        {"set", "set " + w + "txtNuovaFormazione \"" + nome + "\"\n", nome},
+        {"typed", "type " + w + "txtNuovaFormazione \"" + nome + "\"\n", nome},
+        {"typed past the limit", "type " + w + "txtNuovaFormazione \"" + std::string(20, 'b') + "\xC3\xA8\"\n", std::string(20, 'b')},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        std::filesystem::remove(File());
+        frmFormazioniParticolari* f = Apri();
+        ASSERT_NE(f, nullptr);
+        Esegui("click " + w + "cmdNuovaFormazione\n" + c.righe + "click " + w + "cmdOk\n");
+        EXPECT_TRUE(Messaggi().empty());
+        EXPECT_EQ(Nomi(*f), std::vector<std::string>{c.nome});
+        f->ListViewFormazioni.UserClickItem(1);
+        NuovoElemento(*f, "1", {{0, "5"}});
+        f->cmdEsciElemento.UserClick();
+        EXPECT_TRUE(f->UserClose());
+        EXPECT_EQ(ReadFile(File()), prova::RecordFormazione(vb::Utf8ToCp1252(c.nome), "1", {5}));
+        platform.ClearEvents();
+    }
 }
 
 TEST_F(Formazioni, AFailedSaveLeavesTheOldFileAndTheEdits) {

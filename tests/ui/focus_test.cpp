@@ -5,9 +5,11 @@
 
 #include "ui/Constants.h"
 #include "ui/Controls.h"
+#include "ui/DataDigitata.h"
 #include "ui/Form.h"
 #include "ui/PictureBox.h"
 #include "ui/Tasti.h"
+#include "vb/vb.h"
 
 #include <functional>
 #include <string>
@@ -220,6 +222,46 @@ TEST_F(Fuoco, ReturnEndsTheEditOfTheFocusedControlBeforeItPressesTheDefaultButto
         EXPECT_EQ(f.eventi, c.eventi) << c.come;
         ASSERT_NE(f.ActiveControl(), nullptr) << c.come;
         EXPECT_EQ(f.ActiveControl()->Name(), c.fuoco) << c.come;
+        f.Unload();
+    }
+}
+
+// Return ends a date being typed as leaving the picker would, whether or not a button takes
+// the key: a half date is refused with the message on its format and dropped, the picker keeps
+// its date and the focus, and the next figures typed begin a date of their own.
+TEST_F(Fuoco, ReturnEndsADateBeingTypedWhereNoButtonCanBePressed) {
+    struct Caso {
+        const char* come;
+        std::function<void(frmModifica&)> bottone;
+    };
+    const Caso casi[] = {
+        {"the default button disabled", [](frmModifica& f) { f.cmdCalcola.SetEnabled(false); }},
+        {"no default button", [](frmModifica& f) { f.cmdCalcola.SetDefault(false); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        frmModifica f;
+        f.Show();
+        c.bottone(f);
+        const std::int32_t prima = f.DTPFine.Value();
+        ASSERT_TRUE(f.DTPFine.UserFocus());
+        platform.ClearEvents();
+        f.DTPFine.UserType("1203");
+        ASSERT_TRUE(f.DTPFine.Digitando());
+        f.eventi.clear();
+        UserKey(f, vbKeyReturn);
+        ASSERT_EQ(platform.EventsOf("MsgBox").size(), 1u);
+        EXPECT_EQ(platform.EventsOf("MsgBox")[0].args[0], MessaggioFormatoData);
+        EXPECT_FALSE(f.DTPFine.Digitando());
+        EXPECT_EQ(f.DTPFine.Value(), prima);
+        EXPECT_EQ(f.ActiveControl(), &f.DTPFine);
+        EXPECT_TRUE(f.eventi.empty()) << "nothing pressed, nothing left";
+        f.DTPFine.UserType("27061883");
+        EXPECT_EQ(vb::FormatData(f.DTPFine.Value()), "27/06/1883");
+        // A whole date typed is taken at its last figure; Return then has nothing to end.
+        platform.ClearEvents();
+        UserKey(f, vbKeyReturn);
+        EXPECT_TRUE(platform.EventsOf("MsgBox").empty());
         f.Unload();
     }
 }

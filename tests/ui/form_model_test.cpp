@@ -450,7 +450,8 @@ TEST_F(FormModel, AnEditableComboChoosesTheItemItsTextIsAndShowsEveryPick) {
 }
 
 // A box's limit is on what the user puts in: a longer text the program writes stands whole,
-// the user may take figures out of it but add none, and a text the user sets is cut to it.
+// the user may take figures out of it or change one but add none, and a text the user sets
+// is cut to the limit, or to the longer text it replaces.
 TEST_F(FormModel, TheTypingLimitHoldsWhatTheUserPutsInNotWhatTheProgramWrites) {
     auto& f = form<frmProva>();
     TextBox& t = f.txtNumero;
@@ -466,12 +467,53 @@ TEST_F(FormModel, TheTypingLimitHoldsWhatTheUserPutsInNotWhatTheProgramWrites) {
         {"a figure typed at the limit", [&] { t.UserType("5"); }, "1021"},
         {"the program writes six figures", [&] { t.SetText("123456"); }, "123456"},
         {"the user takes one out", [&] { t.UserSet("12346"); }, "12346"},
-        {"the user sets a longer text", [&] { t.UserSet("987654"); }, "9876"},
+        {"the user sets a longer text", [&] { t.UserSet("987654"); }, "98765"},
+        {"the program writes a count of five figures again", [&] { t.SetText("10210"); }, "10210"},
+        {"the user changes its 2 into a 1", [&] { t.UserSet("10110"); }, "10110"},
+        {"the user writes a short one", [&] { t.UserSet("12"); }, "12"},
+        {"and then a longer one", [&] { t.UserSet("123456"); }, "1234"},
     };
     for (const Passo& p : passi) {
         p.fai();
         EXPECT_EQ(t.Text(), p.testo) << p.come;
     }
+}
+
+// The limit counts characters, as the screen's boxes do: an accented letter is one, set or
+// typed, never cut in two, and Backspace takes it back whole.
+TEST_F(FormModel, TheTypingLimitCountsCharactersNotBytes) {
+    auto& f = form<frmProva>();
+    TextBox& t = f.txtNumero;
+    t.KeyPress = nullptr;
+    t.MaxLength = 20;
+    const std::string diciannove(19, 'a');
+    const auto ripeti = [](const std::string& c, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += c;
+        return r;
+    };
+    struct Passo {
+        const char* come;
+        std::function<void()> fai;
+        std::string testo;
+    } passi[] = {
+        {"twenty characters set, the last accented", [&] { t.UserSet(diciannove + "\xC3\xA8"); }, diciannove + "\xC3\xA8"},
+        {"one more set", [&] { t.UserSet(diciannove + "\xC3\xA8\xC3\xA9"); }, diciannove + "\xC3\xA8"},
+        {"typed at the limit", [&] { t.UserType("\xC3\xB2"); }, diciannove + "\xC3\xA8"},
+        {"Backspace", [&] { t.UserType("\b"); }, diciannove},
+        {"the accented letter typed", [&] { t.UserType("\xC3\xA8"); }, diciannove + "\xC3\xA8"},
+        {"twenty-one accented letters set", [&] { t.UserSet(ripeti("\xC3\xA8", 21)); }, ripeti("\xC3\xA8", 20)},
+    };
+    for (const Passo& p : passi) {
+        p.fai();
+        EXPECT_EQ(t.Text(), p.testo) << p.come;
+    }
+    // A letter typed over a selection takes the place of the characters chosen.
+    t.SetText("caff\xC3\xA8 e t\xC3\xA8");
+    t.SelStart = 4;
+    t.SelLength = 1;
+    t.UserType("e");
+    EXPECT_EQ(t.Text(), "caffe e t\xC3\xA8");
 }
 
 TEST_F(FormModel, MenusListTheirEntriesAndIgnoreClicksUnderDisabledParents) {

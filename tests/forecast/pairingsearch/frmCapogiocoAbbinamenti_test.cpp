@@ -249,7 +249,8 @@ TEST_F(CapogiocoBisestile, AStartDateThatDoesNotExistStartsThePeriodAtTheReferen
 } // namespace
 
 // A period longer than the four figures the count box takes from the user: the count the
-// window writes stands whole, and the search reads it so; a count the user sets is held to four.
+// window writes stands whole, and the search reads it so; a count the user sets is held to the
+// length of the one the window wrote.
 class CapogiocoArchivioLungo : public prova::Cartella {
 protected:
     void SetUp() override {
@@ -266,9 +267,26 @@ TEST_F(CapogiocoArchivioLungo, ACountOfFiveFiguresTheWindowWritesStandsWhole) {
                      "lblDalla(0) caption\ndump " + w + "txtNumeroEstrazioni(0)\nset " + w + "optNumero 1\nset " + w +
                      "txtNumero 7\nclick " + w + "cmdCalcola\ndump " + w + "txtNumeroEstrazioni(0)\ndump " + w + "lblDalla(0) caption\n"),
               "1\n10210\n10210\n1\n");
-    EXPECT_EQ(Esegui("set " + w + "optNumeroEstrazioni(0) 1\nset " + w + "txtNumeroEstrazioni(0) 12345\ndump " + w +
+    EXPECT_EQ(Esegui("set " + w + "optNumeroEstrazioni(0) 1\nset " + w + "txtNumeroEstrazioni(0) 102101\ndump " + w +
                      "txtNumeroEstrazioni(0)\ndump " + w + "lblDalla(0) caption\n"),
-              "ignored: set frmCapogiocoAbbinamenti.txtNumeroEstrazioni(0) 12345\n1234\n8977\n");
+              "ignored: set frmCapogiocoAbbinamenti.txtNumeroEstrazioni(0) 102101\n10210\n1\n");
+}
+
+// One figure of the count the window wrote, changed by the user (the screen sends the whole
+// text edited), keeps the count whole: the period starts that many draws back. Growing it is
+// what the limit stops.
+TEST_F(CapogiocoArchivioLungo, AFigureChangedInACountOfFiveFiguresKeepsItWhole) {
+    const std::string w = "frmCapogiocoAbbinamenti.";
+    Esegui("set " + w + "optDalAl(0) 1\ntype " + w + "DTPickerDa(0) 07011871\nleave " + w + "DTPickerDa(0)\n");
+    auto& f = ui::form<fp::frmCapogiocoAbbinamenti>();
+    ASSERT_EQ(f.txtNumeroEstrazioni.Text(), "10210");
+    Esegui("set " + w + "optNumeroEstrazioni(0) 1\nset " + w + "txtNumeroEstrazioni(0) 10110\n");
+    EXPECT_EQ(f.txtNumeroEstrazioni.Text(), "10110");
+    EXPECT_EQ(f.lblDalla.Caption(), "101");
+    Esegui("type " + w + "txtNumeroEstrazioni(0) 7\n");
+    EXPECT_EQ(f.txtNumeroEstrazioni.Text(), "10110");
+    Esegui("set " + w + "txtNumeroEstrazioni(0) 25\n");
+    EXPECT_EQ(f.lblDalla.Caption(), "10186");
 }
 
 // A reference draw the chosen wheel did not draw is said so at Calcola, its boxes empty: Bari

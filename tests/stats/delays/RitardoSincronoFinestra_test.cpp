@@ -255,6 +255,34 @@ TEST_F(RitardoSincronoFinestra, Rls1GlobaleLevelListHeadersAndPrintout) {
     EXPECT_EQ(Conta(pagine[1], "Pag. 2"), 1);
 }
 
+// The list of a level scrolled to its end and calculated again shows the new list from its
+// first row, as a list cleared and filled; scrolled, it stays where the wheel put it.
+TEST_F(RitardoSincronoFinestra, ALevelCalculatedAgainShowsItsFirstRow) {
+    auto a = ArchivioMultiruota();
+    a.resize(420);
+    Apri(a);
+    Esegui("open frmRitardoSincrono\nclick frmRitardoSincrono.cmdComandi(1)\n"
+           "type frmRitardoSincrono.txtLivello 1\nclick frmRitardoSincrono.cmdRilevaLivelli\n");
+    ASSERT_EQ(f().ListView[1].Count(), 90);
+    const std::string lista = "frmRitardoSincrono.ListView(1)";
+    EXPECT_EQ(Esegui("dump " + lista + " top\n"), "1\n");
+    Esegui("wheel " + lista + " -120\n");
+    EXPECT_EQ(Esegui("dump " + lista + " top\n"), "4\n");
+    std::string allaFine;
+    for (int i = 0; i < 40; ++i) allaFine += "wheel " + lista + " -120\n";
+    Esegui(allaFine);
+    const int ultima = std::stoi(Esegui("dump " + lista + " top\n"));
+    EXPECT_GT(ultima, 60);
+    EXPECT_LE(ultima, 90);
+    Esegui("wheel " + lista + " -120\n");
+    EXPECT_EQ(std::stoi(Esegui("dump " + lista + " top\n")), ultima) << "the last page stays";
+    Esegui("click frmRitardoSincrono.cmdRilevaLivelli\n");
+    ASSERT_EQ(f().ListView[1].Count(), 90);
+    EXPECT_EQ(Esegui("dump " + lista + " top\n"), "1\n");
+    Esegui("wheel " + lista + " 120\n");
+    EXPECT_EQ(Esegui("dump " + lista + " top\n"), "1\n") << "nothing above the first row";
+}
+
 TEST_F(RitardoSincronoFinestra, Rls1MultiruotaNeeds401DrawsListsAndPrints) {
     Apri(ArchivioMultiruota());
     Esegui("open frmRitardoSincrono\nclick frmRitardoSincrono.cmdComandi(2)\n"
