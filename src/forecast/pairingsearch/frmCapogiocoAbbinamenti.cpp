@@ -41,8 +41,9 @@ frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
     cboPeriodo.Style = 2;
     txtNumero.MaxLength = 2;
     txtNumero.SetEnabled(false);
-    txtDalla.MaxLength = 2;
-    txtAlla.MaxLength = 2;
+    // One figure typed in each; the "-1" and "+1" the settings give stand as they are.
+    txtDalla.MaxLength = 1;
+    txtAlla.MaxLength = 1;
     txtNumeroEstrazioni.MaxLength = 4;
     txtNumeroEstrazioni.SetEnabled(false);
     for (int p = 1; p <= 5; ++p) {
@@ -331,6 +332,14 @@ void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
     if (p.Tipo != TipoCapogioco::Abbinamento) {
         p.Prima = Intero(txtDalla.Text());
         p.Dopo = Intero(txtAlla.Text());
+        // The window reaches nine draws each way at most, as its label says; a value beyond
+        // (one the settings file holds) is refused before anything is counted.
+        for (auto [valore, box] : {std::pair{p.Prima, &txtDalla}, std::pair{p.Dopo, &txtAlla}})
+            if (valore < -9 || valore > 9) {
+                ui::MsgBox("Inserire un valore compreso tra -9 e +9!", ui::vbExclamation, "Errore");
+                ui::Fuoco(*box);
+                return;
+            }
     }
     const auto& c = common::ctx();
     if (optNumero.Value()) {

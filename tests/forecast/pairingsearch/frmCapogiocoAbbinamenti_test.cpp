@@ -217,6 +217,60 @@ TEST_F(CapogiocoAbbinamentiFinestra, AReferenceDateTypedOrPickedShowsItsDrawAsTh
 
 namespace {
 
+// The window of draws takes one figure typed in each box, over the "-1" and "+1" the settings
+// give, and a value the settings file holds past nine draws either way is refused before the
+// search with a message, the lists left empty.
+TEST_F(CapogiocoAbbinamentiFinestra, TheWindowOfDrawsTakesOneFigureEachAndNothingPastNine) {
+    const std::string w = "frmCapogiocoAbbinamenti.";
+    EXPECT_EQ(f().txtDalla.Text(), "-1");
+    EXPECT_EQ(f().txtAlla.Text(), "+1");
+    Esegui("set " + w + "txtAlla 5\ntype " + w + "txtAlla 2\ntype " + w + "txtDalla 3\n");
+    EXPECT_EQ(f().txtAlla.Text(), "5");
+    EXPECT_EQ(f().txtDalla.Text(), "-1");
+    Esegui("set " + w + "txtDalla 4\ntype " + w + "txtDalla -\n");
+    EXPECT_EQ(f().txtDalla.Text(), "4");
+
+    const std::string calcola = "set " + w + "optNumero 1\nset " + w + "txtNumero 7\nclick " + w + "cmdCalcola\n";
+    struct Caso {
+        const char* dalla;
+        const char* alla;
+        const char* rifiutata;  // the box refused, or null
+    };
+    const Caso casi[] = {
+        {"-1", "52", "txtAlla"}, {"-12", "+1", "txtDalla"}, {"10", "1", "txtDalla"},
+        {"-9", "+9", nullptr},   {"+9", "-9", nullptr},     {"0", "2", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.dalla) + " " + c.alla);
+        Esegui("close frmCapogiocoAbbinamenti\n");
+        common::ScriviIni("Quintara11", "Settings", "AbbinamentiDalla", c.dalla);
+        common::ScriviIni("Quintara11", "Settings", "AbbinamentiAlla", c.alla);
+        Esegui("open frmCapogiocoAbbinamenti\n");
+        ASSERT_EQ(f().txtAlla.Text(), c.alla);
+        platform.ClearEvents();
+        Esegui(calcola);
+        if (c.rifiutata) {
+            EXPECT_EQ(Messaggi(), std::vector<std::string>{"Inserire un valore compreso tra -9 e +9!"});
+            EXPECT_EQ(f().ListView1.Count(), 0);
+            EXPECT_EQ(f().ListView2.Count(), 0);
+            ASSERT_NE(f().ActiveControl(), nullptr);
+            EXPECT_EQ(f().ActiveControl()->Name(), c.rifiutata);
+        } else {
+            EXPECT_TRUE(Messaggi().empty());
+            EXPECT_GT(f().ListView2.Count(), 0);
+        }
+    }
+    // A figure typed over the refused value puts the window right.
+    Esegui("close frmCapogiocoAbbinamenti\n");
+    common::ScriviIni("Quintara11", "Settings", "AbbinamentiAlla", "52");
+    Esegui("open frmCapogiocoAbbinamenti\n");
+    platform.ClearEvents();
+    Esegui("set " + w + "txtAlla 3\n" + calcola);
+    EXPECT_EQ(f().txtAlla.Text(), "3");
+    EXPECT_TRUE(Messaggi().empty());
+    EXPECT_GT(f().ListView2.Count(), 0);
+}
+
 class CapogiocoBisestile : public prova::Cartella {};
 
 TEST_F(CapogiocoBisestile, AStartDateThatDoesNotExistStartsThePeriodAtTheReferenceDraw) {
