@@ -137,6 +137,12 @@ frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
     };
     for (ui::TextBox* t : {&txtNumero, &txtDalla, &txtAlla})
         t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+    // Entered, the window of draws has its "-1" or "+1" selected, so the figure typed takes its place.
+    for (ui::TextBox* t : {&txtDalla, &txtAlla})
+        t->GotFocus = [t] {
+            t->SelStart = 0;
+            t->SelLength = 2;
+        };
     txtNumeroEstrazioni.KeyPress = [](int& tasto) {
         if (tasto >= 32 && (tasto < '0' || tasto > '9')) tasto = 0;
     };

@@ -224,11 +224,13 @@ TEST_F(CapogiocoAbbinamentiFinestra, TheWindowOfDrawsTakesOneFigureEachAndNothin
     const std::string w = "frmCapogiocoAbbinamenti.";
     EXPECT_EQ(f().txtDalla.Text(), "-1");
     EXPECT_EQ(f().txtAlla.Text(), "+1");
-    Esegui("set " + w + "txtAlla 5\ntype " + w + "txtAlla 2\ntype " + w + "txtDalla 3\n");
+    // Entered, a box has its value selected: the figure typed takes its place, the next is refused.
+    Esegui("type " + w + "txtDalla 3\n");
+    EXPECT_EQ(f().txtDalla.Text(), "3");
+    Esegui("set " + w + "txtAlla 5\ntype " + w + "txtAlla 2\n");
     EXPECT_EQ(f().txtAlla.Text(), "5");
-    EXPECT_EQ(f().txtDalla.Text(), "-1");
-    Esegui("set " + w + "txtDalla 4\ntype " + w + "txtDalla -\n");
-    EXPECT_EQ(f().txtDalla.Text(), "4");
+    Esegui("type " + w + "txtDalla -4\n");
+    EXPECT_EQ(f().txtDalla.Text(), "4") << "no minus typed";
 
     const std::string calcola = "set " + w + "optNumero 1\nset " + w + "txtNumero 7\nclick " + w + "cmdCalcola\n";
     struct Caso {
