@@ -381,6 +381,7 @@ ComboBox::ComboBox(Form& f, std::string name, Rect r, int index) : ListControl(f
 ComboBox::ComboBox(Control* c, std::string name, Rect r, int index) : ListControl(c, Kind::ComboBox, std::move(name), r, index) {}
 
 void ComboBox::ListIndexChanged() {
+    textPending_ = false;
     SetCaption(listIndex_ >= 0 ? items_[listIndex_].text : std::string());
 }
 
@@ -402,6 +403,7 @@ void ComboBox::SetText(const std::string& text) {
     }
     if (text == Caption()) return;
     SetCaption(text);
+    textPending_ = true;
     listIndex_ = listIndex_ >= 0 && SameTextNoCase(items_[listIndex_].text, text) ? listIndex_ : FindItem(*this, text);
     Raise(Change);
 }
@@ -412,6 +414,15 @@ void ComboBox::Pick(int index) {
     ListIndexChanged();
     Changed();
     Raise(Click);
+}
+
+bool ComboBox::PickPendingText() {
+    if (!textPending_ || Style == 2) return true;
+    // The list already follows the text to the item it names.
+    if (listIndex_ < 0) return false;
+    HandlerFrame frame;
+    Pick(listIndex_);
+    return true;
 }
 
 bool ComboBox::UserSet(const std::string& value) {

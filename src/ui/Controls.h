@@ -146,12 +146,18 @@ public:
     bool UserSet(const std::string& value) override;
     // Typing into the editable box: each character goes through KeyPress, then into the text.
     bool UserType(const std::string& text);
+    // A text typed or written since the last pick, which no Click has heard yet.
+    bool TextPending() const { return textPending_; }
+    // The pending text read as the item it names: that item picked, its Click raised as for
+    // any pick. False, nothing raised, when it names no item; true when nothing is pending.
+    bool PickPendingText();
     std::vector<std::string> Dump() const override;
 protected:
     void ListIndexChanged() override;
     void SelectionRemoved() override;
 private:
     void Pick(int index);
+    bool textPending_ = false;
 };
 
 // The file list: the files of Path that match Pattern, sorted by name.

@@ -4,11 +4,15 @@
 // window counts on is the item, not the text typed over it.
 #include "Programma.h"
 
+#include "support/GiroFinestre.h"
+
 #include "ui/App.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "vb/vb.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +91,129 @@ TEST_F(ComboModificabili, AnItemPickedAgainOverATypedTextShowsAndCountsAsAPick) 
         }
     });
     EXPECT_GT(viste, 0);
+}
+
+// What a window shows after a calculation: every control's state, caption and items, then the
+// messages the run gave.
+std::string Stato(const ui::Form& f, const std::vector<std::string>& messaggi) {
+    std::string s;
+    for (const ui::Control* c : f.Controls()) {
+        s += c->Name() + "(" + std::to_string(c->Index()) + ")" + (c->Enabled() ? " on" : " off") +
+             (c->Visible() ? "" : " hidden") + " [" + c->Caption() + "]\n";
+        for (const std::string& riga : c->Dump()) s += "  " + riga + "\n";
+    }
+    for (const std::string& m : messaggi) s += "message: " + m + "\n";
+    return s;
+}
+
+// The first line where two states differ, with the one before it, for a short report.
+std::string Differenza(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string ra, rb, prima;
+    while (true) {
+        const bool fa = !std::getline(x, ra), fb = !std::getline(y, rb);
+        if (fa && fb) return "";
+        if (fa || fb || ra != rb) return prima + "\n  \"" + (fa ? "<end>" : ra) + "\"\n  \"" + (fb ? "<end>" : rb) + "\"";
+        prima = ra;
+    }
+}
+
+// Every editable combo box of every window that calculates, before its calculation: a text
+// typed over an item counts as the item it names, as if picked; a text that names no item
+// counts the same whatever was picked before it (the window reads it, or refuses it).
+TEST_F(ComboModificabili, ATextTypedOverAPickCountsAsTypedWhenTheWindowCalculates) {
+    ASSERT_EQ(Avvia(), 0);
+    int viste = 0;
+    const auto attendi = [this](int ms) { Esegui("advance " + std::to_string(ms) + "\n"); };
+    OgniFinestra([&](ui::Form& f) {
+        const std::string nome = f.Name();
+        for (const testsupport::Passo& passo : testsupport::ScenarioDi(nome).prima) testsupport::Esegui(f, passo, attendi);
+        Messaggi();
+        const std::vector<ui::Control*> controlli = f.Controls();
+        for (ui::Control* controllo : controlli) {
+            auto* c = dynamic_cast<ui::ComboBox*>(controllo);
+            if (!ui::app().FindLoaded(nome) || !c || c->Style == 2 || c->ListCount() < 2 || !c->AcceptsInput()) continue;
+            const std::string dove = nome + "." + c->Name() + "(" + std::to_string(c->Index()) + ")";
+            const std::string prima = c->List(0), ultima = c->List(c->ListCount() - 1);
+            if (prima == ultima) continue;
+            // Picks the item, types the text over it (when there is one), calculates: what
+            // the window shows then, or "" when it cannot calculate.
+            const auto calcola = [&](const std::string& voce, const std::string* digitato) -> std::string {
+                if (!ui::app().FindLoaded(nome) || !c->AcceptsInput()) return "";
+                {
+                    ui::HandlerFrame frame;
+                    c->UserSet(voce);
+                }
+                if (digitato) {
+                    ui::HandlerFrame frame;
+                    c->UserSet("");
+                    c->UserType(*digitato);
+                    // A box that takes only some keys holds another text: nothing to compare.
+                    if (c->Text() != *digitato && *digitato == ultima) return "";
+                }
+                ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
+                if (!pulsante) {
+                    // A button its timer enables once the parameters are whole.
+                    attendi(600);
+                    pulsante = testsupport::PulsanteCalcolo(f);
+                }
+                if (!pulsante) return "";
+                {
+                    ui::HandlerFrame frame;
+                    if (pulsante->UserFocus()) pulsante->UserClick();
+                }
+                const std::vector<std::string> messaggi = Messaggi();
+                return ui::app().FindLoaded(nome) ? Stato(f, messaggi) : "";
+            };
+            const std::string scelta = calcola(ultima, nullptr);
+            const std::string sopra = calcola(prima, &ultima);
+            if (scelta.empty() || sopra.empty()) continue;
+            ++viste;
+            EXPECT_EQ(Differenza(sopra, scelta), "") << dove << ": \"" << ultima << "\" typed over \"" << prima << "\", then picked";
+            const std::string estraneo = "9x";
+            const std::string dopoUltima = calcola(ultima, &estraneo);
+            const std::string dopoPrima = calcola(prima, &estraneo);
+            // Refused, it says so in both, whatever the pick before left on the window.
+            const auto messaggi = [](const std::string& stato) {
+                const auto m = stato.find("message: ");
+                return m == std::string::npos ? std::string() : stato.substr(m);
+            };
+            if (messaggi(dopoPrima).empty() || messaggi(dopoPrima) != messaggi(dopoUltima))
+                EXPECT_EQ(Differenza(dopoPrima, dopoUltima), "") << dove << ": \"" << estraneo << "\" typed over \""
+                                                                 << prima << "\", then over \"" << ultima << "\"";
+            // The box shows an item again for the boxes after it.
+            calcola(prima, nullptr);
+        }
+    });
+    EXPECT_GT(viste, 0);
+}
+
+// The windows that step through the draws by the box's count: a count typed into the box is
+// the step the arrows take; one the box does not offer is refused and moves nothing.
+TEST_F(ComboModificabili, AStepTypedIntoTheBoxIsTheStepTheArrowsTake) {
+    ASSERT_EQ(Avvia(), 0);
+    struct Caso {
+        const char* finestra;
+        const char* freccia;
+        const char* digitato; // after "2": "0" makes "20", an item; "5" makes "25", none
+        int passo;            // the draws moved back; 0 refused
+    };
+    // (The sums and distances of the thirty draws step the same way, from the 30th draw on: an
+    // archive of 30 draws leaves them nowhere to go.)
+    for (const Caso& k : {Caso{"frmConsultaEstrazioni", "cmdFastPrec", "0", 20}, Caso{"frmConsultaEstrazioni", "cmdFastPrec", "5", 0}}) {
+        const std::string w = k.finestra;
+        const std::string dove = w + " " + k.freccia + " over 2" + k.digitato;
+        Esegui("open " + w + "\nset " + w + ".cboSalto 10\nclick " + w + ".cmdFastSucc\n");
+        const std::string prima = Esegui("dump " + w + ".Slider1\n");
+        Messaggi();
+        Esegui("set " + w + ".cboSalto 2\ntype " + w + ".cboSalto " + k.digitato + "\nclick " + w + "." + k.freccia + "\n");
+        const int mosse = int(vb::Val(prima)) - int(vb::Val(Esegui("dump " + w + ".Slider1\n")));
+        EXPECT_EQ(mosse, k.passo) << dove;
+        const std::vector<std::string> attesi =
+            k.passo ? std::vector<std::string>{} : std::vector<std::string>{"Valore non valido: scegliere un valore dell'elenco!"};
+        EXPECT_EQ(Messaggi(), attesi) << dove;
+        Esegui("close " + w + "\n");
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "archive/browser/frmSommeDistanzeMeltrani.h"
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
+#include "common/ComboDigitata.h"
 #include "common/Context.h"
 #include "common/Errore.h"
 #include "common/GestisciErrore.h"
@@ -124,17 +125,24 @@ void frmConsultaEstrazioni::ValoriIniziali() {
 }
 
 void frmConsultaEstrazioni::CollegaNavigazione() {
-    cmdFastPrec.Click = [this] { Sposta(std::max(1, EstrazioneCorrente - SaltoEstrazioni), true); };
+    // The step comes from the box's Click: a step typed into it counts first as the item it names.
+    cmdFastPrec.Click = [this] {
+        if (common::LeggiComboDigitate({&cboSalto})) Sposta(std::max(1, EstrazioneCorrente - SaltoEstrazioni), true);
+    };
     cmdPrecedente.Click = [this] { Sposta(std::max(1, EstrazioneCorrente - 1), true); };
     cmdSuccessiva.Click = [this] { cmdSuccessiva_Click(true); };
     cmdFastSucc.Click = [this] {
-        Sposta(std::min(common::ctx().NumeroEstrazioni, EstrazioneCorrente + SaltoEstrazioni), true);
+        if (common::LeggiComboDigitate({&cboSalto}))
+            Sposta(std::min(common::ctx().NumeroEstrazioni, EstrazioneCorrente + SaltoEstrazioni), true);
     };
-    cmdPrecPlus.Click = [this] { Sposta(std::max(1, EstrazioneCorrente - SaltoEstrazioni), false); };
+    cmdPrecPlus.Click = [this] {
+        if (common::LeggiComboDigitate({&cboSalto})) Sposta(std::max(1, EstrazioneCorrente - SaltoEstrazioni), false);
+    };
     cmdPrec.Click = [this] { Sposta(std::max(1, EstrazioneCorrente - 1), false); };
     cmdsucc.Click = [this] { cmdSuccessiva_Click(false); };
     cmdSuccPlus.Click = [this] {
-        Sposta(std::min(common::ctx().NumeroEstrazioni, EstrazioneCorrente + SaltoEstrazioni), false);
+        if (common::LeggiComboDigitate({&cboSalto}))
+            Sposta(std::min(common::ctx().NumeroEstrazioni, EstrazioneCorrente + SaltoEstrazioni), false);
     };
     Slider1.Change = [this] {
         if (VisualizzazioneInCorso) return;

@@ -2,6 +2,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
+#include "common/ComboDigitata.h"
 #include "common/Context.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -47,8 +48,13 @@ frmSommeDistanzeMeltrani::frmSommeDistanzeMeltrani() : ui::Form(FormName) {
     };
     cmdPrecedente.Click = [this] { Sposta(-1); };
     cmdSuccessiva.Click = [this] { Sposta(1); };
-    cmdFastPrec.Click = [this] { Sposta(-Salto); };
-    cmdFastSucc.Click = [this] { Sposta(Salto); };
+    // The step comes from the box's Click: a step typed into it counts first as the item it names.
+    cmdFastPrec.Click = [this] {
+        if (common::LeggiComboDigitate({&cboSalto})) Sposta(-Salto);
+    };
+    cmdFastSucc.Click = [this] {
+        if (common::LeggiComboDigitate({&cboSalto})) Sposta(Salto);
+    };
     cboSalto.Click = [this] {
         Salto = static_cast<std::int16_t>(std::atoi(cboSalto.Text().c_str()));
         Slider1.LargeChange = Salto;

@@ -2,6 +2,7 @@
 
 #include "archive/drawlists/GrigliaEstrazioni.h"
 #include "archive/drawlists/modIndiceMensile.h"
+#include "common/ComboDigitata.h"
 #include "common/Context.h"
 #include "common/GruppiNumeri.h"
 #include "common/modSettaggi.h"
@@ -69,6 +70,12 @@ DialogoEvidenziaElenco::DialogoEvidenziaElenco(const char* nome, SceltaEvidenzia
 }
 
 void DialogoEvidenziaElenco::Ridisegna() {
+    // The least outcome comes from the box's Click: one typed into it counts first as the item
+    // it names, whose Click redraws.
+    if (cboSorte.TextPending()) {
+        common::LeggiComboDigitate({&cboSorte});
+        return;
+    }
     if (auto* g = dynamic_cast<GrigliaEstrazioni*>(ui::app().FindLoaded(griglia_)))
         g->cmdEvidenzia.Raise(g->cmdEvidenzia.Click);
 }

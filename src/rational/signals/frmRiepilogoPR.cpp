@@ -1,6 +1,7 @@
 #include "rational/signals/frmRiepilogoPR.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/ComboDigitata.h"
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
@@ -266,8 +267,15 @@ void frmRiepilogoPR::cboFormazione_Click() {
     ImpostaColonneGruppo(GruppoConsiderato);
 }
 
+// The kind and the percentages come from the boxes' Click: a text typed into one counts
+// first as the item it names.
+bool frmRiepilogoPR::LeggiCombo() {
+    return common::LeggiComboDigitate({&cboFormazione, &cboPercentualeVisualizzazione, &cboPercentualeSegnalazione[0],
+                                       &cboPercentualeSegnalazione[1]});
+}
+
 void frmRiepilogoPR::PassoGruppo(int verso) {
-    if (FermaSeInCorso()) return;
+    if (FermaSeInCorso() || !LeggiCombo()) return;
     const int attuale = GruppoConsiderato;
     GruppoConsiderato = std::clamp(attuale + verso, PrimoGruppo, UltimoGruppo);
     lblDescrizioneDecina.SetCaption(GruppoMostrato());
@@ -339,7 +347,7 @@ void frmRiepilogoPR::Mostra(const Riepilogo& r) {
 }
 
 void frmRiepilogoPR::cmdCalcola_Click() {
-    if (FermaSeInCorso()) return;
+    if (FermaSeInCorso() || !LeggiCombo()) return;
     ParametriRiepilogo p;
     if (!LeggiParametri(p, true)) return;
     SvuotaListe();
@@ -387,7 +395,7 @@ TestataRiepilogo frmRiepilogoPR::Testata() const {
 }
 
 void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
-    if (FermaSeInCorso() || common::Esecuzione::InCorso()) return;
+    if (FermaSeInCorso() || common::Esecuzione::InCorso() || !LeggiCombo()) return;
     // The date and N are checked once: a refusal starts nothing.
     ParametriRiepilogo p;
     if (!LeggiParametri(p, false)) return;

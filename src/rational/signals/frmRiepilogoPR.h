@@ -144,6 +144,7 @@ private:
     void chkRuota_Click(int Index);
     void cboFormazione_Click();
     void PassoGruppo(int verso);
+    bool LeggiCombo();
     void PassoData(int verso);
     void cmdUltima_Click();
     void chk90_Click();
