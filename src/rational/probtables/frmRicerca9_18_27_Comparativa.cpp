@@ -68,20 +68,26 @@ void frmRicerca9_18_27_Comparativa::Form_Load() {
     CboQuale.SetListIndex(0);
 }
 
-void frmRicerca9_18_27_Comparativa::AzzeraRisultati() {
-    if (!FormCaricato) return;
+void frmRicerca9_18_27_Comparativa::SvuotaGriglia() {
     for (int k = 1; k <= 40; ++k) {
         txtRisult[k].SetText("-");
         txtRisult[k].SetForeColor(NeroZero);
     }
+}
+
+void frmRicerca9_18_27_Comparativa::AzzeraRisultati() {
+    if (!FormCaricato) return;
+    SvuotaGriglia();
     cmdCalcola_Click();
 }
 
 void frmRicerca9_18_27_Comparativa::txtDataFine_Change() {
     // A date being typed counts once it fills the box or the box is left: counted key by key,
     // its first figure would already be refused as no date, and the keys after it lost.
+    // The grid of the date before goes at the first key all the same.
     dataInCorso_ = ActiveControl() == &txtDataFine && txtDataFine.Text().size() < 10;
     if (!dataInCorso_) AzzeraRisultati();
+    else if (FormCaricato) SvuotaGriglia();
 }
 
 void frmRicerca9_18_27_Comparativa::txtDataFine_Validate(int& Cancel) {

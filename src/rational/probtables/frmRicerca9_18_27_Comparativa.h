@@ -79,6 +79,7 @@ public:
 private:
     void Form_Load();
     void AzzeraRisultati();
+    void SvuotaGriglia();
     void cboDecineCadenze_Click();
     void chkRuota_Click(int Index);
     void cmdSede_Click(int Index);

@@ -332,8 +332,9 @@ TEST_F(Finestre9_18_27, ComparisonRecalculatesOnEveryChange) {
 }
 
 // A date typed key by key into the end box counts once it is whole, as the arrows count it, and
-// no key of it is refused or lost on the way; a date left half typed is refused with the date
-// format's message, keeps the focus, and counts once it is typed to its end.
+// no key of it is refused or lost on the way; the grid of the date before goes at the first key.
+// A date left half typed is refused with the date format's message, keeps the focus, leaves the
+// grid empty, and counts once it is typed to its end.
 TEST_F(Finestre9_18_27, ComparisonCountsADateTypedKeyByKeyOnceItIsWhole) {
     const std::string w = "frmRicerca9_18_27_Comparativa.";
     Esegui("open frmRicerca9_18_27\nclick frmRicerca9_18_27.cmdSede(2)\nclick frmRicerca9_18_27.cmdComparativa\n"
@@ -351,13 +352,15 @@ TEST_F(Finestre9_18_27, ComparisonCountsADateTypedKeyByKeyOnceItIsWhole) {
     ASSERT_NE(frecce, ultima);
     Esegui("click " + w + "cmdDataSucc\n");
     ASSERT_EQ(c.txtDataFine.Text(), Giorno(31));
-    const std::string prima = griglia();
+    std::string vuota;
+    for (int k = 1; k <= 40; ++k) vuota += "- ";
 
-    // The grid stays as it was while the date is typed.
+    // The grid stays empty while the date is typed.
     Esegui("set " + w + "txtDataFine \"\"\n");
+    EXPECT_EQ(griglia(), vuota);
     for (char tasto : Giorno(30)) {
         Esegui("type " + w + "txtDataFine " + std::string(1, tasto) + "\n");
-        if (c.txtDataFine.Text().size() < 10) EXPECT_EQ(griglia(), prima) << c.txtDataFine.Text();
+        if (c.txtDataFine.Text().size() < 10) EXPECT_EQ(griglia(), vuota) << c.txtDataFine.Text();
     }
     EXPECT_EQ(c.txtDataFine.Text(), Giorno(30));
     EXPECT_EQ(griglia(), frecce);
@@ -369,6 +372,7 @@ TEST_F(Finestre9_18_27, ComparisonCountsADateTypedKeyByKeyOnceItIsWhole) {
     EXPECT_EQ(Messaggi(), std::vector<std::string>{ui::MessaggioFormatoData});
     EXPECT_EQ(c.ActiveControl(), &c.txtDataFine);
     EXPECT_EQ(c.txtDataFine.Text(), data.substr(0, 5));
+    EXPECT_EQ(griglia(), vuota);
     Esegui("type " + w + "txtDataFine " + data.substr(5) + "\n");
     EXPECT_EQ(griglia(), ultima);
     EXPECT_EQ(Messaggi().size(), 1u);
