@@ -119,7 +119,9 @@ void frmReportDecCadFig::cmdCalcola_Click() {
     if (!esito.Avviata || esito.Fermata) return;
     ProgressBar1.SetValue(ProgressBar1.Max());
     righe_ = esito.Righe;
-    for (const auto& r : righe_) lstReport.Add(r);
+    // On screen an ordinal has its degree sign ("dal 1° al 9° colpo"); the printout and the file
+    // keep the rows.
+    for (const auto& r : righe_) lstReport.Add(vb::OrdinaliConGrado(r));
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }

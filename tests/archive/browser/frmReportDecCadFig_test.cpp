@@ -54,6 +54,7 @@ TEST_F(ReportFinestra, CalculatesRefusesBadInputAndSaves) {
                                    "set frmReportDecCadFig.UpDown1 3\n"
                                    "click frmReportDecCadFig.cmdCalcola\n"
                                    "dump frmReportDecCadFig.cmdStampa enabled\n"
+                                   "dump frmReportDecCadFig.lstReport\n"
                                    // A last colpo below the first: the message, the report stays.
                                    "set frmReportDecCadFig.UpDown2 5\n"
                                    "click frmReportDecCadFig.cmdCalcola\n"
@@ -65,6 +66,10 @@ TEST_F(ReportFinestra, CalculatesRefusesBadInputAndSaves) {
                                    "answer save " + file.string() + "\n"
                                    "click frmReportDecCadFig.cmdPrintToFile\n");
     EXPECT_NE(out.find("True\n"), std::string::npos) << out;
+    // On screen the ordinals have their degree sign; the file keeps the rows.
+    EXPECT_NE(out.find("Controllo degli esiti dal 1° al 3° colpo successivo"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n3° colpo 2 (100,00%)"), std::string::npos) << out;
+    EXPECT_EQ(out.find("' colpo"), std::string::npos) << out;
     EXPECT_NE(out.find("MsgBox \"Verificare i colpi successivi <Da - A> minore di zero!\" \"48\""), std::string::npos)
         << out;
     EXPECT_NE(out.find("La data non pu"), std::string::npos) << out;
