@@ -11,6 +11,7 @@
 #include "common/modSettaggi.h"
 #include "stats/games/FinestreGioco.h"
 #include "stats/shared/ControlliComuni.h"
+#include "ui/App.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -326,7 +327,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     const int risultati = vb::ValTroncato(cboNumeroRisultati.Text().substr(0, Sorte == 2 ? 3 : 2), vb::LimiteLng);
     p.Risultati = risultati >= 1 ? std::min(risultati, 50) : 10;
     lblTempo.SetCaption("");
-    OraInizioRicerca = std::chrono::system_clock::now();
+    OraInizioRicerca = ui::app().platform().Now(); // the clock the label reads
     auto& lista = ListView[0];
     lista.Clear();
     righe_.Svuota();

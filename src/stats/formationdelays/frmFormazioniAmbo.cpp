@@ -4,6 +4,7 @@
 #include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
 #include "stats/formationdelays/FormazioniConsecutive.h"
+#include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -40,7 +41,7 @@ void frmFormazioniAmbo::CercaConsecutive(int indice) {
     lista.Clear();
     righe_.Svuota();
     lblTempo.SetCaption("");
-    OraInizioRicerca = std::chrono::system_clock::now();
+    OraInizioRicerca = ui::app().platform().Now(); // the clock the label reads
     rf::ParametriFormazioni p;
     if (!LeggiPeriodoRuote(p)) return;
     p.Dimensione = std::clamp(cboFormazione.ListIndex(), 0, 12) + 3;

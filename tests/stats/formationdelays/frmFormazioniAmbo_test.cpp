@@ -143,3 +143,16 @@ TEST_F(FormazioniAmboFinestra, ConsecutiveRunsReportPrintAndBet) {
 }
 
 } // namespace
+
+// The time a search took is read on one clock, the one the program runs on: a search that
+// takes no time on it reads "00:00:00", whatever the computer's own clock says.
+TEST_F(FormazioniAmboFinestra, TheTimeTakenIsReadOnTheProgramsClock) {
+    for (const std::string w : {"frmFormazioniAmbo", "frmFormazioniTerno"})
+        for (const char* pulsante : {"cmdCalcola(0)", "cmdCalcola(1)"}) {
+            Apri(w);
+            EXPECT_EQ(Esegui("clock 01/03/2021 10:00\nclick " + w + "." + pulsante + "\ndump " + w + ".lblTempo caption\n"),
+                      "00:00:00\n")
+                << w << " " << pulsante;
+            ui::app().FindLoaded(w)->Unload();
+        }
+}
