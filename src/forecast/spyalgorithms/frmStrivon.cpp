@@ -57,11 +57,8 @@ frmStrivon::frmStrivon() : ui::Form(FormName) {
     chkStessaPosizione.SetEnabled(false);
     cboSortite.SetEnabled(false);
     for (ui::ComboBox* c : {&cboNumero, &cboSortite, &cboColpi, &cboAlgoAbbinati, &cboNumAbbinati}) c->Style = 2;
-    for (int i = 0; i <= 11; ++i) {
-        const std::string sigla(common::SigleRuoteLotto[static_cast<std::size_t>(i)]);
-        chkRuota[i].SetCaption(sigla);
-        chkRuotaG[i].SetCaption(sigla);
-    }
+    // The wheel boxes carry no word of their own: each shows its wheel's picture, yellow when
+    // ticked, as the main window's wheels.
     for (const auto& [titolo, larghezza] : {std::pair{"Descrizione algoritmo", 2300}, {"Pres./Quantità", 1500},
                                            {"% Pres.", 1000}, {"Numero", 900}, {"Sortite", 900}})
         ListViewOrdin2.AddColumn(titolo, larghezza);

@@ -71,6 +71,14 @@ TEST_F(StrivonFinestra, OpensWithItsSettingsAndFollowsTheOptions) {
     EXPECT_TRUE(Messaggi().empty());
     EXPECT_TRUE(f().chkRuota[1].Value());
     EXPECT_TRUE(f().optTipo[2].Enabled()) << "one search wheel";
+    // The 24 wheel boxes write no word of their own ("BA"): the screen shows each its wheel's
+    // picture, as the main window's, yellow while ticked.
+    const std::string controlli = "\n" + Esegui("dump controls frmStrivon\n");
+    for (const char* nome : {"chkRuota(", "chkRuotaG("})
+        for (int i = 0; i <= 11; ++i) {
+            const std::string riga = nome + std::to_string(i) + ") CheckBox \"\" ";
+            EXPECT_NE(controlli.find("\n" + riga), std::string::npos) << riga;
+        }
 
     Esegui("set frmStrivon.optSpia(1) True\n");
     EXPECT_EQ(f().optTipo[0].Caption(), "Somma fissa");
