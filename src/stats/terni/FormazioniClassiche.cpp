@@ -98,8 +98,9 @@ RisultatoClassiche CalcolaGruppiClassici(std::span<const common::RecordEstrazion
     const int s = p.Sorte;
     std::int32_t fatti = 0;
     for (const std::vector<int>& gruppo : gruppi) {
-        if (Ferma(r, fatti++, avanzamento, stop)) return r;
+        // The progress counts the groups in use, one per label that shows one.
         if (gruppo.empty()) continue;
+        if (Ferma(r, fatti++, avanzamento, stop)) return r;
         std::array<bool, 91> dentro{};
         for (int n : gruppo) dentro[static_cast<std::size_t>(n)] = true;
         // A group scores at level s with at least s of its numbers, the estratti, ambi or

@@ -133,7 +133,9 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
     } else {
         // The groups the labels in use show.
         const auto gruppi = common::GruppiClassici(TipoClassico(f));
-        ProgressBar1.SetMax(11);
+        int inUso = 0;
+        for (const auto& [i, etichetta] : lblDescrizioneFormazione) inUso += etichetta->Enabled() ? 1 : 0;
+        ProgressBar1.SetMax(inUso);
         esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
             return CalcolaGruppiClassici(archivio, gruppi, p, avanzamento(e), stop(e));
         });

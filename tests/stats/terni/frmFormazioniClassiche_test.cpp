@@ -128,3 +128,25 @@ TEST_F(FormazioniClassicheFinestra, ReportAndPrintoutOfTheList) {
 }
 
 } // namespace
+
+// The bar of a group formation runs over the groups its labels show: as many steps as labels
+// in use (nine decine, ten cadenze), full at the end.
+TEST_F(FormazioniClassicheFinestra, TheBarOfAGroupFormationCountsTheLabelsInUse) {
+    Periodo();
+    int viste = 0;
+    for (int i = 0; i < 11; ++i) {
+        const std::string scelta = "optOrdine(" + std::to_string(i) + ")";
+        if (!ui::app().FindLoaded("frmFormazioniClassiche")->FindControl("optOrdine", i)) continue;
+        Esegui("click frmFormazioniClassiche." + scelta + "\n");
+        int inUso = 0;
+        for (const auto& [k, etichetta] : f().lblDescrizioneFormazione) inUso += etichetta->Enabled() ? 1 : 0;
+        ASSERT_GT(inUso, 0) << scelta;
+        ++viste;
+        const std::string pieno = std::to_string(inUso);
+        EXPECT_EQ(Esegui("click frmFormazioniClassiche.cmdCalcola\ndump frmFormazioniClassiche.ProgressBar1\n")
+                      .substr(0, 2 * pieno.size() + 6),
+                  pieno + " [0.." + pieno + "]")
+            << scelta;
+    }
+    EXPECT_GE(viste, 9);
+}
