@@ -57,11 +57,11 @@ public:
     ui::Frame fraRuote{*this, "fraRuote", {120, 1740, 5400, 1560}, "Ruote"};
     ui::Label lblRuoteRicerca{&fraRuote, "lblRuoteRicerca", {120, 240, 2400, 255}, "Ruote di ricerca"};
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
-        return std::make_unique<ui::CheckBox>(&fraRuote, "chkRuota", ui::Rect{120 + 420 * i, 500, 390, 315}, "", i);
+        return std::make_unique<ui::CheckBox>(&fraRuote, "chkRuota", ui::Rect{120 + 420 * i, 500, 390, 375}, "", i);
     }};
     ui::Label lblRuoteGioco{&fraRuote, "lblRuoteGioco", {120, 900, 2400, 255}, "Ruote di gioco"};
     ui::ControlArray<ui::CheckBox> chkRuotaG{ui::Range(0, 11), [this](int i) {
-        return std::make_unique<ui::CheckBox>(&fraRuote, "chkRuotaG", ui::Rect{120 + 420 * i, 1160, 390, 315}, "", i);
+        return std::make_unique<ui::CheckBox>(&fraRuote, "chkRuotaG", ui::Rect{120 + 420 * i, 1160, 390, 375}, "", i);
     }};
 
     ui::Frame fraIntervallo{*this, "fraIntervallo", {5640, 1740, 3360, 1560}, "Intervallo di ricerca"};
