@@ -12,6 +12,7 @@
 #include "ui/Tasti.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -178,34 +179,52 @@ std::chrono::system_clock::time_point ClockTime(const std::string& date, const s
     return sys_days{giorno} + hours{h} + minutes{mi} + seconds{s};
 }
 
-// Whether the control now holds the value a `set` gave it: a window may turn a box back at
-// once (the one wheel that must stay ticked), a list may lack the item, a range clamps. A
-// date picker is left out: a window moves the date typed onto a draw's, which is its answer
-// to the date, not a refusal of it.
+// What the control holds, as a `set` line writes it: read before and after a set, and printed
+// when the window put another value in place of the one set.
+std::string Held(const ui::Control& c) {
+    if (auto* d = dynamic_cast<const ui::DatePicker*>(&c)) return vb::FormatData(d->Value());
+    if (auto* k = dynamic_cast<const ui::CheckBox*>(&c)) return std::to_string(k->Value());
+    if (auto* o = dynamic_cast<const ui::OptionButton*>(&c)) return o->Value() ? "1" : "0";
+    if (auto* t = dynamic_cast<const ui::TextBox*>(&c)) return t->Text();
+    if (auto* r = dynamic_cast<const ui::RangeControl*>(&c)) return std::to_string(r->Value());
+    if (auto* b = dynamic_cast<const ui::ComboBox*>(&c)) return b->Text();
+    if (auto* l = dynamic_cast<const ui::ListControl*>(&c)) return l->ListIndex() >= 0 ? l->List(l->ListIndex()) : "";
+    return "";
+}
+
+// Whether the control now holds the value a `set` gave it, read as the set read it (an item
+// named in another case, any figure but 0 ticking a box): a window may turn a box back at
+// once (the one wheel that must stay ticked), a list may lack the item, a range holds a
+// number at its end, a window moves a date onto a draw's.
 bool HoldsValue(const ui::Control& c, const std::string& value) {
-    const auto indice = [&](int& n) {
-        if (value.size() < 2 || value[0] != '#' || value.find_first_not_of("0123456789", 1) != std::string::npos)
-            return false;
-        n = int(vb::Val(value.substr(1)));
-        return true;
-    };
-    int n = 0;
-    if (auto* k = dynamic_cast<const ui::CheckBox*>(&c)) return k->Value() == vb::ValTroncato(value, vb::LimiteLng);
+    if (auto* d = dynamic_cast<const ui::DatePicker*>(&c)) {
+        std::int32_t serial = 0;
+        return vb::ParseData(value, serial) && d->Value() == serial;
+    }
+    if (auto* k = dynamic_cast<const ui::CheckBox*>(&c))
+        return k->Value() == (vb::ValTroncato(value, vb::LimiteLng) != 0 ? ui::vbChecked : ui::vbUnchecked);
     if (auto* o = dynamic_cast<const ui::OptionButton*>(&c)) return o->Value();
     if (auto* t = dynamic_cast<const ui::TextBox*>(&c)) return t->Text() == value;
     if (auto* r = dynamic_cast<const ui::RangeControl*>(&c)) return r->Value() == vb::ValTroncato(value, vb::LimiteLng);
     if (auto* l = dynamic_cast<const ui::ListControl*>(&c)) {
         // An item named by its place or its text is held when it is the one chosen; a text no
         // item has, by an editable combo box showing it.
-        if (!indice(n)) {
-            for (n = 0; n < l->ListCount() && l->List(n) != value; ++n) {}
-            if (n == l->ListCount()) n = -1;
-        }
-        if (n >= 0) return l->ListIndex() == n;
+        if (const int n = l->ItemNamed(value); n >= 0) return l->ListIndex() == n;
         auto* b = dynamic_cast<const ui::ComboBox*>(&c);
         return b && b->Text() == value;
     }
     return true;
+}
+
+// A caption or tip written between quotes, its own quotes and backslashes escaped as a line
+// writes them.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') out += '\\';
+        out += ch;
+    }
+    return out + '"';
 }
 
 // "name(index) Kind "caption" enabled|disabled shown|hidden [tip "tooltip"]", one control a line: what a
@@ -215,10 +234,10 @@ void DumpControls(const ui::Form& f, std::ostream& out) {
         bool shown = c->Visible();
         for (const ui::Control* p = c->Container(); p && shown; p = p->Container()) shown = p->Visible();
         out << c->Name() << (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") << " "
-            << ui::KindName(c->kind()) << " \"" << c->Caption() << "\" " << (c->Enabled() ? "enabled" : "disabled")
+            << ui::KindName(c->kind()) << " " << Quoted(c->Caption()) << " " << (c->Enabled() ? "enabled" : "disabled")
             << " " << (shown ? "shown" : "hidden");
         // A box without a caption (the wheels beside a picture of their names) is told by its tip.
-        if (!c->ToolTipText().empty()) out << " tip \"" << c->ToolTipText() << "\"";
+        if (!c->ToolTipText().empty()) out << " tip " << Quoted(c->ToolTipText());
         out << "\n";
     }
 }
@@ -254,6 +273,39 @@ void Runner::RunKept(const std::string& line) {
     if (!r) return;
     std::ostringstream altrove;
     r->RunLine(line, r->out_ ? *r->out_ : altrove);
+}
+
+void Runner::SeguiAttiva() {
+    const ui::Form* attiva = ui::app().ActiveForm();
+    if (!attiva) return;
+    std::erase(attive_, attiva->Name());
+    attive_.push_back(attiva->Name());
+}
+
+// The window a line closed hands the keyboard to the window that owns it, else to the one
+// active before it, else to the last one still shown; that window hears its Activate (the
+// main window shows the last draw again after an update). A window the line opened keeps
+// it; one shown before the line (shown again as its code refreshes it) does not.
+void Runner::PassaTastiera(const std::string& chiusa, const std::string& proprietaria,
+                           const std::vector<std::string>& mostrate) {
+    const ui::Form* attiva = ui::app().ActiveForm();
+    const bool aperta = attiva && std::find(mostrate.begin(), mostrate.end(), attiva->Name()) == mostrate.end();
+    if (chiusa.empty() || aperta || ui::app().FindLoaded(chiusa)) {
+        SeguiAttiva();
+        return;
+    }
+    std::erase(attive_, chiusa);
+    const auto mostrata = [](const std::string& nome) {
+        ui::Form* f = nome.empty() ? nullptr : ui::app().FindLoaded(nome);
+        return f && f->Visible() ? f : nullptr;
+    };
+    ui::Form* prossima = mostrata(proprietaria);
+    for (auto it = attive_.rbegin(); !prossima && it != attive_.rend(); ++it) prossima = mostrata(*it);
+    if (!prossima)
+        for (ui::Form* f : ui::app().Forms())
+            if (f->Loaded() && f->Visible()) prossima = f;
+    if (prossima) prossima->UserActivate();
+    SeguiAttiva();
 }
 
 void Runner::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
@@ -301,6 +353,30 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         std::ostream* prima;
         ~Uscita() { r.out_ = prima; }
     } uscita{*this, out_};
+    // A window closed hands the keyboard on, as the screen's window manager does (see
+    // PassaTastiera).
+    struct Passaggio {
+        Runner* r = nullptr;
+        std::string chiusa, proprietaria;
+        std::vector<std::string> mostrate;
+        ~Passaggio() {
+            if (!r) return;
+            // An error in the window's Activate is the window's, reported as any handler's.
+            try {
+                r->PassaTastiera(chiusa, proprietaria, mostrate);
+            } catch (...) {
+            }
+        }
+    } passaggio;
+    // Every line, those a modal window runs too: the update's window closes inside them.
+    SeguiAttiva();
+    if (const ui::Form* attiva = ui::app().ActiveForm()) {
+        passaggio.chiusa = attiva->Name();
+        if (attiva->Owner()) passaggio.proprietaria = attiva->Owner()->Name();
+        for (const ui::Form* f : ui::app().Forms())
+            if (f->Loaded() && f->Visible()) passaggio.mostrate.push_back(f->Name());
+    }
+    passaggio.r = this;
     if (!out_) out_ = &out;
     Args w = SplitWords(line);
     if (w.empty() || w[0][0] == '#') return;
@@ -332,7 +408,15 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         // The window stays while the value is read back, whatever its handlers did to it.
         ui::HandlerFrame frame;
         const std::string value = Rest(w, 2);
-        refused(c.UserFocus() && c.UserSet(value) && (!c.Parent().Loaded() || HoldsValue(c, value)));
+        const std::string prima = Held(c);
+        if (!c.UserFocus() || !c.UserSet(value)) {
+            refused(false);
+        } else if (c.Parent().Loaded() && !HoldsValue(c, value)) {
+            // The old value put back is a refusal; another value in place of the one set is
+            // told with what the control holds.
+            if (const std::string ora = Held(c); ora == prima) refused(false);
+            else out << "moved: " << line << " -> " << ora << "\n";
+        }
     } else if (cmd == "type") {
         Need(w, 3, "type WINDOW.CONTROL TEXT");
         ui::Control& c = ResolveControl(w[1]);

@@ -68,6 +68,12 @@ private:
     std::vector<std::string> handlerErrors_;
     // The output of the outermost line running, where a line left for a yield writes.
     std::ostream* out_ = nullptr;
+    // The windows that were active, the latest last: a window closed hands the keyboard back
+    // to the one active before it, as the screen's window manager does.
+    std::vector<std::string> attive_;
+    void SeguiAttiva();
+    void PassaTastiera(const std::string& chiusa, const std::string& proprietaria,
+                       const std::vector<std::string>& mostrate);
 };
 
 struct ScriptError : std::runtime_error {

@@ -89,7 +89,8 @@ bool CheckBox::UserClick() {
 
 bool CheckBox::UserSet(const std::string& value) {
     if (!AcceptsInput()) return false;
-    int v = vb::ValTroncato(value, vb::LimiteLng);
+    // Any value but 0 ticks the box, as a click on it would: a user cannot grey it.
+    const int v = vb::ValTroncato(value, vb::LimiteLng) != 0 ? vbChecked : vbUnchecked;
     if (v == value_) return true;
     return UserClick();
 }
@@ -366,11 +367,16 @@ int FindItem(const ListControl& list, const std::string& value) {
 }
 } // namespace
 
+int ListControl::ItemNamed(const std::string& value) const {
+    int index = 0;
+    if (!ParseIndex(value, index)) return FindItem(*this, value);
+    return index >= 0 && index < ListCount() ? index : -1;
+}
+
 bool ListBox::UserSet(const std::string& value) {
     if (!AcceptsInput()) return false;
-    int index = 0;
-    if (!ParseIndex(value, index)) index = FindItem(*this, value);
-    if (index < 0 || index >= ListCount()) return false;
+    const int index = ItemNamed(value);
+    if (index < 0) return false;
     HandlerFrame frame;
     SetListIndex(index);
     if (MultiSelect != 0 || Style == 1) SetSelected(index, !items_[index].selected);
@@ -427,11 +433,10 @@ bool ComboBox::PickPendingText() {
 
 bool ComboBox::UserSet(const std::string& value) {
     if (!AcceptsInput()) return false;
-    int index = 0;
-    if (!ParseIndex(value, index)) index = FindItem(*this, value);
+    const int index = ItemNamed(value);
     HandlerFrame frame;
     bool done = true;
-    if (index >= 0 && index < ListCount()) Pick(index);
+    if (index >= 0) Pick(index);
     else if (Style != 2) SetText(value);
     else done = false;
     return done;

@@ -105,6 +105,9 @@ public:
     int ListIndex() const { return listIndex_; }
     // Raises Click when it changes; -1 clears the selection.
     void SetListIndex(int index);
+    // The item a user's value names: "#n" the n-th (from 0), else the item of that text, else
+    // the first of the same letters in another case; -1 when it names none.
+    int ItemNamed(const std::string& value) const;
     bool Sorted = false;
     std::vector<std::string> Dump() const override;
 protected:

@@ -313,7 +313,11 @@ TEST_F(Runner, KeyOnAPickerStepsItsFieldsDropsAHalfDateAndBeginsANewOne) {
 // A set the control does not take says so, whether the control refused it or its window put the
 // old value back at once: a wheel that must stay ticked, an item the list lacks, a number past the
 // spinner's end, a text longer than the box holds. A value taken, or already there, is silent.
-TEST_F(Runner, ASetTheControlDoesNotTakeIsIgnored) {
+// A set line says what came of it: nothing when the control holds the value as the set read
+// it (an item named in another case, any figure but 0 ticking a box), "ignored:" when the value
+// was not taken or the window put the old one back, and "moved:" with what the control holds
+// when the window or the control put another value in its place.
+TEST_F(Runner, ASetSaysWhetherTheControlHoldsItsValue) {
     Run("open frmSomma\n");
     auto& f = dynamic_cast<frmSomma&>(*app().FindLoaded("frmSomma"));
     f.chkRuota[1].SetValue(1);
@@ -326,19 +330,68 @@ TEST_F(Runner, ASetTheControlDoesNotTakeIsIgnored) {
     f.txtQuanti.MaxLength = 2;
     OptionButton optA{f, "optA"}, optB{f, "optB"};
     optB.Click = [&] { optA.SetValue(true); }; // a choice the window does not allow
-    const std::pair<const char*, bool> casi[] = {
-        {"set frmSomma.chkRuota(1) 0", false},  {"set frmSomma.chkRuota(2) 1", true},
-        {"set frmSomma.chkRuota(2) 1", true},   {"set frmSomma.cboSorte Ambo", true},
-        {"set frmSomma.cboSorte #0", true},     {"set frmSomma.cboSorte Terno", false},
-        {"set frmSomma.cboSorte #5", false},    {"set frmSomma.updColpi 7", true},
-        {"set frmSomma.updColpi 12", false},    {"set frmSomma.txtQuanti 12", true},
-        {"set frmSomma.txtQuanti 123", false},  {"set frmSomma.optA 1", true},
-        {"set frmSomma.optB 1", false},
+    // A date the window moves onto the draw of the week after, as the period pickers do.
+    DatePicker dtpData{f, "dtpData"};
+    std::int32_t estrazione = 0;
+    vb::ParseData("08/01/1990", estrazione);
+    dtpData.Change = [&] {
+        if (dtpData.Value() < estrazione) dtpData.SetValue(estrazione);
     };
-    for (const auto& [riga, presa] : casi)
-        EXPECT_EQ(Run(std::string(riga) + "\n"), presa ? "" : "ignored: " + std::string(riga) + "\n") << riga;
+    const std::pair<const char*, const char*> casi[] = {
+        {"set frmSomma.chkRuota(1) 0", "ignored:"},
+        {"set frmSomma.chkRuota(2) 1", ""},
+        {"set frmSomma.chkRuota(2) 1", ""},
+        {"set frmSomma.chkRuota(3) 2", ""},
+        {"set frmSomma.chkRuota(3) 2", ""},
+        {"set frmSomma.cboSorte Ambo", ""},
+        {"set frmSomma.cboSorte #0", ""},
+        {"set frmSomma.cboSorte ambo", ""},
+        {"set frmSomma.cboSorte Terno", "ignored:"},
+        {"set frmSomma.cboSorte #5", "ignored:"},
+        {"set frmSomma.updColpi 7", ""},
+        {"set frmSomma.updColpi 12", "moved: -> 10"},
+        {"set frmSomma.updColpi 12", "ignored:"},
+        {"set frmSomma.txtQuanti 12", ""},
+        {"set frmSomma.txtQuanti 123", "ignored:"},
+        {"set frmSomma.optA 1", ""},
+        {"set frmSomma.optB 1", "ignored:"},
+        {"set frmSomma.dtpData 01/01/1990", "moved: -> 08/01/1990"},
+        {"set frmSomma.dtpData 08/01/1990", ""},
+        {"set frmSomma.dtpData 15/01/1990", ""},
+    };
+    for (const auto& [riga, esito] : casi) {
+        const std::string e = esito;
+        const std::string atteso = e.empty()             ? ""
+                                   : e == "ignored:"     ? "ignored: " + std::string(riga) + "\n"
+                                                         : "moved: " + std::string(riga) + e.substr(6) + "\n";
+        EXPECT_EQ(Run(std::string(riga) + "\n"), atteso) << riga;
+    }
     EXPECT_EQ(f.chkRuota[1].Value(), 1);
+    EXPECT_EQ(f.chkRuota[3].Value(), 1);
+    EXPECT_EQ(cboSorte.Text(), "Ambo");
     EXPECT_EQ(updColpi.Value(), 10);
+}
+
+// A window closed hands the keyboard to the window that owns it, else to the one active before
+// it, as the screen's window manager does: that window hears its Activate at once.
+TEST_F(Runner, AWindowClosedActivatesItsOwnerOrTheOneActiveBeforeIt) {
+    for (const char* nome : {"frmFiglia", "frmAltra"})
+        app().RegisterForm(nome, Instancing::Single, [nome] { return std::make_unique<Form>(nome); });
+    Run("open frmSomma\nopen frmAltra\nopen frmFiglia\n");
+    Form& somma = *app().FindLoaded("frmSomma");
+    Form& altra = *app().FindLoaded("frmAltra");
+    int attivazioniSomma = 0, attivazioniAltra = 0;
+    somma.Activate = [&] { ++attivazioniSomma; };
+    altra.Activate = [&] { ++attivazioniAltra; };
+    app().FindLoaded("frmFiglia")->SetOwner(&somma);
+    EXPECT_EQ(Run("close frmFiglia\n"), "");
+    EXPECT_EQ(app().ActiveForm(), &somma);
+    EXPECT_EQ(attivazioniSomma, 1);
+    altra.UserActivate(); // the user goes to the other window
+    Run("open frmFiglia\nclose frmFiglia\n");
+    EXPECT_EQ(app().ActiveForm(), &altra) << "no owner: the window active before it";
+    EXPECT_EQ(attivazioniAltra, 2);
+    EXPECT_EQ(attivazioniSomma, 1);
 }
 
 // dump controls lists a window's controls as a scenario names them, with their kind, caption and
@@ -349,11 +402,11 @@ TEST_F(Runner, DumpControlsListsAWindowsControlsAsAScenarioNamesThem) {
     Frame fraOpzioni{f, "fraOpzioni", {}, "Opzioni"};
     CheckBox chkNota{&fraOpzioni, "chkNota", {}, "Nota"};
     f.chkRuota[2].SetEnabled(false);
-    f.chkRuota[3].SetToolTipText("Ruota di Firenze");
+    f.chkRuota[3].SetToolTipText("Ruota di \"Firenze\"");
     fraOpzioni.SetVisible(false);
     EXPECT_EQ(Run("dump controls frmSomma\n"), "chkRuota(1) CheckBox \"\" enabled shown\n"
                                                  "chkRuota(2) CheckBox \"\" disabled shown\n"
-                                                 "chkRuota(3) CheckBox \"\" enabled shown tip \"Ruota di Firenze\"\n"
+                                                 "chkRuota(3) CheckBox \"\" enabled shown tip \"Ruota di \\\"Firenze\\\"\"\n"
                                                  "txtQuanti TextBox \"\" enabled shown\n"
                                                  "cmdCalcola CommandButton \"Calcola\" enabled shown\n"
                                                  "cmdStop CommandButton \"Stop\" enabled shown\n"

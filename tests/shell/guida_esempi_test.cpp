@@ -1645,7 +1645,8 @@ set frmDati.dtpDataInizio 12/11/2025
 dump frmDati.dtpDataInizio)",
          {{"per l'inizio vale l'estrazione di quel giorno o la prima dopo, per la fine quella di quel giorno o "
            "l'ultima prima",
-           "12/11/2026 13/11/2025"}}},
+           "moved: set frmDati.dtpDataFine 13/11/2026 -> 12/11/2026 12/11/2026 "
+           "moved: set frmDati.dtpDataInizio 12/11/2025 -> 13/11/2025 13/11/2025"}}},
         {"ciclometria.html",
          "distanze",
          R"(set frmDati.dtpDataFine 12/11/2026
@@ -1738,7 +1739,7 @@ set frmMetodoBrenvoli.cboSorte #2
 set frmMetodoBrenvoli.UpDownAddendi 3
 dump frmMetodoBrenvoli.txtAddendi)",
          {{"(da 1 a 3 per \"Ambata\", fino a 2 per \"Ambo\", 1 per \"Terno\"",
-           "3 ignored: set frmMetodoBrenvoli.UpDownAddendi 3 2 ignored: set frmMetodoBrenvoli.UpDownAddendi 3 1"}}},
+           "3 moved: set frmMetodoBrenvoli.UpDownAddendi 3 -> 2 2 ignored: set frmMetodoBrenvoli.UpDownAddendi 3 1"}}},
         {"aurelan.html",
          "aurelan",
          R"(open frmAurelan

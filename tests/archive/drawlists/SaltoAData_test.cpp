@@ -65,7 +65,10 @@ TEST_F(SaltoAData, EachGridRaisesTheDrawFoundByItsOwnRule) {
         common::ctx().GiocoCorrente = c.gioco;
         const std::string out = Esegui("open " + w + "\nset " + w + ".DTPickerA " + c.data + "\ndump " + w +
                                        ".DTPickerA\ndump " + w + ".lblNEstraz(36) caption\n");
-        EXPECT_EQ(out, c.dataAttesa + "\n" + c.ultimaRiga + "\n") << c.finestra << " " << c.data;
+        // A date the window moves onto another draw's is told with the date the picker holds.
+        const std::string spostata =
+            c.data == c.dataAttesa ? "" : "moved: set " + w + ".DTPickerA " + c.data + " -> " + c.dataAttesa + "\n";
+        EXPECT_EQ(out, spostata + c.dataAttesa + "\n" + c.ultimaRiga + "\n") << c.finestra << " " << c.data;
         EXPECT_TRUE(Messaggi().empty()) << c.finestra << " " << c.data;
         Esegui("close " + w + "\n");
     }
