@@ -10,6 +10,7 @@
 #include "common/GestisciErrore.h"
 #include "common/Giornale.h"
 #include "common/Windows.h"
+#include "common/clsIni.h"
 #include "script/Runner.h"
 #include "shell/Fine.h"
 #include "shell/Windows.h"
@@ -120,6 +121,8 @@ void Shutdown() {
         asked.insert(*next);
         (*next)->Unload(ui::vbAppWindows);
     }
+    // The settings another program's hold kept from the file go now, if it let the folder go.
+    common::ScriviImpostazioniInSospeso();
 }
 
 } // namespace quintara

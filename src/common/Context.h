@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Archivio.h"
@@ -73,6 +75,12 @@ struct Context {
     clsIni IniApp;
     // Whether this run has told that a setting could not be written: it is told once.
     bool ImpostazioniNonSalvateDette = false;
+    // A settings write refused because another program held the settings folder was told, and no
+    // write landed since: the next ones try without waiting.
+    bool ImpostazioniOccupateDette = false;
+    // The settings this program changed while another program held the settings folder (section and
+    // key; no value: removed): written with the next setting that lands, or as the program ends.
+    std::map<std::pair<std::string, std::string>, std::optional<std::string>> ImpostazioniInSospeso;
 
     // The archives, read whole: "Archivi/Estrazioni.ind", "Archivi/anni.ind", "Archivi/SuperEnalotto.ind".
     Archivio<RecordEstrazione> Estrazioni;

@@ -1,7 +1,9 @@
 #include "common/clsIni.h"
 
 #include "common/Context.h"
+#include "common/ArchivioLotto.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "ui/Constants.h"
 #include "ui/MotivoScrittura.h"
 #include "ui/Platform.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -122,9 +125,35 @@ std::string_view SenzaVirgolette(std::string_view v) {
     return v;
 }
 
+// The text after "=" of the key's first line in the section, none when the key is missing.
+std::optional<std::string> TestoChiave(const FileIni& ini, std::string_view section, std::string_view key) {
+    const Intervallo sezione = TrovaSezione(ini, section);
+    if (sezione.first == std::string::npos) return std::nullopt;
+    const std::size_t riga = TrovaChiave(ini, sezione, key);
+    std::string_view chiave, valore;
+    if (riga == std::string::npos || !ChiaveValore(ini.righe[riga], chiave, valore)) return std::nullopt;
+    return std::string(valore);
+}
+
+std::string MinuscoleAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
+std::string ChiaveNota(std::string_view section, std::string_view key) {
+    return MinuscoleAscii(Trim(section, " ")) + "\n" + MinuscoleAscii(Trim(key));
+}
+
 } // namespace
 
-void clsIni::FileName(std::string_view value) { fileName_ = std::string(Trim(value, " ")); }
+void clsIni::FileName(std::string_view value) {
+    fileName_ = std::string(Trim(value, " "));
+    // Another file: nothing is known of it yet.
+    noti_.clear();
+    fotografato_ = false;
+}
 
 void clsIni::ApplicationKey(std::string_view value) { applicationKey_ = std::string(Trim(value, " ")); }
 
@@ -137,29 +166,57 @@ std::string clsIni::PulisciValore(std::string_view text) {
 
 std::string clsIni::GetValue(std::string_view key, std::string_view defaultValue) const {
     // A missing file, section or key gives the default, cleaned like a value read.
-    std::string_view found = Trim(defaultValue);
     FileIni ini;
-    Intervallo sezione;
-    if (Leggi(fileName_, ini)) sezione = TrovaSezione(ini, applicationKey_);
-    if (sezione.first != std::string::npos) {
-        std::size_t riga = TrovaChiave(ini, sezione, Trim(key));
-        std::string_view chiave;
-        if (riga != std::string::npos && ChiaveValore(ini.righe[riga], chiave, found)) found = SenzaVirgolette(found);
-    }
+    const bool letto = Leggi(fileName_, ini);
+    const std::optional<std::string> testo =
+        letto ? TestoChiave(ini, applicationKey_, Trim(key)) : std::optional<std::string>();
     // The value is cut to the reader's buffer before it is cleaned.
-    return PulisciValore(PrimiCaratteri(found, MaxCaratteri));
+    std::string valore =
+        PulisciValore(PrimiCaratteri(testo ? SenzaVirgolette(*testo) : Trim(defaultValue), MaxCaratteri));
+    std::error_code ec;
+    if (letto || (!fileName_.empty() && !std::filesystem::exists(fileName_, ec) && !ec)) {
+        Fotografa(ini.righe);
+        noti_[ChiaveNota(applicationKey_, key)] = {testo, valore};
+    }
+    return valore;
+}
+
+void clsIni::Fotografa(const std::vector<std::string>& righe) const {
+    if (fotografato_) return;
+    fotografato_ = true;
+    std::string sezione;
+    for (const auto& riga : righe) {
+        if (auto nome = NomeSezione(riga)) {
+            sezione = std::string(*nome);
+            continue;
+        }
+        std::string_view chiave, valore;
+        if (!ChiaveValore(riga, chiave, valore)) continue;
+        // The first line of a key is the one read.
+        noti_.try_emplace(ChiaveNota(sezione, chiave), Noto{std::string(valore),
+                                                             PulisciValore(PrimiCaratteri(SenzaVirgolette(valore),
+                                                                                          MaxCaratteri))});
+    }
 }
 
 bool clsIni::SetValue(std::string_view key, std::optional<std::string_view> value) const {
+    occupata_.clear();
     if (fileName_.empty()) return false;
+    // Read and written back inside the hold: what another program writes meanwhile is read, not undone.
+    const std::filesystem::path parent = std::filesystem::path(fileName_).parent_path();
+    const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{parent});
+    if (!esclusione.Presa()) {
+        occupata_ = esclusione.Occupata();
+        return false;
+    }
     FileIni ini;
     std::error_code ec;
     if (!Leggi(fileName_, ini)) {
         // Only a file that does not exist yet may be created; its folder must exist.
         if (std::filesystem::exists(fileName_, ec)) return false;
-        std::filesystem::path parent = std::filesystem::path(fileName_).parent_path();
         if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return false;
     }
+    Fotografa(ini.righe);
     std::string_view chiave = Trim(key);
     std::string riga;
     if (value) {
@@ -169,10 +226,26 @@ bool clsIni::SetValue(std::string_view key, std::optional<std::string_view> valu
         for (char c : *value)
             if (c != '\r' && c != '\n') riga += c;
     }
+    // The value this program last read or wrote, written again, is no change of its own (a window
+    // storing its state as it closes): another program's value stored since stays.
+    const std::string nota = ChiaveNota(applicationKey_, chiave);
+    const std::optional<std::string> testo = TestoChiave(ini, applicationKey_, chiave);
+    std::optional<std::string> nuovo;
+    if (value) nuovo = std::string(Trim(std::string_view(riga).substr(chiave.size() + 1)));
+    const std::string valore =
+        nuovo ? PulisciValore(PrimiCaratteri(SenzaVirgolette(*nuovo), MaxCaratteri)) : std::string();
+    if (const auto it = noti_.find(nota); it != noti_.end()) {
+        const bool nessunCambio = value ? it->second.valore == valore : !it->second.testo;
+        if (nessunCambio && testo != it->second.testo) return true;
+    }
+    const auto conosci = [&] {
+        noti_[nota] = {nuovo, valore};
+        return true;
+    };
 
     Intervallo sezione = TrovaSezione(ini, applicationKey_);
     if (sezione.first == std::string::npos) {
-        if (!value) return true;
+        if (!value) return conosci();
         ini.righe.push_back("[" + applicationKey_ + "]");
         ini.righe.push_back(riga);
     } else {
@@ -180,7 +253,7 @@ bool clsIni::SetValue(std::string_view key, std::optional<std::string_view> valu
         if (at != std::string::npos) {
             // The same line again would rewrite the file for nothing, and the period
             // panel stores its keys at every step of a slider.
-            if (value && ini.righe[at] == riga) return true;
+            if (value && ini.righe[at] == riga) return conosci();
             if (value)
                 ini.righe[at] = riga;
             else
@@ -191,12 +264,12 @@ bool clsIni::SetValue(std::string_view key, std::optional<std::string_view> valu
             while (pos > sezione.first && Trim(ini.righe[pos - 1]).empty()) --pos;
             ini.righe.insert(ini.righe.begin() + static_cast<std::ptrdiff_t>(pos), riga);
         } else {
-            return true;
+            return conosci();
         }
     }
     std::string out;
     for (const auto& r : ini.righe) out.append(r).append(ini.aCapo);
-    return ScriviFileAtomico(fileName_, out);
+    return ScriviFileAtomico(fileName_, out) && conosci();
 }
 
 std::string LeggiIni(std::string_view, std::string_view section, std::string_view key,
@@ -215,13 +288,77 @@ std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file) {
            ".\r\nLe impostazioni cambiate non vengono conservate.";
 }
 
+namespace {
+
+// One setting written under the settings folder's hold, waiting at most attesa for another program
+// to let it go; the folder it held when it could not.
+bool ScriviImpostazione(std::string_view section, std::string_view key, std::optional<std::string_view> value,
+                        std::chrono::milliseconds attesa, std::filesystem::path& occupata) {
+    Context& c = ctx();
+    const std::filesystem::path cartella = std::filesystem::path(c.IniApp.FileName()).parent_path();
+    // The settings folder held first: another program's reset under way holds it until its end.
+    const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{cartella}, attesa);
+    if (!esclusione.Presa()) {
+        occupata = esclusione.Occupata();
+        return false;
+    }
+    // What a program killed in its reset left half made, the settings file among its files, is made
+    // whole before the settings are read.
+    if (!c.PercorsoApp.empty() && EsisteSulDisco(GiornaleProgramma())) CompletaGiornale(GiornaleProgramma());
+    c.IniApp.ApplicationKey(section);
+    const bool scritta = c.IniApp.SetValue(key, value);
+    occupata = c.IniApp.Occupata();
+    return scritta;
+}
+
+} // namespace
+
+void ScriviImpostazioniInSospeso() {
+    Context& c = ctx();
+    if (c.IniApp.FileName().empty()) return;
+    const std::string sezione = c.IniApp.ApplicationKey();
+    for (auto it = c.ImpostazioniInSospeso.begin(); it != c.ImpostazioniInSospeso.end();) {
+        std::filesystem::path occupata;
+        const std::optional<std::string_view> valore =
+            it->second ? std::optional<std::string_view>(*it->second) : std::nullopt;
+        if (!ScriviImpostazione(it->first.first, it->first.second, valore, std::chrono::milliseconds(0), occupata) &&
+            !occupata.empty())
+            break;
+        it = c.ImpostazioniInSospeso.erase(it);
+    }
+    c.IniApp.ApplicationKey(sezione);
+}
+
 void ScriviIni(std::string_view, std::string_view section, std::string_view key,
                std::optional<std::string_view> value) {
     Context& c = ctx();
     c.IniApp.ApplicationKey(section);
-    // No file set is no settings file to keep (the program has ended); a failure is told once
-    // a run, as the start and the windows write their keys at every step.
-    if (c.IniApp.SetValue(key, value) || c.IniApp.FileName().empty() || c.ImpostazioniNonSalvateDette) return;
+    // No file set is no settings file to keep (the program has ended).
+    if (c.IniApp.FileName().empty()) return;
+    // Once told that another program writes there, the next settings go by without waiting again.
+    const std::chrono::milliseconds attesa =
+        c.ImpostazioniOccupateDette ? std::chrono::milliseconds(0) : AttesaEsclusione;
+    std::filesystem::path occupata;
+    const std::pair<std::string, std::string> nome{std::string(section), std::string(key)};
+    if (ScriviImpostazione(section, key, value, attesa, occupata)) {
+        c.ImpostazioniInSospeso.erase(nome);
+        c.ImpostazioniOccupateDette = false;
+        ScriviImpostazioniInSospeso();
+        return;
+    }
+    if (!occupata.empty()) {
+        // Kept for the next write that lands, or the end: the change is not lost.
+        c.ImpostazioniInSospeso[nome] = value ? std::optional<std::string>(*value) : std::nullopt;
+        if (c.ImpostazioniOccupateDette) return;
+        c.ImpostazioniOccupateDette = true;
+        ui::MsgBox("Un altro programma sta scrivendo nella cartella " + occupata.string() +
+                       ": le impostazioni cambiate ora non sono ancora salvate nel file " + c.IniApp.FileName() +
+                       ".\r\nSaranno salvate appena l'altro programma avrà finito, o alla chiusura del programma.",
+                   ui::vbExclamation, "Errore");
+        return;
+    }
+    // A failure is told once a run, as the start and the windows write their keys at every step.
+    if (c.ImpostazioniNonSalvateDette) return;
     c.ImpostazioniNonSalvateDette = true;
     ui::MsgBox(MessaggioImpostazioniNonSalvate(c.IniApp.FileName()), ui::vbExclamation, "Errore");
 }

@@ -5,11 +5,17 @@
 // file, section or key gives the caller's default, a key present with nothing
 // after "=" gives the empty text, writing replaces the key's line in place (or
 // adds it, its section, or the file), and writing an absent value removes the key.
-// Every write rewrites the file through a temporary file renamed over it.
+// Every write rewrites the file through a temporary file renamed over it, holding the file's folder
+// (common::EsclusioneScrittura) from its reading to its rename, so that programs sharing the file
+// keep each other's keys. A write changes only its key, and a value this program read or wrote
+// before is no change of its own: written again over what another program stored there since, it
+// leaves the other program's value.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -26,14 +32,28 @@ public:
     // Reads one key of the current section.
     std::string GetValue(std::string_view key, std::string_view defaultValue) const;
     // Writes one key of the current section; std::nullopt removes the key.
-    // False when the file can't be written (a missing folder, no permission).
+    // False when the file can't be written (a missing folder, no permission), or when another
+    // program held its folder all the wait: Occupata then names the folder.
     bool SetValue(std::string_view key, std::optional<std::string_view> value) const;
+    const std::filesystem::path& Occupata() const { return occupata_; }
 
 private:
     static std::string PulisciValore(std::string_view text);
+    // Knows every key the file holds, the first time this run reads it.
+    void Fotografa(const std::vector<std::string>& righe) const;
 
     std::string fileName_;
     std::string applicationKey_;
+    // What this program knows of each key ("section\nkey" in lower case): the text after "=" as it
+    // last read or wrote it (none: the key was missing), and the value that gave. The keys the file
+    // held when this run first read it are known from then on.
+    struct Noto {
+        std::optional<std::string> testo;
+        std::string valore;
+    };
+    mutable std::map<std::string, Noto> noti_;
+    mutable bool fotografato_ = false;
+    mutable std::filesystem::path occupata_;
 };
 
 // The program's settings through the one store IniApp of the context. The first
@@ -45,6 +65,11 @@ void ScriviIni(std::string_view app, std::string_view section, std::string_view 
                std::optional<std::string_view> value);
 // What that message says.
 std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file);
+// A setting is written under the hold of the settings folder (common::EsclusioneScrittura), waiting for
+// another program writing there as every write does. Refused so, it is told once until a setting
+// lands again (meanwhile the next ones do not wait), and kept: the settings kept are written with the
+// next setting that lands, or by this, called as the program ends.
+void ScriviImpostazioniInSospeso();
 
 // File paths the settings keep (the bet files of the bet and verification windows, the
 // formations file of a method). A file inside the program folder is kept relative to it

@@ -803,4 +803,158 @@ TEST(DueProgrammi, AFormulaSavedByAnotherProgramIsNotUndoneByASave) {
     EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
 }
 
+// --- Settings of two programs ------------------------------------------------------------------
+
+fs::path Impostazioni(const fs::path& dir) { return dir / "IniFile/Quintara11.ini"; }
+
+// The settings as a program that ran before on the folder left them, its analysis period among them.
+void PreparaImpostazioni(const fs::path& dir) {
+    Prepara(dir, lotto);
+    const std::string periodo = "[Settings]\r\nDataInizioRicerca=" + vb::FormatData(prova::Data(Lotto()[0])) +
+                                "\r\nInizioRicerca=1\r\nDataFineRicerca=" +
+                                vb::FormatData(prova::Data(Lotto()[Conta - 1])) + "\r\nFineRicerca=" +
+                                std::to_string(Conta) + "\r\nBlocco=N\r\nUltimaEstrazione=Y\r\n";
+    WriteFile(Impostazioni(dir), ReadFile(Impostazioni(dir)) + periodo);
+}
+
+// The first program moves the end of the analysis period back by one draw and ends; the second,
+// which changed none of its settings, ends after it: the first one's period stays in the file.
+TEST(DueProgrammi, AProgramEndingLeavesTheSettingsAnotherProgramChanged) {
+    testsupport::TempDir dir;
+    PreparaImpostazioni(dir.path());
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    Esegui(*secondo, "dump messages\n");
+    {
+        Primo primo(dir.path(), "click frmDati.cmdCambioData(5)\n", "", 0);
+        ASSERT_EQ(primo.Dice(), 'r');
+        EXPECT_EQ(Finisci(primo, dir.path()), "");
+    }
+    const std::string delPrimo = ReadFile(Impostazioni(dir.path()));
+    ASSERT_NE(delPrimo.find("FineRicerca=" + std::to_string(Conta - 1) + "\r\n"), std::string::npos) << delPrimo;
+    EXPECT_EQ(Esegui(*secondo, "dump messages\n"), "");
+    prova::Termina();
+    const std::string fine = ReadFile(Impostazioni(dir.path()));
+    for (const std::string chiave :
+         {"\r\nFineRicerca=", "\r\nUltimaEstrazione=", "\r\nDataFineRicerca=", "\r\nInizioRicerca="}) {
+        const auto riga = [&chiave](const std::string& testo) {
+            const std::size_t at = testo.find(chiave);
+            return at == std::string::npos ? std::string("missing") : testo.substr(at, testo.find('\r', at + 2) - at);
+        };
+        EXPECT_EQ(riga(fine), riga(delPrimo));
+    }
+}
+
+// Two programs write many keys of their own into one settings file at once: every key of both is there.
+TEST(DueProgrammi, TwoProgramsWritingSettingsAtOnceKeepEveryKey) {
+    constexpr int Chiavi = 300;
+    testsupport::TempDir dir;
+    Prepara(dir.path(), lotto);
+    const auto scrivi = [](const char* prefisso) {
+        for (int i = 0; i < Chiavi; ++i)
+            common::ScriviIni("Quintara11", "Prova", prefisso + std::to_string(i), std::to_string(i));
+    };
+    int via[2];
+    ASSERT_EQ(::pipe(via), 0);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        static ui::HeadlessPlatform piattaforma;
+        std::unique_ptr<script::Runner> runner;
+        if (prova::AvviaSu(piattaforma, dir.path(), runner) != 0) ::_exit(4);
+        char c = 0;
+        if (::read(via[0], &c, 1) != 1) ::_exit(7);
+        scrivi("Primo");
+        ::_exit(0);
+    }
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    EXPECT_EQ(::write(via[1], "g", 1), 1);
+    scrivi("Secondo");
+    int status = 0;
+    ::waitpid(figlio, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Esegui(*secondo, "dump messages\n"), "");
+    ::close(via[0]);
+    ::close(via[1]);
+    const std::string ini = ReadFile(Impostazioni(dir.path()));
+    prova::Termina();
+    std::vector<std::string> mancanti;
+    for (const char* prefisso : {"Primo", "Secondo"})
+        for (int i = 0; i < Chiavi; ++i)
+            if (ini.find("\n" + std::string(prefisso) + std::to_string(i) + "=" + std::to_string(i) + "\r\n") ==
+                std::string::npos)
+                mancanti.push_back(prefisso + std::to_string(i));
+    EXPECT_EQ(mancanti, std::vector<std::string>{});
+}
+
+// The first program's reset held once its change is confirmed, before its renames: the second one's
+// change of a setting waits, then is told that another program writes there and lands nowhere. The
+// reset then completes whole, as it says, settings included.
+TEST(DueProgrammi, ASettingChangedDuringAnotherProgramsResetIsToldAndLeavesTheResetWhole) {
+    testsupport::TempDir dir;
+    PreparaImpostazioni(dir.path());
+    for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"})
+        WriteFile(dir / "Backup" / nome, ReadFile(dir / "Archivi" / nome));
+    Primo primo(dir.path(), "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n",
+                "giornale-confermato", 1);
+    ASSERT_EQ(primo.Dice(), 'r');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    Esegui(*secondo, "dump messages\n");
+    primo.Vai();
+    ASSERT_EQ(primo.Dice(), 'h');
+    const std::string prima = ReadFile(Impostazioni(dir.path()));
+
+    const std::string cambiata = Esegui(*secondo, "click frmDati.cmdCambioData(5)\ndump messages\n");
+    EXPECT_NE(cambiata.find("Un altro programma sta scrivendo nella cartella " + (dir / "IniFile").string()),
+              std::string::npos)
+        << cambiata;
+    EXPECT_EQ(ReadFile(Impostazioni(dir.path())), prima) << "the settings as the reset found them";
+
+    primo.Vai();
+    EXPECT_EQ(primo.Dice(), 'y');
+    EXPECT_EQ(primo.Fine(), 0);
+    const std::string fatto = DettoDalPrimo(dir.path());
+    EXPECT_NE(fatto.find("Impostazioni iniziali ripristinate!"), std::string::npos) << fatto;
+    EXPECT_EQ(fatto.find("non si può stabilire"), std::string::npos) << fatto;
+    EXPECT_FALSE(fs::exists(Impostazioni(dir.path()))) << ReadFile(Impostazioni(dir.path()));
+    // Told once while the other program writes: the next change, once it is done, lands.
+    EXPECT_EQ(Esegui(*secondo, "click frmDati.cmdCambioData(5)\ndump messages\n"), "");
+    prova::Termina();
+    EXPECT_TRUE(fs::exists(Impostazioni(dir.path())));
+    EXPECT_FALSE(fs::exists(dir / common::NomeGiornale));
+}
+
+// The first program killed in its reset, once its change is confirmed: the second one's change of a
+// setting first makes the reset whole, then lands in the settings it left, and the next start finds
+// nothing half made.
+TEST(DueProgrammi, ASettingChangedAfterAProgramKilledInItsResetMakesTheResetWhole) {
+    testsupport::TempDir dir;
+    PreparaImpostazioni(dir.path());
+    for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"})
+        WriteFile(dir / "Backup" / nome, ReadFile(dir / "Archivi" / nome));
+    Primo primo(dir.path(), "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n",
+                "giornale-confermato", 1);
+    ASSERT_EQ(primo.Dice(), 'r');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    Esegui(*secondo, "dump messages\n");
+    primo.Vai();
+    ASSERT_EQ(primo.Dice(), 'h');
+    primo.Uccidi();
+    EXPECT_EQ(primo.Fine(), -SIGKILL);
+
+    EXPECT_EQ(Esegui(*secondo, "click frmDati.cmdCambioData(5)\ndump messages\n"), "");
+    EXPECT_FALSE(fs::exists(dir / common::NomeGiornale)) << "the reset was made whole";
+    const std::string ini = ReadFile(Impostazioni(dir.path()));
+    EXPECT_EQ(ini.find("Gioco="), std::string::npos) << "the reset's settings file is the one written: " << ini;
+    EXPECT_NE(ini.find("FineRicerca=" + std::to_string(Conta - 1) + "\r\n"), std::string::npos) << ini;
+    prova::Termina();
+    EXPECT_EQ(prova::MessaggiDellAvvio(dir.path()).find("Il giornale delle scritture"), std::string::npos);
+}
+
 } // namespace dueprogrammi
