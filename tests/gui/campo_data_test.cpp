@@ -3,6 +3,7 @@
 // focus there at once, Tab leaves the picker in one press, and the next value typed lands
 // where the user put it.
 #include "GuiFixture.h"
+#include "support/AspettoWidget.h"
 
 #include "gui/CampoData.h"
 #include "ui/Controls.h"
@@ -430,24 +431,8 @@ TEST_F(CampoDataTest, BackspaceDeleteAndCtrlABeginANewDate) {
     EXPECT_TRUE(quiet->messaggi.empty());
 }
 
-// The face of a region of a picture (its commonest colour) and how dark its darkest pixel is.
-struct Aspetto {
-    QRgb faccia = 0;
-    int scuro = 255;
-};
-Aspetto Misura(QWidget* w, QRect dove) {
-    const QImage im = w->grab().toImage();
-    std::map<QRgb, int> conta;
-    Aspetto a;
-    for (int y = dove.top(); y <= dove.bottom(); ++y)
-        for (int x = dove.left(); x <= dove.right(); ++x) {
-            const QRgb c = im.pixel(x, y);
-            ++conta[c];
-            a.scuro = std::min(a.scuro, qGray(c));
-        }
-    a.faccia = std::max_element(conta.begin(), conta.end(), [](auto& x, auto& y) { return x.second < y.second; })->first;
-    return a;
-}
+using testsupport::Aspetto;
+using testsupport::Misura;
 
 // A disabled picker is drawn as the style draws a disabled box and a disabled arrow button: its
 // face and date pale as theirs, not the black on white of one the user can work with.

@@ -3,6 +3,7 @@
 // pressed, a box's limit over a longer count and an accented letter, a disabled box's look, and
 // a list filled again.
 #include "GuiFixture.h"
+#include "support/AspettoWidget.h"
 
 #include "gui/CampoData.h"
 #include "ui/Controls.h"
@@ -229,24 +230,8 @@ TEST_F(ControlliSchermo, TheLimitStopsOnlyGrowthAndCountsCharacters) {
     EXPECT_EQ(nome->text(), venti);
 }
 
-// The face of a region of a picture (its commonest colour) and how dark its darkest pixel is.
-struct Aspetto {
-    QRgb faccia = 0;
-    int scuro = 255;
-};
-Aspetto Misura(QWidget* w, QRect dove) {
-    const QImage im = w->grab().toImage();
-    std::map<QRgb, int> conta;
-    Aspetto a;
-    for (int y = dove.top(); y <= dove.bottom(); ++y)
-        for (int x = dove.left(); x <= dove.right(); ++x) {
-            const QRgb c = im.pixel(x, y);
-            ++conta[c];
-            a.scuro = std::min(a.scuro, qGray(c));
-        }
-    a.faccia = std::max_element(conta.begin(), conta.end(), [](auto& x, auto& y) { return x.second < y.second; })->first;
-    return a;
-}
+using testsupport::Aspetto;
+using testsupport::Misura;
 
 // A disabled box in the window's colours is drawn as the style draws a disabled line edit: its
 // face and figures pale as that one's; the box in use keeps the window's orange and black.

@@ -3,6 +3,7 @@
 // figure at a time, the box out of use drawn so, a formation name ending in an accent at the
 // box's limit, and a list calculated again shown from its first row.
 #include "ProgrammaDemo.h"
+#include "support/AspettoWidget.h"
 
 #include "common/Context.h"
 #include "common/frmFormazioniParticolari.h"
@@ -69,18 +70,7 @@ protected:
     }
 };
 
-// The commonest colour of a widget's inside and how dark its darkest pixel is.
-std::pair<QRgb, int> Aspetto(QWidget* w) {
-    const QImage im = w->grab().toImage();
-    std::map<QRgb, int> conta;
-    int scuro = 255;
-    for (int y = 3; y < im.height() - 3; ++y)
-        for (int x = 3; x < im.width() - 3; ++x) {
-            ++conta[im.pixel(x, y)];
-            scuro = std::min(scuro, qGray(im.pixel(x, y)));
-        }
-    return {std::max_element(conta.begin(), conta.end(), [](auto& a, auto& b) { return a.second < b.second; })->first, scuro};
-}
+using testsupport::Misura;
 
 // "N. Estrazioni" of Capogioco e accoppiamento: with Dal/al chosen it is out of use and looks it,
 // as a disabled line edit; from the first draw its count has five figures, and one of them
@@ -107,13 +97,13 @@ TEST_F(ControlliFinestre, TheCapogiocoCountOfFiveFiguresLooksDisabledAndIsEdited
     spento.setAlignment(numero->alignment());
     spento.setText(numero->text());
     spento.setEnabled(false);
-    EXPECT_EQ(QColor(Aspetto(numero).first).name().toStdString(), QColor(Aspetto(&spento).first).name().toStdString());
-    EXPECT_NEAR(Aspetto(numero).second, Aspetto(&spento).second, 8);
+    EXPECT_EQ(QColor(Misura(numero).faccia).name().toStdString(), QColor(Misura(&spento).faccia).name().toStdString());
+    EXPECT_NEAR(Misura(numero).scuro, Misura(&spento).scuro, 8);
 
     Clic(f.optNumeroEstrazioni);
     ASSERT_TRUE(f.txtNumeroEstrazioni.Enabled());
     ASSERT_EQ(QApplication::focusWidget(), numero);
-    EXPECT_LT(Aspetto(numero).second, 80) << "in use, its figures are dark again";
+    EXPECT_LT(Misura(numero).scuro, 80) << "in use, its figures are dark again";
     // The third figure selected and typed over with another.
     Tasto(Qt::Key_Home);
     Tasto(Qt::Key_Right);
