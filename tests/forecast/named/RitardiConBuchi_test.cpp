@@ -86,6 +86,13 @@ protected:
     // A fixture's own change to the archive before it is written.
     virtual void Ritocca() {}
     static std::string W(int w) { return std::to_string(w); }
+    // The wheel boxes of a window ticked as given, every other one unticked: 0 alone is "Tutte".
+    static std::string Caselle(const std::string& finestra, const std::vector<int>& spuntate) {
+        std::string s;
+        for (int i = 0; i <= 11; ++i)
+            s += "set " + finestra + ".chkRuota(" + W(i) + ") " + (std::count(spuntate.begin(), spuntate.end(), i) ? "1" : "0") + "\n";
+        return s;
+    }
     static std::string Data(std::int32_t d) { return common::DataEstrazione(d); }
     // The wheel's first draw: windows that refuse a period starting before a wheel began start there.
     std::int32_t PrimaDellaRuota(int w) const {
@@ -99,8 +106,7 @@ protected:
     Ritardi DaRitardi(int w, std::int32_t d, int p) { return DaRitardi(std::vector<int>{w}, d, p); }
     Ritardi DaRitardi(const std::vector<int>& ruote, std::int32_t d, int p) {
         std::string s = "open frmRitardi\nset frmDati.txtNumEstrazioneInizio 1\n";
-        for (int i = 0; i <= 11; ++i)
-            s += "set frmRitardi.chkRuota(" + W(i) + ") " + (std::count(ruote.begin(), ruote.end(), i) ? "1" : "0") + "\n";
+        s += Caselle("frmRitardi", ruote);
         s += std::string("set frmRitardi.chkPosDet ") + (p == 0 ? "0" : "1") + "\n";
         for (int q = 1; q <= 5 && p != 0; ++q) s += "set frmRitardi.chkPosizione(" + W(q) + ") " + (q == p ? "1" : "0") + "\n";
         Esegui(s + "set frmRitardi.DTPickerA " + Data(d) + "\nclick frmRitardi.cmdCalcola\n");
@@ -128,7 +134,7 @@ protected:
     // Tris per tre from the wheel's first draw to the draw: the current delay of each number.
     Ritardi DaTrisPerTre(int w, std::int32_t d, const std::vector<int>& numeri) {
         std::string s = "open frmStatistica3per1\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmStatistica3per1.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle("frmStatistica3per1", {w});
         s += "click frmStatistica3per1.cmdElimina\n";
         for (const int n : numeri) s += "set frmStatistica3per1.chkNumero(" + W(n) + ") 1\n";
         Esegui(s + "set frmStatistica3per1.txtRisultati 90\nset frmStatistica3per1.optPeriodo(3) 1\n"
@@ -157,7 +163,7 @@ protected:
     // grid of the 90 numbers.
     Ritardi DaRitardiCaselle(int w, std::int32_t d, const std::vector<int>&) {
         std::string s = "open frmRitardiCaselle\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmRitardiCaselle.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle("frmRitardiCaselle", {w});
         Esegui(s + "set frmRitardiCaselle.DTPickerDa " + Data(d) + "\nset frmRitardiCaselle.DTPickerA " +
                Data(d) + "\nclick frmRitardiCaselle.cmdCalcola\n");
         auto& f = ui::form<stats::frmRitardiCaselle>();
@@ -170,7 +176,7 @@ protected:
     // Ritardi in posizione determinata: the list of position p.
     Ritardi DaRitPosDet(int w, std::int32_t d, int p) {
         std::string s = "open frmRitPosDet\nset frmDati.txtNumEstrazioneInizio 1\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmRitPosDet.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle("frmRitPosDet", {w});
         Esegui(s + "set frmRitPosDet.DTPickerA " + Data(d) + "\nclick frmRitPosDet.cmdCalcola\n");
         const ui::ListView& l = ui::form<stats::frmRitPosDet>().ListView[p - 1];
         Ritardi r;
@@ -185,8 +191,7 @@ protected:
     // Over two wheels, the chronological delay of one number in two wheels.
     Ritardi DaTipologie(const std::vector<int>& ruote, std::int32_t d) {
         std::string s = "open frmAmbataRitardi\nclick frmAmbataRitardi.cmdCancellaElenco\n";
-        for (int i = 0; i <= 11; ++i)
-            s += "set frmAmbataRitardi.chkRuota(" + W(i) + ") " + (std::count(ruote.begin(), ruote.end(), i) ? "1" : "0") + "\n";
+        s += Caselle("frmAmbataRitardi", ruote);
         Esegui(s + "set frmAmbataRitardi.DTPickerDa " + Data(1) + "\nset frmAmbataRitardi.DTPickerA " + Data(d) +
                "\nset frmAmbataRitardi.cboRisultati 50\nset frmAmbataRitardi.optElaborazione(" + W(static_cast<int>(ruote.size()) - 1) +
                ") 1\nclick frmAmbataRitardi.cmdCalcola\n");
@@ -202,7 +207,7 @@ protected:
     Ritardi DaListaAmbata(const std::string& nome, int w, std::int32_t d, const std::string& numero, const std::string& ritardo,
                           const std::string& altro = {}) {
         std::string s = "open " + nome + "\n";
-        for (int i = 0; i <= 11; ++i) s += "set " + nome + ".chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle(nome, {w});
         Esegui(s + altro + "set " + nome + ".DTPickerA " + Data(d) + "\nclick " + nome + ".cmdCalcola\n");
         const ui::ListView& l = ui::form<Finestra>().ListView[0];
         Ritardi r;
@@ -242,7 +247,7 @@ protected:
     // Sortite e cicli, ordered by delay: the ten most delayed numbers of the wheel.
     Ritardi DaCicli(int w, std::int32_t d, const std::vector<int>&) {
         std::string s = "open frmAmbataSortiECicli\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmAmbataSortiECicli.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle("frmAmbataSortiECicli", {w});
         Esegui(s + "set frmAmbataSortiECicli.optPeriodo(2) 1\nset frmAmbataSortiECicli.DTPickerDa " + Data(PrimaDellaRuota(w)) +
                "\nset frmAmbataSortiECicli.DTPickerA " + Data(d) + "\nset frmAmbataSortiECicli.txtEstrazioniPerCiclo 18\n"
                "set frmAmbataSortiECicli.cboQuantiRisultati 10\nset frmAmbataSortiECicli.optOrdinamento(0) 1\n"
@@ -289,7 +294,7 @@ protected:
     // " nn su BA in pp' pos. per ccc colpi (Rc = rrr - x,xxx %)" give each number's delay.
     Ritardi DaTipologiePosizione(int w, std::int32_t d, const std::vector<int>&) {
         std::string s = "open frmAmbataRitardi\nclick frmAmbataRitardi.cmdCancellaElenco\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmAmbataRitardi.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle("frmAmbataRitardi", {w});
         Esegui(s + "set frmAmbataRitardi.DTPickerDa " + Data(1) + "\nset frmAmbataRitardi.DTPickerA " + Data(d) +
                "\nset frmAmbataRitardi.cboRisultati 50\nset frmAmbataRitardi.optElaborazione(13) 1\nclick frmAmbataRitardi.cmdCalcola\n");
         const std::regex riga(R"(^ *(\d+) su [A-Z]+ in +\d+' pos\. per +\d+ colpi \(Rc = +(\d+) - [0-9,]+ %\)$)");
@@ -319,7 +324,7 @@ protected:
     // the first of the delays summed, is the current one.
     Ritardi DaRitardiConsecutivi(int w, std::int32_t d, const std::vector<int>& numeri) {
         std::string s = "open frmRitardiConsecutivi\nclick frmRitardiConsecutivi.cmdCancella\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmRitardiConsecutivi.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle("frmRitardiConsecutivi", {w});
         for (const int n : numeri) s += "click frmRitardiConsecutivi.lblTabella(" + W(n - 1) + ")\n";
         Esegui(s + "set frmRitardiConsecutivi.optQuantiNumeri(1) 1\nset frmRitardiConsecutivi.txtMaxRisultati 90\n"
                    "set frmRitardiConsecutivi.DTPickerA " + Data(d) + "\nclick frmRitardiConsecutivi.cmdCalcola\n");
@@ -334,7 +339,7 @@ protected:
     // Numeri scompensati by decine over one outing: a number out reads 17 x 1 less its delay.
     Ritardi DaScompensatiRaz(int w, std::int32_t d, const std::vector<int>&) {
         std::string s = "open frmScompensatiRaz\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmScompensatiRaz.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle("frmScompensatiRaz", {w});
         Esegui(s + "set frmScompensatiRaz.cboFormazione Decine\nset frmScompensatiRaz.txtNumeroVolte 1\n"
                    "set frmScompensatiRaz.txtDataFine " + Data(d) + "\nclick frmScompensatiRaz.cmdCalcola\n");
         const auto& f = ui::form<stats::frmScompensatiRaz>();
@@ -382,7 +387,7 @@ protected:
     // of each member listed.
     Ritardi DaEquilibrioInstabile(int w, std::int32_t d, const std::vector<int>& numeri) {
         std::string s = "open frmEquilibrioInstabile\nclick frmEquilibrioInstabile.cmdCancella\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmEquilibrioInstabile.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle("frmEquilibrioInstabile", {w});
         for (const int n : numeri) s += "click frmEquilibrioInstabile.lblTabella(" + W(n - 1) + ")\n";
         Esegui(s + "set frmEquilibrioInstabile.optQuantiNumeri(0) 1\nset frmEquilibrioInstabile.txtRitardoMin 0\n"
                    "set frmEquilibrioInstabile.txtMinCicli 1\nset frmEquilibrioInstabile.txtMaxRisultati 90\n"
@@ -485,7 +490,7 @@ protected:
             testsupport::WriteFile(dir / "Dati/Datiambi.dat", demo::MakeAmbiTable());
         }
         std::string s = "open " + nome + "\n";
-        for (int i = 0; i <= 11; ++i) s += "set " + nome + ".chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle(nome, {w});
         Esegui(s + "set " + nome + ".DTPickerA " + Data(d) + "\nclick " + nome + ".cmdCalcola\n");
         const ui::ListView& l = ui::form<Finestra>().ListView1;
         RitardiFormazioni r;
@@ -546,7 +551,7 @@ protected:
     // The ambi or terni windows over a whole formation, its delays list.
     RitardiFormazioni DaFormazioni(const std::string& nome, int w, std::int32_t d, const std::string& formazione) {
         std::string s = "open " + nome + "\n";
-        for (int i = 0; i <= 11; ++i) s += "set " + nome + ".chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle(nome, {w});
         Esegui(s + formazione + "set " + nome + ".DTPickerDa " + Data(1) + "\nset " + nome + ".DTPickerA " + Data(d) + "\nset " +
                nome + ".DTPickerARit " + Data(d) + "\nset " + nome + ".cboNumeroRisultati \"50 Risultati\"\nclick " + nome +
                ".cmdCalcola(0)\n");
@@ -594,12 +599,6 @@ protected:
             if (Data(d) == data) return d;
         ADD_FAILURE() << "no draw on " << data;
         return 1;
-    }
-    static std::string Caselle(const std::string& finestra, const std::vector<int>& spuntate) {
-        std::string s;
-        for (int i = 0; i <= 11; ++i)
-            s += "set " + finestra + ".chkRuota(" + W(i) + ") " + (std::count(spuntate.begin(), spuntate.end(), i) ? "1" : "0") + "\n";
-        return s;
     }
 
     // Tris per tre, one number on two or three wheels (types 3 and 4) for all 90 numbers, from
@@ -732,17 +731,10 @@ protected:
         return r;
     }
 
-    // The wheel boxes of a multi-wheel window: 0 alone is "Tutte".
-    std::string Ruote(const std::string& finestra, const std::vector<int>& ruote) {
-        std::string s;
-        for (int i = 0; i <= 11; ++i)
-            s += "set " + finestra + ".chkRuota(" + W(i) + ") " + (std::count(ruote.begin(), ruote.end(), i) ? "1" : "0") + "\n";
-        return s;
-    }
 
     // Ritardi multilivello over the wheels: the list of level 1.
     Ritardi DaRitMulti(const std::vector<int>& ruote, std::int32_t d) {
-        Esegui("open frmRitMulti\n" + Ruote("frmRitMulti", ruote) + "set frmRitMulti.chkPosDet 0\nset frmRitMulti.cboLivello(0) \" 1\"\n"
+        Esegui("open frmRitMulti\n" + Caselle("frmRitMulti", ruote) + "set frmRitMulti.chkPosDet 0\nset frmRitMulti.cboLivello(0) \" 1\"\n"
                "set frmRitMulti.DTPickerA " + Data(d) + "\nclick frmRitMulti.cmdCalcola\n");
         const ui::ListView& l = ui::form<stats::frmRitMulti>().ListView[0];
         Ritardi r;
@@ -753,7 +745,7 @@ protected:
 
     // Ritardi in posizione determinata over the wheels: the list of position p.
     Ritardi DaRitPosDet(const std::vector<int>& ruote, std::int32_t d, int p) {
-        Esegui("open frmRitPosDet\n" + Ruote("frmRitPosDet", ruote) + "set frmRitPosDet.DTPickerA " + Data(d) +
+        Esegui("open frmRitPosDet\n" + Caselle("frmRitPosDet", ruote) + "set frmRitPosDet.DTPickerA " + Data(d) +
                "\nclick frmRitPosDet.cmdCalcola\n");
         const ui::ListView& l = ui::form<stats::frmRitPosDet>().ListView[p - 1];
         Ritardi r;
@@ -767,7 +759,7 @@ protected:
     // the three most delayed numbers of each wheel set. Each row keyed by its wheel (0 for a
     // pair or the pooled wheels) times 100 plus its number.
     Ritardi DaRitMulti3(const std::vector<int>& ruote, const std::string& modo, std::int32_t d, bool top20) {
-        std::string s = "open frmRitMulti3\n" + Ruote("frmRitMulti3", ruote) + "set frmRitMulti3.cboRuoteDaElaborare \"" + modo +
+        std::string s = "open frmRitMulti3\n" + Caselle("frmRitMulti3", ruote) + "set frmRitMulti3.cboRuoteDaElaborare \"" + modo +
                         "\"\nset frmRitMulti3.cboQuanti \"1 Numero\"\nset frmRitMulti3.chkTop10 " + (top20 ? "1" : "0") + "\n";
         for (int i = 1; i <= 9 && !top20; ++i) s += "set frmRitMulti3.chkListaAttiva(" + W(i) + ") 0\n";
         Esegui(s + "set frmRitMulti3.DTPickerA " + Data(d) + "\nclick frmRitMulti3.cmdCalcola\n");
@@ -1013,7 +1005,7 @@ TEST_F(RitardiConBuchi, NumberSearchAndChartOutingsShowTheDelayBeforeEach) {
         for (const int n : {numeri[0], numeri[1], numeri[45], numeri[89]}) {
             SCOPED_TRACE("wheel " + W(w) + " number " + W(n));
             std::string s = "open frmRicercaNumeriAmpia\nclick frmRicercaNumeriAmpia.cmdCancella\n";
-            for (int i = 0; i <= 11; ++i) s += "set frmRicercaNumeriAmpia.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+            s += Caselle("frmRicercaNumeriAmpia", {w});
             Esegui(s + "click frmRicercaNumeriAmpia.lblTabella(" + W(n - 1) + ")\nset frmRicercaNumeriAmpia.DTPickerDa " + Data(1) +
                    "\nset frmRicercaNumeriAmpia.DTPickerA " + Data(800) + "\nclick frmRicercaNumeriAmpia.cmdCalcola(0)\n");
             const ui::ListView& l = ui::form<stats::frmRicercaNumeriAmpia>().ListView1;
@@ -1029,7 +1021,7 @@ TEST_F(RitardiConBuchi, NumberSearchAndChartOutingsShowTheDelayBeforeEach) {
             Esegui("close frmRicercaNumeriAmpia\n");
 
             s = "open frmGrafico\nclick frmGrafico.cmdCancella\n";
-            for (int i = 0; i <= 11; ++i) s += "set frmGrafico.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+            s += Caselle("frmGrafico", {w});
             const std::string elenco = Esegui(s + "set frmGrafico.txtEstratto(1) " + W(n) + "\nset frmGrafico.cboTipoRicerca Ritardi\n"
                                                   "set frmGrafico.txtRitardi 50\nset frmGrafico.DTPickerA " + Data(800) +
                                                   "\nclick frmGrafico.cmdCalcola\ndump frmGrafico.List1\nclose frmGrafico\n");
@@ -1075,7 +1067,7 @@ TEST_F(RitardiConBuchi, AmbettiCountTheDrawsTheWheelDrew) {
     for (const auto& [w, d] : std::vector<std::pair<int, std::int32_t>>{{1, 800}, {1, 799}, {1, 126}, {1, 400}, {6, 45}, {6, 800}}) {
         SCOPED_TRACE("wheel " + W(w) + " at draw " + std::to_string(d));
         std::string s = "open frmRitFreAmbetti\n";
-        for (int i = 0; i <= 11; ++i) s += "set frmRitFreAmbetti.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+        s += Caselle("frmRitFreAmbetti", {w});
         Esegui(s + "click frmRitFreAmbetti.cmdFormazione(1)\nclick frmRitFreAmbetti.cmdNumero(1)\n"
                    "set frmRitFreAmbetti.cboNumeroRisultati \"50 Risultati\"\nset frmRitFreAmbetti.DTPickerDa " + Data(1) +
                "\nset frmRitFreAmbetti.DTPickerA " + Data(d) + "\nclick frmRitFreAmbetti.cmdCalcola(0)\n");
@@ -1098,7 +1090,7 @@ TEST_F(RitardiConBuchi, AmbettoFormationsCountTheDrawsTheWheelDrew) {
         for (const auto& [w, d] : std::vector<std::pair<int, std::int32_t>>{{1, 800}, {1, 799}, {1, 126}, {6, 45}, {6, 800}}) {
             SCOPED_TRACE(std::string(formazione) + " wheel " + W(w) + " at draw " + std::to_string(d));
             std::string s = "open frmFormazioniAmbetto\n";
-            for (int i = 0; i <= 11; ++i) s += "set frmFormazioniAmbetto.chkRuota(" + W(i) + ") " + (i == w ? "1" : "0") + "\n";
+            s += Caselle("frmFormazioniAmbetto", {w});
             Esegui(s + "click frmFormazioniAmbetto.cmdFormazione(1)\nclick frmFormazioniAmbetto.cmdNumero(1)\n"
                        "set frmFormazioniAmbetto.cboFormazione \"" + formazione + "\"\nset frmFormazioniAmbetto.DTPickerDa " + Data(1) +
                    "\nset frmFormazioniAmbetto.DTPickerA " + Data(d) + "\nclick frmFormazioniAmbetto.cmdCalcola(0)\n");
