@@ -396,10 +396,12 @@ QtPlatform::FileState QtPlatform::StateOf(const std::string& path) {
     return state;
 }
 
-std::string QtPlatform::ProposedPdf(const std::string& documentName) const {
+std::string QtPlatform::ProposedPdf(const std::string& documentName, bool besideLast) const {
     QString folder;
     if (!lastPdf_.empty()) folder = QFileInfo(Q(lastPdf_)).absolutePath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    // A print with no dialog goes beside the last file or nowhere: where that folder has gone the
+    // write fails and says so, rather than land in a folder the user never chose.
+    if (folder.isEmpty() || (!besideLast && !QFileInfo(folder).isDir())) {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     }
@@ -475,7 +477,7 @@ void QtPlatform::Print(const ui::PrintDocument& document) {
         // its own (the default printer being the file printer) gets a new name beside the last
         // file, never the name of a file that is there.
         std::string file = TakeDialogFile();
-        if (file.empty()) file = ProposedPdf(document.Name);
+        if (file.empty()) file = ProposedPdf(document.Name, true);
         WritePdf(document, file);
         lastPdf_ = file;
         return;

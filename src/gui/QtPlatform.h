@@ -86,8 +86,9 @@ private:
     std::string AskPdfFile(const std::string& documentName);
     // The file a print to PDF is proposed or given: a new name (NewPdfPath) after the window that
     // prints, else the document, in the folder of the run's last PDF; the first one in the user's
-    // documents folder, the home folder where there is none.
-    std::string ProposedPdf(const std::string& documentName) const;
+    // documents folder, the home folder where there is none. besideLast keeps the last PDF's folder
+    // even where it has gone (a print with no dialog, told when it can't be written there).
+    std::string ProposedPdf(const std::string& documentName, bool besideLast = false) const;
     // The file the printer dialog named, for the document of the print it opened: "" when that
     // was printed already, or when the file changed since (the user agreed to lose the file as
     // it stood, not another).

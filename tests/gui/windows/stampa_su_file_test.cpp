@@ -295,6 +295,35 @@ TEST_F(StampaSuFile, APrintToAFolderMadeReadOnlyNamesTheFileAndWhy) {
     EXPECT_EQ(nomi, std::vector<std::string>{"elenco.pdf"});
 }
 
+// The folder of the last PDF replaced by a file, then the draw browser's print with no dialog:
+// the error names the file it was to write beside the last one and says why, and no PDF lands
+// anywhere else (the home folder the dialog would fall back on).
+TEST_F(StampaSuFile, APrintIntoAFolderGoneIsToldAndWritesNothingElsewhere) {
+    auto& giocate = ElencoLotto(3);
+    const std::filesystem::path cartella = casa / "stampe";
+    std::filesystem::create_directories(cartella);
+    Stampa(giocate.cmdStampaTabulato, SceltaStampa{(cartella / "elenco.pdf").string(), 1});
+    ASSERT_EQ(Pages(cartella / "elenco.pdf"), 1);
+    std::filesystem::remove_all(cartella);
+    testsupport::WriteFile(cartella, "non una cartella");
+    auto& consulta = Apri<archive::frmConsultaEstrazioni>();
+    auto& messaggi = dynamic_cast<SenzaDomande&>(*platform).messaggi;
+    messaggi.clear();
+    Stampa(consulta.cmdStampa, std::nullopt);
+    ASSERT_EQ(messaggi.size(), 1u);
+    const QRegularExpression atteso(QStringLiteral("Errore della stampante: il file ") +
+                                    QRegularExpression::escape(QString::fromStdString((cartella / "").string())) +
+                                    QStringLiteral("[^/]+\\.pdf non è scrivibile: al posto della cartella ") +
+                                    QRegularExpression::escape(QString::fromStdString(cartella.string())) +
+                                    QStringLiteral(" c'è un file$"));
+    EXPECT_TRUE(atteso.match(QString::fromStdString(messaggi[0])).hasMatch()) << messaggi[0];
+    std::vector<std::string> pdf;
+    for (const auto& voce : std::filesystem::recursive_directory_iterator(casa.path()))
+        if (voce.path().extension() == ".pdf") pdf.push_back(voce.path().string());
+    EXPECT_EQ(pdf, std::vector<std::string>{}) << "a print written where the user never chose";
+    EXPECT_EQ(testsupport::ReadFile(cartella), "non una cartella");
+}
+
 // "Copie 2" and the file printer: every printout gives its two copies in the file, each whole
 // after the one before, whether the printer was to make them (the Lotto list, the test slip, the
 // probable pairings) or the printout lays them out itself (the 10eLotto list, printed after the
