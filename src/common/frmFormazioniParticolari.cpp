@@ -330,7 +330,7 @@ void frmFormazioniParticolari::cmdCancellaElemento_Click() {
 }
 
 void frmFormazioniParticolari::cmdStampa_Click() {
-    if (righe_.empty()) return;
+    if (common::RifiutaStampaVuota(righe_.empty())) return;
 
     // The groups to print: the formations in the order of the record list.
     std::vector<std::vector<RigaFormazione>> gruppi;

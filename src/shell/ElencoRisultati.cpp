@@ -19,7 +19,7 @@ void StampaElenco(const std::string& titolo, const ui::ListBox& lista) {
 }
 
 void StampaElenco(const std::string& titolo, const std::vector<std::string>& elenco) {
-    if (elenco.empty()) return;
+    if (common::RifiutaStampaVuota(elenco.empty())) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.SetCopies(copie);
         p.Font = ui::Font{"Courier New", 12};

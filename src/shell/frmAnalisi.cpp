@@ -1,6 +1,7 @@
 #include "shell/frmAnalisi.h"
 
 #include "common/Context.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "shell/Finestre.h"
 #include "ui/App.h"
@@ -20,7 +21,7 @@ frmAnalisi::frmAnalisi() : ui::Form(FormName) {
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cmdOk.Click = [this] { Unload(); };
     cmdStampa.Click = [this] {
-        if (lstAnalisi.ListCount() == 0) return;
+        if (common::RifiutaStampaVuota(lstAnalisi.ListCount() == 0)) return;
         ui::PrinterDialogRequest richiesta;
         if (!ui::app().platform().ShowPrinter(richiesta)) return;
         // Each step of the printout that fails is passed over.

@@ -172,6 +172,7 @@ void frmGraficiSommeDistanzeMeltrani::cmdPrintToFile_Click() {
 }
 
 void frmGraficiSommeDistanzeMeltrani::cmdStampa_Click() {
+    if (common::RifiutaStampaVuota(celle_.empty())) return;
     common::StampaConDialogo([this](ui::Printer& p, int copie) {
         const std::string h1 = "Quintara - Somme e distanze - " + common::DataOraTitolo();
         const std::string h2 = descrizione_;

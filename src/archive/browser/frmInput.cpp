@@ -99,7 +99,7 @@ void frmInput::cmdElimina_Click() {
 }
 
 void frmInput::cmdStampa_Click() {
-    if (ListView1.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     const int tipo = std::max(0, cboTipoVerifica.ListIndex());
     const bool tre = tipo == VerificaAmbi || tipo == VerificaEstratti;
     const std::string testata = IntestazioneBloccoVerifica(tipo);

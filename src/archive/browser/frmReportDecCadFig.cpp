@@ -140,10 +140,11 @@ void frmReportDecCadFig::StampaIntestazione(int pagina) {
 
 void frmReportDecCadFig::cmdStampa_Click() {
     const auto righe = Righe();
+    // The report's rows follow its four heading lines.
+    if (common::RifiutaStampaVuota(righe.size() < 5)) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
-        if (righe.size() < 5) return;
         // Each copy opens a sheet of its own, numbered from 1. A page ends when it is full (the
         // month separator's own break after 61 lines never comes, as no more lines fit under
         // the header), and the next opens with the header and its number.

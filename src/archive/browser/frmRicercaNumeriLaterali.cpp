@@ -517,7 +517,7 @@ void frmRicercaNumeriLaterali::cmdCopia_Click() {
 }
 
 void frmRicercaNumeriLaterali::cmdStampa_Click() {
-    if (!calcolata_) return;
+    if (common::RifiutaStampaVuota(!calcolata_)) return;
     // The bar stays hidden only while the pages are drawn.
     struct BarraNascosta {
         ui::Control& barra;

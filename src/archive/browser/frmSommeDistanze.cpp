@@ -169,6 +169,7 @@ std::string frmSommeDistanze::RigaTesto(int r) const {
 }
 
 void frmSommeDistanze::cmdStampa_Click() {
+    if (common::RifiutaStampaVuota(righe_.empty())) return;
     common::StampaConDialogo([this](ui::Printer& p, int copie) {
         for (int copia = 1; copia <= copie; ++copia) {
             p.Font.Name = "Courier New";

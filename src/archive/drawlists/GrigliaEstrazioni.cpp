@@ -3,6 +3,7 @@
 #include "archive/drawlists/modIndiceMensile.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -290,6 +291,9 @@ std::vector<std::string> GrigliaEstrazioni::TestoGriglia() const {
 }
 
 void GrigliaEstrazioni::cmdStampa_Click() {
+    bool vuota = true;
+    for (int r = 1; r <= Righe && vuota; ++r) vuota = DataRiga(r).empty();
+    if (common::RifiutaStampaVuota(vuota)) return;
     ui::Printer& p = ui::ThePrinter();
     ui::PrinterDialogRequest richiesta;
     if (!ui::app().platform().ShowPrinter(richiesta)) return; // cancelled: nothing to say

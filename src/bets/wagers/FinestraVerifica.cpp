@@ -11,6 +11,7 @@
 #include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
 #include "common/Selezione.h"
+#include "common/StampaProtetta.h"
 #include "common/SuperEnalotto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -383,7 +384,7 @@ void FinestraVerifica::StampaGiocate() const {
 }
 
 void FinestraVerifica::StampaVincite() const {
-    if (ListView2.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView2.Count() == 0)) return;
     const std::vector<RigaVerifica> righe = vincite_.InOrdine(ListView2);
     const auto& sigle = common::ctx().SigleRuote;
     StampaTabulato(

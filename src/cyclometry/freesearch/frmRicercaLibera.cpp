@@ -502,7 +502,7 @@ bool FinestraRicercaLibera::cmdSalva_Click() {
 
 void FinestraRicercaLibera::cmdStampa_Click() {
     AggiornaElenco();
-    if (ListView2.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView2.Count() == 0)) return;
     std::vector<FormulaRicerca> formule;
     for (int r = 1; r <= ListView2.Count(); ++r) {
         const auto& riga = ListView2.Item(r);

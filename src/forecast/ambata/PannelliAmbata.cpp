@@ -194,7 +194,7 @@ ElencoAmbata::ElencoAmbata(ui::Form& f, ui::Rect p, std::string titolo, std::str
         righe_.clear();
     };
     cmdStampa.Click = [this] {
-        if (righe_.empty()) return;
+        if (common::RifiutaStampaVuota(righe_.empty())) return;
         const std::vector<std::string> righe = Righe();
         const std::string intestazione = TitoloRapporto();
         common::StampaConDialogo(

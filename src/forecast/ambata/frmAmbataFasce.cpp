@@ -211,7 +211,7 @@ FasceMostrate frmAmbataFasce::Mostrate() const {
 
 void frmAmbataFasce::cmdStampa_Click() {
     const FasceMostrate m = Mostrate();
-    if (m.Righe.size() != 90) return;
+    if (common::RifiutaStampaVuota(m.Righe.size() != 90)) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFasce(p, copie, m); }, common::AvvisoStampa::Testo);
 }
 

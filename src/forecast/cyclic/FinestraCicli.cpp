@@ -744,7 +744,7 @@ void FinestraCicli::cmdPrintToFile_Click() {
 }
 
 void FinestraCicli::cmdStampa_Click() {
-    if (ListView.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView.Count() == 0)) return;
     const auto e = ElencoStampa();
     const bool orizzontale = StampaOrizzontale(e);
     const int larghezza = orizzontale ? 140 : 100, perPagina = orizzontale ? 40 : 60;

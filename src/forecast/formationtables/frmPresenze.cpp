@@ -95,7 +95,7 @@ quarnel::PresenzeMostrate Mostrate(const std::vector<quarnel::RigaPresenze>& rig
 } // namespace
 
 void frmPresenze::cmdStampa_Click() {
-    if (ListViewPresenze.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListViewPresenze.Count() == 0)) return;
     const quarnel::PresenzeMostrate m = Mostrate(righe_, Tag());
     common::StampaConDialogo([&](ui::Printer& p, int copie) { quarnel::StampaPresenze(p, copie, m); },
                              common::AvvisoStampa::Testo);

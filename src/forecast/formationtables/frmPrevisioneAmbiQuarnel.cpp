@@ -219,7 +219,7 @@ quarnel::AmbiQuarnelMostrati frmPrevisioneAmbiQuarnel::Mostrati() const {
 }
 
 void frmPrevisioneAmbiQuarnel::cmdStampa_Click() {
-    if (ListView1.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     const quarnel::AmbiQuarnelMostrati m = Mostrati();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { quarnel::StampaAmbiQuarnel(p, copie, m); },
                              common::AvvisoStampa::Testo);

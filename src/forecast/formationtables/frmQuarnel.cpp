@@ -429,7 +429,7 @@ quarnel::TabellaQuarnelMostrata frmQuarnel::Mostrata() const {
 }
 
 void frmQuarnel::cmdStampa_Click() {
-    if (ListView.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView.Count() == 0)) return;
     const quarnel::TabellaQuarnelMostrata m = Mostrata();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { quarnel::StampaQuarnel(p, copie, m); },
                              common::AvvisoStampa::Testo);

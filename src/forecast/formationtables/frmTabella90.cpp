@@ -111,7 +111,7 @@ quarnel::Tabella90Mostrata frmTabella90::Mostrata(const std::string& data) const
 }
 
 void frmTabella90::cmdStampa_Click() {
-    if (ListView.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView.Count() == 0)) return;
     const quarnel::Tabella90Mostrata m = Mostrata(Tag());
     common::StampaConDialogo([&](ui::Printer& p, int copie) { quarnel::StampaTabella90(p, copie, m); },
                              common::AvvisoStampa::Testo);

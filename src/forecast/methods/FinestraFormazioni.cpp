@@ -175,7 +175,7 @@ formazioni::FormazioniMostrate FinestraFormazioni::Mostrate() const {
 
 void FinestraFormazioni::cmdStampa_Click() {
     const formazioni::FormazioniMostrate m = Mostrate();
-    if (m.Righe.empty()) return;
+    if (common::RifiutaStampaVuota(m.Righe.empty())) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { formazioni::StampaFormazioni(p, copie, m); },
                              common::AvvisoStampa::Testo);
 }

@@ -532,7 +532,7 @@ StoriciStampa frmAmmortizzatoriRitardo::StoriciMostrati() const {
 }
 
 void frmAmmortizzatoriRitardo::cmdStampa_Click() {
-    if (ListView1.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     const TabellaStampa t = TabellaMostrata();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaTabella(p, copie, t); });
 }
@@ -545,7 +545,7 @@ void frmAmmortizzatoriRitardo::cmdPrintToFile_Click() {
 }
 
 void frmAmmortizzatoriRitardo::cmdStampaStorico_Click() {
-    if (ListViewStorici.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListViewStorici.Count() == 0)) return;
     const StoriciStampa s = StoriciMostrati();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaStorici(p, copie, s); });
 }

@@ -943,7 +943,7 @@ void frmMetodoBrenvoli::cmdStampa_Click() {
     const auto righe = Righe.InOrdine(ListView);
     // A search always lists a row, "Nessun risultato" at least: an empty list is one before any
     // search, and there is nothing to print.
-    if (righe.empty()) return;
+    if (common::RifiutaStampaVuota(righe.empty())) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 12;

@@ -185,7 +185,7 @@ DatiCapogioco frmCapogiocoOrbelli::Mostrati() const {
 
 void frmCapogiocoOrbelli::cmdStampa_Click() {
     // Before a calculation the lists are empty and there is nothing to print.
-    if (std::all_of(righe_.begin(), righe_.end(), [](const auto& lista) { return lista.empty(); })) return;
+    if (common::RifiutaStampaVuota(std::all_of(righe_.begin(), righe_.end(), [](const auto& lista) { return lista.empty(); }))) return;
     const DatiCapogioco d = Mostrati();
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         // The frame's lines run 96 columns after an indent of one: at 10 points they would

@@ -155,6 +155,7 @@ void frmVediPiramide::VScroll1_Change() {
 
 void frmVediPiramide::cmdStampa_Click() {
     const std::vector<std::string> righe = Righe();
+    if (common::RifiutaStampaVuota(righe.empty())) return;
     common::StampaConDialogo([&](ui::Printer& p, int) {
         // The printer goes back to portrait however the job ends.
         struct Verticale {

@@ -421,7 +421,7 @@ void frmCapogiocoAbbinamenti::cmdPrintToFile_Click() {
 }
 
 void frmCapogiocoAbbinamenti::cmdStampa_Click() {
-    if (ListView1.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     const auto righe = StampaCapogioco(Intestazione());
     common::StampaConDialogo(
         [&](ui::Printer& pr, int copie) {

@@ -280,7 +280,7 @@ IntestazioneAbbinamenti frmMorvela::Intestazione() const {
 }
 
 void frmMorvela::cmdStampaAnalitica_Click() {
-    if (!RisultatiMostrati()) return;
+    if (common::RifiutaStampaVuota(!RisultatiMostrati())) return;
     const auto pagine = PagineAnalitiche(Archivio(), Risultato, Intestazione());
     common::StampaConDialogo(
         [&](ui::Printer& pr, int copie) {
@@ -298,7 +298,7 @@ void frmMorvela::cmdStampaAnalitica_Click() {
 }
 
 void frmMorvela::cmdStampaSintetica_Click() {
-    if (!RisultatiMostrati()) return;
+    if (common::RifiutaStampaVuota(!RisultatiMostrati())) return;
     VistaMostrata v = Mostrata;
     v.Ruota = cboRuota.Text();
     const auto pagina = StampaSintetica(Intestazione(), v);

@@ -167,7 +167,8 @@ IntestazioneAbbinamenti frmMorvelaSuper::Intestazione() const {
 std::array<std::string, 6> frmMorvelaSuper::NumeriMostrati() const { return Sestina; }
 
 void frmMorvelaSuper::cmdStampa_Click() {
-    if (ListView1[0].Count() == 0) return;
+    // The lists stand from the start with every number and no pairing: a search fills them.
+    if (common::RifiutaStampaVuota(Risultato.Riferimento == 0 || ListView1[0].Count() == 0)) return;
     const IntestazioneAbbinamenti t = Intestazione();
     VistaMostrata v = Mostrata;
     v.Titolo = TitoloSestina(t, NumeriMostrati(), true);

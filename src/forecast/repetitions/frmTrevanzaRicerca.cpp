@@ -643,6 +643,7 @@ tz::TrevanzaMostrata frmTrevanza::Mostrata() const {
 }
 
 void frmTrevanza::cmdStampa_Click() {
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     const tz::TrevanzaMostrata m = Mostrata();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { tz::StampaTrevanza(p, copie, m); });
 }

@@ -195,7 +195,7 @@ std::string RigaSpia(const std::vector<std::string>& mostrata, std::size_t largh
 } // namespace
 
 void frmSpia::cmdStampa_Click() {
-    if (ListView1.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     const auto testata = Intestazione();
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         pr.Font.Name = "Courier New";

@@ -33,7 +33,7 @@ void frmReportStrivon::Mostra(const std::vector<std::string>& righe) {
 }
 
 void frmReportStrivon::cmdStampa_Click() {
-    if (righe_.empty()) return;
+    if (common::RifiutaStampaVuota(righe_.empty())) return;
     common::StampaConDialogo([this](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
@@ -88,7 +88,7 @@ void frmDettaglioStrivon::Descrivi(const std::string& descrizione, const std::st
 RigaDettaglio frmDettaglioStrivon::Riga(int i) const { return righe_.at(static_cast<std::size_t>(i - 1)); }
 
 void frmDettaglioStrivon::cmdStampa_Click() {
-    if (lvDettaglioVincite.Count() == 0) return;
+    if (common::RifiutaStampaVuota(lvDettaglioVincite.Count() == 0)) return;
     common::StampaConDialogo([this](ui::Printer& p, int copie) {
         // Landscape for the wide rows, portrait again for whoever prints next.
         struct Verticale {

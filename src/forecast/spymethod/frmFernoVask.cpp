@@ -493,7 +493,7 @@ void frmFernoVask::cmdPrintToFile_Click() {
 }
 
 void frmFernoVask::cmdStampa_Click() {
-    if (ListView1.Count() == 0 || InElaborazione) return;
+    if (InElaborazione || common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         pr.Font.Name = "Courier New";
         pr.Font.Size = 7;

@@ -148,7 +148,7 @@ void frmFernoVaskDettagli::cmdTxaRiepilogoSpia_Click() {
 }
 
 void frmFernoVaskDettagli::cmdStampaRiepilogo_Click() {
-    if (ListViewAbbinamenti.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListViewAbbinamenti.Count() == 0)) return;
     std::vector<ValoriAbbinato> righe;
     std::vector<std::array<ui::Color, 9>> colori;
     for (const auto& r : Abbinati.InOrdine(ListViewAbbinamenti)) {
@@ -162,7 +162,7 @@ void frmFernoVaskDettagli::cmdStampaRiepilogo_Click() {
 }
 
 void frmFernoVaskDettagli::cmdStampaRiepilogoSpia_Click() {
-    if (listViewSpia.Count() == 0) return;
+    if (common::RifiutaStampaVuota(listViewSpia.Count() == 0)) return;
     const auto righe = Sortite.InOrdine(listViewSpia);
     // The outings print in black: their list colours only the outcome cell.
     const std::vector<std::array<ui::Color, 4>> colori(righe.size(),

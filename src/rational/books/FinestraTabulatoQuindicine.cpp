@@ -259,7 +259,7 @@ void FinestraTabulatoQuindicine::cmdProbabiliAbbinamenti_Click() {
 }
 
 void FinestraTabulatoQuindicine::cmdStampa_Click() {
-    if (ListView1.Count() == 0 || !primi_) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0 || !primi_)) return;
     const int limite = seguito::LimiteColpi(optColpi);
     std::vector<int> quindicine;
     for (auto& [i, c] : chkDecina)

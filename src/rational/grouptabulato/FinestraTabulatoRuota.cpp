@@ -424,7 +424,7 @@ void FinestraTabulatoRuota::cmdPrintToFile_Click() {
 }
 
 void FinestraTabulatoRuota::cmdStampa_Click() {
-    if (ListView1.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     std::vector<int> gruppi;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) gruppi.push_back(i);

@@ -589,7 +589,7 @@ void frmDecCadFigSestineTutte::cmdPrintToFile_Click() {
 }
 
 void frmDecCadFigSestineTutte::cmdStampa_Click() {
-    if (ListView1.Count() == 0 || !tabulato_) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0 || !tabulato_)) return;
     std::vector<int> gruppi;
     for (auto& [i, c] : chkDecina)
         if (c->Enabled() && c->Value() == ui::vbChecked) gruppi.push_back(i);

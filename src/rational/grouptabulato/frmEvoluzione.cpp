@@ -104,6 +104,7 @@ frmEvoluzione::frmEvoluzione()
         shell::SalvaRighe("Evoluzione_" + evoluzione_.Descrizione + "_" + Maiuscolo(Ruota(dati_.Ruota)), Righe());
     };
     cmdStampa.Click = [this] {
+        if (common::RifiutaStampaVuota(evoluzione_.Righe.empty())) return;
         const auto righe = Righe();
         common::StampaConDialogo([&](ui::Printer& p, int) {
             p.Font = ui::Font{"Courier New", 10};

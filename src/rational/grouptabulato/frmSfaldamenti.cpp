@@ -33,7 +33,7 @@ frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
         shell::SalvaRighe(titolo_, righe);
     };
     cmdStampa.Click = [this] {
-        if (campi_.empty()) return;
+        if (common::RifiutaStampaVuota(campi_.empty())) return;
         common::StampaConDialogo([&](ui::Printer& p, int) {
             p.Font = ui::Font{"Courier New", 12};
             p.Print();
@@ -85,7 +85,7 @@ frmNumeriSfaldati::frmNumeriSfaldati()
         if (!righe_.empty()) shell::SalvaElenco("NumeriSfaldati_Tu", titolo_, righe_);
     };
     cmdStampa.Click = [this] {
-        if (righe_.empty()) return;
+        if (common::RifiutaStampaVuota(righe_.empty())) return;
         common::StampaConDialogo([&](ui::Printer& p, int) {
             p.Font = ui::Font{"Courier New", 12};
             p.Print();

@@ -757,7 +757,7 @@ IntestazioneLunghetta frmLunghette::Intestazione() const {
 }
 
 void frmLunghette::cmdStampa_Click() {
-    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || !Vista || !IntestazioneMostrata) return;
+    if (common::RifiutaStampaVuota(ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || !Vista || !IntestazioneMostrata)) return;
     const StampaLunghetta s = PaginaLunghetta(*IntestazioneMostrata, *Vista);
     common::StampaConDialogo([&](ui::Printer& pr, int) {
         // One copy, whatever the dialog asked for.

@@ -286,7 +286,7 @@ void frmQuindicineCompleteGaruzziSedi::EvidenziaMassimi() {
 }
 
 void frmQuindicineCompleteGaruzziSedi::cmdStampa_Click() {
-    if (Righe.empty()) return;
+    if (common::RifiutaStampaVuota(Righe.empty())) return;
     if (!VistaTabulato) {
         common::StampaConDialogo([this](ui::Printer&, int) { ui::PrintForm(*this); }, common::AvvisoStampa::Testo);
         return;

@@ -214,7 +214,7 @@ void FinestraDirettrici::ListViewRicorrenze_Click() {
 void FinestraDirettrici::cmdStampa_Click() {
     const std::vector<Sortita> sortite = sortite_.InOrdine(ListView);
     const std::vector<Ricorrenza> ricorrenze = ricorrenze_.InOrdine(ListViewRicorrenze);
-    if (sortite.empty()) return;
+    if (common::RifiutaStampaVuota(sortite.empty())) return;
     const std::string riga1 = "Quintara - Verifica direttrici su " + NomeRuota(RuotaScelta);
     const std::string riga2 = Griglia.Titolo() + " al " + vb::FormatData(dtpData.Value()) + " - " +
                               "Direttrici aperte : " + direttrice_;

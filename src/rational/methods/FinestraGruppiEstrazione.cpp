@@ -97,7 +97,7 @@ void FinestraGruppiEstrazione::cmdCalcola_Click() {
 
 void FinestraGruppiEstrazione::cmdStampa_Click() {
     // Before a calculation (or after one refused) there is no grid to print.
-    if (righe_.empty()) return;
+    if (common::RifiutaStampaVuota(righe_.empty())) return;
     const std::string font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
     const int size = std::max(1, common::LeggiInteroIni("Options", "SizeFontStampa", 9));
     const std::string descrizione = descrizione_, volte = txtNumeroVolte.Text();

@@ -133,7 +133,7 @@ void frmAmbiPosizione::cmdCalcola_Click() {
 }
 
 void frmAmbiPosizione::cmdStampa_Click() {
-    if (ListView1.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     std::vector<std::pair<int, long long>> righe;
     for (int n = 1; n <= 90; ++n)
         if (esito_.Conteggio[static_cast<std::size_t>(n)] > 0) righe.emplace_back(n, esito_.Conteggio[static_cast<std::size_t>(n)]);

@@ -242,7 +242,7 @@ void frmExcelPrevisione::cmdVerifica_Click() {
 
 void frmExcelPrevisione::cmdStampa_Click(int Index) {
     // The forecast's printout waits for a forecast: before one, or after the draw changed, there is none.
-    if (Index == 2 && stato_ != StatoPrevisione::Calcolata) return;
+    if (Index == 2 && common::RifiutaStampaVuota(stato_ != StatoPrevisione::Calcolata)) return;
     std::vector<std::string> righe;
     const std::string ruota = NomeRuota(RuotaScelta);
     if (Index == 0 || Index == 1) {

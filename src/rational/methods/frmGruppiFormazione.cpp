@@ -222,7 +222,7 @@ TestataGruppi Testata(const frmGruppiFormazione& f) {
 void frmGruppiFormazione::cmdStampa_Click() {
     // Before a calculation, or after a wheel click emptied the list, a sheet of headings alone
     // is no printout.
-    if (righe_.empty()) return;
+    if (common::RifiutaStampaVuota(righe_.empty())) return;
     const TestataGruppi t = Testata(*this);
     common::StampaConDialogo([&](ui::Printer& p, int) { StampaListaGruppi(p, t, righe_); });
 }

@@ -141,7 +141,7 @@ std::string FinestraRicerca9_18_27::Intestazione() {
 
 void FinestraRicerca9_18_27::cmdStampa_Click() {
     // Before a search (or after one refused) there are no rows to print.
-    if (RigheMostrate.empty()) return;
+    if (common::RifiutaStampaVuota(RigheMostrate.empty())) return;
     const std::string h = Intestazione();
     CaratterePagina font;
     font.Nome = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");

@@ -211,7 +211,7 @@ int PassoCheSta(const stats::DatiStampaTabellaRicerca& d, bool colonnaRuota, dou
 
 void FinestraTabella::cmdStampa_Click() {
     // Before a calculation there is nothing to print: no sheet of headings alone.
-    if (tabella_->Conta() == 0) return;
+    if (common::RifiutaStampaVuota(tabella_->Conta() == 0)) return;
     std::optional<common::CMouse> mouse;
     if (variante_ == Variante::Decine) mouse.emplace().SetPointer(11);
     const Layout l = LayoutDi(variante_);

@@ -209,7 +209,7 @@ void FinestraCinquina::cmdCalcola_Click() {
 
 void FinestraCinquina::cmdStampa_Click() {
     // Before a calculation (or after one refused) there is no grid to print.
-    if (righe_.empty()) return;
+    if (common::RifiutaStampaVuota(righe_.empty())) return;
     std::string seconda = "Range " + txtNumeroVolte.Text() + " sortite";
     if (Tipo == TipoCinquina::Decina) seconda += " con verifica stessa decina fino alla + " + txtAvanzamento.Text();
     seconda += " - Visualizzazione a partire dal valore " + txtPresenze.Text();
@@ -222,7 +222,7 @@ void FinestraCinquina::cmdStampa_Click() {
 }
 
 void FinestraCinquina::cmdStampaElenco_Click() {
-    if (ListViewRiepilogo.Count() != 90) return;
+    if (common::RifiutaStampaVuota(ListViewRiepilogo.Count() != 90)) return;
     // The rows in the list's current order: a sorted summary prints sorted.
     const std::vector<RigaRiepilogo> righe = riepilogo_.InOrdine(ListViewRiepilogo);
     const std::string descrizione = descrizione_, range = "Range " + txtNumeroVolte.Text() + " sortite ";

@@ -78,7 +78,7 @@ void frmRicapitoloTabulati::Intitola(const std::string& titolo) {
 
 void frmRicapitoloTabulati::cmdStampa_Click() {
     const auto righe = Righe();
-    if (righe.empty()) return;
+    if (common::RifiutaStampaVuota(righe.empty())) return;
     // The option lines as the summary window stands now; the kind as the run left it.
     const TestataRiepilogo t = ui::form<frmRiepilogoPR>().Testata();
     const Formazione tipo = TipoDelTag(Tag());

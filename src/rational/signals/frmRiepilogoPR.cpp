@@ -456,7 +456,7 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
 }
 
 void frmRiepilogoPR::cmdStampa_Click() {
-    if (risultato_.Tabulato.empty()) return;
+    if (common::RifiutaStampaVuota(risultato_.Tabulato.empty())) return;
     const TestataRiepilogo t = Testata();
     const bool largo = risultato_.Membri.size() + 1 > 15;
     const int limite = largo ? 105 : 81;

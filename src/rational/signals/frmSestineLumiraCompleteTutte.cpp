@@ -127,7 +127,7 @@ void frmSestineLumiraCompleteTutte::cmdRiepilogo_Click() {
 }
 
 void frmSestineLumiraCompleteTutte::cmdStampaRiepilogo_Click() {
-    if (ListViewRiepilogo.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListViewRiepilogo.Count() == 0)) return;
     const auto righe = riepilogo_.InOrdine(ListViewRiepilogo);
     const std::string titolo = Titolo();
     common::StampaConDialogo([&](ui::Printer& p, int) { StampaRiepilogo(p, titolo, righe); });

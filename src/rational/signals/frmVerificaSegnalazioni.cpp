@@ -72,7 +72,7 @@ frmVerificaSegnalazioni::frmVerificaSegnalazioni() : ui::Form(FormName) {
     // Either option redraws the decina of the last calculation.
     for (int i = 0; i <= 1; ++i) optEvidenzia[i].Click = [this] { MostraTabella(); };
     cmdStampa.Click = [this] {
-        if (lstRisultati.ListCount() == 0) return;
+        if (common::RifiutaStampaVuota(lstRisultati.ListCount() == 0)) return;
         common::StampaConDialogo([&](ui::Printer& p, int copie) {
             p.Font.Name = "Courier New";
             p.Font.Size = 10;

@@ -120,7 +120,7 @@ std::vector<std::string> frmAmbetti::TestiNumeri() const {
 }
 
 void frmAmbetti::cmdStampa_Click() {
-    if (voci_.empty()) return;
+    if (common::RifiutaStampaVuota(voci_.empty())) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         StampaGenerazioneAmbetti(p, RigaNumeriAmbetti(TestiNumeri()), combinazioni_, voci_, copie);
     });

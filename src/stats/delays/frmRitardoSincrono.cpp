@@ -316,7 +316,7 @@ std::array<std::string, 3> frmRitardoSincrono::TestataStampa(int indice) const {
 }
 
 void frmRitardoSincrono::cmdStampa_Click(int Index) {
-    if (!cmdStampa[Index].Enabled()) return;
+    if (!cmdStampa[Index].Enabled() || common::RifiutaStampaVuota(ListView[Index].Count() == 0)) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         StampaRitardoSincrono(p, Index, Pagine, TestataStampa(Index), vb::ValTroncato(txtLivello.Text(), 1e9),
                               copie);

@@ -241,7 +241,7 @@ std::vector<RigaStampaSpazi> frmSpaziDeterminati::RigheTabella() const { return 
 std::vector<std::string> frmSpaziDeterminati::VociStorici() const { return TestiStorici; }
 
 void frmSpaziDeterminati::cmdStampa_Click() {
-    if (ListView1.Count() != 90) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() != 90)) return;
     const std::string titolo = TitoloSpazi(DataFine(), TestoPosizioni);
     const auto restrizioni = RigheRestrizioni(common::DescrizioneRestrizioni(false));
     const auto righe = RigheTabella();
@@ -263,7 +263,7 @@ void frmSpaziDeterminati::cmdPrintToFile_Click() {
 }
 
 void frmSpaziDeterminati::cmdStampaStorici_Click() {
-    if (lstStorici.ListCount() == 0) return;
+    if (common::RifiutaStampaVuota(lstStorici.ListCount() == 0)) return;
     const std::string titolo = TitoloStoriciSpazi(DataFine(), TestoPosizioni);
     const auto restrizioni = RigheRestrizioni(common::DescrizioneRestrizioni(false));
     const auto voci = VociStorici();

@@ -367,7 +367,7 @@ DatiStampaCicli frmAmbataCicli::DatiStampa() {
 }
 
 void frmAmbataCicli::cmdStampa_Click() {
-    if (ListView.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView.Count() == 0)) return;
     const DatiStampaCicli d = DatiStampa();
     // A list beyond 700 pages is confirmed before it starts.
     if (!ConfermaPagine(PagineCicli(d))) return;

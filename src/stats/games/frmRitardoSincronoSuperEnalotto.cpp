@@ -103,6 +103,7 @@ frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(Fo
     txtLivello.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6110); };
     cmdStampa.On(&ui::Control::Click, [this](int i) {
+        if (common::RifiutaStampaVuota(ListView[i].Count() == 0)) return;
         const SincroniSuperMostrati m = Mostrati();
         common::StampaConDialogo([&](ui::Printer& p, int copie) {
             if (i == 0)

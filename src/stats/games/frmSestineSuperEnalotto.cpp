@@ -93,6 +93,7 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
     };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(22020); };
     cmdStampa.Click = [this] {
+        if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
         const SestineMostrate m = Mostrate();
         common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaSestine(p, copie, m); });
     };

@@ -226,7 +226,7 @@ RilieviMostrati frmRilieviGeometrici::Mostrati() const {
 }
 
 void frmRilieviGeometrici::cmdStampa_Click() {
-    if (!calcolato_) return;
+    if (common::RifiutaStampaVuota(!calcolato_)) return;
     const RilieviMostrati m = Mostrati();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRilievi(p, copie, m); });
 }

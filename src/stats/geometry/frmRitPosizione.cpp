@@ -163,7 +163,7 @@ RitardiDiPosizioneMostrati frmRitPosizione::Mostrati() {
 }
 
 void frmRitPosizione::cmdStampa_Click() {
-    if (ListView1.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     const RitardiDiPosizioneMostrati m = Mostrati();
     const std::string dataOra = common::DataOraTitolo();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitardiDiPosizione(p, copie, m, dataOra); });

@@ -173,7 +173,7 @@ TabellaValoriMostrata frmValoriCredibili::Mostrata() const {
 }
 
 void frmValoriCredibili::cmdStampa_Click() {
-    if (ListView1.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     const TabellaValoriMostrata t = Mostrata();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaValoriOggettivi(p, copie, t); });
 }

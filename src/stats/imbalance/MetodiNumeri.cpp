@@ -88,7 +88,7 @@ ListaMetodo ListaDaRighe(MetodoLista metodo, const std::vector<ui::ColumnHeader>
 }
 
 void StampaVista(const ListaMetodo& l) {
-    if (l.Righe.empty()) return;
+    if (common::RifiutaStampaVuota(l.Righe.empty())) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaMetodo(p, copie, l); });
 }
 

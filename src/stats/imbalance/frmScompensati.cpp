@@ -225,7 +225,7 @@ IntestazioneScompensati frmScompensati::Intestazione() const {
 std::vector<RigaScompensoMostrata> frmScompensati::RigheMostrate() const { return righe_.InOrdine(ListView); }
 
 void frmScompensati::cmdStampa_Click() {
-    if (ListView.Count() == 0) return;
+    if (common::RifiutaStampaVuota(ListView.Count() == 0)) return;
     const IntestazioneScompensati t = Intestazione();
     const auto righe = RigheMostrate();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaScompensati(p, copie, t, righe); });

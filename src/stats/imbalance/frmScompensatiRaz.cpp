@@ -230,7 +230,8 @@ TabellaScompensatiMostrata frmScompensatiRaz::TabellaMostrata() const {
 void frmScompensatiRaz::cmdStampa_Click() {
     // Before a search, or once a change of wheels has emptied the table, there is nothing
     // to print.
-    if (std::all_of(mostrata_.Righe.begin(), mostrata_.Righe.end(), [](const auto& r) { return r.Gruppo.empty(); }))
+    if (common::RifiutaStampaVuota(
+            std::all_of(mostrata_.Righe.begin(), mostrata_.Righe.end(), [](const auto& r) { return r.Gruppo.empty(); })))
         return;
     const TabellaScompensatiMostrata t = TabellaMostrata();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaScompensatiRaz(p, copie, t); });

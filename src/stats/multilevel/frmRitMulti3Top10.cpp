@@ -84,6 +84,7 @@ std::vector<RigaTop20> frmRitMulti3Top10::RigheMostrate() const { return righe_.
 
 void frmRitMulti3Top10::cmdStampa_Click() {
     const std::vector<RigaTop20> righe = RigheMostrate();
+    if (common::RifiutaStampaVuota(righe.empty())) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaTop20(p, copie, righe, data_); });
 }
 

@@ -147,7 +147,7 @@ void frmGeneraTabellaRicercaNumeri::cmdStampa_Click() {
         d.Righe.push_back(std::move(riga));
     }
     // Before a calculation the table has no rows to print.
-    if (d.Righe.empty()) return;
+    if (common::RifiutaStampaVuota(d.Righe.empty())) return;
     common::StampaConDialogo([&](ui::Printer& p, int) { StampaTabellaRicerca(p, d); });
 }
 

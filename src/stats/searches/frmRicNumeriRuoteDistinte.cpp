@@ -95,7 +95,7 @@ void frmRicNumeriRuoteDistinte::Rimetti(const Mostrato& m) {
 
 void frmRicNumeriRuoteDistinte::cmdStampa_Click() {
     // Before a search has written the report there is nothing to print.
-    if (scritti_.Descrizione.empty()) return;
+    if (common::RifiutaStampaVuota(scritti_.Descrizione.empty())) return;
     common::StampaConDialogo([this](ui::Printer& p, int copie) { StampaRuoteDistinte(p, DatiStampa(), copie); });
 }
 

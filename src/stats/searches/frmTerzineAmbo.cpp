@@ -211,7 +211,7 @@ void frmTerzineAmbo::RifiutaChiusura() {
 }
 
 void frmTerzineAmbo::cmdStampa_Click() {
-    if (ListView.Count() == 0 || RicercaInCorso()) return;
+    if (RicercaInCorso() || common::RifiutaStampaVuota(ListView.Count() == 0)) return;
     const int analisi = std::clamp(cboAnalisi.ListIndex(), 0, 3);
     DatiStampaTerzine d;
     d.Analisi = analisi;

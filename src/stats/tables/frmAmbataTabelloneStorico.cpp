@@ -172,6 +172,7 @@ std::string frmAmbataTabelloneStorico::Titolo() const {
 }
 
 void frmAmbataTabelloneStorico::cmdStampa_Click() {
+    if (common::RifiutaStampaVuota(righe_.empty())) return;
     const std::string titolo = Titolo();
     const std::string sottotitolo = "Max storici L" + std::to_string(Livello());
     std::vector<std::string> righe;

@@ -205,6 +205,7 @@ void frmTabelloneStoricoSuperenalotto::Mostra(const RisultatoMassimiSuper& r, st
 }
 
 void frmTabelloneStoricoSuperenalotto::cmdStampa_Click() {
+    if (common::RifiutaStampaVuota(righe_.empty())) return;
     const std::string sottotitolo = "Max storici L" + std::to_string(Livello());
     std::vector<std::string> righe;
     for (const auto& m : righe_) righe.push_back(RigaStampaMassimoSuper(m));

@@ -246,7 +246,7 @@ void frmTabelloniAnalitici::lblRuota_Click(int w) {
 }
 
 void frmTabelloniAnalitici::cmdStampa_Click() {
-    if (tabelle_.Estrazione == 0) return;
+    if (common::RifiutaStampaVuota(tabelle_.Estrazione == 0)) return;
     const auto righe = undici::RigheStampaTabelloni(tabelle_, DataMostrata());
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         StampaOrizzontale(p, copie, 7, false, righe, undici::TestataPagineTabelloni());

@@ -169,7 +169,7 @@ MaggiorRitardoMostrato FinestraMaggiorRitardo::Mostrato() const {
 }
 
 void FinestraMaggiorRitardo::cmdStampa_Click() {
-    if (common::Esecuzione::InCorso(*this) || ListView1.Count() == 0) return;
+    if (common::Esecuzione::InCorso(*this) || common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
     const MaggiorRitardoMostrato m = Mostrato();
     common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaMaggiorRitardo(pr, copie, m); });
 }

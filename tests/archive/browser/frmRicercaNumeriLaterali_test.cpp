@@ -188,19 +188,23 @@ TEST_F(Laterali, RefusesBadNumbersAndDropsLateraliEqualToANumber) {
 }
 
 // The printout prints a finished search's rows: before one, after a refused one and after a
-// change of wheel that empties the list, it prints nothing (no sheets of column headings).
+// change of wheel that empties the list, it prints nothing (no sheets of column headings) and
+// says so.
 TEST_F(Laterali, APrintoutWithoutASearchPrintsNothing) {
     const std::string stampa = "answer printer 2\nclick frmRicercaNumeriLaterali.cmdStampa\n";
+    const std::string nulla = "Non c'è nulla da stampare!";
     Esegui("open frmRicercaNumeriLaterali\n" + stampa);
     Esegui("click frmRicercaNumeriLaterali.cmdCalcola\n" + stampa);
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Selezionare almeno un numero!"});
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{nulla, "Selezionare almeno un numero!", nulla}));
     EXPECT_TRUE(platform.Documents().empty());
     Cerca();
     Esegui(stampa);
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    platform.ClearEvents();
     Esegui("set frmRicercaNumeriLaterali.chkRuota(2) 1\n" + stampa);
     EXPECT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{nulla});
 }
 
 TEST_F(Laterali, ReferenceDrawTakesTheLaterDrawAndFillsTheLaterali) {

@@ -221,10 +221,12 @@ TEST_F(SpaziDeterminatiFinestra, HistoricalMaximaListPrintAndReport) {
 
 TEST_F(SpaziDeterminatiFinestra, TablePrintoutEveryCopyAndTheReportInTheListOrder) {
     Apri(320);
-    // Nothing to print before a calculation.
+    // Nothing to print before a calculation: the print says so, the report writes nothing.
     Esegui("open frmSpaziDeterminati\nclick frmSpaziDeterminati.cmdStampa\nclick frmSpaziDeterminati.cmdPrintToFile\n");
     EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
     EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Non c'è nulla da stampare!"});
+    platform.ClearEvents();
 
     Calcola(320);
     Esegui("column frmSpaziDeterminati.ListView1 3\n"); // descending

@@ -1,0 +1,202 @@
+// Every print button of every registered window, pressed with nothing to print: before any
+// calculation, after a calculation refused, and on a result with no row. The print is refused
+// before the printer dialog with one message and no sheet: the user would choose a printer for
+// a sheet of headings alone, or press a button that does nothing and says nothing.
+#include "Programma.h"
+
+#include "common/StampaProtetta.h"
+#include "quintara-demo/demo_folder.h"
+#include "support/GiroFinestre.h"
+#include "ui/App.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace prova;
+
+namespace {
+
+// What a press of a print button did.
+struct Esito {
+    size_t dialoghi = 0, fogli = 0;
+    std::vector<std::string> messaggi;
+};
+
+// The windows whose print buttons print what they show without a calculation, and why: the
+// draws of the archive, a table read from the files, the window itself as a picture.
+const std::map<std::string, std::string>& SenzaCalcolo() {
+    static const std::map<std::string, std::string> finestre = {
+        {"frm10Estrazioni10eLotto.cmdStampa", "the last ten draws"},
+        {"frm10EstrazioniSuperEnaLotto.cmdStampa", "the last ten draws"},
+        {"frmConsultaEstrazioni.cmdStampa", "the draw shown"},
+        {"frmElenco.cmdStampa", "the draws of the period, listed as it opens"},
+        {"frmStampaEstrazioni.cmdStampa", "the draws of the period"},
+        {"frmStampaEstrazioni10eLotto.cmdStampa", "the draws of the period"},
+        {"frmStampaEstrazioniSuperEnalotto.cmdStampa", "the draws of the period"},
+        {"frmDecineComplete.cmdStampaEstrazioni", "the book's draws"},
+        {"frmLibroCompleto.cmdStampaEstrazioni", "the book's draws"},
+        {"frmLibroCompletoSuper.cmdStampaEstrazioni", "the book's draws"},
+        {"frmQuindicineComplete.cmdStampaEstrazioni", "the book's draws"},
+        {"frmSestineLumiraComplete.cmdStampaEstrazioni", "the book's draws"},
+        {"frmSestineLumiraCompleteSuper.cmdStampaEstrazioni", "the book's draws"},
+        {"frmExcelPrevisione.cmdStampa", "the grids of the draws shown (decine, quindicine)"},
+        {"frmGruppiFormazioneNew.cmdStampa", "the groups, found as it opens"},
+        {"frmCapoAbbinamentiStrivon.cmdStampa", "the window as a picture"},
+        {"frmGrafico30Somme.cmdStampa", "the chart, drawn as it opens"},
+        {"frmGrafico3Per1.cmdStampa", "the chart, drawn as it opens"},
+        {"frmGraficoSomme.cmdStampa", "the chart, drawn as it opens"},
+        {"frmSommeDistanzeMeltrani.cmdStampa", "the window as a picture"},
+        {"frmTabellaPR.cmdStampa", "the window as a picture"},
+        {"frmTabella90.cmdStampa", "the 90 numbers as a form to mark, presences or none"},
+        {"frmTabelline.cmdStampa", "the window as a picture"},
+        {"frmTessardi.cmdStampa", "the window as a picture"},
+    };
+    return finestre;
+}
+
+// The buttons that show the choice of printouts, whose own buttons print (and refuse).
+const std::set<std::string>& SceltaStampe() {
+    static const std::set<std::string> pulsanti = {"frmMorvela.cmdStampa"};
+    return pulsanti;
+}
+
+// The bet windows print the slip of the numbers typed, and say in their own words that a slip
+// needs them.
+const std::set<std::string>& ParoleProprie() {
+    static const std::set<std::string> finestre = {"frmGiocate", "frmGiocate10eLotto", "frmGiocateSuper"};
+    return finestre;
+}
+
+class StampaVuota : public Programma {
+protected:
+    // The command buttons that print.
+    static std::vector<ui::Control*> PulsantiStampa(const ui::Form& f) {
+        std::vector<ui::Control*> out;
+        for (ui::Control* c : f.Controls())
+            if (dynamic_cast<ui::CommandButton*>(c) && c->Name().rfind("cmdStampa", 0) == 0) out.push_back(c);
+        return out;
+    }
+    static std::string Nome(const ui::Control& c) {
+        return c.Parent().Name() + "." + c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "");
+    }
+    // The printer dialog is left unanswered: a print that shows it prints nothing, and is seen.
+    Esito Premi(ui::Control& c) {
+        Messaggi();
+        const size_t dialoghi = platform.EventsOf("ShowPrinter").size(), fogli = platform.Documents().size();
+        {
+            ui::HandlerFrame frame;
+            c.UserClick();
+        }
+        return {platform.EventsOf("ShowPrinter").size() - dialoghi, platform.Documents().size() - fogli, Messaggi()};
+    }
+    // Each print button of the window a user can press refuses: no dialog, one message, no
+    // sheet. A choice of printouts, shown by a press, is pressed in its turn.
+    void OgniPulsanteRifiuta(ui::Form& f, const std::string& quando, int& premuti) {
+        for (ui::Control* c : PulsantiStampa(f)) {
+            if (!c->AcceptsInput() || SenzaCalcolo().count(f.Name() + "." + c->Name())) continue;
+            const std::string nome = Nome(*c);
+            const Esito e = Premi(*c);
+            ++premuti;
+            if (SceltaStampe().count(f.Name() + "." + c->Name())) {
+                EXPECT_EQ(e.dialoghi + e.fogli + e.messaggi.size(), 0u) << nome << " " << quando << ": the choice shown";
+                continue;
+            }
+            EXPECT_EQ(e.dialoghi, 0u) << nome << " " << quando << ": the printer dialog";
+            EXPECT_EQ(e.fogli, 0u) << nome << " " << quando << ": a sheet";
+            ASSERT_EQ(e.messaggi.size(), 1u) << nome << " " << quando;
+            if (!ParoleProprie().count(f.Name()))
+                EXPECT_EQ(e.messaggi[0], common::NullaDaStampare) << nome << " " << quando;
+        }
+    }
+};
+
+TEST_F(StampaVuota, EveryPrintButtonBeforeACalculationSaysThereIsNothingToPrint) {
+    ASSERT_EQ(Avvia(), 0);
+    int premuti = 0;
+    OgniFinestra([&](ui::Form& f) { OgniPulsanteRifiuta(f, "before a calculation", premuti); });
+    EXPECT_GT(premuti, 0);
+}
+
+// The windows that refuse the settings they open with (no number chosen, no wheel ticked, an
+// empty box): their calculation refused, every print button.
+TEST_F(StampaVuota, EveryPrintButtonAfterARefusedCalculationSaysThereIsNothingToPrint) {
+    ASSERT_EQ(Avvia(), 0);
+    int premuti = 0;
+    OgniFinestra([&](ui::Form& f) {
+        if (testsupport::ScenarioDi(f.Name()).prima.empty()) return;
+        ui::Control* calcola = testsupport::PulsanteCalcolo(f);
+        if (!calcola) return;
+        {
+            ui::HandlerFrame frame;
+            calcola->UserClick();
+        }
+        if (Messaggi().empty() || !ui::app().FindLoaded(f.Name())) return; // not refused after all
+        OgniPulsanteRifiuta(f, "after a refused calculation", premuti);
+    });
+    EXPECT_GT(premuti, 0);
+}
+
+// On the demo archive, results with no row and periods refused, as the user reaches them: the
+// print that follows refuses as before any calculation.
+class StampaVuotaDemo : public Programma {
+protected:
+    void SetUp() override {
+        Programma::SetUp();
+        demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+        ASSERT_EQ(Avvia(), 0);
+        Esegui("close frmTip\n");
+        Messaggi();
+    }
+};
+
+TEST_F(StampaVuotaDemo, APrintAfterAnEmptyOrRefusedResultSaysThereIsNothingToPrint) {
+    struct Caso {
+        const char* nome;
+        std::string righe;  // up to the result
+        std::string stampa; // the print button
+    };
+    const std::vector<Caso> casi = {
+        {"repetitions over a day whose draw repeats nothing",
+         "open frmTrevanza\nset frmTrevanza.DTPickerDa 17/07/1937\nset frmTrevanza.DTPickerA 17/07/1937\n"
+         "click frmTrevanza.cmdCalcola\n",
+         "frmTrevanza.cmdStampa"},
+        {"repetitions over a day with no draw, refused",
+         "open frmTrevanza\nset frmTrevanza.DTPickerDa 14/07/1937\nset frmTrevanza.DTPickerA 14/07/1937\n"
+         "click frmTrevanza.cmdCalcola\n",
+         "frmTrevanza.cmdStampa"},
+        {"the situation on Nazionale, ticked after Bari, before its first draw",
+         "open frmRitardoSincrono\nset frmRitardoSincrono.chkRuota(1) 1\nset frmRitardoSincrono.chkRuota(11) 1\n"
+         "set frmRitardoSincrono.DTPickerA 14/01/1950\nclick frmRitardoSincrono.cmdRileva\n",
+         "frmRitardoSincrono.cmdStampa(0)"},
+        {"winning sestine of March in a February",
+         "game SuperEnalotto\nopen frmSestineSuperEnalotto\nset frmSestineSuperEnalotto.DTPickerDa 01/02/1950\n"
+         "set frmSestineSuperEnalotto.DTPickerA 28/02/1950\nset frmSestineSuperEnalotto.Check1 1\n"
+         "set frmSestineSuperEnalotto.cboMesi Marzo\nclick frmSestineSuperEnalotto.cmdCalcola\n",
+         "frmSestineSuperEnalotto.cmdStampa"},
+        {"winning sestine over a period that ends before it starts, refused",
+         "game SuperEnalotto\nopen frmSestineSuperEnalotto\nset frmSestineSuperEnalotto.DTPickerDa 15/02/1950\n"
+         "set frmSestineSuperEnalotto.DTPickerA 10/02/1950\nclick frmSestineSuperEnalotto.cmdCalcola\n",
+         "frmSestineSuperEnalotto.cmdStampa"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string uscita = Esegui(c.righe);
+        EXPECT_EQ(uscita.find("ignored"), std::string::npos) << uscita;
+        Messaggi();
+        platform.AnswerPrinter(1);
+        const size_t dialoghi = platform.EventsOf("ShowPrinter").size(), fogli = platform.Documents().size();
+        EXPECT_EQ(Esegui("click " + c.stampa + "\n"), "");
+        EXPECT_EQ(platform.EventsOf("ShowPrinter").size(), dialoghi) << "the printer dialog";
+        EXPECT_EQ(platform.Documents().size(), fogli) << "a sheet";
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{common::NullaDaStampare});
+        testsupport::ChiudiAltreFinestre();
+        Esegui("game Lotto\n");
+        Messaggi();
+    }
+}
+
+} // namespace
