@@ -889,26 +889,42 @@ TEST(DueProgrammi, TwoProgramsWritingSettingsAtOnceKeepEveryKey) {
     EXPECT_EQ(mancanti, std::vector<std::string>{});
 }
 
+// A folder with the reset's copies in Backup, the first program held in its reset once its change
+// is confirmed, before its renames, and the second program started beside it.
+struct ResetTrattenuto {
+    testsupport::TempDir dir;
+    std::unique_ptr<Primo> primo;
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+
+    // False, with the failure told, when either program could not be brought there.
+    bool Avvia() {
+        PreparaImpostazioni(dir.path());
+        for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"})
+            WriteFile(dir / "Backup" / nome, ReadFile(dir / "Archivi" / nome));
+        primo = std::make_unique<Primo>(dir.path(), "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n",
+                                        "giornale-confermato", 1);
+        if (primo->Dice() != 'r') return ADD_FAILURE() << "the first program did not start", false;
+        if (prova::AvviaSu(platform, dir.path(), secondo) != 0) return ADD_FAILURE() << "the second did not start", false;
+        Esegui(*secondo, "dump messages\n");
+        primo->Vai();
+        if (primo->Dice() != 'h') return ADD_FAILURE() << "the first program is not held in its reset", false;
+        return true;
+    }
+};
+
 // The first program's reset held once its change is confirmed, before its renames: the second one's
 // change of a setting waits, then is told that another program writes there and lands nowhere. The
 // reset then completes whole, as it says, settings included.
 TEST(DueProgrammi, ASettingChangedDuringAnotherProgramsResetIsToldAndLeavesTheResetWhole) {
-    testsupport::TempDir dir;
-    PreparaImpostazioni(dir.path());
-    for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"})
-        WriteFile(dir / "Backup" / nome, ReadFile(dir / "Archivi" / nome));
-    Primo primo(dir.path(), "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n",
-                "giornale-confermato", 1);
-    ASSERT_EQ(primo.Dice(), 'r');
-    ui::HeadlessPlatform platform;
-    std::unique_ptr<script::Runner> secondo;
-    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
-    Esegui(*secondo, "dump messages\n");
-    primo.Vai();
-    ASSERT_EQ(primo.Dice(), 'h');
+    ResetTrattenuto r;
+    ASSERT_TRUE(r.Avvia());
+    auto& dir = r.dir;
+    Primo& primo = *r.primo;
+    script::Runner& secondo = *r.secondo;
     const std::string prima = ReadFile(Impostazioni(dir.path()));
 
-    const std::string cambiata = Esegui(*secondo, "click frmDati.cmdCambioData(5)\ndump messages\n");
+    const std::string cambiata = Esegui(secondo, "click frmDati.cmdCambioData(5)\ndump messages\n");
     EXPECT_NE(cambiata.find("Un altro programma sta scrivendo nella cartella " + (dir / "IniFile").string()),
               std::string::npos)
         << cambiata;
@@ -922,7 +938,7 @@ TEST(DueProgrammi, ASettingChangedDuringAnotherProgramsResetIsToldAndLeavesTheRe
     EXPECT_EQ(fatto.find("non si può stabilire"), std::string::npos) << fatto;
     EXPECT_FALSE(fs::exists(Impostazioni(dir.path()))) << ReadFile(Impostazioni(dir.path()));
     // Told once while the other program writes: the next change, once it is done, lands.
-    EXPECT_EQ(Esegui(*secondo, "click frmDati.cmdCambioData(5)\ndump messages\n"), "");
+    EXPECT_EQ(Esegui(secondo, "click frmDati.cmdCambioData(5)\ndump messages\n"), "");
     prova::Termina();
     EXPECT_TRUE(fs::exists(Impostazioni(dir.path())));
     EXPECT_FALSE(fs::exists(dir / common::NomeGiornale));
@@ -932,23 +948,15 @@ TEST(DueProgrammi, ASettingChangedDuringAnotherProgramsResetIsToldAndLeavesTheRe
 // setting first makes the reset whole, then lands in the settings it left, and the next start finds
 // nothing half made.
 TEST(DueProgrammi, ASettingChangedAfterAProgramKilledInItsResetMakesTheResetWhole) {
-    testsupport::TempDir dir;
-    PreparaImpostazioni(dir.path());
-    for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"})
-        WriteFile(dir / "Backup" / nome, ReadFile(dir / "Archivi" / nome));
-    Primo primo(dir.path(), "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n",
-                "giornale-confermato", 1);
-    ASSERT_EQ(primo.Dice(), 'r');
-    ui::HeadlessPlatform platform;
-    std::unique_ptr<script::Runner> secondo;
-    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
-    Esegui(*secondo, "dump messages\n");
-    primo.Vai();
-    ASSERT_EQ(primo.Dice(), 'h');
+    ResetTrattenuto r;
+    ASSERT_TRUE(r.Avvia());
+    auto& dir = r.dir;
+    Primo& primo = *r.primo;
+    script::Runner& secondo = *r.secondo;
     primo.Uccidi();
     EXPECT_EQ(primo.Fine(), -SIGKILL);
 
-    EXPECT_EQ(Esegui(*secondo, "click frmDati.cmdCambioData(5)\ndump messages\n"), "");
+    EXPECT_EQ(Esegui(secondo, "click frmDati.cmdCambioData(5)\ndump messages\n"), "");
     EXPECT_FALSE(fs::exists(dir / common::NomeGiornale)) << "the reset was made whole";
     const std::string ini = ReadFile(Impostazioni(dir.path()));
     EXPECT_EQ(ini.find("Gioco="), std::string::npos) << "the reset's settings file is the one written: " << ini;
