@@ -9,6 +9,7 @@
 #include "common/RecordEstrazione.h"
 
 #include <cstring>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -21,6 +22,12 @@ inline constexpr const char* AvvisoDimostrativo =
     "Le estrazioni della cartella dimostrativa sono inventate. Le estrazioni reali vanno in una cartella del "
     "programma a sé, cominciata da zero con quintara-converti --inizia: \"Estrazioni > Aggiorna da file...\" "
     "aggiunge solo le estrazioni dopo l'ultima dell'archivio, e qui non sostituisce quelle inventate.";
+
+// The notice as demo folders written before said it, whose tips files may still hold it: it is
+// no tip, and its advice (an update file loaded into the demo folder) adds no real draw.
+inline constexpr const char* AvvisoDimostrativoPrecedente =
+    "Le estrazioni della cartella dimostrativa sono inventate. Per lavorare sulle estrazioni reali si carica "
+    "un file di aggiornamento con \"Estrazioni > Aggiorna da file...\".";
 
 inline std::string ImprontaEstrazione(const RecordEstrazione& r) {
     unsigned char bytes[sizeof(RecordEstrazione)];
@@ -52,5 +59,8 @@ inline bool ArchivioDelSegno(const std::string& segno, std::span<const RecordEst
 // Whether the program folder's Lotto archive is the one the demo generator wrote, by the mark it
 // left beside it.
 bool ArchivioDellaDemo();
+// The same for a folder on disk by its Lotto archive's first draw, where no archive is open (the
+// converter).
+bool CartellaDellaDemo(const std::filesystem::path& cartella);
 
 } // namespace common

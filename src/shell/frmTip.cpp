@@ -55,7 +55,8 @@ void frmTip::Form_Load() {
     const bool primoAvvio = common::LeggiNumeroIni("Options", "FirstTime", 0) != 1;
     if (LoadTips(common::PercorsoFile("\\Dati\\TIPOFDAY.TXT").string()) || LoadTips(SuggerimentiInstallati())) {
         // A tips file an older demo wrote holds the notice as a tip of its own: it is said only here.
-        std::erase(tips_, std::string(common::AvvisoDimostrativo));
+        for (const char* avviso : {common::AvvisoDimostrativo, common::AvvisoDimostrativoPrecedente})
+            std::erase(tips_, std::string(avviso));
         if (common::ArchivioDellaDemo()) tips_.insert(tips_.begin(), common::AvvisoDimostrativo);
         current_ = primoAvvio ? 1 : int(std::uniform_real_distribution<double>(0.0, 1.0)(caso) * double(tips_.size()) + 1);
         DisplayCurrentTip();

@@ -373,6 +373,7 @@ TEST(Converti, IniziaRefusesAFolderHoldingTheGamesArchiveKeepingEveryByte) {
               std::string::npos)
         << errDemo.str();
     EXPECT_NE(errDemo.str().find("Le estrazioni reali vanno in una cartella del programma a sé"), std::string::npos);
+    EXPECT_EQ(errDemo.str().find("Per aggiornare l'archivio"), std::string::npos) << "no update to advise there";
     EXPECT_EQ(Istantanea(dir / "demo"), primaDemo);
 
     // The other game's archive, or an empty file in the archive's place, is no archive of the game.

@@ -75,12 +75,17 @@ TEST_F(PrimoSuggerimento, SaysTheDrawsAreInventedOnlyOnTheDemosOwnArchive) {
     EXPECT_EQ(visti[0], PrimoDelFile());
     EXPECT_FALSE(DiceInventate(visti));
 
-    // A tips file an older demo wrote, its first line the notice: on real draws it is no tip.
-    testsupport::WriteFile(dir / "Dati/TIPOFDAY.TXT",
-                           std::string(common::AvvisoDimostrativo) + "\r\n" + demo::TipsFile());
+    // A tips file an older demo wrote, its first line the notice (as it reads now, or as it read
+    // before): on real draws it is no tip.
+    const auto precedente = [](const std::vector<std::string>& v) {
+        return std::count(v.begin(), v.end(), common::AvvisoDimostrativoPrecedente);
+    };
+    testsupport::WriteFile(dir / "Dati/TIPOFDAY.TXT", std::string(common::AvvisoDimostrativo) + "\r\n" +
+                                                          common::AvvisoDimostrativoPrecedente + "\r\n" + demo::TipsFile());
     visti = Suggerimenti();
     EXPECT_EQ(visti[0], PrimoDelFile());
     EXPECT_FALSE(DiceInventate(visti));
+    EXPECT_EQ(precedente(visti), 0);
 
     // The demo's draws restored from its backup are the demo's again.
     std::filesystem::copy_file(dir / "Backup/Estrazioni.ind", dir / "Archivi/Estrazioni.ind",
@@ -91,6 +96,7 @@ TEST_F(PrimoSuggerimento, SaysTheDrawsAreInventedOnlyOnTheDemosOwnArchive) {
     visti = Suggerimenti();
     EXPECT_EQ(visti[0], common::AvvisoDimostrativo);
     EXPECT_EQ(std::count(visti.begin(), visti.end(), common::AvvisoDimostrativo), 1);
+    EXPECT_EQ(precedente(visti), 0);
 }
 
 // A folder the demo never wrote has no mark: its first tip is the file's own.

@@ -437,16 +437,6 @@ bool HaArchivio(const std::filesystem::path& archivio) {
            std::filesystem::file_size(archivio, ec) != 0 || ec;
 }
 
-// Whether the folder is the demo generator's, by the mark it leaves beside its Lotto archive.
-bool CartellaDimostrativa(const std::filesystem::path& cartella) {
-    std::string segno;
-    if (!common::LeggiFileIntero(cartella / common::FileDimostrativo, segno, 4096)) return false;
-    std::ifstream in(cartella / kArchivioLotto, std::ios::binary);
-    common::RecordEstrazione r{};
-    if (!in.read(reinterpret_cast<char*>(&r), sizeof r)) return false;
-    return common::ArchivioDelSegno(segno, std::span<const common::RecordEstrazione>(&r, 1));
-}
-
 // The history's bytes, within its bound, or why not: a file past the bound is told by its size
 // on disk before anything is read, a pipe once it has brought more.
 std::string LeggiStoricoIntero(const std::filesystem::path& storico, std::string& bytes) {
@@ -561,16 +551,17 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
     if (const char* archivio = super ? kArchivioSuper : kArchivioLotto;
         !cartella.empty() && HaArchivio(cartella / archivio)) {
         err << "quintara-converti: " << cartella.string() << " ha già l'archivio " << gioco << " (" << archivio
-            << "): --inizia comincia soltanto una cartella senza quell'archivio; nessun file scritto.\n"
-            << "Per aggiornare l'archivio di " << cartella.string()
-            << ", convertire lo storico senza --inizia e caricare " << file[1]
-            << " nel programma con \"Aggiorna da file\".\n";
-        // The demo's invented draws run past a real history's, so its update would add nothing.
-        if (CartellaDimostrativa(cartella))
+            << "): --inizia comincia soltanto una cartella senza quell'archivio; nessun file scritto.\n";
+        // The demo's invented draws run past a real history's, so an update of it would add nothing.
+        if (common::CartellaDellaDemo(cartella))
             err << cartella.string() << " è la cartella dimostrativa: le sue estrazioni sono inventate e \"Aggiorna da "
                    "file\" aggiunge solo quelle dopo la sua ultima, quindi le estrazioni reali non vi aggiungerebbero "
                    "nulla. Le estrazioni reali vanno in una cartella del programma a sé: convertire lo storico con "
                    "--inizia e una cartella nuova.\n";
+        else
+            err << "Per aggiornare l'archivio di " << cartella.string()
+                << ", convertire lo storico senza --inizia e caricare " << file[1]
+                << " nel programma con \"Aggiorna da file\".\n";
         return 1;
     }
     std::string bytes;
