@@ -177,6 +177,11 @@ TEST_F(StampaVuotaDemo, APrintAfterAnEmptyOrRefusedResultSaysThereIsNothingToPri
          "set frmSestineSuperEnalotto.DTPickerA 28/02/1950\nset frmSestineSuperEnalotto.Check1 1\n"
          "set frmSestineSuperEnalotto.cboMesi Marzo\nclick frmSestineSuperEnalotto.cmdCalcola\n",
          "frmSestineSuperEnalotto.cmdStampa"},
+        {"10eLotto formations of the numbers chosen, none as late as asked",
+         "game 10eLotto\nopen frmFormazioniClassiche10eLotto\nclick frmFormazioniClassiche10eLotto.chkDecina(0)\n"
+         "click frmFormazioniClassiche10eLotto.chkDecina(1)\nset frmFormazioniClassiche10eLotto.txtRitMin 9999\n"
+         "click frmFormazioniClassiche10eLotto.cmdCalcola\n",
+         "frmFormazioniClassiche10eLotto.cmdStampa"},
         {"winning sestine over a period that ends before it starts, refused",
          "game SuperEnalotto\nopen frmSestineSuperEnalotto\nset frmSestineSuperEnalotto.DTPickerDa 15/02/1950\n"
          "set frmSestineSuperEnalotto.DTPickerA 10/02/1950\nclick frmSestineSuperEnalotto.cmdCalcola\n",

@@ -109,7 +109,8 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4240); };
     cmdStampa.Click = [this] {
-        if (common::Esecuzione::InCorso(*this)) return;
+        // A search stopped, or one that found nothing, leaves the button on with no row to print.
+        if (common::Esecuzione::InCorso(*this) || common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
         const FormazioniMostrate m = Mostrate();
         common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFormazioni(p, copie, m); });
     };
