@@ -410,8 +410,14 @@ void ComboBox::SetText(const std::string& text) {
     if (text == Caption()) return;
     SetCaption(text);
     textPending_ = true;
-    listIndex_ = listIndex_ >= 0 && SameTextNoCase(items_[listIndex_].text, text) ? listIndex_ : FindItem(*this, text);
+    listIndex_ = ItemDelTesto();
     Raise(Change);
+}
+
+// The item the text shown names: the one chosen when it is that one, else the list's.
+int ComboBox::ItemDelTesto() const {
+    const std::string& text = Caption();
+    return listIndex_ >= 0 && SameTextNoCase(items_[listIndex_].text, text) ? listIndex_ : FindItem(*this, text);
 }
 
 void ComboBox::Pick(int index) {
@@ -424,10 +430,11 @@ void ComboBox::Pick(int index) {
 
 bool ComboBox::PickPendingText() {
     if (!textPending_ || Style == 2) return true;
-    // The list already follows the text to the item it names.
-    if (listIndex_ < 0) return false;
+    // Read now: the list may have been filled again since the text was typed.
+    const int index = ItemDelTesto();
+    if (index < 0) return false;
     HandlerFrame frame;
-    Pick(listIndex_);
+    Pick(index);
     return true;
 }
 

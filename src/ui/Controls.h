@@ -160,6 +160,7 @@ protected:
     void SelectionRemoved() override;
 private:
     void Pick(int index);
+    int ItemDelTesto() const;
     bool textPending_ = false;
 };
 

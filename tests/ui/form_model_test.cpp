@@ -417,6 +417,29 @@ TEST_F(FormModel, TypedTextGoesThroughKeyPress) {
 // The text of an editable combo says which item is chosen: a text that is no item, typed or
 // written, leaves none, and a text that is one chooses it without a Click; a pick, of the item
 // chosen before too, shows the item and raises Click and no Change.
+// A text typed before the list was filled again is read, when the window reads it, as the item
+// it names in the list as it is then: picked, its Click raised; one naming none is refused.
+TEST_F(FormModel, ATypedComboTextIsReadAgainstTheListAsItIsWhenRead) {
+    auto& f = form<frmProva>();
+    ComboBox& c = f.cboOrdine;
+    for (const char* t : {"5", "10"}) c.AddItem(t);
+    c.UserSet("5");
+    c.UserSet("");
+    c.UserType("20");
+    ASSERT_EQ(c.ListIndex(), -1);
+    c.AddItem("20");
+    f.log.clear();
+    EXPECT_TRUE(c.PickPendingText());
+    EXPECT_EQ(c.ListIndex(), 2);
+    EXPECT_EQ(f.log, std::vector<std::string>{"cboOrdine"});
+    EXPECT_FALSE(c.TextPending());
+    c.UserSet("");
+    c.UserType("30");
+    f.log.clear();
+    EXPECT_FALSE(c.PickPendingText());
+    EXPECT_TRUE(f.log.empty());
+}
+
 TEST_F(FormModel, AnEditableComboChoosesTheItemItsTextIsAndShowsEveryPick) {
     auto& f = form<frmProva>();
     ComboBox& c = f.cboOrdine;
