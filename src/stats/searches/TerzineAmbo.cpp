@@ -391,31 +391,6 @@ std::int32_t MassimoSullaRuota(const UsciteCoppie& u, const CoppieTerzina& t, st
     return std::max(lungo, k - prima);
 }
 
-// A triple's place in ascending order (from 0): that of its first two numbers' first
-// triple, by pair cell, plus the distance of its third.
-const std::vector<std::int32_t>& PrimaDellaCoppia() {
-    static const std::vector<std::int32_t> prima = [] {
-        std::vector<std::int32_t> v(CelleCoppie, 0);
-        std::int32_t j = 0;
-        OgniTerzina([&](int a, int b, int c, std::size_t) {
-            if (c == b + 1) v[static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(b)] = j;
-            ++j;
-        });
-        return v;
-    }();
-    return prima;
-}
-
-// Calls visita(rank) for each triple a wheel's numbers win, once.
-template <class Visita>
-void OgniRangoToccato(const std::uint8_t* ruota, Visita&& visita) {
-    const std::vector<std::int32_t>& prima = PrimaDellaCoppia();
-    OgniToccata(ruota, [&](int x, int y, int z, std::uint8_t) {
-        visita(static_cast<std::size_t>(prima[static_cast<std::size_t>(x) * LatoTerzine + static_cast<std::size_t>(y)] +
-                                        z - y - 1));
-    });
-}
-
 // For every triple in ascending order (its rank j): out[j] = op(out[j], v[ab], v[ac], v[bc])
 // over a table by pair cell, row after row, the third number running along adjacent cells.
 template <class Op>
@@ -435,10 +410,9 @@ void PerTerzina(const std::vector<std::int32_t>& v, std::vector<std::int32_t>& o
 
 // By wheel, each triple's longest delay on that wheel alone over the wheel's own draws from
 // a group's first counted draw on: one walk per wheel from the last draw back, read off at
-// the first draw of each group holding the wheel. A group that counts only some of those
-// draws (another of its wheels not drawn) can only see a delay grow where such a draw took
-// a win away: the triples that won there are followed exactly. No delay of a triple on the
-// group's draws is longer, so the sum over the wheels bounds its totals.
+// the first draw of each group holding the wheel. A group counts every draw one of its wheels
+// drew, so each wheel's share of a total is its delay over exactly those draws, and the sum
+// over the wheels bounds the totals.
 class MassimiRuote {
 public:
     // The first counted draw of each group, by wheel, before any group is searched.
@@ -462,50 +436,15 @@ public:
         }
     }
 
-    // Adds to tetto (by rank) the bound of the group's triples' delays on its wheel ruota (slot q).
+    // Adds to tetto (by rank) the bound of the group's triples' delays on its wheel ruota.
     void Aggiungi(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                  const CoppieGruppo& g, int ruota, std::size_t q, std::vector<std::int32_t>& tetto) {
+                  const CoppieGruppo& g, int ruota, std::vector<std::int32_t>& tetto) {
         Ruota& r = ruote_[static_cast<std::size_t>(ruota)];
         if (r.tabelle.empty()) Cammina(archivio, p, ruota, r);
-        const std::int32_t inizio = g.estrazioneDelConteggio[1];
-        const auto dove = std::lower_bound(r.inizi.begin(), r.inizi.end(), inizio);
-        // The wheel's draws from the group's first on that the group does not count.
-        std::vector<std::int32_t> buchi;
-        std::size_t c = 1;
-        for (std::int32_t n = inizio; n <= ultimo_; ++n) {
-            if (!r.rango[static_cast<std::size_t>(n - primo_)]) continue;
-            // The group also counts draws this wheel did not draw: passed over.
-            while (c < g.estrazioneDelConteggio.size() && g.estrazioneDelConteggio[c] < n) ++c;
-            if (c < g.estrazioneDelConteggio.size() && g.estrazioneDelConteggio[c] == n) ++c;
-            else buchi.push_back(n);
-        }
-        // Beyond a few such draws, following exactly the 860 triples of each costs more than a
-        // walk of the group's own draws, which the groups counting the same draws then share.
-        if (dove == r.inizi.end() || *dove != inizio || buchi.size() > 4) {
-            const auto m = proprie_.Di(ruota, g.estrazioneDelConteggio, [&] {
-                Ruota sole;
-                sole.rango.assign(r.rango.size(), 0);
-                for (std::size_t conto = 1; conto < g.estrazioneDelConteggio.size(); ++conto)
-                    sole.rango[static_cast<std::size_t>(g.estrazioneDelConteggio[conto] - primo_)] =
-                        static_cast<std::int32_t>(conto);
-                sole.inizi = {inizio};
-                Indietro(archivio, ruota, sole, g.conteggiate);
-                return std::move(sole.tabelle.front());
-            });
-            for (std::size_t j = 0; j < TerzineTotali; ++j) tetto[j] += (*m)[j];
-        } else {
-            const std::vector<std::int32_t>& m = r.tabelle[static_cast<std::size_t>(dove - r.inizi.begin())];
-            for (std::size_t j = 0; j < TerzineTotali; ++j) tetto[j] += m[j];
-            if (segno_.empty()) segno_.assign(TerzineTotali, 0);
-            ++timbro_;
-            const auto& elenco = ElencoTerzine();
-            for (std::int32_t n : buchi)
-                OgniRangoToccato(archivio[static_cast<std::size_t>(n - 1)].Ruote[ruota - 1], [&](std::size_t j) {
-                    if (segno_[j] == timbro_) return;
-                    segno_[j] = timbro_;
-                    tetto[j] += MassimoSullaRuota(g.ruote[q]->uscite, CoppieDi(elenco[j]), g.conteggiate) - m[j];
-                });
-        }
+        // The group's first counted draw is one the wheel's walk was read off at (Prepara).
+        const auto dove = std::lower_bound(r.inizi.begin(), r.inizi.end(), g.estrazioneDelConteggio[1]);
+        const std::vector<std::int32_t>& m = r.tabelle[static_cast<std::size_t>(dove - r.inizi.begin())];
+        for (std::size_t j = 0; j < TerzineTotali; ++j) tetto[j] += m[j];
         if (--r.gruppiRestanti <= 0) r = Ruota{};
     }
 
@@ -593,9 +532,6 @@ private:
 
     std::int32_t primo_ = 1, ultimo_ = 0;
     std::array<Ruota, 12> ruote_;
-    Tenute<std::vector<std::int32_t>> proprie_;
-    std::vector<std::uint32_t> segno_;
-    std::uint32_t timbro_ = 0;
 };
 
 // The work arrays of a group's triples (by rank), kept from group to group.
@@ -738,7 +674,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         });
     } else if (oltreCento) {
         std::fill(tetto.begin(), tetto.end(), 0);
-        for (std::size_t q = 0; q < slot; ++q) lavoro.massimiRuote.Aggiungi(archivio, p, cg, ruote[q], q, tetto);
+        for (std::size_t q = 0; q < slot; ++q) lavoro.massimiRuote.Aggiungi(archivio, p, cg, ruote[q], tetto);
     }
     std::array<std::vector<std::int32_t>, 3> uscite;
     const std::vector<std::uint32_t> candidate =
