@@ -63,7 +63,7 @@ std::array<RitardiLivello, N> Cammina(std::int32_t fine, const common::Filtro& f
                 }
             }
         }
-        if (letta == LetturaLivelli::Contata) ++contate;
+        ++contate;
     }
 
     std::array<RitardiLivello, N> risultati;

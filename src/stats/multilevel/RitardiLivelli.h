@@ -52,7 +52,6 @@ std::array<RitardiLivello, LivelliMostrati> CalcolaRitardiLivelli(std::span<cons
 // draw d (1..fine), each once, into numeri and tells how the draw takes part.
 enum class LetturaLivelli {
     Saltata,    // refused: neither scores nor counts
-    Incompleta, // its numbers score, but it is not counted
     Contata,    // scores and counts
 };
 using LettoreLivelli = std::function<LetturaLivelli(std::int32_t d, std::vector<int>& numeri)>;
