@@ -25,6 +25,7 @@ struct RigaFormazione {
     std::string Nome;
     std::string Elemento;
     std::string Numeri;
+    bool operator==(const RigaFormazione&) const = default;
 };
 
 std::filesystem::path FileFormazioniPersonali();

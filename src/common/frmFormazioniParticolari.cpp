@@ -114,6 +114,7 @@ void frmFormazioniParticolari::Form_Load() {
     PosizionaForm(*this, ctx().PosizioneCentrata);
     ImpostaColoriForm(*this);
     for (RigaFormazione& r : lette) righe_.push_back({std::move(r), prossimaChiave_++});
+    salvate_ = Righe();
     ListViewFormazioni.Clear();
     for (const std::string& nome : NomiFormazioni(Righe())) ListViewFormazioni.Add(Pulito(nome));
     if (ListViewFormazioni.Count() > 0) {
@@ -129,7 +130,13 @@ void frmFormazioniParticolari::Form_QueryUnload(int& Cancel, int UnloadMode) {
 }
 
 bool frmFormazioniParticolari::SalvaFormazioniPersonali() {
-    if (ScriviFormazioniPersonali(Righe(), &letto_)) return true;
+    // Judged on the rows, not on the bytes they would make: a file written in another order, or by
+    // hand, is not rewritten, nor a save of another program undone, when the user changed nothing.
+    if (Righe() == salvate_) return true;
+    if (ScriviFormazioniPersonali(Righe(), &letto_)) {
+        salvate_ = Righe();
+        return true;
+    }
     const std::filesystem::path file = FileFormazioniPersonali();
     std::string testo = "Impossibile salvare il file " + file.string();
     if (const std::string motivo = RifiutoSalvataggio(file); !motivo.empty()) {

@@ -106,6 +106,9 @@ private:
     bool rifiutata_ = false;
     // What the formations file held when this window last read or wrote it.
     ContenutoLetto letto_;
+    // The rows as the file last gave them or took them: a close that finds them so has nothing of the
+    // user's to save, whatever order or alignment the file's bytes have.
+    std::vector<RigaFormazione> salvate_;
 };
 
 } // namespace common

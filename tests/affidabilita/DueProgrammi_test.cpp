@@ -730,13 +730,16 @@ std::string NuovaFormazione(const std::string& nome, int numero) {
 }
 
 // The personal formations, saved as their window closes: the second program, which opened them before
-// the first one saved a formation, closes without a change and leaves the first one's formation; with
-// a formation of its own it is told, and the file keeps the first one's.
+// the first one saved a formation, closes without a change and leaves the first one's formation, saying
+// nothing, though the file it read was written by hand in another order than the window's; with a
+// formation of its own it is told, and the file keeps the first one's.
 TEST(DueProgrammi, PersonalFormationsSavedByAnotherProgramAreKept) {
     for (const bool cambia : {false, true}) {
         SCOPED_TRACE(cambia ? "the second program adds a formation" : "the second program changes nothing");
         testsupport::TempDir dir;
         Prepara(dir.path(), lotto);
+        WriteFile(dir / "Datiutente/FormazioniPersonali.ind",
+                  prova::RecordFormazione("Zeta", "1", {9}) + prova::RecordFormazione("Alfa", "2", {1, 2}));
         const std::string righe =
             "open frmFormazioniParticolari\n" + NuovaFormazione("Prima", 7) + "close frmFormazioniParticolari\n";
         Primo delPrimo(dir.path(), righe, "", 0);

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace common;
 using testsupport::ReadFile;
@@ -122,16 +123,37 @@ TEST_F(Formazioni, NoFileGivesEmptyListsAndClosingLeavesNone) {
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
+// A file written by hand, its records of one name apart and an identifier left-aligned: the editor
+// shows each name once, and a close with nothing changed leaves the file as it is (same bytes, same
+// file); once the user changes something the save writes the records of a name together.
 TEST_F(Formazioni, RecordsOfOneNameComeTogether) {
-    WriteFile(File(), prova::RecordFormazione("Beta", "1", {9}) + prova::RecordFormazione("Alfa", "2", {1, 2}) + prova::RecordFormazione("Beta", "3", {7, 8}));
+    const std::string aMano = prova::RecordFormazione("Beta", "1", {9}) + prova::RecordFormazione("Alfa", "2", {1, 2}) +
+                              "Beta                3  " + std::string{7, 8, 0, 0, 0, 0, 0, 0, 0, 0};
+    WriteFile(File(), aMano);
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(File().c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    const auto prima = inode();
     frmFormazioniParticolari* f = Apri();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Nomi(*f), (std::vector<std::string>{"Alfa", "Beta"}));
     EXPECT_EQ(f->lblFormazione.Caption(), "Alfa");
     f->ListViewFormazioni.UserClickItem(2);
-    EXPECT_EQ(Elementi(*f), (std::vector<std::string>{"  1\t 9", "  3\t 7. 8"}));
+    EXPECT_EQ(Elementi(*f), (std::vector<std::string>{"  1\t 9", "3  \t 7. 8"}));
     EXPECT_TRUE(f->UserClose());
-    EXPECT_EQ(ReadFile(File()), prova::RecordFormazione("Alfa", "2", {1, 2}) + prova::RecordFormazione("Beta", "1", {9}) + prova::RecordFormazione("Beta", "3", {7, 8}));
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(File()), aMano);
+    EXPECT_EQ(inode(), prima) << "not written again";
+
+    f = Apri();
+    ASSERT_NE(f, nullptr);
+    f->ListViewFormazioni.UserClickItem(2);
+    NuovoElemento(*f, "4", {{0, "3"}});
+    f->cmdEsciElemento.UserClick();
+    EXPECT_TRUE(f->UserClose());
+    EXPECT_EQ(ReadFile(File()), prova::RecordFormazione("Alfa", "2", {1, 2}) + prova::RecordFormazione("Beta", "1", {9}) +
+                                    prova::RecordFormazione("Beta", "3", {7, 8}) + prova::RecordFormazione("Beta", "4", {3}));
 }
 
 TEST_F(Formazioni, EditorAddsRenamesDeletesAndSaves) {
