@@ -22,12 +22,14 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <poll.h>
 #include <set>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 // Every lock the program takes goes through here (the test program is linked with --wrap=flock),
 // so that a test can make its disk behave as a network disk does, which refuses an exclusive lock
@@ -803,6 +805,126 @@ TEST(DueProgrammi, AFormulaSavedByAnotherProgramIsNotUndoneByASave) {
     prova::Termina();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ReadFile(dir / "Formule" / ("Formule" + std::to_string(i + 1) + ".ind")), scritte[i]);
+    EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+}
+
+// --- Stored plays of the scoring method ---------------------------------------------------------
+
+// Ends the second program once, when told or at the end of the test, whichever comes first: a test
+// stopped by a failed assertion leaves no window on a platform that is gone.
+class TerminaUnaVolta {
+public:
+    ~TerminaUnaVolta() { (*this)(); }
+    void operator()() {
+        if (!std::exchange(fatto_, true)) prova::Termina();
+    }
+
+private:
+    bool fatto_ = false;
+};
+
+// A Lotto archive long enough for the scoring run, whose play can be stored.
+void PreparaKestrel(const fs::path& dir) {
+    Prepara(dir, lotto);
+    static const auto archivio = prova::ArchivioCasuale(900, "03/01/2017", 5);
+    WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(archivio));
+    WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(archivio)));
+}
+
+constexpr const char* Memorizza = "open frmKestrel\nclick frmKestrel.cmdCalcola\nclick frmKestrel.cmdMemoGiocata\n";
+constexpr std::size_t UnaGiocataKestrel = 231;
+
+// The first program's store of a play held at its rename: the second one's store, made meanwhile, is
+// refused and told rather than stored and then lost under the first one's file; stored again, it
+// lands after the first one's play.
+TEST(DueProgrammi, APlayStoredWhileAnotherProgramStoresOneIsToldOrKept) {
+    testsupport::TempDir dir;
+    PreparaKestrel(dir.path());
+    const fs::path file = dir / "Datiutente/Giocate.ind";
+    Primo primo(dir.path(), Memorizza, "temporaneo-pronto", 1, file);
+    ASSERT_EQ(primo.Dice(), 'r');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    TerminaUnaVolta termina;
+    Esegui(*secondo, "open frmKestrel\nclick frmKestrel.cmdCalcola\ndump messages\n");
+    primo.Vai();
+    ASSERT_EQ(primo.Dice(), 'h');
+
+    const std::string rifiutata = Esegui(*secondo, "click frmKestrel.cmdMemoGiocata\ndump messages\n");
+    EXPECT_NE(rifiutata.find("Un altro programma sta scrivendo nella cartella " + (dir / "Datiutente").string()),
+              std::string::npos)
+        << rifiutata;
+    EXPECT_NE(rifiutata.find("la giocata non è stata memorizzata"), std::string::npos) << rifiutata;
+    EXPECT_EQ(rifiutata.find("effettuata"), std::string::npos) << rifiutata;
+
+    primo.Vai();
+    EXPECT_EQ(primo.Dice(), 'y');
+    EXPECT_EQ(primo.Fine(), 0);
+    EXPECT_NE(DettoDalPrimo(dir.path()).find("effettuata"), std::string::npos) << DettoDalPrimo(dir.path());
+    const std::string delPrimo = ReadFile(file);
+    ASSERT_EQ(delPrimo.size(), UnaGiocataKestrel);
+
+    const std::string memorizzata = Esegui(*secondo, "click frmKestrel.cmdMemoGiocata\ndump messages\n");
+    termina();
+    EXPECT_NE(memorizzata.find("effettuata"), std::string::npos) << memorizzata;
+    const std::string dopo = ReadFile(file);
+    ASSERT_EQ(dopo.size(), 2 * UnaGiocataKestrel);
+    EXPECT_TRUE(dopo.substr(0, UnaGiocataKestrel) == delPrimo) << "the first program's play is kept";
+    EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+}
+
+// The headless platform, with something done while one message is asked, as another program works
+// while the user reads the question.
+class PiattaformaDurante : public ui::HeadlessPlatform {
+public:
+    std::string domanda;
+    std::function<void()> intanto;
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override {
+        if (intanto && prompt == domanda) std::exchange(intanto, nullptr)();
+        return ui::HeadlessPlatform::MsgBox(prompt, style, title);
+    }
+};
+
+// The second program asks "Sei sicuro …?" about its play; meanwhile the first one stores a play. The
+// deletion is refused and told, and both plays stay; asked again, it blanks the second one's play alone.
+TEST(DueProgrammi, APlayStoredByAnotherProgramWhileADeletionIsAskedIsKept) {
+    testsupport::TempDir dir;
+    PreparaKestrel(dir.path());
+    const fs::path file = dir / "Datiutente/Giocate.ind";
+    Primo primo(dir.path(), Memorizza, "", 0);
+    ASSERT_EQ(primo.Dice(), 'r');
+    PiattaformaDurante platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    TerminaUnaVolta termina;
+    Esegui(*secondo, std::string(Memorizza) +
+                         "click frmKestrel.cmdComandi(2)\nset frmKestrel.DTPickerDa(15) 01/01/2017\n"
+                         "click frmKestrel.cmdVediGiocate\nclick frmKestrel.ListView2 1\ndump messages\n");
+    const std::string mia = ReadFile(file);
+    ASSERT_EQ(mia.size(), UnaGiocataKestrel);
+
+    std::string delPrimo;
+    platform.domanda = "Sei sicuro di voler cancellare la giocata selezionata ?";
+    platform.intanto = [&] { delPrimo = Finisci(primo, dir.path()); };
+    const std::string rifiutata =
+        Esegui(*secondo, "answer msgbox yes\nclick frmKestrel.cmdCancellaGiocata\ndump messages\n");
+    EXPECT_NE(delPrimo.find("effettuata"), std::string::npos) << delPrimo;
+    EXPECT_NE(rifiutata.find(Cambiato), std::string::npos) << rifiutata;
+    EXPECT_NE(rifiutata.find("la giocata non è stata cancellata"), std::string::npos) << rifiutata;
+    EXPECT_EQ(rifiutata.find("Giocata cancellata"), std::string::npos) << rifiutata;
+    const std::string due = ReadFile(file);
+    ASSERT_EQ(due.size(), 2 * UnaGiocataKestrel) << "the first program's play is kept";
+    EXPECT_TRUE(due.substr(0, UnaGiocataKestrel) == mia) << "the play asked about is not blanked";
+
+    const std::string cancellata =
+        Esegui(*secondo, "answer msgbox yes\nclick frmKestrel.cmdCancellaGiocata\ndump messages\n");
+    termina();
+    EXPECT_NE(cancellata.find("Giocata cancellata"), std::string::npos) << cancellata;
+    const std::string dopo = ReadFile(file);
+    ASSERT_EQ(dopo.size(), 2 * UnaGiocataKestrel);
+    EXPECT_EQ(dopo.substr(0, UnaGiocataKestrel), std::string(230, ' ') + "\r");
+    EXPECT_TRUE(dopo.substr(UnaGiocataKestrel) == due.substr(UnaGiocataKestrel));
     EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
 }
 

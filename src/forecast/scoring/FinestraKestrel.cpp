@@ -77,13 +77,6 @@ void Limiti(ui::DatePicker& p, std::optional<std::int32_t> minimo, std::optional
     p.SetValue(std::clamp(p.Value(), p.MinDate, p.MaxDate));
 }
 
-// Writes a data file whole through a temporary file; a failure is told and keeps the old file.
-bool ScriviDato(const std::filesystem::path& file, std::string_view bytes) {
-    if (common::ScriviFileAtomico(file, bytes)) return true;
-    ui::MsgBox("Impossibile scrivere il file " + file.string(), ui::vbCritical, "Errore");
-    return false;
-}
-
 // The run's parameters and its ranking belong together (a stored play takes its wheel
 // from one and its numbers from the other): both change in one journalled write, or neither.
 bool ScriviParametriEClassifica(const std::filesystem::path& parametri, std::string bytesParametri,
@@ -793,23 +786,37 @@ void FinestraKestrel::cmdPrintToFile_Click() {
 
 // --- Stored plays -----------------------------------------------------------------------------
 
-std::vector<RecordGiocataMetodo> FinestraKestrel::Giocate(bool* intera) const {
+std::vector<RecordGiocataMetodo> FinestraKestrel::Giocate(common::ContenutoLetto* letto) const {
     std::string bytes;
-    const bool letto =
-        common::LeggiFileStore(Percorso(FileGiocate(gioco_)), bytes) != common::EsitoLettura::NonLetto;
-    if (intera) *intera = letto;
+    const common::EsitoLettura esito = common::LeggiFileStore(Percorso(FileGiocate(gioco_)), bytes);
+    if (letto) {
+        if (esito == common::EsitoLettura::Letto) *letto = common::ContenutoLetto::Di(bytes);
+        else if (esito == common::EsitoLettura::Mancante) *letto = common::ContenutoLetto::Mancante();
+        else *letto = {};
+    }
     return LeggiGiocate(bytes);
 }
 
-bool FinestraKestrel::ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate, bool intera) {
+bool FinestraKestrel::ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate, common::ContenutoLetto& letto,
+                                    const std::string& nonFatta) {
+    const std::filesystem::path file = Percorso(FileGiocate(gioco_));
     // The plays go back whole from what was read: a file not read whole keeps what it holds.
-    if (!intera) {
-        ui::MsgBox(common::MessaggioFileNonLetto(Percorso(FileGiocate(gioco_))), ui::vbCritical, "Errore");
+    if (!letto.Noto()) {
+        ui::MsgBox(common::MessaggioFileNonLetto(file), ui::vbCritical, "Errore");
         return false;
     }
     std::string bytes;
     for (const auto& g : giocate) bytes += BytesGiocata(g);
-    return ScriviDato(Percorso(FileGiocate(gioco_)), bytes);
+    if (common::SalvaFileLetto(file, std::move(bytes), letto)) return true;
+    AvvisaGiocateNonScritte(nonFatta);
+    return false;
+}
+
+void FinestraKestrel::AvvisaGiocateNonScritte(const std::string& nonFatta) const {
+    const std::filesystem::path file = Percorso(FileGiocate(gioco_));
+    std::string testo = "Impossibile scrivere il file " + file.string() + ": " + nonFatta;
+    if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) testo += "\r\n\r\n" + motivo;
+    ui::MsgBox(testo, ui::vbCritical, "Errore");
 }
 
 void FinestraKestrel::cmdMemoGiocata_Click() {
@@ -841,10 +848,18 @@ void FinestraKestrel::cmdMemoGiocata_Click() {
     } else {
         numeri = GiocataInOrdine();
     }
-    bool intera = false;
-    std::vector<RecordGiocataMetodo> giocate = Giocate(&intera);
+    // Held from before the plays are read, so that a play another program stores meanwhile is read
+    // and kept rather than written over.
+    const std::string nonMemorizzata = "la giocata non è stata memorizzata.";
+    const common::EsclusioneGiornale esclusione(Percorso(FileGiocate(gioco_)).parent_path() / common::NomeGiornale);
+    if (!esclusione.Presa()) {
+        AvvisaGiocateNonScritte(nonMemorizzata);
+        return;
+    }
+    common::ContenutoLetto letto;
+    std::vector<RecordGiocataMetodo> giocate = Giocate(&letto);
     giocate.push_back(NuovaGiocata(gioco_, parametri, numeri));
-    if (!ScriviGiocate(giocate, intera)) return;
+    if (!ScriviGiocate(giocate, letto, nonMemorizzata)) return;
     GiocataMemorizzata = true;
     const std::string data = vb::FormatData(DTPPrevisione.Value());
     ui::MsgBox(gioco_ == GiocoKestrel::Lotto
@@ -892,10 +907,12 @@ void FinestraKestrel::ListView2_ItemClick(int i) {
     IndiceGiocataSelezionata = i;
     const std::int32_t r = RecordElencati[static_cast<std::size_t>(i - 1)];
     RecordSelezionato = r;
+    GiocataSelezionata.clear();
     lblNumeroGiocato[0].SetCaption(vb::Str(r));
     const auto giocate = Giocate();
     if (r < 1 || r > static_cast<std::int32_t>(giocate.size())) return;
     const RecordGiocataMetodo& g = giocate[static_cast<std::size_t>(r - 1)];
+    GiocataSelezionata = BytesGiocata(g);
     std::string testa = Testo(g.DataPrevisione);
     if (gioco_ == GiocoKestrel::Lotto)
         testa += " - " + common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(Valore(g.Ruota), 0, 11))];
@@ -923,8 +940,8 @@ void FinestraKestrel::VerificaGiocataKestrel() {
 void FinestraKestrel::cmdCancellaGiocata_Click() {
     const std::int32_t r = RecordSelezionato;
     if (r <= 0) return;
-    bool intera = false;
-    std::vector<RecordGiocataMetodo> giocate = Giocate(&intera);
+    common::ContenutoLetto letto;
+    std::vector<RecordGiocataMetodo> giocate = Giocate(&letto);
     if (giocate.empty()) {
         ui::MsgBox("Nessuna giocata presente in archivio.", ui::vbInformation, "Verifica giocate Kestrel");
         return;
@@ -934,8 +951,20 @@ void FinestraKestrel::cmdCancellaGiocata_Click() {
         return;
     // A record number past the end of the file is no play: nothing to blank.
     if (r > static_cast<std::int32_t>(giocate.size())) return;
+    const std::string nonCancellata = "la giocata non è stata cancellata.";
+    // The record holds another play than the one selected (the archive deleted and stored anew by
+    // another program): it is not the one the user chose to delete.
+    const std::filesystem::path file = Percorso(FileGiocate(gioco_));
+    if (BytesGiocata(giocate[static_cast<std::size_t>(r - 1)]) != GiocataSelezionata) {
+        ui::MsgBox("Impossibile scrivere il file " + file.string() + ": " + nonCancellata + "\r\n\r\n" +
+                       common::MessaggioFileCambiato(file),
+                   ui::vbCritical, "Errore");
+        return;
+    }
     giocate[static_cast<std::size_t>(r - 1)] = GiocataCancellata();
-    if (!ScriviGiocate(giocate, intera)) return;
+    // Written over only while the file is what was read before the question: a play another program
+    // stored while it was asked stays, and the deletion is told as not made.
+    if (!ScriviGiocate(giocate, letto, nonCancellata)) return;
     ui::MsgBox("Giocata cancellata", ui::vbInformation, "Verifica giocate Kestrel");
     PulisciGiocataSelezionata();
     RecordSelezionato = 0;
@@ -945,19 +974,23 @@ void FinestraKestrel::cmdCancellaGiocata_Click() {
 }
 
 void FinestraKestrel::cmdCancellaArcGiocate_Click() {
-    if (Giocate().empty()) {
+    common::ContenutoLetto letto;
+    if (Giocate(&letto).empty()) {
         ui::MsgBox("Nessuna giocata presente in archivio.", ui::vbInformation, "Kestrel");
         return;
     }
     if (ui::MsgBox("Sei sicuro di voler cancellare tutto l'archivio giocate ?", ui::vbQuestion + ui::vbYesNo,
                    "Kestrel") != ui::vbYes)
         return;
-    // Only this game's plays file goes; the parameters and the ranking stay.
+    // Only this game's plays file goes; the parameters and the ranking stay. Held, and only while the
+    // file is the one asked about: plays another program stored meanwhile are not removed unsaid.
     const std::filesystem::path file = Percorso(FileGiocate(gioco_));
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    if (ec) {
-        ui::MsgBox("Impossibile cancellare il file " + file.string(), ui::vbCritical, "Errore");
+    common::ScritturaGiornale rimozione(file.parent_path() / common::NomeGiornale);
+    rimozione.Rimuovi(file, letto);
+    if (!letto.Noto() || !rimozione.Esegui()) {
+        std::string testo = "Impossibile cancellare il file " + file.string();
+        if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) testo += ".\r\n\r\n" + motivo;
+        ui::MsgBox(testo, ui::vbCritical, "Errore");
         return;
     }
     ListView2.Clear();

@@ -4,6 +4,7 @@
 // printout and text file, and the stored plays with their verification. frmKestrel,
 // frmKestrel10eLotto and frmKestrelSuperenalotto are this window with their game.
 #include "common/BarraAvanzamento.h"
+#include "common/Giornale.h"
 #include "forecast/scoring/FileKestrel.h"
 #include "forecast/scoring/Kestrel.h"
 #include "ui/ControlArray.h"
@@ -144,6 +145,9 @@ public:
     std::string GiocataMostrata = "Nessuna elaborazione effettuata";
     std::vector<std::int32_t> RecordElencati;
     std::int32_t RecordSelezionato = 0;
+    // The record of the play on view as it was read when it was selected: the play a deletion asks
+    // about, which it blanks only while the file still holds it there.
+    std::string GiocataSelezionata;
     // The numbers of the play (NumeriGiocata) in ascending order.
     std::vector<int> GiocataInOrdine() const;
 
@@ -211,10 +215,16 @@ private:
     void cmdCancellaArcGiocate_Click();
     void PulisciGiocataSelezionata();
     void Spoglio(int passo);
-    // intera (when given) tells whether the file was read whole, or is not there yet.
-    std::vector<RecordGiocataMetodo> Giocate(bool* intera = nullptr) const;
-    // Writes the plays back; refused, with a message, when they were not read whole.
-    bool ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate, bool intera);
+    // letto (when given) receives what was read: the file's bytes, no file there yet, or nothing
+    // known when it could not be read whole.
+    std::vector<RecordGiocataMetodo> Giocate(common::ContenutoLetto* letto = nullptr) const;
+    // Writes the plays back made from what letto says was read, held as every write and only while
+    // the file is still that; refused, with a message ending in nonFatta, when it was not read whole,
+    // another program changed it since, or held its folder.
+    bool ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate, common::ContenutoLetto& letto,
+                       const std::string& nonFatta);
+    // Tells why the plays file was not written, and what was not done.
+    void AvvisaGiocateNonScritte(const std::string& nonFatta) const;
 };
 
 } // namespace forecast
