@@ -928,6 +928,81 @@ TEST(DueProgrammi, APlayStoredByAnotherProgramWhileADeletionIsAskedIsKept) {
     EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
 }
 
+// --- Stored analytic tables ---------------------------------------------------------------------
+
+// 521 Lotto draws whose Bari draws 1 2 3 4 5 each time: every table of the wheel is small.
+const std::vector<common::RecordEstrazione>& ArchivioTabellone() {
+    static const auto archivio = [] {
+        auto a = prova::ArchivioCasuale(521, "05/01/2010", 3);
+        for (auto& d : a)
+            for (std::size_t p = 0; p < 5; ++p) d.Ruote[0][p] = static_cast<std::uint8_t>(p + 1);
+        return a;
+    }();
+    return archivio;
+}
+
+void PreparaTabellone(const fs::path& dir) {
+    Prepara(dir, lotto);
+    WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(ArchivioTabellone()));
+    WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(ArchivioTabellone())));
+}
+
+// The analytic table of Bari at draw 520, calculated.
+std::string TabelloneBari() {
+    const std::string f = "frmAmbataTabellone.";
+    return "open frmAmbataTabellone\nset " + f + "chkRuota(1) 1\nset " + f + "DTPickerA " +
+           vb::FormatData(prova::Data(ArchivioTabellone()[519])) + "\nclick " + f + "cmdPrecedente\nclick " + f +
+           "cmdSuccessiva\nclick " + f + "cmdCalcola\n";
+}
+constexpr const char* MaxStorici =
+    "click frmAmbataTabellone.cmdMaxStorici\nclick frmAmbataTabelloneStorico.cmdCalcola\n";
+
+// The first program's run while the second one is about to put its empty level file in place.
+Primo* primoNelPasso = nullptr;
+fs::path livelloNelPasso;
+std::string dettoNelPasso;
+void FinisciNelPasso(std::string_view passo) {
+    if (!primoNelPasso || passo != "temporaneo-pronto" || Temporanei(livelloNelPasso).empty()) return;
+    Primo* primo = std::exchange(primoNelPasso, nullptr);
+    dettoNelPasso = Finisci(*primo, livelloNelPasso.parent_path().parent_path());
+}
+
+// The table window of the second program finds no level file and makes an empty one; before it is in
+// place the first program builds the wheel's store. The store is never left beside an empty level
+// file (whatever the first program could not build it says), and the next "Max storici" finds its
+// two files agreeing, with nothing to reset.
+TEST(DueProgrammi, TheEmptyLevelFileIsNeverPutBesideAStoreAnotherProgramBuilt) {
+    testsupport::TempDir dir;
+    PreparaTabellone(dir.path());
+    const fs::path tabella = dir / "Tabelle/BA__Tab.ind", livelli = dir / "Tabelle/BA__Liv.ind";
+    Primo primo(dir.path(), TabelloneBari() + MaxStorici, "", 0);
+    ASSERT_EQ(primo.Dice(), 'r');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    TerminaUnaVolta termina;
+    primoNelPasso = &primo;
+    livelloNelPasso = livelli;
+    common::ImpostaPassoFile(FinisciNelPasso);
+    Esegui(*secondo, TabelloneBari() + "dump messages\n");
+    common::ImpostaPassoFile(nullptr);
+    ASSERT_EQ(primoNelPasso, nullptr) << "the first program ran while the level file was written";
+    primoNelPasso = nullptr;
+
+    std::error_code ec;
+    const std::uintmax_t righe = fs::exists(tabella) ? fs::file_size(tabella) / 720 : 0;
+    EXPECT_EQ(fs::exists(livelli) ? fs::file_size(livelli, ec) / 5 : 0, righe) << "the two files agree";
+    if (righe == 0)
+        EXPECT_NE(dettoNelPasso.find("Un altro programma sta scrivendo nella cartella"), std::string::npos)
+            << dettoNelPasso;
+
+    const std::string dopo = Esegui(*secondo, std::string(MaxStorici) + "answer msgbox no\ndump messages\n");
+    termina();
+    EXPECT_EQ(dopo.find("Verranno azzerate"), std::string::npos) << dopo;
+    EXPECT_EQ(fs::file_size(tabella, ec), 520u * 720u) << dopo;
+    EXPECT_EQ(fs::file_size(livelli, ec), 520u * 5u) << dopo;
+}
+
 // --- Settings of two programs ------------------------------------------------------------------
 
 fs::path Impostazioni(const fs::path& dir) { return dir / "IniFile/Quintara11.ini"; }

@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -255,7 +256,8 @@ void frmAmbataTabellone::cmdCalcola_Click() {
 
 std::string frmAmbataTabellone::FileLivelli(int ruota) {
     // Only the maxima window fills the level file; a missing one is created empty here, so
-    // the store exists from its first table on.
+    // the store exists from its first table on. Made inside the folder's hold and only while it is
+    // still missing there: a store another program built meanwhile keeps its own level file.
     std::string livelli;
     const auto cartella = common::ctx().PercorsoApp / "Tabelle";
     std::error_code ec;
@@ -263,8 +265,13 @@ std::string frmAmbataTabellone::FileLivelli(int ruota) {
     if (super_) file = PercorsiTabelloneSuper(cartella);
     else if (!PercorsiTabellone(cartella, ruota, vb::Trim(cboArchivio.Text()), file)) return livelli;
     if (!std::filesystem::exists(file.Livelli, ec)) {
-        common::ScriviFileAtomico(file.Livelli, "");
-        return livelli;
+        // The folder first: a folder that is not there yet can't be held.
+        common::CreaCartella(cartella);
+        common::ContenutoLetto mancante = common::ContenutoLetto::Mancante();
+        if (common::SalvaFileLetto(file.Livelli, "", mancante)) return livelli;
+        // Not made (the store built meanwhile, the folder held): the level file there now, if any,
+        // is read as any other.
+        common::RifiutoSalvataggio(file.Livelli);
     }
     // A pair damaged or out of step with the archive gives no mean to compare with: the maxima
     // window offers its rebuild.
