@@ -1003,6 +1003,35 @@ TEST(DueProgrammi, TheEmptyLevelFileIsNeverPutBesideAStoreAnotherProgramBuilt) {
     EXPECT_EQ(fs::file_size(livelli, ec), 520u * 5u) << dopo;
 }
 
+// The second program's "Max storici" reads the wheel's store and extends it; meanwhile the first one
+// builds it. The second one's extension is refused, told as the file changed since it was read (not as
+// an error of the calculation), and the first one's store is left as it wrote it.
+TEST(DueProgrammi, AStoreAnotherProgramBuiltSinceItWasReadIsLeftAndTold) {
+    testsupport::TempDir dir;
+    PreparaTabellone(dir.path());
+    const fs::path tabella = dir / "Tabelle/BA__Tab.ind", livelli = dir / "Tabelle/BA__Liv.ind";
+    Primo primo(dir.path(), TabelloneBari() + MaxStorici, "", 0);
+    ASSERT_EQ(primo.Dice(), 'r');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    TerminaUnaVolta termina;
+    Esegui(*secondo, TabelloneBari() + "click frmAmbataTabellone.cmdMaxStorici\ndump messages\n");
+    ASSERT_FALSE(fs::exists(tabella));
+
+    std::string delPrimo;
+    platform.DuringYield([&] { delPrimo = Finisci(primo, dir.path()); });
+    const std::string rifiutato = Esegui(*secondo, "click frmAmbataTabelloneStorico.cmdCalcola\ndump messages\n");
+    termina();
+    EXPECT_EQ(delPrimo.find("Errore"), std::string::npos) << delPrimo;
+    EXPECT_NE(rifiutato.find("Il file " + tabella.string() + " " + Cambiato), std::string::npos) << rifiutato;
+    EXPECT_EQ(rifiutato.find("Errore nel calcolo del tabellone"), std::string::npos) << rifiutato;
+    std::error_code ec;
+    EXPECT_EQ(fs::file_size(tabella, ec), 520u * 720u) << "the first program's store";
+    EXPECT_EQ(fs::file_size(livelli, ec), 520u * 5u);
+    EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+}
+
 // --- Settings of two programs ------------------------------------------------------------------
 
 fs::path Impostazioni(const fs::path& dir) { return dir / "IniFile/Quintara11.ini"; }

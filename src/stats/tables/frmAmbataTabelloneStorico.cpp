@@ -9,6 +9,7 @@
 #include "common/modSettaggi.h"
 #include "stats/tables/StampaCarta.h"
 #include "stats/tables/StampaTabellone.h"
+#include "stats/tables/AvvisoStore.h"
 #include "stats/tables/StoreTabellone.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -129,8 +130,7 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
             fraInfo.SetVisible(false);
             return fatto;
         }).Righe;
-    if (esito == EsitoStore::Errore || esito == EsitoStore::Incongruente)
-        ui::MsgBox("Errore nel calcolo del tabellone", ui::vbOKOnly);
+    AvvisaEsitoStore(esito, file.Tabella, false);
     if (esito != EsitoStore::Aggiornato) return;
     std::string tabella;
     common::LeggiFileIntero(file.Tabella, tabella);

@@ -5,6 +5,7 @@
 #include "common/Esecuzione.h"
 #include "common/FileAtomico.h"
 #include "common/modSettaggi.h"
+#include "stats/tables/AvvisoStore.h"
 #include "stats/tables/StoreTabellone.h"
 #include "stats/tables/frmTabelloneClassico10eLotto.h"
 #include "ui/App.h"
@@ -182,8 +183,7 @@ bool frmMaxStorici10eLotto::AggiornaStore() {
             ProgressBar2.SetVisible(false);
             return fatto;
         }).Righe;
-    if (esito == EsitoStore::Errore || esito == EsitoStore::Incongruente)
-        ui::MsgBox("Errore nel calcolo del tabellone", ui::vbOKOnly);
+    AvvisaEsitoStore(esito, file, false);
     return esito == EsitoStore::Aggiornato;
 }
 

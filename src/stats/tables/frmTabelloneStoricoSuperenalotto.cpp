@@ -9,6 +9,7 @@
 #include "common/modSettaggi.h"
 #include "stats/tables/StampaCarta.h"
 #include "stats/tables/StampaTabellone.h"
+#include "stats/tables/AvvisoStore.h"
 #include "stats/tables/StoreTabellone.h"
 #include "stats/tables/TabelloneSuper.h"
 #include "ui/App.h"
@@ -169,8 +170,7 @@ bool frmTabelloneStoricoSuperenalotto::AggiornaTabelle(std::int32_t fine) {
             ProgressBar2.SetVisible(false);
             return fatto;
         }).Righe;
-    if (esito == EsitoStore::Errore || esito == EsitoStore::Incongruente || esito == EsitoStore::Incalcolabile)
-        ui::MsgBox("Errore nel calcolo del tabellone", ui::vbOKOnly);
+    AvvisaEsitoStore(esito, file.Tabella, true);
     return esito == EsitoStore::Aggiornato;
 }
 
