@@ -145,8 +145,7 @@ constexpr const char* InSestina = "Ricerca del primo sortito in sestina per ";
 
 } // namespace
 
-// One row per window, in the order of VarianteLibro. The titles name the numbers as the menu
-// entries that open the windows do ("Tutti i 90 n.").
+// One row per window, in the order of VarianteLibro.
 const LayoutLibro& Layout(VarianteLibro v) {
     using F = FamigliaLibro;
     using R = RegolaLibro;
@@ -155,7 +154,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Regola = R::DecineDellaQuindicina,
          .Lotto = true,
          .PiuRuote = false,
-         .Titolo = "Libro (Tutti i 90 n.)",
+         .Titolo = "Libro (con i 90 n.)",
          .Ricerca = InDecina,
          .CifreConteggio = 2,
          .NumeriScelti = true,
@@ -169,7 +168,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Regola = R::Gruppo,
          .Lotto = true,
          .PiuRuote = false,
-         .Titolo = "Quintara - Tabulato quindicine (Tutti i 90 n.)",
+         .Titolo = "Quintara - Tabulato quindicine (con i 90 n.)",
          .Ricerca = "Ricerca del primo sortito in quindicina per ",
          .CifreConteggio = 2,
          .AzzeraConteggioESoglia = true,
@@ -179,7 +178,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Regola = R::Gruppo,
          .Lotto = true,
          .PiuRuote = false,
-         .Titolo = "Quintara - Tabulato decine (Tutti i 90 n.)",
+         .Titolo = "Quintara - Tabulato decine (con i 90 n.)",
          .Ricerca = InDecina,
          .ParoleIntorno = true,
          .Tabellina = true,
@@ -188,7 +187,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Regola = R::Gruppo,
          .Lotto = true,
          .PiuRuote = false,
-         .Titolo = "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)",
+         .Titolo = "Quintara - Tabulato sestine Lumira (con i 90 n.)",
          .Ricerca = InSestina,
          .ParoleIntorno = true,
          .Tabellina = true,
@@ -198,7 +197,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Regola = R::Gruppo,
          .Lotto = true,
          .PiuRuote = true,
-         .Titolo = "Quintara - Tabulato decine (Tutti i 90 n.) multi ruota",
+         .Titolo = "Quintara - Tabulato decine (con i 90 n.) ",
          .Ricerca = InDecina,
          .ParoleIntorno = true,
          .Confronto = true,
@@ -209,7 +208,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Regola = R::Gruppo,
          .Lotto = true,
          .PiuRuote = true,
-         .Titolo = "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)",
+         .Titolo = "Quintara - Tabulato sestine Lumira (con i 90 n.)",
          .Ricerca = InSestina,
          .ParoleIntorno = true,
          .Tabellina = true,
@@ -218,7 +217,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Regola = R::DecineDellaQuindicina,
          .Lotto = false,
          .PiuRuote = false,
-         .Titolo = "Libro (Tutti i 90 n.) - SuperEnalotto",
+         .Titolo = "Libro (con i 90 n.) - SuperEnalotto",
          .Ricerca = InDecina,
          .NumeriScelti = true,
          .AzzeraConteggioESoglia = true,
@@ -232,7 +231,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Regola = R::Gruppo,
          .Lotto = false,
          .PiuRuote = false,
-         .Titolo = "Quintara - Tabulato sestine Lumira (Tutti i 90 n.) SuperEnalotto",
+         .Titolo = "Quintara - Tabulato sestine Lumira (con i 90 n.) SuperEnalotto",
          .Ricerca = InSestina,
          .DataEstrazione = "txtDataEstra",
          .Tabellina = true,

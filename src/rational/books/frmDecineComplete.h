@@ -1,5 +1,5 @@
 #pragma once
-// "Quintara - Tabulato decine (Tutti i 90 n.)": the Lotto book of the 90 numbers by decina on one
+// "Quintara - Tabulato decine (con i 90 n.)": the Lotto book of the 90 numbers by decina on one
 // wheel. No menu opens it; it opens by name.
 #include "rational/books/FinestraLibro.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// "Tabulato decine (Tutti i 90 n.) multi ruota": the Lotto book of the 90 numbers by decina on the
+// "Quintara - Tabulato decine (con i 90 n.)": the Lotto book of the 90 numbers by decina on the
 // wheels ticked or a drawing seat, with the comparison against an earlier window of outings.
 #include "rational/books/FinestraLibro.h"
 

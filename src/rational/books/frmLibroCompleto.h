@@ -1,5 +1,5 @@
 #pragma once
-// "Libro (Tutti i 90 n.)": the Lotto book of the 90 numbers on one wheel, each outing followed to
+// "Libro (con i 90 n.)": the Lotto book of the 90 numbers on one wheel, each outing followed to
 // the two decine overlapping every quindicina.
 #include "rational/books/FinestraLibro.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// "Libro (Tutti i 90 n.) - SuperEnalotto": the SuperEnalotto book of the 90 numbers by quindicina.
+// "Libro (con i 90 n.) - SuperEnalotto": the SuperEnalotto book of the 90 numbers by quindicina.
 #include "rational/books/FinestraLibro.h"
 
 namespace rational::libri {

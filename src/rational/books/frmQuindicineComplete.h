@@ -1,5 +1,5 @@
 #pragma once
-// "Quintara - Tabulato quindicine (Tutti i 90 n.)": the Lotto book of the 90 numbers on one wheel,
+// "Quintara - Tabulato quindicine (con i 90 n.)": the Lotto book of the 90 numbers on one wheel,
 // each outing followed to every quindicina itself.
 #include "rational/books/FinestraLibro.h"
 

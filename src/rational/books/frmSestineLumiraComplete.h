@@ -1,5 +1,5 @@
 #pragma once
-// "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)": the Lotto book of the 90 numbers on one
+// "Quintara - Tabulato sestine Lumira (con i 90 n.)": the Lotto book of the 90 numbers on one
 // wheel by Lumira sestina, each outing followed to every sestina itself.
 #include "rational/books/FinestraLibro.h"
 

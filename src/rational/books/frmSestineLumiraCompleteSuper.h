@@ -1,5 +1,5 @@
 #pragma once
-// "Quintara - Tabulato sestine Lumira (Tutti i 90 n.) SuperEnalotto": the SuperEnalotto book of the
+// "Quintara - Tabulato sestine Lumira (con i 90 n.) SuperEnalotto": the SuperEnalotto book of the
 // 90 numbers by Lumira sestina.
 #include "rational/books/FinestraLibro.h"
 

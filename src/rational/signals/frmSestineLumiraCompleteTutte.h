@@ -1,5 +1,5 @@
 #pragma once
-// "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)" on several wheels or a drawing seat: the Lotto
+// "Quintara - Tabulato sestine Lumira (con i 90 n.)" on several wheels or a drawing seat: the Lotto
 // book of the 90 numbers by Lumira sestina on a set of wheels, with its summary of signals for the
 // numbers one wheel drew at the end date (shown over the lists, printed, written to a text file).
 #include "common/RigheMostrate.h"

@@ -63,7 +63,7 @@ TEST_F(DecineFinestra, OneWheelCalculatesListsAndHandsOver) {
     Esegui("open frmDecineComplete\nclick frmDecineComplete.cmdPrintToFile\n");
     EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
     auto& f = ui::form<frmDecineComplete>();
-    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (Tutti i 90 n.)");
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (con i 90 n.)");
     EXPECT_EQ(f.cboPercentuale.Text(), "70");
     EXPECT_EQ(f.cboPercTendenza.Text(), "80");
     EXPECT_EQ(f.Label1[0].Caption(), "Ricerca del primo sortito in decina per ");
@@ -224,7 +224,7 @@ TEST_F(DecineFinestra, SeatsAndWheelsCalculateAndShowTheGridOfTwoDecine) {
     Apri(11, 60);
     Esegui("open frmDecineCompleteTutte\n");
     auto& f = ui::form<frmDecineCompleteTutte>();
-    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (Tutti i 90 n.) multi ruota");
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (con i 90 n.) ");
     EXPECT_EQ(f.Lato, 10);
     EXPECT_EQ(f.cmdRichiami.Caption(), "Richiami (in dec.)");
 

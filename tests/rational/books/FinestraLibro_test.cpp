@@ -72,7 +72,7 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     Apri();
     Esegui("open frmLibroCompletoSuper\n");
     auto& f = ui::form<frmLibroCompletoSuper>();
-    EXPECT_EQ(f.Caption(), "Libro (Tutti i 90 n.) - SuperEnalotto");
+    EXPECT_EQ(f.Caption(), "Libro (con i 90 n.) - SuperEnalotto");
     EXPECT_EQ(f.txtDataFine.Text(), Data(59));
     EXPECT_EQ(f.cboPercentuale.Text(), "70");
     EXPECT_EQ(f.cboPercTendenza.Text(), "80");
@@ -148,7 +148,7 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     std::string byte;
     ASSERT_TRUE(common::LeggiFileIntero(file, byte));
     const std::string dieci(10, ' ');
-    const std::string inizio = dieci + "\r\n" + vb::Centrato("Quintara - Libro (Tutti i 90 n.) - SuperEnalotto - " + common::DataOraTitolo()) +
+    const std::string inizio = dieci + "\r\n" + vb::Centrato("Quintara - Libro (con i 90 n.) - SuperEnalotto - " + common::DataOraTitolo()) +
                                "\r\n" + dieci + "\r\n" + vb::Centrato("SuperEnalotto") + "\r\n" + vb::Centrato("Al " + d) + "\r\n" +
                                vb::Centrato("Primo sortito per 3 volte - nessun limite di colpi") + "\r\n" + dieci +
                                "\r\nProbabilità d'uscita dei numeri da  1 a 15 \r\n";

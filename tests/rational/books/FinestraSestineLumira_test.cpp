@@ -45,7 +45,7 @@ TEST_F(SestineLumiraFinestra, CalculatesListsAndClearsOnItsOptions) {
     Esegui("open frmSestineLumiraComplete\nclick frmSestineLumiraComplete.chkRuota(2)\n"
            "set frmSestineLumiraComplete.txtNumeroVolte 4\nclick frmSestineLumiraComplete.cmdCalcola\n");
     auto& f = ui::form<frmSestineLumiraComplete>();
-    EXPECT_EQ(f.Caption(), "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)");
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato sestine Lumira (con i 90 n.)");
     EXPECT_EQ(f.Label1[0].Caption(), "Ricerca del primo sortito in sestina per ");
     const Libro atteso = Atteso(80, 4);
     ASSERT_NE(f.LibroCorrente(), nullptr);

@@ -234,8 +234,8 @@ TEST_F(TabulatoFinestra, NinetyNumberBooksOnALottoWheel) {
         const char* caption;
     };
     for (const Caso& c :
-         {Caso{"frmLibroCompleto", RegolaLibro::DecineDellaQuindicina, "Libro (Tutti i 90 n.)"},
-          Caso{"frmQuindicineComplete", RegolaLibro::Gruppo, "Quintara - Tabulato quindicine (Tutti i 90 n.)"}}) {
+         {Caso{"frmLibroCompleto", RegolaLibro::DecineDellaQuindicina, "Libro (con i 90 n.)"},
+          Caso{"frmQuindicineComplete", RegolaLibro::Gruppo, "Quintara - Tabulato quindicine (con i 90 n.)"}}) {
         const std::string w = c.nome;
         Esegui("open " + w + "\n");
         FinestraLibro* f = c.regola == RegolaLibro::Gruppo

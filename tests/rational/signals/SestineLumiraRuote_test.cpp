@@ -163,7 +163,7 @@ TEST_F(SestineTutteFinestra, SeatCalculatesListsAndSummaryOfSignals) {
     Esegui("open frmSestineLumiraCompleteTutte\nclick frmSestineLumiraCompleteTutte.cmdSede(0)\n"
            "set frmSestineLumiraCompleteTutte.txtNumeroVolte 4\nclick frmSestineLumiraCompleteTutte.cmdCalcola\n");
     auto& f = ui::form<frmSestineLumiraCompleteTutte>();
-    EXPECT_EQ(f.Caption(), "Quintara - Tabulato sestine Lumira (Tutti i 90 n.)");
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato sestine Lumira (con i 90 n.)");
     EXPECT_EQ(f.txtNumeroDifferenza, nullptr);
     EXPECT_EQ(f.DescrizioneRuote, "Sede di Roma");
     ASSERT_EQ(f.cboRuota.ListCount(), 4);
