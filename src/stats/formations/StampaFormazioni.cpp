@@ -57,6 +57,8 @@ void StampaFormazioni(ui::Printer& p, int copie, const FormazioniMostrate& m) {
             p.PrintInline(m.Colonne[static_cast<std::size_t>(i)]);
         }
         p.Print();
+        // An empty line under the headings; the first row's own line end gives a second one.
+        p.Print();
         for (const auto& r : m.Righe) {
             p.Print();
             // A long list goes on to the next page, as the printer turns it, before a row

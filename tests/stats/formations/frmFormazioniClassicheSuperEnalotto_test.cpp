@@ -135,6 +135,13 @@ TEST_F(FormazioniSuper, KindsSortePrintoutAndReport) {
     const auto righe = prova::RigheStampate(platform.Documents().at(0).Pages.at(0));
     EXPECT_EQ(vb::Trim(righe.at(0)), "Quintara - Formazioni classiche Superenalotto");
     EXPECT_EQ(vb::Trim(righe.at(1)), "Ricerca di  FIGURA - Sorte ricercata : Uno");
+    // An empty line under the period, the headings, then two empty lines before the first row.
+    ASSERT_GE(righe.size(), 8u);
+    EXPECT_EQ(vb::Trim(righe.at(3)), "");
+    EXPECT_EQ(vb::Trim(righe.at(4)).substr(0, 10), "Formazione");
+    EXPECT_EQ(vb::Trim(righe.at(5)), "");
+    EXPECT_EQ(vb::Trim(righe.at(6)), "");
+    EXPECT_EQ(righe.at(7).substr(2, f().ListView1.Item(1).Text().size()), f().ListView1.Item(1).Text());
     // The report's headings are the list's own, whatever the header shows afterwards.
     f().ListView1.ColumnHeaders()[testsupport::Colonna(f().ListView1, "Rit. storico")].Text = "Storico";
     const auto file = dir / "figure.txt";
