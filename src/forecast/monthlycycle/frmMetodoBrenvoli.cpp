@@ -833,8 +833,8 @@ std::vector<std::string> frmMetodoBrenvoli::IntestazioneRicerca() const {
     h[5] = "Tipo ricerca     : " + cboTipoAlgoritmi.Text();
     const bool tutte = vb::Val(txtVariabile.Text()) < 1;
     if (cboTipoAlgoritmi.ListIndex() == 0)
-        h[6] = "Sorte da ricercare : " + cboSorte.Text() + " con " + txtAddendi.Text() +
-               (vb::Val(txtAddendi.Text()) == 1 ? " addendo e " : " addendi e ") +
+        // The heading's words stay fixed whatever the count, in the file, the report and on paper.
+        h[6] = "Sorte da ricercare : " + cboSorte.Text() + " con " + txtAddendi.Text() + " addendi e " +
                (tutte ? std::string("tutte le 90 variabili") : "variabile " + txtVariabile.Text());
     else
         h[6] = "Variabile da ricercare : " + (tutte ? std::string("tutte le 90 variabili") : txtVariabile.Text());

@@ -154,10 +154,14 @@ void frmScompensati::cmdCalcola_Click() {
     const std::int64_t tratto = std::int64_t{p.Cicli} * p.EstrazioniPerCiclo;
     const std::int32_t estratte = common::EstrazioniSullaRuota(c.Estrazioni.Tutti(), p.Ruota, p.Fine);
     if (estratte < tratto) {
+        // A count of one takes the singular, as the sentence reads it.
+        const auto quante = [](std::int64_t n, const char* una, const char* molte) {
+            return std::to_string(n) + " " + (n == 1 ? una : molte);
+        };
         ui::MsgBox("Ricerca impossibile!\r\nLa ruota di " + vb::RTrim(c.NomiRuote[static_cast<std::size_t>(p.Ruota)]) + " conta " +
-                       std::to_string(estratte) + (estratte == 1 ? " estrazione" : " estrazioni") + " fino al " + common::DataEstrazione(p.Fine) + ": " +
-                       std::to_string(p.Cicli) + " cicli di " + std::to_string(p.EstrazioniPerCiclo) + " estrazioni ne richiedono " +
-                       std::to_string(tratto) + ".",
+                       quante(estratte, "estrazione", "estrazioni") + " fino al " + common::DataEstrazione(p.Fine) + ": " +
+                       quante(p.Cicli, "ciclo", "cicli") + " di " + quante(p.EstrazioniPerCiclo, "estrazione", "estrazioni") +
+                       (p.Cicli == 1 ? " ne richiede " : " ne richiedono ") + std::to_string(tratto) + ".",
                    ui::vbCritical, "Errore");
         return;
     }

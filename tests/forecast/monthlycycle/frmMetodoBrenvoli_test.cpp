@@ -108,7 +108,7 @@ TEST_F(MetodoBrenvoliFinestra, SearchStopRowClickAndOutputs) {
     ASSERT_EQ(c.size(), 14u + static_cast<std::size_t>(righe));
     EXPECT_EQ(c[0], "Quintara - Metodo Kerrow Brenvoli");
     EXPECT_EQ(c[2], "Ruote di calcolo : BA CA ");
-    EXPECT_EQ(c[7], "Sorte da ricercare : Ambata con 1 addendo e tutte le 90 variabili");
+    EXPECT_EQ(c[7], "Sorte da ricercare : Ambata con 1 addendi e tutte le 90 variabili");
     EXPECT_EQ(c[12].substr(0, 31), "Algoritmo;Freq.;Quant.;N.ri al ");
     EXPECT_EQ(std::count(c[14].begin(), c[14].end(), ';'), 3);
     const auto t = Righe(testsupport::ReadFile(txt));

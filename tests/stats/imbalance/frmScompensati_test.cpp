@@ -107,7 +107,7 @@ TEST_F(frmScompensatiFinestra, RefusesBadCyclesAndAStretchBeforeTheArchive) {
     // Six draws reach draw 1, but Bari drew five of them.
     Esegui("set frmScompensati.txtCicli 6\nclick frmScompensati.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Ricerca impossibile!\r\nLa ruota di Bari conta 5 estrazioni fino al 06/01/2021: "
-                                 "6 cicli di 1 estrazioni ne richiedono 6.");
+                                 "6 cicli di 1 estrazione ne richiedono 6.");
     EXPECT_EQ(f().ListView.Count(), 0);
     Esegui("set frmScompensati.txtCicli 5\nclick frmScompensati.cmdCalcola\n");
     EXPECT_EQ(f().ListView.Count(), 90);
@@ -138,8 +138,8 @@ TEST_F(frmScompensatiRuotaTardiva, AStretchLongerThanTheWheelsDrawsIsRefusedNami
     const Caso casi[]{
         {11, "08/01/2021", "2", "3", impossibile + "5 estrazioni fino al 08/01/2021: 2 cicli di 3 estrazioni ne richiedono 6."},
         {11, "08/01/2021", "5", "1", ""}, // its first draw is the stretch's first
-        {11, "04/01/2021", "1", "2", impossibile + "1 estrazione fino al 04/01/2021: 1 cicli di 2 estrazioni ne richiedono 2."},
-        {11, "03/01/2021", "1", "1", impossibile + "0 estrazioni fino al 03/01/2021: 1 cicli di 1 estrazioni ne richiedono 1."},
+        {11, "04/01/2021", "1", "2", impossibile + "1 estrazione fino al 04/01/2021: 1 ciclo di 2 estrazioni ne richiede 2."},
+        {11, "03/01/2021", "1", "1", impossibile + "0 estrazioni fino al 03/01/2021: 1 ciclo di 1 estrazione ne richiede 1."},
         {1, "08/01/2021", "8", "1", ""},
         {1, "08/01/2021", "9", "1", "Ricerca impossibile!"},
     };
