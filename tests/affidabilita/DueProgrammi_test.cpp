@@ -1003,33 +1003,95 @@ TEST(DueProgrammi, TheEmptyLevelFileIsNeverPutBesideAStoreAnotherProgramBuilt) {
     EXPECT_EQ(fs::file_size(livelli, ec), 520u * 5u) << dopo;
 }
 
-// The second program's "Max storici" reads the wheel's store and extends it; meanwhile the first one
-// builds it. The second one's extension is refused, told as the file changed since it was read (not as
-// an error of the calculation), and the first one's store is left as it wrote it.
-TEST(DueProgrammi, AStoreAnotherProgramBuiltSinceItWasReadIsLeftAndTold) {
-    testsupport::TempDir dir;
-    PreparaTabellone(dir.path());
-    const fs::path tabella = dir / "Tabelle/BA__Tab.ind", livelli = dir / "Tabelle/BA__Liv.ind";
-    Primo primo(dir.path(), TabelloneBari() + MaxStorici, "", 0);
-    ASSERT_EQ(primo.Dice(), 'r');
-    ui::HeadlessPlatform platform;
-    std::unique_ptr<script::Runner> secondo;
-    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
-    TerminaUnaVolta termina;
-    Esegui(*secondo, TabelloneBari() + "click frmAmbataTabellone.cmdMaxStorici\ndump messages\n");
-    ASSERT_FALSE(fs::exists(tabella));
+// The 10eLotto store: 72 Lotto draws whose 10eLotto numbers are 1 to 20 each time.
+const std::vector<common::RecordEstrazione>& ArchivioTabellone10eLotto() {
+    static const auto archivio = [] {
+        auto a = prova::ArchivioCasuale(72, "05/01/2010", 9);
+        for (auto& d : a)
+            for (std::size_t w = 0; w < 10; ++w)
+                for (std::size_t p = 0; p < 5; ++p) d.Ruote[w][p] = static_cast<std::uint8_t>(2 * w + (p == 1 ? 2 : 1));
+        return a;
+    }();
+    return archivio;
+}
+void PreparaTabellone10eLotto(const fs::path& dir) {
+    Prepara(dir, lotto);
+    WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(ArchivioTabellone10eLotto()));
+    WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(ArchivioTabellone10eLotto())));
+}
 
-    std::string delPrimo;
-    platform.DuringYield([&] { delPrimo = Finisci(primo, dir.path()); });
-    const std::string rifiutato = Esegui(*secondo, "click frmAmbataTabelloneStorico.cmdCalcola\ndump messages\n");
-    termina();
-    EXPECT_EQ(delPrimo.find("Errore"), std::string::npos) << delPrimo;
-    EXPECT_NE(rifiutato.find("Il file " + tabella.string() + " " + Cambiato), std::string::npos) << rifiutato;
-    EXPECT_EQ(rifiutato.find("Errore nel calcolo del tabellone"), std::string::npos) << rifiutato;
-    std::error_code ec;
-    EXPECT_EQ(fs::file_size(tabella, ec), 520u * 720u) << "the first program's store";
-    EXPECT_EQ(fs::file_size(livelli, ec), 520u * 5u);
-    EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+// The SuperEnalotto store: 521 draws of 1 to 6, two or three days apart from 05/01/2010.
+std::int32_t GiornoSuper(int d) {
+    std::int32_t giorno = vb::DateSerial(2010, 1, 5);
+    for (int i = 1; i < d; ++i) giorno += i % 3 == 0 ? 3 : 2;
+    return giorno;
+}
+void PreparaTabelloneSuper(const fs::path& dir) {
+    Prepara(dir, lotto);
+    std::vector<common::RecordSuperEnalotto> a;
+    for (int d = 1; d <= 521; ++d) a.push_back(prova::Super(vb::FormatData(GiornoSuper(d)), {1, 2, 3, 4, 5, 6}));
+    WriteFile(dir / "Archivi/SuperEnalotto.ind", prova::Bytes(a));
+}
+
+// A historical-maxima window of each game, opened as its board opens it, and the files of its store.
+struct Massimi {
+    const char* nome;
+    void (*prepara)(const fs::path& dir);
+    std::string apri;
+    std::string calcola;
+    std::vector<const char*> file;
+};
+
+// The second program's "Max storici" reads the store and extends it; meanwhile the first one builds it.
+// The second one's extension is refused, told as the file changed since it was read (not as an error
+// of the calculation), and the first one's store is left as it wrote it.
+TEST(DueProgrammi, AStoreAnotherProgramBuiltSinceItWasReadIsLeftAndTold) {
+    const std::string dieci = "frmTabelloneClassico10eLotto.", tabelloneSuper = "frmAmbataTabelloneSuper.";
+    const Massimi massimi[] = {
+        {"Lotto", PreparaTabellone, TabelloneBari() + "click frmAmbataTabellone.cmdMaxStorici\n",
+         "click frmAmbataTabelloneStorico.cmdCalcola\n", {"BA__Tab.ind", "BA__Liv.ind"}},
+        {"10eLotto", PreparaTabellone10eLotto,
+         "open frmTabelloneClassico10eLotto\nset " + dieci + "DTPickerDa " +
+             vb::FormatData(prova::Data(ArchivioTabellone10eLotto().front())) + "\nset " + dieci + "DTPickerA " +
+             vb::FormatData(prova::Data(ArchivioTabellone10eLotto().back())) + "\nclick " + dieci + "cmdMaxStorici\n",
+         "click frmMaxStorici10eLotto.cmdCalcola\n", {"Stor_10eLotto_Tab.ind"}},
+        {"SuperEnalotto", PreparaTabelloneSuper,
+         "open frmAmbataTabelloneSuper\nset " + tabelloneSuper + "DTPickerA " + vb::FormatData(GiornoSuper(520)) +
+             "\nclick " + tabelloneSuper + "cmdPrecedente\nclick " + tabelloneSuper + "cmdSuccessiva\nclick " +
+             tabelloneSuper + "cmdCalcola\nclick " + tabelloneSuper + "cmdMaxStorici\n",
+         "click frmTabelloneStoricoSuperenalotto.cmdCalcola\n", {"Superenalotto_Tab.ind", "Superenalotto_Liv.ind"}},
+    };
+    for (const Massimi& m : massimi) {
+        SCOPED_TRACE(m.nome);
+        testsupport::TempDir dir;
+        m.prepara(dir.path());
+        Primo primo(dir.path(), m.apri + m.calcola, "", 0);
+        ASSERT_EQ(primo.Dice(), 'r');
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> secondo;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+        TerminaUnaVolta termina;
+        Esegui(*secondo, m.apri + "dump messages\n");
+        const fs::path primoFile = dir / "Tabelle" / m.file.front();
+        ASSERT_FALSE(fs::exists(primoFile));
+
+        std::string delPrimo;
+        std::vector<std::string> scritti;
+        platform.DuringYield([&] {
+            delPrimo = Finisci(primo, dir.path());
+            for (const char* f : m.file) scritti.push_back(ReadFile(dir / "Tabelle" / f));
+        });
+        const std::string rifiutato = Esegui(*secondo, m.calcola + "dump messages\n");
+        termina();
+        EXPECT_EQ(delPrimo.find("Errore"), std::string::npos) << delPrimo;
+        EXPECT_NE(rifiutato.find("Il file " + primoFile.string() + " " + Cambiato), std::string::npos) << rifiutato;
+        EXPECT_EQ(rifiutato.find("Errore nel calcolo del tabellone"), std::string::npos) << rifiutato;
+        ASSERT_EQ(scritti.size(), m.file.size());
+        EXPECT_FALSE(scritti.front().empty()) << "the first program built the store";
+        for (std::size_t i = 0; i < m.file.size(); ++i)
+            EXPECT_TRUE(ReadFile(dir / "Tabelle" / m.file[i]) == scritti[i]) << m.file[i] << " as the first one wrote it";
+        EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+    }
 }
 
 // --- Settings of two programs ------------------------------------------------------------------
