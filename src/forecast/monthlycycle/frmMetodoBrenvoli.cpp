@@ -208,7 +208,10 @@ void frmMetodoBrenvoli::Form_Load() {
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::ImpostaColoriForm(*this);
-    common::CaricaRuoteConNazionale();
+    // The period's last draw goes into the picker as the load's own date: the start draw's index
+    // keeps its "1" until a date button or the automatic start date moves it, and the monthly
+    // index chosen below is read from it.
+    data_.DaCodice([] { common::CaricaRuoteConNazionale(); });
     // The game wheel: pushed into the boxes without saving it back.
     c.CaricamentoImpostazioni = true;
     const auto spunte = LeggiMascheraRuotaGioco(common::LeggiIni("", "Settings", "RuotaGioco", std::string(MascheraRuotaGiocoPredefinita)));

@@ -28,8 +28,8 @@ std::vector<std::string> Righe(const std::string& testo) {
 class MetodoBrenvoliFinestra : public prova::Cartella {
 protected:
     // primaNazionale: the first draw with Nazionale numbers; the draws before it have none.
-    void Apri(const char* ruote = "YYNNNNNNNNN", std::int32_t primaNazionale = 1) {
-        arc = prova::ArchivioCasuale(300, "03/01/2000", 11);
+    void Apri(const char* ruote = "YYNNNNNNNNN", std::int32_t primaNazionale = 1, std::int32_t estrazioni = 300) {
+        arc = prova::ArchivioCasuale(estrazioni, "03/01/2000", 11);
         for (std::int32_t n = 1; n < primaNazionale; ++n) std::fill_n(arc[static_cast<std::size_t>(n - 1)].Ruote[10], 5, 0);
         Lotto(arc);
         common::ScriviIni("Quintara11", "Settings", "RuoteConNz", ruote);
@@ -71,6 +71,24 @@ TEST_F(MetodoBrenvoliFinestra, LoadsSettingsAndPlacesTheStartDate) {
     EXPECT_EQ(f().UpDownAddendi.Max(), 1);
     Esegui("set frmMetodoBrenvoli.updownColpi 5\nclose frmMetodoBrenvoli\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "MetodoBrenvoli", "Colpi", ""), "5");
+}
+
+// The window opens on the first draw of each month for "Indice mensile", whether the start date
+// is worked out or left on the period's last draw, whose own index is not 1.
+TEST_F(MetodoBrenvoliFinestra, OpensOnTheFirstMonthlyIndex) {
+    for (const char* automatica : {"0", "1"}) {
+        SCOPED_TRACE(automatica);
+        common::ScriviIni("Quintara11", "MetodoBrenvoli", "CalcoloDataPartenza", automatica);
+        Apri("YYNNNNNNNNN", 1, 305);
+        const auto ultima = static_cast<std::size_t>(common::ctx().NumeroEstrazioni);
+        ASSERT_GT(f().Calendario.IndiceMensile[ultima], 1);
+        EXPECT_EQ(f().cboIndice.Text(), "1");
+        if (*automatica == '0') {
+            EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), vb::FormatData(common::SerialeEstrazione(ultima)));
+            EXPECT_EQ(f().txtIndice.Text(), "1");
+        }
+        Esegui("close frmMetodoBrenvoli\n");
+    }
 }
 
 TEST_F(MetodoBrenvoliFinestra, SearchStopRowClickAndOutputs) {
