@@ -454,32 +454,35 @@ int ListViewModel::rowCount(const QModelIndex& parent) const { return parent.isV
 int ListViewModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant ListViewModel::data(const QModelIndex& index, int role) const {
-    if (!view_ || index.row() >= view_->Count()) return {};
+    // Read only: a row reached for change would tell the list it changed, and the screen would
+    // draw it again for ever.
+    const ui::ListView* list = view_;
+    if (!list || index.row() >= list->Count()) return {};
     int row = index.row() + 1, column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return Q(view_->CellText(row, column));
+        return Q(list->CellText(row, column));
     case Qt::TextAlignmentRole: {
-        const auto& columns = view_->ColumnHeaders();
+        const auto& columns = list->ColumnHeaders();
         int a = size_t(column) < columns.size() ? columns[size_t(column)].Alignment : 0;
         Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
         return QVariant::fromValue(h | Qt::AlignVCenter);
     }
     case Qt::ForegroundRole:
     case Qt::FontRole: {
-        if (view_->IsVirtual()) return {};
-        const ui::ListItem& item = view_->Item(row);
+        if (list->IsVirtual()) return {};
+        const ui::ListItem& item = list->Item(row);
         if (size_t(column) >= item.cells.size()) return {};
         const ui::ListCell& cell = item.cells[size_t(column)];
         if (role == Qt::ForegroundRole) return cell.hasColor ? QVariant(ToQColor(cell.ForeColor)) : QVariant();
         if (!cell.Bold) return {};
-        QFont f = ToQFont(view_->Font());
+        QFont f = ToQFont(list->Font());
         f.setBold(true);
         return f;
     }
     case Qt::CheckStateRole:
-        if (column != 0 || !view_->Checkboxes || view_->IsVirtual()) return {};
-        return view_->Item(row).Checked ? Qt::Checked : Qt::Unchecked;
+        if (column != 0 || !list->Checkboxes || list->IsVirtual()) return {};
+        return list->Item(row).Checked ? Qt::Checked : Qt::Unchecked;
     default:
         return {};
     }

@@ -77,6 +77,7 @@ int ListView::Count() const { return provider_ ? virtualRows_ : int(items_.size(
 ListItem& ListView::Item(int index) {
     Resort();
     if (provider_ || index < 1 || index > int(items_.size())) BadIndex();
+    Changed();
     return items_[index - 1];
 }
 

@@ -64,7 +64,9 @@ public:
     void AddColumn(const std::string& text, int width = 1000, int alignment = 0);
     void ClearColumns();
 
-    // Items are numbered from 1, as the windows count them.
+    // Items are numbered from 1, as the windows count them. A row reached for change (its
+    // texts, colours, bold, tick) tells the backend the list changed, as every setter does:
+    // a row edited in place is shown again on the screen with no word from the window.
     int Count() const;
     ListItem& Item(int index);
     const ListItem& Item(int index) const;
