@@ -120,20 +120,15 @@ std::vector<RigaFormazione> ElementiFormazione(const std::vector<RigaFormazione>
     return out;
 }
 
-bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe, ContenutoLetto* letto) {
+bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe, ContenutoLetto& letto) {
     const auto file = FileFormazioniPersonali();
-    std::error_code ec;
-    if (righe.empty() && letto) {
-        if (*letto == ContenutoLetto::Mancante()) return true;
-        ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
-        scrittura.Rimuovi(file, *letto);
-        if (!scrittura.Esegui()) return false;
-        *letto = ContenutoLetto::Mancante();
-        return true;
-    }
     if (righe.empty()) {
-        std::filesystem::remove(file, ec);
-        return !ec;
+        if (letto == ContenutoLetto::Mancante()) return true;
+        ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
+        scrittura.Rimuovi(file, letto);
+        if (!scrittura.Esegui()) return false;
+        letto = ContenutoLetto::Mancante();
+        return true;
     }
     std::string bytes;
     bytes.reserve(righe.size() * sizeof(RecordFormazionePersonale));
@@ -146,10 +141,9 @@ bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe, Contenu
             rec.Numeri[i] = static_cast<std::uint8_t>(i < numeri.size() ? numeri[i] : 0);
         bytes.append(reinterpret_cast<const char*>(&rec), sizeof rec);
     }
-    if (!letto) return ScriviFileAtomico(file, bytes);
     // Rows saved as they were read change nothing: another program's save since stays.
-    if (*letto == ContenutoLetto::Di(bytes)) return true;
-    return SalvaFileLetto(file, std::move(bytes), *letto);
+    if (letto == ContenutoLetto::Di(bytes)) return true;
+    return SalvaFileLetto(file, std::move(bytes), letto);
 }
 
 } // namespace common

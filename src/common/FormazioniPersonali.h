@@ -58,10 +58,11 @@ bool NomePrecede(std::string_view a, std::string_view b);
 // byte; equal names keep their order.
 void OrdinaPerNome(std::vector<RigaFormazione>& righe);
 
-// Rewrites the file from the rows, through a temporary file renamed over the old one;
-// no rows leaves no file. False when the file could not be written: the old one stays. With letto
-// given, the editor's rows saved back: nothing is written when they are what letto holds, and the
-// file is replaced only while it is still that (common::SalvaFileLetto; RifiutoSalvataggio tells).
-bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe, ContenutoLetto* letto = nullptr);
+// Rewrites the file from the rows, through a temporary file renamed over the old one; no rows leave
+// no file. The rows are saved back from what letto says was read (a file missing, or its bytes): held
+// as every write, nothing is written when they are what letto holds, and the file is replaced or
+// removed only while it is still that (common::SalvaFileLetto; RifiutoSalvataggio tells). Then letto
+// is what the file holds. False when nothing was written: the old file stays.
+bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe, ContenutoLetto& letto);
 
 } // namespace common

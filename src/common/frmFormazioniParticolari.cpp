@@ -133,7 +133,7 @@ bool frmFormazioniParticolari::SalvaFormazioniPersonali() {
     // Judged on the rows, not on the bytes they would make: a file written in another order, or by
     // hand, is not rewritten, nor a save of another program undone, when the user changed nothing.
     if (Righe() == salvate_) return true;
-    if (ScriviFormazioniPersonali(Righe(), &letto_)) {
+    if (ScriviFormazioniPersonali(Righe(), letto_)) {
         salvate_ = Righe();
         return true;
     }

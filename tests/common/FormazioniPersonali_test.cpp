@@ -76,14 +76,15 @@ protected:
 TEST_F(Formazioni, RecordsOfTheFile) {
     EXPECT_EQ(TestoNumeri({5, 12, 90}), " 5.12.90");
     EXPECT_EQ(NumeriDaTesto(" 5.12.90"), (std::vector<int>{5, 12, 90}));
-    ASSERT_TRUE(ScriviFormazioniPersonali({{"Alfa", "  7", " 5.12.90"}, {"Caff\xC3\xA8", "12", " 1"}}));
+    ContenutoLetto letto = ContenutoLetto::Mancante();
+    ASSERT_TRUE(ScriviFormazioniPersonali({{"Alfa", "  7", " 5.12.90"}, {"Caff\xC3\xA8", "12", " 1"}}, letto));
     EXPECT_EQ(ReadFile(File()), prova::RecordFormazione("Alfa", "7", {5, 12, 90}) + prova::RecordFormazione("Caff\xE8", "12", {1}));
     std::vector<RigaFormazione> righe;
     ASSERT_EQ(LeggiFormazioniPersonali(righe), EsitoFormazioni::Ok);
     ASSERT_EQ(righe.size(), 2u);
     EXPECT_EQ(righe[1].Nome, "Caff\xC3\xA8" + std::string(15, ' ')) << "20 characters";
     EXPECT_EQ(righe[1].Elemento, " 12");
-    ASSERT_TRUE(ScriviFormazioniPersonali({}));
+    ASSERT_TRUE(ScriviFormazioniPersonali({}, letto));
     EXPECT_FALSE(std::filesystem::exists(File())) << "no rows leave no file";
 
     struct Nome {
