@@ -928,6 +928,35 @@ TEST(DueProgrammi, APlayStoredByAnotherProgramWhileADeletionIsAskedIsKept) {
     EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
 }
 
+// The same while the second program asks "Sei sicuro …?" about deleting every play: the plays file,
+// which now holds the first one's play too, is not removed, and that is told.
+TEST(DueProgrammi, APlayStoredByAnotherProgramWhileTheWholeArchiveIsDeletedIsKept) {
+    testsupport::TempDir dir;
+    PreparaKestrel(dir.path());
+    const fs::path file = dir / "Datiutente/Giocate.ind";
+    Primo primo(dir.path(), Memorizza, "", 0);
+    ASSERT_EQ(primo.Dice(), 'r');
+    PiattaformaDurante platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    TerminaUnaVolta termina;
+    Esegui(*secondo, std::string(Memorizza) + "click frmKestrel.cmdComandi(2)\ndump messages\n");
+
+    std::string delPrimo;
+    platform.domanda = "Sei sicuro di voler cancellare tutto l'archivio giocate ?";
+    platform.intanto = [&] { delPrimo = Finisci(primo, dir.path()); };
+    const std::string rifiutata =
+        Esegui(*secondo, "answer msgbox yes\nclick frmKestrel.cmdCancellaArcGiocate\ndump messages\n");
+    termina();
+    EXPECT_NE(delPrimo.find("effettuata"), std::string::npos) << delPrimo;
+    EXPECT_NE(rifiutata.find("Impossibile cancellare il file " + file.string()), std::string::npos) << rifiutata;
+    EXPECT_NE(rifiutata.find(Cambiato), std::string::npos) << rifiutata;
+    EXPECT_EQ(rifiutata.find("Archivio giocate cancellato"), std::string::npos) << rifiutata;
+    std::error_code ec;
+    EXPECT_EQ(fs::file_size(file, ec), 2 * UnaGiocataKestrel) << "both plays stay";
+    EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+}
+
 // --- Stored analytic tables ---------------------------------------------------------------------
 
 // 521 Lotto draws whose Bari draws 1 2 3 4 5 each time: every table of the wheel is small.

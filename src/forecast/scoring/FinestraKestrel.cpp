@@ -79,6 +79,8 @@ void Limiti(ui::DatePicker& p, std::optional<std::int32_t> minimo, std::optional
 
 // The run's parameters and its ranking belong together (a stored play takes its wheel
 // from one and its numbers from the other): both change in one journalled write, or neither.
+// Held as every write, but not checked against what they held: each run writes them anew from
+// its own grid, whatever another run left there, and nothing of theirs is read into them.
 bool ScriviParametriEClassifica(const std::filesystem::path& parametri, std::string bytesParametri,
                                 const std::filesystem::path& classifica, std::string bytesClassifica) {
     common::ScritturaGiornale scrittura(parametri.parent_path() / common::NomeGiornale);
