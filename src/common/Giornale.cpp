@@ -662,12 +662,7 @@ bool RifiutoFileCambiato(std::string_view motivo, const std::filesystem::path& f
 
 bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, ContenutoLetto& letto) {
     ContenutoLetto scritto = ContenutoLetto::Di(bytes);
-    // Nothing to check (a file the user named anew, and confirmed): the whole-file write alone.
-    if (!letto.Noto()) {
-        if (!ScriviFileAtomico(file, bytes)) return false;
-        letto = std::move(scritto);
-        return true;
-    }
+    // One file alone: the journal's write of it is the whole-file write, made inside the hold.
     ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
     scrittura.Sostituisci(file, std::move(bytes), letto);
     if (!scrittura.Esegui()) return false;

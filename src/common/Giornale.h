@@ -46,10 +46,12 @@ std::string MessaggioFileCambiato(const std::filesystem::path& file);
 bool RifiutoFileCambiato(std::string_view motivo, const std::filesystem::path& file);
 
 // One file a store writes back whole from what it read (a bet list, the personal formations): held as
-// every write, and replaced only while it is still letto; with letto empty (a file named anew) it is
-// written whatever it holds, as a whole-file write. Then letto is what it holds now. False when
-// nothing was written; RifiutoSalvataggio(file) then tells why when it is not a failure of the disk
-// (the file changed since, the folder held).
+// every write, and replaced only while it is still letto. A file named anew in a save dialog has letto
+// as the dialog found it when the user confirmed the name (ContenutoLetto::Mancante for a new file):
+// one another program saved or made there since is not written over. With letto empty it is written
+// whatever it holds, still inside the hold. Then letto is what it holds now. False when nothing was
+// written; RifiutoSalvataggio(file) then tells why when it is not a failure of the disk (the file
+// changed since, the folder held).
 bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, ContenutoLetto& letto);
 std::string RifiutoSalvataggio(const std::filesystem::path& file);
 

@@ -26,6 +26,7 @@
 #include <poll.h>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -517,12 +518,13 @@ TEST(DueProgrammi, AStartLeavesTheTemporaryAnotherProgramIsSaving) {
 
 // A program killed while the temporary of a bet file it saves outside the program's folders is
 // noted, after another program running on the same folder noted and took off a temporary of its
-// own: the next start still finds the dead one's temporary noted, and removes it.
+// own: the next start still finds the dead one's temporary noted, and removes it. Each saves in a
+// folder of its own, as the first one's save holds its folder until its rename.
 TEST(DueProgrammi, AKilledProgramsNotedTemporaryOutlivesAnotherProgramsNote) {
-    testsupport::TempDir dir, utente;
+    testsupport::TempDir dir, utente, altro;
     Prepara(dir.path(), super);
-    const fs::path fuori = fs::weakly_canonical(utente.path());
-    const fs::path delPrimo = fuori / "Prima.gis", delSecondo = fuori / "Seconda.gis";
+    const fs::path fuori = fs::weakly_canonical(utente.path()), altrove = fs::weakly_canonical(altro.path());
+    const fs::path delPrimo = fuori / "Prima.gis", delSecondo = altrove / "Seconda.gis";
     Primo primo(dir.path(), SalvaGiocataCome(delPrimo), "temporaneo-pronto", 1, delPrimo);
     ASSERT_EQ(primo.Dice(), 'r');
     ui::HeadlessPlatform platform;
@@ -543,7 +545,8 @@ TEST(DueProgrammi, AKilledProgramsNotedTemporaryOutlivesAnotherProgramsNote) {
 
     EXPECT_EQ(prova::MessaggiDellAvvio(dir.path()), "");
     std::set<std::string> nomi;
-    for (const auto& voce : fs::directory_iterator(fuori)) nomi.insert(voce.path().filename().string());
+    for (const fs::path& cartella : {fuori, altrove})
+        for (const auto& voce : fs::directory_iterator(cartella)) nomi.insert(voce.path().filename().string());
     EXPECT_EQ(nomi, (std::set<std::string>{"Seconda.gis"}));
     EXPECT_EQ(Nota(dir.path()), "");
 }
@@ -721,6 +724,91 @@ TEST(DueProgrammi, ABetListSavedByAnotherProgramIsNotUndoneByASave) {
         EXPECT_TRUE(ReadFile(file) == scritto);
         EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
     }
+}
+
+// A folder whose bet list of the game holds one bet, saved by a program that ended since.
+void PreparaElenco(const fs::path& dir, const ElencoGiocate& e) {
+    Prepara(dir, lotto);
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> runner;
+    ASSERT_EQ(prova::AvviaSu(platform, dir, runner), 0);
+    const std::string f = e.finestra;
+    Esegui(*runner, "game " + std::string(e.gioco) + "\nopen " + f + "\n" + Giocata(e, 1) + "click " + f +
+                        ".cmdSalva\nclose " + f + "\n");
+    prova::Termina();
+    ASSERT_EQ(fs::file_size(dir / e.file), e.record);
+}
+
+// A user who, asked a question, takes the time another program needs to run its lines to their end.
+class RispostaLenta : public ui::HeadlessPlatform {
+public:
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override {
+        if (mentre && prompt.find(domanda) != std::string::npos) std::exchange(mentre, nullptr)();
+        return ui::HeadlessPlatform::MsgBox(prompt, style, title);
+    }
+    std::string domanda;
+    std::function<void()> mentre;
+};
+
+// The other program's change of the list, against the one this program makes from what it saw: the
+// other holds Giocate at the rename of its save (this one's change waits for it, then gives up), or
+// saves while this one's user is asked (this one's change finds the file changed since).
+struct Incrocio {
+    const char* nome;
+    bool trattenuto;
+    const char* detto;
+};
+const Incrocio incroci[] = {
+    {"the first held at its rename", true, "Un altro programma sta scrivendo nella cartella"},
+    {"the first saving while the second asks", false, Cambiato},
+};
+
+// A new list saved under the name of the list another program saves ("Sovrascrivi ?" confirmed): the
+// save is refused and told, the file keeps the other's bets, and the bet stays in the window, to be
+// saved under another name.
+TEST(DueProgrammi, ANewListSavedOverAListAnotherProgramSavesIsRefused) {
+    for (const ElencoGiocate& e : elenchi)
+        for (const Incrocio& c : incroci) {
+            SCOPED_TRACE(e.finestra);
+            SCOPED_TRACE(c.nome);
+            const std::string f = e.finestra;
+            testsupport::TempDir dir;
+            PreparaElenco(dir.path(), e);
+            const fs::path file = dir / e.file;
+            const std::string apri = "game " + std::string(e.gioco) + "\nopen " + f + "\n";
+            Primo delPrimo(dir.path(), apri + Giocata(e, 11) + "click " + f + ".cmdSalva\nclose " + f + "\n",
+                           c.trattenuto ? "temporaneo-pronto" : "", 1, c.trattenuto ? file : fs::path());
+            ASSERT_EQ(delPrimo.Dice(), 'r');
+            if (c.trattenuto) {
+                delPrimo.Vai();
+                ASSERT_EQ(delPrimo.Dice(), 'h');
+            }
+            RispostaLenta platform;
+            std::unique_ptr<script::Runner> secondo;
+            ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+            std::string primo;
+            platform.domanda = "Sovrascrivi ?";
+            if (!c.trattenuto) platform.mentre = [&] { primo = Finisci(delPrimo, dir.path()); };
+            const std::string salvato =
+                Esegui(*secondo, apri + "click " + f + ".cmdNuovo\n" + Giocata(e, 44) + "answer save " + file.string() +
+                                     "\nanswer msgbox yes\nclick " + f + ".cmdSalva\ndump messages\n");
+            if (c.trattenuto) primo = Finisci(delPrimo, dir.path());
+            EXPECT_EQ(primo.find("Impossibile"), std::string::npos) << primo;
+            EXPECT_NE(salvato.find("Sovrascrivi ?"), std::string::npos) << salvato;
+            EXPECT_NE(salvato.find("Impossibile salvare il file " + file.string()), std::string::npos) << salvato;
+            EXPECT_NE(salvato.find(c.detto), std::string::npos) << salvato;
+            EXPECT_EQ(fs::file_size(file), 2 * e.record) << "the first program's two bets";
+
+            const fs::path altro = dir / "Giocate" / ("Secondo" + fs::path(e.file).extension().string());
+            const std::string altrove = Esegui(*secondo, "answer save " + altro.string() + "\nclick " + f +
+                                                             ".cmdSalva\nclose " + f + "\ndump messages\n");
+            prova::Termina();
+            EXPECT_EQ(altrove.find("Impossibile"), std::string::npos) << altrove;
+            ASSERT_TRUE(fs::exists(altro)) << altrove;
+            EXPECT_EQ(fs::file_size(altro), e.record) << "the second program's bet, under its new name";
+            EXPECT_EQ(fs::file_size(file), 2 * e.record);
+            EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+        }
 }
 
 std::string NuovaFormazione(const std::string& nome, int numero) {

@@ -87,7 +87,8 @@ bool AvvisaSalvataggioFallito(const std::filesystem::path& file) {
     return cambiato;
 }
 
-std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&)) {
+std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&),
+                                common::ContenutoLetto& confermato) {
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Scegli il nome del File";
     richiesta.FileName = common::NomeFileValido("Archivio_" + OggiDdMmYyyy());
@@ -102,8 +103,17 @@ std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::fi
             ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
             return {};
         }
-        if (esiste(scelto) &&
-            ui::MsgBox("Il file " + nome + " è già esistente. Sovrascrivi ?", Domanda, "Conferma") != ui::vbYes)
+        if (!esiste(scelto)) {
+            confermato = common::ContenutoLetto::Mancante();
+            return nome;
+        }
+        // What the user agrees to replace is the file as it is while asked.
+        confermato = common::ContenutoLetto::SulDisco(scelto);
+        if (!confermato.Noto()) {
+            ui::MsgBox(common::MessaggioFileNonLetto(scelto), ui::vbCritical, "Errore");
+            return {};
+        }
+        if (ui::MsgBox("Il file " + nome + " è già esistente. Sovrascrivi ?", Domanda, "Conferma") != ui::vbYes)
             continue;
         return nome;
     }
@@ -259,16 +269,20 @@ int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
     std::filesystem::path destinazione = file;
     // A text file is never written: its bets go to a file named anew, as a new list's.
     if (SenzaFileGiocate(file)) {
-        std::string scelto = ScegliFileDaSalvare(formato_.Filtro, [](const std::filesystem::path& p) {
-            std::error_code ec;
-            return std::filesystem::exists(p, ec);
-        });
+        common::ContenutoLetto confermato;
+        std::string scelto = ScegliFileDaSalvare(
+            formato_.Filtro,
+            [](const std::filesystem::path& p) {
+                std::error_code ec;
+                return std::filesystem::exists(p, ec);
+            },
+            confermato);
         // Cancelled or refused: the list keeps its changes.
         if (scelto.empty()) return 2;
         destinazione = scelto;
+        // Another file than the one read: replaced only while it is what the user confirmed.
+        LettoDalFile = std::move(confermato);
     }
-    // Another file than the one read was confirmed by the user in the dialog, whatever it holds.
-    if (destinazione != PercorsoArchivio) LettoDalFile = {};
     if (!ScriviRighe(destinazione, LettoDalFile)) {
         if (AvvisaSalvataggioFallito(destinazione)) {
             PercorsoArchivio = PercorsoSegnaposto();

@@ -49,8 +49,12 @@ std::string ScegliFileGiocateDaAprire(const char* filtro);
 // The save dialog of a new bet file of that filter, in the bets folder, proposing
 // "Archivio_" followed by today's date (ddmmyyyy). A name that esiste finds is replaced
 // only when the user confirms, else the dialog opens again. The chosen path; "" when
-// cancelled, or when a text file's name was refused after its message.
-std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&));
+// cancelled, or when a text file's name was refused after its message. confermato receives what
+// the chosen file held when the user was asked to replace it (Mancante for a new name), so that
+// the save replaces only that (common::SalvaFileLetto); a file that can't be read whole is refused
+// after its message, as every store refuses to write over one.
+std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&),
+                                common::ContenutoLetto& confermato);
 
 // The bet file a bet window or a verification window opens with: the settings key's
 // path (default the program's data path predefinito, "\Giocate\Default.gio"), read where

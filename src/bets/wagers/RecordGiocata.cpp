@@ -185,14 +185,14 @@ std::string BytesGiocate10eLotto(std::span<const RecordGiocata10eLotto> records)
 
 bool ScriviFileGiocate(const std::filesystem::path& file, std::span<const RecordGiocata> records,
                        common::ContenutoLetto* letto) {
-    if (letto) return common::SalvaFileLetto(file, BytesGiocate(records), *letto);
-    return common::ScriviFileAtomico(file, BytesGiocate(records));
+    common::ContenutoLetto qualsiasi;
+    return common::SalvaFileLetto(file, BytesGiocate(records), letto ? *letto : qualsiasi);
 }
 
 bool ScriviFileGiocate10eLotto(const std::filesystem::path& file, std::span<const RecordGiocata10eLotto> records,
                                common::ContenutoLetto* letto) {
-    if (letto) return common::SalvaFileLetto(file, BytesGiocate10eLotto(records), *letto);
-    return common::ScriviFileAtomico(file, BytesGiocate10eLotto(records));
+    common::ContenutoLetto qualsiasi;
+    return common::SalvaFileLetto(file, BytesGiocate10eLotto(records), letto ? *letto : qualsiasi);
 }
 
 std::filesystem::path PercorsoSegnaposto() { return common::PercorsoFile("\\Giocate\\XXX"); }

@@ -46,8 +46,8 @@ FileGiocateSuper LeggiGiocateSuper(const std::filesystem::path& file) {
 bool ScriviGiocateSuper(const std::filesystem::path& file, std::span<const RecordGiocataSuper> giocate,
                         common::ContenutoLetto* letto) {
     const std::string_view bytes(reinterpret_cast<const char*>(giocate.data()), giocate.size_bytes());
-    if (letto) return common::SalvaFileLetto(file, std::string(bytes), *letto);
-    return common::ScriviFileAtomico(file, bytes);
+    common::ContenutoLetto qualsiasi;
+    return common::SalvaFileLetto(file, std::string(bytes), letto ? *letto : qualsiasi);
 }
 
 namespace {

@@ -280,11 +280,12 @@ int frmGiocateSuper::SalvaGiocate(std::string path) {
     if (!elencoModificato_) return 0;
     // A text file is never written: its bets go to a file named anew, as a new list's.
     if (SenzaFileGiocate(path)) {
-        path = ScegliFileDaSalvare(kFiltro, &common::EsisteFile);
+        common::ContenutoLetto confermato;
+        path = ScegliFileDaSalvare(kFiltro, &common::EsisteFile, confermato);
         if (path.empty()) return 2;
+        // Another file than the one read: replaced only while it is what the user confirmed.
+        lettoDalFile_ = std::move(confermato);
     }
-    // Another file than the one read was confirmed by the user in the dialog, whatever it holds.
-    if (path != fileGiocate_) lettoDalFile_ = {};
     if (!ScriviGiocateSuper(path, Giocate(), &lettoDalFile_)) {
         if (AvvisaSalvataggioFallito(path)) {
             fileGiocate_ = PercorsoSegnaposto().string();
