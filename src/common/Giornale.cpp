@@ -670,6 +670,14 @@ bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, Conten
     return true;
 }
 
+bool RimuoviFileLetto(const std::filesystem::path& file, ContenutoLetto& letto) {
+    ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
+    scrittura.Rimuovi(file, letto);
+    if (!scrittura.Esegui()) return false;
+    letto = ContenutoLetto::Mancante();
+    return true;
+}
+
 std::string RifiutoSalvataggio(const std::filesystem::path& file) {
     return GiornaleRifiutato(file.parent_path() / NomeGiornale);
 }
@@ -728,11 +736,14 @@ bool ScritturaGiornale::Esegui() {
     const std::filesystem::path cartella = giornale_.parent_path();
     // Checked inside the hold: a file another program saved since it was read is not written over
     // with what was made from the old one.
-    for (const Cambio& c : cambi_)
-        if (c.letto.Noto() && ContenutoLetto::SulDisco(cartella / c.file) != c.letto) {
-            Rifiutati()[chiave] = MessaggioFileCambiato(cartella / c.file);
-            return false;
-        }
+    for (const Cambio& c : cambi_) {
+        if (!c.letto.Noto()) continue;
+        const ContenutoLetto ora = ContenutoLetto::SulDisco(cartella / c.file);
+        // A file already gone is what its removal asks, whoever removed it.
+        if (ora == c.letto || (c.temporaneo.empty() && ora == ContenutoLetto::Mancante())) continue;
+        Rifiutati()[chiave] = MessaggioFileCambiato(cartella / c.file);
+        return false;
+    }
     // One file alone needs no journal: its rename (or removal) is whole by itself, and a journal
     // left in a folder the start does not settle (an export the user placed) would stay there.
     if (cambi_.size() == 1) {

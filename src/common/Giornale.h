@@ -53,6 +53,10 @@ bool RifiutoFileCambiato(std::string_view motivo, const std::filesystem::path& f
 // written; RifiutoSalvataggio(file) then tells why when it is not a failure of the disk (the file
 // changed since, the folder held).
 bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, ContenutoLetto& letto);
+// The removal beside it (a bet list's "Cancella elenco"): held as every write, and made only while the
+// file is still letto (a file already gone is removed already). Then letto is Mancante. False when the
+// file stays; RifiutoSalvataggio(file) then tells why as above.
+bool RimuoviFileLetto(const std::filesystem::path& file, ContenutoLetto& letto);
 std::string RifiutoSalvataggio(const std::filesystem::path& file);
 
 // The journal's name in the folder whose files it changes: the archive folder for the

@@ -811,6 +811,48 @@ TEST(DueProgrammi, ANewListSavedOverAListAnotherProgramSavesIsRefused) {
         }
 }
 
+// "Cancella elenco" of a list another program saves: refused and told, the file keeps the other's bets,
+// and the window keeps its list and its name.
+TEST(DueProgrammi, AListAnotherProgramSavesIsNotDeletedUnsaid) {
+    for (const ElencoGiocate& e : elenchi)
+        for (const Incrocio& c : incroci) {
+            SCOPED_TRACE(e.finestra);
+            SCOPED_TRACE(c.nome);
+            const std::string f = e.finestra;
+            testsupport::TempDir dir;
+            PreparaElenco(dir.path(), e);
+            const fs::path file = dir / e.file;
+            const std::string apri = "game " + std::string(e.gioco) + "\nopen " + f + "\n";
+            Primo delPrimo(dir.path(), apri + Giocata(e, 11) + "click " + f + ".cmdSalva\nclose " + f + "\n",
+                           c.trattenuto ? "temporaneo-pronto" : "", 1, c.trattenuto ? file : fs::path());
+            ASSERT_EQ(delPrimo.Dice(), 'r');
+            if (c.trattenuto) {
+                delPrimo.Vai();
+                ASSERT_EQ(delPrimo.Dice(), 'h');
+            }
+            RispostaLenta platform;
+            std::unique_ptr<script::Runner> secondo;
+            ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+            std::string primo;
+            platform.domanda = "Confermi la cancellazione del file";
+            if (!c.trattenuto) platform.mentre = [&] { primo = Finisci(delPrimo, dir.path()); };
+            const std::string cancellato =
+                Esegui(*secondo, apri + "answer msgbox yes\nclick " + f + ".cmdCancellaElenco\ndump messages\ndump " + f +
+                                     ".lblNomeArchivio caption\ndump " + f + ".ListView1\n");
+            if (c.trattenuto) primo = Finisci(delPrimo, dir.path());
+            EXPECT_EQ(primo.find("Impossibile"), std::string::npos) << primo;
+            EXPECT_NE(cancellato.find("Impossibile cancellare il file " + file.string()), std::string::npos)
+                << cancellato;
+            EXPECT_NE(cancellato.find(c.detto), std::string::npos) << cancellato;
+            EXPECT_NE(cancellato.find("\nDefault\n"), std::string::npos) << "the name kept: " << cancellato;
+            EXPECT_NE(cancellato.find("\n1\t"), std::string::npos) << "the bet kept: " << cancellato;
+            ASSERT_TRUE(fs::exists(file));
+            EXPECT_EQ(fs::file_size(file), 2 * e.record) << "the first program's two bets";
+            prova::Termina();
+            EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
+        }
+}
+
 std::string NuovaFormazione(const std::string& nome, int numero) {
     const std::string f = "frmFormazioniParticolari.";
     return "click " + f + "cmdNuovaFormazione\nset " + f + "txtNuovaFormazione " + nome + "\nclick " + f +

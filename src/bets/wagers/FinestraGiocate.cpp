@@ -119,6 +119,14 @@ std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::fi
     }
 }
 
+bool CancellaFileGiocate(const std::filesystem::path& file, common::ContenutoLetto& letto) {
+    if (common::RimuoviFileLetto(file, letto)) return true;
+    std::string testo = "Impossibile cancellare il file " + file.string();
+    if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) testo += ".\r\n\r\n" + motivo;
+    ui::MsgBox(testo, ui::vbCritical, "Errore");
+    return false;
+}
+
 std::filesystem::path FileGiocateImpostato(const char* chiave, const char* predefinito) {
     const std::string salvato = common::LeggiIni("Quintara11", "Settings", chiave,
                                                  common::PercorsoPerIni(common::PercorsoFile(predefinito)));
@@ -393,9 +401,11 @@ void FinestraGiocate::cmdCancellaElenco_Click() {
     if (ui::MsgBox("Confermi la cancellazione del file " + PercorsoArchivio.string() + "?", Domanda, "Conferma") !=
         ui::vbYes)
         return;
-    std::error_code ec;
-    std::filesystem::remove(PercorsoArchivio, ec);
+    // A file that stays (one the program may not remove, one another program saved since) keeps
+    // the list and its name, as the message says.
+    if (!CancellaFileGiocate(PercorsoArchivio, LettoDalFile)) return;
     PercorsoArchivio = PercorsoSegnaposto();
+    LettoDalFile = {};
     MostraNomeElenco("");
     ListView1.Clear();
     cmdStampaBollette.SetEnabled(false);

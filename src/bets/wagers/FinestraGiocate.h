@@ -55,6 +55,10 @@ std::string ScegliFileGiocateDaAprire(const char* filtro);
 // after its message, as every store refuses to write over one.
 std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&),
                                 common::ContenutoLetto& confermato);
+// "Cancella elenco" of a bet window of any game: the list's file is removed, held and only while it
+// is still what the window read (letto). False, after the message that says why, when it stays: the
+// window then keeps its list and its name.
+bool CancellaFileGiocate(const std::filesystem::path& file, common::ContenutoLetto& letto);
 
 // The bet file a bet window or a verification window opens with: the settings key's
 // path (default the program's data path predefinito, "\Giocate\Default.gio"), read where

@@ -354,13 +354,9 @@ void frmGiocateSuper::cmdAzzeraElenco_Click() {
 void frmGiocateSuper::cmdCancellaElenco_Click() {
     if (Segnaposto()) return;
     if (!Conferma("Confermi la cancellazione del file " + fileGiocate_ + "?")) return;
-    std::error_code ec;
-    std::filesystem::remove(fileGiocate_, ec);
-    if (ec) {
-        ui::MsgBox("Impossibile cancellare il file " + fileGiocate_, ui::vbCritical, "Errore");
-        return;
-    }
+    if (!CancellaFileGiocate(fileGiocate_, lettoDalFile_)) return;
     fileGiocate_ = PercorsoSegnaposto().string();
+    lettoDalFile_ = {};
     MostraNomeElenco("");
     ListView1.Clear();
     fraDettaglio.SetVisible(false);

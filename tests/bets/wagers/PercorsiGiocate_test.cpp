@@ -381,4 +381,39 @@ TEST_F(PercorsiGiocate, OldAbsolutePathsOfAnotherPlaceAreReadInThisFolder) {
               std::string::npos);
 }
 
+// "Cancella elenco" on a file the disk will not remove: every game says it could not delete the file,
+// and keeps the list, its name and the file; once the disk works again the same command removes the
+// file and leaves a list without a name.
+TEST_F(PercorsiGiocate, AListFileThatCannotBeDeletedIsToldAndKeepsTheList) {
+    for (const Finestra& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        const std::string w = f.nome;
+        const fs::path file = dir / (std::string("Giocate/Default") + f.estensione);
+        Script("open " + w + "\n" + f.giocata + "click " + w + ".cmdSalva\n");
+        ASSERT_EQ(fs::file_size(file), f.record);
+        static fs::path bloccato;
+        bloccato = file;
+        common::ImpostaGuastoDisco([](common::OperazioneDisco operazione, const fs::path& p) {
+            return operazione == common::OperazioneDisco::Rimuovi && p == bloccato;
+        });
+        const std::string cancella = "answer msgbox yes\nclick " + w + ".cmdCancellaElenco\ndump messages\ndump " + w +
+                                     ".lblNomeArchivio caption\n" + Righe(w);
+        std::string out = Script(cancella);
+        common::ImpostaGuastoDisco(nullptr);
+        EXPECT_NE(out.find("MsgBox \"Impossibile cancellare il file " + file.string() + "\" \"16\" \"Errore\""),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("\nDefault\n"), std::string::npos) << "the name kept: " << out;
+        EXPECT_EQ(ContaRighe(out, "1\t"), 1u) << "the bet kept: " << out;
+        EXPECT_EQ(fs::file_size(file), f.record);
+
+        out = Script(cancella);
+        EXPECT_EQ(out.find("Impossibile"), std::string::npos) << out;
+        EXPECT_EQ(ContaRighe(out, "1\t"), 0u) << out;
+        EXPECT_EQ(out.find("\nDefault\n"), std::string::npos) << out;
+        EXPECT_FALSE(fs::exists(file));
+        Script("close " + w + "\n");
+    }
+}
+
 } // namespace
