@@ -1087,6 +1087,38 @@ TEST(DueProgrammi, APlayStoredByAnotherProgramWhileTheWholeArchiveIsDeletedIsKep
     EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
 }
 
+// The second program selected its play; then the first one deleted every play and stored one of its
+// own, which now lies where the selected play was. "Cancella giocata" leaves it, and says why.
+TEST(DueProgrammi, ThePlayInTheSelectedPlaysPlaceIsNotDeletedWhenAnotherProgramPutItThere) {
+    testsupport::TempDir dir;
+    PreparaKestrel(dir.path());
+    const fs::path file = dir / "Datiutente/Giocate.ind";
+    Primo primo(dir.path(),
+                "open frmKestrel\nclick frmKestrel.cmdComandi(2)\nanswer msgbox yes\n"
+                "click frmKestrel.cmdCancellaArcGiocate\nclick frmKestrel.cmdComandi(1)\n"
+                "set frmKestrel.cboRuota #3\nclick frmKestrel.cmdCalcola\nclick frmKestrel.cmdMemoGiocata\n",
+                "", 0);
+    ASSERT_EQ(primo.Dice(), 'r');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    TerminaUnaVolta termina;
+    Esegui(*secondo, std::string(Memorizza) +
+                         "click frmKestrel.cmdComandi(2)\nset frmKestrel.DTPickerDa(15) 01/01/2017\n"
+                         "click frmKestrel.cmdVediGiocate\nclick frmKestrel.ListView2 1\ndump messages\n");
+    const std::string delPrimo = Finisci(primo, dir.path());
+    EXPECT_NE(delPrimo.find("Archivio giocate cancellato"), std::string::npos) << delPrimo;
+    const std::string suo = ReadFile(file);
+    EXPECT_EQ(suo.size(), UnaGiocataKestrel) << delPrimo;
+
+    const std::string rifiutata =
+        Esegui(*secondo, "answer msgbox yes\nclick frmKestrel.cmdCancellaGiocata\ndump messages\n");
+    termina();
+    EXPECT_NE(rifiutata.find(Cambiato), std::string::npos) << rifiutata;
+    EXPECT_EQ(rifiutata.find("Giocata cancellata"), std::string::npos) << rifiutata;
+    EXPECT_TRUE(ReadFile(file) == suo) << "the first program's play stays";
+}
+
 // --- Stored analytic tables ---------------------------------------------------------------------
 
 // 521 Lotto draws whose Bari draws 1 2 3 4 5 each time: every table of the wheel is small.
