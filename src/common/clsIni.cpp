@@ -200,6 +200,44 @@ void clsIni::Fotografa(const std::vector<std::string>& righe) const {
 }
 
 bool clsIni::SetValue(std::string_view key, std::optional<std::string_view> value) const {
+    return SetValues({{std::string(key), value ? std::optional<std::string>(*value) : std::nullopt}});
+}
+
+namespace {
+
+// The key's line set to testo (none: the key removed), its section added when missing; whether a
+// line changed.
+bool Applica(FileIni& ini, const std::string& section, std::string_view chiave, const std::optional<std::string>& testo) {
+    const std::string riga = testo ? std::string(chiave) + "=" + *testo : std::string();
+    Intervallo sezione = TrovaSezione(ini, section);
+    if (sezione.first == std::string::npos) {
+        if (!testo) return false;
+        ini.righe.push_back("[" + section + "]");
+        ini.righe.push_back(riga);
+        return true;
+    }
+    const std::size_t at = TrovaChiave(ini, sezione, chiave);
+    if (at != std::string::npos) {
+        // The same line again would rewrite the file for nothing, and the period
+        // panel stores its keys at every step of a slider.
+        if (testo && ini.righe[at] == riga) return false;
+        if (testo)
+            ini.righe[at] = riga;
+        else
+            ini.righe.erase(ini.righe.begin() + static_cast<std::ptrdiff_t>(at));
+        return true;
+    }
+    if (!testo) return false;
+    // After the section's last non-blank line, so blank separators stay between sections.
+    std::size_t pos = sezione.last;
+    while (pos > sezione.first && Trim(ini.righe[pos - 1]).empty()) --pos;
+    ini.righe.insert(ini.righe.begin() + static_cast<std::ptrdiff_t>(pos), riga);
+    return true;
+}
+
+} // namespace
+
+bool clsIni::SetValues(const std::vector<Valore>& valori) const {
     occupata_.clear();
     if (fileName_.empty()) return false;
     // Read and written back inside the hold: what another program writes meanwhile is read, not undone.
@@ -217,59 +255,58 @@ bool clsIni::SetValue(std::string_view key, std::optional<std::string_view> valu
         if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return false;
     }
     Fotografa(ini.righe);
-    std::string_view chiave = Trim(key);
-    std::string riga;
-    if (value) {
-        // A line break inside a value would split the line: the reader drops control
-        // characters anyway, so they are not written.
-        riga = std::string(chiave) + "=";
-        for (char c : *value)
-            if (c != '\r' && c != '\n') riga += c;
-    }
-    // The value this program last read or wrote, written again, is no change of its own (a window
-    // storing its state as it closes): another program's value stored since stays.
-    const std::string nota = ChiaveNota(applicationKey_, chiave);
-    const std::optional<std::string> testo = TestoChiave(ini, applicationKey_, chiave);
-    std::optional<std::string> nuovo;
-    if (value) nuovo = std::string(Trim(std::string_view(riga).substr(chiave.size() + 1)));
-    const std::string valore =
-        nuovo ? PulisciValore(PrimiCaratteri(SenzaVirgolette(*nuovo), MaxCaratteri)) : std::string();
-    if (const auto it = noti_.find(nota); it != noti_.end()) {
-        const bool nessunCambio = value ? it->second.valore == valore : !it->second.testo;
-        if (nessunCambio && testo != it->second.testo) return true;
-    }
-    const auto conosci = [&] {
-        noti_[nota] = {nuovo, valore};
-        return true;
-    };
 
-    Intervallo sezione = TrovaSezione(ini, applicationKey_);
-    if (sezione.first == std::string::npos) {
-        if (!value) return conosci();
-        ini.righe.push_back("[" + applicationKey_ + "]");
-        ini.righe.push_back(riga);
-    } else {
-        std::size_t at = TrovaChiave(ini, sezione, chiave);
-        if (at != std::string::npos) {
-            // The same line again would rewrite the file for nothing, and the period
-            // panel stores its keys at every step of a slider.
-            if (value && ini.righe[at] == riga) return conosci();
-            if (value)
-                ini.righe[at] = riga;
-            else
-                ini.righe.erase(ini.righe.begin() + static_cast<std::ptrdiff_t>(at));
-        } else if (value) {
-            // After the section's last non-blank line, so blank separators stay between sections.
-            std::size_t pos = sezione.last;
-            while (pos > sezione.first && Trim(ini.righe[pos - 1]).empty()) --pos;
-            ini.righe.insert(ini.righe.begin() + static_cast<std::ptrdiff_t>(pos), riga);
-        } else {
-            return conosci();
+    struct Scrittura {
+        std::string chiave;
+        std::optional<std::string> testo; // the text after "="; none: the key removed
+        std::string valore;
+        bool scrivi = true;
+    };
+    std::vector<Scrittura> scritture;
+    // The keys of every setting this write changes, by their names in lower case.
+    std::map<std::string, std::string> insieme;
+    for (const Valore& v : valori) {
+        Scrittura s{std::string(Trim(v.chiave)), std::nullopt, {}, true};
+        if (v.valore) {
+            // A line break inside a value would split the line: the reader drops control
+            // characters anyway, so they are not written.
+            std::string testo;
+            for (char c : *v.valore)
+                if (c != '\r' && c != '\n') testo += c;
+            s.testo = std::string(Trim(testo));
+            s.valore = PulisciValore(PrimiCaratteri(SenzaVirgolette(*s.testo), MaxCaratteri));
         }
+        // The value this program last read or wrote, written again, is no change of its own (a window
+        // storing its state as it closes): another program's value stored since stays.
+        const auto it = noti_.find(ChiaveNota(applicationKey_, s.chiave));
+        const bool cambio =
+            it == noti_.end() || (v.valore ? it->second.valore != s.valore : it->second.testo.has_value());
+        if (!cambio && TestoChiave(ini, applicationKey_, s.chiave) != it->second.testo) s.scrivi = false;
+        if (cambio)
+            for (const std::string& k : ChiaviInsieme(applicationKey_, s.chiave)) insieme.emplace(MinuscoleAscii(k), k);
+        scritture.push_back(std::move(s));
     }
-    std::string out;
-    for (const auto& r : ini.righe) out.append(r).append(ini.aCapo);
-    return ScriviFileAtomico(fileName_, out) && conosci();
+    // A setting of several keys is written whole, as this program has it: a key of it left as another
+    // program stored it would make, with this program's change, a setting neither chose.
+    for (Scrittura& s : scritture)
+        if (insieme.erase(MinuscoleAscii(s.chiave))) s.scrivi = true;
+    for (const auto& [minuscole, chiave] : insieme) {
+        const auto it = noti_.find(ChiaveNota(applicationKey_, chiave));
+        if (it == noti_.end()) continue; // never read here: nothing of this program's to write
+        scritture.push_back({chiave, it->second.testo, it->second.valore, true});
+    }
+
+    bool cambiato = false;
+    for (const Scrittura& s : scritture)
+        if (s.scrivi) cambiato = Applica(ini, applicationKey_, s.chiave, s.testo) || cambiato;
+    if (cambiato) {
+        std::string out;
+        for (const auto& r : ini.righe) out.append(r).append(ini.aCapo);
+        if (!ScriviFileAtomico(fileName_, out)) return false;
+    }
+    for (const Scrittura& s : scritture)
+        if (s.scrivi) noti_[ChiaveNota(applicationKey_, s.chiave)] = {s.testo, s.valore};
+    return true;
 }
 
 std::string LeggiIni(std::string_view, std::string_view section, std::string_view key,
@@ -290,9 +327,80 @@ std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file) {
 
 namespace {
 
-// One setting written under the settings folder's hold, waiting at most attesa for another program
-// to let it go; the folder it held when it could not.
-bool ScriviImpostazione(std::string_view section, std::string_view key, std::optional<std::string_view> value,
+// The keys that make one setting together, in the sections named: read together, each means
+// something only beside the others.
+struct Insieme {
+    std::vector<std::string_view> sezioni;
+    std::vector<std::string_view> chiavi;
+};
+
+const std::vector<Insieme>& Insiemi() {
+    static const std::vector<std::string_view> periodo{"Settings", "Settings10", "SettingsSuper"};
+    static const std::vector<std::string_view> restrizioni{"Restrizioni", "Restrizioni10", "RestrizioniSuper"};
+    static const std::vector<Insieme> insiemi = {
+        // The analysis period panel: its start, its end, the flag that makes the end follow the last
+        // draw, the lock on its length and the dates of its draws.
+        {periodo,
+         {"InizioRicerca", "DataInizioRicerca", "FineRicerca", "DataFineRicerca", "UltimaEstrazione", "Blocco"}},
+        // Each restriction: its switch and what it lets through.
+        {restrizioni, {"Numero", "Numeri"}},
+        {restrizioni, {"Giorno", "Giorni"}},
+        {restrizioni, {"Mese", "Mesi"}},
+        {restrizioni, {"Periodo", "Dal", "Al"}},
+        {restrizioni, {"DalAl", "GiornoDal", "GiornoAl"}},
+        // The pairing search's range of distances.
+        {{"Settings"}, {"AbbinamentiDalla", "AbbinamentiAlla"}},
+        // The cyclic frequencies window: a choice among option buttons, each a key, with the values
+        // that go with the option chosen.
+        {{"Options"}, {"CicliOptPeriodo0", "CicliOptPeriodo1", "CicliOptPeriodo2", "CicliNEstrazioni"}},
+        {{"Options"},
+         {"CicliOptSuddivisione0", "CicliOptSuddivisione1", "CicliNumeroEstrazioniPerCiclo",
+          "CicliOptSuddivisioneCalcoloAut", "CicliOptSuddivisioneAdeguamento", "CicliOptSuddivisioneMesi",
+          "CicliOptSuddivisioneRaggrupopamento"}},
+        {{"Options"},
+         {"CiclioptOrdinamento0", "CiclioptOrdinamento1", "CiclioptOrdinamento2", "CiclioptOrdinamento3",
+          "CiclioptOrdinamento4"}},
+        {{"Options"}, {"CicliPosDet", "CicliPosDet1", "CicliPosDet2", "CicliPosDet3", "CicliPosDet4", "CicliPosDet5"}},
+        {{"Options"}, {"CicliChkPilota", "CicliNPilota"}},
+        // A list's sort: the column and the direction.
+        {{"Options"}, {"ColSortRicercaLibera1", "OrdineSortRicercaLibera1"}},
+        {{"Options"}, {"ColSortRicercaLibera2", "OrdineSortRicercaLibera2"}},
+        {{"Options"}, {"TipoOrdinamento3per1", "MaxOrdinamento3per1"}},
+    };
+    return insiemi;
+}
+
+// A window's place and size: its name followed by "Left", "Top", "Width" and "Height".
+constexpr std::string_view Misure[] = {"Left", "Top", "Width", "Height"};
+
+} // namespace
+
+std::vector<std::string> ChiaviInsieme(std::string_view section, std::string_view key) {
+    section = Trim(section, " ");
+    key = Trim(key);
+    for (const Insieme& insieme : Insiemi()) {
+        const bool sezione = std::any_of(insieme.sezioni.begin(), insieme.sezioni.end(),
+                                         [&](std::string_view s) { return UgualeSenzaMaiuscole(s, section); });
+        if (!sezione) continue;
+        for (std::string_view chiave : insieme.chiavi)
+            if (UgualeSenzaMaiuscole(chiave, key)) return {insieme.chiavi.begin(), insieme.chiavi.end()};
+    }
+    if (UgualeSenzaMaiuscole(section, "Forms"))
+        for (std::string_view misura : Misure)
+            if (key.size() > misura.size() && UgualeSenzaMaiuscole(key.substr(key.size() - misura.size()), misura)) {
+                const std::string_view finestra = key.substr(0, key.size() - misura.size());
+                std::vector<std::string> chiavi;
+                for (std::string_view m : Misure) chiavi.push_back(std::string(finestra) + std::string(m));
+                return chiavi;
+            }
+    return {std::string(key)};
+}
+
+namespace {
+
+// Settings of one section written under the settings folder's hold, waiting at most attesa for
+// another program to let it go; the folder it held when it could not.
+bool ScriviImpostazione(std::string_view section, const std::vector<clsIni::Valore>& valori,
                         std::chrono::milliseconds attesa, std::filesystem::path& occupata) {
     Context& c = ctx();
     const std::filesystem::path cartella = std::filesystem::path(c.IniApp.FileName()).parent_path();
@@ -306,9 +414,17 @@ bool ScriviImpostazione(std::string_view section, std::string_view key, std::opt
     // whole before the settings are read.
     if (!c.PercorsoApp.empty() && EsisteSulDisco(GiornaleProgramma())) CompletaGiornale(GiornaleProgramma());
     c.IniApp.ApplicationKey(section);
-    const bool scritta = c.IniApp.SetValue(key, value);
+    const bool scritta = c.IniApp.SetValues(valori);
     occupata = c.IniApp.Occupata();
     return scritta;
+}
+
+// The settings kept back, section by section, each section's keys in one write.
+std::map<std::string, std::vector<clsIni::Valore>> InSospesoPerSezione() {
+    std::map<std::string, std::vector<clsIni::Valore>> sezioni;
+    for (const auto& [nome, valore] : ctx().ImpostazioniInSospeso)
+        sezioni[nome.first].push_back({nome.second, valore});
+    return sezioni;
 }
 
 } // namespace
@@ -317,20 +433,15 @@ void ScriviImpostazioniInSospeso() {
     Context& c = ctx();
     if (c.IniApp.FileName().empty()) return;
     const std::string sezione = c.IniApp.ApplicationKey();
-    for (auto it = c.ImpostazioniInSospeso.begin(); it != c.ImpostazioniInSospeso.end();) {
+    for (const auto& [nome, valori] : InSospesoPerSezione()) {
         std::filesystem::path occupata;
-        const std::optional<std::string_view> valore =
-            it->second ? std::optional<std::string_view>(*it->second) : std::nullopt;
-        if (!ScriviImpostazione(it->first.first, it->first.second, valore, std::chrono::milliseconds(0), occupata) &&
-            !occupata.empty())
-            break;
-        it = c.ImpostazioniInSospeso.erase(it);
+        if (!ScriviImpostazione(nome, valori, std::chrono::milliseconds(0), occupata) && !occupata.empty()) break;
+        for (const clsIni::Valore& v : valori) c.ImpostazioniInSospeso.erase({nome, v.chiave});
     }
     c.IniApp.ApplicationKey(sezione);
 }
 
-void ScriviIni(std::string_view, std::string_view section, std::string_view key,
-               std::optional<std::string_view> value) {
+void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valore>& valori) {
     Context& c = ctx();
     c.IniApp.ApplicationKey(section);
     // No file set is no settings file to keep (the program has ended).
@@ -339,16 +450,15 @@ void ScriviIni(std::string_view, std::string_view section, std::string_view key,
     const std::chrono::milliseconds attesa =
         c.ImpostazioniOccupateDette ? std::chrono::milliseconds(0) : AttesaEsclusione;
     std::filesystem::path occupata;
-    const std::pair<std::string, std::string> nome{std::string(section), std::string(key)};
-    if (ScriviImpostazione(section, key, value, attesa, occupata)) {
-        c.ImpostazioniInSospeso.erase(nome);
+    if (ScriviImpostazione(section, valori, attesa, occupata)) {
+        for (const clsIni::Valore& v : valori) c.ImpostazioniInSospeso.erase({std::string(section), v.chiave});
         c.ImpostazioniOccupateDette = false;
         ScriviImpostazioniInSospeso();
         return;
     }
     if (!occupata.empty()) {
         // Kept for the next write that lands, or the end: the change is not lost.
-        c.ImpostazioniInSospeso[nome] = value ? std::optional<std::string>(*value) : std::nullopt;
+        for (const clsIni::Valore& v : valori) c.ImpostazioniInSospeso[{std::string(section), v.chiave}] = v.valore;
         if (c.ImpostazioniOccupateDette) return;
         c.ImpostazioniOccupateDette = true;
         ui::MsgBox("Un altro programma sta scrivendo nella cartella " + occupata.string() +
@@ -361,6 +471,11 @@ void ScriviIni(std::string_view, std::string_view section, std::string_view key,
     if (c.ImpostazioniNonSalvateDette) return;
     c.ImpostazioniNonSalvateDette = true;
     ui::MsgBox(MessaggioImpostazioniNonSalvate(c.IniApp.FileName()), ui::vbExclamation, "Errore");
+}
+
+void ScriviIni(std::string_view, std::string_view section, std::string_view key,
+               std::optional<std::string_view> value) {
+    ScriviImpostazioni(section, {{std::string(key), value ? std::optional<std::string>(*value) : std::nullopt}});
 }
 
 namespace {

@@ -9,7 +9,9 @@
 // (common::EsclusioneScrittura) from its reading to its rename, so that programs sharing the file
 // keep each other's keys. A write changes only its key, and a value this program read or wrote
 // before is no change of its own: written again over what another program stored there since, it
-// leaves the other program's value.
+// leaves the other program's value. Keys that make one setting together (a period's start, end and
+// "last draw" flag; a window's place) are written together whenever one of them changes, with this
+// program's values, so that the setting in the file is the whole of what one program chose.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -35,6 +37,12 @@ public:
     // False when the file can't be written (a missing folder, no permission), or when another
     // program held its folder all the wait: Occupata then names the folder.
     bool SetValue(std::string_view key, std::optional<std::string_view> value) const;
+    // Several keys of the current section in one write of the file, as SetValue writes one.
+    struct Valore {
+        std::string chiave;
+        std::optional<std::string> valore;
+    };
+    bool SetValues(const std::vector<Valore>& valori) const;
     const std::filesystem::path& Occupata() const { return occupata_; }
 
 private:
@@ -63,6 +71,11 @@ std::string LeggiIni(std::string_view app, std::string_view section, std::string
 // A setting that can't be written is told, the first time in a run, with the file and why.
 void ScriviIni(std::string_view app, std::string_view section, std::string_view key,
                std::optional<std::string_view> value);
+// Several keys of one section written at once, as one setting (the period panel's keys).
+void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valore>& valori);
+// The keys of the section that make one setting with key (key among them); key alone when it
+// makes a setting by itself.
+std::vector<std::string> ChiaviInsieme(std::string_view section, std::string_view key);
 // What that message says.
 std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file);
 // A setting is written under the hold of the settings folder (common::EsclusioneScrittura), waiting for

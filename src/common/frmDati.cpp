@@ -241,7 +241,9 @@ void frmDati::SalvaPeriodo() {
             return 0.0;
         }
     };
-    auto scrivi = [&](const char* chiave, const std::string& valore) { ScriviIni("Quintara11", sezione, chiave, valore); };
+    // The period is one setting: its keys go in one write.
+    std::vector<clsIni::Valore> valori;
+    auto scrivi = [&](const char* chiave, const std::string& valore) { valori.push_back({chiave, valore}); };
     scrivi("DataInizioRicerca", vb::FormatData(dtpDataInizio.Value()));
     scrivi("DataFineRicerca", vb::FormatData(dtpDataFine.Value()));
     const std::string inizio = TrimVar(txtNumEstrazioneInizio.Text()), fine = TrimVar(txtNumEstrazioneFine.Text());
@@ -255,6 +257,7 @@ void frmDati::SalvaPeriodo() {
     if (numero(fine) > 0) scrivi("FineRicerca", indice(fine));
     scrivi("Blocco", chkLock.Value() == ui::vbChecked ? "Y" : "N");
     scrivi("UltimaEstrazione", numero(fine) != Conta() ? "N" : "Y");
+    ScriviImpostazioni(sezione, valori);
 }
 
 void frmDati::CercaData(ui::DatePicker& picker, bool inizio, bool& guardia) {

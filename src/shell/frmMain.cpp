@@ -252,12 +252,15 @@ void frmMain::Avvio() {
         }
     } else {
         const std::string tuttiINumeri(90, '1');
-        ScriviIni(App, "Settings", "DataInizioRicerca", "07/01/1939");
-        ScriviIni(App, "Settings", "InizioRicerca", "3549");
-        ScriviIni(App, "Settings10", "DataInizioRicerca", "04/01/1947");
-        ScriviIni(App, "Settings10", "InizioRicerca", "3966");
-        ScriviIni(App, "SettingsSuper", "DataInizioRicerca", "04/01/1947");
-        ScriviIni(App, "SettingsSuper", "InizioRicerca", "3966");
+        // A period a program stored after a reset took the file away (another program on the folder
+        // still running) is a choice newer than these defaults: it stays.
+        const auto inizio = [](const char* sezione, const char* data, const char* indice) {
+            if (!common::LeggiIni(App, sezione, "InizioRicerca", "").empty()) return;
+            common::ScriviImpostazioni(sezione, {{"DataInizioRicerca", data}, {"InizioRicerca", indice}});
+        };
+        inizio("Settings", "07/01/1939", "3549");
+        inizio("Settings10", "04/01/1947", "3966");
+        inizio("SettingsSuper", "04/01/1947", "3966");
         ScriviIni(App, "Restrizioni", "Numeri", tuttiINumeri);
         ScriviIni(App, "Restrizioni10", "Numeri", tuttiINumeri);
         ScriviIni(App, "RestrizioniSuper", "Numeri", tuttiINumeri);

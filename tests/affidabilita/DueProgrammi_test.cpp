@@ -11,6 +11,7 @@
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
+#include "common/frmDati.h"
 #include "vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -1445,6 +1446,55 @@ TEST(DueProgrammi, ASettingChangedAfterAProgramKilledInItsResetMakesTheResetWhol
     EXPECT_NE(ini.find("FineRicerca=" + std::to_string(Conta - 1) + "\r\n"), std::string::npos) << ini;
     prova::Termina();
     EXPECT_EQ(prova::MessaggiDellAvvio(dir.path()).find("Il giornale delle scritture"), std::string::npos);
+}
+
+// The period panel's start and end as a start shows them on the folder.
+std::pair<int, int> PeriodoAllAvvio(const fs::path& dir) {
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> runner;
+    EXPECT_EQ(prova::AvviaSu(platform, dir, runner), 0);
+    const auto& pannello = ui::form<common::frmDati>();
+    const std::pair<int, int> periodo{pannello.SliderDal.Value(), pannello.SliderAl.Value()};
+    prova::Termina();
+    return periodo;
+}
+
+// One program moves the start of the analysis period on by one draw; the other then changes the
+// period its own way and ends; the first moves the end back by one draw. The first one changed the
+// period last: the next start shows its start and its end, not a mix of its keys and the other's.
+TEST(DueProgrammi, APeriodChangedLastIsThePeriodTheNextStartShows) {
+    struct Caso {
+        const char* nome;
+        const char* altro;
+    } casi[] = {
+        {"the other program puts the end on the last draw", "click frmDati.cmdCambioData(10)\n"},
+        {"the other program resets the settings", "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testsupport::TempDir dir;
+        Prepara(dir.path(), lotto);
+        for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"})
+            WriteFile(dir / "Backup" / nome, ReadFile(dir / "Archivi" / nome));
+        // From the first draw to the 15th of 20.
+        WriteFile(Impostazioni(dir.path()),
+                  ReadFile(Impostazioni(dir.path())) + "[Settings]\r\nDataInizioRicerca=" +
+                      vb::FormatData(prova::Data(Lotto()[0])) + "\r\nInizioRicerca=1\r\nDataFineRicerca=" +
+                      vb::FormatData(prova::Data(Lotto()[14])) +
+                      "\r\nFineRicerca=15\r\nBlocco=N\r\nUltimaEstrazione=N\r\n");
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> primo;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), primo), 0);
+        EXPECT_EQ(Esegui(*primo, "click frmDati.cmdCambioData(4)\ndump messages\n"), "");
+        {
+            Primo altro(dir.path(), c.altro, "", 0);
+            ASSERT_EQ(altro.Dice(), 'r');
+            EXPECT_NE(Finisci(altro, dir.path()), "not ended");
+        }
+        EXPECT_EQ(Esegui(*primo, "click frmDati.cmdCambioData(5)\ndump messages\n"), "");
+        prova::Termina();
+        EXPECT_EQ(PeriodoAllAvvio(dir.path()), std::make_pair(2, 14)) << ReadFile(Impostazioni(dir.path()));
+    }
 }
 
 } // namespace dueprogrammi

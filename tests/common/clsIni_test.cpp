@@ -107,6 +107,59 @@ TEST_F(Ini, FailsQuietlyWithoutItsFolder) {
     EXPECT_FALSE(senzaNome.SetValue("K", "1"));
 }
 
+// Two stores on one file are two programs: each read the file, then the other one stored its own
+// values; this one then writes one key. A key that makes one setting with others takes them along
+// with this store's values, so the file holds one program's whole setting; a key written unchanged
+// leaves the other's setting alone, and a key of its own changes alone.
+TEST_F(Ini, TheKeysOfOneSettingAreWrittenTogether) {
+    struct Caso {
+        const char* nome;
+        const char* sezione;
+        const char* letto;  // the section's body both programs read
+        const char* altro;  // the other program's keys, written after
+        const char* chiave; // this program's write
+        const char* valore;
+        const char* atteso; // the section's body after it
+    } casi[] = {
+        {"the period's end moved back after the other put it on the last draw", "Settings",
+         "InizioRicerca=1\r\nFineRicerca=15\r\nUltimaEstrazione=N\r\n", "FineRicerca=20\r\nUltimaEstrazione=Y\r\n",
+         "FineRicerca", "14", "InizioRicerca=1\r\nFineRicerca=14\r\nUltimaEstrazione=N\r\n"},
+        {"the period's start, in another game's section", "SettingsSuper",
+         "InizioRicerca=3966\r\nDataInizioRicerca=04/01/1947\r\n", "InizioRicerca=4000\r\nDataInizioRicerca=01/03/1947\r\n",
+         "DataInizioRicerca", "08/01/1947", "InizioRicerca=3966\r\nDataInizioRicerca=08/01/1947\r\n"},
+        {"a window moved across only", "Forms", "frmRitardiLeft=100\r\nfrmRitardiTop=200\r\n",
+         "frmRitardiLeft=300\r\nfrmRitardiTop=400\r\n", "frmRitardiLeft", "150",
+         "frmRitardiLeft=150\r\nfrmRitardiTop=200\r\n"},
+        {"a window stored where it was read", "Forms", "frmRitardiLeft=100\r\nfrmRitardiTop=200\r\n",
+         "frmRitardiLeft=300\r\nfrmRitardiTop=400\r\n", "frmRitardiLeft", "100",
+         "frmRitardiLeft=300\r\nfrmRitardiTop=400\r\n"},
+        {"a restriction's months, its switch off elsewhere", "Restrizioni10", "Mese=Y\r\nMesi=YYYYYYNNNNNN\r\n",
+         "Mese=N\r\n", "Mesi", "YYYYYYYYYNNN", "Mese=Y\r\nMesi=YYYYYYYYYNNN\r\n"},
+        {"a key of its own", "Settings", "Ruote=YYYYYYYYYYY\r\nRuota=NNNNNNNNNNN\r\n",
+         "Ruote=YNNNNNNNNNN\r\nRuota=YNNNNNNNNNN\r\n", "Ruote", "YYNNNNNNNNN",
+         "Ruote=YYNNNNNNNNN\r\nRuota=YNNNNNNNNNN\r\n"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string testa = "[" + std::string(c.sezione) + "]\r\n";
+        WriteFile(dir / "Quintara11.ini", testa + c.letto);
+        clsIni questo, altro;
+        for (clsIni* programma : {&questo, &altro}) {
+            programma->FileName((dir / "Quintara11.ini").string());
+            programma->ApplicationKey(c.sezione);
+            programma->GetValue("InizioRicerca", "");
+        }
+        const std::string_view righe = c.altro;
+        for (std::size_t at = 0; at < righe.size();) {
+            const std::size_t uguale = righe.find('=', at), fine = righe.find("\r\n", at);
+            ASSERT_TRUE(altro.SetValue(righe.substr(at, uguale - at), righe.substr(uguale + 1, fine - uguale - 1)));
+            at = fine + 2;
+        }
+        ASSERT_TRUE(questo.SetValue(c.chiave, c.valore));
+        EXPECT_EQ(Contenuto(), testa + c.atteso);
+    }
+}
+
 TEST_F(Ini, NamesAreTrimmed) {
     ini.FileName("  " + (dir / "Quintara11.ini").string() + "  ");
     ini.ApplicationKey("  Options ");
