@@ -8,13 +8,17 @@ set -euo pipefail
 # fonts-dejavu-core where they are missing. qt6-translations-l10n: Qt's own dialogs in Italian.
 # adwaita-icon-theme: the pictures of the buttons that name a common action.
 # libcurl4-openssl-dev: the update windows' downloads; pkg-config finds it. lld: the linker.
+# libxcb1-dev: the windowed backend tells the X window manager which window owns which.
+# xvfb, openbox, xdotool: the tests of how windows stack on a real X screen (a virtual
+# server, a window manager, and the user's clicks).
 # clang-16 with its sanitizer runtimes (libclang-rt-16-dev) and llvm-16, whose symbolizer
 # names the file and line in their reports: the compiler of make test and make fuzz
 # (libclang-rt-16-dev holds libFuzzer).
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev ccache
           qt6-base-dev libgl-dev poppler-utils fonts-dejavu-core fonts-liberation2
           qt6-translations-l10n adwaita-icon-theme
-          libcurl4-openssl-dev pkg-config lld clang-16 libclang-rt-16-dev llvm-16)
+          libcurl4-openssl-dev pkg-config lld clang-16 libclang-rt-16-dev llvm-16
+          libxcb1-dev xvfb openbox xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

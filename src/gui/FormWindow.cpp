@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -288,7 +290,10 @@ void FormWindow::ApplyFlags() {
     flags_ = f;
     bool shown = isVisible();
     setWindowFlags(f);
-    if (shown) show();
+    if (shown) {
+        show();
+        DeclareOwner();
+    }
 }
 
 void FormWindow::SyncForm() {
@@ -394,10 +399,31 @@ void FormWindow::Map() {
     case 2: showMaximized(); break;
     default: show(); break;
     }
+    DeclareOwner();
     applying_ = false;
     raise();
     activateWindow();
     SyncFocus();
+}
+
+void FormWindow::DeclareOwner() {
+    // On X11 the owner is the window's WM_TRANSIENT_FOR, by which the window manager keeps
+    // it above the owner whatever the user clicks, and hides it while the owner is minimised.
+    // Qt's X11 backend writes it only for dialog and tool windows, at each showing; but those
+    // types would drop an owned window from the taskbar, where each window keeps its own
+    // entry. So the window stays a normal one and the owner is written here, once Qt has shown
+    // it. Other platforms take the transient parent set when it is shown, and the offscreen
+    // one, which answers for X11 too, has no screen of its own.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !form_ || !form_->Owner() || !isVisible()) return;
+    const FormWindow* owner = renderer_.FindWindow(*form_->Owner());
+    if (!owner || !owner->internalWinId()) return;
+    const xcb_window_t di = xcb_window_t(owner->internalWinId());
+    xcb_connection_t* connessione = x11->connection();
+    xcb_change_property(connessione, XCB_PROP_MODE_REPLACE, xcb_window_t(winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &di);
+    xcb_flush(connessione);
 }
 
 void FormWindow::Detach() {

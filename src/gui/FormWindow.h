@@ -88,6 +88,9 @@ private:
     bool OwnerNotShown() const;
     // Shows the window, in front, with the keyboard.
     void Map();
+    // Tells the window manager, once the window is shown, that it belongs to its owner's
+    // window, so that it stays in front of the owner.
+    void DeclareOwner();
 
     Renderer& renderer_;
     ui::Form* form_;

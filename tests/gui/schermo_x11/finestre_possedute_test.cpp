@@ -1,0 +1,164 @@
+// Owned windows on a real X screen with a window manager, over the demo folder: a window opened
+// from the main window's menu, or from a button of another window, belongs to the window that
+// opened it. A click into the owner gives the owner the keyboard but leaves the owned window in
+// front of it; a click into the owned window gives it the keyboard; and the owned window is a
+// window of its own, with its own taskbar entry, not a dialog or a tool window.
+#include "ProgrammaDemo.h"
+#include "SchermoX11.h"
+
+#include "gui/FormWindow.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/HandlerErrors.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace schermo_x11;
+
+bool Aspetta(const std::function<bool()>& fatto, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fatto();
+}
+
+class FinestrePossedute : public ProgrammaDemo {
+protected:
+    void SetUp() override {
+        if (!Disponibile()) GTEST_SKIP() << perche_no;
+        ProgrammaDemo::SetUp();
+        ASSERT_EQ(quintara::Main({}), 0);
+        AttendiEventi();
+        if (ui::Form* tip = ui::app().FindLoaded("frmTip")) tip->Unload();
+        principale = ui::app().FindLoaded("frmMain");
+        ASSERT_NE(principale, nullptr);
+        ASSERT_TRUE(Mostrata(*principale));
+    }
+    void TearDown() override {
+        if (Disponibile()) ProgrammaDemo::TearDown();
+    }
+    gui::FormWindow* Win(const ui::Form& f) { return platform->Windows().FindWindow(f); }
+    // Shown and managed by the window manager.
+    bool Mostrata(const ui::Form& f) {
+        return Aspetta([&] { return Win(f) && Win(f)->isVisible() && Posto(*Win(f)) >= 0; });
+    }
+    // As the user's click: the control's handler runs.
+    static void Premi(ui::Form& f, const std::string& controllo) {
+        ui::Control* c = f.FindControl(controllo);
+        ASSERT_NE(c, nullptr) << controllo;
+        ui::HandlerFrame frame;
+        c->UserClick();
+    }
+    ui::Form* Aperta(const std::string& nome) {
+        ui::Form* f = ui::app().FindLoaded(nome);
+        EXPECT_NE(f, nullptr) << nome;
+        if (f) EXPECT_TRUE(Mostrata(*f)) << nome;
+        return f;
+    }
+    // The screen point of a control's middle, or of a spot of the window's own client area
+    // where no control lies, when controllo is empty.
+    QPoint Punto(ui::Form& f, const std::string& controllo) {
+        gui::FormWindow* w = Win(f);
+        if (!controllo.empty()) {
+            QWidget* c = w->WidgetOf(*f.FindControl(controllo));
+            return c ? c->mapToGlobal(c->rect().center()) : QPoint();
+        }
+        QWidget* area = w->Client();
+        for (int y = area->height() - 8; y > 8; y -= 8)
+            for (int x = 8; x < area->width() - 8; x += 8)
+                if (!area->childAt(x, y)) return area->mapToGlobal(QPoint(x, y));
+        return {};
+    }
+    // Moves the owned window off the point the owner is clicked at, as a user drags it aside.
+    void Scosta(ui::Form& posseduta, QPoint punto) {
+        gui::FormWindow* w = Win(posseduta);
+        if (!w->frameGeometry().contains(punto)) return;
+        const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+        const bool aDestra = punto.x() + 40 + w->frameGeometry().width() <= schermo.right();
+        const QPoint dove = aDestra ? QPoint(punto.x() + 40, w->y()) : QPoint(w->x(), punto.y() + 40);
+        posseduta.Move(dove.x() * 15, dove.y() * 15);
+        Aspetta([&] { return !w->frameGeometry().contains(punto); });
+    }
+
+    ui::Form* principale = nullptr;
+};
+
+TEST_F(FinestrePossedute, AClickIntoTheOwnerLeavesTheOwnedWindowInFrontOfIt) {
+    ui::Form* browser = nullptr;
+    ui::Form* quarnel = nullptr;
+    struct Caso {
+        const char* cosa;
+        std::function<ui::Form*()> proprietaria;
+        std::function<ui::Form*()> apri; // opens the owned window, answers it
+        std::string dove;                // the control the owner is clicked on; "" its own area
+    } casi[] = {
+        {"the archive browser, from the main window's menu", [&] { return principale; },
+         [&] {
+             Premi(*principale, "mnuEstrazioniConsulta");
+             return browser = Aperta("frmConsultaEstrazioni");
+         },
+         ""},
+        {"the browser's decine, cadenze and figure summary, while the browser steps back", [&] { return browser; },
+         [&] {
+             Premi(*browser, "cmdCadDecFig");
+             return Aperta("frmDecCadFig");
+         },
+         "cmdPrecedente"},
+        {"the ambo-delay method, from the main window's menu", [&] { return principale; },
+         [&] {
+             Premi(*principale, "mnuMetodiQuarnelRitAmbo");
+             return quarnel = Aperta("frmPrevisioneAmbiQuarnel");
+         },
+         ""},
+        {"the quadrature tool of the ambo-delay method", [&] { return quarnel; },
+         [&] {
+             Premi(*quarnel, "cmdQuadrature");
+             return Aperta("frmQuadrature");
+         },
+         ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        ui::Form* posseduta = c.apri();
+        ui::Form* proprietaria = c.proprietaria();
+        ASSERT_NE(posseduta, nullptr);
+        ASSERT_NE(proprietaria, nullptr);
+        ASSERT_EQ(posseduta->Owner(), proprietaria);
+        QWidget& davanti = *Win(*posseduta);
+        QWidget& dietro = *Win(*proprietaria);
+        ASSERT_TRUE(Aspetta([&] { return Attiva() == Finestra(davanti); })) << "the window opened has the keyboard";
+
+        const QPoint punto = Punto(*proprietaria, c.dove);
+        ASSERT_FALSE(punto.isNull());
+        Scosta(*posseduta, punto);
+        ASSERT_FALSE(davanti.frameGeometry().contains(punto));
+        ASSERT_TRUE(Clicca(punto));
+        EXPECT_TRUE(Aspetta([&] { return Attiva() == Finestra(dietro); })) << "the owner clicked has the keyboard";
+        AttendiEventi();
+        EXPECT_GT(Posto(davanti), Posto(dietro)) << "the owned window stays in front of its owner";
+
+        // A click into the owned window gives it the keyboard back.
+        ASSERT_TRUE(Clicca(Punto(*posseduta, "")));
+        EXPECT_TRUE(Aspetta([&] { return Attiva() == Finestra(davanti); })) << "the owned window clicked has the keyboard";
+        EXPECT_TRUE(Aspetta([&] { return QGuiApplication::focusWindow() == davanti.windowHandle(); }));
+        EXPECT_GT(Posto(davanti), Posto(dietro));
+
+        // A normal window with its own taskbar entry, not a dialog or a tool window.
+        const auto tipi = Valori(Finestra(davanti), "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
+        ASSERT_FALSE(tipi.empty());
+        EXPECT_EQ(tipi.front(), Atomo("_NET_WM_WINDOW_TYPE_NORMAL"));
+        const auto stati = Valori(Finestra(davanti), "_NET_WM_STATE", XCB_ATOM_ATOM);
+        EXPECT_EQ(std::count(stati.begin(), stati.end(), Atomo("_NET_WM_STATE_SKIP_TASKBAR")), 0);
+    }
+}
+
+} // namespace
