@@ -536,10 +536,10 @@ std::string DescrizionePosizioniDeterminate(ui::Form& finestra) {
     return testo;
 }
 
-std::int16_t FiltraTastoNumerico(std::int16_t tasto, bool decimali, bool meno) {
-    if (tasto < 32 || (tasto >= '0' && tasto <= '9')) return tasto;
-    if (tasto == ',' || tasto == '.') return decimali ? std::int16_t{','} : std::int16_t{0};
-    if (tasto == '-') return meno ? tasto : std::int16_t{0};
+int FiltraTastoNumerico(int tasto, bool decimali, bool meno) {
+    if ((tasto >= 0 && tasto < 32) || (tasto >= '0' && tasto <= '9')) return tasto;
+    if (tasto == ',' || tasto == '.') return decimali ? ',' : 0;
+    if (tasto == '-') return meno ? tasto : 0;
     return 0;
 }
 

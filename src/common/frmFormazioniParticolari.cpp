@@ -73,7 +73,7 @@ frmFormazioniParticolari::frmFormazioniParticolari() : ui::Form(FormName) {
     cmdCancellaElemento.Click = [this] { cmdCancellaElemento_Click(); };
     cmdOkElemento.Click = [this] { cmdOkElemento_Click(); };
     cmdEsciElemento.Click = [this] { fraNuovoElemento.SetVisible(false); };
-    txtId.KeyPress = [](int& KeyAscii) { KeyAscii = FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii)); };
+    txtId.KeyPress = [](int& KeyAscii) { KeyAscii = FiltraTastoNumerico(KeyAscii); };
     for (auto& [i, box] : txtNumero) box->KeepsReturn = true;
     txtNumero.On(&ui::TextBox::KeyPress, [this](int Index, int& KeyAscii) {
         if (KeyAscii == ui::vbKeyReturn) {
@@ -83,7 +83,7 @@ frmFormazioniParticolari::frmFormazioniParticolari() : ui::Form(FormName) {
             else ui::Fuoco(cmdOkElemento);
             return;
         }
-        KeyAscii = FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii));
+        KeyAscii = FiltraTastoNumerico(KeyAscii);
     });
     txtNumero.On(&ui::TextBox::GotFocus, [this](int Index) { SelezionaTutto(txtNumero[Index]); });
     cmdStampa.Click = [this] { cmdStampa_Click(); };

@@ -135,8 +135,9 @@ bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo, bool superEnalott
 // The positions line of a report header, "" when positions are not restricted.
 std::string DescrizionePosizioniDeterminate(ui::Form& finestra);
 // The key a numeric text box keeps: digits and control keys, "," for "." or "," when
-// decimals are allowed, "-" when minus is allowed; 0 drops the key.
-std::int16_t FiltraTastoNumerico(std::int16_t tasto, bool decimali = false, bool meno = false);
+// decimals are allowed, "-" when minus is allowed; 0 drops the key, any other character
+// (a letter, a wide one) included.
+int FiltraTastoNumerico(int tasto, bool decimali = false, bool meno = false);
 // The first draw with numbers on each wheel of the archive (entry 0 is 0), so a wheel
 // counts from the draw it really starts on whatever draw the archive starts with; a wheel
 // the archive holds no numbers of yet keeps its index in the full archive.

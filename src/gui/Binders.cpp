@@ -449,7 +449,7 @@ bool Binder::KeyPressed(QKeyEvent* event) {
         int key = ascii;
         if (form.KeyPreview()) form.Raise(form.KeyPress, key);
         if (key && control_) c.Raise(c.KeyPress, key);
-        if (key == 0 || !control_) {
+        if (!ui::TastoCarattere(key) || !control_) {
             eaten = true;
             return;
         }
@@ -739,7 +739,8 @@ protected:
     }
     bool InsertKey(int keyAscii) override {
         if (Model().Locked) return true;
-        QString s = QChar(char16_t(keyAscii));
+        const char32_t carattere = static_cast<char32_t>(keyAscii);
+        const QString s = QString::fromUcs4(&carattere, 1);
         if (keyAscii == ui::vbKeyBack) {
             if (line_) line_->backspace();
             else multi_->textCursor().deletePreviousChar();

@@ -1,7 +1,7 @@
 #include "gui/Convert.h"
 
 #include "ui/Menu.h"
-
+#include "ui/Tasti.h"
 #include "ui/TextMetrics.h"
 
 #include <QFontDatabase>
@@ -190,11 +190,13 @@ int VbShift(Qt::KeyboardModifiers modifiers) {
 }
 
 int KeyAscii(const QKeyEvent& event) {
-    const QString text = event.text();
+    // One character, whatever its code: a wide one (a euro sign, a Greek letter, one past the
+    // 16-bit plane) goes to the key filters as any other.
+    const QList<uint> text = event.text().toUcs4();
     if (text.size() != 1) return 0;
-    int code = text.at(0).unicode();
+    const int code = static_cast<int>(text.front());
     // Tab moves the focus and types nothing into the control.
-    if (code == '\t' || code > 255) return 0;
+    if (code == '\t' || !ui::TastoCarattere(code)) return 0;
     return code;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -203,15 +204,16 @@ char32_t LeggiCarattere(const std::string& t, std::size_t i, std::size_t& lunghe
 }
 
 // Each character typed goes through the window's key preview and the control's KeyPress,
-// which may change or swallow it; what is left goes in. KeyPress hears a character by its code
-// up to 255, as the screen gives it; one beyond goes in unheard, as on the screen.
+// which may change or swallow it; what is left goes in. KeyPress hears every character by its
+// code, the wide ones too (a euro sign, a Greek letter), so a box that takes only figures
+// takes nothing else; a code that names no character drops the key.
 template <class Put>
 void TypeKeys(Control& c, const std::string& text, Put put) {
     for (std::size_t i = 0, n = 0; i < text.size(); i += n) {
         int key = static_cast<int>(LeggiCarattere(text, i, n));
-        if (key <= 255 && c.Parent().KeyPreview()) c.Parent().Raise(c.Parent().KeyPress, key);
-        if (key != 0 && key <= 255) c.Raise(c.KeyPress, key);
-        if (key != 0) put(key);
+        if (c.Parent().KeyPreview()) c.Parent().Raise(c.Parent().KeyPress, key);
+        if (key != 0) c.Raise(c.KeyPress, key);
+        if (TastoCarattere(key)) put(key);
     }
 }
 } // namespace
@@ -678,13 +680,15 @@ bool DatePicker::UserType(const std::string& text) {
     if (!AcceptsInput()) return false;
     HandlerFrame frame;
     bool accettata = true;
-    for (char ch : text) {
-        int key = (unsigned char)ch;
+    for (std::size_t i = 0, n = 0; i < text.size(); i += n) {
+        int key = static_cast<int>(LeggiCarattere(text, i, n));
         if (Parent().KeyPreview()) Parent().Raise(Parent().KeyPress, key);
         if (key != 0) Raise(KeyPress, key);
         const bool confermando = key >= '0' && key <= '9' && std::count(digitato_.begin(), digitato_.end(), '/') == 2 &&
                                  digitato_.size() - digitato_.rfind('/') == 4;
-        if (key != 0 && !UserTypeKey(char(key)) && confermando) accettata = false;
+        // Only figures and separators make a date: any other character, a wide one too, is none.
+        const bool preso = key > 0 && key < 128 && UserTypeKey(char(key));
+        if (key != 0 && !preso && confermando) accettata = false;
     }
     return accettata;
 }

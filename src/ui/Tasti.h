@@ -12,6 +12,12 @@ class Control;
 
 constexpr int vbKeyF1 = 112; // F2 to F12 follow: vbKeyF1 + 1 to vbKeyF1 + 11
 
+// A key typed reaches the window's and the control's KeyPress by its character's code, the
+// characters past the first 256 too, so that a filter sees every key and keeps only what it
+// allows. What the handlers leave goes in when it names a character: 0, or a code no
+// character has (below 0, a surrogate half, past U+10FFFF), drops the key.
+constexpr bool TastoCarattere(int key) { return key > 0 && key <= 0x10FFFF && !(key >= 0xD800 && key <= 0xDFFF); }
+
 // A key pressed while the window has the focus, as its key code (vbKeyF1, vbKeyReturn,
 // vbKeyEscape, the arrows ...) and the shift state KeyDown takes: the form's KeyDown when it
 // previews keys, then the focused control's. A key they leave alone goes on: Enter and Esc as

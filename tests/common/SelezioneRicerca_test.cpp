@@ -328,9 +328,11 @@ TEST_F(Selezione, NumericKeyFilter) {
         int atteso;
     } casi[] = {{'7', false, false, '7'}, {8, false, false, 8},    {13, false, false, 13}, {'.', true, false, ','},
                 {',', true, false, ','},  {'.', false, false, 0},  {',', false, true, 0},  {'-', false, true, '-'},
-                {'-', true, false, 0},    {'a', true, true, 0},    {' ', false, false, 0}};
-    for (const auto& c : casi)
-        EXPECT_EQ(FiltraTastoNumerico(static_cast<std::int16_t>(c.tasto), c.decimali, c.meno), c.atteso) << c.tasto;
+                {'-', true, false, 0},    {'a', true, true, 0},    {' ', false, false, 0},
+                // Wide characters: the euro sign, a Hangul syllable and a face, whose codes cut
+                // to 16 bits would read as a control key, and one whose low bits are a "1".
+                {0x20AC, true, true, 0},  {0xD55C, false, false, 0}, {0x1F600, false, false, 0}, {0x10031, false, false, 0}};
+    for (const auto& c : casi) EXPECT_EQ(FiltraTastoNumerico(c.tasto, c.decimali, c.meno), c.atteso) << c.tasto;
 }
 
 TEST_F(Selezione, WholeSelectionComesFromTheWindowsOwnControls) {

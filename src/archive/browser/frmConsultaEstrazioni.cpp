@@ -191,7 +191,7 @@ void frmConsultaEstrazioni::CollegaVisualizzazione() {
     };
     txtNumeroEstrazioni.Change = conteggio(txtNumeroEstrazioni);
     txtCicli.Change = conteggio(txtCicli);
-    auto soloCifre = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    auto soloCifre = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     for (ui::TextBox* t : {&txtNumeroEstrazioni, &txtCicli, &txtSomma, &txtDistanza, &txtRitardo}) t->KeyPress = soloCifre;
     for (int i = 0; i <= 5; ++i) txtSommaTot[i].KeyPress = soloCifre;
 }

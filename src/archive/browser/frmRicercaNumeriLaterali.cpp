@@ -98,7 +98,7 @@ frmRicercaNumeriLaterali::frmRicercaNumeriLaterali() : ui::Form(FormName) {
         t.SelStart = 0;
         t.SelLength = 2;
     };
-    auto soloCifre = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    auto soloCifre = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     for (int k = 1; k <= 5; ++k) {
         auto& t = txtNumero[k];
         t.GotFocus = [&t, selezionaDue] { selezionaDue(t); };

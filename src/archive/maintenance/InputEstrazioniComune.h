@@ -100,7 +100,7 @@ void CollegaCaselle(F& f) {
     for (auto& [k, box] : f.txtEstratto) box->KeepsReturn = true;
     f.txtEstratto.On(&ui::TextBox::KeyPress, [&f](int k, int& KeyAscii) {
         if (ui::AvantiConInvio(f.txtEstratto[k], KeyAscii)) return;
-        KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+        KeyAscii = common::FiltraTastoNumerico(KeyAscii, false, false);
     });
     f.txtEstratto.On(&ui::TextBox::Validate, [&f](int k, int& Cancel) {
         if (RifiutaNumero(f, k)) Cancel = 1;

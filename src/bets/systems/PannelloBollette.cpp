@@ -153,7 +153,7 @@ PannelloBollette::PannelloBollette(ui::Form& finestra, FinestraSistema tipo)
         cmdCancellaImporti->Click = [this] { cmdCancellaImporti_Click(); };
     }
     if (txtImportoTotale) txtImportoTotale->Locked = true;
-    auto soloCifre = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false); };
+    auto soloCifre = [](int& k) { k = common::FiltraTastoNumerico(k, false, false); };
     txtDalla.KeyPress = soloCifre;
     txtAlla.KeyPress = soloCifre;
     cmdOk.Click = [this] { cmdOk_Click(); };
@@ -234,7 +234,7 @@ void PannelloBollette::txtImporto_KeyPress(int, int& KeyAscii) {
         KeyAscii = '.';
         return;
     }
-    KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+    KeyAscii = common::FiltraTastoNumerico(KeyAscii, false, false);
 }
 
 void PannelloBollette::txtImporto_LostFocus(int i) {

@@ -29,7 +29,7 @@ frmCalcoloCombinazioni::frmCalcoloCombinazioni() : ui::Form(FormName) {
     }
     for (ui::TextBox* b : {&txtnumeri, &txtFormazionitotali})
         b->KeyPress = [](int& KeyAscii) {
-            KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+            KeyAscii = common::FiltraTastoNumerico(KeyAscii, false, false);
         };
     FormLoad = [this] {
         common::PosizionaForm(*this, common::ctx().PosizioneCentrata);

@@ -110,7 +110,7 @@ void frmSistemiOrtogonali::txtEur_KeyPress(int& KeyAscii) {
         KeyAscii = '.';
         return;
     }
-    KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+    KeyAscii = common::FiltraTastoNumerico(KeyAscii, false, false);
 }
 
 Importo frmSistemiOrtogonali::PuntataAmbo() const {

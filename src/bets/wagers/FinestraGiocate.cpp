@@ -42,7 +42,7 @@ void ImpostaCaselleNumeri(ui::ControlArray<ui::TextBox>& caselle) {
         box.SelLength = 2;
     });
     caselle.On(&ui::TextBox::KeyPress, [](int, int& KeyAscii) {
-        KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+        KeyAscii = common::FiltraTastoNumerico(KeyAscii, false, false);
     });
 }
 

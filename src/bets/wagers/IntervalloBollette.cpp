@@ -14,7 +14,7 @@ IntervalloBollette::IntervalloBollette(const char* name, const char* caption) : 
     txtDalla.SetToolTipText("Numero bolletta di inizio stampa");
     txtAlla.SetToolTipText("Numero bolletta di fine stampa");
     for (ui::TextBox* box : {&txtDalla, &txtAlla})
-        box->KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false); };
+        box->KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k, false, false); };
     FormLoad = [this] { Form_Load(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdEsci.Click = [this] { cmdEsci_Click(); };

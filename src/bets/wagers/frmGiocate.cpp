@@ -134,7 +134,7 @@ void frmGiocate::txtImporto_KeyPress(int, int& KeyAscii) {
         KeyAscii = '.';
         return;
     }
-    KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+    KeyAscii = common::FiltraTastoNumerico(KeyAscii, false, false);
 }
 
 void frmGiocate::txtImporto_LostFocus(int i) {

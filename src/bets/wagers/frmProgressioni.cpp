@@ -129,7 +129,7 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
     };
     Text1.KeyPress = [this](int& k) {
         ui::AvantiConInvio(Text1, k);
-        k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+        k = common::FiltraTastoNumerico(k, false, false);
         if (Leggi(Text1.Text()) > 0) cmbPercentual.SetText("N/A");
         VerificaParametri();
     };
@@ -139,11 +139,11 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
     };
     txtMinimo.KeyPress = [this](int& k) {
         if (ui::AvantiConInvio(txtMinimo, k)) return;
-        k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+        k = common::FiltraTastoNumerico(k, false, false);
     };
     txtNumeroBollette.KeyPress = [this](int& k) {
         ui::AvantiConInvio(txtNumeroBollette, k);
-        k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+        k = common::FiltraTastoNumerico(k, false, false);
         VerificaParametri();
     };
     txtPuntata.GotFocus = [this] {
@@ -287,7 +287,7 @@ void frmProgressioni::txtPuntata_KeyPress(int& k) {
         k = 0;
         return;
     }
-    k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+    k = common::FiltraTastoNumerico(k, false, false);
 }
 
 void frmProgressioni::cmdCalcola_Click() {

@@ -30,7 +30,7 @@ frmStampaBolletteSuper::frmStampaBolletteSuper() : ui::Form(FormName) {
     SetMaxButton(false);
     FormLoad = [this] { Form_Load(); };
     auto filtro = [](int& KeyAscii) {
-        KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+        KeyAscii = common::FiltraTastoNumerico(KeyAscii, false, false);
     };
     txtDalla.KeyPress = filtro;
     txtAlla.KeyPress = filtro;

@@ -88,7 +88,7 @@ frmVincite::frmVincite() : ui::Form(FormName) {
     txtTasse.SetToolTipText("Percentuale di tassazione applicata alla vincita");
     txtTasse.KeyPress = [this](int& KeyAscii) { FiltraImporto(txtTasse, KeyAscii); };
     txtFranchigia.KeyPress = [](int& KeyAscii) {
-        KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+        KeyAscii = common::FiltraTastoNumerico(KeyAscii, false, false);
     };
     txtEstratto[1].Change = [this] { DerivaEstratto(); };
 

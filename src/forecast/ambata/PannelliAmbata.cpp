@@ -18,7 +18,7 @@ namespace forecast {
 namespace {
 
 void SoloCifre(ui::TextBox& t) {
-    t.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+    t.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k); };
     t.GotFocus = [&t] {
         t.SelStart = 0;
         t.SelLength = 5;

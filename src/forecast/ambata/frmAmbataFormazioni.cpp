@@ -35,7 +35,7 @@ frmAmbataFormazioni::frmAmbataFormazioni()
     for (ui::TextBox* t : {&txtNumeroEstrazioniSuccessive, &txtNumeroEstrazioniPrecedenti}) {
         t->MaxLength = 2;
         t->Alignment = 2;
-        t->KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+        t->KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k); };
         t->GotFocus = [t] {
             t->SelStart = 0;
             t->SelLength = 5;

@@ -30,7 +30,7 @@ frmAmbataFrequenze::frmAmbataFrequenze()
         txtNumeriInFormazione.SelLength = 3;
     };
     txtNumeriInFormazione.KeyPress = [](int& k) {
-        k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k));
+        k = common::FiltraTastoNumerico(k);
         if (k > 31 && (k < '1' || k > '5')) k = 0;
     };
     // The formation type belongs to the last search: it follows that search's words.

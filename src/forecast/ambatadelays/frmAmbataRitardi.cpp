@@ -70,7 +70,7 @@ frmAmbataRitardi::frmAmbataRitardi()
     selezionaTre(txtNumeriInFormazione);
     txtLivello.MaxLength = 1;
     txtNumeriInFormazione.MaxLength = 1;
-    txtLivello.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+    txtLivello.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k); };
     txtNumeriInFormazione.KeyPress = [](int& k) {
         if (k > 31 && (k < '1' || k > '3')) k = 0;
     };

@@ -121,7 +121,7 @@ FinestraCicli::FinestraCicli(const char* nome, std::int16_t gioco) : ui::Form(no
     const std::pair<ui::TextBox*, int> caselle[] = {
         {&txtCapo, 3}, {&txtEstrazioniPerCiclo, 5}, {&txtFormazioni2, 5}, {&txtNumeroEstrazioni, 5}, {&txtPilota, 2}};
     for (const auto& [t, lunghezza] : caselle) {
-        t->KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+        t->KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k); };
         t->GotFocus = [t, lunghezza] {
             t->SelStart = 0;
             t->SelLength = lunghezza;

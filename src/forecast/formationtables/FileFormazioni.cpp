@@ -129,8 +129,8 @@ std::vector<int> NumeriFormazione(std::string_view testo) {
     return numeri;
 }
 
-std::int16_t FiltraTastoGruppo(std::int16_t tasto) {
-    if (tasto < 32 || tasto == '-' || (tasto >= '0' && tasto <= '9')) return tasto;
+int FiltraTastoGruppo(int tasto) {
+    if ((tasto >= 0 && tasto < 32) || tasto == '-' || (tasto >= '0' && tasto <= '9')) return tasto;
     return 0;
 }
 

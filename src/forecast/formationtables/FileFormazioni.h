@@ -54,6 +54,6 @@ bool LeggiIntero16(std::string_view testo, std::int16_t& valore);
 
 // The key filter of the number-group boxes: control keys, "-" and the digits stay; 0
 // drops every other key.
-std::int16_t FiltraTastoGruppo(std::int16_t tasto);
+int FiltraTastoGruppo(int tasto);
 
 } // namespace forecast::quarnel

@@ -16,7 +16,7 @@ frmConvergenze::frmConvergenze() : ui::Form(FormName) {
     SetClientSize(7440, 3780);
     txtSerieNumeri[2].Locked = true;
     for (int i = 0; i <= 2; ++i) {
-        txtSerieNumeri[i].KeyPress = [](int& k) { k = quarnel::FiltraTastoGruppo(static_cast<std::int16_t>(k)); };
+        txtSerieNumeri[i].KeyPress = [](int& k) { k = quarnel::FiltraTastoGruppo(k); };
         txtSerieNumeri[i].GotFocus = [this, i] {
             txtSerieNumeri[i].SelStart = 0;
             txtSerieNumeri[i].SelLength = 300;

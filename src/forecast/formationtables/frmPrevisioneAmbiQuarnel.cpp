@@ -59,7 +59,7 @@ frmPrevisioneAmbiQuarnel::frmPrevisioneAmbiQuarnel() : ui::Form(FormName) {
         if (common::ctx().NumeriNegliAppunti) txtNumeriControllo.SetText(ui::app().platform().ClipboardText());
     };
     cmdDelete.Click = [this] { txtNumeriControllo.SetText(""); };
-    txtNumeriControllo.KeyPress = [](int& k) { k = quarnel::FiltraTastoGruppo(static_cast<std::int16_t>(k)); };
+    txtNumeriControllo.KeyPress = [](int& k) { k = quarnel::FiltraTastoGruppo(k); };
     cmdPrecedente.Click = [this] {
         if (metodi::SpostaEstrazione(DTPickerA, -1)) SvuotaElenco();
     };

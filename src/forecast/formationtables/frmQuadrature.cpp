@@ -30,7 +30,7 @@ frmQuadrature::frmQuadrature() : ui::Form(FormName) {
             cmdOk.SetEnabled(true);
             cmdCopia[i].SetEnabled(!txtNumeriControllo[i].Text().empty());
         };
-        txtNumeriControllo[i].KeyPress = [](int& k) { k = quarnel::FiltraTastoGruppo(static_cast<std::int16_t>(k)); };
+        txtNumeriControllo[i].KeyPress = [](int& k) { k = quarnel::FiltraTastoGruppo(k); };
         cmdCopia[i].Click = [this, i] { cmdCopia_Click(i); };
     }
     cmdOk.Click = [this] { cmdOk_Click(); };

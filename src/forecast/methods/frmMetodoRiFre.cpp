@@ -135,7 +135,7 @@ void frmMetodoRiFre::cboEstrazioni_Change() {
 }
 
 void frmMetodoRiFre::cboEstrazioni_KeyPress(int& KeyAscii) {
-    KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+    KeyAscii = common::FiltraTastoNumerico(KeyAscii, false, false);
     if (KeyAscii < 32) return;
     std::string cifre;
     for (char ch : ui::form<common::frmDati>().lblQuanteEstrazioni.Caption())

@@ -135,7 +135,7 @@ frmMetodoBrenvoli::frmMetodoBrenvoli() : ui::Form(FormName) {
         txtVariabile.SelStart = 0;
         txtVariabile.SelLength = 3;
     };
-    txtVariabile.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+    txtVariabile.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k); };
     for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
     for (int i = 1; i <= 11; ++i) chkRuotaG[i].Click = [this, i] { chkRuotaG_Click(i); };
     cboTipoAlgoritmi.Click = [this] { cboTipoAlgoritmi_Click(); };

@@ -89,7 +89,7 @@ frmAmbataTempiAttesa::frmAmbataTempiAttesa() : ui::Form(FormName) {
     cmdGioca.Click = [] { bets::MostraGiocate(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6060); };
     lista.ColumnClick = [this](int c) { stats::OrdinaAlClic(ListView[0], c); };
-    const auto filtro = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+    const auto filtro = [](int& k) { k = common::FiltraTastoNumerico(k); };
     for (int k = 1; k <= 5; ++k) {
         txtEstrazione[k].GotFocus = [this, k] { SelezionaInizio(txtEstrazione[k], 3); };
         txtEstrazione[k].KeyPress = filtro;

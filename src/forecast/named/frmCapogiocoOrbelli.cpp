@@ -34,7 +34,7 @@ frmCapogiocoOrbelli::frmCapogiocoOrbelli() : ui::Form(FormName) {
         txtEstrazione[i].MaxLength = 2;
         txtEstrazione[i].Locked = true;
         txtEstrazione[i].GotFocus = [this, i] { SelezionaInizio(txtEstrazione[i], 3); };
-        txtEstrazione[i].KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+        txtEstrazione[i].KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k); };
         ListView[i].AddColumn("Ruota", 800);
         ListView[i].AddColumn("Sortite", 1200);
         ListView[i].ColumnClick = [this](int c) {

@@ -117,7 +117,7 @@ frmStatistica3per1::frmStatistica3per1() : ui::Form(FormName) {
     optPeriodo[4].Click = [this] { ui::Fuoco(txtEstrazioni4); };
     optPeriodo[5].Click = [this] { ui::Fuoco(txtAnni); };
     for (ui::TextBox* t : {&txtNumeroEstrazioni, &txtEstrazioni4, &txtRisultati, &txtAnni, &txtGlobale})
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto, false, false); };
     ListViewAmbate.ColumnClick = [this](int colonna) {
         ListViewAmbate.SetSortKey(colonna - 1);
         ListViewAmbate.SetSortOrder(ListViewAmbate.SortOrder() == 0 ? 1 : 0);

@@ -56,7 +56,7 @@ frmVantesi3::frmVantesi3() : ui::Form(FormName) {
         AggiornaMedia();
     };
     txtEstrazioni.GotFocus = [this] { SelezionaInizio(txtEstrazioni, 3); };
-    txtEstrazioni.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+    txtEstrazioni.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k); };
     for (int k = 1; k <= 10; ++k) {
         txtNumero[k].GotFocus = [this, k] { SelezionaInizio(txtNumero[k], 3); };
         txtNumero[k].KeepsReturn = true;

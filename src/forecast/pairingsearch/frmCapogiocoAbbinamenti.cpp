@@ -136,7 +136,7 @@ frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
         ListView1.SetSortOrder(ListView1.SortOrder() == 0 ? 1 : 0);
     };
     for (ui::TextBox* t : {&txtNumero, &txtDalla, &txtAlla})
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto, false, false); };
     // Entered, the window of draws has its "-1" or "+1" selected, so the figure typed takes its place.
     for (ui::TextBox* t : {&txtDalla, &txtAlla})
         t->GotFocus = [t] {

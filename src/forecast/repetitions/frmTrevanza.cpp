@@ -152,7 +152,7 @@ frmTrevanza::frmTrevanza() : ui::Form(FormName) {
     cmdPrecedente.Click = [this] { Naviga(-1); };
     cmdSuccessiva.Click = [this] { Naviga(1); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6080); };
-    const auto numerico = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false); };
+    const auto numerico = [](int& k) { k = common::FiltraTastoNumerico(k, false, false); };
     txtN.On(&ui::Control::KeyPress, [numerico](int, int& k) { numerico(k); });
     txtNrDeterminato.KeyPress = numerico;
     txtRipetizioni.KeyPress = numerico;

@@ -473,7 +473,7 @@ void FinestraKestrel::txtNumeri_KeyPress(int k, int& tasto) {
     ui::TextBox& t = txtNumeri[k];
     // The SuperEnalotto window lets control keys through unchecked.
     if (gioco_ == GiocoKestrel::SuperEnalotto && tasto < 32) return;
-    tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
+    tasto = common::FiltraTastoNumerico(tasto);
     if (tasto == 0) return;
     const int massimo = MassimoRiga[k];
     if (t.SelLength > 0) {

@@ -119,7 +119,7 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
         txtNumeroEstrazione.SelLength = 7;
     };
     for (ui::TextBox* t : {&txtNumeroEstrazione, &txtNumeroEstrazioni})
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto, false, false); };
     cmdOk.Click = [this] { cmdOk_Click(); };
     chkPosDet.Click = [this] {
         for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(Spuntato(chkPosDet));

@@ -112,7 +112,7 @@ frmSommeSpia::frmSommeSpia() : ui::Form(FormName) {
         txtNumeroEstrazioni.SelLength = 10;
     };
     txtNumeroEstrazioni.KeyPress = [](int& tasto) {
-        tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        tasto = common::FiltraTastoNumerico(tasto, false, false);
     };
     txtNumeroEstrazioni.Change = [this] {
         if (vb::Val(txtNumeroEstrazioni.Text()) >= 19) {

@@ -35,7 +35,7 @@ frmSpia::frmSpia() : ui::Form(FormName) {
             t->SelStart = 0;
             t->SelLength = 20;
         };
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto, false, false); };
         t->Validate = [t](int& annulla) {
             const double v = vb::Val(t->Text());
             if (v < 0 || v > 90) {

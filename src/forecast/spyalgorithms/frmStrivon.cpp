@@ -181,7 +181,7 @@ frmStrivon::frmStrivon() : ui::Form(FormName) {
         if (txtDataFine.Text() != dataFineEntrando_) DataFineScritta();
     };
     txtDataFine.KeyPress = [](int& tasto) {
-        if (tasto != '/') tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        if (tasto != '/') tasto = common::FiltraTastoNumerico(tasto, false, false);
     };
     ListViewOrdin2.ItemClick = [this](int) { ListViewOrdin2_Click(); };
     ListViewOrdin2.ColumnClick = [this](int colonna) {

@@ -182,7 +182,7 @@ frmFernoVask::frmFernoVask() : ui::Form(FormName) {
             t->SelStart = 0;
             t->SelLength = n;
         };
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto, false, false); };
     }
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };

@@ -435,7 +435,7 @@ void FinestraLibro::CreaConfronto() {
         box.SelLength = 2;
     };
     box.KeyPress = [](int& tasto) {
-        tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        tasto = common::FiltraTastoNumerico(tasto, false, false);
     };
     ListView5 = std::make_unique<ui::ListView>(&Frame1[0], "ListView5", ui::Rect{120, 600, 7560, 6840 - Giu(PiuRuote)});
     ListView5->AddColumn("", 12000);
@@ -535,7 +535,7 @@ void FinestraLibro::CreaNumeriScelti() {
             box.SelLength = 3;
         };
         box.KeyPress = [&box](int& tasto) {
-            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+            tasto = common::FiltraTastoNumerico(tasto, false, false);
             // After a 9 only a 0 can follow: no number above 90.
             if (tasto >= '1' && tasto <= '9' && seguito::Intero(box.Text()) == 9) tasto = 0;
         };
@@ -576,7 +576,7 @@ void FinestraLibro::CollegaEventi() {
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
         if (Disposizione.ConteggioSoloCifre)
-            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+            tasto = common::FiltraTastoNumerico(tasto, false, false);
         else if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
         if (Disposizione.AzzeraConteggioESoglia) AzzeraRisultati();
     };

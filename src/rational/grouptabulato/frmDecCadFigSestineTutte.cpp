@@ -145,7 +145,7 @@ void frmDecCadFigSestineTutte::CollegaNumeriScelti() {
             box.SelStart = 0;
             box.SelLength = 3;
         };
-        box.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+        box.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto, false, false); };
     }
 }
 

@@ -133,7 +133,7 @@ frmLunghette::frmLunghette() : ui::Form(FormName) {
             t->SelStart = 0;
             t->SelLength = 3;
         };
-    txtTabulati.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false); };
+    txtTabulati.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k, false, false); };
     cmdOpzioni.Click = [this] { fraOpzioni.SetVisible(true); };
     cmdOk.Click = [this] { fraOpzioni.SetVisible(false); };
     cmdSalva.Click = [this] { cmdSalva_Click(); };

@@ -70,7 +70,7 @@ frmQuindicineCompleteGaruzziSedi::frmQuindicineCompleteGaruzziSedi() : ui::Form(
                 t->SelStart = 0;
                 t->SelLength = 3;
             };
-            t->KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false); };
+            t->KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k, false, false); };
         }
     txtNumeroVolte.KeyPress = [this](int& k) {
         if (!(k < 32 || k == '+' || k == '-' || (k >= '0' && k <= '9'))) k = 0;

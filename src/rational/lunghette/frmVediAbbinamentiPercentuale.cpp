@@ -39,7 +39,7 @@ frmVediAbbinamentiPercentuale::frmVediAbbinamentiPercentuale() : ui::Form(FormNa
     cmdDataPrec.Click = [this] { Naviga(-1); };
     cmdDataSucc.Click = [this] { Naviga(1); };
     txtNumeroVolte.KeyPress = [](int& k) {
-        k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+        k = common::FiltraTastoNumerico(k, false, false);
     };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cboNumero.Click = [this] { MostraElenco(); };

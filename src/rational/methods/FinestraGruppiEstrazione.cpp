@@ -34,7 +34,7 @@ FinestraGruppiEstrazione::FinestraGruppiEstrazione(const char* nome, bool intera
         txtNumeroVolte.SelStart = 0;
         txtNumeroVolte.SelLength = 3;
     };
-    txtNumeroVolte.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    txtNumeroVolte.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
 }
 
 void FinestraGruppiEstrazione::Form_Load() {

@@ -67,7 +67,7 @@ frmGruppiFormazioneNew::frmGruppiFormazioneNew() : ui::Form(FormName) {
         txtNumeroVolte.SelStart = 0;
         txtNumeroVolte.SelLength = 3;
     };
-    txtNumeroVolte.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    txtNumeroVolte.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }

@@ -29,7 +29,7 @@ frmGeneraTabellaSestine::frmGeneraTabellaSestine()
     for (std::size_t q = 16; q < titoli.size(); ++q) ListView3.AddColumn(titoli[q], 400);
     for (ui::TextBox* t : {&txtVolte, &txtEstrazioniDa, &txtEstrazioniA}) {
         t->MaxLength = 2;
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
         t->GotFocus = [t] {
             t->SelStart = 0;
             t->SelLength = 3;

@@ -47,7 +47,7 @@ int ColonnaCentrata(const std::string& testo) {
 void SoloCifre(ui::TextBox& t, int lunghezza) {
     t.MaxLength = lunghezza;
     t.Alignment = ui::vbCenter;
-    t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
 }
 
 } // namespace

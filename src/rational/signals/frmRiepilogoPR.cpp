@@ -33,7 +33,7 @@ const char* const kPercentuali[] = {"10", "20", "30", "40", "50", "60", "70", "8
 
 void SoloCifre(ui::TextBox& t, int lunghezza, int selezione) {
     t.MaxLength = lunghezza;
-    t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     t.GotFocus = [&t, selezione] {
         t.SelStart = 0;
         t.SelLength = selezione;

@@ -22,7 +22,7 @@ constexpr ui::Color Blu = 0x800000, Rosso = 0xC0, Giallo = 0xFFFF;
 void SoloCifre(ui::TextBox& t, bool senzaNove = false) {
     t.MaxLength = t.MaxLength ? t.MaxLength : 2;
     t.KeyPress = [senzaNove](int& tasto) {
-        tasto = senzaNove && tasto == '9' ? 0 : common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
+        tasto = senzaNove && tasto == '9' ? 0 : common::FiltraTastoNumerico(tasto);
     };
 }
 

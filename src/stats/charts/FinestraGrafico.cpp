@@ -110,7 +110,7 @@ FinestraGrafico::FinestraGrafico(const char* nome, GiocoGrafico gioco) : ui::For
     for (int i = 1; i <= 20; ++i) {
         auto& t = txtEstratto[i];
         t.KeyPress = [this](int& tasto) {
-            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
+            tasto = common::FiltraTastoNumerico(tasto);
             AzzeraGrafico();
         };
         t.GotFocus = [&t] {

@@ -57,7 +57,7 @@ frmFinestraEstrazionale::frmFinestraEstrazionale(FinestraGrafico* bersaglio)
     for (int i = 0; i <= 3; ++i) optTempo[i].Click = [this, i] { optTempo_Click(i); };
     dtpDataInizio.Change = [this] { dtpDataInizio_Change(); };
     for (ui::TextBox* t : {&txtEstrazioni, &txtCicli, &txtEstrazioniPerCiclo, &txtanno})
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     cmdOk.Click = [this] { cmdOk_Click(); };
 }
 

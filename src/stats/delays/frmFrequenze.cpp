@@ -86,7 +86,7 @@ frmFrequenze::frmFrequenze() : ui::Form(FormName) {
             t.SelStart = 0;
             t.SelLength = 2;
         };
-        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
         t.Validate = [this, i](int& annulla) { txtEstratto_Validate(i, annulla); };
     }
     cmdOk.Click = [this] { cmdOk_Click(); };

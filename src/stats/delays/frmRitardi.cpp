@@ -95,7 +95,7 @@ frmRitardi::frmRitardi() : ui::Form(FormName) {
             t.SelStart = 0;
             t.SelLength = 2;
         };
-        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
         t.Validate = [this, k](int& cancel) { txtEstratto_Validate(k, cancel); };
     }
     cmdGioca.Click = [] { bets::MostraGiocate(); };

@@ -102,7 +102,7 @@ frmRitardoSincrono::frmRitardoSincrono() : ui::Form(FormName) {
         txtLivello.SelStart = 0;
         txtLivello.SelLength = 2;
     };
-    txtLivello.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    txtLivello.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
 }
 
 void frmRitardoSincrono::Form_Load() {

@@ -91,7 +91,7 @@ frmAmbataCicli::frmAmbataCicli() : ui::Form(FormName) {
             t->SelStart = 0;
             t->SelLength = 5;
         };
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     }
     ListView.ColumnClick = [this](int colonna) {
         ListView.SetSortKey(colonna - 1);

@@ -113,7 +113,7 @@ FinestraFormazioni::FinestraFormazioni(const char* nome, int sorte) : ui::Form(n
     chkCapo.Click = [this] { chkCapo_Click(); };
     txtNumeroDefinito.KeyPress = [this](int& tasto) {
         if (InCorso()) return;
-        tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
+        tasto = common::FiltraTastoNumerico(tasto);
     };
     txtNumeroDefinito.LostFocus = [this] { txtNumeroDefinito_LostFocus(); };
     for (int i = 0; i <= 11; ++i)

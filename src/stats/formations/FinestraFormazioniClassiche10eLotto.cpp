@@ -105,7 +105,7 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
         if (i == 0) ImpostaRitardoMinimo();
         PreparaGruppiFormazione();
     });
-    txtRitMin.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    txtRitMin.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4240); };
     cmdStampa.Click = [this] {

@@ -100,7 +100,7 @@ frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(Fo
         txtLivello.SelStart = 0;
         txtLivello.SelLength = 2;
     };
-    txtLivello.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    txtLivello.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6110); };
     cmdStampa.On(&ui::Control::Click, [this](int i) {
         if (common::RifiutaStampaVuota(ListView[i].Count() == 0)) return;

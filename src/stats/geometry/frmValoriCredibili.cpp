@@ -56,8 +56,8 @@ frmValoriCredibili::frmValoriCredibili() : ui::Form(FormName) {
     txtCicli.Change = [this] { txtCicli_Change(); };
     txtEstrazioni.GotFocus = [this] { txtEstrazioni.SelStart = 0, txtEstrazioni.SelLength = 5; };
     txtCicli.GotFocus = [this] { txtCicli.SelStart = 0, txtCicli.SelLength = 5; };
-    txtEstrazioni.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false); };
-    txtCicli.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), true, false); };
+    txtEstrazioni.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k, false, false); };
+    txtCicli.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(k, true, false); };
     ListView1.ColumnClick = [this](int c) { ListView1_ColumnClick(c); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };

@@ -83,7 +83,7 @@ void FinestraMetodoNumeri::PreparaBox(ui::TextBox& t, const char* testo, int lim
         t.SelStart = 0;
         t.SelLength = limite;
     };
-    t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
 }
 
 int FinestraMetodoNumeri::LeggiRuotePosizioni(std::array<bool, 12>& ruote, std::array<bool, 6>& posizioni) {

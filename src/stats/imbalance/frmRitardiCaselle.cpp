@@ -43,7 +43,7 @@ frmRitardiCaselle::frmRitardiCaselle() : ui::Form(FormName) {
         txtEstratto[i].MaxLength = 2;
         txtEstratto[i].SetToolTipText(vb::Ordinale(i) + " numero da evidenziare");
         txtEstratto[i].KeyPress = [](int& tasto) {
-            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
+            tasto = common::FiltraTastoNumerico(tasto);
         };
         txtEstratto[i].GotFocus = [this, i] {
             if (txtEstratto[i].Locked) return;

@@ -73,7 +73,7 @@ frmScompensati::frmScompensati() : ui::Form(FormName) {
             t->SelStart = 0;
             t->SelLength = 3;
         };
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     }
 }
 

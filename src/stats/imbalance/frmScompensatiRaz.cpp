@@ -89,7 +89,7 @@ frmScompensatiRaz::frmScompensatiRaz() : ui::Form(FormName) {
         txtNumeroVolte.SelLength = 3;
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
-        tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
+        tasto = common::FiltraTastoNumerico(tasto);
         PulisciTabella();
     };
 }

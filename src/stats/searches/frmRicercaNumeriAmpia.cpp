@@ -50,7 +50,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormN
         txtNumeroNumeri.SelStart = 0;
         txtNumeroNumeri.SelLength = 2;
     };
-    txtNumeroNumeri.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    txtNumeroNumeri.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     for (int n = 0; n <= 4; ++n) {
         ui::TextBox& t = txtNumero[n];
         t.MaxLength = 2;
@@ -60,7 +60,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormN
             t.SelStart = 0;
             t.SelLength = 3;
         };
-        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
         t.Change = [this] { ContaNumeriSelezionati(); };
     }
     cmdTabellaProbabilistica.SetVisible(false);

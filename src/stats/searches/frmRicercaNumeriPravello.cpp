@@ -54,7 +54,7 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : FinestraRicercaLotto(Form
             t.SelStart = 0;
             t.SelLength = 2;
         };
-        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
         t.Validate = [this, i](int& cancel) { txtEstratto_Validate(i, cancel); };
     }
     for (int m = 1; m <= 12; ++m) chkMese[m].SetValue(ui::vbUnchecked);

@@ -47,7 +47,7 @@ frmTerzineAmbo::frmTerzineAmbo() : ui::Form(FormName) {
             common::CambiaRuotaConNazionale(*this, i);
         };
     txtSommaMinima.KeyPress = [](int& tasto) {
-        tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        tasto = common::FiltraTastoNumerico(tasto, false, false);
     };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };

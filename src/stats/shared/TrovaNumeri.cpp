@@ -36,7 +36,7 @@ TrovaNumeri::TrovaNumeri(ui::Form& finestra, ui::ControlArray<ui::Label>& numeri
             t.SelStart = 0;
             t.SelLength = 2;
         };
-        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
         t.Validate = [&t](int& cancel) {
             const double v = vb::Val(t.Text());
             if (v >= 0 && v <= 90) return;

@@ -61,7 +61,7 @@ frmFormazioniAmbetto::frmFormazioniAmbetto() : ui::Form(FormName) {
     };
     chkCapo.Click = [this] { chkCapo_Click(); };
     txtNumeroDefinito.KeyPress = [this](int& tasto) {
-        if (!common::Esecuzione::InCorso(*this)) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto));
+        if (!common::Esecuzione::InCorso(*this)) tasto = common::FiltraTastoNumerico(tasto);
     };
     txtNumeroDefinito.LostFocus = [this] { txtNumeroDefinito_LostFocus(); };
     for (int i = 0; i <= 11; ++i)

@@ -91,7 +91,7 @@ FinestraNumeriRipetuti::FinestraNumeriRipetuti(const char* nome, bool super) : u
     };
     for (int p = 1; p <= 5; ++p) chkPosizione[p].Click = [this] { AzzeraRisultati(); };
     DTPickerDa.Change = DTPickerA.Change = txtNumeroEstrazioni.Change = [this] { AzzeraRisultati(); };
-    txtNumeroEstrazioni.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    txtNumeroEstrazioni.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdBest.Click = [this] { cmdBest_Click(); };
     cmdStampa.Click = [this] { MostraScelta(true); };

@@ -104,8 +104,8 @@ TEST(QuarnelFileFormazioni, FormationNumbersSkipPartsOutsideOneToNinety) {
 }
 
 TEST(QuarnelFileFormazioni, GroupKeyFilterKeepsDigitsDashAndControlKeys) {
-    for (int k : {8, 13, int('-'), int('0'), int('9')}) EXPECT_EQ(FiltraTastoGruppo(static_cast<std::int16_t>(k)), k);
-    for (int k : {int('a'), int(' '), int('+'), int('.'), int(',')}) EXPECT_EQ(FiltraTastoGruppo(static_cast<std::int16_t>(k)), 0);
+    for (int k : {8, 13, int('-'), int('0'), int('9')}) EXPECT_EQ(FiltraTastoGruppo(k), k);
+    for (int k : {int('a'), int(' '), int('+'), int('.'), int(','), 0x20AC, 0x3B1, 0x1F600, 0x1002D}) EXPECT_EQ(FiltraTastoGruppo(k), 0);
 }
 
 } // namespace

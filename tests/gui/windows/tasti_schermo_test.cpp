@@ -8,11 +8,13 @@
 #include "bets/wagers/frmVincite.h"
 #include "common/frmFormazioniParticolari.h"
 #include "gui/FormWindow.h"
+#include "stats/imbalance/frmScompensati.h"
 #include "ui/Constants.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -203,6 +205,27 @@ TEST_F(TastiSchermo, TheProgressionTakesTheItemPickedAgainOverWhatWasTyped) {
     attendiVerifica();
     Clic(f.cmdCalcola);
     EXPECT_EQ(f.ListView1.Count(), 5);
+}
+
+// A character past the first 256 codes, as a keyboard or a compose key types it, goes through
+// the box's key filter as any other: a box of figures keeps the figures alone.
+TEST_F(TastiSchermo, AFigureBoxDropsTheWideCharactersTyped) {
+    auto& f = Apri<stats::frmScompensati>();
+    f.txtCicli.UserSet("");
+    AttendiEventi();
+    Clic(f.txtCicli);
+    ASSERT_EQ(Fuoco(f), Widget(f.txtCicli));
+    for (const char* carattere : {"1", "x", "€", "α", "中", "😀", "Ā", "2"}) {
+        QWidget* w = Fuoco(f);
+        ASSERT_NE(w, nullptr);
+        QKeyEvent giu(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(carattere));
+        QKeyEvent su(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(carattere));
+        QApplication::sendEvent(w, &giu);
+        QApplication::sendEvent(w, &su);
+        AttendiEventi();
+    }
+    EXPECT_EQ(f.txtCicli.Text(), "12");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Widget(f.txtCicli))->text().toStdString(), "12") << "as the screen shows it";
 }
 
 } // namespace
