@@ -755,7 +755,29 @@ protected:
     void AfterFocus() override {
         if (!control_ || !line_) return;
         const ui::TextBox& t = Model();
-        if (t.SelLength > 0) line_->setSelection(t.SelStart, t.SelLength);
+        if (t.SelLength <= 0) return;
+        // A click hands the focus over before the press puts the caret under the mouse, which
+        // would undo the selection at once (or, pressed over it, start dragging it away): the
+        // selection waits for the button to come up, as the box selects however it is entered.
+        if (entrataColMouse_) selezioneAlClic_ = {t.SelStart, t.SelLength};
+        else line_->setSelection(t.SelStart, t.SelLength);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool riga = line_ && watched == widget_;
+        if (riga && event->type() == QEvent::FocusIn) {
+            entrataColMouse_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            selezioneAlClic_ = {0, 0};
+        }
+        const bool preso = Binder::eventFilter(watched, event);
+        if (riga && event->type() == QEvent::FocusIn) entrataColMouse_ = false;
+        if (riga && event->type() == QEvent::FocusOut) selezioneAlClic_ = {0, 0};
+        if (riga && event->type() == QEvent::MouseButtonRelease && selezioneAlClic_.second > 0) {
+            // After the line has taken the release: what the user dragged over stays selected.
+            QTimer::singleShot(0, line_, [this, sel = std::exchange(selezioneAlClic_, {0, 0})] {
+                if (control_ && line_->hasFocus() && !line_->hasSelectedText()) line_->setSelection(sel.first, sel.second);
+            });
+        }
+        return preso;
     }
 
 private:
@@ -781,6 +803,10 @@ private:
 
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
+    // The box is taking the focus from a click; what its GotFocus selected then, for the
+    // button's release.
+    bool entrataColMouse_ = false;
+    std::pair<int, int> selezioneAlClic_{0, 0};
 };
 
 // --- List box, file list, combo box -----------------------------------------------------

@@ -17,6 +17,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace forecast::pairingsearch {
 
@@ -137,11 +138,13 @@ frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
     };
     for (ui::TextBox* t : {&txtNumero, &txtDalla, &txtAlla})
         t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(tasto, false, false); };
-    // Entered, the window of draws has its "-1" or "+1" selected, so the figure typed takes its place.
-    for (ui::TextBox* t : {&txtDalla, &txtAlla})
-        t->GotFocus = [t] {
+    // Entered, each box has its text selected (the window of draws its "-1" or "+1"), so the
+    // figure typed takes its place.
+    for (auto [t, lunghezza] : {std::pair{&txtNumero, 3}, std::pair{&txtDalla, 2}, std::pair{&txtAlla, 2},
+                                std::pair{&txtNumeroEstrazioni, 4}})
+        t->GotFocus = [t, lunghezza] {
             t->SelStart = 0;
-            t->SelLength = 2;
+            t->SelLength = lunghezza;
         };
     txtNumeroEstrazioni.KeyPress = [](int& tasto) {
         if (tasto >= 32 && (tasto < '0' || tasto > '9')) tasto = 0;

@@ -7,6 +7,7 @@
 #include "bets/wagers/frmProgressioni.h"
 #include "bets/wagers/frmVincite.h"
 #include "common/frmFormazioniParticolari.h"
+#include "forecast/pairingsearch/frmCapogiocoAbbinamenti.h"
 #include "gui/FormWindow.h"
 #include "stats/imbalance/frmScompensati.h"
 #include "ui/Constants.h"
@@ -226,6 +227,45 @@ TEST_F(TastiSchermo, AFigureBoxDropsTheWideCharactersTyped) {
     }
     EXPECT_EQ(f.txtCicli.Text(), "12");
     EXPECT_EQ(qobject_cast<QLineEdit*>(Widget(f.txtCicli))->text().toStdString(), "12") << "as the screen shows it";
+}
+
+// The boxes that select their text as they take the focus select it however they are entered:
+// clicked into, the figure typed takes the place of what they held, as after Tab, also where
+// the box is full at its limit.
+TEST_F(TastiSchermo, AClickIntoABoxThatSelectsOnEntryLetsTheFigureTypedReplaceItsText) {
+    using forecast::pairingsearch::frmCapogiocoAbbinamenti;
+    auto& f = Apri<frmCapogiocoAbbinamenti>();
+    Clic(f.optNumero);
+    Clic(f.optNumeroEstrazioni);
+    f.txtNumero.UserSet("12");
+    f.txtNumeroEstrazioni.UserSet("1000");
+    AttendiEventi();
+    struct Caso {
+        ui::TextBox& box;
+        const char* prima;
+        const char* digitato;
+    };
+    for (const Caso& k : {Caso{f.txtDalla, "-1", "3"}, Caso{f.txtAlla, "+1", "4"}, Caso{f.txtNumero, "12", "7"},
+                          Caso{f.txtNumeroEstrazioni, "1000", "25"}}) {
+        SCOPED_TRACE(k.box.Name());
+        Clic(f.ListView1);
+        ASSERT_EQ(k.box.Text(), k.prima);
+        Clic(k.box);
+        ASSERT_EQ(Fuoco(f), Widget(k.box));
+        Scrivi(f, k.digitato);
+        EXPECT_EQ(k.box.Text(), k.digitato);
+    }
+    // A drag over part of the text keeps what the user chose: the figure replaces that alone.
+    f.txtNumeroEstrazioni.UserSet("1000");
+    Clic(f.ListView1);
+    auto* riga = qobject_cast<QLineEdit*>(Widget(f.txtNumeroEstrazioni));
+    ASSERT_NE(riga, nullptr);
+    QTest::mouseClick(riga, Qt::LeftButton, {}, riga->rect().center());
+    AttendiEventi();
+    riga->setSelection(3, 1);
+    AttendiEventi();
+    Scrivi(f, "5");
+    EXPECT_EQ(f.txtNumeroEstrazioni.Text(), "1005");
 }
 
 } // namespace
