@@ -124,11 +124,7 @@ bool ScriviFormazioniPersonali(const std::vector<RigaFormazione>& righe, Contenu
     const auto file = FileFormazioniPersonali();
     if (righe.empty()) {
         if (letto == ContenutoLetto::Mancante()) return true;
-        ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
-        scrittura.Rimuovi(file, letto);
-        if (!scrittura.Esegui()) return false;
-        letto = ContenutoLetto::Mancante();
-        return true;
+        return RimuoviFileLetto(file, letto);
     }
     std::string bytes;
     bytes.reserve(righe.size() * sizeof(RecordFormazionePersonale));

@@ -987,9 +987,7 @@ void FinestraKestrel::cmdCancellaArcGiocate_Click() {
     // Only this game's plays file goes; the parameters and the ranking stay. Held, and only while the
     // file is the one asked about: plays another program stored meanwhile are not removed unsaid.
     const std::filesystem::path file = Percorso(FileGiocate(gioco_));
-    common::ScritturaGiornale rimozione(file.parent_path() / common::NomeGiornale);
-    rimozione.Rimuovi(file, letto);
-    if (!letto.Noto() || !rimozione.Esegui()) {
+    if (!letto.Noto() || !common::RimuoviFileLetto(file, letto)) {
         std::string testo = "Impossibile cancellare il file " + file.string();
         if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) testo += ".\r\n\r\n" + motivo;
         ui::MsgBox(testo, ui::vbCritical, "Errore");
