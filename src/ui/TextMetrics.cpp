@@ -29,13 +29,17 @@ bool IsFixedPitch(std::string_view fontName) {
     return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return EqualNoCase(n, fontName); });
 }
 
-Font ColumnFont(std::string_view name, double size, double pitch) {
+Font FittedFont(std::string_view name, double size, double pitch) {
     Font f;
-    f.Name = IsFixedPitch(name) ? std::string(name) : std::string("Courier New");
+    f.Name = std::string(name);
     f.Size = size > 0 ? size : 9;
     const double width = PrintTextMeasurer().LineWidth("0", f);
     if (width > pitch && pitch > 0) f.Size = std::max(1.0, std::floor(f.Size * pitch / width * 2) / 2);
     return f;
+}
+
+Font ColumnFont(std::string_view name, double size, double pitch) {
+    return FittedFont(IsFixedPitch(name) ? name : std::string_view("Courier New"), size, pitch);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

@@ -41,6 +41,10 @@ bool IsFixedPitch(std::string_view fontName);
 // font named when it is fixed-pitch, else Courier New; at the size named, or at the largest
 // half point below it whose characters fit their columns (measured as printed pages are).
 Font ColumnFont(std::string_view name, double size, double pitch);
+// The font named, at the size named or, where its figures are wider than `pitch`, at the largest
+// half point below it whose figures fit (measured as printed pages are): a printout whose
+// columns narrow to fit the sheet keeps its font without printing figures over each other.
+Font FittedFont(std::string_view name, double size, double pitch);
 // The lines of a text split at CR LF, CR or LF.
 std::vector<std::string_view> SplitLines(std::string_view text);
 

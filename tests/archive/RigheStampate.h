@@ -4,6 +4,7 @@
 #include "ui/Printer.h"
 #include "ui/TextMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -48,6 +49,20 @@ inline std::vector<std::string> CaratteriSparsi(const ui::PrintPage& pagina) {
                          " in " + a.Font.Name + " " + std::to_string(a.Font.Size));
     }
     return sparsi;
+}
+
+// The fonts the page's texts are printed in, each as "Name size" once, in the order first met.
+inline std::vector<std::string> FontStampati(const ui::PrintPage& pagina) {
+    std::vector<std::string> fonti;
+    for (const ui::DrawOp& op : pagina.Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op)) {
+            std::string dimensione = std::to_string(t->Font.Size);
+            dimensione.erase(dimensione.find_last_not_of('0') + 1);
+            if (dimensione.back() == '.') dimensione.pop_back();
+            const std::string f = t->Font.Name + " " + dimensione;
+            if (std::find(fonti.begin(), fonti.end(), f) == fonti.end()) fonti.push_back(f);
+        }
+    return fonti;
 }
 
 // The texts printed in that colour, in order.

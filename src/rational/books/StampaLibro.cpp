@@ -5,7 +5,6 @@
 #include "common/RighePagina.h"
 #include "common/TestataRapporto.h"
 #include "rational/books/ListeLibro.h"
-#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -18,12 +17,11 @@ namespace {
 
 constexpr ui::Color Bianco = 0xFFFFFF, Rosso = 255, Nero = 0;
 
-// The forecast pages place their characters one by one, 90 twips apart: a fixed-pitch font
-// whose characters fit their columns, so the dates, rulers and maps read as words.
+// The print font the settings name: the forecast pages place their characters one by one, 90
+// twips apart, whatever the font.
 void FontAColonne(ui::Printer& p, const FontStampa& font) {
-    const ui::Font f = ui::ColumnFont(font.Nome, font.Dimensione, 90);
-    p.Font.Name = f.Name;
-    p.Font.Size = f.Size;
+    p.Font.Name = font.Nome;
+    p.Font.Size = font.Dimensione;
 }
 
 // A number printed as a number: a blank in the sign's place and one after the digits.

@@ -2,7 +2,6 @@
 
 #include "common/RighePagina.h"
 #include "ui/Printer.h"
-#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -41,12 +40,11 @@ void Righello(ui::Printer& p, double origine) {
     }
 }
 
-// The grids place their characters one by one, 90 twips apart: a fixed-pitch font whose
-// characters fit their columns, so the dates and rulers read as words.
+// The print font the settings name: the grids place their characters one by one, 90 twips
+// apart, whatever the font.
 void Font(ui::Printer& p, const std::string& nome, int size) {
-    const ui::Font f = ui::ColumnFont(nome, size, 90);
-    p.Font.Name = f.Name;
-    p.Font.Size = f.Size;
+    p.Font.Name = nome;
+    p.Font.Size = size;
 }
 
 void TestataLista(ui::Printer& p, const TestataGruppi& t) {

@@ -1,7 +1,6 @@
 #include "rational/probtables/StampaRicerca9_18_27.h"
 
 #include "ui/Palette.h"
-#include "ui/TextMetrics.h"
 
 #include <algorithm>
 
@@ -74,11 +73,10 @@ void StampaRicerca9_18_27(ui::Printer& p, int copie, const CaratterePagina& font
                           const std::vector<RigaGriglia>& righe) {
     for (int copia = 1; copia <= std::max(1, copie); ++copia) {
         if (copia > 1) p.NewPage();
-        // The rows place their characters one by one, 90 twips apart: a fixed-pitch font whose
-        // characters fit their columns, so the dates read as words.
-        const ui::Font colonne = ui::ColumnFont(font.Nome, font.Dimensione, 90);
-        p.Font.Name = colonne.Name;
-        p.Font.Size = colonne.Size;
+        // The print font the settings name: the rows place their characters one by one, 90
+        // twips apart, whatever the font.
+        p.Font.Name = font.Nome;
+        p.Font.Size = font.Dimensione;
         p.ForeColor = ui::Nero;
         p.CurrentX = 140;
         p.Print(intestazione);

@@ -123,11 +123,11 @@ std::vector<RigaTabellaRicerca> RigheTabellaRicerca(common::ArchivioEstrazioni a
 }
 
 void StampaTabellaRicerca(ui::Printer& p, const DatiStampaTabellaRicerca& d) {
-    // The rows place their characters one by one, a slot apart: a fixed-pitch font whose
-    // characters fit their slots, so the dates and rulers read as words.
-    const ui::Font colonne = ui::ColumnFont(d.Font, d.Dimensione, d.Passo);
-    p.Font.Name = colonne.Name;
-    p.Font.Size = colonne.Size;
+    // The print font the settings name: the rows place their characters one by one, a slot
+    // apart, whatever the font; a slot narrowed to fit the sheet takes it smaller.
+    const ui::Font font = ui::FittedFont(d.Font, d.Dimensione, d.Passo);
+    p.Font.Name = font.Name;
+    p.Font.Size = font.Size;
     const int g = d.Gruppo == 15 || d.Gruppo == 6 ? d.Gruppo : 10;
     const int f = Slot(90, g) + 3;
     StampaIntestazione(p, d, g);

@@ -165,9 +165,9 @@ TEST_F(DecineFinestra, OneWheelForecastPrintouts) {
     EXPECT_TRUE(Contiene(dettaglio, "Conf.tot"));
     EXPECT_TRUE(Contiene(dettaglio, "Freq.tot"));
     // Both forms place their dates, rulers and maps a character at a time, 90 twips apart, in
-    // the font the settings name ("Arial Narrow" at first): each line reads as words.
+    // the font the settings name ("Arial Narrow" 9 at first).
     for (const auto& documento : platform.Documents())
-        for (const auto& pagina : documento.Pages) EXPECT_EQ(prova::CaratteriSparsi(pagina), std::vector<std::string>{});
+        for (const auto& pagina : documento.Pages) EXPECT_EQ(prova::FontStampati(pagina).back(), "Arial Narrow 9");
 }
 
 TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {

@@ -250,9 +250,7 @@ TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {
     for (const auto& op : platform.Documents()[0].Pages[0].Ops) {
         const auto* t = std::get_if<ui::TextOp>(&op);
         if (t && t->Text == "Libro SuperEnalotto") {
-            // 9 points, in the fixed-pitch font the 90-twip columns take (7.5 points, 90 twips
-            // a character), + 3 for the title.
-            EXPECT_EQ(t->Font.Size, 10.5);
+            EXPECT_EQ(t->Font.Size, 12); // 9 + 3 for the title
         }
     }
     Esegui("set frmLibroCompletoSuper.txtDataFine " + Data(58) + "\n");

@@ -113,10 +113,10 @@ TEST(StampaLibroPrevisioni, MapsColumnsAndPages) {
     EXPECT_NE(Trova(t, " 1", 9800), nullptr);
     EXPECT_NE(Trova(t, "Libro SuperEnalotto"), nullptr);
     EXPECT_NE(Trova(t, " 1 "), nullptr); // the ordinal after the first ruler line
-    // Placed a character at a time, 90 twips apart: the font the settings name ("Arial Narrow")
-    // would spread the letters, a fixed-pitch one reads whole.
-    EXPECT_TRUE(ui::IsFixedPitch(t.front().Font.Name)) << t.front().Font.Name;
-    for (const auto& pagina : d.Pages) EXPECT_EQ(prova::CaratteriSparsi(pagina), std::vector<std::string>{});
+    // Placed a character at a time, 90 twips apart, in the font the settings name; the title 3
+    // points larger.
+    for (const auto& pagina : d.Pages)
+        EXPECT_EQ(prova::FontStampati(pagina), (std::vector<std::string>{"Arial Narrow 12", "Arial Narrow 9"}));
     FontStampa corta;
     corta.RighePagina = 17;
     EXPECT_EQ(Stampa([&](ui::Printer& p) { StampaPrevisioni(p, l, e, 70, corta); }).Pages.size(), 9u);
@@ -127,7 +127,7 @@ TEST(StampaLibroPrevisioni, DetailedFormLateralsRedAndTotals) {
     const EstrazioneStampata e{"04/01/05", {10, 11, 47, 60, 70, 80}};
     const auto d = Stampa([&](ui::Printer& p) { StampaPrevisioniDettagliate(p, l, e, 70, {}); });
     ASSERT_EQ(d.Pages.size(), 1u);
-    EXPECT_EQ(prova::CaratteriSparsi(d.Pages[0]), std::vector<std::string>{});
+    EXPECT_EQ(prova::FontStampati(d.Pages[0]).back(), "Arial Narrow 9");
     const auto t = Testi(d.Pages[0]);
     // 47 is in sestina 2 at its fourth column: "7" in red on the draw's line.
     const auto rossi = std::count_if(t.begin(), t.end(), [](const ui::TextOp& op) {

@@ -194,10 +194,8 @@ TEST_F(Finestre9_18_27, PrintsAndWritesTheGrid) {
     ASSERT_NE(testa, nullptr);
     EXPECT_EQ(testa->Text, h);
     EXPECT_EQ(testa->X, 140);
-    // The rows stand a character at a time, 90 twips apart: a fixed-pitch font, not the
-    // settings' "Arial Narrow", so that each reads whole.
-    EXPECT_TRUE(ui::IsFixedPitch(testa->Font.Name)) << testa->Font.Name;
-    EXPECT_EQ(prova::CaratteriSparsi(pagina), std::vector<std::string>{});
+    // The rows stand a character at a time, 90 twips apart, in the settings' print font.
+    EXPECT_EQ(prova::FontStampati(pagina), std::vector<std::string>{"Arial Narrow 9"});
     const auto immagini = ImmaginiStampate(pagina);
     ASSERT_EQ(immagini.size(), 52u);
     EXPECT_EQ(std::next(immagini.begin(), 2)->second.substr(0, 25), "01 955000004 11 000000000");

@@ -81,8 +81,8 @@ TEST_F(FinestreCinquina, MinusOneToPlusOneShowsTheCountsWarnsAndRefuses) {
     EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& r) {
         return r.find("Range 18 sortite - Visualizzazione a partire dal valore 1") != std::string::npos;
     }));
-    // The grid's characters stand one by one, 90 twips apart: each row reads whole.
-    EXPECT_EQ(prova::CaratteriSparsi(platform.Documents()[0].Pages.at(0)), std::vector<std::string>{});
+    // In the print font of the settings, "Arial Narrow" 9 while they name none.
+    EXPECT_EQ(prova::FontStampati(platform.Documents()[0].Pages.at(0)), std::vector<std::string>{"Arial Narrow 9"});
     EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& r) {
         return r.find("Tot -1") != std::string::npos;
     }));

@@ -82,8 +82,8 @@ TEST_F(TabellaRicercaFinestra, PositionsInQuindicineAndThePrintoutMarksTheDrawnN
     platform.AnswerPrinter(1);
     Esegui("click frmGeneraTabellaRicercaNumeri.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
-    // Dates and rulers placed a character a slot, 90 twips apart: each row reads whole.
-    EXPECT_EQ(prova::CaratteriSparsi(platform.Documents()[0].Pages[0]), std::vector<std::string>{});
+    // Dates and rulers placed a character a slot, 90 twips apart, in the settings' print font.
+    EXPECT_EQ(prova::FontStampati(platform.Documents()[0].Pages[0]), std::vector<std::string>{"Arial Narrow 9"});
     // The printout keeps the positions' apostrophe.
     std::string stampato;
     for (const auto& op : platform.Documents()[0].Pages[0].Ops)
