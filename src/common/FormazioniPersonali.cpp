@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -75,8 +76,13 @@ bool NomePrecede(std::string_view a, std::string_view b) {
 }
 
 void OrdinaPerNome(std::vector<RigaFormazione>& righe) {
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const RigaFormazione& a, const RigaFormazione& b) { return NomePrecede(a.Nome, b.Nome); });
+    // Names equal once trimmed go by their stored bytes, so that each name as written stands
+    // together wherever its records lie in the file.
+    std::stable_sort(righe.begin(), righe.end(), [](const RigaFormazione& a, const RigaFormazione& b) {
+        if (NomePrecede(a.Nome, b.Nome)) return true;
+        if (NomePrecede(b.Nome, a.Nome)) return false;
+        return a.Nome < b.Nome;
+    });
 }
 
 EsitoFormazioni LeggiFormazioniPersonali(std::vector<RigaFormazione>& righe, ContenutoLetto* letto) {
@@ -110,6 +116,35 @@ std::vector<std::string> NomiFormazioni(const std::vector<RigaFormazione>& righe
     for (const RigaFormazione& r : righe)
         if (nomi.empty() || Pulito(r.Nome) != Pulito(nomi.back())) nomi.push_back(r.Nome);
     return nomi;
+}
+
+std::vector<std::string> NomiFormazioniScritte(const std::vector<RigaFormazione>& righe) {
+    std::vector<std::string> nomi;
+    for (const RigaFormazione& r : righe)
+        if (nomi.empty() || r.Nome != nomi.back()) nomi.push_back(r.Nome);
+    return nomi;
+}
+
+bool ApriFormazioniPersonali(std::vector<RigaFormazione>& righe) {
+    const auto file = FileFormazioniPersonali();
+    const EsitoFormazioni esito = LeggiFormazioniPersonali(righe);
+    if (esito == EsitoFormazioni::NonValido) {
+        righe.clear();
+        ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
+        return false;
+    }
+    if (esito == EsitoFormazioni::Illeggibile) {
+        righe.clear();
+        ui::MsgBox("Impossibile leggere il file delle formazioni personali!", ui::vbExclamation);
+        return true;
+    }
+    // Opening the file makes it, as the editor then finds it: an empty file is no formation.
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        CreaCartellaDi(file);
+        ScriviFileAtomico(file, "");
+    }
+    return true;
 }
 
 std::vector<RigaFormazione> ElementiFormazione(const std::vector<RigaFormazione>& righe, std::string_view nome) {

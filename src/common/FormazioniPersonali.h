@@ -50,12 +50,22 @@ enum class EsitoFormazioni {
 EsitoFormazioni LeggiFormazioniPersonali(std::vector<RigaFormazione>& righe, ContenutoLetto* letto = nullptr);
 // Names of the formations, walking the rows in order: a new one wherever the trimmed name changes.
 std::vector<std::string> NomiFormazioni(const std::vector<RigaFormazione>& righe);
+// The names as the analysis windows offer them, walking the rows in order: a new one wherever the
+// name as stored changes, so that two names told apart only by their blanks give two entries (each
+// of which, trimmed, lists the elements of both).
+std::vector<std::string> NomiFormazioniScritte(const std::vector<RigaFormazione>& righe);
+
+// The file opened as an analysis window opens it when it loads: a missing one is made, empty (its
+// folder too), and read whole into righe. False, after "Archivio Formazioni non valido!", for a
+// length that is no multiple of 33 (the file is left as it is): the window does not open. A file
+// that can't be read is told and gives no rows, so the classic types stay at hand.
+bool ApriFormazioniPersonali(std::vector<RigaFormazione>& righe);
 // The rows of the formation of that name (names compared trimmed), in row order.
 std::vector<RigaFormazione> ElementiFormazione(const std::vector<RigaFormazione>& righe, std::string_view nome);
 // Whether name a sorts before name b: trimmed, letter case aside first, then byte for byte.
 bool NomePrecede(std::string_view a, std::string_view b);
 // Puts rows in order of their trimmed names: letter case aside first, then byte for
-// byte; equal names keep their order.
+// byte, then the names as stored; equal names keep their order.
 void OrdinaPerNome(std::vector<RigaFormazione>& righe);
 
 // Rewrites the file from the rows, through a temporary file renamed over the old one; no rows leave

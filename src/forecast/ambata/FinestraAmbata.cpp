@@ -62,13 +62,10 @@ std::array<std::string, 11> MostraGruppiClassici(int tipo, ui::ControlArray<ui::
     return testi;
 }
 
-void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, ui::ComboBox& tipi) {
-    // A formations file that can't be read offers the classic types alone, after saying so.
-    if (common::LeggiFormazioniPersonali(formazioni) != common::EsitoFormazioni::Ok) {
-        formazioni.clear();
-        ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
-    }
-    for (const std::string& nome : common::NomiFormazioni(formazioni)) tipi.AddItem(vb::Trim(nome));
+bool CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, ui::ComboBox& tipi) {
+    if (!common::ApriFormazioniPersonali(formazioni)) return false;
+    for (const std::string& nome : common::NomiFormazioniScritte(formazioni)) tipi.AddItem(vb::Trim(nome));
+    return true;
 }
 
 void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome,

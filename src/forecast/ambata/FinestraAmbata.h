@@ -24,9 +24,9 @@ void CollegaRuotePosizioni(ui::Form& f, ui::ControlArray<ui::CheckBox>& chkRuota
 // The groups of classic type tipo in the eleven labels (caption, tip, enabled); none for
 // any other type. Answers the texts written, "" for an unused label.
 std::array<std::string, 11> MostraGruppiClassici(int tipo, ui::ControlArray<ui::Label>& etichette);
-// The personal formations read into formazioni, their names added to the type list; a file
-// that can't be read is told and offers none.
-void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, ui::ComboBox& tipi);
+// The personal formations read into formazioni, their names added to the type list, trimmed.
+// False when the file is refused (common::ApriFormazioniPersonali): the window is not to open.
+bool CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, ui::ComboBox& tipi);
 // The loader's common part: results per run at "5", the saved position, colours, wheels
 // and period, and the first formation type.
 void CaricaSceltePredefinite(ui::Form& f, ElencoAmbata& elenco, ui::ComboBox& cboTipoNumeri);

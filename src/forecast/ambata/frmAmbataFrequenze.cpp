@@ -49,7 +49,11 @@ frmAmbataFrequenze::frmAmbataFrequenze()
 }
 
 void frmAmbataFrequenze::Form_Load() {
-    CaricaFormazioniPersonali(Formazioni, cboTipoNumeri);
+    // A damaged formations file is told and the window does not open.
+    if (!CaricaFormazioniPersonali(Formazioni, cboTipoNumeri)) {
+        Unload();
+        return;
+    }
     CaricaFinestra();
     optElaborazione_Click(0);
 }

@@ -85,9 +85,12 @@ frmAmbataRitardi::frmAmbataRitardi()
 }
 
 void frmAmbataRitardi::Form_Load() {
-    // A formations file that can't be read leaves the built-in kinds, after saying so: the
-    // other analyses stay at hand.
-    CaricaFormazioniPersonali(Formazioni, cboTipoNumeri);
+    // A damaged formations file is told and the window does not open; one that can't be read
+    // leaves the built-in kinds, after saying so: the other analyses stay at hand.
+    if (!CaricaFormazioniPersonali(Formazioni, cboTipoNumeri)) {
+        Unload();
+        return;
+    }
     CaricaSceltePredefinite(*this, Elenco, cboTipoNumeri);
     optElaborazione_Click(0);
 }

@@ -154,20 +154,11 @@ FinestraCicli::FinestraCicli(const char* nome, std::int16_t gioco) : ui::Form(no
 }
 
 void FinestraCicli::Form_Load() {
-    // A missing folder would leave the file unopenable: make it, as opening the file would.
-    common::CreaCartellaDi(common::FileFormazioniPersonali());
-    const auto esito = common::LeggiFormazioniPersonali(Formazioni);
-    if (esito == common::EsitoFormazioni::NonValido) {
-        ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
+    if (!common::ApriFormazioniPersonali(Formazioni)) {
         Unload();
         return;
     }
-    if (esito != common::EsitoFormazioni::Ok) {
-        // The preset groups still work: say so and go on without personal formations.
-        Formazioni.clear();
-        ui::MsgBox("Impossibile leggere il file delle formazioni personali!", ui::vbExclamation);
-    }
-    for (const std::string& nome : common::NomiFormazioni(Formazioni)) cboTipoNumeri.AddItem(vb::Trim(nome));
+    for (const std::string& nome : common::NomiFormazioniScritte(Formazioni)) cboTipoNumeri.AddItem(vb::Trim(nome));
 
     auto& c = common::ctx();
     c.FormCorrente = this;

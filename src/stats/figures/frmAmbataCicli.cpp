@@ -108,20 +108,11 @@ frmAmbataCicli::frmAmbataCicli() : ui::Form(FormName) {
 }
 
 void frmAmbataCicli::Form_Load() {
-    const common::EsitoFormazioni esito = common::LeggiFormazioniPersonali(Formazioni);
-    if (esito == common::EsitoFormazioni::NonValido) {
-        ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
+    if (!common::ApriFormazioniPersonali(Formazioni)) {
         Unload();
         return;
     }
-    // A file that can't be read at all leaves the preset types alone; a missing one is
-    // left empty, where its folder exists, as the opening always left it.
-    if (esito != common::EsitoFormazioni::Ok) Formazioni.clear();
-    std::error_code errore;
-    const std::filesystem::path file = common::FileFormazioniPersonali();
-    if (!std::filesystem::exists(file, errore) && std::filesystem::is_directory(file.parent_path(), errore))
-        std::ofstream(file, std::ios::binary | std::ios::app).close();
-    for (const std::string& nome : common::NomiFormazioni(Formazioni)) cboTipoNumeri.AddItem(nome);
+    for (const std::string& nome : common::NomiFormazioniScritte(Formazioni)) cboTipoNumeri.AddItem(nome);
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);

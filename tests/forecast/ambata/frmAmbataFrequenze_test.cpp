@@ -149,10 +149,38 @@ TEST_F(AmbataFrequenzeFinestra, PersonalFormationsAreListedAndChecked) {
     EXPECT_EQ(f().Elenco.Righe().size(), righe.size());
 }
 
-TEST_F(AmbataFrequenzeFinestra, AnUnreadableFormationsFileOffersTheClassicTypesOnly) {
-    Apri(std::string(34, 'x'));
+// The personal formations file as the window opens it: a damaged one (34 bytes) is told and the
+// window does not open, the file left as it was; a missing one is made empty; two names told
+// apart by a leading blank are two entries of the same text, either listing the elements of both.
+TEST_F(AmbataFrequenzeFinestra, ThePersonalFormationsFileAsTheWindowOpensIt) {
+    const auto file = dir / "Datiutente/FormazioniPersonali.ind";
+    std::filesystem::create_directories(dir / "Datiutente");
+    testsupport::WriteFile(file, std::string(34, 'x'));
+    Lotto(frequenzeprova::Tre());
+    finestreprova::RegistraFinestre();
+    Esegui("open frmAmbataFrequenze\n");
     EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio Formazioni non valido!"}));
+    EXPECT_EQ(ui::app().FindLoaded("frmAmbataFrequenze"), nullptr) << "the window is not shown";
+    EXPECT_EQ(ReadFile(file), std::string(34, 'x'));
+
+    std::filesystem::remove_all(dir / "Datiutente");
+    Esegui("open frmAmbataFrequenze\n");
+    EXPECT_EQ(Messaggi().size(), 1u) << "nothing more to say";
     EXPECT_EQ(f().cboTipoNumeri.ListCount(), 9);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "opening makes the file";
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+    Esegui("close frmAmbataFrequenze\n");
+
+    testsupport::WriteFile(file, prova::RecordFormazione("A", "1", {1, 2}) + prova::RecordFormazione(" A", "2", {3, 4}) +
+                                     prova::RecordFormazione("A", "3", {5, 6}));
+    Esegui("open frmAmbataFrequenze\n");
+    ASSERT_EQ(f().cboTipoNumeri.ListCount(), 11);
+    EXPECT_EQ(f().cboTipoNumeri.List(9), "A");
+    EXPECT_EQ(f().cboTipoNumeri.List(10), "A");
+    for (const char* voce : {"#9", "#10"}) {
+        Esegui(std::string("set frmAmbataFrequenze.cboTipoNumeri ") + voce + "\n");
+        EXPECT_EQ(f().ListViewElementi.Count(), 3) << voce;
+    }
 }
 
 } // namespace

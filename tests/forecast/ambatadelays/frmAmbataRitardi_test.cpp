@@ -261,10 +261,17 @@ TEST_F(AmbataRitardiFinestra, PersonalFormationsFollowTheBuiltInKinds) {
     EXPECT_EQ(l[4], " Mia  2: 20.21.22  su BA  rit.   0");
 }
 
-TEST_F(AmbataRitardiFinestra, AnUnreadableFormationsFileLeavesTheBuiltInKinds) {
-    Apri(Cinque(), std::string(34, 'x'));
+// A damaged formations file (34 bytes) is told and the window does not open; the file stays.
+TEST_F(AmbataRitardiFinestra, ADamagedFormationsFileKeepsTheWindowClosed) {
+    const auto file = dir / "Datiutente/FormazioniPersonali.ind";
+    std::filesystem::create_directories(dir / "Datiutente");
+    testsupport::WriteFile(file, std::string(34, 'x'));
+    Lotto(Cinque());
+    finestreprova::RegistraFinestre();
+    Esegui("open frmAmbataRitardi\n");
     EXPECT_EQ(Messaggi(), Righe{"Archivio Formazioni non valido!"});
-    EXPECT_EQ(f().cboTipoNumeri.ListCount(), 9);
+    EXPECT_EQ(ui::app().FindLoaded("frmAmbataRitardi"), nullptr);
+    EXPECT_EQ(testsupport::ReadFile(file), std::string(34, 'x'));
 }
 
 TEST(AmbataRitardiRegistrazione, TheMenuEntryFindsTheWindow) {
