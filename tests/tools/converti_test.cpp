@@ -123,6 +123,8 @@ TEST(Converti, APartialFirstYearWithoutDrawNumbersIsNumberedFromOneAndTold) {
     EXPECT_NE(out.str().find("le estrazioni del 1889 sono numerate da 1 a partire da quella del 27/04/1889"),
               std::string::npos)
         << out.str();
+    // An update file alone carries no index of the program's: nothing to note of them.
+    EXPECT_EQ(out.str().find("04/01/1947"), std::string::npos) << out.str();
 }
 
 // The folder --inizia names may be empty, or not there at all: the converter makes it and its

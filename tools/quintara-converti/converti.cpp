@@ -624,7 +624,8 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
     for (const auto& correzione : c.correzioni) out << "Corretta " << correzione << '\n';
     out << c.quante << " estrazioni dal " << c.prima << " al " << c.ultima << " scritte in " << file[1] << '\n';
     for (const auto& avviso : c.avvisi) out << avviso << '\n';
-    if (!c.indiciDelProgramma)
+    // The indexes are the archive's: an update file alone writes none.
+    if (!cartella.empty() && !c.indiciDelProgramma)
         out << "Nota: lo storico non comprende l'estrazione del 04/01/1947 al suo posto (3966): gli indici delle "
                "estrazioni non coincidono con quelli dell'archivio completo.\n";
     if (!cartella.empty())

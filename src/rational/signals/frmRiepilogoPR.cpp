@@ -86,6 +86,9 @@ frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
         cboPercentualeSegnalazione[i].AddItem("0");
         for (const char* v : kPercentuali) cboPercentualeSegnalazione[i].AddItem(v);
     }
+    // "% Probabilità considerate:" has nothing to head: the percentages beside it carry their own
+    // labels, so it is not shown.
+    Label[2].SetVisible(false);
     SoloCifre(txtNumeroEstrazioni, 2, 3);
     SoloCifre(txtNumeroVolte, 2, 3);
     SoloCifre(txtSommaMinima, 5, 6);

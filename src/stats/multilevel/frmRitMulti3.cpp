@@ -23,7 +23,7 @@ namespace {
 
 const char* const RifiutoNazionale =
     "Non è possibile portare a termine la ricerca: la ruota NZ\r\n"
-    "ha iniziato l 'attività nel maggio 2005 e alla data \r\n"
+    "ha iniziato l'attività nel maggio 2005 e alla data \r\n"
     "impostata non sono state effettuate estrazioni sufficienti.\r\n"
     "Per effettuare l'elaborazione deselezionare la ruota NZ.";
 

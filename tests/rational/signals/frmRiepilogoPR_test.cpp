@@ -241,6 +241,26 @@ TEST_F(FinestraRiepilogo, RecapPrintHolds53RowsOnTheFirstPageAnd59OnTheOthersAtM
     EXPECT_EQ(seconda[1], IntestazioneRicapitolo);
 }
 
+// A shown label that ends in ":" introduces what stands right of it on its line, in its frame.
+TEST_F(FinestraRiepilogo, EveryLabelEndingInAColonHasSomethingBesideIt) {
+    Esegui("open frmRiepilogoPR\n");
+    const auto& controlli = ui::form<frmRiepilogoPR>().Controls();
+    const auto mostrato = [](const ui::Control* c) {
+        for (; c; c = c->Container())
+            if (!c->Visible()) return false;
+        return true;
+    };
+    for (const ui::Control* l : controlli) {
+        if (l->kind() != ui::Kind::Label || !mostrato(l) || l->Caption().empty() || l->Caption().back() != ':') continue;
+        const bool accanto = std::any_of(controlli.begin(), controlli.end(), [&](const ui::Control* c) {
+            return c != l && mostrato(c) && c->Container() == l->Container() && c->Left() >= l->Left() + l->Width() - 60 &&
+                   c->Top() < l->Top() + l->Height() && l->Top() < c->Top() + c->Height() &&
+                   c->Left() < l->Left() + l->Width() + 1500;
+        });
+        EXPECT_TRUE(accanto) << l->Name() << "(" << l->Index() << ") \"" << l->Caption() << "\" stands alone";
+    }
+}
+
 TEST_F(FinestraRiepilogo, SettingsAndNumberOfDraws) {
     Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.txtNumeroEstrazioni 0\nset frmRiepilogoPR.optColpi(2) 1\n"
            "set frmRiepilogoPR.cboFormazione \"Quindicine (libro)\"\nclick frmRiepilogoPR.cmdCalcola\n");

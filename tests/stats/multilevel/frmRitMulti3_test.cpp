@@ -223,7 +223,7 @@ TEST_F(RitMulti3Finestra, TheNazionaleRefusalEndsTheWholeCalculation) {
     Esegui(Scelta({1, 11}, "1 Ruota", "1 Numero", 4100) + "set frmRitMulti3.chkTop10 1\nclick frmRitMulti3.cmdCalcola\n");
     ASSERT_EQ(Messaggi().size(), 1u);
     EXPECT_EQ(Messaggi()[0], "Non è possibile portare a termine la ricerca: la ruota NZ\r\n"
-                             "ha iniziato l 'attività nel maggio 2005 e alla data \r\n"
+                             "ha iniziato l'attività nel maggio 2005 e alla data \r\n"
                              "impostata non sono state effettuate estrazioni sufficienti.\r\n"
                              "Per effettuare l'elaborazione deselezionare la ruota NZ.");
     EXPECT_EQ(platform.EventsOf("MsgBox")[0].args.at(2), "Errore");
