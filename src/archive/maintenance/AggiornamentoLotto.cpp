@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <exception>
+#include <type_traits>
 
 namespace archive {
 
@@ -88,9 +89,30 @@ void ControlloFile<Record>::Record1(const Record& r) {
     if (d > ultimaArchivio_) f_.nuovi.push_back(r);
 }
 
+namespace {
+
+// "è un file del Lotto" (or "del SuperEnalotto") when the bytes are whole records of the other
+// game, the first one dated; "" otherwise.
+template <class Record>
+std::string AltroGioco(std::size_t byte, std::string_view inizio) {
+    constexpr bool lotto = std::is_same_v<Record, common::RecordEstrazione>;
+    using Altro = std::conditional_t<lotto, common::RecordSuperEnalotto, common::RecordEstrazione>;
+    if (byte % sizeof(Altro) != 0 || inizio.size() < sizeof(Altro)) return {};
+    Altro a;
+    std::memcpy(&a, inizio.data(), sizeof a);
+    std::int32_t d = 0;
+    if (!common::DataRecord(a, d)) return {};
+    return lotto ? "è un file del SuperEnalotto" : "è un file del Lotto";
+}
+
+} // namespace
+
 template <class Record>
 void ControlloFile<Record>::Aggiungi(std::string_view pezzo) {
     constexpr std::size_t L = sizeof(Record);
+    byte_ += pezzo.size();
+    constexpr std::size_t inizio = std::max(sizeof(common::RecordEstrazione), sizeof(common::RecordSuperEnalotto));
+    if (inizio_.size() < inizio) inizio_.append(pezzo.substr(0, std::min(inizio - inizio_.size(), pezzo.size())));
     while (!pezzo.empty() && !corrotto_) {
         if (resto_.empty() && pezzo.size() >= L) {
             Record r;
@@ -118,6 +140,17 @@ FileAggiornamentoDi<Record> ControlloFile<Record>::Fine() {
         FileAggiornamentoDi<Record> f;
         f.recordErrato = f_.recordErrato;
         f.motivo = f_.motivo;
+        // Records cut at the wrong length read as nonsense dates: the length is what is wrong. A
+        // file of the other game is named so.
+        const std::string altro = AltroGioco<Record>(byte_, inizio_);
+        if (byte_ % sizeof(Record) != 0) {
+            f.recordErrato = 0;
+            f.motivo = "lunghezza di " + std::to_string(byte_) + " byte, non multipla dei " +
+                       std::to_string(sizeof(Record)) + " byte di un record";
+            if (!altro.empty()) f.motivo += ": " + altro;
+        } else if (f.recordErrato == 1 && !altro.empty()) {
+            f.motivo += ": " + altro;
+        }
         return f;
     }
     if (records_ == 0 || !resto_.empty()) {
@@ -127,6 +160,7 @@ FileAggiornamentoDi<Record> ControlloFile<Record>::Fine() {
                                                    : "record incompleto (" + std::to_string(resto_.size()) + " byte su " +
                                                          std::to_string(sizeof(Record)) + ")";
         if (records_ == 0 && resto_.empty()) f.recordErrato = 0;
+        if (const std::string altro = AltroGioco<Record>(byte_, inizio_); !altro.empty()) f.motivo += ": " + altro;
         return f;
     }
     FileAggiornamentoDi<Record> f = f_;

@@ -47,6 +47,8 @@ private:
     std::size_t records_ = 0;
     std::int32_t prima_ = 0, precedente_ = 0;
     bool corrotto_ = false;
+    std::size_t byte_ = 0; // every byte given, read or not
+    std::string inizio_;   // the first bytes, as many as the longer record of the two games
     FileAggiornamentoDi<Record> f_;
 };
 

@@ -62,6 +62,49 @@ TEST(ControllaFileAggiornamento, WholeFileChecks) {
     }
 }
 
+// A file of the other game, or of a length no whole number of records, is refused naming why: the
+// length, and the game whose records it holds when its first one is dated.
+TEST(ControllaFileAggiornamento, TheOtherGamesFileIsNamed) {
+    std::vector<common::RecordEstrazione> lotto;
+    for (int i = 1; i <= 10; ++i) lotto.push_back(prova::Estrazione(vb::FormatData(vb::DateSerial(2024, 4, i)), {{1, 2, 3, 4, 5}}));
+    std::vector<common::RecordSuperEnalotto> super{prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40),
+                                                   prova::Super("04/04/2024", {9, 2, 3, 4, 5, 6}, 7, 0, 41)};
+    const std::string superBytes(reinterpret_cast<const char*>(super.data()), super.size() * 20);
+    const std::int32_t ultima = vb::DateSerial(2024, 4, 2), oggi = vb::DateSerial(2026, 12, 12);
+    struct Caso {
+        const char* nome;
+        bool superenalotto; // the game that reads the file
+        std::string bytes, dove;
+    } casi[] = {
+        {"two Lotto draws to the SuperEnalotto", true, prova::Bytes({lotto[0], lotto[1]}),
+         "0: lunghezza di 132 byte, non multipla dei 20 byte di un record: è un file del Lotto"},
+        {"ten Lotto draws, whole SuperEnalotto records", true, prova::Bytes(lotto),
+         "1: data non valida: è un file del Lotto"},
+        {"two SuperEnalotto draws to the Lotto", false, superBytes,
+         "1: record incompleto (40 byte su 66): è un file del SuperEnalotto"},
+        {"four SuperEnalotto draws to the Lotto", false, superBytes + superBytes,
+         "0: lunghezza di 80 byte, non multipla dei 66 byte di un record: è un file del SuperEnalotto"},
+        {"a Lotto file cut short, to the SuperEnalotto", true, prova::Bytes({lotto[0], lotto[1]}).substr(0, 130),
+         "0: lunghezza di 130 byte, non multipla dei 20 byte di un record"},
+    };
+    for (const Caso& c : casi) {
+        std::size_t record = 0;
+        std::string motivo;
+        if (c.superenalotto) {
+            const auto f = ControllaFileAggiornamentoSuper(c.bytes, ultima, oggi);
+            EXPECT_EQ(f.esito, FileAggiornamentoSuper::Esito::Corrotto) << c.nome;
+            record = f.recordErrato;
+            motivo = f.motivo;
+        } else {
+            const auto f = ControllaFileAggiornamento(c.bytes, ultima, oggi);
+            EXPECT_EQ(f.esito, Esito::Corrotto) << c.nome;
+            record = f.recordErrato;
+            motivo = f.motivo;
+        }
+        EXPECT_EQ(std::to_string(record) + ": " + motivo, c.dove) << c.nome;
+    }
+}
+
 class Accoda : public prova::Cartella {};
 
 TEST_F(Accoda, AppendsWithYearRecordsAndFailsWhole) {

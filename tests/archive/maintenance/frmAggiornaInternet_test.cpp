@@ -119,7 +119,8 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
         // Named by the address it came from (it is never saved), with the record and why.
         {"partial record", {200, aggiornamento.substr(0, 100)},
          "/AggiornamentoQnt.bin corrotto o mancante !\r\n(record 2: record incompleto (34 byte su 66))"},
-        {"html page", {200, std::string(200, 'h')}, "corrotto o mancante !\r\n(record 1: data non valida)"},
+        {"html page", {200, std::string(200, 'h')},
+         "corrotto o mancante !\r\n(lunghezza di 200 byte, non multipla dei 66 byte di un record)"},
         {"server error", {500, "oops"}, "Errore n. 500 "},
         // Whole records, one of them a bad draw: refused, and the good copy stays.
         {"bad draw", {200, aggiornamento.substr(0, 66) + std::string(66, '\x01')},
