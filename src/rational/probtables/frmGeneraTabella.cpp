@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "rational/probtables/frmTabellaPR.h"
 #include "ui/App.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <cctype>
@@ -16,7 +17,11 @@ frmGeneraTabella::frmGeneraTabella()
 }
 
 void frmGeneraTabella::ApriTabellaPR() {
-    if (tabella_->Conta() < 4) return;
+    // Before a calculation there is no table for a grid: said, as the print button says it.
+    if (tabella_->Conta() < 4) {
+        ui::MsgBox("Non c'è nulla da visualizzare!", ui::vbExclamation);
+        return;
+    }
     auto* griglia = dynamic_cast<frmTabellaPR*>(&ui::app().OpenForm(frmTabellaPR::FormName));
     if (!griglia || !griglia->Loaded()) return;
     griglia->Show(0, this);

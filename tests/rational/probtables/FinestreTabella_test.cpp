@@ -210,6 +210,13 @@ TEST_F(FinestreTabella, ACalculationHoldsItsInputsAndStopsAtTheCloseBox) {
     EXPECT_EQ(ui::app().FindLoaded("frmGeneraTabella"), nullptr) << "stopped, then closed";
 }
 
+// "T" before a calculation opens no grid and says why, as the print button does.
+TEST_F(FinestreTabella, TBeforeACalculationSaysThereIsNothingToShow) {
+    const std::string out = Esegui("open frmGeneraTabella\nclick frmGeneraTabella.cmdTabella\ndump messages\ndump forms");
+    EXPECT_NE(out.find("MsgBox \"Non c'\xC3\xA8 nulla da visualizzare!\" \"48\""), std::string::npos) << out;
+    for (ui::Form* f : ui::app().Forms()) EXPECT_EQ(dynamic_cast<frmTabellaPR*>(f), nullptr) << "no grid";
+}
+
 TEST_F(FinestreTabella, GridWindowsPageAndRegroupTheTableTheyWereOpenedOn) {
     Esegui("open frmGeneraTabella\nset frmGeneraTabella.chkRuota(1) 1\n" + Periodo("frmGeneraTabella", 4131, 4190) +
            "click frmGeneraTabella.cmdCalcola\nclick frmGeneraTabella.cmdTabella\nclick frmGeneraTabella.cmdTabella\n");
