@@ -194,6 +194,8 @@ void frmCapogiocoAbbinamenti::AzzeraRisultati() {
     ListView2.Clear();
     righe_.Svuota();
     statistica_.clear();
+    // Without results the bar shows no search: a refused one leaves none of the run before.
+    ProgressBar1.SetValue(0);
 }
 
 void frmCapogiocoAbbinamenti::MostraIndice(ui::Label& etichetta, std::int32_t& indice, std::int32_t valore) {

@@ -108,6 +108,12 @@ TEST_F(CapogiocoAbbinamentiFinestra, RefusalsAndSteppingLeaveTheWindowConsistent
            "click frmCapogiocoAbbinamenti.cmdCalcola\n");
     EXPECT_EQ(Esegui("dump frmCapogiocoAbbinamenti.ListView2\n"), "\nNessun caso presente\n");
     EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max()) << "the search ran to its end";
+    // A refused search shows no bar of the search before.
+    Esegui("set frmCapogiocoAbbinamenti.txtNumero 95\nclick frmCapogiocoAbbinamenti.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Inserire un numero corretto!");
+    EXPECT_EQ(f().ProgressBar1.Value(), 0);
+    Esegui("set frmCapogiocoAbbinamenti.txtNumero 90\n");
     Esegui("click frmCapogiocoAbbinamenti.cmdPrintToFile\nclick frmCapogiocoAbbinamenti.cmdHelp\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").size(), 0u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2095");
