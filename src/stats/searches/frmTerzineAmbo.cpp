@@ -187,9 +187,10 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     const RisultatoTerzineAmbo& r = esito.Righe;
     RifiutaChiusura();
     ProgressBar1.SetValue(r.Interrotta ? ProgressBar1.Min() : ProgressBar1.Max());
-    bool vuoto = false;
+    std::string vuoti; // the groups without a counted draw, as the list names them
     for (const GruppoTerzine& g : r.Gruppi) {
-        if (g.Conteggiate == 0 && p.Analisi != AnalisiTerzine::RitardoTotale) vuoto = true;
+        if (g.Conteggiate == 0 && p.Analisi != AnalisiTerzine::RitardoTotale)
+            vuoti += (vuoti.empty() ? "" : ", ") + TestoGruppo(g.Ruote);
         for (const RigaTerzine& riga : g.Righe) {
             ui::ListItem& voce =
                 righe_.Aggiungi(ListView, {riga.Terzina, riga.Valore, riga.Ruote, riga.Dal, riga.Al, riga.Attuale},
@@ -200,8 +201,9 @@ void frmTerzineAmbo::cmdCalcola_Click() {
             }
         }
     }
-    // Without a counted draw every triple would tie: the period is refused instead.
-    if (vuoto) ui::MsgBox("Nessuna estrazione valida nel periodo indicato !", ui::vbExclamation);
+    // Without a counted draw every triple of a group would tie: the period is refused for that
+    // group instead, named, as the other groups' rows may stand above.
+    if (!vuoti.empty()) ui::MsgBox("Nessuna estrazione valida nel periodo indicato per " + vuoti + " !", ui::vbExclamation);
 }
 
 void frmTerzineAmbo::RifiutaChiusura() {

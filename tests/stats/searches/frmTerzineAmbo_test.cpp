@@ -70,7 +70,25 @@ TEST_F(TerzineFinestra, APeriodWithoutCountedDrawsIsRefusedWithAMessage) {
     Esegui("open frmTerzineAmbo\nset frmTerzineAmbo.chkRuota(0) 0\nset frmTerzineAmbo.chkRuota(11) 0\n"
            "set frmTerzineAmbo.chkRuota(2) 1\nclick frmTerzineAmbo.cmdCalcola\n");
     EXPECT_EQ(f().ListView.Count(), 0);
-    EXPECT_EQ(Messaggi().back(), "Nessuna estrazione valida nel periodo indicato !");
+    EXPECT_EQ(Messaggi().back(), "Nessuna estrazione valida nel periodo indicato per CA !");
+    // Bari drawn, Nazionale not: Bari's rows stand and the message names the wheel it is about;
+    // a pair's frequency counts the draws of both wheels, so the pair is named.
+    struct Caso {
+        const char* analisi;
+        const char* contemporanee;
+        const char* messaggio;
+        bool righe;
+    } casi[] = {
+        {"Ritardo relativo", "1 Ruota", "Nessuna estrazione valida nel periodo indicato per NZ !", true},
+        {"Terzina più freq.", "2 Ruote", "Nessuna estrazione valida nel periodo indicato per BA - NZ !", false},
+    };
+    for (const Caso& c : casi) {
+        Esegui("set frmTerzineAmbo.chkRuota(2) 0\nset frmTerzineAmbo.chkRuota(1) 1\nset frmTerzineAmbo.chkRuota(11) 1\n"
+               "set frmTerzineAmbo.cboAnalisi \"" + std::string(c.analisi) + "\"\nset frmTerzineAmbo.cboContemporanee \"" +
+               c.contemporanee + "\"\nclick frmTerzineAmbo.cmdCalcola\n");
+        EXPECT_EQ(Messaggi().back(), c.messaggio) << c.analisi;
+        EXPECT_EQ(f().ListView.Count() > 0, c.righe) << c.analisi;
+    }
 }
 
 TEST_F(TerzineFinestra, TheStopButtonKeepsTheFinishedGroupsAndClosingIsRefusedWhileItSearches) {
