@@ -2377,6 +2377,86 @@ dump frmFormazioniTerno.cboFormazione tooltip)",
            "frequenze con i parametri indicati\") quella delle frequenze",
            "buttons: Elabora la statistica sui ritardi con i parametri indicati Elabora la statistica sulle "
            "frequenze con i parametri indicati"}}},
+        {"ambata.html",
+         "capogiocoabbinamenti",
+         R"(open frmCapogiocoAbbinamenti
+set frmCapogiocoAbbinamenti.optNumero 1
+set frmCapogiocoAbbinamenti.txtNumero 7
+click frmCapogiocoAbbinamenti.cmdCalcola
+echo at the last draw:
+dump frmCapogiocoAbbinamenti.ListView1
+set frmCapogiocoAbbinamenti.optEstrazione 1
+click frmCapogiocoAbbinamenti.cmdPrecedente
+set frmCapogiocoAbbinamenti.optNumero 1
+set frmCapogiocoAbbinamenti.txtNumero 7
+click frmCapogiocoAbbinamenti.cmdCalcola
+echo one draw before:
+dump frmCapogiocoAbbinamenti.ListView1)",
+         {{"in quante estrazioni della finestra \"dalla … alla\" presa intorno all'ultima estrazione del periodo",
+           "one draw before: N. Sortite % di sortita Range attuale 6 7 17,50 % 1 presenza"},
+          {"quando il periodo finisce con l'ultima estrazione dell'archivio quell'estrazione non c'è ancora e la "
+           "colonna resta vuota in ogni riga",
+           "at the last draw: N. Sortite % di sortita Range attuale 6 7 17,50 % 72 7 17,50 % 47 6 15,00 % 41"}}},
+        {"statistiche.html",
+         "frequenzegioco",
+         R"(game SuperEnalotto
+menu frmMain.mnuStatFrequenzeSuperEnalotto
+echo period:
+dump frmFrequenzeSuperEnalotto.Frame2 caption
+dump frmFrequenzeSuperEnalotto.Label4 caption
+dump frmFrequenzeSuperEnalotto.Label7(0) caption
+click frmFrequenzeSuperEnalotto.cmdCalcola
+echo under the grid:
+dump frmFrequenzeSuperEnalotto.Label2 caption
+dump frmFrequenzeSuperEnalotto.Label12 caption)",
+         {{"nel periodo \"Dal\" … \"al\" del riquadro \"Opzioni\"", "period: Opzioni Dal al"},
+          {"Sotto la griglia, sopra la legenda, si leggono le \"Estrazioni valide\" e la \"Sortita media\"",
+           "under the grid: Estrazioni valide per la ricerca della Sestina:"},
+          {"Sotto la griglia, sopra la legenda", "<------------ Numeri caldi"}}},
+        {"sistemi.html",
+         "giocate",
+         R"(open frmGiocate
+type frmGiocate.txtEstratto(1) 44
+echo Lotto box:
+dump frmGiocate.txtEstratto(1)
+close frmGiocate
+open frmGiocateSuper
+set frmGiocateSuper.txtEstratto(1) 1
+set frmGiocateSuper.txtEstratto(2) 2
+set frmGiocateSuper.txtEstratto(3) 3
+set frmGiocateSuper.txtEstratto(4) 4
+set frmGiocateSuper.txtEstratto(5) 5
+set frmGiocateSuper.txtEstratto(6) 95
+click frmGiocateSuper.cmdAggiungi
+echo five and a 95:
+dump messages
+set frmGiocateSuper.txtEstratto(7) 7
+click frmGiocateSuper.cmdAggiungi
+echo six and a 95:
+dump messages)",
+         {{"I numeri si scrivono nelle caselle in alto, uno per casella", "Lotto box: 44"},
+          {"cinque numeri validi e un 95 nel \"Pannello A\" danno \"Inserire almeno sei numeri nel 1° pannello!\"",
+           "five and a 95: MsgBox \"Inserire almeno sei numeri nel 1° pannello!\""},
+          {"non \"Numero non permesso!\", che compare per un 95 accanto ad altri sei numeri validi",
+           "six and a 95: MsgBox \"Numero non permesso!\""}}},
+        {"statistiche.html",
+         "terzineambo",
+         R"(open frmTerzineAmbo
+set frmTerzineAmbo.chkRuota(0) 0
+set frmTerzineAmbo.chkRuota(1) 1
+set frmTerzineAmbo.chkRuota(11) 1
+set frmTerzineAmbo.DTPickerDa 01/01/1950
+set frmTerzineAmbo.DTPickerA 31/12/1960
+during-yield esc
+click frmTerzineAmbo.cmdCalcola
+dump messages
+echo rows:
+dump frmTerzineAmbo.ListView)",
+         {{"con Bari e Nazionale dal 1950 al 1960 le righe di Bari restano e il messaggio nomina NZ",
+           "MsgBox \"Nessuna estrazione valida nel periodo indicato per NZ !\""},
+          {"le righe di Bari restano", "rows: Terzina Ritardo max storico Ruote Dal Al Max attuale e terzina 1. 5. 6 574 BA"},
+          // Esc pressed during the run: Bari's rows are all there all the same, to its last triple.
+          {"(Esc e la chiusura della finestra non la fermano)", "86.87.90 574 BA 07/01/1950 In corso --"}}},
     };
     return affermazioni;
 }
@@ -2443,6 +2523,24 @@ TEST_F(GuidaSuDemo, CyclicityListsOnlyTheNumbersWhoseDelayIsAboveOne) {
         ++contate;
     }
     EXPECT_GT(contate, 0) << out;
+}
+
+// "Valori oggettivi" counts from the "al" date alone, as its section says: the "dal" date shown
+// beside it changes nothing of the table.
+TEST_F(GuidaSuDemo, ObjectiveValuesDoNotReadTheStartDate) {
+    const std::string guida = SenzaTag(Sezioni(LeggiPagina("statistiche.html")).at("valori"));
+    EXPECT_NE(guida.find("La data \"dal\" si vede accanto, ma il calcolo non la usa: cambiarla non cambia la tabella"),
+              std::string::npos);
+    std::string tabelle[3];
+    const char* date[] = {"04/01/1947", "01/01/2020", "12/12/2026"};
+    for (int i = 0; i < 3; ++i)
+        for (const char* vista : {"Vedi i ritardi", "Vedi le frequenze"})
+            tabelle[i] += Esegui(std::string("open frmValoriCredibili\nset frmValoriCredibili.DTPickerDa ") + date[i] +
+                                 "\nset frmValoriCredibili.cboValoriVisualizzati \"" + vista +
+                                 "\"\nclick frmValoriCredibili.cmdCalcola\ndump frmValoriCredibili.ListView1\n");
+    ASSERT_NE(tabelle[0].find("TUTTE"), std::string::npos) << tabelle[0];
+    EXPECT_EQ(tabelle[1], tabelle[0]);
+    EXPECT_EQ(tabelle[2], tabelle[0]);
 }
 
 // The calibration windows as their section tells them: the five captions, a preview that
