@@ -121,7 +121,8 @@ void Shutdown() {
         asked.insert(*next);
         (*next)->Unload(ui::vbAppWindows);
     }
-    // The settings another program's hold kept from the file go now, if it let the folder go.
+    // The settings another program's hold kept from the file go now, waiting for it as every write
+    // does; those it still holds back are told.
     common::ScriviImpostazioniInSospeso();
 }
 

@@ -429,16 +429,42 @@ std::map<std::string, std::vector<clsIni::Valore>> InSospesoPerSezione() {
 
 } // namespace
 
-void ScriviImpostazioniInSospeso() {
+namespace {
+
+// The settings kept back written, each section's keys in one write, each waiting at most attesa; the
+// folder another program held when that kept some back again, with no wait: the others went, or
+// could not be written at all, as told when they were kept.
+std::filesystem::path ScriviInSospeso(std::chrono::milliseconds attesa) {
     Context& c = ctx();
-    if (c.IniApp.FileName().empty()) return;
+    if (c.IniApp.FileName().empty()) return {};
     const std::string sezione = c.IniApp.ApplicationKey();
+    std::filesystem::path occupata;
     for (const auto& [nome, valori] : InSospesoPerSezione()) {
-        std::filesystem::path occupata;
-        if (!ScriviImpostazione(nome, valori, std::chrono::milliseconds(0), occupata) && !occupata.empty()) break;
+        if (!ScriviImpostazione(nome, valori, attesa, occupata) && !occupata.empty()) break;
+        occupata.clear();
         for (const clsIni::Valore& v : valori) c.ImpostazioniInSospeso.erase({nome, v.chiave});
     }
     c.IniApp.ApplicationKey(sezione);
+    return occupata;
+}
+
+} // namespace
+
+void ScriviImpostazioniInSospeso() {
+    Context& c = ctx();
+    if (c.ImpostazioniInSospeso.empty()) return;
+    // The close waits as every write does, once for all the sections kept back.
+    std::filesystem::path occupata;
+    {
+        const AttesaUnica attesa;
+        occupata = ScriviInSospeso(AttesaEsclusione);
+    }
+    if (occupata.empty()) return;
+    c.ImpostazioniInSospeso.clear();
+    ui::MsgBox("Un altro programma sta ancora scrivendo nella cartella " + occupata.string() +
+                   ": le impostazioni cambiate non sono state salvate nel file " + c.IniApp.FileName() +
+                   " e si perdono con la chiusura del programma.",
+               ui::vbExclamation, "Errore");
 }
 
 void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valore>& valori) {
@@ -453,7 +479,7 @@ void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valo
     if (ScriviImpostazione(section, valori, attesa, occupata)) {
         for (const clsIni::Valore& v : valori) c.ImpostazioniInSospeso.erase({std::string(section), v.chiave});
         c.ImpostazioniOccupateDette = false;
-        ScriviImpostazioniInSospeso();
+        ScriviInSospeso(std::chrono::milliseconds(0));
         return;
     }
     if (!occupata.empty()) {
@@ -463,7 +489,9 @@ void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valo
         c.ImpostazioniOccupateDette = true;
         ui::MsgBox("Un altro programma sta scrivendo nella cartella " + occupata.string() +
                        ": le impostazioni cambiate ora non sono ancora salvate nel file " + c.IniApp.FileName() +
-                       ".\r\nSaranno salvate appena l'altro programma avrà finito, o alla chiusura del programma.",
+                       ".\r\nSaranno salvate con la prossima impostazione scritta quando l'altro programma avrà "
+                       "finito, o alla chiusura: la chiusura aspetta l'altro programma come ogni scrittura, e avvisa "
+                       "se non può salvarle.",
                    ui::vbExclamation, "Errore");
         return;
     }

@@ -71,17 +71,18 @@ std::string LeggiIni(std::string_view app, std::string_view section, std::string
 // A setting that can't be written is told, the first time in a run, with the file and why.
 void ScriviIni(std::string_view app, std::string_view section, std::string_view key,
                std::optional<std::string_view> value);
+// What that message says.
+std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file);
 // Several keys of one section written at once, as one setting (the period panel's keys).
 void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valore>& valori);
 // The keys of the section that make one setting with key (key among them); key alone when it
 // makes a setting by itself.
 std::vector<std::string> ChiaviInsieme(std::string_view section, std::string_view key);
-// What that message says.
-std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file);
 // A setting is written under the hold of the settings folder (common::EsclusioneScrittura), waiting for
 // another program writing there as every write does. Refused so, it is told once until a setting
 // lands again (meanwhile the next ones do not wait), and kept: the settings kept are written with the
-// next setting that lands, or by this, called as the program ends.
+// next setting that lands, or by this, called as the program ends, which waits for the other program
+// as every write does and tells, once, the settings it still could not write.
 void ScriviImpostazioniInSospeso();
 
 // File paths the settings keep (the bet files of the bet and verification windows, the

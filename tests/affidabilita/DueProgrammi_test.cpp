@@ -1497,4 +1497,70 @@ TEST(DueProgrammi, APeriodChangedLastIsThePeriodTheNextStartShows) {
     }
 }
 
+// A program whose pointer, the first time it becomes the hourglass once armed, does what it is told.
+class AllaClessidra : public ui::HeadlessPlatform {
+public:
+    void SetScreenMousePointer(int pointer) override {
+        if (pointer == ui::vbHourglass && azione) std::exchange(azione, nullptr)();
+        ui::HeadlessPlatform::SetScreenMousePointer(pointer);
+    }
+    std::function<void()> azione;
+};
+
+// A program changes the analysis period while another program's reset holds the settings folder: the
+// change is told and kept back. Then it closes. Its close waits for the other program as every write
+// does: when the other one lets the folder go during that wait, the change lands; when it holds it all
+// the wait, the close says once that the changed settings were not saved.
+TEST(DueProgrammi, ASettingKeptBackIsWrittenByTheCloseOrToldLost) {
+    for (const bool lascia : {true, false}) {
+        SCOPED_TRACE(lascia ? "the other program lets the folder go during the close" : "it holds it all the close");
+        testsupport::TempDir dir;
+        PreparaImpostazioni(dir.path());
+        for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"})
+            WriteFile(dir / "Backup" / nome, ReadFile(dir / "Archivi" / nome));
+        Primo altro(dir.path(), "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n",
+                    "giornale-confermato", 1);
+        ASSERT_EQ(altro.Dice(), 'r');
+        AllaClessidra platform;
+        std::unique_ptr<script::Runner> primo;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), primo), 0);
+        Esegui(*primo, "dump messages\n");
+        altro.Vai();
+        ASSERT_EQ(altro.Dice(), 'h') << "the other program is not held in its reset";
+
+        const std::string cambiata = Esegui(*primo, "click frmDati.cmdCambioData(5)\ndump messages\n");
+        EXPECT_NE(cambiata.find("Un altro programma sta scrivendo nella cartella " + (dir / "IniFile").string()),
+                  std::string::npos)
+            << cambiata;
+        bool lasciata = false;
+        if (lascia)
+            platform.azione = [&] {
+                lasciata = true;
+                altro.Vai();
+            };
+        const std::size_t prima = platform.EventsOf("MsgBox").size();
+        prova::Termina();
+        if (!lasciata) altro.Vai();
+        EXPECT_EQ(altro.Dice(), 'y');
+        EXPECT_EQ(altro.Fine(), 0);
+
+        const std::vector<ui::PlatformEvent> messaggi = platform.EventsOf("MsgBox");
+        std::vector<std::string> detti;
+        for (std::size_t i = prima; i < messaggi.size(); ++i) detti.push_back(messaggi[i].args.at(0));
+        const std::string ini = fs::exists(Impostazioni(dir.path())) ? ReadFile(Impostazioni(dir.path())) : "";
+        if (lascia) {
+            EXPECT_EQ(detti, std::vector<std::string>{});
+            EXPECT_NE(ini.find("\r\nFineRicerca=" + std::to_string(Conta - 1) + "\r\n"), std::string::npos) << ini;
+            EXPECT_NE(ini.find("\r\nUltimaEstrazione=N\r\n"), std::string::npos) << ini;
+        } else {
+            ASSERT_EQ(detti.size(), 1u);
+            EXPECT_NE(detti[0].find("le impostazioni cambiate non sono state salvate nel file " +
+                                    Impostazioni(dir.path()).string()),
+                      std::string::npos)
+                << detti[0];
+            EXPECT_EQ(ini.find("FineRicerca="), std::string::npos) << "the reset's file, as it left it: " << ini;
+        }
+    }
+}
+
 } // namespace dueprogrammi
