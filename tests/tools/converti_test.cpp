@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <sstream>
 
 using testsupport::ReadFile;
@@ -518,6 +519,115 @@ TEST(Converti, AnExistingFileIsWrittenOverOnlyWhenToldAndTheProgramsOwnNamesNeve
         attesa.erase(c.uscita);
         EXPECT_EQ(dopo, attesa) << "only the file named changes: " << caso;
     }
+}
+
+// A program folder with its archives, their copies in Backup (no year index there) and its settings,
+// the folder the program finds (QUINTARA_HOME) while it lives, and the two histories beside it.
+struct ProgrammaTrovato {
+    testsupport::TempDir dir;
+    std::filesystem::path casa = dir / "casa";
+    std::optional<std::string> casaPrima;
+
+    ProgrammaTrovato() {
+        WriteFile(dir / "lotto.txt", "07/01/1871 BA 1 2 3 4 5\n14/01/1871 BA 6 7 8 9 10\n");
+        WriteFile(dir / "super.csv", "1,2,3,4,5,6,7,0,1,9,1,1961\n11,12,13,14,15,16,17,0,2,14,1,1961\n");
+        const std::string lotto = prova::Bytes(prova::ArchivioCasuale(40, "07/01/1871", 3));
+        const std::string super = prova::Bytes<common::RecordSuperEnalotto>(
+            {prova::Super("09/01/1961", {1, 2, 3, 4, 5, 6}, 7), prova::Super("12/01/1961", {8, 9, 10, 11, 12, 13}, 14)});
+        for (const char* cartella : {"Archivi", "Backup"}) {
+            WriteFile(casa / cartella / "Estrazioni.ind", lotto);
+            WriteFile(casa / cartella / "SuperEnalotto.ind", super);
+        }
+        WriteFile(casa / "Archivi/anni.ind", "");
+        WriteFile(casa / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\n");
+        if (const char* home = std::getenv("QUINTARA_HOME")) casaPrima = home;
+        setenv("QUINTARA_HOME", casa.c_str(), 1);
+    }
+    ~ProgrammaTrovato() {
+        if (casaPrima) setenv("QUINTARA_HOME", casaPrima->c_str(), 1);
+        else unsetenv("QUINTARA_HOME");
+    }
+
+    struct Caso {
+        bool super;
+        const char* uscita;
+        const char* errore;
+    };
+    // Each written over with --sovrascrivi: refused, and nothing of the program folder changes.
+    void Rifiutati(const std::vector<Caso>& casi) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.uscita);
+            std::vector<std::string> args{"--sovrascrivi", (dir / (c.super ? "super.csv" : "lotto.txt")).string(),
+                                          (dir / c.uscita).string()};
+            if (c.super) args.insert(args.begin(), "--superenalotto");
+            const auto prima = Istantanea(casa);
+            std::ostringstream out, err;
+            EXPECT_EQ(converti::RunConverti(args, out, err), 1);
+            EXPECT_EQ(err.str(), "quintara-converti: " + (dir / c.uscita).string() + " è " + c.errore +
+                                     ", non un file di aggiornamento; nessun file scritto\n");
+            EXPECT_EQ(Istantanea(casa), prima);
+            EXPECT_FALSE(std::filesystem::exists(casa / "Backup/anni.ind"));
+        }
+    }
+};
+
+constexpr const char* UnArchivio = "un archivio del programma";
+constexpr const char* UnaCopia = "la copia di un archivio che il programma ripristina";
+
+// A second name of one of the program's files that is no link, a hard link, and a disk that ignores
+// letter case: the program folder's archives, their copies and its settings are refused by what they
+// are, whatever the path, even with --sovrascrivi. A file of the user's beside them is written over.
+TEST(Converti, TheProgramsFilesAreRefusedByWhatTheyAreWhateverTheirName) {
+    ProgrammaTrovato p;
+    const auto& dir = p.dir;
+    std::filesystem::create_directories(dir / "vista");
+    std::filesystem::create_hard_link(p.casa / "Archivi/Estrazioni.ind", dir / "vista/Estrazioni.ind");
+    std::filesystem::create_hard_link(p.casa / "Backup/SuperEnalotto.ind", dir / "vista/super.ind");
+    std::filesystem::create_hard_link(p.casa / "IniFile/Quintara11.ini", dir / "vista/impostazioni.bin");
+    std::filesystem::create_directories(dir / "usb/ARCHIVI");
+    std::filesystem::create_directories(dir / "usb/backup");
+    p.Rifiutati({
+        {false, "vista/Estrazioni.ind", UnArchivio},
+        {true, "vista/super.ind", UnaCopia},
+        {false, "vista/impostazioni.bin", "il file delle impostazioni del programma"},
+        {false, "usb/ARCHIVI/ESTRAZIONI.IND", UnArchivio},
+        {true, "usb/backup/superenalotto.ind", UnaCopia},
+    });
+    std::ostringstream out, err;
+    EXPECT_EQ(converti::RunConverti({"--sovrascrivi", (dir / "lotto.txt").string(), (dir / "vista/lotto.bin").string()},
+                                    out, err),
+              0)
+        << err.str();
+}
+
+// Archivi and Backup mounted a second time under other names (a bind mount, where this system lets
+// the test mount one): their files are refused through the second name, and so is a file not there
+// yet whose folder is the program's Backup and whose name the program keeps there.
+TEST(Converti, TheProgramsFoldersReachedUnderAnotherNameAreRefused) {
+    ProgrammaTrovato p;
+    const auto& dir = p.dir;
+    struct Montate {
+        std::vector<std::filesystem::path> cartelle;
+        bool Monta(const std::filesystem::path& cartella, const std::filesystem::path& dove) {
+            std::filesystem::create_directories(dove);
+            const std::string comando = "mount --bind '" + cartella.string() + "' '" + dove.string() + "' >/dev/null 2>&1";
+            if (std::system(comando.c_str()) != 0) return false;
+            cartelle.push_back(dove);
+            return true;
+        }
+        ~Montate() {
+            for (const auto& m : cartelle) (void)std::system(("umount '" + m.string() + "' >/dev/null 2>&1").c_str());
+        }
+    } montate;
+    if (!montate.Monta(p.casa / "Archivi", dir / "VISTA") || !montate.Monta(p.casa / "Backup", dir / "COPIE"))
+        GTEST_SKIP() << "this system does not let the test mount a folder a second time";
+    p.Rifiutati({
+        {false, "VISTA/Estrazioni.ind", UnArchivio},
+        {true, "VISTA/SuperEnalotto.ind", UnArchivio},
+        {false, "COPIE/Estrazioni.ind", UnaCopia},
+        {true, "COPIE/SuperEnalotto.ind", UnaCopia},
+        {false, "COPIE/anni.ind", UnaCopia},
+    });
 }
 
 // Files saved from a spreadsheet often begin with a UTF-8 byte order mark: it is no part of the

@@ -76,9 +76,12 @@ std::string FileAggiornamento(const std::vector<common::RecordSuperEnalotto>& es
 // [--inizia <cartella>]; args without the program name. --inizia starts the game's archive
 // of a program folder that holds none (for the Lotto with its year index) with the empty draws
 // before the history and the history's first draw, so the update file loads into it whole; a
-// folder that holds it is refused. The update file is never written over the history, a name the
-// program keeps for a file of its own (its archives and their copies in Backup, a journal, the
-// settings file, ...) or an existing file that is no update file of the game; over any other file
+// folder that holds it is refused. The update file is never written over the history, a file of the
+// program folder (the one the program finds, QUINTARA_HOME, and the one --inizia starts) known by
+// device and inode whatever name reaches it (its archives and their copies in Backup, a journal, the
+// settings file; for a file not there yet, by its folder and name), a name the program keeps for a
+// file of its own anywhere, in any letter case, or an existing file that is no update file of the
+// game; over any other file
 // that is not empty (an update file of an earlier run, a copy of an archive kept elsewhere) only
 // with --sovrascrivi.
 // Returns 0 written, 1 refused or failed (with the message on err).
