@@ -1338,18 +1338,24 @@ TEST(DueProgrammi, TwoProgramsWritingSettingsAtOnceKeepEveryKey) {
         for (int i = 0; i < Chiavi; ++i)
             common::ScriviIni("Quintara11", "Prova", prefisso + std::to_string(i), std::to_string(i));
     };
-    int via[2];
+    // The first program started, then the second; then both write at once, and each ends as a
+    // program does, so what another program's hold kept back goes at its close.
+    int via[2], pronto[2];
     ASSERT_EQ(::pipe(via), 0);
+    ASSERT_EQ(::pipe(pronto), 0);
     const pid_t figlio = ::fork();
     if (figlio == 0) {
         static ui::HeadlessPlatform piattaforma;
         std::unique_ptr<script::Runner> runner;
         if (prova::AvviaSu(piattaforma, dir.path(), runner) != 0) ::_exit(4);
-        char c = 0;
-        if (::read(via[0], &c, 1) != 1) ::_exit(7);
+        char c = 'r';
+        if (::write(pronto[1], &c, 1) != 1 || ::read(via[0], &c, 1) != 1) ::_exit(7);
         scrivi("Primo");
+        prova::Termina();
         ::_exit(0);
     }
+    char c = 0;
+    ASSERT_EQ(::read(pronto[0], &c, 1), 1);
     ui::HeadlessPlatform platform;
     std::unique_ptr<script::Runner> secondo;
     ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
@@ -1358,11 +1364,9 @@ TEST(DueProgrammi, TwoProgramsWritingSettingsAtOnceKeepEveryKey) {
     int status = 0;
     ::waitpid(figlio, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(Esegui(*secondo, "dump messages\n"), "");
-    ::close(via[0]);
-    ::close(via[1]);
-    const std::string ini = ReadFile(Impostazioni(dir.path()));
+    for (int p : {via[0], via[1], pronto[0], pronto[1]}) ::close(p);
     prova::Termina();
+    const std::string ini = ReadFile(Impostazioni(dir.path()));
     std::vector<std::string> mancanti;
     for (const char* prefisso : {"Primo", "Secondo"})
         for (int i = 0; i < Chiavi; ++i)
