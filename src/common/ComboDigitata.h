@@ -1,7 +1,7 @@
 #pragma once
-// The editable combo boxes whose value a window keeps from their Click: typing raises no
-// Click, so before the window counts on the value a text typed into one is read as the item
-// it names, picked, or refused when it names none.
+// The editable combo boxes whose value a window reads outside the user's move from the box:
+// a text typed into one, which leaving the box reads already, is read as the item it names,
+// picked, or refused when the box cannot take it.
 #include "ui/Controls.h"
 
 #include <initializer_list>
@@ -9,11 +9,12 @@
 namespace common {
 
 // What a box says of a text typed into it that is none of its items.
-inline constexpr const char* ValoreNonInElenco = "Valore non valido: scegliere un valore dell'elenco!";
+inline constexpr const char* ValoreNonInElenco = ui::ValoreNonInElenco;
 
 // Each box's text typed since its last pick counts as the item it names, picked (the
-// window's Click runs as for a pick). A text that names no item is refused: the message,
-// the focus back on the box, false; the boxes after it are not read.
+// window's Click runs as for a pick), or as the whole number of a box that takes one. A text
+// the box cannot take is refused: its message, the focus back on the box, false; the boxes
+// after it are not read.
 bool LeggiComboDigitate(std::initializer_list<ui::ComboBox*> combo);
 
 } // namespace common

@@ -161,6 +161,13 @@ bool PassaFuoco(Control& to) {
         // Its Change may have moved the focus itself, or closed the window.
         if (!form.Loaded() || form.ActiveControl() == &to) return form.Loaded();
     }
+    // A text typed into an editable combo box is the item it names, or it is refused as it is
+    // left: no window goes on with a text its box cannot take.
+    if (auto* combo = dynamic_cast<ComboBox*>(old); combo && combo->TextPending()) {
+        if (!combo->ConfermaDigitato()) return false;
+        // Its Click may have moved the focus itself, or closed the window.
+        if (!form.Loaded() || form.ActiveControl() == &to) return form.Loaded();
+    }
     if (auto* testo = dynamic_cast<TextBox*>(old); testo && testo->Validate) {
         int cancel = 0;
         testo->Raise(testo->Validate, cancel);
@@ -192,6 +199,7 @@ bool Control::UserLeave() {
     if (!AcceptsInput()) return false;
     HandlerFrame frame;
     if (auto* data = dynamic_cast<DatePicker*>(this); data && !data->ConfermaDigitato()) return false;
+    if (auto* combo = dynamic_cast<ComboBox*>(this); combo && !combo->ConfermaDigitato()) return false;
     if (auto* testo = dynamic_cast<TextBox*>(this); testo && testo->Validate) {
         int cancel = 0;
         Raise(testo->Validate, cancel);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 
 namespace ui {
 
@@ -416,10 +417,51 @@ void ComboBox::SetText(const std::string& text) {
     Raise(Change);
 }
 
-// The item the text shown names: the one chosen when it is that one, else the list's.
+namespace {
+// A text as it names an item: without the blanks around it and the leading zeros of its
+// figures ("  093 " names "93", "0" stays "0").
+std::string_view Nucleo(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    while (t.size() > 1 && t[0] == '0' && std::isdigit((unsigned char)t[1])) t.remove_prefix(1);
+    return t;
+}
+
+bool StessoNucleo(std::string_view a, std::string_view b) {
+    a = Nucleo(a);
+    b = Nucleo(b);
+    return !a.empty() && a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+           });
+}
+
+// The whole number a text writes, blanks around it and leading zeros aside, with the " %" the
+// items of a percentage carry; -1 when it writes none.
+long long NumeroIntero(std::string_view t) {
+    t = Nucleo(t);
+    if (!t.empty() && t.back() == '%') {
+        t.remove_suffix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    }
+    if (t.empty() || t.size() > 9) return -1;
+    long long n = 0;
+    for (char ch : t) {
+        if (!std::isdigit((unsigned char)ch)) return -1;
+        n = n * 10 + (ch - '0');
+    }
+    return n;
+}
+} // namespace
+
+// The item the text shown names: the one chosen when it is that one, else the list's, else
+// the one it names with blanks around it, leading zeros or other capitals.
 int ComboBox::ItemDelTesto() const {
     const std::string& text = Caption();
-    return listIndex_ >= 0 && SameTextNoCase(items_[listIndex_].text, text) ? listIndex_ : FindItem(*this, text);
+    if (listIndex_ >= 0 && SameTextNoCase(items_[listIndex_].text, text)) return listIndex_;
+    if (const int i = FindItem(*this, text); i >= 0) return i;
+    for (int i = 0; i < ListCount(); ++i)
+        if (StessoNucleo(items_[i].text, text)) return i;
+    return -1;
 }
 
 void ComboBox::Pick(int index) {
@@ -434,10 +476,30 @@ bool ComboBox::PickPendingText() {
     if (!textPending_ || Style == 2) return true;
     // Read now: the list may have been filled again since the text was typed.
     const int index = ItemDelTesto();
-    if (index < 0) return false;
     HandlerFrame frame;
-    Pick(index);
+    if (index >= 0) {
+        Pick(index);
+        return true;
+    }
+    const long long n = Digitazione == Digitabile::NumeroIntero ? NumeroIntero(Caption()) : -1;
+    if (n < 0) return false;
+    // The number as the window reads it: what the box shows is what it counts.
+    const std::string numero = std::to_string(n);
+    SetText(numero);
+    // Unless its Change wrote another text over it, which is pending in its turn.
+    if (Caption() == numero) textPending_ = false;
     return true;
+}
+
+bool ComboBox::ConfermaDigitato() {
+    if (PickPendingText()) return true;
+    HandlerFrame frame;
+    MsgBox(ValoreNonValido(), vbExclamation);
+    return false;
+}
+
+const char* ComboBox::ValoreNonValido() const {
+    return Digitazione == Digitabile::NumeroIntero ? NumeroNonValido : ValoreNonInElenco;
 }
 
 bool ComboBox::UserSet(const std::string& value) {

@@ -138,6 +138,12 @@ public:
     bool UserSet(const std::string& value) override;
 };
 
+// What an editable combo box says of a text typed into it that it cannot take: one that names
+// none of its items, or (where the box takes a number of the user's own) no whole number.
+inline constexpr const char* ValoreNonInElenco = "Valore non valido: scegliere un valore dell'elenco!";
+inline constexpr const char* NumeroNonValido =
+    "Valore non valido: scrivere un numero intero o scegliere un valore dell'elenco!";
+
 class ComboBox : public ListControl {
 public:
     ComboBox(Form& f, std::string name, Rect r = {}, int index = -1);
@@ -149,11 +155,23 @@ public:
     bool UserSet(const std::string& value) override;
     // Typing into the editable box: each character goes through KeyPress, then into the text.
     bool UserType(const std::string& text);
+    // What the editable box gives its window for a text typed into it: one of its items (a
+    // count, a kind, a threshold the window knows only from its list), or also a whole number
+    // of the user's own (a count the window bounds itself).
+    enum class Digitabile { SoloVoci, NumeroIntero };
+    Digitabile Digitazione = Digitabile::SoloVoci;
     // A text typed or written since the last pick, which no Click has heard yet.
     bool TextPending() const { return textPending_; }
-    // The pending text read as the item it names: that item picked, its Click raised as for
-    // any pick. False, nothing raised, when it names no item; true when nothing is pending.
+    // The pending text read as the item it names (blanks around it, leading zeros of a number
+    // and letter case aside): that item picked, its Click raised as for any pick. A box that
+    // takes a whole number keeps one, written plainly ("037 " shows "37"). False, nothing
+    // raised, when the text is neither; true when nothing is pending.
     bool PickPendingText();
+    // The pending text settled as the user leaves the box (or a window reads it): as
+    // PickPendingText, a text it cannot take refused with the message of ValoreNonValido.
+    bool ConfermaDigitato();
+    // What the box says of a text it cannot take.
+    const char* ValoreNonValido() const;
     std::vector<std::string> Dump() const override;
 protected:
     void ListIndexChanged() override;

@@ -11,6 +11,8 @@
 #include "ui/Form.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -186,6 +188,133 @@ TEST_F(ComboModificabili, ATextTypedOverAPickCountsAsTypedWhenTheWindowCalculate
         }
     });
     EXPECT_GT(viste, 0);
+}
+
+// What users type into a box that offers an item X: nothing, letters, X with blanks around it,
+// with a leading zero, with a decimal, in other capitals. A text that names X counts as X
+// picked; any other is refused with a message before the window calculates anything.
+struct Ostile {
+    std::string testo;
+    bool nomina; // it names X
+};
+
+std::vector<Ostile> TestiOstili(const std::string& x) {
+    std::string y = vb::Trim(x);
+    const bool cifre = !y.empty() && std::all_of(y.begin(), y.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    std::vector<Ostile> t{{"", false}, {"xyz", false}, {"  " + y + " ", true}};
+    if (!y.empty() && y[0] >= '0' && y[0] <= '9') t.push_back({"0" + y, true});
+    if (cifre) t.push_back({y + ",5", false});
+    std::string altre = y;
+    for (char& ch : altre) ch = char(std::isupper((unsigned char)ch) ? std::tolower((unsigned char)ch) : std::toupper((unsigned char)ch));
+    if (altre != y) t.push_back({altre, true});
+    return t;
+}
+
+// Every editable combo box of every registered window, a hostile text pasted into it over
+// another item, then the window's calculate button pressed as a user presses it.
+TEST_F(ComboModificabili, ATextTypedIsTheItemItNamesOrRefusedBeforeAnyResult) {
+    ASSERT_EQ(Avvia(), 0);
+    int viste = 0;
+    const auto attendi = [this](int ms) { Esegui("advance " + std::to_string(ms) + "\n"); };
+    OgniFinestra([&](ui::Form& f) {
+        const std::string nome = f.Name();
+        for (const testsupport::Passo& passo : testsupport::ScenarioDi(nome).prima) testsupport::Esegui(f, passo, attendi);
+        Messaggi();
+        const std::vector<ui::Control*> controlli = f.Controls();
+        for (ui::Control* controllo : controlli) {
+            auto* c = dynamic_cast<ui::ComboBox*>(controllo);
+            if (!ui::app().FindLoaded(nome) || !c || c->Style == 2 || c->ListCount() < 2 || !c->AcceptsInput()) continue;
+            const std::string dove = nome + "." + c->Name() + "(" + std::to_string(c->Index()) + ")";
+            const std::string altra = c->List(0), x = c->List(c->ListCount() - 1);
+            if (vb::Trim(altra) == vb::Trim(x) || vb::Trim(x).empty()) continue;
+            // Into the box as a user goes, the item picked, the text pasted over it (no key
+            // filter sees a paste): what the window shows then.
+            const auto scrivi = [&](const std::string& voce, const std::string* testo) {
+                ui::HandlerFrame frame;
+                if (!c->UserFocus()) return false;
+                c->UserSet(voce);
+                if (testo) c->SetText(*testo);
+                return ui::app().FindLoaded(nome) != nullptr;
+            };
+            // The calculate button pressed as the user presses it, the focus first: what the
+            // window shows then, or "" when it has no button to press.
+            const auto calcola = [&]() -> std::string {
+                ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
+                if (!pulsante) return "";
+                {
+                    ui::HandlerFrame frame;
+                    if (pulsante->UserFocus()) pulsante->UserClick();
+                }
+                const std::vector<std::string> messaggi = Messaggi();
+                return ui::app().FindLoaded(nome) ? Stato(f, messaggi) : "";
+            };
+            if (!scrivi(x, nullptr)) continue;
+            const std::string scelta = calcola();
+            if (scelta.empty()) continue;
+            ++viste;
+            for (const Ostile& o : TestiOstili(x)) {
+                const std::string caso = dove + ": \"" + o.testo + "\" over \"" + altra + "\"";
+                if (!scrivi(altra, &o.testo)) break;
+                Messaggi();
+                const std::string prima = Stato(f, {});
+                const std::string dopo = calcola();
+                if (!ui::app().FindLoaded(nome)) break;
+                if (o.nomina) {
+                    EXPECT_EQ(Differenza(dopo, scelta), "") << caso << ", then \"" << x << "\" picked";
+                    EXPECT_EQ(c->Text(), x) << caso;
+                } else if (!dopo.empty()) {
+                    // A message says why, and nothing of a result comes with it.
+                    const auto m = dopo.find("message: ");
+                    EXPECT_NE(m, std::string::npos) << caso;
+                    EXPECT_EQ(Differenza(dopo.substr(0, m), prima), "") << caso;
+                }
+            }
+            // An item again for the boxes after it.
+            scrivi(altra, nullptr);
+        }
+    });
+    EXPECT_GT(viste, 0);
+}
+
+// The boxes whose windows take a count of the user's own keep a whole number typed, written
+// plainly, as the value the window counts; any other text is refused as the box is left. A
+// box of items alone refuses a number it does not offer.
+TEST_F(ComboModificabili, AWholeNumberTypedIsKeptWhereTheBoxTakesOne) {
+    ASSERT_EQ(Avvia(), 0);
+    struct Caso {
+        const char* box;
+        const char* digitato;
+        const char* mostrato; // null: refused
+        const char* etichetta = nullptr;
+    };
+    const char* const numero = "Valore non valido: scrivere un numero intero o scegliere un valore dell'elenco!";
+    const char* const voce = "Valore non valido: scegliere un valore dell'elenco!";
+    for (const Caso& k : {Caso{"frmPrevisioneAmbate.cboCicli", " 037 ", "37", "frmPrevisioneAmbate.lblEstrazioni"},
+                          Caso{"frmPrevisioneAmbate.cboCicli", "3,5", nullptr}, Caso{"frmPrevisioneAmbate.cboCicli", "", nullptr},
+                          Caso{"frmMetodoRiFre.cboEstrazioni", "0400", "400", "frmMetodoRiFre.lblEstrazioni"},
+                          Caso{"frmMetodoRiFre.cboEstrazioni", "400x", nullptr}, Caso{"frmProgressioni.cmbDurata", "15 ", "15"},
+                          Caso{"frmProgressioni.cmbPercentual", "12 %", "12"}, Caso{"frmDecineComplete.cboPercentuale", "37", nullptr}}) {
+        const std::string box = k.box, w = box.substr(0, box.find('.'));
+        const std::string dove = box + " \"" + k.digitato + "\"";
+        Esegui("open " + w + "\nset " + box + " \"" + k.digitato + "\"\n");
+        const std::string etichetta = k.etichetta ? Esegui(std::string("dump ") + k.etichetta + "\n") : "";
+        Messaggi();
+        const std::string lasciato = Esegui("leave " + box + "\n");
+        const std::vector<std::string> messaggi = Messaggi();
+        if (k.mostrato) {
+            EXPECT_EQ(lasciato, "") << dove;
+            EXPECT_EQ(messaggi, std::vector<std::string>{}) << dove;
+            EXPECT_EQ(Esegui("dump " + box + "\n"), std::string(k.mostrato) + "\n") << dove;
+            // The count the window showed as it was typed is the one it keeps.
+            if (k.etichetta) EXPECT_EQ(Esegui(std::string("dump ") + k.etichetta + "\n"), etichetta) << dove;
+        } else {
+            EXPECT_NE(lasciato, "") << dove;
+            EXPECT_EQ(messaggi, std::vector<std::string>{w == "frmDecineComplete" ? voce : numero}) << dove;
+            EXPECT_EQ(Esegui("dump " + box + "\n"), std::string(k.digitato) + "\n") << dove;
+        }
+        Esegui("set " + box + " #0\nclose " + w + "\n");
+        Messaggi();
+    }
 }
 
 // The windows that step through the draws by the box's count: a count typed into the box is

@@ -84,6 +84,10 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
     SetCaption("Quintara - Progressioni");
     SetClientSize(10080, 7680);
     optSorte[0].SetVisible(false);
+    // Counts and the percentage are the user's own, the lists only suggest them; the window
+    // bounds each itself.
+    for (ui::ComboBox* c : {&cmbQuantita, &cmbDurata, &cmbRuote, &cmbPercentual})
+        c->Digitazione = ui::ComboBox::Digitabile::NumeroIntero;
     cmbQuantita.SetToolTipText("Inserisci i numeri da giocare per ogni schedina (da 1 a 10)");
     cmbDurata.SetToolTipText("Inserisci la durata della progressione");
     cmbRuote.SetToolTipText("Numero ruote giocate");

@@ -33,6 +33,8 @@ frmPrevisioneAmbate::frmPrevisioneAmbate() : ui::Form(FormName) {
                           "250", "300"})
         cboCicli.AddItem(c);
     cboCicli.SetToolTipText("Cicli estrattivi da analizzare");
+    // Any number of cycles may be typed, bounded as it is typed by the draws of the period.
+    cboCicli.Digitazione = ui::ComboBox::Digitabile::NumeroIntero;
     cboScelta.Style = 2;
     for (const char* r : Regole) cboScelta.AddItem(r);
     cboScelta.SetToolTipText("Scelta tipo previsione");

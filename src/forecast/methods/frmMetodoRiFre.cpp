@@ -51,6 +51,8 @@ frmMetodoRiFre::frmMetodoRiFre() : ui::Form(FormName) {
     FormUnload = [this](int&) { Form_Unload(); };
     cboScelta.Click = [this] { cboScelta_Change(); };
     cboScelta.Change = [this] { cboScelta_Change(); };
+    // Any length may be typed: the calculation refuses one too short for the cycles it needs.
+    cboEstrazioni.Digitazione = ui::ComboBox::Digitabile::NumeroIntero;
     cboEstrazioni.Click = [this] { cboEstrazioni_Change(); };
     cboEstrazioni.Change = [this] { cboEstrazioni_Change(); };
     cboEstrazioni.KeyPress = [this](int& k) { cboEstrazioni_KeyPress(k); };

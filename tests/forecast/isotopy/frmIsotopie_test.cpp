@@ -65,10 +65,17 @@ TEST_F(IsotopiaAmbicaFinestra, DetectChooseCalculatePrint) {
 
 TEST_F(IsotopiaAmbicaFinestra, UnknownPairIsRefused) {
     Apri(isotopieprova::Ambiche(), 3);
-    Esegui("open frmIsotopiaAmbica\nset frmIsotopiaAmbica.cboRuote \"Bari - Roma\"\nclick frmIsotopiaAmbica.cmdCalcola\n");
-    EXPECT_EQ(Messaggi().back(), "Verifica il select case sui nomi delle ruote!!");
+    // A pair the list does not hold is refused as the box is left, and the box keeps the focus
+    // until it names one.
+    Esegui("open frmIsotopiaAmbica\nset frmIsotopiaAmbica.cboRuote \"Bari - Roma\"\nclick frmIsotopiaAmbica.cmdCalcola\n"
+           "click frmIsotopiaAmbica.txtDataInizio\n");
+    const std::vector<std::string> rifiuti = Messaggi();
+    EXPECT_EQ(rifiuti, (std::vector<std::string>{ui::ValoreNonInElenco, ui::ValoreNonInElenco}));
     EXPECT_FALSE(f().cmdStampa.Enabled());
-    Esegui("click frmIsotopiaAmbica.txtDataInizio\n");
+    EXPECT_EQ(f().ActiveControl(), &f().cboRuote);
+    Esegui("set frmIsotopiaAmbica.cboRuote \" roma - torino\"\nclick frmIsotopiaAmbica.txtDataInizio\n");
+    EXPECT_EQ(f().cboRuote.Text(), "Roma - Torino");
+    EXPECT_EQ(Messaggi().size(), rifiuti.size() + 1);
     EXPECT_EQ(Messaggi().back(), "Selezionare la data dal pannello impostazioni");
 }
 

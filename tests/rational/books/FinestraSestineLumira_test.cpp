@@ -61,20 +61,15 @@ TEST_F(SestineLumiraFinestra, CalculatesListsAndClearsOnItsOptions) {
     EXPECT_EQ(Testi(f.ListView4), RigheAmbo(atteso, Giorno(79)));
     EXPECT_EQ(f.lblDescrizioneConsiderata.Caption(), "Sestina considerata  1");
 
-    // A threshold typed outside the list takes each row's own highest count.
+    // The list holds the thresholds: one typed outside it is refused and the lists stay;
+    // one typed with blanks and a leading zero is the item it names.
     Esegui("set frmSestineLumiraComplete.cboPercentuale 75\nclick frmSestineLumiraComplete.cmdCalcola\n");
-    const auto ambata = Testi(f.ListView2);
-    EXPECT_EQ(ambata, RigheAmbata(atteso, ClasseMassimoRiga, Giorno(79)));
-    for (int n = 1; n <= 90; ++n) {
-        int alto = 0;
-        for (int x = 1; x <= 90; ++x) alto = std::max(alto, atteso.Conteggio(n, x));
-        const std::string testa = " n." + vb::ADestra(n, 2) + " =>";
-        const bool riga =
-            std::any_of(ambata.begin(), ambata.end(), [&](const std::string& r) { return r.starts_with(testa); });
-        EXPECT_EQ(riga, alto > 0) << n;
-    }
-    EXPECT_EQ(ClasseDelTesto("91"), 10);
-    EXPECT_EQ(ClasseDelTesto(" 70"), ClasseMassimoRiga);
+    ASSERT_FALSE(platform.EventsOf("MsgBox").empty());
+    EXPECT_EQ(platform.EventsOf("MsgBox").back().args[0], ui::ValoreNonInElenco);
+    EXPECT_EQ(Testi(f.ListView2), RigheAmbata(atteso, 7, Giorno(79)));
+    Esegui("set frmSestineLumiraComplete.cboPercentuale \" 091 \"\nclick frmSestineLumiraComplete.cmdCalcola\n");
+    EXPECT_EQ(f.cboPercentuale.Text(), "91");
+    EXPECT_EQ(Testi(f.ListView2), RigheAmbata(atteso, 10, Giorno(79)));
 
     // N below 0 counts nothing, as 0 does: no ambo line.
     Esegui("set frmSestineLumiraComplete.cboPercentuale 70\nset frmSestineLumiraComplete.txtNumeroVolte -3\n"

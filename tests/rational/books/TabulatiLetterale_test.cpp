@@ -139,9 +139,9 @@ void TabulatiLetterale::UnaRuota(const std::string& w, const Famiglia& fam) {
         bool laterali;
     };
     const Caso casi[] = {{1, 3, 0, 60, "70", "30", false}, {3, 4, 2, 41, "30", "20", true},
-                         {2, 2, 1, 55, "75", "10", true},  {3, 0, 0, 30, "91", "10", false},
-                         {1, 5, 3, 60, "40", "40", true},  {2, -2, 0, 50, "0", "10", false},
-                         {1, 3, 0, 45, "0", "0", true}};
+                         {2, 2, 1, 55, "99", "10", true},  {3, 0, 0, 30, "91", "10", false},
+                         {1, 5, 3, 60, "40", "40", true},  {2, -2, 0, 50, "10", "10", false},
+                         {1, 3, 0, 45, "10", "90", true}};
     for (std::uint32_t seme : {52101u, 52106u}) {
         Apri(seme, seme == 52101u ? 30 : 90);
         Esegui("open " + w + "\n");

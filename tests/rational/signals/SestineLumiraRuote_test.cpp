@@ -407,11 +407,11 @@ TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
     struct Caso {
         int volte, limite;
         std::int32_t fine;
-        const char* soglia; // a text outside the list takes each row's own highest count
+        const char* soglia;
     };
     int rapporti = 0;
-    for (const Caso& k : {Caso{3, 0, 60, "70"}, Caso{2, 2, 44, "30"}, Caso{4, 1, 52, "91"}, Caso{2, 3, 30, "0"},
-                          Caso{0, 0, 58, "55"}}) {
+    for (const Caso& k : {Caso{3, 0, 60, "70"}, Caso{2, 2, 44, "30"}, Caso{4, 1, 52, "91"}, Caso{2, 3, 30, "10"},
+                          Caso{0, 0, 58, "99"}}) {
         SCOPED_TRACE("end " + std::to_string(k.fine) + " threshold " + k.soglia);
         const std::string data = Giorno(k.fine - 1);
         Esegui("click " + w + ".optColpi(" + std::to_string(k.limite) + ")\nset " + w + ".txtNumeroVolte " +
