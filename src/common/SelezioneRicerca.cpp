@@ -543,6 +543,24 @@ int FiltraTastoNumerico(int tasto, bool decimali, bool meno) {
     return 0;
 }
 
+bool TestoIntero(std::string_view testo) {
+    const auto inizio = testo.find_first_not_of(' ');
+    if (inizio == std::string_view::npos) return true;
+    std::string_view t = testo.substr(inizio, testo.find_last_not_of(' ') + 1 - inizio);
+    if (t.front() == '+' || t.front() == '-') t.remove_prefix(1);
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool ConteggiInteri(std::initializer_list<ui::TextBox*> caselle, const std::string& messaggio, int stile, const std::string& titolo) {
+    for (ui::TextBox* c : caselle) {
+        if (!c || TestoIntero(c->Text())) continue;
+        ui::MsgBox(messaggio, stile, titolo);
+        ui::Fuoco(*c);
+        return false;
+    }
+    return true;
+}
+
 std::array<std::int32_t, 12> PrimeEstrazioniRuote(const Archivio<RecordEstrazione>& archivio) {
     std::array<std::int32_t, 12> prime{};
     int mancanti = 11;

@@ -6,6 +6,7 @@
 // on every draw and every number.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -138,6 +139,16 @@ std::string DescrizionePosizioniDeterminate(ui::Form& finestra);
 // decimals are allowed, "-" when minus is allowed; 0 drops the key, any other character
 // (a letter, a wide one) included.
 int FiltraTastoNumerico(int tasto, bool decimali = false, bool meno = false);
+// A count box's text as a user writes a whole number: figures, a sign before them and blanks
+// around them. An empty box, or a sign alone, is no number but no other text either: the
+// window reads it as it always did. False for any other text ("1a", "1,5", "abc").
+bool TestoIntero(std::string_view testo);
+// Before a calculation reads its count boxes: the first box whose text is neither a whole
+// number nor empty is refused with the window's message (MsgBox prompt, style and title) and
+// takes the focus, and the calculation does not run; true when every box is whole. So no
+// count is read as the number its text starts with ("1a" as 1).
+bool ConteggiInteri(std::initializer_list<ui::TextBox*> caselle, const std::string& messaggio = "Inserire un numero valido!",
+                    int stile = 0, const std::string& titolo = "");
 // The first draw with numbers on each wheel of the archive (entry 0 is 0), so a wheel
 // counts from the draw it really starts on whatever draw the archive starts with; a wheel
 // the archive holds no numbers of yet keeps its index in the full archive.

@@ -335,6 +335,17 @@ TEST_F(Selezione, NumericKeyFilter) {
     for (const auto& c : casi) EXPECT_EQ(FiltraTastoNumerico(c.tasto, c.decimali, c.meno), c.atteso) << c.tasto;
 }
 
+// A count box's text is a whole number, or nothing at all: never a number with more after it.
+TEST_F(Selezione, WholeNumberText) {
+    struct Caso {
+        const char* testo;
+        bool intero;
+    } casi[] = {{"27", true},   {" 20 ", true},  {"+1", true},  {"-1", true},    {"", true},     {"  ", true},
+                {"+", true},    {"1a", false},   {"abc", false}, {"1,5", false}, {"1.5", false}, {"1e1", false},
+                {"&H10", false}, {"1 2", false}, {"+-1", false}, {"5\t", false}};
+    for (const auto& c : casi) EXPECT_EQ(TestoIntero(c.testo), c.intero) << '"' << c.testo << '"';
+}
+
 TEST_F(Selezione, WholeSelectionComesFromTheWindowsOwnControls) {
     Finestra& f = Apri(CambiaModificaCancellaRuota);
     const ControlliSelezione controlli = ControlliDi(f);

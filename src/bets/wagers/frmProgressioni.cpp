@@ -297,6 +297,7 @@ void frmProgressioni::txtPuntata_KeyPress(int& k) {
 void frmProgressioni::cmdCalcola_Click() {
     RigheProgressione.fill("");
     ListView1.Clear();
+    if (!common::ConteggiInteri({&txtNumeroBollette})) return;
     if (cmbPercentual.Text() == "N/A" && Leggi(Text1.Text()) == 0) {
         ui::MsgBox("Inserire la % di guadagno oppure la somma desiderata", ui::vbExclamation);
         return;

@@ -91,6 +91,10 @@ void FinestraReportRicercaLibera::NumeroGiocare_LostFocus(int indice) {
 }
 
 std::optional<std::vector<std::string>> FinestraReportRicercaLibera::Calcola(const RichiestaRapporto& r) {
+    for (int i = 1; i <= 4; ++i)
+        if (!common::ConteggiInteri({&txtNumeroDaCercare[i]})) return std::nullopt;
+    for (int i = 1; i <= 6; ++i)
+        if (!common::ConteggiInteri({&txtNumeroDaGiocare[i]})) return std::nullopt;
     std::array<int, 4> caselle{};
     for (int i = 1; i <= 4; ++i)
         caselle[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(txtNumeroDaCercare[i].Text(), 1e6);

@@ -25,7 +25,10 @@ constexpr std::int32_t EstrazioniPredefinite = 180;
 constexpr int PrecursoriPredefiniti = 5;
 
 // A box's whole number; what no draw index could reach stays within range.
-std::int32_t InteroCasella(const std::string& testo) { return vb::ValArrotondato(testo, 1e9); }
+// A text that is no whole number ("1a") reads -1, refused as a count or a number out of range.
+std::int32_t InteroCasella(const std::string& testo) {
+    return common::TestoIntero(testo) ? vb::ValArrotondato(testo, 1e9) : -1;
+}
 
 } // namespace
 

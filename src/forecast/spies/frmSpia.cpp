@@ -102,13 +102,14 @@ void frmSpia::cmdCalcola_Click() {
     common::CMouse clessidra;
     clessidra.SetPointer(11);
     ParametriSpiaSpiato p;
-    p.Spia = vb::ValTroncato(txtSpia.Text(), vb::LimiteLng);
+    // A text that is no whole number ("1a") is refused as an empty box is.
+    p.Spia = common::TestoIntero(txtSpia.Text()) ? vb::ValTroncato(txtSpia.Text(), vb::LimiteLng) : 0;
     if (p.Spia < 1) {
         AvvisoSpia("E' necessario selezionare il numero spia !");
         ui::Fuoco(txtSpia);
         return;
     }
-    p.Spiato = vb::ValTroncato(txtSpiato.Text(), vb::LimiteLng);
+    p.Spiato = common::TestoIntero(txtSpiato.Text()) ? vb::ValTroncato(txtSpiato.Text(), vb::LimiteLng) : 0;
     if (p.Spiato < 1) {
         AvvisoSpia("E' necessario selezionare il numero da spiare !");
         ui::Fuoco(txtSpiato);

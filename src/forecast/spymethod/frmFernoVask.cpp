@@ -75,6 +75,8 @@ std::string PostiConApice(const ui::ControlArray<ui::CheckBox>& caselle) {
 } // namespace
 
 int NumeroDi(const std::string& testo) {
+    // A text that is no whole number ("1a") reads 0, refused as an empty box is.
+    if (!common::TestoIntero(testo)) return 0;
     const double v = vb::Val(testo);
     if (!(std::fabs(v) < 2e9)) return 0;
     return static_cast<int>(std::nearbyint(v));

@@ -1,10 +1,12 @@
 #include "rational/followup/ValoriControlli.h"
 
+#include "common/modSettaggi.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace rational::seguito {
 
@@ -28,6 +30,8 @@ int Intero(const std::string& testo, double limite) {
 bool LeggiConteggio(ui::TextBox& casella, int& valore, bool negativoNessuno) {
     double v = 0;
     try {
+        // A text that is no whole number ("1a") is refused below, not read as its start.
+        if (!common::TestoIntero(casella.Text())) throw std::invalid_argument("no whole number");
         v = vb::Round(vb::Val(casella.Text()));
     } catch (...) {
         v = -1e9; // beyond any number: refused below

@@ -285,6 +285,7 @@ std::int32_t FinestraTabulatoRuota::CercaFine() {
 
 void FinestraTabulatoRuota::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso()) return;
+    if (!common::ConteggiInteri({&txtNumeroVolte})) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     PulisciTabulato();

@@ -254,6 +254,7 @@ const SorgenteTabulato& frmDecCadFigSestineTutte::Sorgente() {
 
 void frmDecCadFigSestineTutte::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso()) return;
+    if (!common::ConteggiInteri({&txtNumeroVolte})) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     if (NumeriSceltiAttivi()) return CalcolaNumeriInput();

@@ -4,6 +4,7 @@
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/SediEstrazionali.h"
+#include "common/modSettaggi.h"
 #include "rational/lunghette/TabulatoLibero.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
@@ -50,10 +51,12 @@ bool PassoDataFine(ui::TextBox& txtDataFine, int verso) {
     return true;
 }
 
-std::optional<FineEVolte> LeggiFineEVolte(ui::TextBox& txtDataFine, const ui::TextBox& txtNumeroVolte) {
+std::optional<FineEVolte> LeggiFineEVolte(ui::TextBox& txtDataFine, ui::TextBox& txtNumeroVolte) {
     const auto r = common::CercaEstrazione(txtDataFine.Text(), false);
     if (r.ErroreData) return std::nullopt;
     txtDataFine.SetText(vb::FormatData(r.DataEstrazioneTrovata));
+    // A count that is no whole number ("1a") is refused, not read as the number it starts with.
+    if (!common::ConteggiInteri({&txtNumeroVolte})) return std::nullopt;
     FineEVolte f;
     f.Fine = r.EstrazioneTrovata;
     try {

@@ -68,8 +68,9 @@ struct FineEVolte {
     int Volte = 0;
 };
 // The end draw of the box (which then shows that draw's date) and N to the nearest whole
-// number; nothing after a date the search refused (its message shown).
-std::optional<FineEVolte> LeggiFineEVolte(ui::TextBox& txtDataFine, const ui::TextBox& txtNumeroVolte);
+// number; nothing after a date the search refused or a count that is no whole number (its
+// message shown).
+std::optional<FineEVolte> LeggiFineEVolte(ui::TextBox& txtDataFine, ui::TextBox& txtNumeroVolte);
 
 // The whole Lotto archive as the follow-up engine reads it (no restriction applies here).
 common::TabellaEstrazioni TabellaArchivio();

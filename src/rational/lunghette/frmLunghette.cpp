@@ -42,8 +42,10 @@ std::filesystem::path Cartella() { return common::PercorsoFile(CartellaLunghette
 
 std::string Data(const ui::DatePicker& p) { return vb::FormatData(p.Value()); }
 
-// A box's whole number as the run reads it, or 0 for a text that is no number in range.
+// A box's whole number as the run reads it, or 0 for a text that is no whole number in range
+// ("1a" is none: it is refused as an empty box is, not read as 1).
 int Intero(const std::string& testo) {
+    if (!common::TestoIntero(testo)) return 0;
     try {
         return vb::ValTroncato(testo, 1e9);
     } catch (...) {

@@ -68,7 +68,7 @@ void FinestraGruppiEstrazione::cmdCalcola_Click() {
     txtDataFine.SetText(common::DataEstrazione(*fine));
     MostraEstrazione(*fine);
     const double volte = vb::Val(txtNumeroVolte.Text());
-    if (volte < 1 || volte > 999) {
+    if (!common::TestoIntero(txtNumeroVolte.Text()) || volte < 1 || volte > 999) {
         ui::MsgBox("Inserisci il n. di volte di cui cercare il numero!", ui::vbInformation);
         ui::Fuoco(txtNumeroVolte);
         return;

@@ -112,7 +112,7 @@ void frmGruppiFormazioneNew::cmdCalcola_Click() {
         lblSpia1[i].SetCaption("");
     }
     const auto fine = CercaData(txtDataFine.Text(), false);
-    if (!fine) return;
+    if (!fine || !common::ConteggiInteri({&txtNumeroVolte})) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     VolteRicerca = ValoreIntero(txtNumeroVolte.Text());

@@ -317,6 +317,10 @@ bool frmRiepilogoPR::LeggiParametri(ParametriRiepilogo& p, bool avvisaEstrazioni
     const auto fine = metodi::CercaData(vb::FormatData(DTPickerA.Value()), false);
     if (!fine) return false;
     DTPickerA.SetValue(common::SerialeEstrazione(*fine));
+    if (avvisaEstrazioni && (!common::ConteggiInteri({&txtNumeroEstrazioni}, "Inserire la quantit\xC3\xA0 di estrazioni!",
+                                                     ui::vbExclamation, "Errore") ||
+                             !common::ConteggiInteri({&txtNumeroVolte, &txtSommaMinima})))
+        return false;
     const int n = metodi::ValoreIntero(txtNumeroEstrazioni.Text());
     if (n < 1 && avvisaEstrazioni) {
         ui::MsgBox("Inserire la quantit\xC3\xA0 di estrazioni!", ui::vbExclamation, "Errore");

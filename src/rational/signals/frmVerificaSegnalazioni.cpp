@@ -174,6 +174,7 @@ void frmVerificaSegnalazioni::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
+    if (!common::ConteggiInteri({&txtNumeroVolte, &txtNumeroNumeri, &txtEstrazioni})) return;
     ParametriVerifica p;
     p.Decina = std::clamp(metodi::ValoreIntero(txtDecina.Text()), 0, 8);
     PulisciTabella();

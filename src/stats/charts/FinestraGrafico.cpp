@@ -284,6 +284,8 @@ void FinestraGrafico::cmdFinestraEstrazionale_Click() {
 
 bool FinestraGrafico::LeggiParametri(ParametriGrafico& p) {
     p.Gioco = gioco_;
+    for (int i = 1; i <= 20; ++i)
+        if (!common::ConteggiInteri({&txtEstratto[i]})) return false;
     for (int i = 1; i <= 20; ++i) {
         const double v = ValoreCasella(txtEstratto[i].Text());
         if (!(v > 0)) continue;

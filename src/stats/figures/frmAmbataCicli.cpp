@@ -193,7 +193,8 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
         }
     };
     if (modo == 0) {
-        n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9);
+        // A text that is no whole number ("1a") is refused as a count below 1 is.
+        n = common::TestoIntero(txtNumeroEstrazioni.Text()) ? vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9) : 0;
         if (n < 1 || fine - n + 1 < 1) {
             ui::MsgBox(n < 1 ? "Inserire un numero valido!" : "Valore non permesso!", ui::vbOKOnly);
             ui::Fuoco(txtNumeroEstrazioni);
@@ -211,7 +212,8 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
     p.MesiScelti = {};
     if (!optSuddivisione[1].Value()) {
         p.Mesi = false;
-        p.EstrazioniCiclo = vb::ValArrotondato(txtEstrazioniPerCiclo.Text(), 1e9);
+        p.EstrazioniCiclo =
+            common::TestoIntero(txtEstrazioniPerCiclo.Text()) ? vb::ValArrotondato(txtEstrazioniPerCiclo.Text(), 1e9) : 0;
         if (p.EstrazioniCiclo <= 1) {
             ui::MsgBox("Inserire un numero valido di estrazioni !", ui::vbOKOnly);
             ui::Fuoco(txtEstrazioniPerCiclo);

@@ -317,6 +317,7 @@ void FinestraFormazioni::ScriviRiga(const rf::RigaFormazione& r) {
 
 void FinestraFormazioni::cmdCalcola_Click(int indice) {
     if (InCorso() || common::Esecuzione::InCorso()) return;
+    if (!common::ConteggiInteri({&txtNumeroDefinito})) return;
     if (Consecutivi()) {
         CercaConsecutive(indice);
         return;

@@ -26,8 +26,9 @@ constexpr ui::Color BluMinimo = ui::RGB(0, 0, 255);
 constexpr ui::Color Viola = ui::RGB(192, 0, 192);
 
 // The numeric value of a box's text, as the runtime reads it, rounded to a whole number;
-// a value too large for one reads as none.
+// a value too large for one, or a text that is no whole number ("1a"), reads as none.
 std::int32_t Intero(const std::string& testo) {
+    if (!common::TestoIntero(testo)) return 0;
     const double v = vb::Val(testo);
     return std::isfinite(v) && std::fabs(v) < 2e9 ? vb::CLng(v) : 0;
 }

@@ -17,7 +17,7 @@
 
 namespace stats {
 
-std::int32_t NumeroMetodo(const std::string& testo) { return vb::ValTroncato(testo, 1e6); }
+std::int32_t NumeroMetodo(const std::string& testo) { return common::TestoIntero(testo) ? vb::ValTroncato(testo, 1e6) : 0; }
 
 std::string MigliaiaMetodo(std::int64_t v) {
     std::string s = std::to_string(v);

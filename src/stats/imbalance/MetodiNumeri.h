@@ -14,7 +14,8 @@
 
 namespace stats {
 
-// A box's whole number; a value far beyond any archive stays in range.
+// A box's whole number (0 for a text that is none, such as "1a"); a value far beyond any
+// archive stays in range.
 std::int32_t NumeroMetodo(const std::string& testo);
 // A count with "." between groups of three digits ("4.005").
 std::string MigliaiaMetodo(std::int64_t v);

@@ -82,6 +82,7 @@ bool frmEquilibrioInstabile::LeggiParametri(ParametriEquilibrio& p, bool storico
         return false;
     }
     if (storico) return true;
+    if (!common::ConteggiInteri({&txtRitardoMin})) return false;
     p.RitardoMin = NumeroMetodo(txtRitardoMin.Text());
     p.MaxRisultati = NumeroMetodo(txtMaxRisultati.Text());
     if (p.MaxRisultati < 1) {

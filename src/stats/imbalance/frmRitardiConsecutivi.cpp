@@ -59,6 +59,7 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     if (p.Consecutivi < 1)
         return RifiutaMetodo("Il numero di ritardi consecutivi da considerare non può essere inferiore ad 1!",
                              &txtRitConsecutivi);
+    if (!common::ConteggiInteri({&txtRitardoMin})) return;
     p.Minimo = NumeroMetodo(txtRitardoMin.Text());
     p.MaxRisultati = NumeroMetodo(txtMaxRisultati.Text());
     if (p.MaxRisultati < 1)

@@ -28,7 +28,7 @@ const char* const VociFormazione[] = {"Numeri", "Decine", "Cadenze", "Figure", "
 
 // A box's number: its leading number, a half going to the even neighbour; a value far
 // beyond any archive stays in range.
-std::int32_t ValoreBox(const std::string& testo) { return vb::ValArrotondato(testo, 1e6); }
+std::int32_t ValoreBox(const std::string& testo) { return common::TestoIntero(testo) ? vb::ValArrotondato(testo, 1e6) : 0; }
 
 std::string Cella(std::int32_t v, std::size_t larghezza) { return vb::ADestra(v, larghezza); }
 

@@ -162,6 +162,7 @@ void frmScompensatiRaz::cmdCalcola_Click() {
     if (trovata.ErroreData) return;
     c.EstrazioneTrovata = trovata.EstrazioneTrovata;
     txtDataFine.SetText(vb::FormatData(trovata.DataEstrazioneTrovata));
+    if (!common::ConteggiInteri({&txtNumeroVolte})) return;
     const std::int32_t volte = Volte(txtNumeroVolte.Text());
     if (NumeroRuoteScelte == 0) return;
     c.FormCorrente = this;

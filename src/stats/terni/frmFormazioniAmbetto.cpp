@@ -172,6 +172,7 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     auto& c = common::ctx();
     // One search at a time in the whole program.
     if (c.ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso()) return;
+    if (!common::ConteggiInteri({&txtNumeroDefinito})) return;
     const auto inizio = std::chrono::steady_clock::now();
     auto quanti =
         static_cast<std::size_t>(std::max(0, vb::ValTroncato(cboNumeroRisultati.Text().substr(0, 2), vb::LimiteLng)));

@@ -1,0 +1,134 @@
+// Every text box of every registered window that its calculation reads as a whole number: a
+// text that is no whole number ("1a", a figure followed by letters) is refused with a message,
+// never read as the number it starts with.
+#include "Programma.h"
+
+#include "support/GiroFinestre.h"
+
+#include "ui/App.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+using namespace prova;
+
+namespace {
+
+using CaselleConteggio = Programma;
+
+// A whole number as the box shows it, blanks around it aside.
+bool Intero(const std::string& testo) {
+    const auto inizio = testo.find_first_not_of(' ');
+    if (inizio == std::string::npos) return false;
+    const auto fine = testo.find_last_not_of(' ');
+    for (auto i = inizio; i <= fine; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(testo[i]))) return false;
+    return true;
+}
+
+// What a window shows after a calculation but the box typed into: every other control's state,
+// then the messages the run gave ("" when there were none).
+struct Esito {
+    std::string stato, messaggi;
+};
+
+Esito Leggi(const ui::Form& f, const ui::Control& escluso, const std::vector<std::string>& messaggi) {
+    Esito e;
+    for (const ui::Control* c : f.Controls()) {
+        if (c == &escluso) continue;
+        e.stato += c->Name() + "(" + std::to_string(c->Index()) + ")" + (c->Enabled() ? " on" : " off") +
+                   (c->Visible() ? "" : " hidden") + " [" + c->Caption() + "]\n";
+        for (const std::string& riga : c->Dump()) e.stato += "  " + riga + "\n";
+    }
+    for (const std::string& m : messaggi) e.messaggi += m + "\n";
+    return e;
+}
+
+TEST_F(CaselleConteggio, ATextThatIsNoWholeNumberIsRefusedWithAMessage) {
+    ASSERT_EQ(Avvia(), 0);
+    int viste = 0;
+    const auto attendi = [this](int ms) { Esegui("advance " + std::to_string(ms) + "\n"); };
+    OgniFinestra([&](ui::Form& f) {
+        const std::string nome = f.Name();
+        for (const testsupport::Passo& passo : testsupport::ScenarioDi(nome).prima) testsupport::Esegui(f, passo, attendi);
+        Messaggi();
+        const std::vector<ui::Control*> controlli = f.Controls();
+        for (ui::Control* controllo : controlli) {
+            auto* t = dynamic_cast<ui::TextBox*>(controllo);
+            if (!ui::app().FindLoaded(nome) || !t || t->Locked || t->MultiLine || !t->AcceptsInput()) continue;
+            const std::string originale = t->Text();
+            if (!Intero(originale)) continue;
+            const std::string dove = nome + "." + t->Name() + "(" + std::to_string(t->Index()) + ")";
+            // Writes the text into the box as a paste does, leaves it for the calculate button
+            // and presses it: what the window shows then, with its messages; the state empty
+            // when the window could not calculate.
+            const auto calcola = [&](const std::string& testo) -> Esito {
+                if (!ui::app().FindLoaded(nome) || !t->AcceptsInput()) return {};
+                {
+                    ui::HandlerFrame frame;
+                    if (!t->UserFocus()) return {};
+                    t->UserSet(testo);
+                }
+                if (t->Text() != testo) return {};
+                ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
+                if (!pulsante) {
+                    attendi(600);
+                    pulsante = testsupport::PulsanteCalcolo(f);
+                }
+                if (!pulsante) return {};
+                {
+                    ui::HandlerFrame frame;
+                    if (pulsante->UserFocus()) pulsante->UserClick();
+                }
+                const std::vector<std::string> messaggi = Messaggi();
+                if (!ui::app().FindLoaded(nome)) return {};
+                return Leggi(f, *t, messaggi);
+            };
+            const std::string cifra = originale.substr(originale.find_first_not_of(' '), 1);
+            const std::string altra = cifra == "1" ? "2" : "1";
+            const Esito numero = calcola(cifra);
+            const Esito altro = calcola(altra);
+            const Esito lettere = calcola(cifra + "a");
+            calcola(originale);
+            // A box the run does not read, or a figure the window refuses anyway, shows nothing.
+            if (numero.stato.empty() || !numero.messaggi.empty() || numero.stato == altro.stato || lettere.stato.empty()) continue;
+            ++viste;
+            EXPECT_FALSE(lettere.messaggi.empty() && lettere.stato == numero.stato)
+                << dove << ": \"" << cifra << "a\" read as " << cifra << " without a word";
+        }
+    });
+    EXPECT_GT(viste, 0);
+}
+
+// The refusal is the window's own message, the one its count below 1 gives.
+TEST_F(CaselleConteggio, TheRefusalIsTheWindowsOwnMessage) {
+    ASSERT_EQ(Avvia(), 0);
+    struct Caso {
+        const char *finestra, *casella, *testo, *pulsante, *messaggio;
+    };
+    for (const Caso& k : {
+             Caso{"frmLunghette", "txtNumeroVolte", "1a", "cmdGeneraLunghetta", "Inserire il n. di ripetizioni da valutare!"},
+             Caso{"frmLunghette", "txtNumeroVolte", "abc", "cmdGeneraLunghetta", "Inserire il n. di ripetizioni da valutare!"},
+             Caso{"frmLunghette", "txtTabulati", "5 5", "cmdGeneraLunghetta", "Inserire il n. di tabulati da valutare!"},
+             Caso{"frmScompensati", "txtCicli", "2x", "cmdCalcola", "Inserire correttemente il numero dei cicli!"},
+             Caso{"frmFernoVask", "txtColpi", "1a", "cmdCalcola", "Inserire il numero di colpi da analizzare!"},
+             Caso{"frmRiepilogoPR", "txtNumeroEstrazioni", "5a", "cmdCalcola", "Inserire la quantit\xC3\xA0 di estrazioni!"},
+             Caso{"frmLibro", "txtNumeroVolte", "2x", "cmdCalcola", "Inserire un numero valido!"},
+             Caso{"frmSpia", "txtSpia", "1e1", "cmdCalcola", "E' necessario selezionare il numero spia !"},
+         }) {
+        const std::string w = k.finestra, box = w + "." + k.casella;
+        Esegui("open " + w + "\n");
+        std::string prima = Esegui("dump " + box + "\n");
+        if (!prima.empty() && prima.back() == '\n') prima.pop_back();
+        Messaggi();
+        Esegui("set " + box + " \"" + k.testo + "\"\nclick " + w + "." + k.pulsante + "\n");
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{k.messaggio}) << box << " \"" << k.testo << "\"";
+        Esegui("set " + box + " \"" + prima + "\"\nclose " + w + "\n");
+        Messaggi();
+    }
+}
+
+} // namespace
