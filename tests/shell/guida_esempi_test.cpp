@@ -2457,6 +2457,16 @@ dump frmTerzineAmbo.ListView)",
           {"le righe di Bari restano", "rows: Terzina Ritardo max storico Ruote Dal Al Max attuale e terzina 1. 5. 6 574 BA"},
           // Esc pressed during the run: Bari's rows are all there all the same, to its last triple.
           {"(Esc e la chiusura della finestra non la fermano)", "86.87.90 574 BA 07/01/1950 In corso --"}}},
+        {"estrazioni.html",
+         "aggiorna",
+         R"(game SuperEnalotto
+open frmAggiornamentiSuper
+answer open {cartella}/Archivi/Estrazioni.ind
+click frmAggiornamentiSuper.cmdApri
+dump messages)",
+         {{"la lunghezza del file quando non è un numero intero di estrazioni (un file del Lotto scelto per il "
+           "SuperEnalotto, o il contrario, è detto tale: \"è un file del Lotto\")",
+           "(lunghezza di 713856 byte, non multipla dei 20 byte di un record: è un file del Lotto)"}}},
     };
     return affermazioni;
 }
