@@ -362,6 +362,8 @@ const std::vector<Insieme>& Insiemi() {
           "CiclioptOrdinamento4"}},
         {{"Options"}, {"CicliPosDet", "CicliPosDet1", "CicliPosDet2", "CicliPosDet3", "CicliPosDet4", "CicliPosDet5"}},
         {{"Options"}, {"CicliChkPilota", "CicliNPilota"}},
+        // The print font: its name and its size.
+        {{"Options"}, {"NomeFontStampa", "SizeFontStampa"}},
         // A list's sort: the column and the direction.
         {{"Options"}, {"ColSortRicercaLibera1", "OrdineSortRicercaLibera1"}},
         {{"Options"}, {"ColSortRicercaLibera2", "OrdineSortRicercaLibera2"}},
