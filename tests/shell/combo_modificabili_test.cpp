@@ -293,7 +293,10 @@ TEST_F(ComboModificabili, AWholeNumberTypedIsKeptWhereTheBoxTakesOne) {
                           Caso{"frmPrevisioneAmbate.cboCicli", "3,5", nullptr}, Caso{"frmPrevisioneAmbate.cboCicli", "", nullptr},
                           Caso{"frmMetodoRiFre.cboEstrazioni", "0400", "400", "frmMetodoRiFre.lblEstrazioni"},
                           Caso{"frmMetodoRiFre.cboEstrazioni", "400x", nullptr}, Caso{"frmProgressioni.cmbDurata", "15 ", "15"},
-                          Caso{"frmProgressioni.cmbPercentual", "12 %", "12"}, Caso{"frmDecineComplete.cboPercentuale", "37", nullptr}}) {
+                          Caso{"frmProgressioni.cmbPercentual", "12 %", "12"}, Caso{"frmDecineComplete.cboPercentuale", "37", nullptr},
+                          Caso{"frmPrecursoriExt.cboNumeroEstrazioni", " 020", "20"},
+                          Caso{"frmPrecursoriExt.cboNumeroEstrazioni", "1,5", nullptr},
+                          Caso{"frmPrecursoriExtSuper.cboNumeroEstrazioni", "25", "25"}}) {
         const std::string box = k.box, w = box.substr(0, box.find('.'));
         const std::string dove = box + " \"" + k.digitato + "\"";
         Esegui("open " + w + "\nset " + box + " \"" + k.digitato + "\"\n");

@@ -40,6 +40,8 @@ FinestraPrecursoriExt::FinestraPrecursoriExt(const char* nome, bool super) : ui:
     }
     cboNumero.SetToolTipText("Numero da ricercare");
     cboNumeroEstrazioni.SetToolTipText("Estrazioni precedenti da analizzare");
+    // Any count of previous draws may be typed: the search reads as many as the archive holds.
+    cboNumeroEstrazioni.Digitazione = ui::ComboBox::Digitabile::NumeroIntero;
     Check1.SetToolTipText("Prende in considerazione solamente le ultime sortite indicate nella casella a fianco");
     cboUscite.Style = 2;
     cboUscite.SetToolTipText("Ultime sortite da considerare");
