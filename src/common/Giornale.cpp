@@ -741,6 +741,12 @@ bool ScritturaGiornale::Esegui() {
         const ContenutoLetto ora = ContenutoLetto::SulDisco(cartella / c.file);
         // A file already gone is what its removal asks, whoever removed it.
         if (ora == c.letto || (c.temporaneo.empty() && ora == ContenutoLetto::Mancante())) continue;
+        // An empty file and no file hold the same nothing: one made empty since (a window that
+        // opens the file makes it so) or removed empty keeps no one's save.
+        const auto nulla = [](const ContenutoLetto& x) {
+            return x == ContenutoLetto::Mancante() || x == ContenutoLetto::Di("");
+        };
+        if (nulla(ora) && nulla(c.letto)) continue;
         Rifiutati()[chiave] = MessaggioFileCambiato(cartella / c.file);
         return false;
     }

@@ -124,6 +124,22 @@ TEST_F(Formazioni, NoFileGivesEmptyListsAndClosingLeavesNone) {
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
+// A window reading the formations makes the missing file, empty, while the editor has it open
+// without one: the editor's save still goes in, as an empty file holds nothing of anyone's.
+TEST_F(Formazioni, AnEmptyFileMadeWhileTheEditorIsOpenTakesItsSave) {
+    frmFormazioniParticolari* f = Apri();
+    ASSERT_NE(f, nullptr);
+    std::vector<RigaFormazione> righe;
+    ASSERT_TRUE(ApriFormazioniPersonali(righe));
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    NuovaFormazione(*f, "Alfa");
+    f->ListViewFormazioni.UserClickItem(1);
+    NuovoElemento(*f, "1", {{0, "4"}, {1, "5"}});
+    f->cmdEsciElemento.UserClick();
+    EXPECT_TRUE(f->UserClose());
+    EXPECT_EQ(ReadFile(File()), prova::RecordFormazione("Alfa", "1", {4, 5}));
+}
+
 // A file written by hand, its records of one name apart and an identifier left-aligned: the editor
 // shows each name once, and a close with nothing changed leaves the file as it is (same bytes, same
 // file); once the user changes something the save writes the records of a name together.
