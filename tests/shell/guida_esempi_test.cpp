@@ -2467,6 +2467,15 @@ dump messages)",
          {{"la lunghezza del file quando non è un numero intero di estrazioni (un file del Lotto scelto per il "
            "SuperEnalotto, o il contrario, è detto tale: \"è un file del Lotto\")",
            "(lunghezza di 713856 byte, non multipla dei 20 byte di un record: è un file del Lotto)"}}},
+        {"ambetti.html",
+         "formazioniambetto",
+         R"(open frmFormazioniAmbetto
+set frmFormazioniAmbetto.chkRuota(1) 1
+during-yield esc
+click frmFormazioniAmbetto.cmdCalcola(0)
+echo after Esc:
+dump frmFormazioniAmbetto.ListView(0))",
+         {{"(Esc non la ferma)", "after Esc: Formazione Ritardo Frequenza"}, {"(Esc non la ferma)", "1. 7.81 332 201 1. 7.79 332 202"}}},
     };
     return affermazioni;
 }
