@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/StampaProtetta.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -24,14 +25,19 @@ std::string NomeFileValido(std::string nome) {
     return nome;
 }
 
-std::string ChiediFileRapporto(const std::string& nomeProposto, const char* filtro) {
+std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro, bool cartellaProgramma) {
+    if (RifiutaStampaVuota(vuoto)) return {};
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Salva risultati su file";
     richiesta.Filter = filtro;
     richiesta.FileName = NomeFileValido(nomeProposto);
+    if (cartellaProgramma) richiesta.InitDir = PercorsoFile("").string();
+    return ui::app().platform().ShowSave(richiesta);
+}
+
+std::string ChiediFileRapporto(bool vuoto, const std::string& nomeProposto, const char* filtro) {
     // The name starts in the program folder, not wherever the program was started from.
-    richiesta.InitDir = PercorsoFile("").string();
-    const std::string file = ui::app().platform().ShowSave(richiesta);
+    const std::string file = ChiediFileTesto(vuoto, nomeProposto, filtro, true);
     if (file.empty()) return {};
     std::error_code ec;
     if (std::filesystem::exists(file, ec) &&

@@ -16,9 +16,19 @@ inline constexpr const char* FiltroCsv = "File di excel (*.Csv)|*.Csv";
 // do leading dots, which would make it a folder ("..") or hide it. A name is put together from
 // a window's values, and a value can hold anything typed: every proposed name goes through it.
 std::string NomeFileValido(std::string nome);
+// The save dialog of every text-file button, titled "Salva risultati su file", on the name
+// proposed made valid: "" when cancelled. A window with nothing to write (vuoto: before a
+// calculation, after one refused, a result with no row) is refused before the dialog with the
+// print buttons' one refusal, so no file of a title and headings alone is left. In the program
+// folder when asked, else where the platform opens it.
+std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro, bool cartellaProgramma);
 // The chosen file; "" when the user cancelled or would not overwrite. The proposed name is
-// a name, never a path: it is offered in the program folder.
-std::string ChiediFileRapporto(const std::string& nomeProposto, const char* filtro = "File di testo (*.Txt)|*.Txt");
+// a name, never a path: it is offered in the program folder. Refused with nothing to write, as
+// ChiediFileTesto: every text-file button says whether there is anything.
+std::string ChiediFileRapporto(bool vuoto, const std::string& nomeProposto,
+                               const char* filtro = "File di testo (*.Txt)|*.Txt");
+// A call that does not say whether there is anything to write is no call.
+std::string ChiediFileRapporto(const std::string& nomeProposto, const char* filtro = nullptr) = delete;
 // Writes the lines, each ended by CR LF, over the file through a temporary file. A file
 // that can't be written is told to the user and left as it was; false then.
 bool ScriviRapporto(const std::string& file, const std::vector<std::string>& righe);

@@ -11,11 +11,12 @@
 
 namespace common {
 
-// What a print button says when the window holds nothing to print.
+// What a print or text-file button says when the window holds nothing to print or write.
 inline constexpr const char* NullaDaStampare = "Non c'è nulla da stampare!";
 
 // A print with nothing to print is refused before the printer dialog and says so: the user
-// would choose a printer for nothing. True when refused.
+// would choose a printer for nothing (a text file with nothing to write likewise, through
+// ChiediFileRapporto). True when refused.
 bool RifiutaStampaVuota(bool vuota);
 
 // What the "Errore" box of a failed print says.

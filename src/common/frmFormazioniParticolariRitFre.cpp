@@ -207,7 +207,7 @@ std::string frmFormazioniParticolariRitFre::Periodo() const {
 
 void frmFormazioniParticolariRitFre::cmdPrintToFile_Click() {
     const std::string titolo = Titolo(), periodo = Periodo();
-    const std::string file = ChiediFileRapporto(titolo);
+    const std::string file = ChiediFileRapporto(false, titolo);
     if (file.empty()) return;
     std::vector<std::string> righe;
     const std::string dieci = Spazi(10);

@@ -30,25 +30,22 @@ void StampaElenco(const std::string& titolo, const std::vector<std::string>& ele
     }, common::AvvisoStampa::Nessuno);
 }
 
-void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista) {
+void SalvaElenco(bool vuoto, const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista) {
     std::vector<std::string> elenco;
     for (int i = 0; i < lista.ListCount(); ++i) elenco.push_back(lista.List(i));
-    SalvaElenco(nomePredefinito, titolo, elenco);
+    SalvaElenco(vuoto, nomePredefinito, titolo, elenco);
 }
 
-void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const std::vector<std::string>& elenco) {
+void SalvaElenco(bool vuoto, const std::string& nomePredefinito, const std::string& titolo,
+                 const std::vector<std::string>& elenco) {
     std::vector<std::string> righe{std::string(10, ' '), titolo};
     righe.insert(righe.end(), elenco.begin(), elenco.end());
     righe.push_back(std::string(50, '_'));
-    SalvaRighe(nomePredefinito, righe);
+    SalvaRighe(vuoto, nomePredefinito, righe);
 }
 
-void SalvaRighe(const std::string& nomePredefinito, const std::vector<std::string>& righe) {
-    ui::FileDialogRequest richiesta;
-    richiesta.DialogTitle = "Salva risultati su file";
-    richiesta.Filter = "File di testo (*.Txt)|*.Txt";
-    richiesta.FileName = common::NomeFileValido(nomePredefinito);
-    const std::string file = ui::app().platform().ShowSave(richiesta);
+void SalvaRighe(bool vuoto, const std::string& nomePredefinito, const std::vector<std::string>& righe) {
+    const std::string file = common::ChiediFileTesto(vuoto, nomePredefinito, "File di testo (*.Txt)|*.Txt", false);
     if (file.empty()) return;
 
     std::string testo;

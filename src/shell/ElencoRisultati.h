@@ -19,12 +19,15 @@ void StampaElenco(const std::string& titolo, const std::vector<std::string>& ele
 // Writes ten blanks, the title, the list's lines and 50 "_" as lines of a text file
 // chosen in the save dialog, proposing the default name with the characters a file
 // name cannot hold turned into "_". An existing file is added to or rewritten, as the
-// user answers. A file that cannot be written gets a message and is left as it was.
-void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista);
-void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const std::vector<std::string>& elenco);
+// user answers. A file that cannot be written gets a message and is left as it was. Refused
+// before the dialog when vuoto (the window has nothing to write).
+void SalvaElenco(bool vuoto, const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista);
+void SalvaElenco(bool vuoto, const std::string& nomePredefinito, const std::string& titolo,
+                 const std::vector<std::string>& elenco);
 
 // The same for lines of one's own: the save dialog, then the lines added to an existing
-// file or written anew, as the user answers.
-void SalvaRighe(const std::string& nomePredefinito, const std::vector<std::string>& righe);
+// file or written anew, as the user answers; refused before the dialog when vuoto (nothing
+// but headings to write).
+void SalvaRighe(bool vuoto, const std::string& nomePredefinito, const std::vector<std::string>& righe);
 
 } // namespace shell

@@ -22,7 +22,7 @@ frmProbabiliAbbinamenti::frmProbabiliAbbinamenti() : ui::Form(FormName) {
     cmdCancellaElenco.Click = [this] { lstPronostico.Clear(); };
     cmdStampa.Click = [this] { StampaElenco(Label1.Caption(), lstPronostico); };
     cmdPrintToFile.Click = [this] {
-        if (lstPronostico.ListCount() > 0) SalvaElenco("ProbabiliAbbinamenti_" + Tag(), Label1.Caption(), lstPronostico);
+        SalvaElenco(lstPronostico.ListCount() == 0, "ProbabiliAbbinamenti_" + Tag(), Label1.Caption(), lstPronostico);
     };
     cmdOk.Click = [this] { Unload(); };
 }

@@ -20,7 +20,9 @@ frmTendenza::frmTendenza() : ui::Form(FormName) {
         // The wheel of the Tag; a Tag that names no wheel (SuperEnalotto) counts as all wheels.
         double ruota = vb::Val(Tag());
         int indice = ruota >= 0 && ruota <= 11 ? int(ruota) : 0;
-        SalvaElenco("TendenzaBreve_" + common::ctx().SigleRuote[size_t(indice)], lblDescrizione.Caption(), righe_);
+        // An empty tendency list is written too, as its block of title and rule.
+        SalvaElenco(false, "TendenzaBreve_" + common::ctx().SigleRuote[size_t(indice)], lblDescrizione.Caption(),
+                    righe_);
     };
     cmdOk.Click = [this] { Unload(); };
 }

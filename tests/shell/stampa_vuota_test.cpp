@@ -1,7 +1,8 @@
-// Every print button of every registered window, pressed with nothing to print: before any
-// calculation, after a calculation refused, and on a result with no row. The print is refused
-// before the printer dialog with one message and no sheet: the user would choose a printer for
-// a sheet of headings alone, or press a button that does nothing and says nothing.
+// Every print and text-file button of every registered window, pressed with nothing to print
+// or write: before any calculation, after a calculation refused, and on a result with no row.
+// It is refused before the printer or save dialog with one message and no sheet or file: the
+// user would choose a printer for a sheet of headings alone, or a file for a title and a rule,
+// or press a button that does nothing and says nothing.
 #include "Programma.h"
 
 #include "common/StampaProtetta.h"
@@ -10,7 +11,9 @@
 #include "ui/App.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "vb/vb.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -54,6 +57,16 @@ const std::map<std::string, std::string>& SenzaCalcolo() {
         {"frmTabella90.cmdStampa", "the 90 numbers as a form to mark, presences or none"},
         {"frmTabelline.cmdStampa", "the window as a picture"},
         {"frmTessardi.cmdStampa", "the window as a picture"},
+        {"frmElenco.cmdPrintToFile", "the draws of the period, listed as it opens"},
+        {"frmElenco10eLotto.cmdPrintToFile", "the draws of the period, listed as it opens"},
+        {"frmElencoSuper.cmdPrintToFile", "the draws of the period, listed as it opens"},
+        {"frmStampaEstrazioni.cmdPrintToFile", "the draws of the period"},
+        {"frmStampaEstrazioni10eLotto.cmdPrintToFile", "the draws of the period"},
+        {"frmStampaEstrazioniSuperEnalotto.cmdPrintToFile", "the draws of the period"},
+        {"frmGruppiFormazioneNew.cmdPrintToFile", "the groups, found as it opens"},
+        {"frmTabella90.cmdPrintToFile", "the 90 numbers as a form to mark, presences or none"},
+        {"frmConversioni.cmdCsv", "the archive, written to its own file with no dialog"},
+        {"frmTendenza.cmdPrintToFile", "the tendency's block, written for an empty list too"},
     };
     return finestre;
 }
@@ -73,39 +86,52 @@ const std::set<std::string>& ParoleProprie() {
 
 class StampaVuota : public Programma {
 protected:
-    // The command buttons that print.
-    static std::vector<ui::Control*> PulsantiStampa(const ui::Form& f) {
-        std::vector<ui::Control*> out;
-        for (ui::Control* c : f.Controls())
-            if (dynamic_cast<ui::CommandButton*>(c) && c->Name().rfind("cmdStampa", 0) == 0) out.push_back(c);
+    // The command buttons that print, and those that write a text file (a report or an export),
+    // each with the dialog a press shows before it prints or writes.
+    struct Pulsante {
+        ui::Control* controllo;
+        const char* dialogo;
+    };
+    static std::vector<Pulsante> PulsantiUscita(const ui::Form& f) {
+        std::vector<Pulsante> out;
+        for (ui::Control* c : f.Controls()) {
+            if (!dynamic_cast<ui::CommandButton*>(c)) continue;
+            const std::string nome = vb::MinuscoleAscii(c->Name());
+            if (nome.rfind("cmdstampa", 0) == 0) out.push_back({c, "ShowPrinter"});
+            else if (nome.find("printtofile") != std::string::npos || nome.rfind("cmdexcel", 0) == 0 ||
+                     nome.rfind("cmdtxt", 0) == 0 || nome.rfind("cmdtxa", 0) == 0 || nome.rfind("cmdcsv", 0) == 0)
+                out.push_back({c, "ShowSave"});
+        }
         return out;
     }
     static std::string Nome(const ui::Control& c) {
         return c.Parent().Name() + "." + c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "");
     }
-    // The printer dialog is left unanswered: a print that shows it prints nothing, and is seen.
-    Esito Premi(ui::Control& c) {
+    // The dialog is left unanswered: a print or a file that shows it prints or writes nothing,
+    // and is seen.
+    Esito Premi(const Pulsante& b) {
         Messaggi();
-        const size_t dialoghi = platform.EventsOf("ShowPrinter").size(), fogli = platform.Documents().size();
+        const size_t dialoghi = platform.EventsOf(b.dialogo).size(), fogli = platform.Documents().size();
         {
             ui::HandlerFrame frame;
-            c.UserClick();
+            b.controllo->UserClick();
         }
-        return {platform.EventsOf("ShowPrinter").size() - dialoghi, platform.Documents().size() - fogli, Messaggi()};
+        return {platform.EventsOf(b.dialogo).size() - dialoghi, platform.Documents().size() - fogli, Messaggi()};
     }
     // Each print button of the window a user can press refuses: no dialog, one message, no
     // sheet. A choice of printouts, shown by a press, is pressed in its turn.
     void OgniPulsanteRifiuta(ui::Form& f, const std::string& quando, int& premuti) {
-        for (ui::Control* c : PulsantiStampa(f)) {
+        for (const Pulsante& b : PulsantiUscita(f)) {
+            ui::Control* c = b.controllo;
             if (!c->AcceptsInput() || SenzaCalcolo().count(f.Name() + "." + c->Name())) continue;
             const std::string nome = Nome(*c);
-            const Esito e = Premi(*c);
+            const Esito e = Premi(b);
             ++premuti;
             if (SceltaStampe().count(f.Name() + "." + c->Name())) {
                 EXPECT_EQ(e.dialoghi + e.fogli + e.messaggi.size(), 0u) << nome << " " << quando << ": the choice shown";
                 continue;
             }
-            EXPECT_EQ(e.dialoghi, 0u) << nome << " " << quando << ": the printer dialog";
+            EXPECT_EQ(e.dialoghi, 0u) << nome << " " << quando << ": the dialog";
             EXPECT_EQ(e.fogli, 0u) << nome << " " << quando << ": a sheet";
             ASSERT_EQ(e.messaggi.size(), 1u) << nome << " " << quando;
             if (!ParoleProprie().count(f.Name()))
@@ -114,7 +140,7 @@ protected:
     }
 };
 
-TEST_F(StampaVuota, EveryPrintButtonBeforeACalculationSaysThereIsNothingToPrint) {
+TEST_F(StampaVuota, EveryPrintAndFileButtonBeforeACalculationSaysThereIsNothingToPrint) {
     ASSERT_EQ(Avvia(), 0);
     int premuti = 0;
     OgniFinestra([&](ui::Form& f) { OgniPulsanteRifiuta(f, "before a calculation", premuti); });
@@ -122,8 +148,8 @@ TEST_F(StampaVuota, EveryPrintButtonBeforeACalculationSaysThereIsNothingToPrint)
 }
 
 // The windows that refuse the settings they open with (no number chosen, no wheel ticked, an
-// empty box): their calculation refused, every print button.
-TEST_F(StampaVuota, EveryPrintButtonAfterARefusedCalculationSaysThereIsNothingToPrint) {
+// empty box): their calculation refused, every print and text-file button.
+TEST_F(StampaVuota, EveryPrintAndFileButtonAfterARefusedCalculationSaysThereIsNothingToPrint) {
     ASSERT_EQ(Avvia(), 0);
     int premuti = 0;
     OgniFinestra([&](ui::Form& f) {
@@ -141,7 +167,7 @@ TEST_F(StampaVuota, EveryPrintButtonAfterARefusedCalculationSaysThereIsNothingTo
 }
 
 // On the demo archive, results with no row and periods refused, as the user reaches them: the
-// print that follows refuses as before any calculation.
+// print or text file that follows refuses as before any calculation.
 class StampaVuotaDemo : public Programma {
 protected:
     void SetUp() override {
@@ -157,8 +183,13 @@ TEST_F(StampaVuotaDemo, APrintAfterAnEmptyOrRefusedResultSaysThereIsNothingToPri
     struct Caso {
         const char* nome;
         std::string righe;  // up to the result
-        std::string stampa; // the print button
+        std::string stampa; // the print or text-file button
+        const char* dialogo = "ShowPrinter";
     };
+    const std::string laterale = "open frmRicercaNumeriLaterali\nset frmRicercaNumeriLaterali.txtNumero(1) 90\n";
+    const std::string tabellone = "open frmAmbataTabellone\nset frmAmbataTabellone.chkRuota(1) 1\n"
+                                  "set frmAmbataTabellone.chkRuota(11) 1\nset frmAmbataTabellone.DTPickerA 30/12/1880\n"
+                                  "click frmAmbataTabellone.cmdCalcola\n";
     const std::vector<Caso> casi = {
         {"repetitions over a day whose draw repeats nothing",
          "open frmTrevanza\nset frmTrevanza.DTPickerDa 17/07/1937\nset frmTrevanza.DTPickerA 17/07/1937\n"
@@ -186,6 +217,22 @@ TEST_F(StampaVuotaDemo, APrintAfterAnEmptyOrRefusedResultSaysThereIsNothingToPri
          "game SuperEnalotto\nopen frmSestineSuperEnalotto\nset frmSestineSuperEnalotto.DTPickerDa 15/02/1950\n"
          "set frmSestineSuperEnalotto.DTPickerA 10/02/1950\nclick frmSestineSuperEnalotto.cmdCalcola\n",
          "frmSestineSuperEnalotto.cmdStampa"},
+        {"repetitions over a day whose draw repeats nothing, to a file",
+         "open frmTrevanza\nset frmTrevanza.DTPickerDa 17/07/1937\nset frmTrevanza.DTPickerA 17/07/1937\n"
+         "click frmTrevanza.cmdCalcola\n",
+         "frmTrevanza.cmdPrintToFile", "ShowSave"},
+        {"laterals of 90 over a day with none",
+         laterale +
+             "set frmRicercaNumeriLaterali.DTPickerDa 15/12/1999\nset frmRicercaNumeriLaterali.DTPickerA 15/12/1999\n"
+             "click frmRicercaNumeriLaterali.cmdCalcola\n",
+         "frmRicercaNumeriLaterali.cmdStampa"},
+        {"laterals of 90 over Nazionale before its first draw, to a file",
+         laterale + "set frmRicercaNumeriLaterali.chkRuota(11) 1\nset frmRicercaNumeriLaterali.DTPickerDa 01/02/1871\n"
+                    "set frmRicercaNumeriLaterali.DTPickerA 31/12/1880\nclick frmRicercaNumeriLaterali.cmdCalcola\n",
+         "frmRicercaNumeriLaterali.cmdPrintToFile", "ShowSave"},
+        {"the analytic board of Nazionale, ticked after Bari, before its first draw", tabellone,
+         "frmAmbataTabellone.cmdStampa"},
+        {"the same board to a file", tabellone, "frmAmbataTabellone.cmdPrintToFile", "ShowSave"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -193,10 +240,12 @@ TEST_F(StampaVuotaDemo, APrintAfterAnEmptyOrRefusedResultSaysThereIsNothingToPri
         EXPECT_EQ(uscita.find("ignored"), std::string::npos) << uscita;
         Messaggi();
         platform.AnswerPrinter(1);
-        const size_t dialoghi = platform.EventsOf("ShowPrinter").size(), fogli = platform.Documents().size();
+        platform.AnswerSave((dir.path() / "vuoto.txt").string());
+        const size_t dialoghi = platform.EventsOf(c.dialogo).size(), fogli = platform.Documents().size();
         EXPECT_EQ(Esegui("click " + c.stampa + "\n"), "");
-        EXPECT_EQ(platform.EventsOf("ShowPrinter").size(), dialoghi) << "the printer dialog";
+        EXPECT_EQ(platform.EventsOf(c.dialogo).size(), dialoghi) << "the dialog";
         EXPECT_EQ(platform.Documents().size(), fogli) << "a sheet";
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "vuoto.txt")) << "a file";
         EXPECT_EQ(Messaggi(), std::vector<std::string>{common::NullaDaStampare});
         testsupport::ChiudiAltreFinestre();
         Esegui("game Lotto\n");

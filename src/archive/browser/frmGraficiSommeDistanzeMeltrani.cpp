@@ -162,7 +162,7 @@ void frmGraficiSommeDistanzeMeltrani::cmdPrintToFile_Click() {
     // The wheel's name without the blanks that pad it to ten characters.
     std::string nome = "SommeDistanze_" + vb::Trim(descrizione_);
     std::replace(nome.begin(), nome.end(), '/', '_');
-    const std::string file = common::ChiediFileRapporto(nome);
+    const std::string file = common::ChiediFileRapporto(celle_.empty(), nome);
     if (file.empty()) return;
     std::vector<std::string> righe = common::TestataRapporto({{"Quintara - Somme e distanze"}, {descrizione_}});
     for (const auto& riga : CorniceSommeDistanze()) righe.push_back("    " + riga);

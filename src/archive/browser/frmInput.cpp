@@ -142,11 +142,10 @@ void frmInput::cmdStampa_Click() {
 }
 
 void frmInput::cmdPrintToFile_Click() {
-    if (ListView1.Count() == 0) return;
     static const char* const nomi[] = {"Verifica_presenza_ambi_", "Verifica_ambi_in_decina_",
                                        "Verifica_presenza_estratti_", "Verifica_estratti_in_decina_"};
     const int tipo = std::clamp(cboTipoVerifica.ListIndex(), 0, 3);
-    const std::string file = common::ChiediFileRapporto(nomi[tipo] + SiglaRuotaLaterale());
+    const std::string file = common::ChiediFileRapporto(ListView1.Count() == 0, nomi[tipo] + SiglaRuotaLaterale());
     if (file.empty()) return;
     std::vector<std::string> righe{std::string(10, ' '), Bordo, IntestazioneBloccoVerifica(tipo), Bordo};
     for (const RigaVerifica& voce : righe_) {

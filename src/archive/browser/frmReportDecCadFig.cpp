@@ -160,9 +160,11 @@ void frmReportDecCadFig::cmdStampa_Click() {
 }
 
 void frmReportDecCadFig::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("Report");
+    const auto righe = Righe();
+    // The report's rows follow its four heading lines.
+    const std::string file = common::ChiediFileRapporto(righe.size() < 5, "Report");
     if (file.empty()) return;
-    common::ScriviRapporto(file, Righe());
+    common::ScriviRapporto(file, righe);
 }
 
 } // namespace archive

@@ -517,7 +517,8 @@ void frmRicercaNumeriLaterali::cmdCopia_Click() {
 }
 
 void frmRicercaNumeriLaterali::cmdStampa_Click() {
-    if (common::RifiutaStampaVuota(!calcolata_)) return;
+    // A search that found nothing lists nothing: no sheet of the column heading alone.
+    if (common::RifiutaStampaVuota(!calcolata_ || ListView1.Count() == 0)) return;
     // The bar stays hidden only while the pages are drawn.
     struct BarraNascosta {
         ui::Control& barra;
@@ -610,7 +611,8 @@ std::vector<std::string> frmRicercaNumeriLaterali::RigheRapporto() const {
 }
 
 void frmRicercaNumeriLaterali::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("Ricerca_numeri_pos_multiple");
+    const std::string file =
+        common::ChiediFileRapporto(!calcolata_ || ListView1.Count() == 0, "Ricerca_numeri_pos_multiple");
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapporto());
 }

@@ -198,7 +198,7 @@ void frmSommeDistanze::cmdStampa_Click() {
 void frmSommeDistanze::cmdPrintToFile_Click() {
     std::string nome = "SommeDistanze_" + vb::Trim(descrizione_);
     std::replace(nome.begin(), nome.end(), '/', '_');
-    const std::string file = common::ChiediFileRapporto(nome);
+    const std::string file = common::ChiediFileRapporto(righe_.empty(), nome);
     if (file.empty()) return;
     std::vector<std::string> righe = common::TestataRapporto({{"Quintara - Somme e distanze"}, {descrizione_}});
     for (const auto& riga : CorniceSommeDistanze()) righe.push_back("    " + riga);

@@ -323,7 +323,7 @@ void GrigliaEstrazioni::cmdStampa_Click() {
 }
 
 void GrigliaEstrazioni::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("Elenco_estrazioni.txt");
+    const std::string file = common::ChiediFileRapporto(false, "Elenco_estrazioni.txt");
     if (file.empty()) return;
     common::ScriviRapporto(file, TestoGriglia());
     FuocoScorrimento();

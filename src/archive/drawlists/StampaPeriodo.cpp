@@ -203,7 +203,7 @@ void StampaPeriodo::cmdPrintToFile_Click() {
     const std::int32_t inizio = periodo.Inizio, fine = periodo.Fine;
     if (chkMeseDi.Value() == ui::vbChecked) mese = cboMesi.ListIndex() + 1;
     if (chkData.Value() == ui::vbChecked && !LeggiDataVicina(cboGiorno, cboMesi1, giorno, mese)) return;
-    const std::string file = common::ChiediFileRapporto(NomeFile());
+    const std::string file = common::ChiediFileRapporto(false, NomeFile());
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheFile(inizio, fine, mese, giorno));
 }

@@ -221,7 +221,7 @@ void frmSistemi::cmdStampaTabulato_Click() {
 
 void frmSistemi::cmdPrintToFile_Click() {
     if (!cmdStampaTabulato.Enabled()) return;
-    const std::string file = common::ChiediFileRapporto("Sistemi ridotti.txt");
+    const std::string file = common::ChiediFileRapporto(false, "Sistemi ridotti.txt");
     if (file.empty()) return;
     common::ScriviTestoRapporto(file, TestoRapportoSistema({testoSviluppo_, testoGaranzia_, numeriInGioco_, &sviluppo_.Schede}));
 }

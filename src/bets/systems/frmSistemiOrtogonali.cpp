@@ -193,7 +193,7 @@ void frmSistemiOrtogonali::cmdStampaTabulato_Click() {
 
 void frmSistemiOrtogonali::cmdPrintToFile_Click() {
     if (!cmdStampaTabulato.Enabled()) return;
-    const std::string file = common::ChiediFileRapporto("Ortogonali.txt");
+    const std::string file = common::ChiediFileRapporto(false, "Ortogonali.txt");
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapportoOrtogonale(DatiStampa(), common::DataOraTitolo()));
 }

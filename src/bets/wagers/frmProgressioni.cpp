@@ -398,7 +398,7 @@ void frmProgressioni::cmdStampa_Click() {
 }
 
 void frmProgressioni::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("Progressione");
+    const std::string file = common::ChiediFileRapporto(false, "Progressione");
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapportoProgressione(Parametri(), righeElenco_));
 }

@@ -39,7 +39,7 @@ void StampaListaReport(const std::vector<std::string>& righe) {
 }
 
 void SalvaListaReport(const std::vector<std::string>& righe) {
-    const std::string file = common::ChiediFileRapporto("Report");
+    const std::string file = common::ChiediFileRapporto(righe.empty(), "Report");
     if (file.empty()) return;
     common::ScriviRapporto(file, righe);
 }

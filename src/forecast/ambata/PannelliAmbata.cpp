@@ -212,7 +212,7 @@ ElencoAmbata::ElencoAmbata(ui::Form& f, ui::Rect p, std::string titolo, std::str
             common::AvvisoStampa::Testo);
     };
     cmdPrintToFile.Click = [this] {
-        const std::string file = common::ChiediFileRapporto(nomeRapporto_);
+        const std::string file = common::ChiediFileRapporto(righe_.empty(), nomeRapporto_);
         if (file.empty()) return;
         common::ScriviRapporto(file, RapportoAmbata(TitoloRapporto(), Righe()));
     };

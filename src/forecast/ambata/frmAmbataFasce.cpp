@@ -217,8 +217,7 @@ void frmAmbataFasce::cmdStampa_Click() {
 
 void frmAmbataFasce::cmdPrintToFile_Click() {
     const FasceMostrate m = Mostrate();
-    if (m.Righe.size() != 90) return;
-    const std::string file = common::ChiediFileRapporto(NomeRapportoFasce(m));
+    const std::string file = common::ChiediFileRapporto(m.Righe.size() != 90, NomeRapportoFasce(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoFasce(m));
 }

@@ -271,7 +271,7 @@ void FinestraPrecursoriExt::cmdStampa_Click() {
 void FinestraPrecursoriExt::cmdPrintToFile_Click() {
     if (RicercaInCorso()) return;
     const PrecursoriEstesiMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoPrecursoriEstesi(m));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoPrecursoriEstesi(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoPrecursoriEstesi(m));
 }

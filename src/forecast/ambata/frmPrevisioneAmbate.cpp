@@ -183,7 +183,7 @@ void frmPrevisioneAmbate::cmdStampa_Click() {
 
 void frmPrevisioneAmbate::cmdPrintToFile_Click() {
     const PrevisioneAmbateMostrata m = Mostrata();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoPrevisioneAmbate(m));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoPrevisioneAmbate(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoPrevisioneAmbate(m));
 }

@@ -727,9 +727,9 @@ ElencoStampaCicli FinestraCicli::ElencoStampa() const {
 }
 
 void FinestraCicli::cmdPrintToFile_Click() {
-    if (ListView.Count() == 0) return;
-    const std::string file = common::ChiediFileRapporto(Super() ? std::string("Quintara Frequenze cicliche Superenalotto ")
-                                                                : "Quintara Frequenze cicliche su " + ElencoRuote);
+    const std::string file = common::ChiediFileRapporto(
+        ListView.Count() == 0, Super() ? std::string("Quintara Frequenze cicliche Superenalotto ")
+                                       : "Quintara Frequenze cicliche su " + ElencoRuote);
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapportoCicli(ElencoStampa()));
 }

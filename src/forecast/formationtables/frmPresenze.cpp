@@ -102,10 +102,9 @@ void frmPresenze::cmdStampa_Click() {
 }
 
 void frmPresenze::cmdPrintToFile_Click() {
-    if (ListViewPresenze.Count() == 0) return;
     const quarnel::PresenzeMostrate m = Mostrate(righe_, Tag());
-    const std::string file =
-        common::ChiediFileRapporto("Quintara_Metodo_Quarnel_Presenze_" + quarnel::DataPerNomeFile(Tag()));
+    const std::string file = common::ChiediFileRapporto(
+        ListViewPresenze.Count() == 0, "Quintara_Metodo_Quarnel_Presenze_" + quarnel::DataPerNomeFile(Tag()));
     if (file.empty()) return;
     common::ScriviRapporto(file, quarnel::RapportoPresenze(m));
 }

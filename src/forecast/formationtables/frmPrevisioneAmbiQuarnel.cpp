@@ -226,10 +226,10 @@ void frmPrevisioneAmbiQuarnel::cmdStampa_Click() {
 }
 
 void frmPrevisioneAmbiQuarnel::cmdPrintToFile_Click() {
-    if (ListView1.Count() == 0) return;
     const quarnel::AmbiQuarnelMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto("Quintara_Metodo_Quarnel_Rit_Ambo_" +
-                                                        quarnel::DataPerNomeFile(vb::FormatData(DTPickerA.Value())));
+    const std::string file = common::ChiediFileRapporto(
+        ListView1.Count() == 0,
+        "Quintara_Metodo_Quarnel_Rit_Ambo_" + quarnel::DataPerNomeFile(vb::FormatData(DTPickerA.Value())));
     if (file.empty()) return;
     common::ScriviRapporto(file, quarnel::RapportoAmbiQuarnel(m));
 }

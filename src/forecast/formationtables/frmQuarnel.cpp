@@ -436,9 +436,8 @@ void frmQuarnel::cmdStampa_Click() {
 }
 
 void frmQuarnel::cmdPrintToFile_Click() {
-    if (ListView.Count() == 0) return;
     const quarnel::TabellaQuarnelMostrata m = Mostrata();
-    const std::string file = common::ChiediFileRapporto("Quintara - Metodo Quarnel");
+    const std::string file = common::ChiediFileRapporto(ListView.Count() == 0, "Quintara - Metodo Quarnel");
     if (file.empty()) return;
     common::ScriviRapporto(file, quarnel::RapportoQuarnel(m));
 }

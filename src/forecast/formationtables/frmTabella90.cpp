@@ -118,13 +118,12 @@ void frmTabella90::cmdStampa_Click() {
 }
 
 void frmTabella90::cmdPrintToFile_Click() {
-    if (ListView.Count() == 0) return;
     // The title carries the date the delay window shows now, the name the table's own.
     const std::string data =
         ui::isLoaded<frmQuarnel>() ? vb::FormatData(ui::form<frmQuarnel>().DTPickerA.Value()) : Tag();
     const quarnel::Tabella90Mostrata m = Mostrata(data);
-    const std::string file =
-        common::ChiediFileRapporto("Quintara_Metodo_Quarnel_Tabella_" + quarnel::DataPerNomeFile(Tag()));
+    const std::string file = common::ChiediFileRapporto(ListView.Count() == 0, "Quintara_Metodo_Quarnel_Tabella_" +
+                                                                                   quarnel::DataPerNomeFile(Tag()));
     if (file.empty()) return;
     common::ScriviRapporto(file, quarnel::RapportoTabella90(m));
 }

@@ -182,7 +182,7 @@ void FinestraFormazioni::cmdStampa_Click() {
 
 void FinestraFormazioni::cmdPrintToFile_Click() {
     const formazioni::FormazioniMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto(formazioni::NomeRapportoFormazioni(m));
+    const std::string file = common::ChiediFileRapporto(m.Righe.empty(), formazioni::NomeRapportoFormazioni(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, formazioni::RapportoFormazioni(m));
 }

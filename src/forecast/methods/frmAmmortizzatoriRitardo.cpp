@@ -538,8 +538,7 @@ void frmAmmortizzatoriRitardo::cmdStampa_Click() {
 }
 
 void frmAmmortizzatoriRitardo::cmdPrintToFile_Click() {
-    if (ListView1.Count() == 0) return;
-    const std::string file = common::ChiediFileRapporto("Ammortizzatori_Ritardo");
+    const std::string file = common::ChiediFileRapporto(ListView1.Count() == 0, "Ammortizzatori_Ritardo");
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoTabella(TabellaMostrata()));
 }
@@ -551,8 +550,7 @@ void frmAmmortizzatoriRitardo::cmdStampaStorico_Click() {
 }
 
 void frmAmmortizzatoriRitardo::cmdPrintToFileStorico_Click() {
-    if (ListViewStorici.Count() == 0) return;
-    const std::string file = common::ChiediFileRapporto("Ammortizzatori_Ritardo_Storici");
+    const std::string file = common::ChiediFileRapporto(ListViewStorici.Count() == 0, "Ammortizzatori_Ritardo_Storici");
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoStorici(StoriciMostrati()));
 }

@@ -231,7 +231,7 @@ void frmMetodoRiFre::cmdStampa_Click() {
 
 void frmMetodoRiFre::cmdPrintToFile_Click() {
     const rifre::RiFreMostrato m = Mostrato();
-    const std::string file = common::ChiediFileRapporto("Metodo_RiFre.txt");
+    const std::string file = common::ChiediFileRapporto(false, "Metodo_RiFre.txt");
     if (file.empty()) return;
     common::ScriviRapporto(file, rifre::RapportoRiFre(m));
 }

@@ -930,12 +930,13 @@ bool ScriviAnsi(const std::string& file, const std::vector<std::string>& righe) 
 } // namespace
 
 void frmMetodoBrenvoli::cmdExcel_Click() {
-    const std::string file = common::ChiediFileRapporto(NomeFileProposto(), "File CSV (*.Csv)|*.Csv");
+    const std::string file =
+        common::ChiediFileRapporto(Righe.InOrdine(ListView).empty(), NomeFileProposto(), "File CSV (*.Csv)|*.Csv");
     if (!file.empty()) ScriviAnsi(file, RigheCsv());
 }
 
 void frmMetodoBrenvoli::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(NomeFileProposto());
+    const std::string file = common::ChiediFileRapporto(Righe.InOrdine(ListView).empty(), NomeFileProposto());
     if (!file.empty()) ScriviAnsi(file, RigheRapporto());
 }
 

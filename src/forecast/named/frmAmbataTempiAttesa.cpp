@@ -228,7 +228,7 @@ void frmAmbataTempiAttesa::cmdStampa_Click() {
 }
 
 void frmAmbataTempiAttesa::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("Ambate_tempi_attesa");
+    const std::string file = common::ChiediFileRapporto(false, "Ambate_tempi_attesa");
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoAttesa(Titolo(), Righe()));
 }

@@ -224,8 +224,9 @@ void frmCapogiocoOrbelli::cmdStampa_Click() {
 }
 
 void frmCapogiocoOrbelli::cmdPrintToFile_Click() {
-    const std::string file =
-        common::ChiediFileRapporto("AmbataMultiruota_" + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(RuotaScelta)]));
+    const std::string file = common::ChiediFileRapporto(
+        std::all_of(righe_.begin(), righe_.end(), [](const auto& lista) { return lista.empty(); }),
+        "AmbataMultiruota_" + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(RuotaScelta)]));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoCapogioco(Mostrati()));
 }

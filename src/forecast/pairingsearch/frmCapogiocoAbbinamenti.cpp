@@ -418,9 +418,8 @@ IntestazioneCapogioco frmCapogiocoAbbinamenti::Intestazione() {
 }
 
 void frmCapogiocoAbbinamenti::cmdPrintToFile_Click() {
-    if (ListView1.Count() == 0) return;
     const auto t = Intestazione();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoCapogioco);
+    const std::string file = common::ChiediFileRapporto(ListView1.Count() == 0, NomeRapportoCapogioco);
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoCapogioco(t));
 }

@@ -307,8 +307,8 @@ void frmMorvela::cmdStampaSintetica_Click() {
 }
 
 void frmMorvela::cmdPrintToFile_Click() {
-    if (!RisultatiMostrati()) return;
-    const std::string file = common::ChiediFileRapporto(NomeRapportoAbbinamenti(DescrizioneRuote));
+    const std::string file =
+        common::ChiediFileRapporto(!RisultatiMostrati(), NomeRapportoAbbinamenti(DescrizioneRuote));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoAbbinamenti(Archivio(), Risultato, Intestazione()));
 }

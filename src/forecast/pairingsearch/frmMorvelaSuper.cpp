@@ -178,8 +178,8 @@ void frmMorvelaSuper::cmdStampa_Click() {
 }
 
 void frmMorvelaSuper::cmdPrintToFile_Click() {
-    if (ListView1[0].Count() == 0) return;
-    const std::string file = common::ChiediFileRapporto("Morvela_Superenalotto.txt");
+    const std::string file = common::ChiediFileRapporto(Risultato.Riferimento == 0 || ListView1[0].Count() == 0,
+                                                        "Morvela_Superenalotto.txt");
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoAbbinamenti(Risultato, Intestazione(), NumeriMostrati()));
 }

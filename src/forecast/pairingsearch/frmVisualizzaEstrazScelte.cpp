@@ -104,7 +104,8 @@ void FinestraEstrazScelte::cmdExcel_Click() {
     const std::string nome = Super()                       ? "Superenalotto"
                              : ruota_ >= 1 && ruota_ <= 11 ? common::ctx().NomiRuote[static_cast<std::size_t>(ruota_)]
                                                            : "";
-    const std::string file = common::ChiediFileRapporto(NomeEsportazione(nome), common::FiltroCsv);
+    const std::string file =
+        common::ChiediFileRapporto(!scelte_ || riferimento_ == 0, NomeEsportazione(nome), common::FiltroCsv);
     if (file.empty()) return;
     std::array<bool, 10> spuntate{};
     for (int k = 0; k <= 9; ++k) spuntate[static_cast<std::size_t>(k)] = chkQuale[k].Value() == ui::vbChecked;

@@ -651,7 +651,7 @@ void frmTrevanza::cmdStampa_Click() {
 void frmTrevanza::cmdPrintToFile_Click() {
     const tz::TrevanzaMostrata m = Mostrata();
     const std::string file =
-        common::ChiediFileRapporto("Ricerca_precursori_spie_" + vb::Trim(m.NomeRuota) + ".txt");
+        common::ChiediFileRapporto(ListView1.Count() == 0, "Ricerca_precursori_spie_" + vb::Trim(m.NomeRuota) + ".txt");
     if (file.empty()) return;
     common::ScriviRapporto(file, tz::RapportoTrevanza(m));
 }

@@ -780,7 +780,7 @@ void FinestraKestrel::cmdPrintToFile_Click() {
     const std::string data = vb::FormatData(DTPPrevisione.Value());
     const std::string nome = "Kestrel_" + vb::Trim(cboRuota.Text()) + "_" + data.substr(0, 2) + data.substr(3, 2) +
                              data.substr(data.size() - 4);
-    const std::string file = common::ChiediFileRapporto(nome);
+    const std::string file = common::ChiediFileRapporto(false, nome);
     if (file.empty()) return;
     if (common::ScriviRapporto(file, {vb::Trim(GiocataMostrata)}))
         ui::MsgBox("Esportazione terminata!", ui::vbInformation);

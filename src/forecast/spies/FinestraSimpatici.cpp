@@ -603,7 +603,7 @@ void FinestraSimpatici::cmdPrintToFile_Click() {
     const std::string nome = lotto ? "Numeri_simpatici_" + TestoRuote
                              : super ? "Numeri_simpatici_superenalotto.txt"
                                      : "Numeri_simpatici_10eLotto.txt";
-    const std::string file = common::ChiediFileRapporto(nome);
+    const std::string file = common::ChiediFileRapporto(false, nome);
     if (file.empty()) return;
     const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
     RapportoElenchiSpie r;

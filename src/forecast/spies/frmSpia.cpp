@@ -223,10 +223,9 @@ void frmSpia::cmdStampa_Click() {
 }
 
 void frmSpia::cmdPrintToFile_Click() {
-    if (ListView1.Count() == 0) return;
     const auto& c = common::ctx();
     const std::string ruota = RuotaScelta >= 1 && RuotaScelta <= 11 ? c.NomiRuote[static_cast<std::size_t>(RuotaScelta)] : "";
-    const std::string file = common::ChiediFileRapporto("Quintara - Spia e spiato su " + ruota);
+    const std::string file = common::ChiediFileRapporto(ListView1.Count() == 0, "Quintara - Spia e spiato su " + ruota);
     if (file.empty()) return;
     const auto testata = Intestazione();
     std::vector<std::string> righe(testata.begin(), testata.begin() + 5);

@@ -44,7 +44,10 @@ void frmCapoAbbinamentiStrivon::cmdStampa_Click() {
 }
 
 void frmCapoAbbinamentiStrivon::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("NumeriStrivon");
+    // Shown by the spy-algorithm window with a play; opened by itself it holds none.
+    const bool vuota =
+        giocata_.CapoGioco.empty() && giocata_.AbbinamentiAlgoritmi.empty() && giocata_.AbbinamentiCapogioco.empty();
+    const std::string file = common::ChiediFileRapporto(vuota, "NumeriStrivon");
     if (file.empty()) return;
     common::ScriviRapporto(
         file,

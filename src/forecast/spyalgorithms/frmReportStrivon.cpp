@@ -50,8 +50,7 @@ void frmReportStrivon::cmdStampa_Click() {
 }
 
 void frmReportStrivon::cmdPrintToFile_Click() {
-    if (righe_.empty()) return;
-    const std::string file = common::ChiediFileRapporto("ReportStrivon");
+    const std::string file = common::ChiediFileRapporto(righe_.empty(), "ReportStrivon");
     if (file.empty()) return;
     common::ScriviRapporto(file, righe_);
 }
@@ -140,8 +139,7 @@ void frmDettaglioStrivon::cmdStampa_Click() {
 }
 
 void frmDettaglioStrivon::cmdPrintToFile_Click() {
-    if (lvDettaglioVincite.Count() == 0) return;
-    const std::string file = common::ChiediFileRapporto("Strivon");
+    const std::string file = common::ChiediFileRapporto(lvDettaglioVincite.Count() == 0, "Strivon");
     if (file.empty()) return;
     std::vector<std::string> righe{std::string(110, ' ')};
     for (const std::string& t : IntestazioneDettaglio(descrizione_, descrizione2_)) righe.push_back(t);

@@ -486,8 +486,8 @@ TestataFernoVask frmFernoVask::Testata() const {
 const ValoriRiga& frmFernoVask::Valori(int i) const { return Riga(i).Valori; }
 
 void frmFernoVask::cmdPrintToFile_Click() {
-    if (ListView1.Count() == 0 || InElaborazione) return;
-    const std::string file = common::ChiediFileRapporto("Modulo_FernoVask");
+    if (InElaborazione) return;
+    const std::string file = common::ChiediFileRapporto(ListView1.Count() == 0, "Modulo_FernoVask");
     if (file.empty()) return;
     std::vector<ValoriRiga> righe;
     for (int i = 1; i <= ListView1.Count(); ++i) righe.push_back(Valori(i));

@@ -133,8 +133,7 @@ void frmFernoVaskDettagli::MostraDettagli(const DettagliSpiato& d) {
 }
 
 void frmFernoVaskDettagli::cmdTxtRiepilogo_Click() {
-    if (ListViewAbbinamenti.Count() == 0) return;
-    const std::string file = common::ChiediFileRapporto("Modulo_FernoVask_dettaglio");
+    const std::string file = common::ChiediFileRapporto(ListViewAbbinamenti.Count() == 0, "Modulo_FernoVask_dettaglio");
     if (file.empty()) return;
     std::vector<ValoriAbbinato> righe;
     for (const auto& r : Abbinati.InOrdine(ListViewAbbinamenti)) righe.push_back(r.Valori);
@@ -142,8 +141,7 @@ void frmFernoVaskDettagli::cmdTxtRiepilogo_Click() {
 }
 
 void frmFernoVaskDettagli::cmdTxaRiepilogoSpia_Click() {
-    if (listViewSpia.Count() == 0) return;
-    const std::string file = common::ChiediFileRapporto("Modulo_FernoVask_dettaglio_spia");
+    const std::string file = common::ChiediFileRapporto(listViewSpia.Count() == 0, "Modulo_FernoVask_dettaglio_spia");
     if (!file.empty()) common::ScriviRapporto(file, RapportoSortite(Dettagli(), Sortite.InOrdine(listViewSpia)));
 }
 

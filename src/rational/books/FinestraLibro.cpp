@@ -1010,17 +1010,16 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
 
 void FinestraLibro::cmdPrintToFile_Click() {
     // Before a calculation there is nothing to report: no empty table is written as a result.
-    if (ListView1.Count() == 0 || !libro_) return;
     // The name takes the end date's day, month and two-digit year: the calculation wrote the date
     // the report shows, and any later change of it cleared the results.
     const std::string cifre =
         dataFine_.size() == 10 ? dataFine_.substr(0, 2) + dataFine_.substr(3, 2) + dataFine_.substr(8, 2) : "";
-    const std::string file =
-        common::ChiediFileRapporto((SestineSuRuote() ? DescrizioneRuote + "_"
-                                    : PiuRuote       ? DescrizioneRuote
-                                    : Lotto          ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
-                                                     : Disposizione.Super->Rapporto) +
-                                   cifre);
+    const std::string file = common::ChiediFileRapporto(
+        ListView1.Count() == 0 || !libro_, (SestineSuRuote() ? DescrizioneRuote + "_"
+                                            : PiuRuote       ? DescrizioneRuote
+                                            : Lotto ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
+                                                    : Disposizione.Super->Rapporto) +
+                                               cifre);
     if (file.empty()) return;
     // The decine of a set of wheels write the list on view, the others the tabulato.
     const std::vector<std::string>& lista = !PiuRuote || SestineSuRuote()       ? tabulato_

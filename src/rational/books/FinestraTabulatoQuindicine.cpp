@@ -275,11 +275,11 @@ void FinestraTabulatoQuindicine::cmdStampa_Click() {
 
 void FinestraTabulatoQuindicine::cmdPrintToFile_Click() {
     // Before a calculation there is nothing to report: no empty table is written as a result.
-    if (ListView1.Count() == 0 || !primi_) return;
     // The end date the calculation wrote: any later change of it cleared the results.
     const std::string& data = dataFine_;
     auto parte = [&](std::size_t da) { return data.size() >= da + 2 ? data.substr(da, 2) : std::string(); };
     const std::string file = common::ChiediFileRapporto(
+        ListView1.Count() == 0 || !primi_,
         common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)] + parte(0) + parte(3) + parte(8));
     if (file.empty()) return;
     TestataLibro t;

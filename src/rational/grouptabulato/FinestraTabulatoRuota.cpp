@@ -415,12 +415,13 @@ void FinestraTabulatoRuota::cmdEvoluzione_Click() {
 void FinestraTabulatoRuota::cmdPrintToFile_Click() {
     if (RuotaScelta < 1 || RuotaScelta > 11) return;
     const std::string data = txtDataFine.Text();
-    const std::string file =
-        common::ChiediFileRapporto(FileTabulatoRuota(common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)], data));
+    const std::string file = common::ChiediFileRapporto(
+        ListView1.Count() == 0,
+        FileTabulatoRuota(common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)], data));
     if (file.empty()) return;
     const std::string w = NomeRuotaMaiuscola();
     tabulatogruppi::TabulatoGruppi t = tabulato_;
-    t.Tipo = Tipo(); // before a calculation every cell reads "  S   "
+    t.Tipo = Tipo();
     common::ScriviRapporto(file, tabulatogruppi::RigheRapporto(t, w, data));
 }
 

@@ -580,11 +580,10 @@ void frmDecCadFigSestineTutte::cmdTrovaSfaldamenti_Click() {
 
 void frmDecCadFigSestineTutte::cmdPrintToFile_Click() {
     // Without a calculation there is nothing to report: a table of zeros is no result.
-    if (!tabulato_) return;
     const std::string data = txtDataFine.Text();
     std::string nome = DescrizioneRuote;
     if (data.size() >= 5) nome += data.substr(0, 2) + data.substr(3, 2) + data.substr(data.size() - 2);
-    const std::string file = common::ChiediFileRapporto(nome);
+    const std::string file = common::ChiediFileRapporto(!tabulato_, nome);
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapporto(*tabulato_, DescrizioneRuote, data));
 }

@@ -101,7 +101,8 @@ frmEvoluzione::frmEvoluzione()
     cmdOk.Click = [this] { Unload(); };
     cmdAggiorna.Click = [this] { Calcola(); };
     cmdPrintToFile.Click = [this] {
-        shell::SalvaRighe("Evoluzione_" + evoluzione_.Descrizione + "_" + Maiuscolo(Ruota(dati_.Ruota)), Righe());
+        shell::SalvaRighe(evoluzione_.Righe.empty(),
+                          "Evoluzione_" + evoluzione_.Descrizione + "_" + Maiuscolo(Ruota(dati_.Ruota)), Righe());
     };
     cmdStampa.Click = [this] {
         if (common::RifiutaStampaVuota(evoluzione_.Righe.empty())) return;

@@ -25,12 +25,11 @@ frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
     FormLoad = [this] { common::ImpostaColoriForm(*this); };
     cmdOk.Click = [this] { Unload(); };
     cmdPrintToFile.Click = [this] {
-        if (campi_.empty()) return;
         std::vector<std::string> righe{std::string(10, ' '), titolo_, std::string(10, ' '),
                                        std::string("  ") + IntestazioneSfaldamento, std::string(10, ' ')};
         for (const auto& c : campi_) righe.push_back(RigaStampaSfaldamento(c));
         righe.push_back(std::string(78, '_'));
-        shell::SalvaRighe(titolo_, righe);
+        shell::SalvaRighe(campi_.empty(), titolo_, righe);
     };
     cmdStampa.Click = [this] {
         if (common::RifiutaStampaVuota(campi_.empty())) return;
@@ -81,9 +80,7 @@ frmNumeriSfaldati::frmNumeriSfaldati()
         righe_.clear();
         lstPronostico.Clear();
     };
-    cmdPrintToFile.Click = [this] {
-        if (!righe_.empty()) shell::SalvaElenco("NumeriSfaldati_Tu", titolo_, righe_);
-    };
+    cmdPrintToFile.Click = [this] { shell::SalvaElenco(righe_.empty(), "NumeriSfaldati_Tu", titolo_, righe_); };
     cmdStampa.Click = [this] {
         if (common::RifiutaStampaVuota(righe_.empty())) return;
         common::StampaConDialogo([&](ui::Printer& p, int) {

@@ -803,12 +803,14 @@ void frmLunghette::cmdStampa_Click() {
 }
 
 void frmLunghette::cmdPrintToFile_Click() {
-    if (ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || RuotaTabulato == 0 || !Vista || !IntestazioneMostrata)
+    if (common::RifiutaStampaVuota(ListView1[0].Count() == 0 || cboRuota.ListCount() == 0 || RuotaTabulato == 0 ||
+                                   !Vista || !IntestazioneMostrata))
         return;
     const IntestazioneLunghetta& t = *IntestazioneMostrata;
     const auto sigla = common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)];
+    // The table was checked above, before its heading was read.
     const std::string file =
-        common::ChiediFileRapporto(NomeLunghetta(sigla, t.DataRicerca, t.Tutti90, t.Tabulati) + ".txt");
+        common::ChiediFileRapporto(false, NomeLunghetta(sigla, t.DataRicerca, t.Tutti90, t.Tabulati) + ".txt");
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoLunghetta(t, *Vista));
 }

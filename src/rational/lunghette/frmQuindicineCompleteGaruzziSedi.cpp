@@ -322,9 +322,8 @@ void frmQuindicineCompleteGaruzziSedi::cmdStampa_Click() {
 
 void frmQuindicineCompleteGaruzziSedi::cmdPrintToFile_Click() {
     // As the books' reports: an empty table is no result to write.
-    if (Righe.empty()) return;
     const std::string file =
-        common::ChiediFileRapporto(NomeRapportoTabulatoLibero(DescrizioneRuote, txtDataFine.Text()));
+        common::ChiediFileRapporto(Righe.empty(), NomeRapportoTabulatoLibero(DescrizioneRuote, txtDataFine.Text()));
     if (file.empty()) return;
     std::vector<std::string> righe{std::string(10, ' ')};
     righe.insert(righe.end(), Righe.begin(), Righe.end());

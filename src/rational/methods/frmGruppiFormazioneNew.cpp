@@ -198,7 +198,7 @@ void frmGruppiFormazioneNew::cmdStampa_Click() {
 }
 
 void frmGruppiFormazioneNew::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("Gruppi_formazione_" + SiglaRuota(RuotaScelta));
+    const std::string file = common::ChiediFileRapporto(false, "Gruppi_formazione_" + SiglaRuota(RuotaScelta));
     if (file.empty()) return;
     common::ScriviRapporto(file, Righe(true));
 }

@@ -152,7 +152,8 @@ void FinestraRicerca9_18_27::cmdStampa_Click() {
 
 void FinestraRicerca9_18_27::cmdPrintToFile_Click() {
     const std::string h = Intestazione();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRicerca9_18_27(DataCalcolata));
+    const std::string file =
+        common::ChiediFileRapporto(RigheMostrate.empty(), NomeRapportoRicerca9_18_27(DataCalcolata));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRicerca9_18_27(h, RigheMostrate));
 }

@@ -187,9 +187,8 @@ std::vector<RigaLista> FinestraTabella::RigheLista() const {
 }
 
 void FinestraTabella::cmdExcel_Click() {
-    if (tabella_->Conta() == 0) return;
-    const std::string file =
-        common::ChiediFileRapporto("Tabella_probabilistica_" + NomeFile() + ".csv", common::FiltroCsv);
+    const std::string file = common::ChiediFileRapporto(
+        tabella_->Conta() == 0, "Tabella_probabilistica_" + NomeFile() + ".csv", common::FiltroCsv);
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheCsv(variante_, PosizioniScelte(), RigheLista()));
 }

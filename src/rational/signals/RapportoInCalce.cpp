@@ -9,12 +9,8 @@
 
 namespace rational::segnali {
 
-bool SalvaRapportoInCalce(const std::string& nomeProposto, const std::vector<std::string>& righe) {
-    ui::FileDialogRequest richiesta;
-    richiesta.DialogTitle = "Salva risultati su file";
-    richiesta.Filter = "File di testo (*.Txt)|*.Txt";
-    richiesta.FileName = common::NomeFileValido(nomeProposto);
-    const std::string file = ui::app().platform().ShowSave(richiesta);
+bool SalvaRapportoInCalce(bool vuoto, const std::string& nomeProposto, const std::vector<std::string>& righe) {
+    const std::string file = common::ChiediFileTesto(vuoto, nomeProposto, "File di testo (*.Txt)|*.Txt", false);
     if (file.empty()) return false;
     std::string testo;
     if (common::EsisteFile(file)) {

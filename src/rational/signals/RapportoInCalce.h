@@ -7,7 +7,7 @@
 
 namespace rational::segnali {
 
-// False when nothing was written (cancelled or failed).
-bool SalvaRapportoInCalce(const std::string& nomeProposto, const std::vector<std::string>& righe);
+// False when nothing was written (cancelled, failed, or refused before the dialog when vuoto).
+bool SalvaRapportoInCalce(bool vuoto, const std::string& nomeProposto, const std::vector<std::string>& righe);
 
 } // namespace rational::segnali

@@ -129,11 +129,10 @@ void frmRicapitoloTabulati::cmdStampa_Click() {
 
 void frmRicapitoloTabulati::cmdPrintToFile_Click() {
     const auto righe = Righe();
-    if (righe.empty()) return;
     const TestataRiepilogo t = ui::form<frmRiepilogoPR>().Testata();
     std::vector<std::vector<std::string>> testi;
     for (const auto& r : righe) testi.push_back(TestiRicapitolo(metodi::SiglaRuota(r.Ruota), r));
-    SalvaRapportoInCalce("Ricapitolo tabulati Previsionistica razionale",
+    SalvaRapportoInCalce(righe.empty(), "Ricapitolo tabulati Previsionistica razionale",
                          RigheRapportoRicapitolo(titolo_, t, TipoDelTag(Tag()), testi));
 }
 

@@ -513,9 +513,9 @@ void frmRiepilogoPR::cmdStampa_Click() {
 }
 
 void frmRiepilogoPR::cmdPrintToFile_Click() {
-    if (risultato_.Tabulato.empty()) return;
     const TestataRiepilogo t = Testata();
-    SalvaRapportoInCalce(TitoloRiepilogo(t.Ruota).substr(1), RigheRapportoRiepilogo(t, risultato_));
+    SalvaRapportoInCalce(risultato_.Tabulato.empty(), TitoloRiepilogo(t.Ruota).substr(1),
+                         RigheRapportoRiepilogo(t, risultato_));
 }
 
 } // namespace rational::segnali

@@ -134,8 +134,8 @@ void frmSestineLumiraCompleteTutte::cmdStampaRiepilogo_Click() {
 }
 
 void frmSestineLumiraCompleteTutte::cmdTxtRiepilogo_Click() {
-    const std::string file =
-        common::ChiediFileRapporto(NomeFileRiepilogo(cboPercentualeRiepilogo.Text(), cboRuota.Text()));
+    const std::string file = common::ChiediFileRapporto(
+        ListViewRiepilogo.Count() == 0, NomeFileRiepilogo(cboPercentualeRiepilogo.Text(), cboRuota.Text()));
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheFileRiepilogo(Titolo(), riepilogo_.InOrdine(ListViewRiepilogo)));
 }

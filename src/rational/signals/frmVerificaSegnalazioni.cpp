@@ -89,8 +89,8 @@ frmVerificaSegnalazioni::frmVerificaSegnalazioni() : ui::Form(FormName) {
         });
     };
     cmdPrintToFile.Click = [this] {
-        if (lstRisultati.ListCount() == 0) return;
-        const std::string file = common::ChiediFileRapporto("Verifica_Segnalazioni_." + metodi::SiglaRuota(RuotaScelta) + ".txt");
+        const std::string file = common::ChiediFileRapporto(
+            lstRisultati.ListCount() == 0, "Verifica_Segnalazioni_." + metodi::SiglaRuota(RuotaScelta) + ".txt");
         if (file.empty()) return;
         common::ScriviRapporto(file, RigheRapportoVerifica(Titolo(), verifica_));
     };

@@ -166,7 +166,7 @@ std::vector<std::string> RigheRapportoAmbi(frmAmbi& f) {
 }
 
 void RapportoAmbi(frmAmbi& f) {
-    const std::string file = common::ChiediFileRapporto(f.NomeRapporto());
+    const std::string file = common::ChiediFileRapporto(false, f.NomeRapporto());
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapportoAmbi(f));
 }

@@ -127,8 +127,7 @@ void frmAmbetti::cmdStampa_Click() {
 }
 
 void frmAmbetti::cmdPrintToFile_Click() {
-    if (voci_.empty()) return;
-    const std::string file = common::ChiediFileRapporto("Generazione_ambetti");
+    const std::string file = common::ChiediFileRapporto(voci_.empty(), "Generazione_ambetti");
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoGenerazioneAmbetti(RigaNumeriAmbetti(TestiNumeri()), combinazioni_, voci_));
 }

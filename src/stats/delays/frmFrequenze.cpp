@@ -495,7 +495,7 @@ void frmFrequenze::cmdStampa_Click() {
 
 void frmFrequenze::cmdPrintToFile_Click() {
     const FrequenzeMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoFrequenze(m));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoFrequenze(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoFrequenze(m));
 }

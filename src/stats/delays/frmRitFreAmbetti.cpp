@@ -258,7 +258,7 @@ void frmRitFreAmbetti::cmdStampa_Click() {
 void frmRitFreAmbetti::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     DatiCoppieAmbetto d = DatiStampa();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoCoppieAmbetto(d.Ruote));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoCoppieAmbetto(d.Ruote));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoCoppieAmbetto(d));
 }

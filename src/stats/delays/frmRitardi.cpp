@@ -403,7 +403,7 @@ void frmRitardi::cmdStampa_Click() {
 void frmRitardi::cmdPrintToFile_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
     const bool top15 = chkTop15.Value() == ui::vbChecked;
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRitardi(top15, t));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoRitardi(top15, t));
     if (file.empty()) return;
     common::ScriviRapporto(file, top15 ? RapportoTop15Ritardi(t, Top15(), common::DataOraTitolo())
                                        : RapportoElencoRitardi(t, ElencoMostrato(), common::DataOraTitolo()));

@@ -255,8 +255,7 @@ void frmSpaziDeterminati::cmdStampa_Click() {
 }
 
 void frmSpaziDeterminati::cmdPrintToFile_Click() {
-    if (ListView1.Count() != 90) return;
-    const std::string file = common::ChiediFileRapporto(NomeRapportoSpazi(DataFine()));
+    const std::string file = common::ChiediFileRapporto(ListView1.Count() != 90, NomeRapportoSpazi(DataFine()));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoSpazi(TitoloSpazi(DataFine(), TestoPosizioni),
                                                RigheRestrizioni(common::DescrizioneRestrizioni(false)), RigheTabella()));
@@ -272,8 +271,8 @@ void frmSpaziDeterminati::cmdStampaStorici_Click() {
 }
 
 void frmSpaziDeterminati::cmdPrintTofileStorici_Click() {
-    if (lstStorici.ListCount() == 0) return;
-    const std::string file = common::ChiediFileRapporto(NomeRapportoStoriciSpazi(DataFine()));
+    const std::string file =
+        common::ChiediFileRapporto(lstStorici.ListCount() == 0, NomeRapportoStoriciSpazi(DataFine()));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoStoriciSpazi(TitoloStoriciSpazi(DataFine(), TestoPosizioni),
                                                       RigheRestrizioni(common::DescrizioneRestrizioni(false)),

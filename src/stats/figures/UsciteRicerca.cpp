@@ -57,7 +57,7 @@ void CollegaUscite(const PulsantiUscita& u) {
     u.PrintToFile.Click = [u] {
         if (u.Occupata()) return;
         const DatiRicercaNumeri d = u.Dati();
-        const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
+        const std::string file = common::ChiediFileRapporto(false, NomeRapportoRicercaNumeri(d));
         if (!file.empty()) common::ScriviRapporto(file, RapportoRicercaNumeri(d));
     };
 }

@@ -368,9 +368,9 @@ void frmAmbataCicli::cmdStampa_Click() {
 }
 
 void frmAmbataCicli::cmdPrintToFile_Click() {
-    if (ListView.Count() == 0) return;
     const DatiStampaCicli d = DatiStampa();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoFrequenzeCicliche(d.TestoRuote));
+    const std::string file =
+        common::ChiediFileRapporto(ListView.Count() == 0, NomeRapportoFrequenzeCicliche(d.TestoRuote));
     if (!file.empty()) common::ScriviRapporto(file, RapportoFrequenzeCicliche(d));
 }
 

@@ -458,7 +458,7 @@ void FinestraFormazioni::cmdStampa_Click() {
 void FinestraFormazioni::cmdPrintToFile_Click() {
     if (InCorso()) return;
     const DatiStampaFormazioni d = DatiStampa();
-    SalvaRapporto(NomeRapportoFormazioni(d), [&] { return RapportoFormazioniSorte(d); });
+    SalvaRapporto(false, NomeRapportoFormazioni(d), [&] { return RapportoFormazioniSorte(d); });
 }
 
 } // namespace stats

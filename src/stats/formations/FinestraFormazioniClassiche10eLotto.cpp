@@ -328,7 +328,7 @@ void FinestraFormazioniClassiche10eLotto::cmdPrintToFile_Click() {
     const std::string nome = Super()                ? "Superenalotto_" + optOrdine[FormazioneScelta].Caption()
                              : FormazioneScelta == 0 ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()
                                                    : "10eLotto_" + optOrdine[FormazioneScelta].Caption();
-    SalvaRapporto(nome, [&] { return RapportoFormazioni(m); });
+    SalvaRapporto(ListView1.Count() == 0, nome, [&] { return RapportoFormazioni(m); });
 }
 
 } // namespace stats

@@ -218,7 +218,7 @@ void FinestraPrecursori::cmdStampa_Click() {
 
 void FinestraPrecursori::cmdPrintToFile_Click() {
     const PrecursoriMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoPrecursori(m));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoPrecursori(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoPrecursori(m));
 }

@@ -40,8 +40,8 @@ std::string PrefissoEstrazioniValide(const std::string& tipo) {
     return {};
 }
 
-void SalvaRapporto(const std::string& nome, const std::function<std::vector<std::string>()>& righe) {
-    const std::string file = common::ChiediFileRapporto(nome);
+void SalvaRapporto(bool vuoto, const std::string& nome, const std::function<std::vector<std::string>()>& righe) {
+    const std::string file = common::ChiediFileRapporto(vuoto, nome);
     if (!file.empty()) common::ScriviRapporto(file, righe());
 }
 

@@ -23,7 +23,7 @@ std::string PrefissoEstrazioniValide(const std::string& tipo);
 
 // The print-to-file button: the save dialog proposes nome, and the report's lines are
 // built and written only once a file is chosen.
-void SalvaRapporto(const std::string& nome, const std::function<std::vector<std::string>()>& righe);
+void SalvaRapporto(bool vuoto, const std::string& nome, const std::function<std::vector<std::string>()>& righe);
 
 // Hands the first 30 numbers of a grid in the order shown (past the end of numeri an
 // empty line) to the system builders through file, with an empty wheels line and the dates; a file that can't be

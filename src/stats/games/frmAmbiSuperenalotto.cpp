@@ -152,7 +152,7 @@ CoppieMostrate frmAmbiSuperenalotto::Mostrate() {
 
 void frmAmbiSuperenalotto::cmdPrintToFile_Click() {
     const CoppieMostrate m = Mostrate();
-    SalvaRapporto("Coppie_SuperEnalotto", [&] { return RapportoCoppie(m); });
+    SalvaRapporto(false, "Coppie_SuperEnalotto", [&] { return RapportoCoppie(m); });
 }
 
 } // namespace stats

@@ -193,7 +193,7 @@ FrequenzeGiocoMostrate frmFrequenzeGioco::Mostrate() {
 
 void frmFrequenzeGioco::cmdPrintToFile_Click() {
     const FrequenzeGiocoMostrate m = Mostrate();
-    SalvaRapporto(NomeRapportoFrequenzeGioco(m), [&] { return RapportoFrequenzeGioco(m); });
+    SalvaRapporto(false, NomeRapportoFrequenzeGioco(m), [&] { return RapportoFrequenzeGioco(m); });
 }
 
 } // namespace stats

@@ -121,7 +121,8 @@ RitMultiGiocoMostrati frmRitMultiGioco::Mostrati() {
 
 void frmRitMultiGioco::cmdPrintToFile_Click() {
     const RitMultiGiocoMostrati m = Mostrati();
-    SalvaRapporto(Super() ? "Ritardi_multilivello_Superenalotto" : "Ritardi_multilivello_10eLotto", [&] { return RapportoRitMultiGioco(m); });
+    SalvaRapporto(false, Super() ? "Ritardi_multilivello_Superenalotto" : "Ritardi_multilivello_10eLotto",
+                  [&] { return RapportoRitMultiGioco(m); });
 }
 
 } // namespace stats

@@ -176,7 +176,7 @@ RitardiGiocoMostrati frmRitardiGioco::Mostrati() {
 
 void frmRitardiGioco::cmdPrintToFile_Click() {
     const RitardiGiocoMostrati m = Mostrati();
-    SalvaRapporto(NomeRapportoRitardiGioco(m), [&] { return RapportoRitardiGioco(m); });
+    SalvaRapporto(false, NomeRapportoRitardiGioco(m), [&] { return RapportoRitardiGioco(m); });
 }
 
 } // namespace stats

@@ -172,7 +172,7 @@ SestineMostrate frmSestineSuperEnalotto::Mostrate() {
 
 void frmSestineSuperEnalotto::cmdPrintToFile_Click() {
     const SestineMostrate m = Mostrate();
-    SalvaRapporto("Sestine_vincenti_superenalotto", [&] { return RapportoSestine(m); });
+    SalvaRapporto(ListView1.Count() == 0, "Sestine_vincenti_superenalotto", [&] { return RapportoSestine(m); });
 }
 
 } // namespace stats

@@ -104,7 +104,7 @@ void frmTerniSuperEnalotto::cmdStampa_Click() {
 
 void frmTerniSuperEnalotto::cmdPrintToFile_Click() {
     const TerzineMostrate m = Mostrate();
-    SalvaRapporto("Terzine_Superenalotto", [&] { return RapportoTerzine(m); });
+    SalvaRapporto(false, "Terzine_Superenalotto", [&] { return RapportoTerzine(m); });
 }
 
 } // namespace stats

@@ -233,7 +233,7 @@ void frmRilieviGeometrici::cmdStampa_Click() {
 
 void frmRilieviGeometrici::cmdPrintToFile_Click() {
     const RilieviMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRilievi(m));
+    const std::string file = common::ChiediFileRapporto(!calcolato_, NomeRapportoRilievi(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRilievi(m));
 }

@@ -171,7 +171,8 @@ void frmRitPosizione::cmdStampa_Click() {
 
 void frmRitPosizione::cmdPrintToFile_Click() {
     const RitardiDiPosizioneMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiDiPosizione(m.Testata));
+    const std::string file =
+        common::ChiediFileRapporto(ListView1.Count() == 0, NomeRapportoRitardiDiPosizione(m.Testata));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiDiPosizione(m, common::DataOraTitolo()));
 }

@@ -180,8 +180,7 @@ void frmValoriCredibili::cmdStampa_Click() {
 }
 
 void frmValoriCredibili::cmdPrintToFile_Click() {
-    if (ListView1.Count() == 0) return;
-    const std::string file = common::ChiediFileRapporto("Quintara_Valori_oggettivi");
+    const std::string file = common::ChiediFileRapporto(ListView1.Count() == 0, "Quintara_Valori_oggettivi");
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoValoriOggettivi(Mostrata()));
 }

@@ -93,8 +93,7 @@ void StampaVista(const ListaMetodo& l) {
 }
 
 void RapportoVista(const ListaMetodo& l) {
-    if (l.Righe.empty()) return;
-    const std::string file = common::ChiediFileRapporto(NomeRapportoMetodo(l));
+    const std::string file = common::ChiediFileRapporto(l.Righe.empty(), NomeRapportoMetodo(l));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoMetodo(l));
 }

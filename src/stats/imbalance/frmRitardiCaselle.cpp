@@ -330,7 +330,7 @@ void frmRitardiCaselle::cmdStampa_Click() {
 void frmRitardiCaselle::cmdPrintToFile_Click() {
     if (common::Esecuzione::InCorso(*this)) return;
     const IntestazioneCaselle t = Intestazione();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoCaselle(t));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoCaselle(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoCaselle(t, VociMostrate()));
 }

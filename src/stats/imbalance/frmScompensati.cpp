@@ -236,9 +236,9 @@ void frmScompensati::cmdStampa_Click() {
 }
 
 void frmScompensati::cmdPrintToFile_Click() {
-    if (ListView.Count() == 0) return;
     const auto& c = common::ctx();
     const std::string file = common::ChiediFileRapporto(
+        ListView.Count() == 0,
         NomeRapportoScompensati(c.SigleRuote[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))]));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoScompensati(Intestazione(), RigheMostrate()));

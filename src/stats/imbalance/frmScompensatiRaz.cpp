@@ -239,7 +239,9 @@ void frmScompensatiRaz::cmdStampa_Click() {
 }
 
 void frmScompensatiRaz::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(mostrata_.Titolo);
+    const std::string file = common::ChiediFileRapporto(
+        std::all_of(mostrata_.Righe.begin(), mostrata_.Righe.end(), [](const auto& r) { return r.Gruppo.empty(); }),
+        mostrata_.Titolo);
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoScompensatiRaz(TabellaMostrata()));
 }

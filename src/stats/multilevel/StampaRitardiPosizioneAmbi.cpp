@@ -109,8 +109,7 @@ void StampaConDomandaRitPosAmbi(const DatiRitPosAmbi& d) {
 }
 
 void ScriviRapportoRitPosAmbi(const DatiRitPosAmbi& d) {
-    if (d.Righe.empty()) return;
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRitPosAmbi(d));
+    const std::string file = common::ChiediFileRapporto(d.Righe.empty(), NomeRapportoRitPosAmbi(d));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitPosAmbi(d));
 }

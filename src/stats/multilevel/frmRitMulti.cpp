@@ -198,7 +198,7 @@ void frmRitMulti::cmdStampa_Click() {
 
 void frmRitMulti::cmdPrintToFile_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiLivelli(t));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoRitardiLivelli(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiLivelli(t, ListeMostrate(), common::DataOraTitolo()));
 }

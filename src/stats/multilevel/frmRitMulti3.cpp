@@ -373,7 +373,7 @@ void frmRitMulti3::cmdStampa_Click() {
 
 void frmRitMulti3::cmdPrintToFile_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiMultilivello(t));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoRitardiMultilivello(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiMultilivello(t, ListeMostrate(), common::DataOraTitolo()));
 }

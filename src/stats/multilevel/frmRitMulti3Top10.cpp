@@ -89,7 +89,7 @@ void frmRitMulti3Top10::cmdStampa_Click() {
 }
 
 void frmRitMulti3Top10::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(NomeRapportoTop20);
+    const std::string file = common::ChiediFileRapporto(RigheMostrate().empty(), NomeRapportoTop20);
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoTop20(RigheMostrate(), data_));
 }

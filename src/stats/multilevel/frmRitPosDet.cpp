@@ -165,7 +165,7 @@ void frmRitPosDet::cmdStampa_Click() {
 
 void frmRitPosDet::cmdPrintToFile_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiPosizione(t));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoRitardiPosizione(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiPosizione(t, ListeMostrate(), common::DataOraTitolo()));
 }

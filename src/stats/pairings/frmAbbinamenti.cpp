@@ -180,7 +180,7 @@ void frmAbbinamenti::cmdStampa_Click() {
 void frmAbbinamenti::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const AbbinamentiMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoAbbinamenti(m));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoAbbinamenti(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoAbbinamenti(m));
 }

@@ -133,7 +133,7 @@ void frmFreqPosDet::cmdStampa_Click() {
 void frmFreqPosDet::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const FreqPosDetMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoFreqPosDet(m));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoFreqPosDet(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoFreqPosDet(m, common::DataOraTitolo()));
 }

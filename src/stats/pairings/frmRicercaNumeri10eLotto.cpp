@@ -347,7 +347,7 @@ void FinestraRicercaNumeri::StampaScelta(bool analitica) {
 void FinestraRicercaNumeri::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const std::string file =
-        common::ChiediFileRapporto(Super() ? "Ricerca_numeri_superenalotto" : "Ricerca_numeri_10eLotto");
+        common::ChiediFileRapporto(false, Super() ? "Ricerca_numeri_superenalotto" : "Ricerca_numeri_10eLotto");
     if (file.empty()) return;
     common::ScriviRapporto(file, Rapporto());
 }

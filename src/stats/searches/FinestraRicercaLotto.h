@@ -176,7 +176,7 @@ protected:
         cmdPrintToFile.Click = [this, dati, rapporto] {
             if (common::Esecuzione::InCorso(*this)) return;
             const Dati d = dati();
-            const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
+            const std::string file = common::ChiediFileRapporto(false, NomeRapportoRicercaNumeri(d));
             if (!file.empty()) common::ScriviRapporto(file, rapporto(d));
         };
     }

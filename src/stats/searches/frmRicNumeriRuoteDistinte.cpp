@@ -100,7 +100,7 @@ void frmRicNumeriRuoteDistinte::cmdStampa_Click() {
 }
 
 void frmRicNumeriRuoteDistinte::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRuoteDistinte);
+    const std::string file = common::ChiediFileRapporto(scritti_.Descrizione.empty(), NomeRapportoRuoteDistinte);
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRuoteDistinte(DatiStampa()));
 }

@@ -383,6 +383,8 @@ std::string frmAmbataTabellone::TitoloStampa() const {
 
 void frmAmbataTabellone::cmdStampa_Click() {
     if (!cmdStampa.Enabled()) return;
+    // A board with no row (a wheel not yet drawn at the date) is no sheet of headings alone.
+    if (common::RifiutaStampaVuota(voci_.empty() && vociSuper_.empty())) return;
     const std::string titolo = TitoloStampa();
     std::vector<std::string> righe;
     for (const auto& v : voci_) righe.push_back(RigaStampaTabellone(v));
@@ -395,7 +397,7 @@ void frmAmbataTabellone::cmdStampa_Click() {
 
 void frmAmbataTabellone::cmdPrintToFile_Click() {
     if (super_) {
-        const std::string file = common::ChiediFileRapporto("TabelloneAnaliticoSuperenalotto");
+        const std::string file = common::ChiediFileRapporto(vociSuper_.empty(), "TabelloneAnaliticoSuperenalotto");
         if (!file.empty()) common::ScriviRapporto(file, RigheReportTabelloneSuper(TitoloStampa(), vociSuper_));
         return;
     }
@@ -403,7 +405,7 @@ void frmAmbataTabellone::cmdPrintToFile_Click() {
     for (int i = 11; i >= 1; --i)
         if (chkRuota[i].Value() == ui::vbChecked) w = i;
     const std::string file = common::ChiediFileRapporto(
-        "TabelloneAnalitico_" + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]));
+        voci_.empty(), "TabelloneAnalitico_" + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]));
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheReportTabellone(TitoloStampa(), voci_));
 }

@@ -185,7 +185,7 @@ void frmAmbataTabelloneStorico::cmdStampa_Click() {
 void frmAmbataTabelloneStorico::cmdPrintToFile_Click() {
     const std::string livello = "L" + std::to_string(Livello());
     const std::string file =
-        common::ChiediFileRapporto("Tabellone_" + vb::RTrim(nomeRuota_) + "_Storici_" + livello);
+        common::ChiediFileRapporto(righe_.empty(), "Tabellone_" + vb::RTrim(nomeRuota_) + "_Storici_" + livello);
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheReportMassimi(Titolo(), "Max storici " + livello, righe_));
 }

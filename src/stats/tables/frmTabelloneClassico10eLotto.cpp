@@ -142,7 +142,7 @@ void frmTabelloneClassico10eLotto::cmdStampa_Click() {
 
 void frmTabelloneClassico10eLotto::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
-    const std::string file = common::ChiediFileRapporto("TabelloneAnalitico_10eLotto");
+    const std::string file = common::ChiediFileRapporto(false, "TabelloneAnalitico_10eLotto");
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheReportTabelloneClassico(TitoloTabelloneClassico(vb::FormatData(DTPickerA.Value())), voci_));
 }

@@ -217,7 +217,7 @@ void frmTabelloneStoricoSuperenalotto::cmdStampa_Click() {
 
 void frmTabelloneStoricoSuperenalotto::cmdPrintToFile_Click() {
     const std::string livello = "L" + std::to_string(Livello());
-    const std::string file = common::ChiediFileRapporto("TabelloneStoricoSuperenalotto" + livello);
+    const std::string file = common::ChiediFileRapporto(righe_.empty(), "TabelloneStoricoSuperenalotto" + livello);
     if (file.empty()) return;
     common::ScriviRapporto(
         file, RigheReportMassimiSuper("Tabellone analitico Superenalotto", "Max storici " + livello, righe_));

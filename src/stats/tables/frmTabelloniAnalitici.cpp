@@ -254,8 +254,7 @@ void frmTabelloniAnalitici::cmdStampa_Click() {
 }
 
 void frmTabelloniAnalitici::cmdPrintToFile_Click() {
-    if (tabelle_.Estrazione == 0) return;
-    const std::string file = common::ChiediFileRapporto("Elenco_tabelloni.txt");
+    const std::string file = common::ChiediFileRapporto(tabelle_.Estrazione == 0, "Elenco_tabelloni.txt");
     if (file.empty()) return;
     common::ScriviRapporto(file, undici::RigheReportTabelloni(tabelle_, DataMostrata()));
 }

@@ -300,7 +300,7 @@ void frmFormazioniAmbetto::cmdStampa_Click() {
 void frmFormazioniAmbetto::cmdPrintToFile_Click() {
     if (common::Esecuzione::InCorso(*this) || !cmdPrintToFile.Enabled()) return;
     const AmbettiMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoAmbetti(m));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoAmbetti(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoAmbetti(m));
 }

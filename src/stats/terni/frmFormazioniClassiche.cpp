@@ -186,7 +186,7 @@ void frmFormazioniClassiche::cmdStampa_Click() {
 void frmFormazioniClassiche::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const FormazioniClassicheMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto(m.Titolo);
+    const std::string file = common::ChiediFileRapporto(false, m.Titolo);
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoFormazioni(m));
 }

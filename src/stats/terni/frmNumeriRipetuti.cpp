@@ -395,7 +395,7 @@ void FinestraNumeriRipetuti::StampaOSalva(bool ripetuti, bool stampa) {
         return;
     }
     const std::string base = ripetuti ? "NumeriRipetuti" : "Estrazioni_NumeriRipetuti";
-    const std::string file = common::ChiediFileRapporto(Super ? base + "_Superenalotto" : base);
+    const std::string file = common::ChiediFileRapporto(false, Super ? base + "_Superenalotto" : base);
     if (file.empty()) return;
     common::ScriviRapporto(file, ripetuti ? RapportoRipetuti(m) : RapportoEstrazioniRipetute(m));
 }

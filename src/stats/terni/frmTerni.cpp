@@ -234,7 +234,7 @@ void frmTerni::cmdStampa_Click() {
 void frmTerni::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const TerniMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoTerni(m));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoTerni(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoTerni(m));
 }

@@ -177,7 +177,7 @@ void FinestraMaggiorRitardo::cmdStampa_Click() {
 void FinestraMaggiorRitardo::cmdPrintToFile_Click() {
     if (common::Esecuzione::InCorso(*this) || ListView1.Count() == 0) return;
     const MaggiorRitardoMostrato m = Mostrato();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoMaggiorRitardo(m));
+    const std::string file = common::ChiediFileRapporto(false, NomeRapportoMaggiorRitardo(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoMaggiorRitardo(m));
 }

@@ -221,11 +221,11 @@ TEST_F(SpaziDeterminatiFinestra, HistoricalMaximaListPrintAndReport) {
 
 TEST_F(SpaziDeterminatiFinestra, TablePrintoutEveryCopyAndTheReportInTheListOrder) {
     Apri(320);
-    // Nothing to print before a calculation: the print says so, the report writes nothing.
+    // Nothing to print before a calculation: the print says so, and so does the report.
     Esegui("open frmSpaziDeterminati\nclick frmSpaziDeterminati.cmdStampa\nclick frmSpaziDeterminati.cmdPrintToFile\n");
     EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
     EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Non c'è nulla da stampare!"});
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Non c'è nulla da stampare!", "Non c'è nulla da stampare!"}));
     platform.ClearEvents();
 
     Calcola(320);

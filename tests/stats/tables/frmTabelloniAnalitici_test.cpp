@@ -165,7 +165,7 @@ TEST_F(UndiciFinestra, AnArchiveShorterThanTheFirstTableShowsNothing) {
     EXPECT_EQ(Mostrata(), "");
     EXPECT_EQ(f().lblIndice[36].Caption(), "");
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_TRUE(Messaggi().empty());
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Non c'è nulla da stampare!"});
 }
 
 TEST_F(UndiciFinestra, FiguresSaturationAndTheNextDraw) {
