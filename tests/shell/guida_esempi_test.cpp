@@ -2476,6 +2476,25 @@ click frmFormazioniAmbetto.cmdCalcola(0)
 echo after Esc:
 dump frmFormazioniAmbetto.ListView(0))",
          {{"(Esc non la ferma)", "after Esc: Formazione Ritardo Frequenza"}, {"(Esc non la ferma)", "1. 7.81 332 201 1. 7.79 332 202"}}},
+        {"statistiche.html",
+         "accoppiamentiambate",
+         R"(open frmAbbinamenti
+set frmAbbinamenti.chkRuota(1) 1
+during-yield esc
+click frmAbbinamenti.cmdCalcola
+echo after Esc:
+dump frmAbbinamenti.lblCasi caption)",
+         {{"\"Calcola\" esegue il conto tutto in una volta (Esc non lo ferma)",
+           "after Esc: Sortite del 1 nel periodo considerato : 376"}}},
+        {"statistiche.html",
+         "freqposdet",
+         R"(open frmFreqPosDet
+set frmFreqPosDet.chkRuota(1) 1
+during-yield esc
+click frmFreqPosDet.cmdCalcola
+echo after Esc:
+dump frmFreqPosDet.ListView(5))",
+         {{"\"Calcola\" esegue il conto tutto in una volta (Esc non lo ferma)", "after Esc: N. Freq. 63 454"}}},
     };
     return affermazioni;
 }
