@@ -13,6 +13,8 @@ bool ScriviElencoNumeri(std::string_view percorsoRelativo, const ElencoNumeriDat
     std::string testo = elenco.Ruote + "\r\n";
     for (const auto& d : elenco.Date) testo += d + "\r\n";
     for (int n : elenco.Numeri) testo += (n > 0 ? std::to_string(n) : std::string()) + "\r\n";
+    // Held, and written whatever the file holds: a hand-over list is the program's own note from one
+    // window to the next, made whole each time, never a file the user edits and saves back.
     return ScriviFileAtomico(PercorsoFile(percorsoRelativo), testo);
 }
 

@@ -1,4 +1,5 @@
 #include "common/FileAtomico.h"
+#include "common/FileAtomicoInterno.h"
 
 #include "common/Context.h"
 #include "common/DimensioneFile.h"
@@ -143,7 +144,7 @@ void RiscriviNota(const std::filesystem::path& nota, const std::vector<std::file
     }
     // The note lies in the program folder, which is swept: its own write is noted nowhere.
     const std::string testo = TestoNota(voci);
-    if (!ScriviFileAtomico(nota, testo)) ScriviNotaSulPosto(nota, testo);
+    if (!ScriviFileNonTrattenuto(nota, testo)) ScriviNotaSulPosto(nota, testo);
 }
 
 // The note as it stands now: this run's temporaries, and those another program working on the
@@ -272,6 +273,16 @@ void ImpostaGuastoLettura(GuastoLettura guasto) { guastoLettura = guasto; }
 bool EsisteSulDisco(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+bool CreaFileVuotoSeManca(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::close(fd);
+        SincronizzaCartellaDi(file);
+        return true;
+    }
+    return errno == EEXIST && EsisteSulDisco(file);
 }
 
 int RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a) {
@@ -468,12 +479,12 @@ void CreaCartellaDi(const std::filesystem::path& file) {
     if (cartella.lexically_normal().filename() != "Archivi") CreaCartella(cartella);
 }
 
-bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes) {
-    return ScriviFileAtomicoAPezzi(target, [bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
+bool ScriviFileNonTrattenuto(const std::filesystem::path& target, std::string_view bytes) {
+    return ScriviFileNonTrattenutoAPezzi(target, [bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
 }
 
-bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
-                             const std::function<bool(const ScriviPezzo&)>& produci) {
+bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
+                                   const std::function<bool(const ScriviPezzo&)>& produci) {
     CreaCartellaDi(target);
     // Hidden and named after the target, so that a leftover is told apart from the
     // user's own files by its name alone. A name taken already is drawn again.

@@ -13,7 +13,11 @@
 namespace common {
 
 // True when the target now holds exactly these bytes. On failure the target is
-// left as it was and no temporary file remains.
+// left as it was and no temporary file remains. Held as every write (common/Giornale.h's
+// EsclusioneScrittura on the target's folder): another program writing there is waited for, and
+// when it holds the folder all the wait nothing is written and RifiutoSalvataggio(target) tells
+// why. It checks nothing the file holds: a file the program read and writes back goes through
+// SalvaFileLetto instead, which replaces only what was read.
 bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes);
 
 // The same for content too large to hold at once: produci hands its bytes, piece by
@@ -115,18 +119,13 @@ void ImpostaPassoFile(PassoFile passo);
 // Whether anything is there, a link not followed.
 bool EsisteSulDisco(const std::filesystem::path& p);
 
-// The renames, hard links and removals that put the program's writes in place or take them back
-// (these writes, the journals of common/Giornale.h, the note), each answering as the system call
-// does: 0, or -1 with errno set. Removing a file that is not there counts as done.
-int RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a);
-int CollegaFile(const std::filesystem::path& esistente, const std::filesystem::path& nuovo);
-int RimuoviFile(const std::filesystem::path& file);
-// Empties a file in place (never through a link), leaving it only resta: the last resort for a
-// journal that can be neither removed nor replaced.
-int SvuotaFile(const std::filesystem::path& file, std::string_view resta = {});
-// Gives the file a the time of last write of the file da, as a copy that stands for it keeps it.
-int CopiaDataScrittura(const std::filesystem::path& da, const std::filesystem::path& a);
-// Test hook: asked before each of those calls (the file named is the rename's or the link's
+// Makes an empty file where nothing is (the archives a start opens, the personal formations a window
+// opens), and touches nothing that is there: the creation itself is the check, so it needs no hold.
+// True when the file is there now.
+bool CreaFileVuotoSeManca(const std::filesystem::path& file);
+
+// Test hook: asked before each rename, hard link, removal, emptying and time setting of the program's
+// writes (common/FileAtomicoInterno.h) (the file named is the rename's or the link's
 // target, the file removed or emptied, or the one whose time is set); true makes the call fail,
 // a link with EPERM as on a file system without hard links (vfat, some network disks), the
 // others with EIO as a failing disk would, so that a test can break any step of a write.

@@ -76,6 +76,8 @@ std::int16_t GestisciErrore(const Errore& err, std::string_view luogo, std::int3
     try {
         const std::filesystem::path file = PercorsoFile("\\IniFile\\Errori.log");
         CreaCartellaDi(file);
+        // Neither held nor checked: a line is only ever added at the end (each write appended whole
+        // by the system), so no program's lines are replaced, and a reporter must not wait.
         std::ofstream log(file, std::ios::binary | std::ios::app);
         if (log) log << linea << "\r\n";
     } catch (...) {

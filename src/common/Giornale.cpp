@@ -1,6 +1,7 @@
 #include "common/Giornale.h"
 
 #include "common/FileAtomico.h"
+#include "common/FileAtomicoInterno.h"
 #include "ui/Constants.h"
 
 #include <algorithm>
@@ -272,7 +273,7 @@ bool FaiCopia(const std::filesystem::path& cartella, const Voce& v) {
 
 // The journal's own text replaced whole, or left as it was.
 bool ScriviGiornale(const std::filesystem::path& giornale, char stato, const std::vector<Voce>& voci) {
-    return ScriviFileAtomico(giornale, Testo(stato, voci));
+    return ScriviFileNonTrattenuto(giornale, Testo(stato, voci));
 }
 
 std::string MessaggioRimozioneIncerta(const std::filesystem::path& giornale, const std::filesystem::path& file) {
@@ -678,6 +679,32 @@ bool RimuoviFileLetto(const std::filesystem::path& file, ContenutoLetto& letto) 
     return true;
 }
 
+bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes) {
+    return ScriviFileAtomicoAPezzi(target, [bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
+}
+
+bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
+                             const std::function<bool(const ScriviPezzo&)>& produci) {
+    return SalvaFileLettoAPezzi(target, produci, {});
+}
+
+bool SalvaFileLettoAPezzi(const std::filesystem::path& file, const std::function<bool(const ScriviPezzo&)>& produci,
+                          const ContenutoLetto& letto) {
+    // Told as the journalled writes of the folder are (RifiutoSalvataggio).
+    const std::filesystem::path chiave = (file.parent_path() / NomeGiornale).lexically_normal();
+    Rifiutati().erase(chiave);
+    const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{file.parent_path()});
+    if (!esclusione.Presa()) {
+        Rifiutati()[chiave] = MessaggioCartellaOccupata(esclusione.Occupata());
+        return false;
+    }
+    if (letto.Noto() && ContenutoLetto::SulDisco(file) != letto) {
+        Rifiutati()[chiave] = MessaggioFileCambiato(file.parent_path() / file.filename());
+        return false;
+    }
+    return ScriviFileNonTrattenutoAPezzi(file, produci);
+}
+
 std::string RifiutoSalvataggio(const std::filesystem::path& file) {
     return GiornaleRifiutato(file.parent_path() / NomeGiornale);
 }
@@ -759,7 +786,7 @@ bool ScritturaGiornale::Esegui() {
         if (c.temporaneo.empty()) return RimuoviSeEsiste(file);
         std::error_code ec;
         if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ec))) return false;
-        if (!ScriviFileAtomico(file, c.bytes)) return false;
+        if (!ScriviFileNonTrattenuto(file, c.bytes)) return false;
         SegnaPasso("file-sostituito");
         return true;
     }

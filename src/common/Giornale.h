@@ -8,9 +8,11 @@
 // written through a temporary renamed over it (common/FileAtomico.h), whole by itself, and
 // leaves no journal behind in a folder the start does not settle.
 #include "common/CMouse.h"
+#include "common/FileAtomico.h"
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -53,6 +55,10 @@ bool RifiutoFileCambiato(std::string_view motivo, const std::filesystem::path& f
 // written; RifiutoSalvataggio(file) then tells why when it is not a failure of the disk (the file
 // changed since, the folder held).
 bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, ContenutoLetto& letto);
+// The same for a file too large to hold at once (a system's bet file), its bytes handed over by produci
+// as common/FileAtomico.h's ScriviFileAtomicoAPezzi takes them.
+bool SalvaFileLettoAPezzi(const std::filesystem::path& file, const std::function<bool(const ScriviPezzo&)>& produci,
+                          const ContenutoLetto& letto);
 // The removal beside it (a bet list's "Cancella elenco"): held as every write, and made only while the
 // file is still letto (a file already gone is removed already). Then letto is Mancante. False when the
 // file stays; RifiutoSalvataggio(file) then tells why as above.

@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/StampaProtetta.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -12,8 +13,25 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace common {
+
+namespace {
+
+// The file the last report dialog chose, with what it held when the user was asked to replace it
+// (Mancante for a new name): the report written there replaces only that, as a bet list named in its
+// dialog does, so that a report another program wrote there since is not lost unsaid.
+struct Confermato {
+    std::filesystem::path file;
+    ContenutoLetto letto;
+};
+Confermato& UltimoConfermato() {
+    static Confermato confermato;
+    return confermato;
+}
+
+} // namespace
 
 std::string NomeFileValido(std::string nome) {
     bool inizio = true;
@@ -40,10 +58,12 @@ std::string ChiediFileRapporto(bool vuoto, const std::string& nomeProposto, cons
     const std::string file = ChiediFileTesto(vuoto, nomeProposto, filtro, true);
     if (file.empty()) return {};
     std::error_code ec;
-    if (std::filesystem::exists(file, ec) &&
-        ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?",
-                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbNo)
+    const bool esiste = std::filesystem::exists(file, ec);
+    ContenutoLetto letto = esiste ? ContenutoLetto::SulDisco(file) : ContenutoLetto::Mancante();
+    if (esiste && ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?",
+                             ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbNo)
         return {};
+    UltimoConfermato() = {file, std::move(letto)};
     return file;
 }
 
@@ -54,8 +74,16 @@ bool ScriviRapporto(const std::string& file, const std::vector<std::string>& rig
 }
 
 bool ScriviTestoRapporto(const std::string& file, std::string_view testo) {
-    if (ScriviFileAtomico(file, testo)) return true;
-    ui::MsgBox("Impossibile scrivere il file " + file, ui::vbCritical, "Errore");
+    ContenutoLetto letto;
+    if (UltimoConfermato().file == std::filesystem::path(file)) letto = std::exchange(UltimoConfermato(), {}).letto;
+    return ScriviTestoRapportoLetto(file, std::string(testo), std::move(letto));
+}
+
+bool ScriviTestoRapportoLetto(const std::string& file, std::string testo, ContenutoLetto letto) {
+    if (SalvaFileLetto(file, std::move(testo), letto)) return true;
+    std::string messaggio = "Impossibile scrivere il file " + file;
+    if (const std::string motivo = RifiutoSalvataggio(file); !motivo.empty()) messaggio += ".\r\n\r\n" + motivo;
+    ui::MsgBox(messaggio, ui::vbCritical, "Errore");
     return false;
 }
 

@@ -2,6 +2,8 @@
 // The print-to-file buttons of the analysis windows: a save dialog titled "Salva
 // risultati su file" for text files with a proposed name, a question before an
 // existing file is overwritten, and the report written whole or not at all.
+#include "common/Giornale.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +37,9 @@ bool ScriviRapporto(const std::string& file, const std::vector<std::string>& rig
 // The same for a report already joined into its text (lines ended by CR LF), as the
 // longest reports are built to keep a single copy in memory.
 bool ScriviTestoRapporto(const std::string& file, std::string_view testo);
+// The same for a text made from what the file held (letto: what the user was asked about, or what was
+// read to add to it): written only while the file still holds that, else told and the file kept.
+bool ScriviTestoRapportoLetto(const std::string& file, std::string testo, ContenutoLetto letto);
 
 // The platform's clock in local time through a strftime format: tests set the clock there.
 std::string Adesso(const char* formato);

@@ -1,6 +1,7 @@
 #include "shell/ElencoRisultati.h"
 
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -49,16 +50,27 @@ void SalvaRighe(bool vuoto, const std::string& nomePredefinito, const std::vecto
     if (file.empty()) return;
 
     std::string testo;
-    if (common::EsisteFile(file) &&
-        ui::MsgBox("Il file " + file + " è già esistente. Le informazioni vanno aggiunte in calce ?",
-                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes &&
-        !common::LeggiFileIntero(file, testo)) {
-        ui::MsgBox("Impossibile leggere il file " + file + ".", ui::vbCritical, "Errore");
-        return;
+    // The file is replaced only while it is what the user was asked about, or what was read to add
+    // to it: lines another program added meanwhile are not lost unsaid.
+    common::ContenutoLetto letto = common::ContenutoLetto::Mancante();
+    if (common::EsisteFile(file)) {
+        letto = common::ContenutoLetto::SulDisco(file);
+        if (ui::MsgBox("Il file " + file + " è già esistente. Le informazioni vanno aggiunte in calce ?",
+                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes) {
+            if (!common::LeggiFileIntero(file, testo)) {
+                ui::MsgBox("Impossibile leggere il file " + file + ".", ui::vbCritical, "Errore");
+                return;
+            }
+            letto = common::ContenutoLetto::Di(testo);
+        }
     }
     for (const auto& r : righe) testo += r + "\r\n";
-    if (!common::ScriviFileAtomico(file, testo))
-        ui::MsgBox("Impossibile scrivere il file " + file + ".", ui::vbCritical, "Errore");
+    if (!common::SalvaFileLetto(file, std::move(testo), letto)) {
+        std::string messaggio = "Impossibile scrivere il file " + file + ".";
+        if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty())
+            messaggio += "\r\n\r\n" + motivo;
+        ui::MsgBox(messaggio, ui::vbCritical, "Errore");
+    }
 }
 
 } // namespace shell

@@ -24,7 +24,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <filesystem>
 #include <optional>
 
@@ -339,9 +338,8 @@ bool frmMain::ApriArchivi() {
     for (const Archivio& a : archivi) {
         std::filesystem::path file = common::PercorsoFile(a.file);
         std::error_code ec;
-        if (!std::filesystem::exists(file, ec) && std::filesystem::is_directory(file.parent_path(), ec)) {
-            std::ofstream crea(file, std::ios::binary | std::ios::app);
-        }
+        if (!std::filesystem::exists(file, ec) && std::filesystem::is_directory(file.parent_path(), ec))
+            common::CreaFileVuotoSeManca(file);
     }
     common::ApriArchivi();
     // An archive that is missing, unreadable or holds not one whole record is named.

@@ -11,7 +11,9 @@
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
+#include "common/RapportoTesto.h"
 #include "common/frmDati.h"
+#include "shell/ElencoRisultati.h"
 #include "vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -852,6 +854,206 @@ TEST(DueProgrammi, AListAnotherProgramSavesIsNotDeletedUnsaid) {
             prova::Termina();
             EXPECT_EQ(prova::CartellaIncoerente(dir.path()), "");
         }
+}
+
+// --- Every write of a user's file, while another program holds its folder ----------------------------
+
+// A second program holding a folder as each write of the program does (a lock of the folder itself),
+// until it ends.
+class Trattiene {
+public:
+    explicit Trattiene(const fs::path& cartella) {
+        int p[2];
+        if (::pipe(p) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(p[0]);
+            const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
+            char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'h' : 'n';
+            if (::write(p[1], &c, 1) != 1) ::_exit(7);
+            for (;;) ::pause();
+        }
+        ::close(p[1]);
+        char c = 0;
+        presa_ = ::read(p[0], &c, 1) == 1 && c == 'h';
+        ::close(p[0]);
+    }
+    ~Trattiene() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool Presa() const { return presa_; }
+
+private:
+    pid_t pid_ = -1;
+    bool presa_ = false;
+};
+
+// One way the program writes a file of the user's: the folder it lies in, what the program does first
+// (the file made, the window opened), and the write, refused in the words given.
+struct ScritturaUtente {
+    const char* nome;
+    const char* cartella; // inside the program folder, "" for a folder of the user's
+    const char* file;
+    std::string prima, righe;
+    std::function<void(const fs::path& file)> azione; // instead of righe, for the shared report writers
+    const char* detto;
+};
+
+std::string GiocataLotto(int n) {
+    return "set frmGiocate.txtEstratto(1) " + std::to_string(n) + "\nset frmGiocate.txtEstratto(2) " +
+           std::to_string(n + 1) + "\nset frmGiocate.chkRuota(1) 1\nset frmGiocate.txtImporto(2) 1\n"
+           "click frmGiocate.cmdAggiungi\n";
+}
+std::string Giocata10eLotto(int n) {
+    return "set frmGiocate10eLotto.txtEstratto(1) " + std::to_string(n) + "\nset frmGiocate10eLotto.txtEstratto(2) " +
+           std::to_string(n + 1) + "\nset frmGiocate10eLotto.optImporto(2) 1\nclick frmGiocate10eLotto.cmdAggiungi\n";
+}
+
+// With another program holding the file's folder all the wait, every write of a user's file is refused
+// and told with the same words, and the file stays as it was: a bet list saved back, saved under the
+// name of one there, deleted; the prize table edited; a text report and a list of results written over
+// a file the user confirmed.
+TEST(DueProgrammi, EveryWriteOfAUsersFileWaitsForTheFolderAndIsToldWhenItStaysHeld) {
+    const ScritturaUtente scritture[] = {
+        {"a Lotto bet list saved", "Giocate", "Giocate/Default.gio",
+         "open frmGiocate\n" + GiocataLotto(1) + "click frmGiocate.cmdSalva\n",
+         GiocataLotto(5) + "click frmGiocate.cmdSalva\ndump messages\n", {}, "Impossibile salvare il file"},
+        {"a SuperEnalotto bet list saved under the name of one there", "Giocate", "Giocate/Altro.gis",
+         "game SuperEnalotto\nopen frmGiocateSuper\nclick frmGiocateSuper.cmdNuovo\n" + giocata + "answer save {file}\nclick frmGiocateSuper.cmdSalva\n",
+         "click frmGiocateSuper.cmdNuovo\n" + giocata + giocata +
+             "answer save {file}\nanswer msgbox yes\nclick frmGiocateSuper.cmdSalva\ndump messages\n",
+         {}, "Impossibile salvare il file"},
+        {"a 10eLotto bet list deleted", "Giocate", "Giocate/Default.gi1",
+         "game 10eLotto\nopen frmGiocate10eLotto\n" + Giocata10eLotto(1) + "click frmGiocate10eLotto.cmdSalva\n",
+         "answer msgbox yes\nclick frmGiocate10eLotto.cmdCancellaElenco\ndump messages\n", {},
+         "Impossibile cancellare il file"},
+        {"the prize table edited", "Dati", "Dati/Premio.ind", "open frmVincite\n",
+         "click frmVincite.cmdModifica\nset frmVincite.txtTasse 10\nclick frmVincite.cmdMemorizza\ndump messages\n", {},
+         "Impossibile salvare il file"},
+        {"a text report written over a file", "", "Rapporto.txt", "", "",
+         [](const fs::path&) {
+             const std::string scelto = common::ChiediFileRapporto(false, "Rapporto");
+             if (!scelto.empty()) common::ScriviRapporto(scelto, {"nuovo"});
+         },
+         "Impossibile scrivere il file"},
+        {"a list of results added to a file", "", "Elenco.txt", "", "",
+         [](const fs::path&) { shell::SalvaRighe(false, "Elenco", {"nuovo"}); }, "Impossibile scrivere il file"},
+    };
+    for (const ScritturaUtente& s : scritture) {
+        SCOPED_TRACE(s.nome);
+        testsupport::TempDir dir, utente;
+        Prepara(dir.path(), lotto);
+        const fs::path cartella = *s.cartella ? dir / s.cartella : fs::weakly_canonical(utente.path());
+        const fs::path file = cartella / fs::path(s.file).filename();
+        const auto conFile = [&file](std::string righe) {
+            for (std::size_t p; (p = righe.find("{file}")) != std::string::npos;) righe.replace(p, 6, file.string());
+            return righe;
+        };
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> runner;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+        Esegui(*runner, conFile(s.prima));
+        if (!*s.cartella) WriteFile(file, "vecchio\r\n");
+        ASSERT_TRUE(fs::exists(file)) << s.prima;
+        const std::string prima = ReadFile(file);
+        std::string risposta;
+        {
+            const Trattiene occupante(cartella);
+            ASSERT_TRUE(occupante.Presa());
+            Esegui(*runner, "dump messages\n");
+            if (s.azione) {
+                Esegui(*runner, "answer save " + file.string() + "\nanswer msgbox yes\n");
+                s.azione(file);
+                risposta = Esegui(*runner, "dump messages\n");
+            } else {
+                risposta = Esegui(*runner, conFile(s.righe));
+            }
+            EXPECT_TRUE(ReadFile(file) == prima) << "the file as it was";
+            EXPECT_EQ(Temporanei(file), std::vector<fs::path>{});
+        }
+        prova::Termina();
+        EXPECT_NE(risposta.find(std::string(s.detto) + " " + file.string()), std::string::npos) << risposta;
+        EXPECT_NE(risposta.find("Un altro programma sta scrivendo nella cartella " + cartella.string()), std::string::npos)
+            << risposta;
+    }
+}
+
+// Another program writing the file whole, as a copy of the program saving there would: a real second
+// process, ended when the file is in place.
+bool ScrittoDaUnAltro(const fs::path& file, const std::string& contenuto) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(common::ScriviFileAtomico(file, contenuto) ? 0 : 1);
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file the user confirmed writing over (a text report, a list of results replaced), or the prize table
+// the editor read: another program writes it meanwhile, while the user is asked or before the save. The
+// write is refused and told, and the other program's file stays. A list added to is read after the
+// answer: its lines go after the other program's.
+TEST(DueProgrammi, AFileAnotherProgramWroteSinceTheUserConfirmedIsNotWrittenOver) {
+    struct Caso {
+        const char* nome;
+        const char* file; // in the program folder; a bare name for a folder of the user's
+        const char* prima;
+        const char* domanda; // the question the other program writes in; "" for before the write
+        const char* risposta;
+        std::function<void(script::Runner&)> scrivi;
+        const char* detto;
+    };
+    const Caso casi[] = {
+        {"a text report", "Rapporto.txt", "", "Sovrascrivi ?", "yes",
+         [](script::Runner&) {
+             const std::string scelto = common::ChiediFileRapporto(false, "Rapporto");
+             if (!scelto.empty()) common::ScriviRapporto(scelto, {"nuovo"});
+         },
+         "Impossibile scrivere il file"},
+        {"a list of results added to", "Elenco.txt", "", "aggiunte in calce", "yes",
+         [](script::Runner&) { shell::SalvaRighe(false, "Elenco", {"nuovo"}); }, ""},
+        {"a list of results replaced", "Elenco.txt", "", "aggiunte in calce", "no",
+         [](script::Runner&) { shell::SalvaRighe(false, "Elenco", {"nuovo"}); }, "Impossibile scrivere il file"},
+        {"the prize table edited", "Dati/Premio.ind", "open frmVincite\n", "", "yes",
+         [](script::Runner& r) {
+             Esegui(r, "click frmVincite.cmdModifica\nset frmVincite.txtTasse 10\nclick frmVincite.cmdMemorizza\n");
+         },
+         "Impossibile salvare il file"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testsupport::TempDir dir, utente;
+        Prepara(dir.path(), lotto);
+        const fs::path file =
+            fs::path(c.file).has_parent_path() ? dir / c.file : fs::weakly_canonical(utente.path()) / c.file;
+        RispostaLenta platform;
+        std::unique_ptr<script::Runner> runner;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+        Esegui(*runner, c.prima);
+        if (!fs::exists(file)) WriteFile(file, "vecchio\r\n");
+        const std::string altro = ReadFile(file) + "dell'altro\r\n";
+        bool scritto = false;
+        if (*c.domanda) {
+            platform.domanda = c.domanda;
+            platform.mentre = [&] { scritto = ScrittoDaUnAltro(file, altro); };
+        } else {
+            scritto = ScrittoDaUnAltro(file, altro);
+        }
+        Esegui(*runner, "answer save " + file.string() + "\nanswer msgbox " + c.risposta + "\n");
+        c.scrivi(*runner);
+        const std::string messaggi = Esegui(*runner, "dump messages\n");
+        EXPECT_TRUE(scritto);
+        if (!*c.detto) {
+            EXPECT_EQ(messaggi.find("Impossibile"), std::string::npos) << messaggi;
+            EXPECT_TRUE(ReadFile(file) == altro + "nuovo\r\n") << ReadFile(file);
+            prova::Termina();
+            continue;
+        }
+        EXPECT_TRUE(ReadFile(file) == altro) << "the other program's file stays";
+        prova::Termina();
+        EXPECT_NE(messaggi.find(std::string(c.detto) + " " + file.string()), std::string::npos) << messaggi;
+        EXPECT_NE(messaggi.find(Cambiato), std::string::npos) << messaggi;
+    }
 }
 
 std::string NuovaFormazione(const std::string& nome, int numero) {

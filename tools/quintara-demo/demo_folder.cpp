@@ -126,7 +126,8 @@ bool ParseSeed(const std::string& text, std::uint32_t& seed) {
 } // namespace
 
 // The temporary file is renamed over the target only once it is complete, so an interrupted
-// run never leaves half an archive behind.
+// run never leaves half an archive behind. Neither held nor checked: the generator makes a new demo
+// folder before any program runs on it, so there is no other program's file to keep.
 void WriteFileWhole(const std::filesystem::path& target, const std::string& bytes) {
     std::filesystem::path temporary = target;
     temporary += ".tmp";

@@ -269,6 +269,8 @@ bool AggiornaInternet::SalvaCopia() {
     Passaggio = file_.Super() ? 9 : 18;
     salvato_ = percorso;
     Passaggio = file_.Super() ? 10 : 19;
+    // Held, and written whatever the file holds: the copy of the last download is the program's own,
+    // replaced whole by every download that passed its checks, never edited by the user.
     return common::ScriviFileAtomico(percorso, datiScaricati_);
 }
 

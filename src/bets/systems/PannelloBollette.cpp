@@ -7,6 +7,7 @@
 #include "common/Context.h"
 #include "common/Errore.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/GestisciErrore.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
@@ -420,12 +421,12 @@ void PannelloBollette::cmdOk_Click() {
 
 // --- Saving ---------------------------------------------------------------------------
 
-bool PannelloBollette::ScriviArchivio(const std::filesystem::path& file) {
+bool PannelloBollette::ScriviArchivio(const std::filesystem::path& file, const common::ContenutoLetto& confermato) {
     const std::int32_t quante = QuanteSchede();
     const std::string codice = CodiceRuote();
     std::span<const int> giocate = Ridotti() ? std::span<const int>(BoxImporti) : std::span<const int>(SortiOrtogonali);
     const std::array<Importo, 12> importiBox = ImportiBox();
-    return common::ScriviFileAtomicoAPezzi(file, [&](const common::ScriviPezzo& scrivi) {
+    return common::SalvaFileLettoAPezzi(file, [&](const common::ScriviPezzo& scrivi) {
         std::vector<RecordGiocata> pezzo;
         pezzo.reserve(RecordPerPezzo);
         // Schede with the same stakes share every field but the numbers: the stake texts
@@ -448,7 +449,7 @@ bool PannelloBollette::ScriviArchivio(const std::filesystem::path& file) {
             }
         }
         return true;
-    });
+    }, confermato);
 }
 
 void PannelloBollette::cmdSalvaInArchivio_Click() {
@@ -459,20 +460,28 @@ void PannelloBollette::cmdSalvaInArchivio_Click() {
     richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
     richiesta.Filter = "File giocate Quintara (*.Gio)|*.Gio";
     std::filesystem::path file;
+    common::ContenutoLetto confermato;
     for (;;) {
         std::string nome = ui::app().platform().ShowSave(richiesta);
         if (nome.empty() || std::filesystem::path(nome).filename().empty()) {
             ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
             return;
         }
+        // What the user agrees to replace is the file as it is while asked: one another program saved
+        // there since is not written over.
+        confermato = common::EsisteFile(nome) ? common::ContenutoLetto::SulDisco(nome) : common::ContenutoLetto::Mancante();
         if (common::EsisteFile(nome) &&
             ui::MsgBox("Il file " + nome + " è già esistente. Sovrascrivi ?", Domanda, "Conferma") != ui::vbYes)
             continue;
         file = nome;
         break;
     }
-    if (!ScriviArchivio(file)) {
+    if (!ScriviArchivio(file, confermato)) {
         // The old file, if any, is as it was.
+        if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) {
+            ui::MsgBox("Impossibile salvare il file " + file.string() + ".\r\n\r\n" + motivo, ui::vbCritical, "Errore");
+            return;
+        }
         std::int32_t pulsanti = ui::vbOKOnly;
         common::GestisciErrore(common::Errore{common::ErrAccessoFile, common::DescrizioneErrore(common::ErrAccessoFile)},
                                finestra_.Name(), pulsanti, "cmdSalvaInArchivio_Click", {}, file.string());

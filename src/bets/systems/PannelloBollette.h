@@ -16,6 +16,7 @@
 // ...); picStampaBollette stands at a place of its own that the window may Move.
 #include "bets/slips/Importo.h"
 #include "bets/wagers/RecordGiocata.h"
+#include "common/Giornale.h"
 
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -133,8 +134,9 @@ public:
 
     // The slip of scheda n on the page set up; nothing (and no page) for an empty scheda.
     void StampaBollettaSistema(std::int32_t n);
-    // Writes every scheda to the file through a temporary file; false when it could not.
-    bool ScriviArchivio(const std::filesystem::path& file);
+    // Writes every scheda to the file through a temporary file, held and only while the file is still
+    // what the user confirmed replacing (confermato); false when it could not.
+    bool ScriviArchivio(const std::filesystem::path& file, const common::ContenutoLetto& confermato);
 
     // --- Handlers ----------------------------------------------------------------------
     void cmdOk_Click();

@@ -1,6 +1,7 @@
 #include "bets/systems/TabellaOrtogonali.h"
 
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 
 #include <system_error>
 
@@ -18,7 +19,10 @@ std::optional<GruppiDaFormare> CaricaTabellaOrtogonali(const std::filesystem::pa
     // A table that can't be told present (a folder that can't be read) is no missing
     // table: the read below says what is wrong with it.
     if (!std::filesystem::exists(file, ec) && !ec) {
-        if (!common::ScriviFileAtomico(file, TabellaOrtogonaliSpedita()))
+        // Made only while still missing: a table another program made or edited meanwhile is read.
+        common::ContenutoLetto mancante = common::ContenutoLetto::Mancante();
+        if (!common::SalvaFileLetto(file, std::string(TabellaOrtogonaliSpedita()), mancante) &&
+            !common::EsisteSulDisco(file))
             return RigaTabellaOrtogonali(TabellaOrtogonaliSpedita(), n, file, errore);
     }
     return LeggiTabellaOrtogonali(file, n, errore);

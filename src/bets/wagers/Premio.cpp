@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -86,12 +87,16 @@ TabellaPremio TabellaDaByte(std::string_view byte) {
 std::optional<TabellaPremio> LeggiPremio(const std::filesystem::path& file) {
     std::string byte;
     if (!common::LeggiFileIntero(file, byte) || byte.empty()) return std::nullopt;
-    return TabellaDaByte(byte);
+    TabellaPremio tabella = TabellaDaByte(byte);
+    tabella.Letto = common::ContenutoLetto::Di(byte);
+    return tabella;
 }
 
-bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabella) {
-    return common::ScriviFileAtomico(
-        file, std::string_view(reinterpret_cast<const char*>(tabella.Record.data()), sizeof tabella.Record));
+bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabella, common::ContenutoLetto* letto) {
+    common::ContenutoLetto qualsiasi;
+    return common::SalvaFileLetto(
+        file, std::string(reinterpret_cast<const char*>(tabella.Record.data()), sizeof tabella.Record),
+        letto ? *letto : qualsiasi);
 }
 
 std::string_view TabellaPremioSpedita() {
@@ -107,7 +112,10 @@ std::optional<TabellaPremio> CaricaPremio() {
     // A table that can't be told present (a folder that can't be read) is no missing table:
     // the read below says it can't be read.
     if (!std::filesystem::exists(file, ec) && !ec) {
-        if (!common::ScriviFileAtomico(file, TabellaPremioSpedita())) return TabellaDaByte(TabellaPremioSpedita());
+        // Made only while still missing: a table another program made or edited meanwhile is read.
+        common::ContenutoLetto mancante = common::ContenutoLetto::Mancante();
+        if (!common::SalvaFileLetto(file, std::string(TabellaPremioSpedita()), mancante) && !common::EsisteSulDisco(file))
+            return TabellaDaByte(TabellaPremioSpedita());
     }
     return LeggiPremio(file);
 }

@@ -4,6 +4,8 @@
 // of each sorte; record 11 holds the tax rate and the franchise. The table is small, so
 // every reader takes it whole into memory; the editor writes it whole through a temporary
 // file, so a failed store leaves the old table in place.
+#include "common/Giornale.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -52,6 +54,9 @@ double NumeroConVirgola(std::string_view testo);
 
 struct TabellaPremio {
     std::array<RecordPremio, NumeroRecordPremio> Record; // Record[n - 1] is record n
+    // What the file held when the table was read from it (empty for a table made in memory): the
+    // editor's save replaces the file only while it still holds that.
+    common::ContenutoLetto Letto;
 
     TabellaPremio();
     const RecordPremio& Riga(int n) const { return Record[static_cast<std::size_t>(n - 1)]; }
@@ -82,8 +87,11 @@ std::optional<TabellaPremio> CaricaPremio();
 // The table from a file. Nothing when the file is missing, unreadable or empty. A file
 // shorter than eleven records reads its missing fields as blanks (prizes 0).
 std::optional<TabellaPremio> LeggiPremio(const std::filesystem::path& file);
-// Writes the eleven records whole; false (and the old file untouched) on failure.
-bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabella);
+// Writes the eleven records whole, held; with letto given (the editor saving back the table it read
+// from that file) only while the file still holds that, letto then being what it holds now. False (and
+// the old file untouched) on failure, common::RifiutoSalvataggio telling why when it is not the disk's.
+bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabella,
+                  common::ContenutoLetto* letto = nullptr);
 
 // What every pricing window does when it loads: the table CaricaPremio() gives, or the
 // message "Archivio PREMIO.IND mancante" and nothing, after which the window closes.

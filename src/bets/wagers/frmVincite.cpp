@@ -207,8 +207,12 @@ void frmVincite::cmdMemorizza_Click() {
         for (int k = 1; k <= NumeroSortiPremio; ++k) ImpostaCampoPremio(nuova.Riga(n), k, ConPunto(Casella(k, n).Text()));
     ImpostaCampoPremio(nuova.Riga(RecordTasse), 1, txtTasse.Text());
     ImpostaCampoPremio(nuova.Riga(RecordTasse), 2, franchigia);
-    if (!ScriviPremio(PercorsoPremio(), nuova)) {
-        ui::MsgBox("Impossibile salvare il file " + PercorsoPremio().string(), ui::vbCritical, "Errore");
+    nuova.Letto = tabella_.Letto;
+    if (!ScriviPremio(PercorsoPremio(), nuova, &nuova.Letto)) {
+        std::string testo = "Impossibile salvare il file " + PercorsoPremio().string();
+        if (const std::string motivo = common::RifiutoSalvataggio(PercorsoPremio()); !motivo.empty())
+            testo += ".\r\n\r\n" + motivo;
+        ui::MsgBox(testo, ui::vbCritical, "Errore");
         return;
     }
     tabella_ = nuova;

@@ -565,7 +565,8 @@ std::string frmLunghette::CercaFilePrecedente(std::int32_t indice) {
     return {};
 }
 
-std::string frmLunghette::ChiediFileLunghetta(const std::string& titolo, const std::string& proposto, bool salva) {
+std::string frmLunghette::ChiediFileLunghetta(const std::string& titolo, const std::string& proposto, bool salva,
+                                              common::ContenutoLetto* confermato) {
     ui::FileDialogRequest r;
     r.DialogTitle = titolo;
     r.Filter = FiltroLunghette;
@@ -576,9 +577,10 @@ std::string frmLunghette::ChiediFileLunghetta(const std::string& titolo, const s
     if (file.empty() || !salva) return file;
     if (std::filesystem::path(file).extension().empty()) file += std::string(".") + EstensioneLunghette;
     std::error_code ec;
-    if (std::filesystem::exists(file, ec) &&
-        ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?",
-                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+    const bool esiste = std::filesystem::exists(file, ec);
+    if (confermato) *confermato = esiste ? common::ContenutoLetto::SulDisco(file) : common::ContenutoLetto::Mancante();
+    if (esiste && ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?",
+                             ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return {};
     return file;
 }
@@ -590,10 +592,13 @@ void frmLunghette::cmdSalva_Click() {
     const FileLunghetta& f = *FileDellaCorsa;
     const std::string proposto =
         (Cartella() / common::NomeFileValido(NomeLunghetta(f.Sigla, f.DataRicerca, f.Tutti90 == 1, f.Tabulati))).string();
-    const std::string file = ChiediFileLunghetta("Salva risultati su file", proposto, true);
+    common::ContenutoLetto confermato;
+    const std::string file = ChiediFileLunghetta("Salva risultati su file", proposto, true, &confermato);
     if (file.empty()) return;
-    if (!common::ScriviFileAtomico(file, TestoFileLunghetta(f))) {
-        Errore("Errore 75 Errore di accesso al percorso/file nella procedura di salvataggio", ui::vbExclamation);
+    if (!common::SalvaFileLetto(file, TestoFileLunghetta(f), confermato)) {
+        std::string testo = "Errore 75 Errore di accesso al percorso/file nella procedura di salvataggio";
+        if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) testo += "\r\n\r\n" + motivo;
+        Errore(testo, ui::vbExclamation);
         return;
     }
     if (!CartellaIlleggibile) File1.Refresh();

@@ -3,6 +3,7 @@
 // summary by group, the saved lunghette under \Lunghette and their comparison, the printout and
 // the report.
 #include "common/BarraAvanzamento.h"
+#include "common/Giornale.h"
 #include "rational/lunghette/ControlliTabulati.h"
 #include "rational/lunghette/FileLunghette.h"
 #include "rational/lunghette/Lunghette.h"
@@ -160,7 +161,10 @@ private:
     void cmdPrintToFile_Click();
     std::string CercaFilePrecedente(std::int32_t indice);
     IntestazioneLunghetta Intestazione() const;
-    std::string ChiediFileLunghetta(const std::string& titolo, const std::string& proposto, bool salva);
+    // For a save, confermato receives what the chosen file held when the user was asked to replace it
+    // (Mancante for a new name), so that the save replaces only that.
+    std::string ChiediFileLunghetta(const std::string& titolo, const std::string& proposto, bool salva,
+                                    common::ContenutoLetto* confermato = nullptr);
     std::string LeggiFile(const std::string& percorso, bool& letto);
     void ApplicaMaschera(const std::string& maschera);
     int LimiteColpi() const;

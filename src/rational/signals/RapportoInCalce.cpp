@@ -13,7 +13,10 @@ bool SalvaRapportoInCalce(bool vuoto, const std::string& nomeProposto, const std
     const std::string file = common::ChiediFileTesto(vuoto, nomeProposto, "File di testo (*.Txt)|*.Txt", false);
     if (file.empty()) return false;
     std::string testo;
+    // Replaced only while it is what the user was asked about, or what was read to add to it.
+    common::ContenutoLetto letto = common::ContenutoLetto::Mancante();
     if (common::EsisteFile(file)) {
+        letto = common::ContenutoLetto::SulDisco(file);
         const int risposta =
             ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Le informazioni vanno aggiunte in calce ?",
                        ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton2, "Conferma");
@@ -22,9 +25,10 @@ bool SalvaRapportoInCalce(bool vuoto, const std::string& nomeProposto, const std
             ui::MsgBox("Impossibile leggere il file " + file + ".", ui::vbCritical, "Errore");
             return false;
         }
+        if (risposta == ui::vbYes) letto = common::ContenutoLetto::Di(testo);
     }
     for (const auto& r : righe) testo += r + "\r\n";
-    return common::ScriviTestoRapporto(file, testo);
+    return common::ScriviTestoRapportoLetto(file, std::move(testo), std::move(letto));
 }
 
 } // namespace rational::segnali

@@ -1,0 +1,34 @@
+#pragma once
+// The bare steps of the program's writes, for common's own use alone (the journal, the whole-file
+// write, the note of temporaries, the settings, each inside the hold it takes): none of them takes the
+// folder's hold or checks what the file holds. Windows and stores reach a user's file only through the
+// held calls (common/FileAtomico.h's whole-file writes, common/Giornale.h's SalvaFileLetto,
+// RimuoviFileLetto and ScritturaGiornale), and the include check refuses this header outside common.
+#include "common/FileAtomico.h"
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace common {
+
+// The whole-file write itself, made by whoever holds the folder already: the bytes go to a temporary
+// beside the target, flushed, renamed over it; on failure the target is as it was and no temporary
+// remains.
+bool ScriviFileNonTrattenuto(const std::filesystem::path& target, std::string_view bytes);
+bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
+                                   const std::function<bool(const ScriviPezzo&)>& produci);
+
+// The renames, hard links and removals that put the program's writes in place or take them back
+// (these writes, the journals of common/Giornale.h, the note), each answering as the system call
+// does: 0, or -1 with errno set. Removing a file that is not there counts as done.
+int RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a);
+int CollegaFile(const std::filesystem::path& esistente, const std::filesystem::path& nuovo);
+int RimuoviFile(const std::filesystem::path& file);
+// Empties a file in place (never through a link), leaving it only resta: the last resort for a
+// journal that can be neither removed nor replaced.
+int SvuotaFile(const std::filesystem::path& file, std::string_view resta = {});
+// Gives the file a the time of last write of the file da, as a copy that stands for it keeps it.
+int CopiaDataScrittura(const std::filesystem::path& da, const std::filesystem::path& a);
+
+} // namespace common
