@@ -68,6 +68,9 @@ void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::Print
 
 void WritePdf(const ui::PrintDocument& document, const std::string& path) {
     if (document.Pages.empty()) return;
+    // Whole (a temporary committed over the file), but neither held nor checked: a print to a file is
+    // proposed under a name of its own (every print to PDF takes a new one), so it replaces no file
+    // another program wrote unless the user types that name in the print dialog, as on any printer.
     QSaveFile file(QString::fromStdString(path));
     // Qt's reason is the system's in English: the file is named, and why, in the program's words.
     if (!file.open(QIODevice::WriteOnly)) Fail(QString::fromStdString(UnwritableFile(path)));
