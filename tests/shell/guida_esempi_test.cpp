@@ -2495,6 +2495,14 @@ click frmFreqPosDet.cmdCalcola
 echo after Esc:
 dump frmFreqPosDet.ListView(5))",
          {{"\"Calcola\" esegue il conto tutto in una volta (Esc non lo ferma)", "after Esc: N. Freq. 63 454"}}},
+        {"statistiche.html",
+         "ciclichenumeri",
+         R"(open frmAmbataCicli
+during-yield esc
+click frmAmbataCicli.cmdCalcola
+echo after Esc:
+dump frmAmbataCicli.ListView)",
+         {{"il calcolo si fa tutto in una volta (Esc non lo ferma)", "after Esc: n. Ritardo att. Sortite tot. 1° C"}}},
     };
     return affermazioni;
 }
