@@ -3,6 +3,7 @@
 // never read as the number it starts with.
 #include "Programma.h"
 
+#include "common/StampaProtetta.h"
 #include "support/GiroFinestre.h"
 
 #include "ui/App.h"
@@ -10,6 +11,7 @@
 #include "ui/Form.h"
 
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,25 @@ TEST_F(CaselleConteggio, TheRefusalIsTheWindowsOwnMessage) {
         Esegui("set " + box + " \"" + k.testo + "\"\nclick " + w + "." + k.pulsante + "\n");
         EXPECT_EQ(Messaggi(), std::vector<std::string>{k.messaggio}) << box << " \"" << k.testo << "\"";
         Esegui("set " + box + " \"" + prima + "\"\nclose " + w + "\n");
+        Messaggi();
+    }
+}
+
+// A refused count leaves nothing of the run before to write: the tabulato shown came from
+// another count than the one the box now holds.
+TEST_F(CaselleConteggio, ARefusedCountLeavesNothingOfTheRunBeforeToWrite) {
+    ASSERT_EQ(Avvia(), 0);
+    for (const char* finestra : {"frmDecCadFigRazionale", "frmDecCadFigSestine", "frmDecCadFigSestineTutte"}) {
+        const std::string w = finestra;
+        const auto prima = dir / (w + ".txt");
+        Esegui("open " + w + "\nclick " + w + ".cmdCalcola\nanswer save " + prima.string() + "\nclick " + w +
+               ".cmdPrintToFile\n");
+        Messaggi();
+        ASSERT_TRUE(std::filesystem::exists(prima)) << w << ": the run before wrote nothing";
+        // No save dialog is answered: the button must refuse before it.
+        Esegui("set " + w + ".txtNumeroVolte 1a\nclick " + w + ".cmdCalcola\nclick " + w + ".cmdPrintToFile\n");
+        EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Inserire un numero valido!", common::NullaDaStampare})) << w;
+        Esegui("close " + w + "\n");
         Messaggi();
     }
 }

@@ -285,10 +285,12 @@ std::int32_t FinestraTabulatoRuota::CercaFine() {
 
 void FinestraTabulatoRuota::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso()) return;
-    if (!common::ConteggiInteri({&txtNumeroVolte})) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     PulisciTabulato();
+    // Refused as the wheel and the date are, with the tabulato of the run before gone: it came
+    // from another count than the box holds now.
+    if (!common::ConteggiInteri({&txtNumeroVolte})) return;
     if (RuotaScelta < 1 || RuotaScelta > 11) {
         ui::MsgBox("Selezionare una ruota!", ui::vbExclamation);
         return;

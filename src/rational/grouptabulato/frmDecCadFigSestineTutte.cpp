@@ -254,7 +254,9 @@ const SorgenteTabulato& frmDecCadFigSestineTutte::Sorgente() {
 
 void frmDecCadFigSestineTutte::cmdCalcola_Click() {
     if (common::Esecuzione::InCorso()) return;
-    if (!common::ConteggiInteri({&txtNumeroVolte})) return;
+    // Refused as the date is, with the tabulato of the run before gone: it came from another
+    // count than the box holds now.
+    if (!common::ConteggiInteri({&txtNumeroVolte})) return AzzeraTabulato();
     common::CMouse mouse;
     mouse.SetPointer(11);
     if (NumeriSceltiAttivi()) return CalcolaNumeriInput();
