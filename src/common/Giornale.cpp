@@ -693,6 +693,8 @@ bool SalvaFileLettoAPezzi(const std::filesystem::path& file, const std::function
     // Told as the journalled writes of the folder are (RifiutoSalvataggio).
     const std::filesystem::path chiave = (file.parent_path() / NomeGiornale).lexically_normal();
     Rifiutati().erase(chiave);
+    // Made before the hold, as for the journalled writes: a missing folder holds nothing.
+    CreaCartellaDi(file);
     const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{file.parent_path()});
     if (!esclusione.Presa()) {
         Rifiutati()[chiave] = MessaggioCartellaOccupata(esclusione.Occupata());
@@ -748,6 +750,11 @@ bool ScritturaGiornale::Esegui() {
     if (fuori_) return false;
     std::vector<std::filesystem::path> nomi;
     for (const Cambio& c : cambi_) nomi.push_back(c.file);
+    // A missing folder of the program's is made before the hold: a folder that is not there
+    // holds nothing, and two programs making their first file in it would both write unheld.
+    CreaCartellaDi(giornale_);
+    for (const Cambio& c : cambi_)
+        if (!c.temporaneo.empty()) CreaCartellaDi(giornale_.parent_path() / c.file);
     const EsclusioneScrittura esclusione(CartelleDi(giornale_, nomi));
     if (!esclusione.Presa()) {
         Rifiutati()[chiave] = MessaggioCartellaOccupata(esclusione.Occupata());
@@ -812,9 +819,6 @@ bool ScritturaGiornale::Esegui() {
         if (std::filesystem::is_directory(std::filesystem::symlink_status(cartella / v.file, ec))) return false;
         if (!VoceEsterna(cartella, v).empty()) return false;
     }
-    CreaCartellaDi(giornale_);
-    for (const Cambio& c : cambi_)
-        if (!c.temporaneo.empty()) CreaCartellaDi(cartella / c.file);
     if (!ScriviGiornale(giornale_, 'P', voci)) return false;
     SegnaPasso("giornale-aperto");
     for (std::size_t i = 0; i < cambi_.size(); ++i) {

@@ -814,6 +814,34 @@ TEST(DueProgrammi, ANewListSavedOverAListAnotherProgramSavesIsRefused) {
         }
 }
 
+// The first file into a folder of the program's that has gone missing since the start: the write
+// makes the folder before it takes the hold, so it holds what it makes, and another program saving
+// there meanwhile waits and is told rather than having its list put under the first one's rename.
+TEST(DueProgrammi, AFolderAWriteMakesIsHeldByIt) {
+    const ElencoGiocate& e = elenchi[0];
+    const std::string f = e.finestra;
+    testsupport::TempDir dir;
+    Prepara(dir.path(), lotto);
+    const fs::path file = dir / e.file;
+    const std::string apri = "game " + std::string(e.gioco) + "\nopen " + f + "\n";
+    Primo delPrimo(dir.path(), apri + Giocata(e, 11) + "click " + f + ".cmdSalva\nclose " + f + "\n",
+                   "temporaneo-pronto", 1, file);
+    ASSERT_EQ(delPrimo.Dice(), 'r');
+    fs::remove_all(dir / "Giocate");
+    delPrimo.Vai();
+    ASSERT_EQ(delPrimo.Dice(), 'h');
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> secondo;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+    const std::string salvato =
+        Esegui(*secondo, apri + Giocata(e, 44) + "click " + f + ".cmdSalva\nclose " + f + "\ndump messages\n");
+    const std::string primo = Finisci(delPrimo, dir.path());
+    prova::Termina();
+    EXPECT_EQ(primo.find("Impossibile"), std::string::npos) << primo;
+    EXPECT_NE(salvato.find("Un altro programma sta scrivendo nella cartella"), std::string::npos) << salvato;
+    EXPECT_EQ(fs::file_size(file), e.record) << "the first program's bet";
+}
+
 // "Cancella elenco" of a list another program saves: refused and told, the file keeps the other's bets,
 // and the window keeps its list and its name.
 TEST(DueProgrammi, AListAnotherProgramSavesIsNotDeletedUnsaid) {
