@@ -99,4 +99,15 @@ void Programma::OgniFinestra(const std::function<void(ui::Form&)>& fai) {
     }
 }
 
+void Programma::OgniFinestraPronta(const std::function<void(ui::Form&)>& fai) {
+    OgniFinestra([&](ui::Form& f) {
+        for (const testsupport::Passo& passo : testsupport::ScenarioDi(f.Name()).prima)
+            testsupport::Esegui(f, passo, [this](int ms) { Attendi(ms); });
+        Messaggi();
+        fai(f);
+    });
+}
+
+void Programma::Attendi(int ms) { Esegui("advance " + std::to_string(ms) + "\n"); }
+
 } // namespace prova

@@ -37,6 +37,11 @@ protected:
     // (the Lotto windows first), handed over while loaded, then closed with whatever it
     // opened and its messages read.
     void OgniFinestra(const std::function<void(ui::Form&)>& fai);
+    // The same, each window handed over once the steps its scenario takes before a calculation
+    // (what a run needs filled in) are done and their messages read.
+    void OgniFinestraPronta(const std::function<void(ui::Form&)>& fai);
+    // Moves the program's clock on by ms, firing the timers that come due.
+    void Attendi(int ms);
 
     testsupport::TempDir dir;
     ui::HeadlessPlatform platform;

@@ -52,11 +52,8 @@ Esito Leggi(const ui::Form& f, const ui::Control& escluso, const std::vector<std
 TEST_F(CaselleConteggio, ATextThatIsNoWholeNumberIsRefusedWithAMessage) {
     ASSERT_EQ(Avvia(), 0);
     int viste = 0;
-    const auto attendi = [this](int ms) { Esegui("advance " + std::to_string(ms) + "\n"); };
-    OgniFinestra([&](ui::Form& f) {
+    OgniFinestraPronta([&](ui::Form& f) {
         const std::string nome = f.Name();
-        for (const testsupport::Passo& passo : testsupport::ScenarioDi(nome).prima) testsupport::Esegui(f, passo, attendi);
-        Messaggi();
         const std::vector<ui::Control*> controlli = f.Controls();
         for (ui::Control* controllo : controlli) {
             auto* t = dynamic_cast<ui::TextBox*>(controllo);
@@ -77,7 +74,7 @@ TEST_F(CaselleConteggio, ATextThatIsNoWholeNumberIsRefusedWithAMessage) {
                 if (t->Text() != testo) return {};
                 ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
                 if (!pulsante) {
-                    attendi(600);
+                    Attendi(600);
                     pulsante = testsupport::PulsanteCalcolo(f);
                 }
                 if (!pulsante) return {};

@@ -24,6 +24,12 @@ namespace {
 
 using ComboModificabili = Programma;
 
+// The control as an editable combo box a user can type into and pick from, or null.
+ui::ComboBox* ComboDigitabile(ui::Control* controllo) {
+    auto* c = dynamic_cast<ui::ComboBox*>(controllo);
+    return c && c->Style != 2 && c->ListCount() >= 2 && c->AcceptsInput() ? c : nullptr;
+}
+
 // What the window makes of a pick: the box's text and item, and the events it raised.
 struct Scelta {
     std::string testo;
@@ -126,15 +132,12 @@ std::string Differenza(const std::string& a, const std::string& b) {
 TEST_F(ComboModificabili, ATextTypedOverAPickCountsAsTypedWhenTheWindowCalculates) {
     ASSERT_EQ(Avvia(), 0);
     int viste = 0;
-    const auto attendi = [this](int ms) { Esegui("advance " + std::to_string(ms) + "\n"); };
-    OgniFinestra([&](ui::Form& f) {
+    OgniFinestraPronta([&](ui::Form& f) {
         const std::string nome = f.Name();
-        for (const testsupport::Passo& passo : testsupport::ScenarioDi(nome).prima) testsupport::Esegui(f, passo, attendi);
-        Messaggi();
         const std::vector<ui::Control*> controlli = f.Controls();
         for (ui::Control* controllo : controlli) {
-            auto* c = dynamic_cast<ui::ComboBox*>(controllo);
-            if (!ui::app().FindLoaded(nome) || !c || c->Style == 2 || c->ListCount() < 2 || !c->AcceptsInput()) continue;
+            ui::ComboBox* c = ComboDigitabile(controllo);
+            if (!ui::app().FindLoaded(nome) || !c) continue;
             const std::string dove = nome + "." + c->Name() + "(" + std::to_string(c->Index()) + ")";
             const std::string prima = c->List(0), ultima = c->List(c->ListCount() - 1);
             if (prima == ultima) continue;
@@ -156,7 +159,7 @@ TEST_F(ComboModificabili, ATextTypedOverAPickCountsAsTypedWhenTheWindowCalculate
                 ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
                 if (!pulsante) {
                     // A button its timer enables once the parameters are whole.
-                    attendi(600);
+                    Attendi(600);
                     pulsante = testsupport::PulsanteCalcolo(f);
                 }
                 if (!pulsante) return "";
@@ -215,15 +218,12 @@ std::vector<Ostile> TestiOstili(const std::string& x) {
 TEST_F(ComboModificabili, ATextTypedIsTheItemItNamesOrRefusedBeforeAnyResult) {
     ASSERT_EQ(Avvia(), 0);
     int viste = 0;
-    const auto attendi = [this](int ms) { Esegui("advance " + std::to_string(ms) + "\n"); };
-    OgniFinestra([&](ui::Form& f) {
+    OgniFinestraPronta([&](ui::Form& f) {
         const std::string nome = f.Name();
-        for (const testsupport::Passo& passo : testsupport::ScenarioDi(nome).prima) testsupport::Esegui(f, passo, attendi);
-        Messaggi();
         const std::vector<ui::Control*> controlli = f.Controls();
         for (ui::Control* controllo : controlli) {
-            auto* c = dynamic_cast<ui::ComboBox*>(controllo);
-            if (!ui::app().FindLoaded(nome) || !c || c->Style == 2 || c->ListCount() < 2 || !c->AcceptsInput()) continue;
+            ui::ComboBox* c = ComboDigitabile(controllo);
+            if (!ui::app().FindLoaded(nome) || !c) continue;
             const std::string dove = nome + "." + c->Name() + "(" + std::to_string(c->Index()) + ")";
             const std::string altra = c->List(0), x = c->List(c->ListCount() - 1);
             if (vb::Trim(altra) == vb::Trim(x) || vb::Trim(x).empty()) continue;
