@@ -130,21 +130,45 @@ TEST_F(CaselleConteggio, TheRefusalIsTheWindowsOwnMessage) {
     }
 }
 
-// A refused count leaves nothing of the run before to write: the tabulato shown came from
-// another count than the one the box now holds.
+// A refused count leaves nothing of the run before to print or write: what the window showed
+// came from another count than the one the box now holds.
 TEST_F(CaselleConteggio, ARefusedCountLeavesNothingOfTheRunBeforeToWrite) {
     ASSERT_EQ(Avvia(), 0);
-    for (const char* finestra : {"frmDecCadFigRazionale", "frmDecCadFigSestine", "frmDecCadFigSestineTutte"}) {
-        const std::string w = finestra;
-        const auto prima = dir / (w + ".txt");
-        Esegui("open " + w + "\nclick " + w + ".cmdCalcola\nanswer save " + prima.string() + "\nclick " + w +
-               ".cmdPrintToFile\n");
+    struct Caso {
+        const char *finestra, *pulsante, *casella, *testo, *messaggio;
+        const char* prima = ""; // what the run before needs to have something to write
+    };
+    // The small archive's draws run from 03/01/2023.
+    const char* const lunghetta = "set frmLunghette.DTPickerDa 03/01/2023\nclick frmLunghette.cmdUltima\n";
+    int caso = 0;
+    for (const Caso& k : {
+             Caso{"frmDecCadFigRazionale", "cmdCalcola", "txtNumeroVolte", "1a", "Inserire un numero valido!"},
+             Caso{"frmDecCadFigSestine", "cmdCalcola", "txtNumeroVolte", "1a", "Inserire un numero valido!"},
+             Caso{"frmDecCadFigSestineTutte", "cmdCalcola", "txtNumeroVolte", "1a", "Inserire un numero valido!"},
+             Caso{"frmLunghette", "cmdGeneraLunghetta", "txtNumeroVolte", "1a",
+                  "Inserire il n. di ripetizioni da valutare!", lunghetta},
+             Caso{"frmLunghette", "cmdGeneraLunghetta", "txtNumeroVolte", "0",
+                  "Inserire il n. di ripetizioni da valutare!", lunghetta},
+             Caso{"frmLunghette", "cmdGeneraLunghetta", "txtTabulati", "5 5", "Inserire il n. di tabulati da valutare!",
+                  lunghetta},
+             Caso{"frmScompensatiRaz", "cmdCalcola", "txtNumeroVolte", "3x", "Inserire un numero valido!"},
+         }) {
+        const std::string w = k.finestra, calcola = "click " + w + "." + k.pulsante + "\n";
+        const std::string dove = w + "." + k.casella + " \"" + k.testo + "\"";
+        const auto prima = dir / (w + std::to_string(++caso) + ".txt");
+        Esegui("open " + w + "\n" + k.prima);
+        std::string digitato = Esegui("dump " + w + "." + k.casella + "\n");
+        if (!digitato.empty() && digitato.back() == '\n') digitato.pop_back();
+        Esegui(calcola + "answer save " + prima.string() + "\nclick " + w + ".cmdPrintToFile\n");
         Messaggi();
-        ASSERT_TRUE(std::filesystem::exists(prima)) << w << ": the run before wrote nothing";
-        // No save dialog is answered: the button must refuse before it.
-        Esegui("set " + w + ".txtNumeroVolte 1a\nclick " + w + ".cmdCalcola\nclick " + w + ".cmdPrintToFile\n");
-        EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Inserire un numero valido!", common::NullaDaStampare})) << w;
-        Esegui("close " + w + "\n");
+        ASSERT_TRUE(std::filesystem::exists(prima)) << dove << ": the run before wrote nothing";
+        // No save or printer dialog is answered: both buttons must refuse before it.
+        Esegui("set " + w + "." + k.casella + " \"" + k.testo + "\"\n" + calcola + "click " + w +
+               ".cmdPrintToFile\nclick " + w + ".cmdStampa\n");
+        EXPECT_EQ(Messaggi(), (std::vector<std::string>{k.messaggio, common::NullaDaStampare, common::NullaDaStampare}))
+            << dove;
+        // The window may keep its boxes for the next opening: the next case starts from the text it had.
+        Esegui("set " + w + "." + k.casella + " \"" + digitato + "\"\nclose " + w + "\n");
         Messaggi();
     }
 }

@@ -385,7 +385,14 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     const int sincronizza = chkSincronizza.Value();
     // The counts of the window are 16-bit: larger values are refused as the empty box is.
     const int volte = Intero(txtNumeroVolte.Text());
+    // A count refused takes the lunghetta of the run before away, as a run that starts does: it
+    // came from another count than the box holds now, and File and Stampa would give it out.
+    const auto azzera = [this] {
+        PulisciRisultati();
+        cmdConfronta.SetEnabled(false);
+    };
     if (volte < 1 || volte > 32767) {
+        azzera();
         Errore("Inserire il n. di ripetizioni da valutare!", ui::vbExclamation);
         ui::Fuoco(txtNumeroVolte);
         return;
@@ -403,6 +410,7 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     const std::string tabulatiDigitati = txtTabulati.Text();
     const int numero = Intero(tabulatiDigitati);
     if (numero < 1 || numero > 32767) {
+        azzera();
         Errore("Inserire il n. di tabulati da valutare!", ui::vbExclamation);
         ui::Fuoco(txtTabulati);
         return;

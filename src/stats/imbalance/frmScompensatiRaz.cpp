@@ -162,7 +162,9 @@ void frmScompensatiRaz::cmdCalcola_Click() {
     if (trovata.ErroreData) return;
     c.EstrazioneTrovata = trovata.EstrazioneTrovata;
     txtDataFine.SetText(vb::FormatData(trovata.DataEstrazioneTrovata));
-    if (!common::ConteggiInteri({&txtNumeroVolte})) return;
+    // A count refused empties the table of the run before: it came from another count than the
+    // box holds now, and File and Stampa would give it out.
+    if (!common::ConteggiInteri({&txtNumeroVolte})) return PulisciTabella();
     const std::int32_t volte = Volte(txtNumeroVolte.Text());
     if (NumeroRuoteScelte == 0) return;
     c.FormCorrente = this;
