@@ -48,6 +48,23 @@ protected:
         return done();
     }
 
+    // Puts the platform given (one that notes what it shows) in the default one's place, then
+    // shows the form, active in front of the others as the user's window; its window in finestra.
+    template <class F>
+    F& MostraAttiva(std::unique_ptr<gui::QtPlatform> piattaforma, gui::FormWindow*& finestra) {
+        platform = std::move(piattaforma);
+        ui::app().SetPlatform(platform.get());
+        F& form = ui::form<F>();
+        form.Show();
+        Settle();
+        finestra = Window(form);
+        if (finestra) {
+            finestra->activateWindow();
+            Settle();
+        }
+        return form;
+    }
+
     gui::FormWindow* Window(const ui::Form& form) { return platform->Windows().FindWindow(form); }
     QWidget* WidgetOf(const ui::Control& control) { return platform->Windows().WidgetOf(control); }
 

@@ -91,15 +91,8 @@ protected:
         GuiFixture::SetUp();
         auto annotante = std::make_unique<Annotante>();
         quiet = annotante.get();
-        platform = std::move(annotante);
-        ui::app().SetPlatform(platform.get());
-        f = &ui::form<frmPeriodo>();
-        f->Show();
-        Settle();
-        window = Window(*f);
+        f = &MostraAttiva<frmPeriodo>(std::move(annotante), window);
         ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        Settle();
     }
     gui::CampoData* Campo(const ui::DatePicker& d) {
         auto* c = dynamic_cast<gui::CampoData*>(WidgetOf(d));

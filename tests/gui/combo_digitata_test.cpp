@@ -56,15 +56,8 @@ protected:
         GuiFixture::SetUp();
         auto annotante = std::make_unique<MessaggiAlClic>();
         quiet = annotante.get();
-        platform = std::move(annotante);
-        ui::app().SetPlatform(platform.get());
-        f = &ui::form<frmSoglia>();
-        f->Show();
-        Settle();
-        window = Window(*f);
+        f = &MostraAttiva<frmSoglia>(std::move(annotante), window);
         ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        Settle();
     }
     QLineEdit* Riga() { return qobject_cast<QComboBox*>(WidgetOf(f->cboSoglia))->lineEdit(); }
     void Clic(QWidget* w) {

@@ -89,15 +89,8 @@ protected:
         GuiFixture::SetUp();
         auto annotante = std::make_unique<Annotante>();
         note = annotante.get();
-        platform = std::move(annotante);
-        ui::app().SetPlatform(platform.get());
-        f = &ui::form<frmControlli>();
-        f->Show();
-        Settle();
-        window = Window(*f);
+        f = &MostraAttiva<frmControlli>(std::move(annotante), window);
         ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        Settle();
     }
     QWindow* Finestra() { return window->windowHandle(); }
     void Clic(QWidget* w, QPoint p) {
