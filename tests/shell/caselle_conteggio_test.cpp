@@ -8,6 +8,7 @@
 
 #include "ui/App.h"
 #include "ui/Controls.h"
+#include "ui/DataDigitata.h"
 #include "ui/Form.h"
 
 #include <cctype>
@@ -152,6 +153,8 @@ TEST_F(CaselleConteggio, ARefusedCountLeavesNothingOfTheRunBeforeToWrite) {
              Caso{"frmLunghette", "cmdGeneraLunghetta", "txtTabulati", "5 5", "Inserire il n. di tabulati da valutare!",
                   lunghetta},
              Caso{"frmScompensatiRaz", "cmdCalcola", "txtNumeroVolte", "3x", "Inserire un numero valido!"},
+             // A refused date the same: the table came from another draw.
+             Caso{"frmScompensatiRaz", "cmdCalcola", "txtDataFine", "45/13/2023", ui::MessaggioFormatoData},
          }) {
         const std::string w = k.finestra, calcola = "click " + w + "." + k.pulsante + "\n";
         const std::string dove = w + "." + k.casella + " \"" + k.testo + "\"";

@@ -158,15 +158,15 @@ void frmScompensatiRaz::cmdCalcola_Click() {
     mostrata_.Titolo = "Scompensati " + DescrizioneRuote();
     lblTitolo.SetCaption(mostrata_.Titolo);
     auto& c = common::ctx();
+    // A run refused (its date, its count, no wheel) empties the table of the run before: it came
+    // from other inputs than the boxes hold now, and File and Stampa would give it out.
     const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
-    if (trovata.ErroreData) return;
+    if (trovata.ErroreData) return PulisciTabella();
     c.EstrazioneTrovata = trovata.EstrazioneTrovata;
     txtDataFine.SetText(vb::FormatData(trovata.DataEstrazioneTrovata));
-    // A count refused empties the table of the run before: it came from another count than the
-    // box holds now, and File and Stampa would give it out.
     if (!common::ConteggiInteri({&txtNumeroVolte})) return PulisciTabella();
     const std::int32_t volte = Volte(txtNumeroVolte.Text());
-    if (NumeroRuoteScelte == 0) return;
+    if (NumeroRuoteScelte == 0) return PulisciTabella();
     c.FormCorrente = this;
     // The scan runs to its end without yielding: nothing on the window can change what
     // it reads while it runs.
