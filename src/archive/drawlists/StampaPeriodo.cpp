@@ -203,9 +203,11 @@ void StampaPeriodo::cmdPrintToFile_Click() {
     const std::int32_t inizio = periodo.Inizio, fine = periodo.Fine;
     if (chkMeseDi.Value() == ui::vbChecked) mese = cboMesi.ListIndex() + 1;
     if (chkData.Value() == ui::vbChecked && !LeggiDataVicina(cboGiorno, cboMesi1, giorno, mese)) return;
-    const std::string file = common::ChiediFileRapporto(false, NomeFile());
+    // A period with no draw of the game (before its first one) is refused before the dialog.
+    const std::vector<std::string> righe = RigheFile(inizio, fine, mese, giorno);
+    const std::string file = common::ChiediFileRapporto(righe.empty(), NomeFile());
     if (file.empty()) return;
-    common::ScriviRapporto(file, RigheFile(inizio, fine, mese, giorno));
+    common::ScriviRapporto(file, righe);
 }
 
 } // namespace archive

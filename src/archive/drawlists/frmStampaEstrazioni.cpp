@@ -265,9 +265,10 @@ void frmStampaEstrazioni::cmdPrintToFile_Click() {
     const std::int32_t inizio = periodo.Inizio, fine = periodo.Fine;
     if (chkMeseDi.Value() == ui::vbChecked) mese = cboMesi.ListIndex() + 1;
     if (chkData.Value() == ui::vbChecked && !LeggiDataVicina(cboGiorno, cboMesi1, giorno, mese)) return;
-    const std::string file = common::ChiediFileRapporto(false, "Archivio_Estrazioni.txt");
+    const std::vector<std::string> righe = RigheFileLotto(inizio, fine, mese, giorno, std::max(0, cboRuota.ListIndex()));
+    const std::string file = common::ChiediFileRapporto(righe.empty(), "Archivio_Estrazioni.txt");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RigheFileLotto(inizio, fine, mese, giorno, std::max(0, cboRuota.ListIndex())));
+    common::ScriviRapporto(file, righe);
 }
 
 } // namespace archive

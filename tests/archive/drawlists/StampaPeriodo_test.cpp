@@ -318,6 +318,39 @@ TEST_F(StampaPeriodo, APrintWithNoDrawToPrintIsRefusedBeforeThePrinterDialog) {
     }
 }
 
+// The text-file button of a period with no draw to write is refused the same way, before the
+// save dialog: no empty file is left under the name the user gives.
+TEST_F(StampaPeriodo, ATextFileWithNoDrawToWriteIsRefusedBeforeTheSaveDialog) {
+    Archivio10eLotto();
+    ArchivioSuper(60);
+    struct Caso {
+        const char* finestra;
+        const char* dal;
+        const char* al;
+        const char* scelte;
+    } casi[] = {
+        {"frmStampaEstrazioni10eLotto", "21/03/2023", "21/03/2023", ""},
+        {"frmStampaEstrazioni10eLotto", "03/01/2023", "31/01/2023", "click W.chkMeseDi\nset W.cboMesi Marzo\n"},
+        {"frmStampaEstrazioni", "03/01/2023", "31/01/2023", "click W.chkMeseDi\nset W.cboMesi Marzo\n"},
+        {"frmStampaEstrazioniSuperEnalotto", "04/02/1947", "04/02/1947", ""},
+        {"frmStampaEstrazioniSuperEnalotto", "07/01/1947", "31/03/1947", "click W.chkMeseDi\nset W.cboMesi Agosto\n"},
+    };
+    const auto file = dir / "vuoto.txt";
+    for (const Caso& c : casi) {
+        const std::string w = c.finestra;
+        SCOPED_TRACE(w + " " + c.dal + " " + c.scelte);
+        std::string scelte = c.scelte;
+        for (std::size_t at; (at = scelte.find("W.")) != std::string::npos;) scelte.replace(at, 1, w);
+        platform.AnswerSave(file.string());
+        const std::string out = Esegui("open " + w + "\nset " + w + ".DTPickerDa " + c.dal + "\nset " + w +
+                                       ".DTPickerA " + c.al + "\n" + scelte + "click " + w +
+                                       ".cmdPrintToFile\ndump messages\nclose " + w + "\n");
+        EXPECT_NE(out.find("MsgBox \"Non c'\xC3\xA8 nulla da stampare!\""), std::string::npos) << out;
+        EXPECT_EQ(out.find("ShowSave"), std::string::npos) << out;
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
 } // namespace
 
 namespace {
