@@ -1,5 +1,6 @@
 #include "common/SoloCalcolo.h"
 #include "forecast/spymethod/ValutaConfigurazione.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <bit>
@@ -427,7 +428,19 @@ std::string TestoPosti(std::uint32_t posti) {
     return s;
 }
 
-std::string TestoPercento(int presenze, int sortite) {
+LarghezzeValutazione Larghezze(std::span<const RigaValutazione> righe) {
+    LarghezzeValutazione l;
+    int decimi = 0, quantita = 0;
+    for (const RigaValutazione& r : righe) {
+        decimi = std::max(decimi, r.DecimiPercento());
+        quantita = std::max(quantita, r.Quantita);
+    }
+    l.Percento = vb::LarghezzaNumeri(decimi / 10, 2) + 2;
+    l.Quantita = vb::LarghezzaNumeri(quantita, l.Quantita);
+    return l;
+}
+
+std::string TestoPercento(int presenze, int sortite, std::size_t larghezza) {
     RigaValutazione r;
     r.Presenze = presenze;
     r.Sortite = sortite;
@@ -435,13 +448,13 @@ std::string TestoPercento(int presenze, int sortite) {
     if (d < 0) return "-";
     char b[16];
     std::snprintf(b, sizeof b, "%02d,%d", d / 10, d % 10); // the system's decimal comma
-    return b;
+    return vb::ADestra(b, larghezza);
 }
 
-std::string Classificazione(const RigaValutazione& r) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%03d", std::min(r.Quantita, 999));
-    return TestoPercento(r.Presenze, r.Sortite) + (r.Quantita > 999 ? std::to_string(r.Quantita) : std::string(b));
+std::string Classificazione(const RigaValutazione& r, const LarghezzeValutazione& l) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*d", static_cast<int>(l.Quantita), r.Quantita);
+    return TestoPercento(r.Presenze, r.Sortite, l.Percento) + b;
 }
 
 std::string TagPosizioni(const RigaValutazione& r) {

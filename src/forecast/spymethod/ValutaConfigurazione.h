@@ -92,8 +92,18 @@ std::vector<Configurazione> EnumeraConfigurazioni(const SceltaRicerca& s);
 std::string TestoRuote(std::span<const int> ruote);   // "BA NA"
 std::string ChiaveRuote(std::span<const int> ruote);  // "0106", "030000"
 std::string TestoPosti(std::uint32_t posti);          // "1 3 ", "tutte" for all five
-std::string TestoPercento(int presenze, int sortite); // "05,0", "100,0", "-"
-std::string Classificazione(const RigaValutazione& r); // the "%" text then Quantità as "000"
+// The result list sorts its "%" and "Valutaz." cells as text: every row of one list takes the
+// same widths, the percentage right-aligned in the width of the largest ("100,0" above " 95,0")
+// and the appearances with the mask's three figures or as many as the largest count needs, so
+// that the text order is the order of the values.
+struct LarghezzeValutazione {
+    std::size_t Percento = 4;
+    std::size_t Quantita = 3;
+};
+LarghezzeValutazione Larghezze(std::span<const RigaValutazione> righe);
+std::string TestoPercento(int presenze, int sortite, std::size_t larghezza = 4); // "05,0", "100,0", "-"
+// The "%" text then Quantità as "000".
+std::string Classificazione(const RigaValutazione& r, const LarghezzeValutazione& l = {});
 std::string TagPosizioni(const RigaValutazione& r);    // the five position counts, "0000" each
 
 } // namespace forecast::metodospia

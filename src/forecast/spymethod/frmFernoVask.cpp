@@ -271,7 +271,7 @@ std::int32_t frmFernoVask::RilevaIterazioni() {
     }
 }
 
-void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k) {
+void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k, const LarghezzeValutazione& l) {
     const Configurazione& c = r.Config;
     const std::string spiato = vb::ADestra(r.Spiato, 2);
     const std::string testoSpia = "  " + vb::ADestra(r.Spia, 2);
@@ -283,14 +283,14 @@ void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k
         vb::Trim(TestoPosti(c.PostiSpiati)),
         vb::ADestra(r.Presenze, 4),
         vb::ADestra(r.Sortite, 4),
-        TestoPercento(r.Presenze, r.Sortite),
+        TestoPercento(r.Presenze, r.Sortite, l.Percento),
         k.Ritardo(0),
         k.Ritardo(1),
         k.Ritardo(2),
         k.Ritardo(3),
         k.TestoScompenso(),
         k.OrdinScompenso(),
-        Classificazione(r),
+        Classificazione(r, l),
         k.SpiaPresente(Parametri.Periodo.Fine, Parametri.Colpi, k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : ""),
         k.PrecursoriPresenti()};
     // The printout and the report take these values, in whatever order the list is sorted.
@@ -455,7 +455,8 @@ void frmFernoVask::cmdCalcola_Click() {
             pc.LimiteScompensi = LimiteScompensi;
             pc.RuoteInsieme = s.StessaRuota ? 1 : s.InsiemeGioco;
             pc.SfaldatiDopoSpia = Spuntata(chkSfaldatiDopoSpia);
-            for (const RigaValutazione& r : trovate) AggiungiRiga(r, CompletaRiga(archivio, r, pc));
+            const LarghezzeValutazione l = Larghezze(trovate);
+            for (const RigaValutazione& r : trovate) AggiungiRiga(r, CompletaRiga(archivio, r, pc), l);
         });
     } catch (...) {
         std::int32_t pulsanti = 48;

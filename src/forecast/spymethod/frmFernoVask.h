@@ -162,7 +162,7 @@ public:
 private:
     void Form_Load();
     void Form_Unload();
-    void AggiungiRiga(const RigaValutazione& r, const Completamento& k);
+    void AggiungiRiga(const RigaValutazione& r, const Completamento& k, const LarghezzeValutazione& l);
 };
 
 // A box's or a cell's number to the nearest whole number, halves to even; no number is 0.

@@ -202,6 +202,17 @@ TEST(SpyMethodValutazione, PercentKeyRanksAHundredAboveTenPointNine) {
         const char* testo;
     } casi[] = {{1, 20, "05,0"}, {20, 20, "100,0"}, {1, 3, "33,3"}, {2, 3, "66,7"}, {0, 5, "-"}, {3, 0, "-"}};
     for (const auto& c : casi) EXPECT_EQ(TestoPercento(c.presenze, c.sortite), c.testo) << c.presenze << "/" << c.sortite;
+    // One list's widths: a row of 100 % right-aligns the others' percentages, a count of four
+    // figures pads the others' counts, so that their texts rank as their values.
+    RigaValutazione cento, novantacinque;
+    cento.Presenze = cento.Sortite = 20, cento.Quantita = 43;
+    novantacinque.Presenze = 19, novantacinque.Sortite = 20, novantacinque.Quantita = 1037;
+    const std::vector<RigaValutazione> lista{novantacinque, cento};
+    const LarghezzeValutazione l = Larghezze(lista);
+    EXPECT_EQ(Classificazione(cento, l), "100,00043");
+    EXPECT_EQ(Classificazione(novantacinque, l), " 95,01037");
+    EXPECT_EQ(TestoPercento(19, 20, l.Percento), " 95,0");
+    EXPECT_EQ(Classificazione(novantacinque), "95,01037");
     EXPECT_EQ(TestoRuote(std::array{1, 6}), "BA NA");
     EXPECT_EQ(ChiaveRuote(std::array{3, 0, 0}), "030000");
     EXPECT_EQ(TestoPosti(0b101), "1 3 ");

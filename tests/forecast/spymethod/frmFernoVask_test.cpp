@@ -119,6 +119,38 @@ TEST_F(FernoVaskFinestra, SearchListsTheEvaluationAndKeepsTheUsersBoxes) {
     EXPECT_EQ(f().ListView1.Item(cinque).Tag, "0100" "010000" "00000004000000000000");
 }
 
+// The list is sorted by its "Valutaz." text and a heading click by the column's text: a row of
+// 100 % ranks above every row below it, and its count of appearances after the percentage.
+TEST_F(FernoVaskFinestra, RowsRankByTheValueOfTheirPercentageThenTheirAppearances) {
+    // Twelve colpi after each spy's last 20 outings on each wheel: one row of 100 %, many of 95 %.
+    Apri(prova::ArchivioCasuale(800, "05/01/2010", 126));
+    Esegui("click frmFernoVask.chkRuota(0)\nset frmFernoVask.txtColpi 12\nset frmFernoVask.optDalEstrazioni(2) True\nset frmFernoVask.txtSortite 20\n"
+           "click frmFernoVask.cmdCalcola\n");
+    auto valori = [&] {
+        std::vector<std::pair<double, int>> v;
+        for (int i = 1; i <= f().ListView1.Count(); ++i) {
+            std::string pct = vb::Trim(testsupport::Cella(f().ListView1, i, "%"));
+            const std::string valutaz = vb::Trim(testsupport::Cella(f().ListView1, i, "Valutaz."));
+            EXPECT_TRUE(valutaz.starts_with(pct)) << valutaz;
+            const int quantita = std::stoi(valutaz.substr(pct.size()));
+            std::replace(pct.begin(), pct.end(), ',', '.');
+            v.emplace_back(std::stod(pct), quantita);
+        }
+        return v;
+    };
+    const auto righe = valori();
+    ASSERT_TRUE(std::any_of(righe.begin(), righe.end(), [](const auto& r) { return r.first == 100; }));
+    ASSERT_TRUE(std::any_of(righe.begin(), righe.end(), [](const auto& r) { return r.first < 100; }));
+    EXPECT_TRUE(std::is_sorted(righe.rbegin(), righe.rend())) << righe.front().first << " first";
+    // "%" clicked twice: ascending, then descending, by value.
+    Esegui("column frmFernoVask.ListView1 9\n");
+    auto su = valori();
+    EXPECT_TRUE(std::is_sorted(su.begin(), su.end(), [](const auto& a, const auto& b) { return a.first < b.first; }));
+    Esegui("column frmFernoVask.ListView1 9\n");
+    su = valori();
+    EXPECT_TRUE(std::is_sorted(su.rbegin(), su.rend(), [](const auto& a, const auto& b) { return a.first < b.first; }));
+}
+
 TEST_F(FernoVaskFinestra, ReportsFollowTheListAsShown) {
     Apri();
     // An empty list: neither button opens a dialog.
