@@ -3,6 +3,7 @@
 #include "common/FileAtomico.h"
 #include "common/FileAtomicoInterno.h"
 #include "ui/Constants.h"
+#include "ui/Platform.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -508,12 +509,17 @@ struct Tenuta {
     ino_t nodo;
     int fd;
     int volte;
+    std::filesystem::path cartella;
 };
 
 std::vector<Tenuta>& Tenute() {
     static std::vector<Tenuta> tenute;
     return tenute;
 }
+
+// What the platform's dialogs ask before they open (ui::VerificaNessunaCartellaTenuta): the first
+// folder held, "" for none.
+std::string CartellaTenutaOra() { return Tenute().empty() ? std::string() : Tenute().front().cartella.string(); }
 
 enum class EsitoTenuta { Tenuta, Occupata, Libera };
 
@@ -539,7 +545,9 @@ EsitoTenuta TieniCartella(const std::filesystem::path& cartella, AttesaBlocco& a
         }
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            Tenute().push_back({st.st_dev, st.st_ino, fd, 1});
+            static const bool verificata = (ui::ImpostaCartellaTenuta(&CartellaTenutaOra), true);
+            (void)verificata;
+            Tenute().push_back({st.st_dev, st.st_ino, fd, 1, cartella});
             return EsitoTenuta::Tenuta;
         }
         const int errore = errno;
@@ -709,6 +717,15 @@ bool SalvaFileLettoAPezzi(const std::filesystem::path& file, const std::function
 
 std::string RifiutoSalvataggio(const std::filesystem::path& file) {
     return GiornaleRifiutato(file.parent_path() / NomeGiornale);
+}
+
+std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
+                                std::string_view nonFatto) {
+    std::string testo = std::string(impossibile) + " " + file.string();
+    if (!nonFatto.empty()) testo += ": " + std::string(nonFatto);
+    if (const std::string motivo = RifiutoSalvataggio(file); !motivo.empty())
+        testo += (nonFatto.empty() ? ".\r\n\r\n" : "\r\n\r\n") + motivo;
+    return testo;
 }
 
 std::string MessaggioCartellaOccupata(const std::filesystem::path& cartella) {

@@ -64,6 +64,12 @@ bool SalvaFileLettoAPezzi(const std::filesystem::path& file, const std::function
 // file stays; RifiutoSalvataggio(file) then tells why as above.
 bool RimuoviFileLetto(const std::filesystem::path& file, ContenutoLetto& letto);
 std::string RifiutoSalvataggio(const std::filesystem::path& file);
+// What a window tells when a file of its could not be written: the words that say so and name the file
+// ("Impossibile scrivere il file <file>"), then what was not done (nonFatto, when given), then why when
+// the write was refused (another program writing in its folder, the file changed since it was read:
+// RifiutoSalvataggio), so that the same refusal reads in the same words from every window.
+std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
+                                std::string_view nonFatto = {});
 
 // The journal's name in the folder whose files it changes: the archive folder for the
 // archives, the program folder for the reset (archives and settings together).

@@ -69,6 +69,7 @@ std::vector<PlatformEvent> HeadlessPlatform::EventsOf(const std::string& kind) c
 void HeadlessPlatform::ClearEvents() { events_.clear(); }
 
 int HeadlessPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    VerificaNessunaCartellaTenuta("MsgBox \"" + prompt + "\"");
     std::string a;
     int answer = TakeAnswer("MsgBox", a) ? std::stoi(a) : DefaultAnswer(style);
     Record("MsgBox", {prompt, std::to_string(style), title}, std::to_string(answer));
@@ -77,6 +78,7 @@ int HeadlessPlatform::MsgBox(const std::string& prompt, int style, const std::st
 
 std::string HeadlessPlatform::InputBox(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) {
+    VerificaNessunaCartellaTenuta("InputBox \"" + prompt + "\"");
     std::string a;
     if (!TakeAnswer("InputBox", a)) a = defaultText;
     Record("InputBox", {prompt, title, defaultText}, a);
@@ -84,6 +86,7 @@ std::string HeadlessPlatform::InputBox(const std::string& prompt, const std::str
 }
 
 std::string HeadlessPlatform::ShowOpen(const FileDialogRequest& r) {
+    VerificaNessunaCartellaTenuta("ShowOpen \"" + r.DialogTitle + "\"");
     std::string a;
     TakeAnswer("ShowOpen", a);
     Record("ShowOpen", {r.DialogTitle, r.Filter, r.FileName}, a);
@@ -91,6 +94,7 @@ std::string HeadlessPlatform::ShowOpen(const FileDialogRequest& r) {
 }
 
 std::string HeadlessPlatform::ShowSave(const FileDialogRequest& r) {
+    VerificaNessunaCartellaTenuta("ShowSave \"" + r.DialogTitle + "\"");
     std::string a;
     TakeAnswer("ShowSave", a);
     Record("ShowSave", {r.DialogTitle, r.Filter, r.FileName}, a);
@@ -98,6 +102,7 @@ std::string HeadlessPlatform::ShowSave(const FileDialogRequest& r) {
 }
 
 bool HeadlessPlatform::ShowColor(Color& color) {
+    VerificaNessunaCartellaTenuta("ShowColor");
     std::string a;
     bool chosen = TakeAnswer("ShowColor", a) && std::stol(a) >= 0;
     if (chosen) color = Color(std::stol(a));
@@ -116,6 +121,7 @@ std::string DescriviFont(const Font& f) {
 } // namespace
 
 bool HeadlessPlatform::ShowFont(Font& font, const std::string& title) {
+    VerificaNessunaCartellaTenuta("ShowFont \"" + title + "\"");
     const std::string attuale = DescriviFont(font);
     // Unscripted, the dialog is cancelled as every other dialog is.
     std::optional<Font> scelto;
@@ -129,6 +135,7 @@ bool HeadlessPlatform::ShowFont(Font& font, const std::string& title) {
 }
 
 bool HeadlessPlatform::ShowPrinter(PrinterDialogRequest& request) {
+    VerificaNessunaCartellaTenuta("ShowPrinter");
     std::string a;
     bool chosen = !TakeAnswer("ShowPrinter", a) || std::stoi(a) > 0;
     if (chosen && !a.empty()) request.Copies = std::stoi(a);
@@ -234,6 +241,7 @@ void HeadlessPlatform::FormHidden(Form&) {}
 void HeadlessPlatform::FormUnloaded(Form&) {}
 
 void HeadlessPlatform::RunModal(Form& form) {
+    VerificaNessunaCartellaTenuta("modal window " + form.Name());
     if (!modalActions_.empty()) {
         auto action = std::move(modalActions_.front());
         modalActions_.pop_front();

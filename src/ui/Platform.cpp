@@ -3,7 +3,24 @@
 #include "ui/App.h"
 #include "ui/Form.h"
 
+#include <cstdlib>
+#include <iostream>
+
 namespace ui {
+
+namespace {
+CartellaTenuta cartellaTenuta = nullptr;
+} // namespace
+
+void ImpostaCartellaTenuta(CartellaTenuta tenuta) { cartellaTenuta = tenuta; }
+
+void VerificaNessunaCartellaTenuta(std::string_view dialogo) {
+    if (!cartellaTenuta) return;
+    const std::string cartella = cartellaTenuta();
+    if (cartella.empty()) return;
+    std::cerr << dialogo << " shown while this program holds " << cartella << " for a write\n" << std::flush;
+    std::abort();
+}
 
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
     return app().platform().MsgBox(prompt, style, title.empty() ? app().Title : title);

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -100,6 +101,16 @@ public:
     // (whose Click has run) or dismissed it. Without a screen there is nothing to show.
     virtual void ShowPopupMenu(Menu& menu) { (void)menu; }
 };
+
+// A message box, a question or a dialog waits for the user as long as he takes, so none is shown while
+// this program holds a folder for a write (common/Giornale.h): another program writing there meanwhile
+// would wait for the answer and then be refused. The hold answers what it holds ("" for nothing).
+using CartellaTenuta = std::string (*)();
+void ImpostaCartellaTenuta(CartellaTenuta tenuta);
+// The check each message box, input box, common dialog and modal window of the platform without a
+// screen (the tests, the scenario runner) makes as it opens: one opened inside a hold is a fault of
+// the program's code, and ends the program there, naming the dialog and the folder.
+void VerificaNessunaCartellaTenuta(std::string_view dialogo);
 
 // The message box as the windows call it: an empty title gives the program's title.
 int MsgBox(const std::string& prompt, int style = 0, const std::string& title = "");

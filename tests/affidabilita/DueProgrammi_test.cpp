@@ -14,6 +14,7 @@
 #include "common/RapportoTesto.h"
 #include "common/frmDati.h"
 #include "shell/ElencoRisultati.h"
+#include "support/AltroProgramma.h"
 #include "vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,16 @@ void Ferma(std::string_view passo) {
     if (::write(detto, &c, 1) != 1 || ::read(atteso, &c, 1) != 1) ::_exit(7);
 }
 
+// The first program's platform: each message box it shows is a step "messaggio" too, as a user reading
+// it leaves the program standing there.
+class FermaAlMessaggio : public ui::HeadlessPlatform {
+public:
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override {
+        Ferma("messaggio");
+        return ui::HeadlessPlatform::MsgBox(prompt, style, title);
+    }
+};
+
 // The first program: started on the folder, it runs its lines when told to, stopping at the step
 // named (when given) until told to go on; with a file named, only that step met while a temporary
 // of the file is on disk counts.
@@ -203,7 +214,7 @@ public:
             ::close(b[1]);
             detto = a[1];
             atteso = b[0];
-            static ui::HeadlessPlatform piattaforma;
+            static FermaAlMessaggio piattaforma;
             std::unique_ptr<script::Runner> runner;
             if (prova::AvviaSu(piattaforma, dir, runner) != 0) ::_exit(4);
             char c = 'r';
@@ -886,37 +897,7 @@ TEST(DueProgrammi, AListAnotherProgramSavesIsNotDeletedUnsaid) {
 
 // --- Every write of a user's file, while another program holds its folder ----------------------------
 
-// A second program holding a folder as each write of the program does (a lock of the folder itself),
-// until it ends.
-class Trattiene {
-public:
-    explicit Trattiene(const fs::path& cartella) {
-        int p[2];
-        if (::pipe(p) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(p[0]);
-            const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
-            char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'h' : 'n';
-            if (::write(p[1], &c, 1) != 1) ::_exit(7);
-            for (;;) ::pause();
-        }
-        ::close(p[1]);
-        char c = 0;
-        presa_ = ::read(p[0], &c, 1) == 1 && c == 'h';
-        ::close(p[0]);
-    }
-    ~Trattiene() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    bool Presa() const { return presa_; }
-
-private:
-    pid_t pid_ = -1;
-    bool presa_ = false;
-};
+using testsupport::Trattiene;
 
 // One way the program writes a file of the user's: the folder it lies in, what the program does first
 // (the file made, the window opened), and the write, refused in the words given.
@@ -1348,6 +1329,38 @@ TEST(DueProgrammi, ThePlayInTheSelectedPlaysPlaceIsNotDeletedWhenAnotherProgramP
     EXPECT_NE(rifiutata.find(Cambiato), std::string::npos) << rifiutata;
     EXPECT_EQ(rifiutata.find("Giocata cancellata"), std::string::npos) << rifiutata;
     EXPECT_TRUE(ReadFile(file) == suo) << "the first program's play stays";
+}
+
+// The first program stores a play and its message stays unanswered, told done or refused (its plays file
+// not read whole): meanwhile the second one's run, which writes its parameters there, and its formation
+// saved in the same folder go at once, as they would alone.
+TEST(DueProgrammi, NoWriteWaitsForTheMessageOfAStoredPlay) {
+    const std::pair<const char*, bool> casi[] = {{"the play stored", false}, {"the plays file not read whole", true}};
+    for (const auto& [nome, illeggibile] : casi) {
+        SCOPED_TRACE(nome);
+        testsupport::TempDir dir;
+        PreparaKestrel(dir.path());
+        if (illeggibile) fs::create_directories(dir / "Datiutente/Giocate.ind");
+        Primo primo(dir.path(), Memorizza, "messaggio", 1);
+        ASSERT_EQ(primo.Dice(), 'r');
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> secondo;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+        TerminaUnaVolta termina;
+        Esegui(*secondo, "open frmKestrel\nopen frmFormazioniParticolari\ndump messages\n");
+        primo.Vai();
+        ASSERT_EQ(primo.Dice(), 'h');
+
+        const std::string intanto = Esegui(*secondo, "click frmKestrel.cmdCalcola\n" + NuovaFormazione("Prima", 7) +
+                                                      "close frmFormazioniParticolari\ndump messages\n");
+        EXPECT_EQ(intanto, "");
+        EXPECT_EQ(ReadFile(dir / "Datiutente/Parame.ind").size(), 15 * 38u);
+        EXPECT_TRUE(fs::exists(dir / "Datiutente/FormazioniPersonali.ind"));
+
+        const std::string delPrimo = Finisci(primo, dir.path());
+        EXPECT_NE(delPrimo.find(illeggibile ? "Impossibile" : "effettuata"), std::string::npos) << delPrimo;
+        termina();
+    }
 }
 
 // --- Stored analytic tables ---------------------------------------------------------------------

@@ -4,6 +4,9 @@
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "support/testsupport.h"
+#include "ui/App.h"
+#include "ui/Form.h"
+#include "ui/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -591,6 +594,40 @@ TEST_F(Giornale, AWriteThroughALinkedFolderHasItsTemporaryNoted) {
     const std::string cartella = std::filesystem::canonical(utente.path()).string();
     EXPECT_NE(notaVista.find(":" + cartella + "/.Elenco.gio.tmp-"), std::string::npos) << notaVista;
     EXPECT_FALSE(std::filesystem::exists(notaGiornale));
+}
+
+// A message, a question or a dialog waits for the user as long as he takes: one opened while a write
+// holds its folder would keep another program's writes there waiting for the answer, and then refused.
+// So none opens inside a hold: the platform ends the program there, naming it and the folder. Once
+// the hold is let go, each opens.
+TEST_F(Giornale, NoMessageQuestionOrDialogOpensWhileAFolderIsHeld) {
+    ui::HeadlessPlatform platform;
+    ui::app().SetPlatform(&platform);
+    ui::Form finestra("frmProva");
+    const std::pair<const char*, std::function<void()>> dialoghi[] = {
+        {"MsgBox", [] { ui::MsgBox("Memorizzazione effettuata."); }},
+        {"InputBox", [] { ui::InputBox("Nome della formazione"); }},
+        {"ShowOpen", [&] { platform.ShowOpen({}); }},
+        {"ShowSave", [&] { platform.ShowSave({}); }},
+        {"ShowColor", [&] { ui::Color c = 0; platform.ShowColor(c); }},
+        {"ShowFont", [&] { ui::Font f; platform.ShowFont(f, "Carattere"); }},
+        {"ShowPrinter", [&] { ui::PrinterDialogRequest r; platform.ShowPrinter(r); }},
+        {"modal window frmProva", [&] { platform.RunModal(finestra); }},
+    };
+    for (const auto& [nome, apri] : dialoghi) {
+        SCOPED_TRACE(nome);
+        EXPECT_DEATH(
+            {
+                const common::EsclusioneScrittura presa(std::vector<std::filesystem::path>{dir / "Archivi"});
+                apri();
+            },
+            std::string(nome) + ".* shown while this program holds .*Archivi");
+        {
+            const common::EsclusioneScrittura presa(std::vector<std::filesystem::path>{dir / "Archivi"});
+            ASSERT_TRUE(presa.Presa());
+        }
+        apri();
+    }
 }
 
 } // namespace

@@ -86,9 +86,7 @@ bool ScriviParametriEClassifica(const std::filesystem::path& parametri, std::str
     common::ScritturaGiornale scrittura(parametri.parent_path() / common::NomeGiornale);
     scrittura.Sostituisci(parametri, std::move(bytesParametri));
     scrittura.Sostituisci(classifica, std::move(bytesClassifica));
-    if (scrittura.Esegui()) return true;
-    ui::MsgBox("Impossibile scrivere il file " + parametri.string(), ui::vbCritical, "Errore");
-    return false;
+    return scrittura.Esegui();
 }
 
 // The first row the game scores whose count lies outside its range (an empty box is no
@@ -674,11 +672,20 @@ void FinestraKestrel::cmdCalcola_Click() {
         return;
     }
     const RisultatoKestrel& r = esito.Righe;
-    // Written together once the run is done: a failure keeps the old pair.
-    if (!ScriviParametriEClassifica(Percorso(FileParametri(gioco_)), BytesParametri(parametri),
-                                    Percorso(FileClassifica(gioco_)), BytesClassifica(r.Punteggi)))
-        return;
-    Check1.SetEnabled(true);
+    // Written together once the run is done: a failure keeps the old pair on disk, and this run in the
+    // window, shown and stored as if it were written.
+    std::string bytesParametri = BytesParametri(parametri), bytesClassifica = BytesClassifica(r.Punteggi);
+    const std::filesystem::path fileParametri = Percorso(FileParametri(gioco_));
+    const bool scritti = ScriviParametriEClassifica(fileParametri, bytesParametri, Percorso(FileClassifica(gioco_)),
+                                                    bytesClassifica);
+    ParametriNonScritti = scritti ? std::string() : std::move(bytesParametri);
+    ClassificaNonScritta = scritti ? std::string() : std::move(bytesClassifica);
+    if (!scritti)
+        ui::MsgBox(common::MessaggioNonScritto("Impossibile scrivere il file", fileParametri,
+                                               "l'elaborazione resta nella finestra, e la sua giocata si può "
+                                               "memorizzare, ma i suoi parametri non sono stati salvati."),
+                   ui::vbCritical, "Errore");
+    if (scritti) Check1.SetEnabled(true);
     std::string note;
     for (const std::string& n : r.Note) note += n + "\r\n";
     lblNote.SetCaption(note);
@@ -688,11 +695,21 @@ void FinestraKestrel::cmdCalcola_Click() {
     MostraPagina(1);
 }
 
-std::array<std::int32_t, 91> FinestraKestrel::Punteggi() const {
+std::string FinestraKestrel::BytesParametriUltimi() const {
+    if (!ParametriNonScritti.empty()) return ParametriNonScritti;
+    std::string bytes;
+    Leggi(Percorso(FileParametri(gioco_)), bytes);
+    return bytes;
+}
+
+std::string FinestraKestrel::BytesClassificaUltima() const {
+    if (!ClassificaNonScritta.empty()) return ClassificaNonScritta;
     std::string bytes;
     Leggi(Percorso(FileClassifica(gioco_)), bytes);
-    return LeggiClassifica(bytes);
+    return bytes;
 }
+
+std::array<std::int32_t, 91> FinestraKestrel::Punteggi() const { return LeggiClassifica(BytesClassificaUltima()); }
 
 void FinestraKestrel::MostraGiocataKestrel() {
     ListView1.Clear();
@@ -766,8 +783,7 @@ void FinestraKestrel::cmdGioca_Click() {
 }
 
 void FinestraKestrel::cmdStampaElaborazione_Click() {
-    std::string bytes;
-    Leggi(Percorso(FileParametri(gioco_)), bytes);
+    const std::string bytes = BytesParametriUltimi();
     StampaKestrelDati d;
     d.Titolo = TitoloStampaKestrel(gioco_, vb::Trim(cboRuota.Text()), vb::FormatData(DTPPrevisione.Value()));
     for (int k = 1; k <= 14; ++k) d.Nomi.push_back(DescrizioneCriterio(gioco_, k));
@@ -799,41 +815,28 @@ std::vector<RecordGiocataMetodo> FinestraKestrel::Giocate(common::ContenutoLetto
     return LeggiGiocate(bytes);
 }
 
-bool FinestraKestrel::ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate, common::ContenutoLetto& letto,
-                                    const std::string& nonFatta) {
+std::string FinestraKestrel::ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate,
+                                           common::ContenutoLetto& letto, const std::string& nonFatta) {
     const std::filesystem::path file = Percorso(FileGiocate(gioco_));
     // The plays go back whole from what was read: a file not read whole keeps what it holds.
-    if (!letto.Noto()) {
-        ui::MsgBox(common::MessaggioFileNonLetto(file), ui::vbCritical, "Errore");
-        return false;
-    }
+    if (!letto.Noto()) return common::MessaggioFileNonLetto(file);
     std::string bytes;
     for (const auto& g : giocate) bytes += BytesGiocata(g);
-    if (common::SalvaFileLetto(file, std::move(bytes), letto)) return true;
-    AvvisaGiocateNonScritte(nonFatta);
-    return false;
-}
-
-void FinestraKestrel::AvvisaGiocateNonScritte(const std::string& nonFatta) const {
-    const std::filesystem::path file = Percorso(FileGiocate(gioco_));
-    std::string testo = "Impossibile scrivere il file " + file.string() + ": " + nonFatta;
-    if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) testo += "\r\n\r\n" + motivo;
-    ui::MsgBox(testo, ui::vbCritical, "Errore");
+    if (common::SalvaFileLetto(file, std::move(bytes), letto)) return {};
+    return common::MessaggioNonScritto("Impossibile scrivere il file", file, nonFatta);
 }
 
 void FinestraKestrel::cmdMemoGiocata_Click() {
     if (GiocataMemorizzata && ui::MsgBox("La giocata è già stata memorizzata - Memorizzare ugualmente ?",
                                          ui::vbQuestion + ui::vbYesNo, "Memorizzazione giocate Kestrel") != ui::vbYes)
         return;
-    std::string bytes, classifica;
-    Leggi(Percorso(FileParametri(gioco_)), bytes);
+    const std::string bytes = BytesParametriUltimi(), classifica = BytesClassificaUltima();
     const auto letti = LeggiParametri(bytes);
     if (ListView1.Count() == 0 || letti.size() < 15) {
         ui::MsgBox("Eseguire prima l'elaborazione!", ui::vbOKOnly, "Errore");
         return;
     }
     // A play is stored from both files: damaged bytes in either would store a play no run made.
-    Leggi(Percorso(FileClassifica(gioco_)), classifica);
     for (const auto& [file, leggibile] : {std::pair{FileParametri(gioco_), ParametriLeggibili(bytes)},
                                           std::pair{FileClassifica(gioco_), ClassificaLeggibile(classifica)}})
         if (!leggibile) {
@@ -846,22 +849,31 @@ void FinestraKestrel::cmdMemoGiocata_Click() {
     std::copy_n(letti.begin(), 15, parametri.begin());
     std::vector<int> numeri;
     if (gioco_ == GiocoKestrel::Lotto) {
-        numeri = MiglioriDieci(Punteggi(), common::FiltroCorrente());
+        numeri = MiglioriDieci(LeggiClassifica(classifica), common::FiltroCorrente());
     } else {
         numeri = GiocataInOrdine();
     }
     // Held from before the plays are read, so that a play another program stores meanwhile is read
-    // and kept rather than written over.
-    const std::string nonMemorizzata = "la giocata non è stata memorizzata.";
-    const common::EsclusioneGiornale esclusione(Percorso(FileGiocate(gioco_)).parent_path() / common::NomeGiornale);
-    if (!esclusione.Presa()) {
-        AvvisaGiocateNonScritte(nonMemorizzata);
+    // and kept rather than written over; let go before anything is told, so that no other program's
+    // write waits for the user to read it.
+    std::string rifiuto;
+    {
+        const std::string nonMemorizzata = "la giocata non è stata memorizzata.";
+        const std::filesystem::path file = Percorso(FileGiocate(gioco_));
+        const common::EsclusioneGiornale esclusione(file.parent_path() / common::NomeGiornale);
+        if (!esclusione.Presa()) {
+            rifiuto = common::MessaggioNonScritto("Impossibile scrivere il file", file, nonMemorizzata);
+        } else {
+            common::ContenutoLetto letto;
+            std::vector<RecordGiocataMetodo> giocate = Giocate(&letto);
+            giocate.push_back(NuovaGiocata(gioco_, parametri, numeri));
+            rifiuto = ScriviGiocate(giocate, letto, nonMemorizzata);
+        }
+    }
+    if (!rifiuto.empty()) {
+        ui::MsgBox(rifiuto, ui::vbCritical, "Errore");
         return;
     }
-    common::ContenutoLetto letto;
-    std::vector<RecordGiocataMetodo> giocate = Giocate(&letto);
-    giocate.push_back(NuovaGiocata(gioco_, parametri, numeri));
-    if (!ScriviGiocate(giocate, letto, nonMemorizzata)) return;
     GiocataMemorizzata = true;
     const std::string data = vb::FormatData(DTPPrevisione.Value());
     ui::MsgBox(gioco_ == GiocoKestrel::Lotto
@@ -966,7 +978,10 @@ void FinestraKestrel::cmdCancellaGiocata_Click() {
     giocate[static_cast<std::size_t>(r - 1)] = GiocataCancellata();
     // Written over only while the file is what was read before the question: a play another program
     // stored while it was asked stays, and the deletion is told as not made.
-    if (!ScriviGiocate(giocate, letto, nonCancellata)) return;
+    if (const std::string rifiuto = ScriviGiocate(giocate, letto, nonCancellata); !rifiuto.empty()) {
+        ui::MsgBox(rifiuto, ui::vbCritical, "Errore");
+        return;
+    }
     ui::MsgBox("Giocata cancellata", ui::vbInformation, "Verifica giocate Kestrel");
     PulisciGiocataSelezionata();
     RecordSelezionato = 0;
@@ -988,9 +1003,7 @@ void FinestraKestrel::cmdCancellaArcGiocate_Click() {
     // file is the one asked about: plays another program stored meanwhile are not removed unsaid.
     const std::filesystem::path file = Percorso(FileGiocate(gioco_));
     if (!letto.Noto() || !common::RimuoviFileLetto(file, letto)) {
-        std::string testo = "Impossibile cancellare il file " + file.string();
-        if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) testo += ".\r\n\r\n" + motivo;
-        ui::MsgBox(testo, ui::vbCritical, "Errore");
+        ui::MsgBox(common::MessaggioNonScritto("Impossibile cancellare il file", file), ui::vbCritical, "Errore");
         return;
     }
     ListView2.Clear();

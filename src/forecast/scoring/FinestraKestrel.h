@@ -148,6 +148,10 @@ public:
     // The record of the play on view as it was read when it was selected: the play a deletion asks
     // about, which it blanks only while the file still holds it there.
     std::string GiocataSelezionata;
+    // The last run's parameters and ranking as it made them, while their files could not be written
+    // (another program writing in the folder, a failing disk): the run on view is still listed, printed
+    // and stored from them. Empty once a run wrote its files.
+    std::string ParametriNonScritti, ClassificaNonScritta;
     // The numbers of the play (NumeriGiocata) in ascending order.
     std::vector<int> GiocataInOrdine() const;
 
@@ -219,12 +223,14 @@ private:
     // known when it could not be read whole.
     std::vector<RecordGiocataMetodo> Giocate(common::ContenutoLetto* letto = nullptr) const;
     // Writes the plays back made from what letto says was read, held as every write and only while
-    // the file is still that; refused, with a message ending in nonFatta, when it was not read whole,
-    // another program changed it since, or held its folder.
-    bool ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate, common::ContenutoLetto& letto,
-                       const std::string& nonFatta);
-    // Tells why the plays file was not written, and what was not done.
-    void AvvisaGiocateNonScritte(const std::string& nonFatta) const;
+    // the file is still that. "" when written; refused, the message to tell, ending in nonFatta, when
+    // it was not read whole, another program changed it since, or held its folder. The caller shows
+    // it once it holds nothing.
+    std::string ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate, common::ContenutoLetto& letto,
+                              const std::string& nonFatta);
+    // The last run's parameters and ranking: kept in the window while they are not on disk.
+    std::string BytesParametriUltimi() const;
+    std::string BytesClassificaUltima() const;
 };
 
 } // namespace forecast
