@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -142,7 +143,9 @@ bool ApriFormazioniPersonali(std::vector<RigaFormazione>& righe) {
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
         CreaCartellaDi(file);
-        ScriviFileAtomico(file, "");
+        // Not made (another program writing in the folder): the window opens with no formation, as it
+        // would on the empty file, and the next opening makes it; nothing is lost, so nothing is told.
+        if (!ScriviFileAtomico(file, "")) RifiutoSalvataggio(file);
     }
     return true;
 }

@@ -81,9 +81,7 @@ bool ScriviTestoRapporto(const std::string& file, std::string_view testo) {
 
 bool ScriviTestoRapportoLetto(const std::string& file, std::string testo, ContenutoLetto letto) {
     if (SalvaFileLetto(file, std::move(testo), letto)) return true;
-    std::string messaggio = "Impossibile scrivere il file " + file;
-    if (const std::string motivo = RifiutoSalvataggio(file); !motivo.empty()) messaggio += ".\r\n\r\n" + motivo;
-    ui::MsgBox(messaggio, ui::vbCritical, "Errore");
+    ui::MsgBox(MessaggioNonScritto("Impossibile scrivere il file", file), ui::vbCritical, "Errore");
     return false;
 }
 

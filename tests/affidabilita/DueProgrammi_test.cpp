@@ -15,6 +15,8 @@
 #include "common/frmDati.h"
 #include "shell/ElencoRisultati.h"
 #include "support/AltroProgramma.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
 #include "vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -1400,6 +1402,36 @@ void FinisciNelPasso(std::string_view passo) {
     if (!primoNelPasso || passo != "temporaneo-pronto" || Temporanei(livelloNelPasso).empty()) return;
     Primo* primo = std::exchange(primoNelPasso, nullptr);
     dettoNelPasso = Finisci(*primo, livelloNelPasso.parent_path().parent_path());
+}
+
+// Another program writing in Tabelle all the wait: the analytic table is calculated and shown, and the
+// level file it could not make is told, in the words of every write refused so.
+TEST(DueProgrammi, TheAnalyticTableWhoseLevelFileCannotBeMadeIsShownAndTold) {
+    testsupport::TempDir dir;
+    PreparaTabellone(dir.path());
+    fs::create_directories(dir / "Tabelle");
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> programma;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), programma), 0);
+    TerminaUnaVolta termina;
+    std::string risposta;
+    {
+        const Trattiene altro(dir / "Tabelle");
+        ASSERT_TRUE(altro.Presa());
+        risposta = Esegui(*programma, TabelloneBari() + "dump messages\n");
+    }
+    EXPECT_NE(risposta.find("Impossibile creare il file " + (dir / "Tabelle/BA__Liv.ind").string()), std::string::npos)
+        << risposta;
+    EXPECT_NE(risposta.find("Un altro programma sta scrivendo nella cartella " + (dir / "Tabelle").string() +
+                         ": nessun file è stato toccato."),
+              std::string::npos)
+        << risposta;
+    EXPECT_FALSE(fs::exists(dir / "Tabelle/BA__Liv.ind"));
+    ui::Form* finestra = ui::app().FindLoaded("frmAmbataTabellone");
+    ASSERT_NE(finestra, nullptr);
+    const auto* lista = dynamic_cast<const ui::ListView*>(finestra->FindControl("ListView", -1));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_GT(lista->Count(), 0) << "the table on view";
 }
 
 // The table window of the second program finds no level file and makes an empty one; before it is in

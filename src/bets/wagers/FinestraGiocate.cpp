@@ -4,6 +4,7 @@
 #include "common/Errore.h"
 #include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -121,9 +122,7 @@ std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::fi
 
 bool CancellaFileGiocate(const std::filesystem::path& file, common::ContenutoLetto& letto) {
     if (common::RimuoviFileLetto(file, letto)) return true;
-    std::string testo = "Impossibile cancellare il file " + file.string();
-    if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) testo += ".\r\n\r\n" + motivo;
-    ui::MsgBox(testo, ui::vbCritical, "Errore");
+    ui::MsgBox(common::MessaggioNonScritto("Impossibile cancellare il file", file), ui::vbCritical, "Errore");
     return false;
 }
 

@@ -112,10 +112,14 @@ std::optional<TabellaPremio> CaricaPremio() {
     // A table that can't be told present (a folder that can't be read) is no missing table:
     // the read below says it can't be read.
     if (!std::filesystem::exists(file, ec) && !ec) {
-        // Made only while still missing: a table another program made or edited meanwhile is read.
+        // Made only while still missing: a table another program made or edited meanwhile is read. Not
+        // made (another program writing in the folder), the shipped table serves as the file would, and
+        // the next opening makes it: nothing is lost, so the refusal is not told.
         common::ContenutoLetto mancante = common::ContenutoLetto::Mancante();
-        if (!common::SalvaFileLetto(file, std::string(TabellaPremioSpedita()), mancante) && !common::EsisteSulDisco(file))
+        if (!common::SalvaFileLetto(file, std::string(TabellaPremioSpedita()), mancante) && !common::EsisteSulDisco(file)) {
+            common::RifiutoSalvataggio(file);
             return TabellaDaByte(TabellaPremioSpedita());
+        }
     }
     return LeggiPremio(file);
 }

@@ -2,6 +2,7 @@
 
 #include "bets/slips/modStampaSchedina.h"
 #include "common/Context.h"
+#include "common/Giornale.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -209,10 +210,7 @@ void frmVincite::cmdMemorizza_Click() {
     ImpostaCampoPremio(nuova.Riga(RecordTasse), 2, franchigia);
     nuova.Letto = tabella_.Letto;
     if (!ScriviPremio(PercorsoPremio(), nuova, &nuova.Letto)) {
-        std::string testo = "Impossibile salvare il file " + PercorsoPremio().string();
-        if (const std::string motivo = common::RifiutoSalvataggio(PercorsoPremio()); !motivo.empty())
-            testo += ".\r\n\r\n" + motivo;
-        ui::MsgBox(testo, ui::vbCritical, "Errore");
+        ui::MsgBox(common::MessaggioNonScritto("Impossibile salvare il file", PercorsoPremio()), ui::vbCritical, "Errore");
         return;
     }
     tabella_ = nuova;

@@ -5,6 +5,7 @@
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -52,6 +53,13 @@ bool ScriviOpzione(const std::string& chiave, const std::string& valore) {
     auto& ini = common::ctx().IniApp;
     ini.ApplicationKey("Options");
     return ini.SetValue(chiave, valore);
+}
+// What a save of the selections tells when the settings were not written: testo, and why when another
+// program held the settings' folder all the wait.
+void AvvisaSelezioniNonScritte(std::string testo, const std::string& titolo = "") {
+    if (const auto& occupata = common::ctx().IniApp.Occupata(); !occupata.empty())
+        testo += "\r\n\r\n" + common::MessaggioCartellaOccupata(occupata);
+    ui::MsgBox(testo, ui::vbExclamation, titolo);
 }
 
 // The file's lines, or nothing when it cannot be read.
@@ -361,8 +369,7 @@ void frmQuarnel::cmdSalva_Click() {
     std::string spunte(static_cast<std::size_t>(ListView.Count()), '0');
     for (int i = 1; i <= ListView.Count(); ++i)
         if (ListView.Item(i).Checked) spunte[static_cast<std::size_t>(i - 1)] = '1';
-    if (!ScriviOpzione(ChiaveSelezioni(RuotaScelta), spunte))
-        ui::MsgBox("Impossibile salvare le selezioni.", ui::vbExclamation);
+    if (!ScriviOpzione(ChiaveSelezioni(RuotaScelta), spunte)) AvvisaSelezioniNonScritte("Impossibile salvare le selezioni.");
 }
 
 void frmQuarnel::ApplicaSelezioniSalvate() {
@@ -379,18 +386,20 @@ void frmQuarnel::mnuAzzeramentoSelezioni_Click() {
     if (ui::MsgBox("Azzeramento di TUTTE le selezioni. Confermi?", ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
                    "Conferma") != ui::vbYes)
         return;
+    // Every selection in one write of the settings, after one wait: all are emptied, or none.
     const int scelta = ElaborazioneScelta;
-    bool riuscito = true;
+    std::vector<common::clsIni::Valore> vuote;
     for (std::size_t t = 0; t < Titoli.size(); ++t) {
         ElaborazioneScelta = static_cast<int>(t);
-        for (int w = 1; w <= 11; ++w) riuscito = ScriviOpzione(ChiaveSelezioni(w), "") && riuscito;
+        for (int w = 1; w <= 11; ++w) vuote.push_back({ChiaveSelezioni(w), std::string()});
     }
     ElaborazioneScelta = scelta;
+    auto& ini = common::ctx().IniApp;
+    ini.ApplicationKey("Options");
+    const bool riuscito = ini.SetValues(vuote);
     cmdCancellaSelezioni_Click();
-    if (riuscito)
-        ui::MsgBox("Azzeramento effettuato!", ui::vbInformation, "Azzeramento selezioni");
-    else
-        ui::MsgBox("Impossibile azzerare le selezioni.", ui::vbExclamation, "Azzeramento selezioni");
+    if (riuscito) ui::MsgBox("Azzeramento effettuato!", ui::vbInformation, "Azzeramento selezioni");
+    else AvvisaSelezioniNonScritte("Impossibile azzerare le selezioni.", "Azzeramento selezioni");
 }
 
 void frmQuarnel::MostraNomeRuota(int ruota) {

@@ -5,6 +5,7 @@
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/Esecuzione.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -286,7 +287,7 @@ void frmAmmortizzatoriRitardo::cmdCalcola_Click() {
         for (const std::string& a : esito.Avvisi) ui::MsgBox(a, ui::vbInformation);
         UltimoRecordTabella = esito.Esito == EsitoTabella::Errore ? 0 : esito.Record;
         if (esito.Esito == EsitoTabella::Errore) {
-            ui::MsgBox("Impossibile aggiornare la tabella " + file.string(), ui::vbCritical, "Errore");
+            ui::MsgBox(common::MessaggioNonScritto("Impossibile aggiornare la tabella", file), ui::vbCritical, "Errore");
             return;
         }
         if (esito.Esito == EsitoTabella::Fermata) return;

@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
 #include "common/Esecuzione.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
@@ -484,8 +485,8 @@ void FinestraSimpatici::ScriviSimpatici(int tipo, const std::vector<RigaSpiata>&
     }
     // The lists are already filled: a file that can't be written is only told, and the old one stays.
     if (!common::ScriviElencoNumeri(common::FileSimpatici, elenco))
-        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileSimpatici).string(), ui::vbCritical,
-                   "Errore");
+        ui::MsgBox(common::MessaggioNonScritto("Impossibile scrivere il file", common::PercorsoFile(common::FileSimpatici)),
+                   ui::vbCritical, "Errore");
 }
 
 void FinestraSimpatici::CalcolaGemelli() {

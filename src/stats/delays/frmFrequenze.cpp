@@ -6,6 +6,7 @@
 #include "common/ControlliSelezione.h"
 #include "common/ElencoNumeriDat.h"
 #include "common/Esecuzione.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -275,7 +276,7 @@ void frmFrequenze::ScriviFileFrequenze() {
     for (std::size_t k = 0; k < 30; ++k) elenco.Numeri.push_back(vb::ValTroncato(numeriMostrati_[k], vb::LimiteLng));
     // The grid is already filled: a file that can't be written is only told.
     if (!common::ScriviElencoNumeri(common::FileFrequenze, elenco))
-        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileFrequenze).string(),
+        ui::MsgBox(common::MessaggioNonScritto("Impossibile scrivere il file", common::PercorsoFile(common::FileFrequenze)),
                    ui::vbCritical, "Errore");
 }
 

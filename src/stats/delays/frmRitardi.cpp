@@ -7,6 +7,7 @@
 #include "common/ElencoNumeriDat.h"
 #include "common/Esecuzione.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -209,8 +210,8 @@ void frmRitardi::ScriviRitardiDat() {
     for (std::size_t i = 0; i < 30; ++i) elenco.Numeri.push_back(i < NumeriOrdinati.size() ? NumeriOrdinati[i] : 0);
     // The grid is already on screen: a file that can't be written is told, not hidden.
     if (!common::ScriviElencoNumeri(common::FileRitardi, elenco))
-        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileRitardi).string(), ui::vbCritical,
-                   "Errore");
+        ui::MsgBox(common::MessaggioNonScritto("Impossibile scrivere il file", common::PercorsoFile(common::FileRitardi)),
+                   ui::vbCritical, "Errore");
 }
 
 void frmRitardi::CalcolaTop15(std::int32_t fine, const std::array<bool, 6>& posizioni) {

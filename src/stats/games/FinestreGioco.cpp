@@ -4,6 +4,7 @@
 #include "bets/wagers/frmGiocateSuper.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -50,7 +51,8 @@ void ConsegnaNumeri(std::string_view file, std::vector<std::string> date, const 
     elenco.Date = std::move(date);
     for (std::size_t i = 0; i < 30; ++i) elenco.Numeri.push_back(i < numeri.size() ? numeri[i] : 0);
     if (!common::ScriviElencoNumeri(file, elenco))
-        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(file).string(), ui::vbCritical, "Errore");
+        ui::MsgBox(common::MessaggioNonScritto("Impossibile scrivere il file", common::PercorsoFile(file)), ui::vbCritical,
+                   "Errore");
 }
 
 } // namespace stats

@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
 #include "common/Esecuzione.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -262,7 +263,8 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     const auto ordine = OrdinaCaselle(Risultato, cboOrdinamento.ListIndex());
     for (std::size_t k = 0; k < 30; ++k) elenco.Numeri.push_back(ordine[k]);
     if (!common::ScriviElencoNumeri(common::FileRitardi, elenco))
-        ui::MsgBox("Impossibile scrivere il file " + std::string(common::FileRitardi), ui::vbExclamation, "Errore");
+        ui::MsgBox(common::MessaggioNonScritto("Impossibile scrivere il file", common::PercorsoFile(common::FileRitardi)),
+                   ui::vbExclamation, "Errore");
     ui::Fuoco(cboOrdinamento);
 }
 

@@ -229,7 +229,8 @@ void frmAmbataTabellone::cmdCalcola_Click() {
         return;
     }
     RuotaScelta = ruota;
-    const std::string livelli = FileLivelli(ruota);
+    std::string rifiuto;
+    const std::string livelli = FileLivelli(ruota, rifiuto);
     const OrdineTabellone ordine = OrdineDa(cboOrdinamento.ListIndex());
     // Each game's rows, quantities and deviations, shown alike.
     auto mostra = [&](auto r, auto& voci, const auto& scarti) {
@@ -252,9 +253,11 @@ void frmAmbataTabellone::cmdCalcola_Click() {
     }
     Riempi();
     cmdStampa.SetEnabled(true);
+    // The table is on view: only its level file was not made.
+    if (!rifiuto.empty()) ui::MsgBox(rifiuto, ui::vbCritical, "Errore");
 }
 
-std::string frmAmbataTabellone::FileLivelli(int ruota) {
+std::string frmAmbataTabellone::FileLivelli(int ruota, std::string& rifiuto) {
     // Only the maxima window fills the level file; a missing one is created empty here, so
     // the store exists from its first table on. Made inside the folder's hold and only while it is
     // still missing there: a store another program built meanwhile keeps its own level file.
@@ -269,9 +272,10 @@ std::string frmAmbataTabellone::FileLivelli(int ruota) {
         common::CreaCartella(cartella);
         common::ContenutoLetto mancante = common::ContenutoLetto::Mancante();
         if (common::SalvaFileLetto(file.Livelli, "", mancante)) return livelli;
-        // Not made (the store built meanwhile, the folder held): the level file there now, if any,
-        // is read as any other.
-        common::RifiutoSalvataggio(file.Livelli);
+        // Not made: a level file another program's store put there meanwhile is read as any other; none
+        // there (the folder held all the wait, a failing disk) is told.
+        if (common::EsisteSulDisco(file.Livelli)) common::RifiutoSalvataggio(file.Livelli);
+        else rifiuto = common::MessaggioNonScritto("Impossibile creare il file", file.Livelli);
     }
     // A pair damaged or out of step with the archive gives no mean to compare with: the maxima
     // window offers its rebuild.

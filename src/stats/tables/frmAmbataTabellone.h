@@ -124,8 +124,9 @@ private:
     std::string TitoloStampa() const;
     int Passo() const { return posti_ == 6 ? 540 : 600; }
     std::int32_t Conta() const;
-    // The level file's bytes, the file created empty when missing; "" for no file.
-    std::string FileLivelli(int ruota);
+    // The level file's bytes, the file created empty when missing; "" for no file. rifiuto receives what
+    // to tell when a missing one could not be made.
+    std::string FileLivelli(int ruota, std::string& rifiuto);
     void CambiaAltezza(bool schermo);
     // Runs f on the lines of this game's board.
     template <class F>

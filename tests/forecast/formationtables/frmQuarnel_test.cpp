@@ -6,11 +6,13 @@
 #include "ambata/FinestreProva.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/Giornale.h"
 #include "common/clsIni.h"
 #include "forecast/formationtables/frmPresenze.h"
 #include "forecast/formationtables/frmQuarnel.h"
 #include "forecast/formationtables/frmTabella90.h"
 #include "quintara-demo/demo_folder.h"
+#include "support/AltroProgramma.h"
 #include "support/ColonneLista.h"
 #include "ui/Palette.h"
 #include "ui/Printer.h"
@@ -198,6 +200,17 @@ TEST_F(QuarnelFinestra, DelaysMarksAndTicksOnOneWheel) {
     Esegui("click frmQuarnel.cmdSalva\n");
     EXPECT_EQ(Messaggi().back(), "Impossibile salvare le selezioni.");
     common::ctx().IniApp.FileName((dir / "IniFile/Quintara11.ini").string());
+    // Another program writing in the settings' folder all the wait: the save and the reset say why, in
+    // the words of every write refused so, and the reset is made whole or not at all.
+    {
+        const testsupport::Trattiene altro(dir / "IniFile");
+        ASSERT_TRUE(altro.Presa());
+        const std::string occupata = common::MessaggioCartellaOccupata(dir / "IniFile");
+        Esegui("click frmQuarnel.cmdSalva\n");
+        EXPECT_EQ(Messaggi().back(), "Impossibile salvare le selezioni.\r\n\r\n" + occupata);
+        Esegui("answer msgbox yes\nmenu frmQuarnel.mnuAzzeramentoSelezioni\n");
+        EXPECT_EQ(Messaggi().back(), "Impossibile azzerare le selezioni.\r\n\r\n" + occupata);
+    }
 
     // Closing keeps the automatic option.
     Esegui("set frmQuarnel.chkAutomatico 0\nclose frmQuarnel\n");

@@ -11,6 +11,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Deriva10eLotto.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "forecast/Windows.h"
@@ -19,6 +20,7 @@
 #include "forecast/scoring/frmKestrel10eLotto.h"
 #include "forecast/scoring/frmKestrelSuperenalotto.h"
 #include "quintara-demo/demo_folder.h"
+#include "support/AltroProgramma.h"
 #include "support/ColonneLista.h"
 #include "vb/vb.h"
 
@@ -431,6 +433,51 @@ TEST_F(KestrelFinestra, TheResultListIsBandedUnderItsRowsAfterARun) {
         EXPECT_GE(fondo, f.ListView1.Height()) << w;
         EXPECT_GE(fondo, testo * 2 * f.ListView1.Count()) << w;
         EXPECT_LT(bande.back().y1, std::max<double>(f.ListView1.Height(), testo * 2 * f.ListView1.Count())) << w;
+    }
+}
+
+// Another program writing in Datiutente all the wait: each game's run says that its parameters were not
+// saved and why, in the words of every write refused so, and stays in the window; once the other program
+// is done its play is stored from the run as shown, with the run's parameters.
+TEST_F(KestrelFinestra, ARunWhoseFilesAnotherProgramKeepsFromBeingWrittenStaysUsable) {
+    struct Caso {
+        const char* finestra;
+        const char* parametri;
+        const char* giocate;
+    };
+    for (const Caso& c : {Caso{"frmKestrel", "Parame.ind", "Giocate.ind"},
+                          Caso{"frmKestrel10eLotto", "Parame10.ind", "Giocate10.ind"},
+                          Caso{"frmKestrelSuperenalotto", "ParameSuper.ind", "GiocateSuper.ind"}}) {
+        const std::string w = c.finestra;
+        SCOPED_TRACE(w);
+        Esegui("open " + w + "\n");
+        auto& f = static_cast<forecast::FinestraKestrel&>(*ui::app().FindLoaded(w));
+        std::filesystem::create_directories(dir / "Datiutente");
+        {
+            const testsupport::Trattiene altro(dir / "Datiutente");
+            ASSERT_TRUE(altro.Presa());
+            Esegui("click " + w + ".cmdCalcola\n");
+        }
+        const std::string detto = Ultimo();
+        EXPECT_EQ(detto.rfind("Impossibile scrivere il file " + (dir / "Datiutente" / c.parametri).string(), 0), 0u)
+            << detto;
+        EXPECT_NE(detto.find(common::MessaggioCartellaOccupata(dir / "Datiutente")), std::string::npos) << detto;
+        EXPECT_EQ(File(c.parametri), "(none)");
+        EXPECT_TRUE(f.FrameKestrel[1].Visible()) << "the results on view";
+        ASSERT_GE(f.ListView1.Count(), 10);
+        const std::array<int, 11> giocata = f.NumeriGiocata;
+
+        Esegui("click " + w + ".cmdMemoGiocata\n");
+        EXPECT_NE(Ultimo().find("effettuata"), std::string::npos) << Ultimo();
+        const std::string giocate = File(c.giocate);
+        ASSERT_EQ(giocate.size(), 231u);
+        const auto memorizzata = forecast::LeggiGiocate(giocate);
+        ASSERT_EQ(memorizzata.size(), 1u);
+        std::vector<int> mostrati(giocata.begin() + 1, giocata.end()), numeri;
+        for (const auto& n : memorizzata[0].Numeri) numeri.push_back(static_cast<int>(vb::Val(forecast::Testo(n))));
+        std::sort(mostrati.begin(), mostrati.end());
+        std::sort(numeri.begin(), numeri.end());
+        EXPECT_EQ(numeri, mostrati) << "the play shown";
     }
 }
 
