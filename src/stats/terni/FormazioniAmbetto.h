@@ -63,12 +63,14 @@ struct RigaAmbetto {
 
 struct EsitoRicerca {
     std::vector<RigaAmbetto> Righe; // ascending by ranking value, other value, formation
-    std::int64_t Trovate = 0;       // formations measured
+    std::int64_t Trovate = 0;       // formations passed, measured or left out by a bound
     bool Interrotta = false;
 };
 
 // perTerzo runs once per value of the third number and stops the search when it answers
-// true (no rows then); progresso receives the formations measured every 1000.
+// true (no rows then); progresso receives the formations passed so far about every
+// thousandth of them (of FormazioniTotali for all 90 numbers), where a bound leaves a part
+// out as where it measures it, so the count goes on evenly to the end.
 EsitoRicerca CercaFormazioniAmbetto(const UsciteCoppie& u, const ParametriRicerca& p,
                                     const std::function<bool()>& perTerzo = {},
                                     const std::function<void(std::int64_t)>& progresso = {});

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -174,6 +175,62 @@ TEST(FormazioniAmbetto, BothSearchesAgreeWithTheWalkOnRandomArchives) {
         if (seme % 5 == 0) p.Capogioco = p.Gruppi[0][2];
         const EsitoRicerca e = CercaFormazioniAmbetto(u, p);
         EXPECT_EQ(TestoAmbetti(e.Righe), TestoAmbetti(PasseggiataAmbetto(u, p))) << "seed " << seme;
+    }
+}
+
+// Chosen numbers of every kind, as a user's selection or a group gives them: neighbours
+// in a row, 1 with 90, numbers far apart; archives of one draw (every formation ties) to
+// many, over few numbers or all; a capogioco in the group, outside it or none; lists longer
+// than the formations there are. Both searches give the walk's rows, ties included.
+TEST(FormazioniAmbetto, BothSearchesAgreeWithTheWalkOnRandomSelections) {
+    for (unsigned seme = 1; seme <= 60; ++seme) {
+        std::mt19937 g(seme * 7919);
+        auto tra = [&g](int a, int b) { return a + static_cast<int>(g() % static_cast<unsigned>(b - a + 1)); };
+        // The numbers drawn: all 90, or a band across 90 and 1, so that pairs repeat.
+        const bool banda = seme % 3 != 0;
+        std::vector<int> estraibili;
+        for (int n = 1; n <= 90; ++n)
+            if (!banda || n <= 12 || n >= 80) estraibili.push_back(n);
+        const int estrazioni = std::vector<int>{1, 2, 6, 25, 60}[seme % 5];
+        std::vector<std::vector<prova::Ruota>> ruote;
+        for (int d = 0; d < estrazioni; ++d) {
+            std::vector<prova::Ruota> r;
+            for (int w = 0; w < 11; ++w) {
+                std::shuffle(estraibili.begin(), estraibili.end(), g);
+                r.push_back(g() % 9 == 0 ? Vuota
+                                         : prova::Ruota{estraibili[0], estraibili[1], estraibili[2], estraibili[3],
+                                                        estraibili[4]});
+            }
+            ruote.push_back(r);
+        }
+        const auto archivio = ritardiprova::Archivio(ruote);
+        ParametriScansione s;
+        s.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
+        for (std::size_t w = 1; w <= 11; ++w) s.Ruote[w] = g() % 2 == 0;
+        s.Ruote[1] = true;
+        const UsciteCoppie u = ScansionaAmbetti(archivio, s).Uscite;
+
+        ParametriRicerca p;
+        p.Dimensione = tra(3, 6);
+        p.Risultati = std::vector<std::size_t>{5, 10, 15, 20, 30, 40, 50}[static_cast<std::size_t>(tra(0, 6))];
+        p.Distanza = g() % 2 == 0;
+        // One selection or two: runs over 90 and 1, or numbers anywhere.
+        const int gruppi = seme % 4 == 0 ? 2 : 1;
+        for (int i = 0; i < gruppi; ++i) {
+            std::set<int> scelti;
+            const int quanti = tra(p.Dimensione + 1, 14);
+            while (static_cast<int>(scelti.size()) < quanti)
+                scelti.insert(banda ? 1 + (tra(80, 102) - 1) % 90 : tra(1, 90));
+            p.Gruppi.emplace_back(scelti.begin(), scelti.end());
+        }
+        if (seme % 5 == 1) p.Capogioco = p.Gruppi[0][static_cast<std::size_t>(tra(0, 3))];
+        if (seme % 10 == 2) p.Capogioco = 45;
+        for (const bool frequenze : {true, false}) {
+            p.Frequenze = frequenze;
+            const EsitoRicerca e = CercaFormazioniAmbetto(u, p);
+            EXPECT_EQ(TestoAmbetti(e.Righe), TestoAmbetti(PasseggiataAmbetto(u, p)))
+                << "seed " << seme << (frequenze ? " frequencies" : " delays");
+        }
     }
 }
 
