@@ -16,7 +16,6 @@ namespace stats {
 namespace {
 
 constexpr std::size_t LatoTerzine = 91;
-constexpr std::size_t CelleTerzine = LatoTerzine * LatoTerzine * LatoTerzine;
 constexpr std::size_t TerzineTotali = 117480;
 
 constexpr std::size_t Indice(int a, int b, int c) {
@@ -68,12 +67,6 @@ std::string DataIndice(std::span<const common::RecordEstrazione> archivio, std::
     return s;
 }
 
-// The triples that a wheel's numbers win: weight 3 for three numbers drawn, 1 for two.
-struct Toccate {
-    std::vector<std::size_t> indici;
-    std::vector<std::uint8_t> pesi;
-};
-
 // A wheel's distinct numbers in ascending order (their count returned), marked in estratto.
 int NumeriRuota(const std::uint8_t* ruota, std::array<int, 5>& v, std::array<bool, 91>& estratto) {
     int k = 0;
@@ -86,34 +79,6 @@ int NumeriRuota(const std::uint8_t* ruota, std::array<int, 5>& v, std::array<boo
     }
     std::sort(v.begin(), v.begin() + k);
     return k;
-}
-
-// Calls visita(a, b, c, weight) for each triple a < b < c a wheel's numbers win, once.
-template <class Visita>
-void OgniToccata(const std::uint8_t* ruota, Visita&& visita) {
-    std::array<int, 5> v{};
-    std::array<bool, 91> estratto{};
-    const int k = NumeriRuota(ruota, v, estratto);
-    for (int x = 0; x < k; ++x)
-        for (int y = x + 1; y < k; ++y) {
-            const int f = v[static_cast<std::size_t>(x)], g = v[static_cast<std::size_t>(y)];
-            for (int z = y + 1; z < k; ++z) visita(f, g, v[static_cast<std::size_t>(z)], 3);
-            for (int e = 1; e <= 90; ++e) {
-                if (estratto[static_cast<std::size_t>(e)]) continue;
-                if (e < f) visita(e, f, g, 1);
-                else if (e < g) visita(f, e, g, 1);
-                else visita(f, g, e, 1);
-            }
-        }
-}
-
-void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
-    t.indici.clear();
-    t.pesi.clear();
-    OgniToccata(ruota, [&](int a, int b, int c, std::uint8_t peso) {
-        t.indici.push_back(Indice(a, b, c));
-        t.pesi.push_back(peso);
-    });
 }
 
 // The draws of a group for its frequencies: those the restrictions accept in which every
@@ -134,29 +99,6 @@ bool ContataPerRitardi(const common::RecordEstrazione& rec, const std::vector<in
 }
 
 class Interruzione {};
-
-// Walks the group's draws; at each counted draw (its index n, its count k) hands the
-// triples each wheel touched to perRuota(slot, toccate, k, n) and then calls dopo(n, k).
-template <class PerRuota, class Dopo>
-std::int32_t Scorri(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                    const std::vector<int>& ruote, std::int32_t fine,
-                    const std::function<bool(std::int32_t)>& controllo, PerRuota&& perRuota, Dopo&& dopo) {
-    Toccate t;
-    std::int32_t k = 0;
-    fine = std::min<std::int32_t>(fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t n = std::max<std::int32_t>(p.Periodo.Inizio, 1); n <= fine; ++n) {
-        if (controllo && n % 50 == 0 && controllo(n)) throw Interruzione{};
-        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(n - 1)];
-        if (!Conteggiata(rec, ruote, p.Filtro)) continue;
-        ++k;
-        for (std::size_t s = 0; s < ruote.size(); ++s) {
-            TerzineToccate(rec.Ruote[ruote[s] - 1], t);
-            perRuota(s, t, k, n);
-        }
-        dopo(n, k);
-    }
-    return k;
-}
 
 // --- Outings by pair
 
@@ -860,25 +802,40 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
     }
 }
 
+// A triple wins one ambo for each of its pairs that comes out on a wheel (three when all
+// its numbers do): its count is the sum of its three pairs' counts, so a group counts the
+// pairs of its counted draws, ten a wheel, and adds them up triple by triple once.
 void GruppoFrequenza(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                     const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo,
-                     GruppoTerzine& g) {
-    std::vector<std::int32_t> ambi(CelleTerzine);
-    g.Conteggiate = Scorri(
-        archivio, p, ruote, p.Periodo.Fine, controllo,
-        [&](std::size_t, const Toccate& toccate, std::int32_t, std::int32_t) {
-            for (std::size_t j = 0; j < toccate.indici.size(); ++j) ambi[toccate.indici[j]] += toccate.pesi[j];
-        },
-        [](std::int32_t, std::int32_t) {});
-    if (g.Conteggiate == 0) return;
+                     const ArchivioCoppie& coppie, const std::vector<int>& ruote,
+                     const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
+    std::vector<std::int32_t> coppia(CelleCoppie, 0);
+    std::int32_t k = 0;
+    for (std::int32_t n = coppie.primo; n <= coppie.ultimo; ++n) {
+        if (controllo && n % 50 == 0 && controllo(n)) throw Interruzione{};
+        if (!Conteggiata(archivio[static_cast<std::size_t>(n - 1)], ruote, p.Filtro)) continue;
+        ++k;
+        for (int w : ruote)
+            for (const std::uint16_t cella : coppie.Di(w, n)) {
+                if (cella == 0) break;
+                ++coppia[cella];
+            }
+    }
+    g.Conteggiate = k;
+    if (k == 0) return;
+    std::vector<std::int32_t> ambi(TerzineTotali, 0);
+    PerTerzina(coppia, ambi,
+               [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) { return ab + ac + bc; });
     const bool meno = p.Analisi == AnalisiTerzine::MenoFrequente;
-    std::int32_t m = meno ? 100000 : 0;
-    OgniTerzina([&](int, int, int, std::size_t i) { m = meno ? std::min(m, ambi[i]) : std::max(m, ambi[i]); });
+    const std::int32_t m =
+        meno ? std::min(100000, *std::min_element(ambi.begin(), ambi.end())) : std::max(0, *std::max_element(ambi.begin(), ambi.end()));
     const std::string testoGruppo = TestoGruppo(ruote);
-    const std::string valore = vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / g.Conteggiate, "#0.00", true) + " %)";
-    OgniTerzina([&](int a, int b, int c, std::size_t i) {
-        if (ambi[i] == m) g.Righe.push_back({TerzinaSemplice(a, b, c), valore, testoGruppo, "--", "--", "--", false});
-    });
+    const std::string valore = vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / k, "#0.00", true) + " %)";
+    const auto& elenco = ElencoTerzine();
+    for (std::size_t j = 0; j < TerzineTotali; ++j)
+        if (ambi[j] == m) {
+            const auto [a, b, c] = elenco[j];
+            g.Righe.push_back({TerzinaSemplice(a, b, c), valore, testoGruppo, "--", "--", "--", false});
+        }
 }
 
 } // namespace
@@ -915,7 +872,7 @@ RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> arch
                                   const std::function<bool(std::int32_t)>& controllo,
                                   const std::function<void(const std::vector<int>&)>& inizioGruppo) {
     RisultatoTerzineAmbo r;
-    // The pair outings serve only the delay analyses; built at the first group that needs them.
+    // The pairs each wheel drew, by draw; built at the first group.
     std::optional<ArchivioCoppie> tabella;
     // Allocated at the first delay group and reused by the others.
     std::optional<LavoroTerzine> lavoro;
@@ -945,7 +902,7 @@ RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> arch
                 GruppoRelativo(archivio, p, c, *lavoro, ruote, controllo, g);
                 break;
             }
-            default: GruppoFrequenza(archivio, p, ruote, controllo, g); break;
+            default: GruppoFrequenza(archivio, p, coppie(), ruote, controllo, g); break;
             }
         } catch (const Interruzione&) {
             r.Interrotta = true;

@@ -4,7 +4,8 @@
 // longest delay closed or running ("Ritardo relativo"), and the least and most frequent
 // triples. A triple wins an ambo on a wheel when two of its numbers come out there,
 // three ambi when all three do. A triple's delay is the counted draws since its last
-// outing; the delay analyses follow each triple through the outings of its three pairs.
+// outing; the delay analyses follow each triple through the outings of its three pairs,
+// and a triple's ambi are the outings of its three pairs added up.
 #include "common/Filtro.h"
 #include "common/Periodo.h"
 #include "common/RecordEstrazione.h"

@@ -8,6 +8,8 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <random>
+#include <string_view>
 
 using common::RecordEstrazione;
 using prova::Estrazione;
@@ -251,6 +253,95 @@ TEST(TerzineAmbo, EveryGroupAndAnalysisMatchesTheWalkOnARandomArchive) {
                           "analysis " + std::to_string(static_cast<int>(a)) + " group " +
                               stats::TestoGruppo(gruppi[g]));
             }
+        }
+    }
+}
+
+// The frequency analyses as described, over a period and the restrictions: at each draw
+// where every wheel of the group came out, on each wheel the ten triples of three of its
+// numbers win three ambi and the 850 of two of them one; then every triple holding the least
+// (from 100000 down) or the most (from 0 up) is listed in order.
+Righe CamminoFrequenze(const std::vector<RecordEstrazione>& arch, const stats::ParametriTerzineAmbo& p,
+                       const std::vector<int>& ruote) {
+    std::vector<std::int32_t> ambi(91 * 91 * 91, 0);
+    const auto cella = [](int a, int b, int c) { return (static_cast<std::size_t>(a) * 91 + static_cast<std::size_t>(b)) * 91 + static_cast<std::size_t>(c); };
+    std::int32_t contate = 0;
+    for (std::int32_t n = p.Periodo.Inizio; n <= p.Periodo.Fine; ++n) {
+        const RecordEstrazione& rec = arch[static_cast<std::size_t>(n - 1)];
+        if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        if (std::any_of(ruote.begin(), ruote.end(), [&](int w) { return rec.Ruote[w - 1][0] == 0; })) continue;
+        ++contate;
+        for (int w : ruote) {
+            std::array<bool, 91> estratto{};
+            for (std::uint8_t x : rec.Ruote[w - 1]) estratto[x] = true;
+            std::vector<int> v;
+            for (int x = 1; x <= 90; ++x)
+                if (estratto[static_cast<std::size_t>(x)]) v.push_back(x);
+            for (std::size_t i = 0; i < v.size(); ++i)
+                for (std::size_t j = i + 1; j < v.size(); ++j) {
+                    for (std::size_t z = j + 1; z < v.size(); ++z) ambi[cella(v[i], v[j], v[z])] += 3;
+                    for (int e = 1; e <= 90; ++e) {
+                        if (estratto[static_cast<std::size_t>(e)]) continue;
+                        std::array<int, 3> t{e, v[i], v[j]};
+                        std::sort(t.begin(), t.end());
+                        ambi[cella(t[0], t[1], t[2])] += 1;
+                    }
+                }
+        }
+    }
+    Righe righe;
+    if (contate == 0) return righe;
+    const bool meno = p.Analisi == AnalisiTerzine::MenoFrequente;
+    std::int32_t m = meno ? 100000 : 0;
+    for (const Terzina& t : Tutte()) {
+        const std::int32_t x = ambi[cella(t.a, t.b, t.c)];
+        if (meno ? x < m : x > m) m = x;
+    }
+    const std::string valore = vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / contate, "#0.00", true) + " %)";
+    for (const Terzina& t : Tutte())
+        if (ambi[cella(t.a, t.b, t.c)] == m) righe.push_back({Semplice(t), valore, stats::TestoGruppo(ruote), "--", "--", "--", false});
+    return righe;
+}
+
+// The frequencies over selections a user makes: any wheels one, two or three at a time, a
+// period inside the archive, the days of the week restricted, wheels missing in some draws
+// and a number drawn twice on a wheel.
+TEST(TerzineAmbo, TheFrequenciesOfRandomSelectionsMatchTheWalk) {
+    for (unsigned seme = 1; seme <= 6; ++seme) {
+        std::mt19937 g(seme * 104729);
+        auto arch = prova::ArchivioCasuale(20 + static_cast<int>(g() % 60), "05/01/2021", seme);
+        for (int i = 0; i < 12; ++i) {
+            auto& ruota = arch[g() % arch.size()].Ruote[g() % 11];
+            std::fill(std::begin(ruota), std::end(ruota), 0);
+        }
+        auto& doppio = arch[g() % arch.size()].Ruote[0];
+        doppio[1] = doppio[0];
+        // Three to five wheels anywhere among the eleven.
+        std::array<bool, 12> ruote{};
+        for (std::size_t scelte = 0; scelte < 3 + seme % 3;) {
+            const std::size_t w = 1 + g() % 11;
+            scelte += ruote[w] ? 0 : 1;
+            ruote[w] = true;
+        }
+        const int insieme = 1 + static_cast<int>(seme % 3);
+        auto p = Parametri(AnalisiTerzine::PiuFrequente, insieme, ruote);
+        p.Periodo.Inizio = static_cast<std::int32_t>(1 + g() % 10);
+        p.Periodo.Fine = static_cast<std::int32_t>(arch.size() - g() % 10);
+        p.Filtro.Estrazioni.Attivo = seme % 2 == 0;
+        for (auto& mese : p.Filtro.Estrazioni.GiornoMese) mese.fill(true);
+        for (char giorno = '1'; giorno <= '7'; ++giorno)
+            p.Filtro.Estrazioni.Giorno[static_cast<unsigned char>(giorno)] = g() % 3 != 0;
+        const auto gruppi = stats::GruppiRuote(ruote, insieme);
+        for (AnalisiTerzine a : {AnalisiTerzine::MenoFrequente, AnalisiTerzine::PiuFrequente}) {
+            // Over so few draws the least frequent are most of the triples: two seeds list them.
+            if (a == AnalisiTerzine::MenoFrequente && seme % 3 != 0) continue;
+            p.Analisi = a;
+            const auto r = stats::CercaTerzine(arch, p);
+            ASSERT_EQ(r.Gruppi.size(), gruppi.size());
+            for (std::size_t i = 0; i < gruppi.size(); ++i)
+                Confronta(r.Gruppi[i].Righe, CamminoFrequenze(arch, p, gruppi[i]),
+                          "seed " + std::to_string(seme) + " analysis " + std::to_string(static_cast<int>(a)) +
+                              " group " + stats::TestoGruppo(gruppi[i]));
         }
     }
 }
