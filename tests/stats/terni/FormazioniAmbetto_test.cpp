@@ -1,6 +1,7 @@
 // Ambetto formations: the pairs of a formation, hand-worked delays and frequencies, and
 // both searches on random archives against a walk that builds every formation's
 // ambetti with GeneraAmbetti and keeps its ranking as sorted text records.
+#include "ArchiviProva.h"
 #include "RitardiProva.h"
 
 #include "common/GruppiNumeri.h"
@@ -232,6 +233,33 @@ TEST(FormazioniAmbetto, BothSearchesAgreeWithTheWalkOnRandomSelections) {
                 << "seed " << seme << (frequenze ? " frequencies" : " delays");
         }
     }
+}
+
+// The bar follows the formations passed: where the bound leaves most of them out it goes on
+// as where it measures them, evenly, up to every formation of all 90 numbers.
+TEST(FormazioniAmbetto, TheCountGoesOnToEveryFormationWhereTheBoundCuts) {
+    const auto archivio = prova::ArchivioCasuale(40, "05/01/2021", 5);
+    ParametriScansione s;
+    s.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
+    s.Ruote[1] = s.Ruote[4] = true;
+    const UsciteCoppie u = ScansionaAmbetti(archivio, s).Uscite;
+    for (const bool frequenze : {true, false})
+        for (const bool distanza : {true, false}) {
+            ParametriRicerca p;
+            p.Gruppi = {common::SerieNumeri(1, 1, 90)};
+            p.Dimensione = 4;
+            p.Distanza = distanza;
+            p.Frequenze = frequenze;
+            std::vector<std::int64_t> detti;
+            const EsitoRicerca e = CercaFormazioniAmbetto(u, p, {}, [&](std::int64_t n) { detti.push_back(n); });
+            const std::int64_t tutte = FormazioniTotali(4, distanza);
+            EXPECT_EQ(e.Trovate, tutte);
+            ASSERT_GT(detti.size(), 500u);
+            EXPECT_TRUE(std::is_sorted(detti.begin(), detti.end()));
+            EXPECT_LE(detti.back(), tutte);
+            // No stretch of the count is left for the end: a part cut is counted when cut.
+            for (std::size_t i = 1; i < detti.size(); ++i) EXPECT_LT(detti[i] - detti[i - 1], tutte / 50) << i;
+        }
 }
 
 } // namespace
