@@ -1,8 +1,9 @@
 // Another program holds one folder of the program folder all the wait, each folder in turn, and every
-// button of every registered window is pressed, once what a calculation needs is filled in and the
-// calculation run. A write refused there is told, each in the one message of a held folder that names
-// it (a setting, kept to be written later, in the settings' own words): nothing of the user's is lost
-// unsaid, and the same refusal reads the same from every window. Nothing is written in that folder.
+// button and menu entry of every registered window is pressed, its question answered yes, once what a
+// calculation needs is filled in and the calculation run. A write refused there is told, each in the
+// one message of a held folder that names it (a setting, kept to be written later, in the settings'
+// own words): nothing of the user's is lost unsaid, and the same refusal reads the same from every
+// window. Nothing is written in that folder.
 #include "Programma.h"
 
 #include "common/FileAtomico.h"
@@ -10,8 +11,10 @@
 #include "support/AltroProgramma.h"
 #include "support/GiroFinestre.h"
 #include "ui/App.h"
+#include "ui/Constants.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Menu.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -66,14 +69,19 @@ TEST_P(CartellaOccupata, EveryWriteRefusedThereIsToldInTheOneMessage) {
                 << finestra << " opened: a refusal not told";
             std::vector<ui::Control*> pulsanti;
             if (ui::Control* calcola = testsupport::PulsanteCalcolo(f)) pulsanti.push_back(calcola);
-            for (ui::Control* c : f.Controls())
-                if (dynamic_cast<ui::CommandButton*>(c) && std::find(pulsanti.begin(), pulsanti.end(), c) == pulsanti.end())
-                    pulsanti.push_back(c);
+            for (ui::Control* c : f.Controls()) {
+                const auto* voce = dynamic_cast<const ui::Menu*>(c);
+                const bool premibile =
+                    dynamic_cast<ui::CommandButton*>(c) || (voce && voce->Items().empty() && !voce->IsSeparator());
+                if (premibile && std::find(pulsanti.begin(), pulsanti.end(), c) == pulsanti.end()) pulsanti.push_back(c);
+            }
             for (ui::Control* c : pulsanti) {
                 if (ui::app().FindLoaded(finestra) != &f) break; // closed by a button
                 if (!c->AcceptsInput()) continue;
                 const std::string pulsante =
                     finestra + "." + c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+                // Its question answered yes, as a user going on with a deletion or a reset would.
+                platform.AnswerMsgBox(ui::vbYes);
                 {
                     ui::HandlerFrame frame;
                     c->UserClick();
