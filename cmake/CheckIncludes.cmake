@@ -51,17 +51,7 @@ foreach(file ${files})
     endif()
   endforeach()
 endforeach()
-# Above common, a file of the user's is written, replaced or removed only through common's held calls
-# (common/FileAtomico.h, common/Giornale.h): a write of its own would take no hold and check nothing.
-if(livello GREATER 0)
-  foreach(file ${files})
-    file(STRINGS ${file} scritture REGEX "(filesystem|fs)::(remove|remove_all|rename|copy|copy_file|resize_file)[ \t]*\\(|std::(o|)fstream|[^a-zA-Z_]fopen[ \t]*\\(|::(unlink|rename|truncate)[ \t]*\\(")
-    if(scritture)
-      get_filename_component(shown ${file} NAME)
-      list(APPEND wrong "  ${shown} writes or removes a file by itself: go through common/FileAtomico.h or common/Giornale.h")
-    endif()
-  endforeach()
-endif()
+# The writes of files by themselves are refused over the whole tree at once (cmake/CheckWrites.cmake).
 foreach(dep ${declared})
   if(dep IN_LIST targets AND NOT dep IN_LIST used)
     list(APPEND wrong "  DEPS names ${dep}, whose headers no file includes")

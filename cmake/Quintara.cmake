@@ -153,6 +153,17 @@ function(quintara_include_checks)
     DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckTypeNames.cmake
     COMMENT "Checking that no type name has two homes" VERBATIM)
   list(APPEND stamps ${stamp})
+  # And no file of the program or its tools writes a file by itself outside common, but for the ones
+  # cmake/ScrittureProprie.txt names with their reasons (cmake/CheckWrites.cmake).
+  file(GLOB_RECURSE written CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+       ${PROJECT_SOURCE_DIR}/tools/*.cpp ${PROJECT_SOURCE_DIR}/tools/*.h)
+  set(stamp ${PROJECT_BINARY_DIR}/include_checks/writes.ok)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLIST=${PROJECT_SOURCE_DIR}/cmake/ScrittureProprie.txt
+            -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckWrites.cmake
+    DEPENDS ${written} ${PROJECT_SOURCE_DIR}/cmake/CheckWrites.cmake ${PROJECT_SOURCE_DIR}/cmake/ScrittureProprie.txt
+    COMMENT "Checking that no file is written outside common's calls" VERBATIM)
+  list(APPEND stamps ${stamp})
   add_custom_target(include_checks ALL DEPENDS ${stamps})
   # The libraries wait for the check, so a wrong include stops the build before it compiles.
   foreach(check ${checks})

@@ -8,7 +8,8 @@ set -euo pipefail
 # fonts-dejavu-core where they are missing. qt6-translations-l10n: Qt's own dialogs in Italian.
 # adwaita-icon-theme: the pictures of the buttons that name a common action.
 # libcurl4-openssl-dev: the update windows' downloads; pkg-config finds it. lld: the linker.
-# libxcb1-dev: the windowed backend tells the X window manager which window owns which.
+# libxcb1-dev: the tests of the windows on a real X screen read what the window manager was told
+# (the program itself needs no X library: it resolves its one X request in the one Qt loaded).
 # xvfb, openbox, xdotool: the tests of how windows stack on a real X screen (a virtual
 # server, a window manager, and the user's clicks).
 # clang-16 with its sanitizer runtimes (libclang-rt-16-dev) and llvm-16, whose symbolizer

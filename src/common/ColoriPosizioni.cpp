@@ -184,8 +184,8 @@ void PosizionaForm(ui::Form& finestra, bool centrata) {
 void SalvaPosizioneForm(ui::Form& finestra, bool salta) {
     constexpr int vbMinimized = 1;
     if (salta || finestra.WindowState() == vbMinimized) return;
-    ScriviIni("Quintara11", "Forms", Chiave(finestra, "Left"), std::to_string(finestra.Left()));
-    ScriviIni("Quintara11", "Forms", Chiave(finestra, "Top"), std::to_string(finestra.Top()));
+    ScriviImpostazioni("Forms", {{Chiave(finestra, "Left"), std::to_string(finestra.Left())},
+                                 {Chiave(finestra, "Top"), std::to_string(finestra.Top())}});
 }
 
 } // namespace common

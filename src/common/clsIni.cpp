@@ -505,6 +505,9 @@ void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valo
 
 void ScriviIni(std::string_view, std::string_view section, std::string_view key,
                std::optional<std::string_view> value) {
+    if (ChiaviInsieme(section, key).size() > 1)
+        throw std::logic_error("l'impostazione " + std::string(key) + " di [" + std::string(section) +
+                               "] fa parte di un'impostazione di più chiavi: va scritta con ScriviImpostazioni");
     ScriviImpostazioni(section, {{std::string(key), value ? std::optional<std::string>(*value) : std::nullopt}});
 }
 

@@ -69,11 +69,16 @@ private:
 std::string LeggiIni(std::string_view app, std::string_view section, std::string_view key,
                      std::string_view defaultValue);
 // A setting that can't be written is told, the first time in a run, with the file and why.
+// One key that makes a setting by itself: a key of a setting of several keys (ChiaviInsieme) is
+// refused with std::logic_error, as two of its keys written one after the other would leave the
+// file, between the two, holding half of the new setting. Those go through ScriviImpostazioni,
+// every key the caller changes in the one call.
 void ScriviIni(std::string_view app, std::string_view section, std::string_view key,
                std::optional<std::string_view> value);
 // What that message says.
 std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file);
-// Several keys of one section written at once, as one setting (the period panel's keys).
+// Several keys of one section written at once, in one write of the file: a crash leaves all of them
+// as they were or all as written, never some. The keys of a setting of several keys are written so.
 void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valore>& valori);
 // The keys of the section that make one setting with key (key among them); key alone when it
 // makes a setting by itself.

@@ -25,9 +25,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <xcb/xcb.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace gui {
@@ -406,6 +407,45 @@ void FormWindow::Map() {
     SyncFocus();
 }
 
+namespace {
+
+// The one X request the windows make themselves, resolved in the X library that Qt's xcb platform
+// plugin has already loaded: the program needs no X library of its own, so it starts where Qt has no
+// X11 at all (Wayland, eglfs, vnc) and reaches this only on the xcb platform. The numbers are the
+// core protocol's own: PropModeReplace, and the predefined atoms WM_TRANSIENT_FOR and WINDOW.
+constexpr std::uint8_t ModoSostituisci = 0;
+constexpr std::uint32_t AtomoWmTransientFor = 68;
+constexpr std::uint32_t AtomoWindow = 33;
+// What the change request hands back: the request's sequence number, unused here.
+struct CookieX {
+    unsigned int sequenza;
+};
+using CambiaProprieta = CookieX (*)(void* connessione, std::uint8_t modo, std::uint32_t finestra,
+                                    std::uint32_t proprieta, std::uint32_t tipo, std::uint8_t formato,
+                                    std::uint32_t lunghezza, const void* dati);
+using Invia = int (*)(void* connessione);
+
+struct RichiesteX {
+    CambiaProprieta cambia = nullptr;
+    Invia invia = nullptr;
+};
+
+const RichiesteX& FunzioniX() {
+    static const RichiesteX funzioni = [] {
+        RichiesteX f;
+        // RTLD_NOLOAD: only a library already loaded, never one brought in here.
+        void* libreria = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!libreria) return f;
+        f.cambia = reinterpret_cast<CambiaProprieta>(dlsym(libreria, "xcb_change_property"));
+        f.invia = reinterpret_cast<Invia>(dlsym(libreria, "xcb_flush"));
+        if (!f.cambia || !f.invia) f = {};
+        return f;
+    }();
+    return funzioni;
+}
+
+} // namespace
+
 void FormWindow::DeclareOwner() {
     // On X11 the owner is the window's WM_TRANSIENT_FOR, by which the window manager keeps
     // it above the owner whatever the user clicks, and hides it while the owner is minimised.
@@ -414,16 +454,19 @@ void FormWindow::DeclareOwner() {
     // entry. So the window stays a normal one and the owner is written here, once Qt has shown
     // it. Other platforms take the transient parent set when it is shown, and the offscreen
     // one, which answers for X11 too, has no screen of its own.
+#if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection() || !form_ || !form_->Owner() || !isVisible()) return;
     const FormWindow* owner = renderer_.FindWindow(*form_->Owner());
     if (!owner || !owner->internalWinId()) return;
-    const xcb_window_t di = xcb_window_t(owner->internalWinId());
-    xcb_connection_t* connessione = x11->connection();
-    xcb_change_property(connessione, XCB_PROP_MODE_REPLACE, xcb_window_t(winId()), XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &di);
-    xcb_flush(connessione);
+    const RichiesteX& x = FunzioniX();
+    if (!x.cambia) return;
+    const std::uint32_t di = std::uint32_t(owner->internalWinId());
+    void* connessione = x11->connection();
+    x.cambia(connessione, ModoSostituisci, std::uint32_t(winId()), AtomoWmTransientFor, AtomoWindow, 32, 1, &di);
+    x.invia(connessione);
+#endif
 }
 
 void FormWindow::Detach() {

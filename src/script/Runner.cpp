@@ -567,6 +567,17 @@ void Runner::Dump(const Args& args, std::ostream& out) {
     }
 }
 
+void Runner::End(const std::function<void()>& fine, std::ostream& out) {
+    const size_t prima = platform_.Events().size();
+    fine();
+    const auto& events = platform_.Events();
+    for (size_t i = prima; i < events.size(); ++i)
+        if (events[i].kind != "Print") out << events[i].Describe() << "\n";
+    messagesShown_ = events.size();
+    for (auto& e : handlerErrors_) out << e << "\n";
+    handlerErrors_.clear();
+}
+
 int Runner::Run(std::istream& script, std::ostream& out) {
     int failed = 0, number = 0;
     std::string line;

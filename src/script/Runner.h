@@ -44,6 +44,10 @@ public:
     int Run(std::istream& script, std::ostream& out);
     // Runs one line; throws ScriptError when it cannot.
     void RunLine(const std::string& line, std::ostream& out);
+    // The end after the script's last line (fine ends the program, as closing the main window
+    // does): the messages and dialogs it shows, and the errors of its handlers, are printed as
+    // `dump messages` prints those of a line, since no line is left to ask for them.
+    void End(const std::function<void()>& fine, std::ostream& out);
 
     // "frmRitardi.chkRuota(3)" -> the control; loads a registered single window when needed.
     ui::Control& ResolveControl(const std::string& ref);

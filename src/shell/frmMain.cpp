@@ -260,9 +260,8 @@ void frmMain::Avvio() {
         inizio("Settings", "07/01/1939", "3549");
         inizio("Settings10", "04/01/1947", "3966");
         inizio("SettingsSuper", "04/01/1947", "3966");
-        ScriviIni(App, "Restrizioni", "Numeri", tuttiINumeri);
-        ScriviIni(App, "Restrizioni10", "Numeri", tuttiINumeri);
-        ScriviIni(App, "RestrizioniSuper", "Numeri", tuttiINumeri);
+        for (const char* sezione : {"Restrizioni", "Restrizioni10", "RestrizioniSuper"})
+            common::ScriviImpostazioni(sezione, {{"Numeri", tuttiINumeri}});
         ScriviIni(App, "Options", "Show Statistiche", "1");
         ScriviIni(App, "Options", "Url", IndirizzoPrincipale);
         ScriviIni(App, "Options", "InstallPath", c.PercorsoApp.string());
@@ -500,10 +499,10 @@ void frmMain::Form_Unload(int&) {
     });
     Ignora([&] {
         if (WindowState() == 1 || FinestraRidotta) return;
-        ScriviIni(App, "Forms", "MainLeft", std::to_string(Left()));
-        ScriviIni(App, "Forms", "MainTop", std::to_string(Top()));
-        ScriviIni(App, "Forms", "MainWidth", std::to_string(Width()));
-        ScriviIni(App, "Forms", "MainHeight", std::to_string(Height()));
+        common::ScriviImpostazioni("Forms", {{"MainLeft", std::to_string(Left())},
+                                             {"MainTop", std::to_string(Top())},
+                                             {"MainWidth", std::to_string(Width())},
+                                             {"MainHeight", std::to_string(Height())}});
     });
     Ignora([&] { ScriviIni(App, "Options", "Gioco", std::to_string(c.GiocoCorrente)); });
     Ignora([&] {

@@ -177,11 +177,10 @@ bool frmOpzioni::SalvaRestrizioni() {
         al = estremi[1];
     }
 
-    const std::string sezione = common::SezioneRestrizioni();
-    auto scrivi = [&](const char* chiave, const std::optional<std::string>& valore) {
-        common::ScriviIni("Quintara11", sezione, chiave,
-                          valore ? std::optional<std::string_view>(*valore) : std::optional<std::string_view>());
-    };
+    // The restrictions chosen are one write of the settings: each switch lands with what it lets
+    // through, and the whole choice with it.
+    std::vector<common::clsIni::Valore> scritte;
+    auto scrivi = [&](const char* chiave, const std::optional<std::string>& valore) { scritte.push_back({chiave, valore}); };
     scrivi("Numero", numero);
     scrivi("Giorno", giorno);
     scrivi("Mese", mese);
@@ -194,6 +193,7 @@ bool frmOpzioni::SalvaRestrizioni() {
     scrivi("Al", al);
     scrivi("GiornoDal", cboGiornoDal.Text());
     scrivi("GiornoAl", cboGiornoAl.Text());
+    common::ScriviImpostazioni(common::SezioneRestrizioni(), scritte);
     common::SettaRestrizioni();
     VerificaRestrizioni();
     return true;

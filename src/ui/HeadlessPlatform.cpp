@@ -9,6 +9,7 @@
 #include "ui/Help.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace ui {
 
@@ -85,12 +86,30 @@ std::string HeadlessPlatform::InputBox(const std::string& prompt, const std::str
     return a;
 }
 
+namespace {
+// What the screen's dialog hands back for a name typed in it: the file of that name in the folder
+// the dialog shows (the request's folder, else the proposed file's, else the working folder), as a
+// full path, as the dialog answers every choice.
+std::string NelDialogo(const FileDialogRequest& r, const std::string& risposta) {
+    if (risposta.empty()) return risposta;
+    namespace fs = std::filesystem;
+    fs::path scelto(risposta);
+    if (scelto.is_relative()) {
+        fs::path cartella = !r.InitDir.empty() ? fs::path(r.InitDir) : fs::path(r.FileName).parent_path();
+        scelto = cartella / scelto;
+    }
+    std::error_code ec;
+    const fs::path assoluto = fs::absolute(scelto, ec);
+    return (ec ? scelto : assoluto).lexically_normal().string();
+}
+} // namespace
+
 std::string HeadlessPlatform::ShowOpen(const FileDialogRequest& r) {
     VerificaNessunaCartellaTenuta("ShowOpen \"" + r.DialogTitle + "\"");
     std::string a;
     TakeAnswer("ShowOpen", a);
     Record("ShowOpen", {r.DialogTitle, r.Filter, r.FileName}, a);
-    return a;
+    return NelDialogo(r, a);
 }
 
 std::string HeadlessPlatform::ShowSave(const FileDialogRequest& r) {
@@ -98,7 +117,7 @@ std::string HeadlessPlatform::ShowSave(const FileDialogRequest& r) {
     std::string a;
     TakeAnswer("ShowSave", a);
     Record("ShowSave", {r.DialogTitle, r.Filter, r.FileName}, a);
-    return a;
+    return NelDialogo(r, a);
 }
 
 bool HeadlessPlatform::ShowColor(Color& color) {

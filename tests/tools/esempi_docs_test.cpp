@@ -108,6 +108,20 @@ TEST(EsempiDocsGuida, F1ThroughTheRunnerFindsTheInstalledHelp) {
     EXPECT_EQ(out.find("non è disponibile"), std::string::npos) << out;
 }
 
+// A bare name answered to a text-file button's dialog is the file of that name in the folder the
+// dialog shows, the program folder, as on the screen; the runner started on a relative folder too,
+// as the guide starts it. A second save of that name is asked about, as over any file there.
+TEST(EsempiDocsGuida, ABareNameAnsweredToASaveDialogIsSavedInTheFolderTheDialogShows) {
+    const auto [out, esito] = Esegui(
+        "open frmRitardi\nclick frmRitardi.cmdCalcola\nanswer save prova.txt\nclick frmRitardi.cmdPrintToFile\n"
+        "answer save prova.txt\nanswer msgbox no\nclick frmRitardi.cmdPrintToFile\ndump messages\n"
+        "dump file prova.txt\n");
+    EXPECT_EQ(esito, 0) << out;
+    EXPECT_EQ(out.find("Errore inatteso"), std::string::npos) << out;
+    EXPECT_NE(out.find("demo-home/prova.txt \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?"), std::string::npos) << out;
+    EXPECT_GT(out.size() - out.rfind("-> 7"), 200u) << "the file holds the list:\n" << out;
+}
+
 // The indented blocks of a section of the update guide, one after another.
 std::vector<std::string> BlocchiRientrati(const std::string& titolo) {
     std::istringstream pagina(testsupport::ReadFile(fs::path(QUINTARA_SOURCE_DIR) / "docs/update-file.md"));

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         }
         failed = runner.Run(in, std::cout);
     }
-    quintara::Shutdown();
+    // The end shows what the screen's end shows: a message of the close is printed too.
+    runner.End([] { quintara::Shutdown(); }, std::cout);
     // Windows an immediate end left loaded go with the program's state after this platform has
     // gone: what they still tell the platform (a timer stopped) goes to none.
     ui::app().SetPlatform(nullptr);

@@ -127,8 +127,7 @@ void frmStampaEstrazioni::cmdFont_Click() {
     if (font.Name.empty()) return;
     lblFont.SetCaption(font.Name);
     if (scelto) lblSizeFont.SetCaption(vb::Format(font.Size, "General Number", true));
-    common::ScriviIni(App, "Options", "NomeFontStampa", lblFont.Caption());
-    common::ScriviIni(App, "Options", "SizeFontStampa", lblSizeFont.Caption());
+    common::ScriviImpostazioni("Options", {{"NomeFontStampa", lblFont.Caption()}, {"SizeFontStampa", lblSizeFont.Caption()}});
 }
 
 void frmStampaEstrazioni::Righe(std::int16_t& conta, ui::Label& etichetta, const char* chiave, int passo) {

@@ -142,10 +142,9 @@ FinestraRicercaLibera::FinestraRicercaLibera(const char* nome, int ruote) : ui::
         ListView2.SetSortKey(colonna - 1);
         ListView2.SetSorted(true);
         ListView2.SetSortOrder(ListView2.SortOrder() == 0 ? 1 : 0);
-        common::ScriviIni(App, "Options", ChiaveOrdine("ColSortRicercaLibera", Ruote),
-                          std::to_string(ListView2.SortKey()));
-        common::ScriviIni(App, "Options", ChiaveOrdine("OrdineSortRicercaLibera", Ruote),
-                          std::to_string(ListView2.SortOrder()));
+        common::ScriviImpostazioni("Options",
+                                   {{ChiaveOrdine("ColSortRicercaLibera", Ruote), std::to_string(ListView2.SortKey())},
+                                    {ChiaveOrdine("OrdineSortRicercaLibera", Ruote), std::to_string(ListView2.SortOrder())}});
     };
     ListView3.ColumnClick = [this](int colonna) {
         ListView3.SetSortKey(colonna - 1);

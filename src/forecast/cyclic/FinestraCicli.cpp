@@ -35,7 +35,6 @@ constexpr const char* Sezione = "Options";
 std::string Leggi(std::string_view chiave, std::string_view predefinito) {
     return common::LeggiIni("", Sezione, chiave, predefinito);
 }
-void Scrivi(std::string_view chiave, const std::string& valore) { common::ScriviIni("", Sezione, chiave, valore); }
 
 // A check box or list takes the leading number; a value the control refuses leaves it.
 void ApplicaCheck(ui::CheckBox& c, const std::string& v) {
@@ -235,6 +234,12 @@ void FinestraCicli::CaricaImpostazioni() {
 
 void FinestraCicli::Form_Unload() {
     common::SalvaPosizioneForm(*this);
+    // The window's choices are one write of the settings: the option chosen of each group and the
+    // values that go with it land together or not at all.
+    std::vector<common::clsIni::Valore> scritte;
+    const auto Scrivi = [&](std::string chiave, std::string valore) {
+        scritte.push_back({std::move(chiave), std::move(valore)});
+    };
     if (!Super()) {
         Scrivi("CicliPosDet", std::to_string(chkPosDet.Value()));
         for (int p = 1; p <= 5; ++p) Scrivi("CicliPosDet" + std::to_string(p), std::to_string(chkPosizione[p].Value()));
@@ -268,6 +273,7 @@ void FinestraCicli::Form_Unload() {
     Scrivi("CicliTipoNumeri", std::to_string(cboTipoNumeri.ListIndex()));
     Scrivi("CicliOrdinaMese", std::to_string(cboMese.ListIndex()));
     for (int i = 0; i <= 4; ++i) Scrivi("CiclioptOrdinamento" + std::to_string(i), Uno(optOrdinamento[i].Value()));
+    common::ScriviImpostazioni(Sezione, scritte);
 }
 
 void FinestraCicli::cboSorteRicerca_Click() {

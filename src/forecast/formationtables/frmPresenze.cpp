@@ -59,10 +59,10 @@ void frmPresenze::Form_Resize() {
 
 void frmPresenze::Form_Unload() {
     if (WindowState() == 1) return;
-    common::ScriviIni("Quintara11", "Forms", "TabellaPresenzeLeft", std::to_string(Left()));
-    common::ScriviIni("Quintara11", "Forms", "TabellaPresenzeTop", std::to_string(Top()));
-    common::ScriviIni("Quintara11", "Forms", "TabellaPresenzeWidth", std::to_string(Width()));
-    common::ScriviIni("Quintara11", "Forms", "TabellaPresenzeHeight", std::to_string(Height()));
+    common::ScriviImpostazioni("Forms", {{"TabellaPresenzeLeft", std::to_string(Left())},
+                                         {"TabellaPresenzeTop", std::to_string(Top())},
+                                         {"TabellaPresenzeWidth", std::to_string(Width())},
+                                         {"TabellaPresenzeHeight", std::to_string(Height())}});
 }
 
 void frmPresenze::MostraPresenze(const std::vector<quarnel::RigaPresenze>& righe, const std::string& data) {

@@ -173,8 +173,8 @@ void frmQuarnel::Form_Resize() {
 void frmQuarnel::Form_Unload() {
     if (WindowState() != 1) {
         common::SalvaPosizioneForm(*this);
-        common::ScriviIni("Quintara11", "Forms", "QuarnelWidth", std::to_string(Width()));
-        common::ScriviIni("Quintara11", "Forms", "QuarnelHeight", std::to_string(Height()));
+        common::ScriviImpostazioni("Forms", {{"QuarnelWidth", std::to_string(Width())},
+                                             {"QuarnelHeight", std::to_string(Height())}});
     }
     common::ScriviIni("Quintara11", "Forms", "QuarnelAutomatico", chkAutomatico.Value() == ui::vbChecked ? "1" : "0");
 }

@@ -66,8 +66,8 @@ void frmTabella90::Form_Resize() {
 void frmTabella90::Form_Unload() {
     if (WindowState() == 1) return;
     common::SalvaPosizioneForm(*this);
-    common::ScriviIni("Quintara11", "Forms", "TabellaQuarnelWidth", std::to_string(Width()));
-    common::ScriviIni("Quintara11", "Forms", "TabellaQuarnelHeight", std::to_string(Height()));
+    common::ScriviImpostazioni("Forms", {{"TabellaQuarnelWidth", std::to_string(Width())},
+                                         {"TabellaQuarnelHeight", std::to_string(Height())}});
 }
 
 void frmTabella90::AzzeraTabella() {

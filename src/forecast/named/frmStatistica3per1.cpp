@@ -153,8 +153,8 @@ void frmStatistica3per1::Form_Load() {
 
 void frmStatistica3per1::Form_Unload() {
     common::SalvaPosizioneForm(*this, false);
-    common::ScriviIni(App, "Options", "TipoOrdinamento3per1", std::to_string(TipoOrdinamento));
-    common::ScriviIni(App, "Options", "MaxOrdinamento3per1", std::to_string(MaxOrdinamento));
+    common::ScriviImpostazioni("Options", {{"TipoOrdinamento3per1", std::to_string(TipoOrdinamento)},
+                                           {"MaxOrdinamento3per1", std::to_string(MaxOrdinamento)}});
     common::ScriviIni(App, "Options", "Risultati3per1", txtRisultati.Text());
     common::ScriviIni(App, "Options", "RitardoGlobale3per1", txtGlobale.Text());
     std::string numeri;

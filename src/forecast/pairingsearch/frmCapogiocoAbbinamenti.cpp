@@ -185,8 +185,7 @@ void frmCapogiocoAbbinamenti::Form_Load() {
 
 void frmCapogiocoAbbinamenti::Form_Unload() {
     common::SalvaPosizioneForm(*this, false);
-    common::ScriviIni(AppIni, "Settings", "AbbinamentiDalla", txtDalla.Text());
-    common::ScriviIni(AppIni, "Settings", "AbbinamentiAlla", txtAlla.Text());
+    common::ScriviImpostazioni("Settings", {{"AbbinamentiDalla", txtDalla.Text()}, {"AbbinamentiAlla", txtAlla.Text()}});
 }
 
 void frmCapogiocoAbbinamenti::AzzeraRisultati() {

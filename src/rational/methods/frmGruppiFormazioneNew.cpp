@@ -91,7 +91,8 @@ void frmGruppiFormazioneNew::MostraDescrizioneSpia() {
 
 void frmGruppiFormazioneNew::Form_Unload() {
     common::SalvaPosizioneForm(*this);
-    common::ScriviIni("Quintara11", "Forms", "MinimoFormazioneNewTop", std::to_string(std::max(0, cboMinimo.ListIndex())));
+    // A name ending as a window's place ("...Top") makes the store take it for one.
+    common::ScriviImpostazioni("Forms", {{"MinimoFormazioneNewTop", std::to_string(std::max(0, cboMinimo.ListIndex()))}});
 }
 
 void frmGruppiFormazioneNew::chkRuota_Click(int Index) {
