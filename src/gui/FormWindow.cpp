@@ -439,6 +439,9 @@ const RichiesteX& FunzioniX() {
         f.cambia = reinterpret_cast<CambiaProprieta>(dlsym(libreria, "xcb_change_property"));
         f.invia = reinterpret_cast<Invia>(dlsym(libreria, "xcb_flush"));
         if (!f.cambia || !f.invia) f = {};
+        // The plugin keeps the library loaded as long as the program shows windows on X: the count
+        // this look-up took is given back.
+        dlclose(libreria);
         return f;
     }();
     return funzioni;

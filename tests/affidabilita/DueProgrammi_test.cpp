@@ -1611,7 +1611,7 @@ TEST(DueProgrammi, TwoProgramsWritingSettingsAtOnceKeepEveryKey) {
     Prepara(dir.path(), lotto);
     const auto scrivi = [](const char* prefisso) {
         for (int i = 0; i < Chiavi; ++i)
-            common::ScriviIni("Quintara11", "Prova", prefisso + std::to_string(i), std::to_string(i));
+            common::ScriviImpostazioni("Prova", {{prefisso + std::to_string(i), std::to_string(i)}});
     };
     // The first program started, then the second; then both write at once, and each ends as a
     // program does, so what another program's hold kept back goes at its close.

@@ -276,7 +276,7 @@ TEST_F(GuastiCommit, AResetWhoseJournalCannotBeClosedKeepsTheSettingsSavedLater)
     // The next session saves a setting of its own; the start after it still can't close the journal.
     riuscite = 0;
     Avvia();
-    common::ScriviIni("Quintara11", "Prova", "Segno", "2");
+    common::ScriviImpostazioni("Prova", {{"Segno", "2"}});
     Avvia();
     out = Esegui("");
     EXPECT_NE(out.find(avviso), std::string::npos) << out;

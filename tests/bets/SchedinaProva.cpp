@@ -31,7 +31,7 @@ void Stampa::TearDown() {
 }
 
 void Stampa::Imposta(const std::string& chiave, const std::string& valore) {
-    common::ScriviIni("Quintara11", "Schedina", chiave, valore);
+    common::ScriviImpostazioni("Schedina", {{chiave, valore}});
 }
 
 std::vector<ui::PSetOp> Stampa::Punti(const std::function<void()>& segna) {

@@ -223,7 +223,7 @@ TEST_F(Archivio, AggiornaUltimaEstrazioneHandsThePanelTheLastDraw) {
     AggiornaUltimaEstrazione();
     ctx().GiocoCorrente = GiocoSuperEnalotto;
     AggiornaUltimaEstrazione();
-    ScriviIni("Quintara11", "SettingsSuper", "UltimaEstrazione", "N");
+    ScriviImpostazioni("SettingsSuper", {{"UltimaEstrazione", "N"}});
     AggiornaUltimaEstrazione();
     ctx().GiocoCorrente = 5;
     AggiornaUltimaEstrazione();

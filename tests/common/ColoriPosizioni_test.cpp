@@ -96,7 +96,7 @@ TEST_F(ColoriPosizioni, DefaultButtonTooltipsAndWindowsThatKeepTheirOwnColours) 
     EXPECT_FALSE(excel.cmdOk.Default());
 
     // A stored colour that is no number leaves what it would paint as it was.
-    ScriviIni("Quintara11", "Settings", "ColoreEtichette", "bianco");
+    ScriviImpostazioni("Settings", {{"ColoreEtichette", "bianco"}});
     FinestraColori& g = Apri("frmAltra");
     g.lblTitolo.SetBackColor(mio);
     ImpostaColoriForm(g);
@@ -126,8 +126,8 @@ TEST_F(ColoriPosizioni, StoredPlacesOffTheScreenComeBackCentred) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.left ? c.left : "none") + "," + (c.top ? c.top : "none"));
-        ScriviIni("Quintara11", "Forms", "frmProvaLeft", c.left ? std::optional<std::string_view>(c.left) : std::nullopt);
-        ScriviIni("Quintara11", "Forms", "frmProvaTop", c.top ? std::optional<std::string_view>(c.top) : std::nullopt);
+        ScriviImpostazioni("Forms", {{"frmProvaLeft", c.left ? std::optional<std::string>(c.left) : std::nullopt},
+                                     {"frmProvaTop", c.top ? std::optional<std::string>(c.top) : std::nullopt}});
         FinestraColori& f = Apri();
         PosizionaForm(f);
         EXPECT_EQ(f.Left(), c.attesoLeft);
@@ -139,7 +139,7 @@ TEST_F(ColoriPosizioni, StoredPlacesOffTheScreenComeBackCentred) {
     EXPECT_EQ(f.Left(), centroX);
 
     FinestraColori& dati = Apri("frmDati");
-    ScriviIni("Quintara11", "Forms", "frmDatiTop", "500");
+    ScriviImpostazioni("Forms", {{"frmDatiTop", "500"}});
     PosizionaForm(dati);
     EXPECT_EQ(dati.Left(), 28800 - 9405);
     EXPECT_EQ(dati.Top(), 0) << "its stored top is not read";

@@ -73,16 +73,16 @@ TEST_F(Reporter, NothingForErrorZeroOrACancelledDialog) {
 }
 
 TEST_F(Reporter, LogFileSwitchAndUnwritableLog) {
-    ScriviIni("Quintara11", "Options", "LogFile", "0");
+    ScriviImpostazioni("Options", {{"LogFile", "0"}});
     std::int32_t pulsanti = 0;
     GestisciErrore(errore, "A", pulsanti);
     EXPECT_FALSE(std::filesystem::exists(dir / "IniFile/Errori.log")) << "logging off";
 
-    ScriviIni("Quintara11", "Options", "LogFile", "1");
-    ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
-    ScriviIni("Quintara11", "Restrizioni", "Numeri", std::string(45, '1') + std::string(45, '0'));
-    ScriviIni("Quintara11", "Restrizioni", "Mese", "Y");
-    ScriviIni("Quintara11", "Restrizioni", "Mesi", "YYYYYNYYYYYY");
+    ScriviImpostazioni("Options", {{"LogFile", "1"}});
+    ScriviImpostazioni("Restrizioni", {{"Numero", "Y"}});
+    ScriviImpostazioni("Restrizioni", {{"Numeri", std::string(45, '1') + std::string(45, '0')}});
+    ScriviImpostazioni("Restrizioni", {{"Mese", "Y"}});
+    ScriviImpostazioni("Restrizioni", {{"Mesi", "YYYYYNYYYYYY"}});
     GestisciErrore(errore, "B", pulsanti);
     EXPECT_NE(Log().find(". Restrizioni:45 Numeri - Mesi YYYYYNYYYYYY\r\n"), std::string::npos);
 

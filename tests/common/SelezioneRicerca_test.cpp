@@ -88,7 +88,7 @@ TEST_F(Selezione, EachWheelRuleKeepsItsChoiceAndStoresIt) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        ScriviIni("Quintara11", "Settings", c.chiave, std::nullopt);
+        ScriviImpostazioni("Settings", {{c.chiave, std::nullopt}});
         Finestra& f = Apri(c.regola);
         for (int i : c.clic) ASSERT_TRUE(f.chkRuota[i].UserClick());
         EXPECT_EQ(f.Spuntate(), c.spuntate);
@@ -118,7 +118,7 @@ TEST_F(Selezione, LoadersTickWhatWasStored) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        ScriviIni("Quintara11", "Settings", c.chiave, c.salvata ? std::optional<std::string_view>(c.salvata) : std::nullopt);
+        ScriviImpostazioni("Settings", {{c.chiave, c.salvata ? std::optional<std::string>(c.salvata) : std::nullopt}});
         Finestra& f = Apri(CambiaModificaCancellaRuota);
         c.carica();
         EXPECT_EQ(f.Spuntate(), c.spuntate);
@@ -129,8 +129,8 @@ TEST_F(Selezione, LoadersTickWhatWasStored) {
 }
 
 TEST_F(Selezione, LoaderFillsThePeriodOfTheGame) {
-    ScriviIni("Quintara11", "Settings", "InizioRicerca", "10");
-    ScriviIni("Quintara11", "Settings", "FineRicerca", "20");
+    ScriviImpostazioni("Settings", {{"InizioRicerca", "10"}});
+    ScriviImpostazioni("Settings", {{"FineRicerca", "20"}});
     Finestra& f = Apri(CambiaModificaCancellaRuota);
     CaricaSettaggiRicerca(false);
     EXPECT_EQ(ctx().IndiceInizioRicerca, 10);
@@ -169,12 +169,12 @@ TEST_F(Selezione, SingleWheelRuleAnswersTheWheelLeftTicked) {
 }
 
 TEST_F(Selezione, SingleWheelClickBringsThePeriodPanelBackToTheStoredRange) {
-    ScriviIni("Quintara11", "Settings", "InizioRicerca", "20");
-    ScriviIni("Quintara11", "Settings", "FineRicerca", "150");
+    ScriviImpostazioni("Settings", {{"InizioRicerca", "20"}});
+    ScriviImpostazioni("Settings", {{"FineRicerca", "150"}});
     auto& pannello = ui::form<frmDati>();
     pannello.SliderDal.SetValue(100); // the panel stores what it shows
-    ScriviIni("Quintara11", "Settings", "InizioRicerca", "20");
-    ScriviIni("Quintara11", "Settings", "FineRicerca", "150");
+    ScriviImpostazioni("Settings", {{"InizioRicerca", "20"}});
+    ScriviImpostazioni("Settings", {{"FineRicerca", "150"}});
     Finestra& f = Apri(CambiaModificaCancellaRuotaSingola, 1);
     f.chkRuota[4].UserClick();
     EXPECT_EQ(pannello.SliderDal.Value(), 20);
@@ -432,8 +432,8 @@ TEST_F(Selezione, WholeSelectionComesFromTheWindowsOwnControls) {
 }
 
 TEST_F(Selezione, LoaderGivesBackThePeriodItShows) {
-    ScriviIni("Quintara11", "Settings", "InizioRicerca", "10");
-    ScriviIni("Quintara11", "Settings", "FineRicerca", "20");
+    ScriviImpostazioni("Settings", {{"InizioRicerca", "10"}});
+    ScriviImpostazioni("Settings", {{"FineRicerca", "20"}});
     Finestra& f = Apri(CambiaModificaCancellaRuota);
     const Periodo p = CaricaSettaggiRicerca(ControlliDi(f), false);
     EXPECT_EQ(p.Inizio, 10);

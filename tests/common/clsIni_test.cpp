@@ -223,8 +223,7 @@ TEST(LeggiScriviIni, ASettingNotWrittenIsToldOnceWithTheFileAndWhy) {
         ui::HeadlessPlatform platform;
         ui::app().SetPlatform(&platform);
         common::ctx().IniApp.FileName(file.string());
-        common::ScriviIni("Quintara11", "Settings", "DataInizioRicerca", "07/01/1939");
-        common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "3549");
+        common::ScriviImpostazioni("Settings", {{"DataInizioRicerca", "07/01/1939"}, {"InizioRicerca", "3549"}});
         std::vector<std::string> messaggi;
         for (const auto& e : platform.EventsOf("MsgBox")) messaggi.push_back(e.args[0]);
         EXPECT_EQ(messaggi, std::vector<std::string>{c.messaggio}) << c.nome;

@@ -207,7 +207,7 @@ TEST_F(Pannello, SuperEnalottoPeriodInItsOwnArchive) {
 }
 
 TEST_F(Pannello, APlaceOffTheScreenBringsThePanelBackToTheCorner) {
-    ScriviIni("Quintara11", "Forms", "frmDatiLeft", "28000");
+    ScriviImpostazioni("Forms", {{"frmDatiLeft", "28000"}});
     frmDati& f = Apri();
     EXPECT_EQ(f.Left(), 28800 - 9405);
     EXPECT_EQ(f.Top(), -120);

@@ -19,8 +19,8 @@ protected:
     void Carica(const Chiavi& chiavi) {
         for (const char* k : {"Numero", "Numeri", "Giorno", "Giorni", "Mese", "Mesi", "Periodo", "Dal", "Al", "DalAl",
                               "GiornoDal", "GiornoAl"})
-            ScriviIni("Quintara11", "Restrizioni", k, std::nullopt);
-        for (const auto& [k, v] : chiavi) ScriviIni("Quintara11", "Restrizioni", k, v);
+            ScriviImpostazioni("Restrizioni", {{k, std::nullopt}});
+        for (const auto& [k, v] : chiavi) ScriviImpostazioni("Restrizioni", {{k, v}});
         SettaRestrizioni();
     }
 };
@@ -126,7 +126,7 @@ TEST_F(Restrizioni, NumeroConsentitoIsItsTable) {
 
 TEST_F(Restrizioni, TablesAreThoseOfTheLastLoad) {
     Carica({{"Mese", "Y"}, {"Mesi", "YNNNNNNNNNNN"}});
-    ScriviIni("Quintara11", "Restrizioni", "Mese", "N");
+    ScriviImpostazioni("Restrizioni", {{"Mese", "N"}});
     EXPECT_FALSE(FiltroCorrente().ValidaEstrazione("01022001", '5')) << "the file alone changes nothing";
     common::Restrizioni();
     DescrizioneRestrizioni();
@@ -134,8 +134,8 @@ TEST_F(Restrizioni, TablesAreThoseOfTheLastLoad) {
     SettaRestrizioni();
     EXPECT_TRUE(FiltroCorrente().ValidaEstrazione("01022001", '5'));
     ctx().GiocoCorrente = GiocoSuperEnalotto;
-    ScriviIni("Quintara11", "RestrizioniSuper", "Mese", "Y");
-    ScriviIni("Quintara11", "RestrizioniSuper", "Mesi", "NYYYYYYYYYYY");
+    ScriviImpostazioni("RestrizioniSuper", {{"Mese", "Y"}});
+    ScriviImpostazioni("RestrizioniSuper", {{"Mesi", "NYYYYYYYYYYY"}});
     SettaRestrizioni();
     EXPECT_FALSE(FiltroCorrente().ValidaEstrazione("02012001", '3')) << "each game its own section";
 }
@@ -270,9 +270,9 @@ TEST(NumeriDelleImpostazioni, TheLeadingNumberOrTheDefaultForAValueOutOfAllMeasu
 TEST_F(Restrizioni, AKeysNumberIsItsDefaultWhenMissingOrOutOfMeasureAndZeroWhenEmpty) {
     EXPECT_EQ(common::LeggiNumeroIni("Options", "Manca", 9), 9);
     EXPECT_EQ(common::LeggiInteroIni("Options", "Manca", 72), 72);
-    ScriviIni("Quintara11", "Options", "Vuota", "");
+    ScriviImpostazioni("Options", {{"Vuota", ""}});
     EXPECT_EQ(common::LeggiNumeroIni("Options", "Vuota", 9), 0);
-    ScriviIni("Quintara11", "Options", "Misura", "1e309");
+    ScriviImpostazioni("Options", {{"Misura", "1e309"}});
     EXPECT_EQ(common::LeggiNumeroIni("Options", "Misura", 9), 9);
     EXPECT_EQ(common::LeggiInteroIni("Options", "Misura", 72, true), 72);
     // A day of the month out of measure leaves every day in, as the key's default does.

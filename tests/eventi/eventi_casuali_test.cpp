@@ -106,7 +106,7 @@ protected:
                              (e.control.empty() ? "" : "." + e.control) + ": " + e.description);
             if (precedente) precedente(e);
         });
-        common::ScriviIni("", "Options", "Url", server.Base());
+        common::ScriviImpostazioni("Options", {{"Url", server.Base()}});
     }
 
     // A word of a scenario line, quoted so blanks and quotes reach the control as they are.

@@ -218,8 +218,8 @@ TEST_F(Avvio, MissingArchiveFolderEndsTheStartWithTheMessage) {
 
 TEST_F(Avvio, GameSwitchClosesEveryWindowAndSavesTheGame) {
     ASSERT_EQ(Avvia(), 0);
-    common::ScriviIni("Quintara11", "Restrizioni10", "Numero", "Y");
-    common::ScriviIni("Quintara11", "Restrizioni10", "Numeri", std::string(89, '1') + "0");
+    common::ScriviImpostazioni("Restrizioni10", {{"Numero", "Y"}});
+    common::ScriviImpostazioni("Restrizioni10", {{"Numeri", std::string(89, '1') + "0"}});
     Esegui("open frmCalcolo\ngame 10eLotto");
     // Every window closed; the period panel back with the new game's period.
     EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n"

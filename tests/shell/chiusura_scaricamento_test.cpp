@@ -20,7 +20,7 @@ TEST_F(ChiusuraScaricamento, ClosingTheMainWindowCancelsTheDownloadThenEnds) {
     // Part of the notice, then a wait far longer than the test allows.
     server.Servi("Downloads/Messaggio.txt", testsupport::HttpServer::Risposta{200, std::string(500, 'x'), 10, 3000});
     ASSERT_EQ(Avvia(), 0);
-    common::ScriviIni("", "Options", "Url", server.Base());
+    common::ScriviImpostazioni("Options", {{"Url", server.Base()}});
     std::string archivio = testsupport::ReadFile(dir / "Archivi/Estrazioni.ind");
     auto inizio = std::chrono::steady_clock::now();
     Esegui("open frmAggiornaInternet\nduring-yield close frmMain\nclick frmAggiornaInternet.cmdScarica\n");

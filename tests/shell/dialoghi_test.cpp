@@ -24,7 +24,7 @@ protected:
         Messaggi();
     }
     void Opzione(const std::string& chiave, const std::string& valore) {
-        common::ScriviIni("Quintara11", "Options", chiave, valore);
+        common::ScriviImpostazioni("Options", {{chiave, valore}});
     }
     std::string Giorni() {
         std::string out;

@@ -69,9 +69,9 @@ TEST_F(PeriodoFuoriMisura, WindowsReadingTheStoredPeriodTakeAnyValue) {
     for (const char* valore : {"1e300", "-1e300", "3e9"}) {
         for (const Finestra& f : finestre) {
             SCOPED_TRACE(std::string(f.nome) + " " + valore);
-            common::ScriviIni("Quintara11", "Settings", "InizioRicerca", valore);
-            common::ScriviIni("Quintara11", "Settings", "FineRicerca", valore);
-            common::ScriviIni("Quintara11", "Settings", "UltimaEstrazione", "N");
+            common::ScriviImpostazioni("Settings", {{"InizioRicerca", valore}});
+            common::ScriviImpostazioni("Settings", {{"FineRicerca", valore}});
+            common::ScriviImpostazioni("Settings", {{"UltimaEstrazione", "N"}});
             std::string righe = std::string("open @\n") + f.scelta + "click @." + f.calcola + "\nclose @\nstatus\n";
             for (std::size_t p; (p = righe.find('@')) != std::string::npos;) righe.replace(p, 1, f.nome);
             EXPECT_EQ(Esegui(righe), "running\n");

@@ -19,7 +19,7 @@ protected:
         Esegui("close frmTip");
     }
     void Scrivi(const std::string& chiave, const std::string& valore) {
-        common::ScriviIni("Quintara11", "Restrizioni", chiave, valore);
+        common::ScriviImpostazioni("Restrizioni", {{chiave, valore}});
     }
     shell::frmOpzioni& Editor() {
         auto* f = dynamic_cast<shell::frmOpzioni*>(ui::app().FindLoaded("frmOpzioni"));
@@ -153,7 +153,7 @@ TEST_F(Restrizioni, PanelLaysOutTheActiveRestrictions) {
     };
     for (const Caso& caso : casi) {
         for (const char* k : {"Numero", "Numeri", "Giorno", "Giorni", "Mese", "Mesi", "Periodo", "DalAl", "GiornoDal", "GiornoAl"})
-            common::ScriviIni("Quintara11", "Restrizioni", k, std::nullopt);
+            common::ScriviImpostazioni("Restrizioni", {{k, std::nullopt}});
         for (auto& [k, v] : caso.chiavi) Scrivi(k, v);
         shell::VerificaRestrizioni();
         shell::frmMain& m = Principale();

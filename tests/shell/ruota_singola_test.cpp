@@ -206,7 +206,7 @@ TEST_F(RuotaSingola, EveryWindowOnTheRuleShowsTheWheelLeftTicked) {
         std::string detto; // what the last opening printed, messages included
         const auto mostra = [&](int salvata, const std::string& clic) {
             Esegui("close " + w);
-            common::ScriviIni("Quintara11", "Settings", "Ruota", bandiere(salvata));
+            common::ScriviImpostazioni("Settings", {{"Ruota", bandiere(salvata)}});
             detto = Esegui(Sostituisci("open {w}\n" + clic + f.Calcola + "dump messages\n", w));
             return Fotografia(w) + detto;
         };

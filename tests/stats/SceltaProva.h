@@ -26,7 +26,7 @@ inline std::array<bool, 6> Posizioni(std::initializer_list<int> scelte = {1, 2, 
 
 // Writes the keys of the Restrizioni section and applies them.
 inline void Restrizioni(std::initializer_list<std::pair<const char*, std::string>> chiavi) {
-    for (const auto& [k, v] : chiavi) common::ScriviIni("Quintara11", "Restrizioni", k, v);
+    for (const auto& [k, v] : chiavi) common::ScriviImpostazioni("Restrizioni", {{k, v}});
     common::SettaRestrizioni();
 }
 

@@ -427,7 +427,7 @@ TEST_F(Browser, EachBrowserHasItsOwnStateAndRemembersTheSummaryOption) {
     a.cmdEsci.Click();
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "Riepilogo", ""), "False");
     // A value that is no truth value is reported and leaves the option off.
-    common::ScriviIni("Quintara11", "Options", "Riepilogo", "forse");
+    common::ScriviImpostazioni("Options", {{"Riepilogo", "forse"}});
     auto& c = static_cast<frmConsultaEstrazioni&>(ui::app().OpenForm("frmConsultaEstrazioni"));
     EXPECT_FALSE(c.MostraRiepilogo);
     ASSERT_EQ(Messaggi().size(), 1u);

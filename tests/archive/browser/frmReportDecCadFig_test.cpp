@@ -33,10 +33,10 @@ protected:
 
 TEST_F(ReportFinestra, StoredColpiAreBroughtWithinRangeAndThePeriodFollowsTheSettings) {
     const std::vector<std::pair<std::string, std::string>> casi{{"12", "12"}, {"50", "36"}, {"0", "1"}, {"x", "1"}};
-    common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "2");
-    common::ScriviIni("Quintara11", "Settings", "FineRicerca", "5");
+    common::ScriviImpostazioni("Settings", {{"InizioRicerca", "2"}});
+    common::ScriviImpostazioni("Settings", {{"FineRicerca", "5"}});
     for (const auto& [memorizzato, mostrato] : casi) {
-        common::ScriviIni("Quintara11", "Options", "NumeroColpi", memorizzato);
+        common::ScriviImpostazioni("Options", {{"NumeroColpi", memorizzato}});
         auto& f = Finestra();
         EXPECT_EQ(f.lblColpi.Caption(), mostrato) << memorizzato;
         EXPECT_EQ(f.UpDown1.Value(), std::stoi(mostrato));

@@ -109,7 +109,7 @@ TEST_F(StampaLotto, OneWheelInTwoColumnsOfFiftyUnderThePageHeader) {
 }
 
 TEST_F(StampaLotto, DetailedPrintoutPlacesTheWheelOnTheGrid) {
-    common::ScriviIni("Quintara11", "Options", "RighePagina", "2");
+    common::ScriviImpostazioni("Options", {{"RighePagina", "2"}});
     auto& f = Apri(5);
     f.chkDettagliata.UserClick();
     EXPECT_TRUE(f.cmdFont.Visible());
@@ -185,7 +185,7 @@ TEST_F(StampaLotto, TheFontButtonChoosesThePrintoutsFont) {
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NomeFontStampa", ""), "Courier New");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", ""), "10,5");
 
-    common::ScriviIni("Quintara11", "Options", "NomeFontStampa", "Tahoma");
+    common::ScriviImpostazioni("Options", {{"NomeFontStampa", "Tahoma"}});
     EXPECT_EQ(
         Esegui("answer font cancel\nclick frmStampaEstrazioni.cmdFont\ndump frmStampaEstrazioni.lblFont caption\n"),
         "Courier New\n");
@@ -204,8 +204,8 @@ TEST_F(StampaLotto, TheFontButtonChoosesThePrintoutsFont) {
 }
 
 TEST_F(StampaLotto, RowCountsStayWithinBoundsAndAreSavedAtOnce) {
-    common::ScriviIni("Quintara11", "Options", "RighePagina", "1");
-    common::ScriviIni("Quintara11", "Options", "RighePaginaOrizzontale", "abc");
+    common::ScriviImpostazioni("Options", {{"RighePagina", "1"}});
+    common::ScriviImpostazioni("Options", {{"RighePaginaOrizzontale", "abc"}});
     auto& f = Apri(3);
     EXPECT_EQ(f.lblRigheOrizzontali.Caption(), "48");
     f.chkDettagliata.UserClick();
@@ -215,7 +215,7 @@ TEST_F(StampaLotto, RowCountsStayWithinBoundsAndAreSavedAtOnce) {
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "RighePagina", ""), "2");
     f.cmdNextOrizz.UserClick();
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "RighePaginaOrizzontale", ""), "49");
-    common::ScriviIni("Quintara11", "Options", "RighePagina", "999");
+    common::ScriviImpostazioni("Options", {{"RighePagina", "999"}});
     f.Unload();
     auto& g = ui::form<archive::frmStampaEstrazioni>();
     g.chkDettagliata.UserClick();

@@ -33,8 +33,8 @@ protected:
         archive::RegisterArchiveWindows();
         Lotto({prova::Estrazione("02/04/2024", {}, 40), prova::Estrazione("04/04/2024", {}, 41)});
         SuperEnalotto({prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40)});
-        common::ScriviIni("", "Options", "Url", server.Base());
-        common::ScriviIni("", "Options", "Versione", "110");
+        common::ScriviImpostazioni("Options", {{"Url", server.Base()}});
+        common::ScriviImpostazioni("Options", {{"Versione", "110"}});
         // Each transfer gives up quickly: the stalled-server cases stay short.
         auto& lotto = ui::form<archive::frmAggiornaInternet>();
         lotto.TempoConnessioneMs = 2000;
@@ -142,13 +142,13 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
         EXPECT_EQ(ReadFile(dir / "Archivi/AggiornamentoQnt.bin"), "precedente") << c.nome;
     }
     // A host that does not exist: the program's words, with the server's name.
-    common::ScriviIni("", "Options", "Url", "http://quintara-aggiornamenti.invalid/");
+    common::ScriviImpostazioni("Options", {{"Url", "http://quintara-aggiornamenti.invalid/"}});
     std::string fuori = Esegui("click frmAggiornaInternet.cmdScarica\ndump messages\n");
     EXPECT_NE(fuori.find("MsgBox \"Errore di connessione: server non trovato (quintara-aggiornamenti.invalid) "
                          "dopo il passaggio n. 17"),
               std::string::npos)
         << fuori;
-    common::ScriviIni("", "Options", "Url", server.Base());
+    common::ScriviImpostazioni("Options", {{"Url", server.Base()}});
     // A connection error belongs to its run: the next run updates.
     server.Servi("AggiornamentoQnt.bin", aggiornamento);
     std::string out = Esegui("click frmAggiornaInternet.cmdScarica\ndump messages\n");

@@ -93,7 +93,7 @@ TEST_F(PercorsiGiocate, ATextFileInTheSettingsIsToldAndItsBetsAskForABetFileName
         const fs::path testo = dir / "Giocate/mie.txt", nuovo = dir / (std::string("Giocate/Mie") + f.estensione);
         const std::string contenuto(22 * 118 * 59, 'a');
         testsupport::WriteFile(testo, contenuto);
-        common::ScriviIni("Quintara11", "Settings", f.chiave, testo.string());
+        common::ScriviImpostazioni("Settings", {{f.chiave, testo.string()}});
         std::string out = Script("open " + w + "\ndump messages\ndump " + w + ".lblNomeArchivio caption\n" + f.giocata +
                                  "answer save " + nuovo.string() + "\nclick " + w + ".cmdSalva\ndump messages\ndump " + w +
                                  ".lblNomeArchivio caption\nclose " + w + "\ndump messages\n");
@@ -114,7 +114,7 @@ TEST_F(PercorsiGiocate, ATextFileInTheSettingsIsToldAndItsBetsAskForABetFileName
 
         // Closing without a save asks for the list that has no file: No drops it knowingly,
         // Yes asks for a name.
-        common::ScriviIni("Quintara11", "Settings", f.chiave, testo.string());
+        common::ScriviImpostazioni("Settings", {{f.chiave, testo.string()}});
         out = Script("open " + w + "\ndump messages\n" + f.giocata + "answer msgbox yes\nanswer save cancel\nclose " + w +
                      "\ndump messages\ndump forms\n");
         EXPECT_NE(out.find("MsgBox \"" + domandaNuovo + "\""), std::string::npos) << out;
@@ -275,9 +275,8 @@ TEST_F(PercorsiGiocate, EveryWindowRefusesASettingsListOutsideTheFolderOrOfText)
                 SCOPED_TRACE(std::string(w) + " " + caso.impostato);
                 const bool verifica = std::string(w).find("Verifica") != std::string::npos;
                 const char* chiave = verifica ? gioco.chiaveVerifica : gioco.chiaveGiocate;
-                common::ScriviIni("Quintara11", "Settings", chiave,
-                                  caso.impostato.empty() ? std::nullopt
-                                                         : std::optional<std::string_view>(caso.impostato));
+                common::ScriviImpostazioni("Settings", {{chiave, caso.impostato.empty() ? std::nullopt
+                                                         : std::optional<std::string>(caso.impostato)}});
                 const std::string nome = w;
                 std::string righe = "open " + nome + "\ndump messages\n" + Righe(nome);
                 if (verifica) righe += "click " + nome + ".cmdVerifica\ndump " + nome + ".ListView2\n";
@@ -368,7 +367,7 @@ TEST_F(PercorsiGiocate, OldAbsolutePathsOfAnotherPlaceAreReadInThisFolder) {
     ScriviPremioVuoto();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
-        common::ScriviIni("Quintara11", "Settings", c.chiave, c.vecchio);
+        common::ScriviImpostazioni("Settings", {{c.chiave, c.vecchio}});
         const std::string w = c.finestra;
         const std::string out =
             Script("open " + w + "\ndump messages\ndump " + w + ".lblNomeArchivio caption\nclose " + w + "\n");
@@ -376,7 +375,7 @@ TEST_F(PercorsiGiocate, OldAbsolutePathsOfAnotherPlaceAreReadInThisFolder) {
         EXPECT_FALSE(fs::exists(dir / "Giocate/XXX"));
     }
     testsupport::TempDir fuori;
-    common::ScriviIni("Quintara11", "Settings", "File_Bollette", (fuori / "estraneo.gio").string());
+    common::ScriviImpostazioni("Settings", {{"File_Bollette", (fuori / "estraneo.gio").string()}});
     EXPECT_NE(Script("open frmGiocate\ndump messages\nclose frmGiocate\n").find("fuori dalle cartelle del programma"),
               std::string::npos);
 }

@@ -278,7 +278,7 @@ TEST_F(GiocateSuper, ASettingsPathOutsideTheProgramFolderIsRefused) {
     std::filesystem::create_directories(dir / "Giocate");
     std::filesystem::create_symlink(fuori.path(), dir / "Giocate/collegamento");
     for (const std::filesystem::path& p : {fuori / "estraneo.gis", dir / "Giocate/collegamento/estraneo.gis"}) {
-        common::ScriviIni("Quintara11", "Settings", "File_BolletteSuper", p.string());
+        common::ScriviImpostazioni("Settings", {{"File_BolletteSuper", p.string()}});
         const std::string out =
             Script("open frmGiocateSuper\nanswer msgbox yes\nclick frmGiocateSuper.cmdAzzeraElenco\ndump messages\n"
                    "close frmGiocateSuper\n");

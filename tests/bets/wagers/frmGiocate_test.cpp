@@ -186,7 +186,7 @@ TEST_F(Giocate, DamagedFileIsRefusedNeverDeletedAndNeverOverwritten) {
 }
 
 TEST_F(Giocate, UnsavedBetsAskSaveDiscardOrCancel) {
-    common::ScriviIni("Quintara11", "Settings", "File_Bollette", bets::PercorsoSegnaposto().string());
+    common::ScriviImpostazioni("Settings", {{"File_Bollette", bets::PercorsoSegnaposto().string()}});
     auto& f = F();
     Numeri({"5"});
     Importi({{1, "1"}});

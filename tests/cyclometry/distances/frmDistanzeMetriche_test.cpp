@@ -96,7 +96,7 @@ TEST_F(DistanzeMetricheFinestra, StepPickAndOutcomes) {
 
 TEST_F(DistanzeMetricheFinestra, StoredColpiAreBroughtWithinTheUpDown) {
     Apri();
-    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "40");
+    common::ScriviImpostazioni("Options", {{"NumeroColpi", "40"}});
     Esegui("open frmDistanzeMetriche\n");
     EXPECT_EQ(f().lblColpi.Caption(), "36");
     Esegui("set frmDistanzeMetriche.UpDown1 5\nclose frmDistanzeMetriche\n");

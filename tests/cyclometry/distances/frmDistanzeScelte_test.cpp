@@ -42,7 +42,7 @@ protected:
         for (int p = 2; p < 5; ++p)
             if (a[250].Ruote[0][p] == 3 || a[250].Ruote[0][p] == 30) a[250].Ruote[0][p] = 89;
         Lotto(a);
-        common::ScriviIni("Quintara11", "Settings", "FineRicerca", "250");
+        common::ScriviImpostazioni("Settings", {{"FineRicerca", "250"}});
         common::CaricaNomiRuote();
         common::InizializzaPrimaEstrazioneRuote();
         common::SettaRestrizioni();

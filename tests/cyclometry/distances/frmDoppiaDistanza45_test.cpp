@@ -27,7 +27,7 @@ protected:
             prova::Estrazione("02/02/2021", {{90, 1, 2, 3, 4}}),
             prova::Estrazione("04/02/2021", {nove, cinquantaquattro}),
         });
-        common::ScriviIni("Quintara11", "Settings", "FineRicerca", "1");
+        common::ScriviImpostazioni("Settings", {{"FineRicerca", "1"}});
         common::CaricaNomiRuote();
         common::InizializzaPrimaEstrazioneRuote();
         common::SettaRestrizioni();
@@ -78,7 +78,7 @@ TEST_F(DoppiaDistanza45Finestra, MarksStepsNinetyAndReport) {
     EXPECT_EQ(platform.Documents().size(), 1u);
 
     // Without colpi of its own the window leaves their setting alone at closing.
-    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "40");
+    common::ScriviImpostazioni("Options", {{"NumeroColpi", "40"}});
     Esegui("close frmDoppiaDistanza45\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NumeroColpi", ""), "40");
 }

@@ -138,8 +138,8 @@ TEST_F(RicercaLiberaFinestra, StepPickCombinationAmbataAndOutcomes) {
 
 TEST_F(RicercaLiberaFinestra, FormulasVerifyPickReportPrintFileAndClose) {
     Apri();
-    common::ScriviIni("Quintara11", "Options", "1NumeroRL", "95");
-    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "45");
+    common::ScriviImpostazioni("Options", {{"1NumeroRL", "95"}});
+    common::ScriviImpostazioni("Options", {{"NumeroColpi", "45"}});
     Esegui("open frmRicercaLiberaDoppia\n");
     EXPECT_EQ(f().lblNumInGioco[1].Caption(), "+1") << "an offset out of range takes its default at load";
     EXPECT_EQ(f().lblTotFormule.Caption(), "0 formule in archivio");

@@ -92,10 +92,10 @@ TEST_F(MetodoSommativoFinestra, MarksStepAndOutcomeCheck) {
 
 TEST_F(MetodoSommativoFinestra, OffsetsFromSettingsAndSpinButtons) {
     Apri();
-    common::ScriviIni("Quintara11", "Options", "1Numero", "+5");
-    common::ScriviIni("Quintara11", "Options", "2Numero", "+5");
-    common::ScriviIni("Quintara11", "Options", "3Numero", "95");
-    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "45");
+    common::ScriviImpostazioni("Options", {{"1Numero", "+5"}});
+    common::ScriviImpostazioni("Options", {{"2Numero", "+5"}});
+    common::ScriviImpostazioni("Options", {{"3Numero", "95"}});
+    common::ScriviImpostazioni("Options", {{"NumeroColpi", "45"}});
     Esegui("open frmMetodoSommativo\n");
     EXPECT_EQ(f().lblNumInGioco[3].Caption(), "+10") << "an offset out of range takes its default at load";
     Esegui("click frmMetodoSommativo.lblEstratto(1)\nclick frmMetodoSommativo.lblEstratto(6)\n");
@@ -115,9 +115,9 @@ TEST_F(MetodoSommativoFinestra, OffsetsFromSettingsAndSpinButtons) {
 
 TEST_F(MetodoSommativoFinestra, SommeInterneBoxesOffsetsAndCheck) {
     Apri();
-    common::ScriviIni("Quintara11", "Options", "2NumSi", "+5");
-    common::ScriviIni("Quintara11", "Options", "3NumSi", "+5");
-    common::ScriviIni("Quintara11", "Options", "4NumSi", "120");
+    common::ScriviImpostazioni("Options", {{"2NumSi", "+5"}});
+    common::ScriviImpostazioni("Options", {{"3NumSi", "+5"}});
+    common::ScriviImpostazioni("Options", {{"4NumSi", "120"}});
     Esegui("open frmSommeInterne\n");
     EXPECT_EQ(si().lblNumInGioco[4].Caption(), "+0") << "an offset out of range takes its default at load";
     // Equal offsets are normal here: no message. Bari 4 and Cagliari 16 marked: A = 20.
@@ -149,7 +149,7 @@ TEST_F(MetodoSommativoFinestra, SommeInterneBoxesOffsetsAndCheck) {
 
 TEST_F(MetodoSommativoFinestra, ReportCopiesTheBoardCalculatesPrintsAndWrites) {
     Apri();
-    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "45");
+    common::ScriviImpostazioni("Options", {{"NumeroColpi", "45"}});
     Esegui("open frmMetodoSommativo\nclick frmMetodoSommativo.lblEstratto(1)\n"
            "click frmMetodoSommativo.lblEstratto(6)\nset frmMetodoSommativo.UpDown(1) 2\n"
            "click frmMetodoSommativo.cmdReport\n");

@@ -103,7 +103,7 @@ TEST_F(ReportSommeFinestra, TwoWheelsFromTheBoard) {
 
 TEST_F(ReportSommeFinestra, OneWheelFromTheBoardSumThenDifference) {
     Apri();
-    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "2");
+    common::ScriviImpostazioni("Options", {{"NumeroColpi", "2"}});
     // The board's operation does not reach the report, which starts on "Somma".
     Esegui("open frmSommeRuotaSingola\nclick frmSommeRuotaSingola.cmdRuota(1)\n"
            "click frmSommeRuotaSingola.optOperazione(1)\nclick frmSommeRuotaSingola.cmdReport\n");
@@ -133,7 +133,7 @@ TEST_F(ReportSommeFinestra, OneWheelFromTheBoardSumThenDifference) {
 
 TEST_F(ReportSommeFinestra, SommeInterneFromTheBoardWithItsOffsets) {
     Apri();
-    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "0");
+    common::ScriviImpostazioni("Options", {{"NumeroColpi", "0"}});
     Esegui("open frmSommeInterne\nclick frmSommeInterne.lblEstratto(1)\nclick frmSommeInterne.lblEstratto(6)\n"
            "set frmSommeInterne.UpDown(2) 3\nclick frmSommeInterne.cmdReport\n");
     auto& r = Report("frmReportSommeInterne");

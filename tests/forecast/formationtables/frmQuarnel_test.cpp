@@ -97,7 +97,7 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
 
     // A stored file that has gone leads to the choice, not to the default file.
     Esegui("close frmQuarnel\n");
-    common::ScriviIni("Quintara11", "Options", "FileFormazioniQuarnelNew", (dir / "sparito.txt").string());
+    common::ScriviImpostazioni("Options", {{"FileFormazioniQuarnelNew", (dir / "sparito.txt").string()}});
     platform.ClearEvents();
     Esegui("answer open " + predefinito.string() + "\nopen frmQuarnel\n");
     EXPECT_EQ(platform.EventsOf("ShowOpen").size(), 1u);
@@ -106,8 +106,7 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
     // The whole path of the folder's older place, as settings written before kept it, perhaps
     // on another system: this folder's file is read, no choice is asked.
     Esegui("close frmQuarnel\n");
-    common::ScriviIni("Quintara11", "Options", "FileFormazioniQuarnelNew",
-                      "C:\\Programmi\\Quintara\\Formule\\FormazioniQuarnelNew.txt");
+    common::ScriviImpostazioni("Options", {{"FileFormazioniQuarnelNew", "C:\\Programmi\\Quintara\\Formule\\FormazioniQuarnelNew.txt"}});
     platform.ClearEvents();
     Esegui("open frmQuarnel\n");
     EXPECT_EQ(platform.EventsOf("ShowOpen").size(), 0u);
@@ -164,7 +163,7 @@ TEST_F(QuarnelFinestra, DelaysMarksAndTicksOnOneWheel) {
     // Saved ticks per elaboration and wheel; a title never stays ticked.
     Esegui("click frmQuarnel.ListView 7\nclick frmQuarnel.ListView 1\nclick frmQuarnel.cmdSalva\n");
     EXPECT_EQ(Opzione("selezioni0AMBBA"), "0110000");
-    common::ScriviIni("Quintara11", "Options", "selezioni0AMBRO", "1000001");
+    common::ScriviImpostazioni("Options", {{"selezioni0AMBRO", "1000001"}});
     Esegui("click frmQuarnel.chkRuota(8)\n");
     EXPECT_EQ(f().lblNomeRuota.Caption(), common::ctx().NomiRuote[8]);
     EXPECT_EQ(Spunte(), "0000001");

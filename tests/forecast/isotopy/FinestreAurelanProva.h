@@ -15,9 +15,9 @@ protected:
     void Apri(const std::vector<common::RecordEstrazione>& archivio, int fine, const std::string& ruota = "YNNNNNNNNNN") {
         Lotto(archivio);
         testsupport::WriteFile(dir / demo::kHelpFile, demo::MakeHelpFile());
-        common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "1");
-        common::ScriviIni("Quintara11", "Settings", "FineRicerca", std::to_string(fine));
-        common::ScriviIni("Quintara11", "Settings", "Ruota", ruota);
+        common::ScriviImpostazioni("Settings", {{"InizioRicerca", "1"}});
+        common::ScriviImpostazioni("Settings", {{"FineRicerca", std::to_string(fine)}});
+        common::ScriviImpostazioni("Settings", {{"Ruota", ruota}});
         finestreprova::RegistraFinestre();
     }
     // The lines of page k of the last document printed.

@@ -97,7 +97,7 @@ TEST_F(IsotopiaDistanzaFinestra, DetectCalculateAndPrintShortLists) {
 
     // A period of draw 2 alone has no case: only the same-distance list has rows, and the
     // printout still prints them all and ends its document.
-    common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "2");
+    common::ScriviImpostazioni("Settings", {{"InizioRicerca", "2"}});
     Esegui("close frmIsotopiaInDistanza2\nopen frmIsotopiaInDistanza2\nclick frmIsotopiaInDistanza2.cmdPrecedente\n"
            "click frmIsotopiaInDistanza2.cmdRileva\nclick frmIsotopiaInDistanza2.cmdCalcola\n");
     EXPECT_EQ(f().lblCasi.Caption(), "Casi di isotopia ambo in distanza  1 su BA-RO :  0");
@@ -152,8 +152,8 @@ TEST_F(IsotopiaDistanzaFinestra, EscOrTheCloseBoxStopsTheCountAndItShowsNothingN
 
 TEST_F(IsotopiaDistanzaFinestra, RefusedPeriodDates) {
     Apri(isotopieprova::Distanza(), 2);
-    common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "2");
-    common::ScriviIni("Quintara11", "Settings", "FineRicerca", "1");
+    common::ScriviImpostazioni("Settings", {{"InizioRicerca", "2"}});
+    common::ScriviImpostazioni("Settings", {{"FineRicerca", "1"}});
     Esegui("open frmIsotopiaInDistanza2\nclick frmIsotopiaInDistanza2.cmdPrecedente\nclick frmIsotopiaInDistanza2.cmdRileva\n"
            "click frmIsotopiaInDistanza2.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Data finale minore della data iniziale !");

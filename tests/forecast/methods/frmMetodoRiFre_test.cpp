@@ -24,7 +24,7 @@ protected:
     void Apri(const char* tipo = "0") {
         Lotto(archivio);
         finestreprova::RegistraFinestre();
-        common::ScriviIni("Quintara11", "Settings", "RiFreTipo", tipo);
+        common::ScriviImpostazioni("Settings", {{"RiFreTipo", tipo}});
         Esegui("open frmMetodoRiFre\nset frmMetodoRiFre.DTPickerA " + DataDi(830) + "\n");
     }
     forecast::frmMetodoRiFre& f() { return ui::form<forecast::frmMetodoRiFre>(); }

@@ -32,9 +32,9 @@ protected:
         arc = prova::ArchivioCasuale(estrazioni, "03/01/2000", 11);
         for (std::int32_t n = 1; n < primaNazionale; ++n) std::fill_n(arc[static_cast<std::size_t>(n - 1)].Ruote[10], 5, 0);
         Lotto(arc);
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", ruote);
-        common::ScriviIni("Quintara11", "MetodoBrenvoli", "Colpi", "3");
-        common::ScriviIni("Quintara11", "MetodoBrenvoli", "Cicli", "1");
+        common::ScriviImpostazioni("Settings", {{"RuoteConNz", ruote}});
+        common::ScriviImpostazioni("MetodoBrenvoli", {{"Colpi", "3"}});
+        common::ScriviImpostazioni("MetodoBrenvoli", {{"Cicli", "1"}});
         finestreprova::RegistraFinestre();
         Esegui("open frmMetodoBrenvoli\n");
     }
@@ -78,7 +78,7 @@ TEST_F(MetodoBrenvoliFinestra, LoadsSettingsAndPlacesTheStartDate) {
 TEST_F(MetodoBrenvoliFinestra, OpensOnTheFirstMonthlyIndex) {
     for (const char* automatica : {"0", "1"}) {
         SCOPED_TRACE(automatica);
-        common::ScriviIni("Quintara11", "MetodoBrenvoli", "CalcoloDataPartenza", automatica);
+        common::ScriviImpostazioni("MetodoBrenvoli", {{"CalcoloDataPartenza", automatica}});
         Apri("YYNNNNNNNNN", 1, 305);
         const auto ultima = static_cast<std::size_t>(common::ctx().NumeroEstrazioni);
         ASSERT_GT(f().Calendario.IndiceMensile[ultima], 1);

@@ -16,9 +16,9 @@ protected:
     void Apri() {
         Lotto(trisprova::Otto());
         finestreprova::RegistraFinestre();
-        common::ScriviIni("Quintara11", "Options", "Numeri3per1", "11" + std::string(7, '0') + "1");
-        common::ScriviIni("Quintara11", "Options", "TipoOrdinamento3per1", "7"); // out of range: 2
-        common::ScriviIni("Quintara11", "Options", "Risultati3per1", "");     // empty: 15
+        common::ScriviImpostazioni("Options", {{"Numeri3per1", "11" + std::string(7, '0') + "1"}});
+        common::ScriviImpostazioni("Options", {{"TipoOrdinamento3per1", "7"}}); // out of range: 2
+        common::ScriviImpostazioni("Options", {{"Risultati3per1", ""}});     // empty: 15
         Esegui("open frmStatistica3per1\n"
                "set frmStatistica3per1.chkRuota(0) 0\nset frmStatistica3per1.chkRuota(11) 0\n"
                "set frmStatistica3per1.chkRuota(1) 1\n"

@@ -18,9 +18,9 @@ protected:
     void Apri() {
         Lotto(vantesiprova::Otto());
         finestreprova::RegistraFinestre();
-        common::ScriviIni("Quintara11", "Options", "TipoPrecursori", "7");
-        common::ScriviIni("Quintara11", "Options", "QtaPrecursori", "16");
-        common::ScriviIni("Quintara11", "Options", "QtaEstrazioni", "12x");
+        common::ScriviImpostazioni("Options", {{"TipoPrecursori", "7"}});
+        common::ScriviImpostazioni("Options", {{"QtaPrecursori", "16"}});
+        common::ScriviImpostazioni("Options", {{"QtaEstrazioni", "12x"}});
         Esegui("open frmVantesi3\n");
     }
     void Calcola() {

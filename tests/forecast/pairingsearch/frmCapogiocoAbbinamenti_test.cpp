@@ -23,7 +23,7 @@ protected:
                prova::Estrazione("07/01/2020", {{11, 7, 21, 22, 23}}), prova::Estrazione("09/01/2020", {{31, 32, 33, 34, 35}}),
                prova::Estrazione("11/01/2020", {{7, 81, 82, 83, 11}}), prova::Estrazione("14/01/2020", {{11, 12, 41, 42, 43}})});
         finestreprova::RegistraFinestre();
-        common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+        common::ScriviImpostazioni("Settings", {{"Ruota", "YNNNNNNNNNN"}});
         Esegui("open frmCapogiocoAbbinamenti\n");
     }
     fp::frmCapogiocoAbbinamenti& f() { return ui::form<fp::frmCapogiocoAbbinamenti>(); }
@@ -251,8 +251,8 @@ TEST_F(CapogiocoAbbinamentiFinestra, TheWindowOfDrawsTakesOneFigureEachAndNothin
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.dalla) + " " + c.alla);
         Esegui("close frmCapogiocoAbbinamenti\n");
-        common::ScriviIni("Quintara11", "Settings", "AbbinamentiDalla", c.dalla);
-        common::ScriviIni("Quintara11", "Settings", "AbbinamentiAlla", c.alla);
+        common::ScriviImpostazioni("Settings", {{"AbbinamentiDalla", c.dalla}});
+        common::ScriviImpostazioni("Settings", {{"AbbinamentiAlla", c.alla}});
         Esegui("open frmCapogiocoAbbinamenti\n");
         ASSERT_EQ(f().txtAlla.Text(), c.alla);
         platform.ClearEvents();
@@ -270,7 +270,7 @@ TEST_F(CapogiocoAbbinamentiFinestra, TheWindowOfDrawsTakesOneFigureEachAndNothin
     }
     // A figure typed over the refused value puts the window right.
     Esegui("close frmCapogiocoAbbinamenti\n");
-    common::ScriviIni("Quintara11", "Settings", "AbbinamentiAlla", "52");
+    common::ScriviImpostazioni("Settings", {{"AbbinamentiAlla", "52"}});
     Esegui("open frmCapogiocoAbbinamenti\n");
     platform.ClearEvents();
     Esegui("set " + w + "txtAlla 3\n" + calcola);
@@ -285,7 +285,7 @@ TEST_F(CapogiocoBisestile, AStartDateThatDoesNotExistStartsThePeriodAtTheReferen
     Lotto({prova::Estrazione("26/02/2019", {{1, 2, 3, 4, 5}}), prova::Estrazione("27/02/2020", {{6, 7, 8, 9, 10}}),
            prova::Estrazione("29/02/2020", {{11, 12, 13, 14, 15}}), prova::Estrazione("03/03/2020", {{16, 17, 18, 19, 20}})});
     finestreprova::RegistraFinestre();
-    common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+    common::ScriviImpostazioni("Settings", {{"Ruota", "YNNNNNNNNNN"}});
     Esegui("open frmCapogiocoAbbinamenti\nset frmCapogiocoAbbinamenti.cboPeriodo \"Ultimo anno\"\n"
            "click frmCapogiocoAbbinamenti.cmdPrecedente\n");
     auto& f = ui::form<fp::frmCapogiocoAbbinamenti>();
@@ -368,7 +368,7 @@ protected:
         }
         Lotto(a);
         finestreprova::RegistraFinestre();
-        common::ScriviIni("Quintara11", "Settings", "Ruota", "NYNNNNNNNNN");
+        common::ScriviImpostazioni("Settings", {{"Ruota", "NYNNNNNNNNN"}});
         Esegui("open frmCapogiocoAbbinamenti\nset frmCapogiocoAbbinamenti.cboTipo \"Ricerca Abbinamento\"\n");
     }
 };

@@ -29,7 +29,7 @@ protected:
         prova::Cartella::SetUp();
         Lotto(ArchivioMorvela());
         finestreprova::RegistraFinestre();
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
+        common::ScriviImpostazioni("Settings", {{"RuoteConNz", "YNNNNNNNNNN"}});
     }
     void Calcola() {
         Esegui("open frmMorvela\nset frmMorvela.DTPickerDa 02/01/2020\nset frmMorvela.DTPickerA 09/01/2020\n"
@@ -146,7 +146,7 @@ TEST_F(MorvelaFinestra, WheelAndSeatChoicesNameTheChoiceAndClearOnlyWhenItIsNoSe
     EXPECT_FALSE(f().cmdOpzioni.Enabled());
     EXPECT_EQ(f().NumeroRuote, 11);
     // One wheel with results, then a second wheel: the lists are cleared.
-    common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
+    common::ScriviImpostazioni("Settings", {{"RuoteConNz", "YNNNNNNNNNN"}});
     Esegui("close frmMorvela\n");
     Calcola();
     Esegui("set frmMorvela.chkRuota(2) 1\n");
@@ -277,7 +277,7 @@ TEST_F(MorvelaFinestra, PrintsAndReportsNeedAShownSearch) {
     EXPECT_TRUE(platform.Documents().empty());
     EXPECT_TRUE(f().frameSceltaStampa.Visible());
     Esegui("close frmMorvela\n");
-    common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YYNNNNNNNNN");
+    common::ScriviImpostazioni("Settings", {{"RuoteConNz", "YYNNNNNNNNN"}});
     Calcola();
     platform.AnswerPrinter(2);
     Esegui("click frmMorvela.cmdStampa\nclick frmMorvela.cmdStampaAnalitica\n");

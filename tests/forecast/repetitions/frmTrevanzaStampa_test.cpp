@@ -21,7 +21,7 @@ TEST_F(TrevanzaStampaFinestra, ALongRankingRunsOverPagesThatEachOpenWithTheTable
     const auto archivio = prova::ArchivioCasuale(400, "02/01/2010", 11);
     Lotto(archivio);
     finestreprova::RegistraFinestre();
-    common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+    common::ScriviImpostazioni("Settings", {{"Ruota", "YNNNNNNNNNN"}});
     Esegui("open frmTrevanza\nset frmTrevanza.DTPickerDa " + vb::FormatData(prova::Data(archivio.front())) +
            "\nset frmTrevanza.DTPickerA " + vb::FormatData(prova::Data(archivio.back())) +
            "\nset frmTrevanza.chkSelezionaTutto 1\nclick frmTrevanza.cmdCalcola\n");

@@ -48,7 +48,7 @@ protected:
     void Prepara() {
         Lotto(archivio);
         finestreprova::RegistraFinestre();
-        common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+        common::ScriviImpostazioni("Settings", {{"Ruota", "YNNNNNNNNNN"}});
     }
     void Apri() {
         Prepara();
@@ -132,7 +132,7 @@ TEST_F(TrevanzaFinestra, LoadsTheStoredRowsAndTheChosenDrawAndKeepsTheRowsOnClos
 TEST_F(TrevanzaFinestra, AStoredWheelThatTicksNoBoxFallsBackToBari) {
     Lotto(archivio);
     finestreprova::RegistraFinestre();
-    common::ScriviIni("Quintara11", "Settings", "Ruota", "NNNNNNNNNNN");
+    common::ScriviImpostazioni("Settings", {{"Ruota", "NNNNNNNNNNN"}});
     Esegui("open frmTrevanza\n");
     EXPECT_EQ(f().RuotaScelta, 1);
     EXPECT_EQ(f().chkRuota[1].Value(), ui::vbChecked);
@@ -541,7 +541,7 @@ protected:
     }
     // Opens the window on the stored row ticks, as a user finds them.
     void ApriConSpunte(const std::string& spunte) {
-        common::ScriviIni("Quintara11", "Settings", "CheckEstrazioni", spunte);
+        common::ScriviImpostazioni("Settings", {{"CheckEstrazioni", spunte}});
         Mostra();
     }
     // The column (heading letter) where the list shows the number, "" when it is not listed;

@@ -259,7 +259,7 @@ TEST_F(KestrelFinestra, StoredPlaysAreListedVerifiedAndDeleted) {
 }
 
 TEST_F(KestrelFinestra, ARunWithoutAWheelOrWithARefusedDateWritesNothing) {
-    common::ScriviIni("Quintara11", "Settings", "Ruote", std::string("NNNNNNNNNNY"));
+    common::ScriviImpostazioni("Settings", {{"Ruote", std::string("NNNNNNNNNNY")}});
     Esegui("open frmKestrel\nclick frmKestrel.cmdCalcola\n");
     auto& f = ui::form<forecast::frmKestrel>();
     EXPECT_EQ(f.cboRuota.ListIndex(), -1);

@@ -27,8 +27,8 @@ protected:
     // Bari as the only search and game wheel, the whole period, two colpi checked to the end.
     void Apri() {
         Lotto(spieprova::Sei());
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNzGioco", "YNNNNNNNNNN");
+        common::ScriviImpostazioni("Settings", {{"RuoteConNz", "YNNNNNNNNNN"}});
+        common::ScriviImpostazioni("Settings", {{"RuoteConNzGioco", "YNNNNNNNNNN"}});
         finestreprova::RegistraFinestre();
         Esegui("open frmStrivon\nset frmStrivon.cboColpi #1\nclick frmStrivon.chkUltime\n");
     }

@@ -38,10 +38,10 @@ class FernoVaskDettagliFinestra : public prova::Cartella {
 protected:
     void Apri(const std::vector<common::RecordEstrazione>& arc) {
         Lotto(arc);
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNzGioco", "YNNNNNNNNNN");
-        common::ScriviIni("Quintara11", "FernoVask", "Colpi", "2");
-        common::ScriviIni("Quintara11", "FernoVask", "Abbinamenti", "1");
+        common::ScriviImpostazioni("Settings", {{"RuoteConNz", "YNNNNNNNNNN"}});
+        common::ScriviImpostazioni("Settings", {{"RuoteConNzGioco", "YNNNNNNNNNN"}});
+        common::ScriviImpostazioni("FernoVask", {{"Colpi", "2"}});
+        common::ScriviImpostazioni("FernoVask", {{"Abbinamenti", "1"}});
         finestreprova::RegistraFinestre();
         Esegui("open frmFernoVask\nset frmFernoVask.optDalEstrazioni(0) True\nclick frmFernoVask.cmdCalcola\n");
     }

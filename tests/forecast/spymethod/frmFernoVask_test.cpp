@@ -23,9 +23,9 @@ protected:
     // Bari as the only search and game wheel, the whole six-draw period, two colpi.
     void Apri(std::vector<common::RecordEstrazione> arc = spieprova::Sei()) {
         Lotto(arc);
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNzGioco", "YNNNNNNNNNN");
-        common::ScriviIni("Quintara11", "FernoVask", "Colpi", "2");
+        common::ScriviImpostazioni("Settings", {{"RuoteConNz", "YNNNNNNNNNN"}});
+        common::ScriviImpostazioni("Settings", {{"RuoteConNzGioco", "YNNNNNNNNNN"}});
+        common::ScriviImpostazioni("FernoVask", {{"Colpi", "2"}});
         finestreprova::RegistraFinestre();
         Esegui("open frmFernoVask\nset frmFernoVask.optDalEstrazioni(0) True\n");
     }
@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(FernoVaskFinestra, LoadShowsTheStoredChoicesAndUnloadWritesThemBack) {
-    common::ScriviIni("Quintara11", "FernoVask", "Risultati", "9"); // outside the list: the default
-    common::ScriviIni("Quintara11", "FernoVask", "Abbinamenti", "x");
+    common::ScriviImpostazioni("FernoVask", {{"Risultati", "9"}}); // outside the list: the default
+    common::ScriviImpostazioni("FernoVask", {{"Abbinamenti", "x"}});
     Apri();
     EXPECT_EQ(f().Caption(), "FernoVask");
     EXPECT_EQ(f().txtColpi.Text(), "2");

@@ -52,7 +52,7 @@ protected:
         Lotto(prova::ArchivioCasuale(60, "02/01/1990", 3));
     }
     MetodoSpiaProva& Apri(std::optional<std::string> salvata) {
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNzGioco", salvata);
+        common::ScriviImpostazioni("Settings", {{"RuoteConNzGioco", salvata}});
         auto& f = static_cast<MetodoSpiaProva&>(ui::app().Adopt(std::make_unique<MetodoSpiaProva>()));
         f.Load();
         CaricaRuoteSpia(f);
@@ -105,8 +105,8 @@ TEST_F(MetodoSpiaRuote, ClicksKeepTutteAndNazionaleApartAndStoreTheChoice) {
 }
 
 TEST_F(MetodoSpiaRuote, LoadPutsTheStoredPeriodIntoTheDateControlsItHas) {
-    common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "10");
-    common::ScriviIni("Quintara11", "Settings", "FineRicerca", "40");
+    common::ScriviImpostazioni("Settings", {{"InizioRicerca", "10"}});
+    common::ScriviImpostazioni("Settings", {{"FineRicerca", "40"}});
     MetodoSpiaProva& f = Apri("YNNNNNNNNNN");
     EXPECT_EQ(ctx().IndiceInizioRicerca, 10);
     EXPECT_EQ(ctx().IndiceFineRicerca, 40);
@@ -115,7 +115,7 @@ TEST_F(MetodoSpiaRuote, LoadPutsTheStoredPeriodIntoTheDateControlsItHas) {
     f.Unload();
 
     // A value that is no number leaves the index as it was.
-    common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "abc");
+    common::ScriviImpostazioni("Settings", {{"InizioRicerca", "abc"}});
     MetodoSpiaProva& g = Apri("YNNNNNNNNNN");
     EXPECT_EQ(ctx().IndiceInizioRicerca, 10);
     g.Unload();

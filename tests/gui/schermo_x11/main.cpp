@@ -23,8 +23,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// _dl_map_object_deps: the windows' one look-up of the X library Qt loaded (FunzioniX, once a run),
+// whose list of that library's dependencies the dynamic loader keeps while the library stays loaded;
+// the quick unwinding of a leak's stack stops inside the loader, short of the look-up itself.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libglib\nleak:libQt6Core\nleak:libcups\nleak:libQt6XcbQpa\nleak:libxkbcommon\nleak:libfontconfig\nleak:libdbus\n";
+    return "leak:libglib\nleak:libQt6Core\nleak:libcups\nleak:libQt6XcbQpa\nleak:libxkbcommon\nleak:libfontconfig\nleak:libdbus\n"
+           "leak:_dl_map_object_deps\n";
 }
 extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
 

@@ -241,8 +241,8 @@ TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {
     EXPECT_EQ(f.ListView4.Item(3).Text(), "Nessun risultato da visualizzare");
     EXPECT_EQ(f.ListView1.Item(5).Text(), "      S   S   S   S   S   S   S   S   S   S   S   S   S   S   S   %");
     // Print settings that are no numbers fall back to 9 points and 70 lines a page: nine draws on two pages.
-    common::ScriviIni("Quintara11", "Options", "SizeFontStampa", "grande");
-    common::ScriviIni("Quintara11", "Options", "RighePagina", "x");
+    common::ScriviImpostazioni("Options", {{"SizeFontStampa", "grande"}});
+    common::ScriviImpostazioni("Options", {{"RighePagina", "x"}});
     Esegui("set frmLibroCompletoSuper.txtNumeroVolte 3\nset frmLibroCompletoSuper.txtDataEstrazione " + Data(50) +
            "\nset frmLibroCompletoSuper.txtNumeroColpi 9\nanswer printer 1\nclick frmLibroCompletoSuper.cmdStampaEstrazioni\n");
     ASSERT_EQ(platform.Documents().size(), 1u);

@@ -35,7 +35,7 @@ protected:
         common::SettaRestrizioni();
         common::RegisterCommonWindows();
         rational::RegisterRationalWindows();
-        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
+        common::ScriviImpostazioni("Settings", {{"RuoteConNz", "YNNNNNNNNNN"}});
     }
     template <class F>
     F& Finestra() {

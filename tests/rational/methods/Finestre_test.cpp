@@ -154,7 +154,7 @@ TEST_F(FinestreMetodi, GruppiFormazioneListsHighlightsSummarisesAndPrints) {
 // A page length past what a sheet holds: the printer turns the page first, the next sheet opens
 // with the heading and its row stays whole on it, drawn a character at a time; every row once.
 TEST_F(FinestreMetodi, GruppiFormazioneListLongerThanASheetHoldsOpensEverySheetWithItsHeading) {
-    common::ScriviIni("Quintara11", "Options", "RighePagina", "500");
+    common::ScriviImpostazioni("Options", {{"RighePagina", "500"}});
     Esegui("open frmGruppiFormazione\nset frmGruppiFormazione.txtDataInizio " + Data(4123) +
            "\nset frmGruppiFormazione.txtDataFine " + Data(4300) +
            "\nclick frmGruppiFormazione.cmdCalcola\nanswer printer 1\nclick frmGruppiFormazione.cmdStampa\n");
@@ -199,7 +199,7 @@ TEST_F(FinestreMetodi, GroupPrintoutsPrintNothingBeforeACalculation) {
 }
 
 TEST_F(FinestreMetodi, GruppiFormazioneStopsOnTheStopWindowAndPagesItsPrintouts) {
-    common::ScriviIni("Quintara11", "Options", "RighePagina", "5");
+    common::ScriviImpostazioni("Options", {{"RighePagina", "5"}});
     Esegui("open frmGruppiFormazione\nset frmGruppiFormazione.txtDataInizio " + Data(4123) +
            "\nset frmGruppiFormazione.txtDataFine " + Data(4300) +
            "\nduring-yield click frmStoppaElaborazioni.cmdStop\nclick frmGruppiFormazione.cmdCalcola\n");

@@ -279,8 +279,8 @@ TEST_F(FinestraRiepilogo, SettingsAndNumberOfDraws) {
 }
 
 TEST_F(FinestraRiepilogo, KindChangesKeepAValidGroupAndSettingsThatCannotApplyAreSkipped) {
-    common::ScriviIni("Quintara11", "RiepilogoPR", "LimiteColpi", "7");
-    common::ScriviIni("Quintara11", "RiepilogoPR", "PercentualeSegnalataO", "x");
+    common::ScriviImpostazioni("RiepilogoPR", {{"LimiteColpi", "7"}});
+    common::ScriviImpostazioni("RiepilogoPR", {{"PercentualeSegnalataO", "x"}});
     Esegui("open frmRiepilogoPR\n");
     auto& f = ui::form<frmRiepilogoPR>();
     EXPECT_TRUE(f.optColpi[0].Value());

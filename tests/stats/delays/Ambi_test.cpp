@@ -32,7 +32,7 @@ protected:
         common::SettaRestrizioni();
     }
     void Restrizioni(const std::map<std::string, std::string>& chiavi) {
-        for (const auto& [k, v] : chiavi) common::ScriviIni("Quintara11", "Restrizioni", k, v);
+        for (const auto& [k, v] : chiavi) common::ScriviImpostazioni("Restrizioni", {{k, v}});
         common::SettaRestrizioni();
     }
     stats::UsciteAmbi Conta(const std::vector<common::RecordEstrazione>& a, SceltaRuote ruote) {

@@ -59,8 +59,8 @@ protected:
         return CalcolaFrequenze(common::ctx().Estrazioni.Tutti(), p);
     }
     void Restrizione(const char* chiave, const std::string& valore, const char* interruttore) {
-        common::ScriviIni("Quintara11", "Restrizioni", interruttore, "Y");
-        common::ScriviIni("Quintara11", "Restrizioni", chiave, valore);
+        common::ScriviImpostazioni("Restrizioni", {{interruttore, "Y"}});
+        common::ScriviImpostazioni("Restrizioni", {{chiave, valore}});
         common::SettaRestrizioni();
     }
 };

@@ -131,8 +131,8 @@ protected:
         return std::nullopt;
     }
     void Restrizioni(const char* chiave, const char* valore, const char* lista, const char* valori) {
-        common::ScriviIni("Quintara11", "Restrizioni", chiave, valore);
-        common::ScriviIni("Quintara11", "Restrizioni", lista, valori);
+        common::ScriviImpostazioni("Restrizioni", {{chiave, valore}});
+        common::ScriviImpostazioni("Restrizioni", {{lista, valori}});
         common::SettaRestrizioni();
     }
     std::vector<common::RecordEstrazione> archivio;
@@ -178,8 +178,8 @@ TEST_F(AmbettiCalcolo, NazionaleCountsOnlyTheDrawsThatHoldIt) {
 
 TEST_F(AmbettiCalcolo, OnlyTheDrawRestrictionsApply) {
     // Numbers 1 to 10 excluded: every number still counts.
-    common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
-    common::ScriviIni("Quintara11", "Restrizioni", "Numeri", std::string(10, '0') + std::string(80, '1'));
+    common::ScriviImpostazioni("Restrizioni", {{"Numero", "Y"}});
+    common::ScriviImpostazioni("Restrizioni", {{"Numeri", std::string(10, '0') + std::string(80, '1')}});
     common::SettaRestrizioni();
     ASSERT_FALSE(common::FiltroCorrente().NumeroConsentito(5));
     auto r = CalcolaRitFreAmbetti(archivio, Parametri({1}));

@@ -92,8 +92,8 @@ TEST_F(SpaziDeterminatiCalcolo, TableWorkedByHandWithPositionsAndRestrictions) {
     };
     Lotto(ArchivioSpazi());
     for (const Caso& k : casi) {
-        common::ScriviIni("Quintara11", "Restrizioni", "Giorno", *k.giorni ? "Y" : "N");
-        common::ScriviIni("Quintara11", "Restrizioni", "Giorni", *k.giorni ? k.giorni : "YYYYYYY");
+        common::ScriviImpostazioni("Restrizioni", {{"Giorno", *k.giorni ? "Y" : "N"}});
+        common::ScriviImpostazioni("Restrizioni", {{"Giorni", *k.giorni ? k.giorni : "YYYYYYY"}});
         common::SettaRestrizioni();
         const auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 3, 7, k.posizioni, false, common::FiltroCorrente());
         EXPECT_EQ(SpaziDiUno(r.Tabella), k.attesi) << k.nome;

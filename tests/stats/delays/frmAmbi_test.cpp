@@ -145,7 +145,7 @@ TEST_F(AmbiFinestra, EscStopsEitherHalfAndItShowsNothing) {
 TEST_F(AmbiFinestra, TableFamilyFromTheInstalledFileAndTheSavedStart) {
     Apri(Cadenza3());
     // The delays start at the saved search start: draw 3.
-    common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "3");
+    common::ScriviImpostazioni("Settings", {{"InizioRicerca", "3"}});
     Esegui(Cadenza3Bari + "click frmAmbi.cmdFormazione(6)\nset frmAmbi.chkInverso(0) 1\nclick frmAmbi.cmdCalcola(0)\n");
     auto& ritardi = f().ListView[0];
     ASSERT_EQ(ritardi.Count(), 45); // simmetrici: never drawn, even in the reversed order

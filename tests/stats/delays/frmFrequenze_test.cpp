@@ -98,8 +98,8 @@ protected:
     }
     std::filesystem::path FileFrequenze() { return dir / "Datiutente/Frequenze.dat"; }
     void Restrizione(const char* interruttore, const char* chiave, const std::string& valore) {
-        common::ScriviIni("Quintara11", "Restrizioni", interruttore, "Y");
-        common::ScriviIni("Quintara11", "Restrizioni", chiave, valore);
+        common::ScriviImpostazioni("Restrizioni", {{interruttore, "Y"}});
+        common::ScriviImpostazioni("Restrizioni", {{chiave, valore}});
         common::SettaRestrizioni();
     }
 
@@ -349,7 +349,7 @@ TEST_F(Frequenze, QuickPeriodsMoveOnlyThePickers) {
     EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "09/01/2021");
     Esegui("set frmFrequenze.DTPickerDa 07/01/2021\nset frmFrequenze.cboSceltaTipo \"a partire dal 14/9/1946\"\n");
     EXPECT_EQ(vb::FormatData(f().DTPickerDa.Value()), "09/01/2021"); // draw 3950 is past the end
-    common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "2");
+    common::ScriviImpostazioni("Settings", {{"InizioRicerca", "2"}});
     Esegui("set frmFrequenze.chkSpeciale 0\n");
     EXPECT_FALSE(f().cboSceltaTipo.Enabled());
     EXPECT_EQ(vb::FormatData(f().DTPickerDa.Value()), "07/01/2021");

@@ -157,8 +157,8 @@ TEST_F(RitardiFinestra, FewerAllowedNumbersLeaveTheirPlacesInTheHandOverEmpty) {
     // Only 5, 7 and 80 allowed: three rows, the rest of the thirty handed over empty.
     std::string numeri(90, '0');
     for (int n : {5, 7, 80}) numeri[static_cast<std::size_t>(n - 1)] = '1';
-    common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
-    common::ScriviIni("Quintara11", "Restrizioni", "Numeri", numeri);
+    common::ScriviImpostazioni("Restrizioni", {{"Numero", "Y"}});
+    common::ScriviImpostazioni("Restrizioni", {{"Numeri", numeri}});
     common::SettaRestrizioni();
     Apri();
     Esegui("click frmRitardi.cmdCalcola\n");

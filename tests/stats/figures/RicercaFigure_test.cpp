@@ -190,7 +190,7 @@ TEST_F(RicercaFigureFinestra, TheReportAndTheStatisticsPrintoutCarryTheChosenFig
 
 TEST_F(RicercaFigureFinestra, ThePositionLabelsAndTheStripedSummaryOfThePanel) {
     // A label colour that is no colour number leaves every label as it was placed.
-    common::ScriviIni("Quintara11", "Settings", "ColoreEtichette", "bianco");
+    common::ScriviImpostazioni("Settings", {{"ColoreEtichette", "bianco"}});
     EXPECT_EQ(Esegui("open frmRicercaFigure\ndump frmRicercaFigure.chkPosDet caption\n"
                      "dump frmRicercaFigure.Label2 caption\ndump frmRicercaFigure.Label3 caption\n"
                      "dump frmRicercaFigure.LabelContenitore tooltip\n"),
@@ -218,7 +218,7 @@ TEST_F(RicercaFigureFinestra, ThePositionLabelsAndTheStripedSummaryOfThePanel) {
     Esegui("close frmRicercaFigure\n");
 
     // A label colour given: every label takes it when the window loads, the stripes too.
-    common::ScriviIni("Quintara11", "Settings", "ColoreEtichette", "12345");
+    common::ScriviImpostazioni("Settings", {{"ColoreEtichette", "12345"}});
     EXPECT_EQ(Esegui("open frmRicercaFigure\ndump frmRicercaFigure.lblSfondo(2) backcolor\n"
                      "dump frmRicercaFigure.LabelContenitore backcolor\n"),
               "12345\n12345\n");

@@ -81,7 +81,7 @@ TEST_F(FormazioniTernoFinestra, StopAndWheelsTakenOverOnActivation) {
     EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_TRUE(f().chkRuota[3].Enabled());
 
-    common::ScriviIni("Quintara11", "Settings", "Ruote", "NNYNNNNNNNN");
+    common::ScriviImpostazioni("Settings", {{"Ruote", "NNYNNNNNNNN"}});
     f().UserActivate();
     EXPECT_EQ(f().chkRuota[3].Value(), 1);
     EXPECT_EQ(f().chkRuota[0].Value(), 0);

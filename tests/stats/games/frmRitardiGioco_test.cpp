@@ -159,8 +159,8 @@ TEST_F(RitardiSuper, RowsPastTheAllowedNumbersAreEmptiedAndABadStartIsDrawOne) {
     EXPECT_EQ(common::ctx().IndiceInizioRicerca, 1);
     std::string numeri(90, '0');
     for (int n : {1, 2, 20}) numeri[static_cast<std::size_t>(n - 1)] = '1';
-    common::ScriviIni("Quintara11", "RestrizioniSuper", "Numero", "Y");
-    common::ScriviIni("Quintara11", "RestrizioniSuper", "Numeri", numeri);
+    common::ScriviImpostazioni("RestrizioniSuper", {{"Numero", "Y"}});
+    common::ScriviImpostazioni("RestrizioniSuper", {{"Numeri", numeri}});
     common::SettaRestrizioni();
     Esegui("click frmRitardiSuperEnalotto.cmdCalcola\n");
     EXPECT_EQ(Riga(0), "20 2 2 1,00");
@@ -249,7 +249,7 @@ TEST_F(Ritardi10, DerivedDrawsTheSavedStartAndItsOwnBetWindow) {
     EXPECT_EQ(f().lblNumero[70].Caption(), "21");
     EXPECT_EQ(f().lblStorico[89].Caption(), "1") << "the one valid draw before its first appearance";
     // The saved start read anew: from draw 3 the first appearance of 21 is at the first valid draw.
-    common::ScriviIni("Quintara11", "Settings10", "InizioRicerca", "3");
+    common::ScriviImpostazioni("Settings10", {{"InizioRicerca", "3"}});
     Esegui("set frmRitardi10eLotto.cboOrdinamento \"Ordina per ritardo storico\"\nclick frmRitardi10eLotto.cmdCalcola\n");
     EXPECT_EQ(common::ctx().IndiceInizioRicerca, 3);
     EXPECT_EQ(f().lblStorico[0].Caption(), "0");

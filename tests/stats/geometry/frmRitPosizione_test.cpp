@@ -39,8 +39,8 @@ std::vector<std::string> RigheDelFile(const std::string& testo) {
 
 TEST_F(frmRitPosizioneFinestra, ListsTheLeadersOfTheTenWheels) {
     Apri(ritardidiposizioneprova::Capolista(), "10/01/2021");
-    common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
-    common::ScriviIni("Quintara11", "Restrizioni", "Numeri", "11111" + std::string(85, '0'));
+    common::ScriviImpostazioni("Restrizioni", {{"Numero", "Y"}});
+    common::ScriviImpostazioni("Restrizioni", {{"Numeri", "11111" + std::string(85, '0')}});
     common::SettaRestrizioni();
     Esegui("set frmRitPosizione.chkRuota(0) 1\nclick frmRitPosizione.cmdCalcola\n");
     EXPECT_EQ(f().Caption(), "Quintara - Ritardi di posizione");

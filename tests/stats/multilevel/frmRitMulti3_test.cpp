@@ -393,8 +393,8 @@ TEST_F(RitMulti3Finestra, HeaderClicksSortByNumbersAndDelays) {
 
 TEST_F(RitMulti3Finestra, ListsWithoutResultsShowTheirPlaceholderRow) {
     Apri();
-    common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
-    common::ScriviIni("Quintara11", "Restrizioni", "Numeri", std::string(90, '0'));
+    common::ScriviImpostazioni("Restrizioni", {{"Numero", "Y"}});
+    common::ScriviImpostazioni("Restrizioni", {{"Numeri", std::string(90, '0')}});
     common::SettaRestrizioni();
     Esegui(Scelta({1}, "1 Ruota", "1 Numero", 4100) + "set frmRitMulti3.chkListaAttiva(3) 0\nclick frmRitMulti3.cmdCalcola\n");
     EXPECT_EQ(f().ListView[0].Dump(), (std::vector<std::string>{"N.\tRuote\tRit.", "--\tN.D.\t"}));

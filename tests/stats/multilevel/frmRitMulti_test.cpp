@@ -36,7 +36,7 @@ protected:
         numeri.replace(0, 3, "111");
         for (const auto& [k, v] : {std::pair<const char*, std::string>{"Numero", "Y"}, {"Numeri", numeri},
                                    {"Giorno", "Y"}, {"Giorni", "NYYYYYY"}})
-            common::ScriviIni("Quintara11", "Restrizioni", k, v);
+            common::ScriviImpostazioni("Restrizioni", {{k, v}});
         common::SettaRestrizioni();
         common::RegisterCommonWindows();
         stats::RegisterStatsWindows();
@@ -125,7 +125,7 @@ TEST_F(RitMultiFinestra, FiveLevelsListedWithTheirMeans) {
 TEST_F(RitMultiFinestra, MeansFollowTheOwnWheelsAndPositions) {
     Esegui("open frmRitMulti\nset frmRitMulti.chkRuota(1) 1\n");
     EXPECT_EQ(f().lbMedia[2].Caption(), "Media : 54,0");
-    common::ScriviIni("Quintara11", "Settings", "Ruote", "YYYYYYYYYYN");
+    common::ScriviImpostazioni("Settings", {{"Ruote", "YYYYYYYYYYN"}});
     f().UserActivate();
     EXPECT_EQ(f().lbMedia[2].Caption(), "Media : 54,0");
     Esegui("set frmRitMulti.chkPosDet 1\n");

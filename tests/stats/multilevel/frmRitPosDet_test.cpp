@@ -44,9 +44,8 @@ protected:
     }
     // Only the first `quanti` numbers allowed.
     void PrimiNumeri(int quanti) {
-        common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
-        common::ScriviIni("Quintara11", "Restrizioni", "Numeri",
-                          std::string(static_cast<std::size_t>(quanti), '1') + std::string(static_cast<std::size_t>(90 - quanti), '0'));
+        common::ScriviImpostazioni("Restrizioni", {{"Numero", "Y"}});
+        common::ScriviImpostazioni("Restrizioni", {{"Numeri", std::string(static_cast<std::size_t>(quanti), '1') + std::string(static_cast<std::size_t>(90 - quanti), '0')}});
         common::SettaRestrizioni();
     }
     // The value shown beside number n in list k.

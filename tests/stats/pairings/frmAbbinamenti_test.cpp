@@ -64,8 +64,8 @@ TEST_F(AbbinamentiFinestra, FourListsAndTheCaseLine) {
 
 TEST_F(AbbinamentiFinestra, ExcludedAmbataIsRefused) {
     Calcola();
-    common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
-    common::ScriviIni("Quintara11", "Restrizioni", "Numeri", "111111" + std::string(84, '0'));
+    common::ScriviImpostazioni("Restrizioni", {{"Numero", "Y"}});
+    common::ScriviImpostazioni("Restrizioni", {{"Numeri", "111111" + std::string(84, '0')}});
     common::SettaRestrizioni();
     Esegui("click frmAbbinamenti.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Il numero impostato non è presente nella tabella generale dei numeri da considerare !");

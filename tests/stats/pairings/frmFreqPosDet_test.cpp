@@ -75,8 +75,8 @@ TEST_F(FreqPosDet, ListsByCountAndByNumberFromTheStoredWheels) {
 }
 
 TEST_F(FreqPosDet, RestrictedNumbersHaveNoRowAndAShortPrintoutHasOnePage) {
-    common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
-    common::ScriviIni("Quintara11", "Restrizioni", "Numeri", "1111" + std::string(86, '0'));
+    common::ScriviImpostazioni("Restrizioni", {{"Numero", "Y"}});
+    common::ScriviImpostazioni("Restrizioni", {{"Numeri", "1111" + std::string(86, '0')}});
     common::SettaRestrizioni();
     Calcola();
     EXPECT_EQ(f().ListView[0].Count(), 4);
