@@ -66,11 +66,10 @@ clean:
 
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := archivi anni ini giocate premio ambi ortogonali aggiornamento
 fuzz: deps
 	CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_TESTS=OFF -DQUINTARA_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_all
-	@for t in $(FUZZ_TARGETS); do \
+	@for t in $$(cat $(FUZZ_DIR)/tests/fuzz/targets.txt); do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$t && cp -n tests/fuzz/corpus/$$t/* $(FUZZ_DIR)/corpus/$$t/; \
 	  echo "== fuzz_$$t"; \
 	  $(FUZZ_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
