@@ -2503,6 +2503,37 @@ click frmAmbataCicli.cmdCalcola
 echo after Esc:
 dump frmAmbataCicli.ListView)",
          {{"il calcolo si fa tutto in una volta (Esc non lo ferma)", "after Esc: n. Ritardo att. Sortite tot. 1° C"}}},
+        {"statistiche.html",
+         "ritmulti",
+         R"(open frmRitMulti
+set frmRitMulti.chkRuota(1) 1
+during-yield esc
+click frmRitMulti.cmdCalcola
+echo after Esc:
+dump frmRitMulti.ListView(4))",
+         {{"\"Calcola\" esegue il conto tutto in una volta (Esc non lo ferma)", "after Esc: N. Rit. 9 222"}}},
+        // Esc during the run: the lists stay empty, to the line after them.
+        {"ambata.html",
+         "morvela",
+         R"(open frmMorvela
+set frmMorvela.chkRuota(1) 1
+during-yield esc
+click frmMorvela.cmdCalcola
+echo after Esc:
+dump frmMorvela.ListView1(0)
+echo end of the list)",
+         {{"Esc, o la chiusura della finestra, interrompe la ricerca, e una ricerca interrotta lascia le liste vuote",
+           "after Esc: N. Abbinamenti Tot. Segnal. end of the list"}}},
+        {"ambata.html",
+         "morvela",
+         R"(game SuperEnalotto
+open frmMorvelaSuper
+during-yield esc
+click frmMorvelaSuper.cmdCalcola
+echo after Esc:
+dump frmMorvelaSuper.ListView1(0))",
+         {{"La sua ricerca si fa tutta in una volta (Esc non la ferma)",
+           "after Esc: N. Abbinamenti Tot. Segnal. 1 5 1 [0] 2 14-17-22-44-47-60-73-76 8 [2] XX"}}},
     };
     return affermazioni;
 }

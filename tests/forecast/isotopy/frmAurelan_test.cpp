@@ -5,6 +5,7 @@
 #include "forecast/isotopy/frmHelp.h"
 #include "ui/App.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -63,17 +64,28 @@ TEST_F(AurelanFinestra, HelpTopicsStackUnderTheLastCaptionAndPrint) {
     EXPECT_EQ(ui::app().FindLoaded("frmHelp"), nullptr);
 }
 
-TEST_F(AurelanFinestra, MissingHelpFileOrKeyLeavesTheWindowAsItWas) {
+// A folder with no help file of its own (any folder the demo generator did not make) shows the
+// texts the program carries; a folder's own copy holds where it stands, and a key missing from
+// it leaves the window as it was. Esc closes the window.
+TEST_F(AurelanFinestra, WithoutAFolderCopyTheProgramsHelpShowsAndEscClosesIt) {
     Apri(isotopieprova::Ambiche(), 3);
     std::filesystem::remove(dir / demo::kHelpFile);
     Esegui("open frmTerminator2\nclick frmTerminator2.cmdHelp\n");
+    {
+        auto& aiuto = ui::form<forecast::isotopy::frmHelp>();
+        EXPECT_TRUE(aiuto.Visible());
+        EXPECT_EQ(aiuto.Caption(), "  Help per Terminator - peso figurale");
+        EXPECT_GT(aiuto.List1.ListCount(), 20);
+    }
+    Esegui("key frmHelp Esc\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmHelp"), nullptr) << "Esc closes the help";
+
+    testsupport::WriteFile(dir / demo::kHelpFile, "[35]Solo questo\r\nriga\r\n");
+    Esegui("click frmTerminator2.cmdHelp\n");
     auto& aiuto = ui::form<forecast::isotopy::frmHelp>();
     EXPECT_TRUE(aiuto.Visible());
     EXPECT_EQ(aiuto.Caption(), "Aiuto");
     EXPECT_EQ(aiuto.List1.ListCount(), 0);
-    testsupport::WriteFile(dir / demo::kHelpFile, "[35]Solo questo\r\nriga\r\n");
-    Esegui("click frmTerminator2.cmdHelp\n");
-    EXPECT_EQ(aiuto.Caption(), "Aiuto");
     EXPECT_TRUE(Messaggi().empty());
 }
 
