@@ -116,7 +116,11 @@ void FinestraRapportoStatistico::cmdCalcola_Click() {
         return Calcola(r);
     });
     const auto& righe = esito.Righe;
-    if (!righe) return;
+    if (!righe) {
+        // A run its inputs refused leaves no bar standing as if a report had been made.
+        if (!esito.Fermata) ProgressBar1.SetValue(ProgressBar1.Min());
+        return;
+    }
     ProgressBar1.SetValue(ProgressBar1.Max());
     righe_ = *righe;
     for (const auto& riga : righe_) lstReport.Add(riga);

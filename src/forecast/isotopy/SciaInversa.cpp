@@ -50,6 +50,8 @@ RisultatoScia CalcolaScia(Estrazioni a, const ParametriScia& p, const Avanzament
         for (std::size_t m = 0; m < 7 && m < numeri.size(); ++m)
             r.Scie[static_cast<std::size_t>(i)][m] = {numeri[m], frequenze[static_cast<std::size_t>(numeri[m])]};
     }
+    // Every trail is read: the bar stands at its end, not at the last hundred it passed.
+    if (av.Barra) av.Barra(p.Rilevazione - p.Inizio);
 
     // The recent draws may reach before the start draw, never before the first.
     for (std::int32_t d = rilevazione; d >= std::max(rilevazione - p.K + 1, 1); --d)

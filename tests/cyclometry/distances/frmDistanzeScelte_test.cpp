@@ -204,6 +204,13 @@ TEST_F(DistanzeScelteFinestra, ReportsFromTheirWindows) {
     EXPECT_EQ(testsupport::ReadFile(file), atteso);
     Esegui("answer printer 1\nclick frmReportDistanzeScelte.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 1u);
+    // A run refused after a made one empties the report and takes the bar back to its start.
+    EXPECT_EQ(r().ProgressBar1.Value(), r().ProgressBar1.Max());
+    Esegui("set frmReportDistanzeScelte.txtDistanza(3) 50\nclick frmReportDistanzeScelte.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Il totale delle distanze supera il 90 - Ricerca impossibile!");
+    EXPECT_EQ(r().lstReport.Count(), 0);
+    EXPECT_EQ(r().ProgressBar1.Value(), r().ProgressBar1.Min());
+    Esegui("set frmReportDistanzeScelte.txtDistanza(3) 45\n");
     // A stop leaves no report, and the inputs come back.
     Esegui("during-yield click frmStoppaElaborazioni.cmdStop\nclick frmReportDistanzeScelte.cmdCalcola\n");
     EXPECT_EQ(r().lstReport.Count(), 0);

@@ -51,6 +51,22 @@ TEST(SciaInversaCalcolo, TrailsScoresAndForecast) {
     EXPECT_EQ(CalcolaScia(Cinque(), p).Recenti, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
+// The bar steps every hundred draws of each trail scan, and stands at its end (the detection
+// draw less the start) once the trails are read, whatever hundred it passed last.
+TEST(SciaInversaCalcolo, TheBarEndsAtItsMaximum) {
+    ParametriScia p;
+    p.Inizio = 1;
+    p.Rilevazione = 5;
+    p.K = 1;
+    std::vector<std::int32_t> valori;
+    AvanzamentoScia av;
+    av.Barra = [&](std::int32_t v) { valori.push_back(v); };
+    ASSERT_FALSE(CalcolaScia(Cinque(), p, av).Interrotto);
+    ASSERT_FALSE(valori.empty());
+    EXPECT_EQ(valori.front(), 0);
+    EXPECT_EQ(valori.back(), 4);
+}
+
 TEST(SciaInversaCalcolo, StartAtTheDetectionDrawScoresNothing) {
     ParametriScia p;
     p.Inizio = 5;
