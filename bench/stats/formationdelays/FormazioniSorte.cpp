@@ -1,7 +1,8 @@
-// The formation searches for ambo and terno over the full demo archive, all wheels, each
-// beside the way its rules read: the delay search repeating a pruned walk for every rank,
-// the frequency search scoring every formation afresh.
+// The formation searches for ambo and terno over the real history and the demo archive, all
+// wheels, each beside the way its rules read: the delay search repeating a walk for every
+// rank, the frequency search scoring every formation afresh.
 #include "StatsDemo.h"
+#include "StoricoReale.h"
 
 #include "stats/formationdelays/RicercaFormazioni.h"
 
@@ -30,7 +31,61 @@ void Cerca(benchmark::State& state, const rf::ParametriFormazioni& p) {
     for (auto _ : state) benchmark::DoNotOptimize(rf::CercaFormazioni(*t, p));
 }
 
-// Ambo, sestine of the 60 default candidates by frequency.
+// The searches over the real history, "Tutti i 90 num." on Bari..Venezia, 50 results, as the
+// window runs them: the reading pass, then the search. range(0) is the size, range(1) the
+// precision (frequency runs) or the draws of the period (delay runs; 0 the whole history).
+void Reale(benchmark::State& state, int sorte, bool frequenze) {
+    if (!statsbench::StoricoPresente(state)) return;
+    const auto& storico = statsbench::StoricoReale();
+    rf::ParametriFormazioni p;
+    p.Sorte = sorte;
+    p.Dimensione = static_cast<int>(state.range(0));
+    p.Frequenze = frequenze;
+    p.Risultati = 50;
+    const auto fine = static_cast<std::int32_t>(storico.size());
+    p.Periodo.Fine = fine;
+    if (frequenze)
+        p.Precisione = static_cast<int>(state.range(1));
+    else if (state.range(1) > 0)
+        p.Periodo.Inizio = fine - static_cast<std::int32_t>(state.range(1)) + 1;
+    for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+    std::size_t righe = 0;
+    for (auto _ : state) {
+        const auto t = rf::LeggiTabelle(storico, p);
+        righe = rf::CercaFormazioni(*t, p).Trovate.size();
+    }
+    state.counters["righe"] = static_cast<double>(righe);
+}
+
+// Frequencies for ambo, 1871-2023. The literal walk scores every formation of the candidates:
+// sestine of 60 about 0.84 s, settine 6.1 s, ottine 35 s, decine some 17 minutes; sestine
+// of 90 (precision 100) 8.7 s.
+void AmboFrequenzeReale(benchmark::State& state) { Reale(state, 2, true); }
+BENCHMARK(AmboFrequenzeReale)
+    ->Args({6, 70})->Args({7, 70})->Args({8, 70})->Args({10, 70})->Args({6, 100})->Args({10, 100})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Frequencies for terno, 1871-2023. Literal: sestine of 60 1.3 s, settine 11 s, ottine 82 s,
+// decine more than an hour.
+void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
+BENCHMARK(TernoFrequenzeReale)
+    ->Args({6, 70})->Args({7, 70})->Args({8, 70})->Args({10, 70})->Args({6, 100})->Args({10, 100})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Delays, the whole history and short periods (1, 2, 18, 200 draws, a year). Literal (one
+// enumeration per rank, the bound "not above"): terno decine 8.5 s over the history, 13.6 s
+// over a year; sestine and up of either 25-30 s and more on 1 to 200 draws, 0.1-0.5 s over
+// the history.
+void AmboRitardoReale(benchmark::State& state) { Reale(state, 2, false); }
+BENCHMARK(AmboRitardoReale)
+    ->Args({6, 0})->Args({10, 0})->Args({6, 1})->Args({10, 1})->Args({6, 2})->Args({10, 18})->Args({6, 200})
+    ->Args({10, 200})->Unit(benchmark::kMillisecond)->Iterations(1);
+void TernoRitardoReale(benchmark::State& state) { Reale(state, 3, false); }
+BENCHMARK(TernoRitardoReale)
+    ->Args({6, 0})->Args({10, 0})->Args({10, 150})->Args({6, 1})->Args({10, 1})->Args({6, 2})->Args({10, 18})
+    ->Args({6, 200})->Args({10, 200})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// On the demo archive: ambo, sestine of the 60 default candidates by frequency.
 void AmboFrequenzeSestine60(benchmark::State& state) { Cerca(state, Parametri(2, 6, true)); }
 BENCHMARK(AmboFrequenzeSestine60)->Unit(benchmark::kMillisecond);
 

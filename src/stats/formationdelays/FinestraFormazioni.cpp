@@ -385,12 +385,29 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
             const int candidati =
                 tuttiFrequenze ? static_cast<int>(rf::CandidatiTutti(*tabelle, p).size()) : 0;
             ProgressBar1.SetValue(0);
-            int domande = 0;
+            // The search asks very often; the bar and the stop window are looked at every few
+            // hundredths of a second, which costs the search nothing and answers a stop at once.
+            auto ultimaVolta = std::chrono::steady_clock::now();
+            const auto avanzamento = [&](const rf::PuntoRicerca& pt) {
+                const int fatto = static_cast<int>(std::clamp(pt.Avanzamento, 0.0, 1.0) * 100);
+                ProgressBar1.SetMax(100);
+                ProgressBar1.SetValue(fatto);
+                if (!p.Frequenze) MostraPer(std::to_string(fatto) + " %");
+            };
             const rf::EsitoRicerca esito = rf::CercaFormazioni(*tabelle, p, [&](const rf::PuntoRicerca& pt) {
-                if (pt.Profondita > 1) return ++domande % 1024 == 0 && stop.Stop();
+                if (pt.Profondita > 1) {
+                    const auto ora = std::chrono::steady_clock::now();
+                    if (ora - ultimaVolta < std::chrono::milliseconds(20)) return false;
+                    ultimaVolta = ora;
+                    if (!p.Frequenze || tuttiFrequenze) avanzamento(pt);
+                    AggiornaTempo();
+                    return stop.Stop();
+                }
                 const int primo = pt.Posizioni[0];
                 const Percentuale perc = Percentuali[std::clamp(k, 3, 10) - 3];
-                if (tuttiFrequenze) {
+                if (!p.Frequenze) {
+                    avanzamento(pt);
+                } else if (tuttiFrequenze) {
                     const std::string v = perc(candidati, primo);
                     MostraPer(v + " %");
                     ProgressBar1.SetMax(100);
@@ -401,7 +418,6 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
                 } else {
                     ProgressBar1.SetMax(std::max(1, pt.QuantiNumeri - k + 1));
                     ProgressBar1.SetValue(primo + 1);
-                    if (!p.Frequenze) MostraPer(perc(pt.QuantiNumeri, primo) + " %");
                 }
                 AggiornaTempo();
                 if (!pt.Fermabile) {

@@ -107,9 +107,11 @@ struct PuntoRicerca {
     std::array<int, 10> Posizioni{};
     int QuantiNumeri = 0; // numbers of the group's walk
     bool Fermabile = false; // a stop asked here ends the search
+    double Avanzamento = 0; // the share of the whole search done, 0 to 1
 };
-// Asked at each value of the first position and at each stop point; true stops the
-// search when the point is Fermabile.
+// Asked at each value of the first position, at each stop point and, below the stop
+// points, every so many steps, so that a stop is heard at once whatever the size; true
+// stops the search when the point is Fermabile.
 using ControlloRicerca = std::function<bool(const PuntoRicerca&)>;
 
 // A formation found: its numbers in walk order and the search's value.

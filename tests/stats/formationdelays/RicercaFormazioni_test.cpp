@@ -132,6 +132,7 @@ struct CasoRicerca {
     bool frequenze;
     int draws;
     unsigned semi = 6; // random archives tried
+    int consentiti = 0; // the number restriction allows only 1 .. consentiti; 0 none
 };
 
 class FormazioniSorteBruta : public ::testing::TestWithParam<CasoRicerca> {};
@@ -151,6 +152,7 @@ TEST_P(FormazioniSorteBruta, SameRowsAsTheRankByRankWalk) {
         p.Frequenze = c.frequenze;
         p.Algoritmo = 1 + static_cast<int>(seme % 4);
         if (seme % 2 == 0) p.Filtro.Numeri[static_cast<std::size_t>(seme * 3)] = false;
+        for (int q = c.consentiti + 1; c.consentiti > 0 && q <= 90; ++q) p.Filtro.Numeri[static_cast<std::size_t>(q)] = false;
         if (seme % 3 == 0) p.Ruote[1] = p.Ruote[2] = false;
         const auto t = rf::LeggiTabelle(a, p);
         ASSERT_TRUE(t);
@@ -204,7 +206,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRicerca{3, rf::Gruppo::Quindicina, 1, 5, 15, 0, 70, true, 30},
         CasoRicerca{3, rf::Gruppo::Figura, -1, 6, 5, 0, 70, true, 20},
         CasoRicerca{3, rf::Gruppo::Tutti, 0, 4, 10, 0, 60, true, 15, 2},
-        CasoRicerca{3, rf::Gruppo::Tutti, 0, 4, 10, 45, 60, true, 15, 2}));
+        CasoRicerca{3, rf::Gruppo::Tutti, 0, 4, 10, 45, 60, true, 15, 2},
+        // Short archives, where most ambi and terni never came out and most formations tie:
+        // the delay ranks among formations worth 0, the frequency lists among equal sums.
+        CasoRicerca{2, rf::Gruppo::Tutti, 0, 3, 50, 0, 70, false, 2, 3},
+        CasoRicerca{2, rf::Gruppo::Cadenza, -1, 6, 50, 0, 70, false, 3},
+        CasoRicerca{3, rf::Gruppo::Quindicina, -1, 7, 50, 0, 70, false, 3},
+        CasoRicerca{3, rf::Gruppo::Cadenza, -1, 6, 50, 0, 70, false, 2, 3},
+        CasoRicerca{3, rf::Gruppo::Decina, -1, 5, 40, 0, 70, false, 200, 2},
+        CasoRicerca{2, rf::Gruppo::Tutti, 0, 6, 50, 0, 70, true, 2, 4, 16},
+        CasoRicerca{2, rf::Gruppo::Tutti, 0, 8, 20, 7, 70, true, 30, 3, 16},
+        CasoRicerca{3, rf::Gruppo::Tutti, 0, 5, 50, 0, 70, true, 2, 4, 16},
+        CasoRicerca{3, rf::Gruppo::Tutti, 0, 6, 30, 0, 70, true, 4, 4, 16},
+        CasoRicerca{3, rf::Gruppo::Tutti, 0, 7, 10, 12, 70, true, 30, 3, 16},
+        CasoRicerca{3, rf::Gruppo::Tutti, 0, 8, 50, 0, 70, true, 60, 3, 16},
+        CasoRicerca{3, rf::Gruppo::Quindicina, -1, 6, 50, 0, 70, true, 2, 4}));
 
 TEST(FormazioniSorteRicerca, TiesWithNoOutingGoToTheLastWalked) {
     // No draw: every formation is worth 0; rank 1 is the last formation of the walk.
@@ -218,6 +234,22 @@ TEST(FormazioniSorteRicerca, TiesWithNoOutingGoToTheLastWalked) {
     ASSERT_EQ(e.Trovate.size(), 8u) << "only 8 settine of the gemelli";
     EXPECT_EQ(rf::TestoFormazione(e.Trovate[0].Numeri), "22.33.44.55.66.77.88");
     EXPECT_EQ(rf::TestoFormazione(e.Trovate[7].Numeri), "11.22.33.44.55.66.77");
+}
+
+TEST(FormazioniSorteRicerca, AStopIsHeardBelowTheStopPoints) {
+    // Between two stop points of the delay search a walk may go a long way; it asks below
+    // them too, so the stop window is answered at once whatever the size.
+    const auto a = ArchivioAffollato(40, 11);
+    for (const int sorte : {2, 3}) {
+        rf::ParametriFormazioni p = Parametri(sorte, 40);
+        p.Dimensione = 8;
+        p.Risultati = 50;
+        const auto t = rf::LeggiTabelle(a, p);
+        const auto e = rf::CercaFormazioni(*t, p, [&](const rf::PuntoRicerca& pt) { return pt.Profondita > 4; });
+        EXPECT_TRUE(e.Interrotta) << sorte;
+        EXPECT_GT(e.Arresto.Profondita, 4) << sorte;
+        EXPECT_TRUE(e.Trovate.empty()) << "no rank is finished";
+    }
 }
 
 TEST(FormazioniSorteRicerca, CandidatesOfTheFrequencySearches) {

@@ -1,0 +1,854 @@
+#include "common/SoloCalcolo.h"
+#include "stats/formationdelays/RicercaFormazioni.h"
+
+// The formation searches over the tables of a reading pass.
+//
+// Each search gives the rows its ranking would hold after walking every formation of the
+// group in order, one by one, but visits only the formations that can still change that
+// ranking: a partial formation is left as soon as even its best completion cannot reach
+// the weakest formation kept. Where the ranking keeps, among formations of equal value,
+// the one met last, the walk goes backwards, so that the first met is the one kept and the
+// bound can leave out equals too; where the ranking depends on the order formations come
+// in, its result is rebuilt from what an order-free search finds (below).
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace stats::ritformazioni {
+
+namespace {
+
+// "No formation yet": above any count of draws.
+constexpr std::int32_t NessunaUscita = 100000;
+
+// The positions of one group as a set of indexes below 128.
+struct Bits {
+    std::uint64_t w[2]{};
+    void Metti(int i) { w[i >> 6] |= std::uint64_t{1} << (i & 63); }
+    Bits operator&(const Bits& o) const { return {{w[0] & o.w[0], w[1] & o.w[1]}}; }
+    Bits& operator&=(const Bits& o) {
+        w[0] &= o.w[0];
+        w[1] &= o.w[1];
+        return *this;
+    }
+    int Conta() const { return std::popcount(w[0]) + std::popcount(w[1]); }
+    bool Vuoto() const { return (w[0] | w[1]) == 0; }
+    // The indexes above i.
+    static Bits Oltre(int i) {
+        Bits b;
+        if (i < 63) {
+            b.w[0] = ~std::uint64_t{0} << (i + 1);
+            b.w[1] = ~std::uint64_t{0};
+        } else if (i < 127) {
+            b.w[1] = ~std::uint64_t{0} << (i - 63);
+        }
+        return b;
+    }
+    // The indexes up to i.
+    static Bits FinoA(int i) {
+        Bits b;
+        if (i < 0) return b;
+        if (i < 63) {
+            b.w[0] = (std::uint64_t{1} << (i + 1)) - 1;
+        } else {
+            b.w[0] = ~std::uint64_t{0};
+            b.w[1] = i >= 127 ? ~std::uint64_t{0} : (std::uint64_t{1} << (i - 63)) - 1;
+        }
+        return b;
+    }
+    // The lowest and the highest index; the set is not empty.
+    int Primo() const { return w[0] != 0 ? std::countr_zero(w[0]) : 64 + std::countr_zero(w[1]); }
+    int Ultimo() const { return w[1] != 0 ? 127 - std::countl_zero(w[1]) : 63 - std::countl_zero(w[0]); }
+    void Togli(int i) { w[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
+};
+
+// C(n, k) as a real number, for the share of a walk done.
+double Combinazioni(int n, int k) {
+    if (k < 0 || n < k) return 0;
+    double c = 1;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
+
+// Where a formation stands in the walk: its group and its positions.
+struct Posto {
+    int gruppo = 0;
+    std::array<int, 10> idx{};
+};
+bool PrimaNelCammino(const Posto& a, const Posto& b, int k) {
+    if (a.gruppo != b.gruppo) return a.gruppo < b.gruppo;
+    for (int s = 0; s < k; ++s)
+        if (a.idx[static_cast<std::size_t>(s)] != b.idx[static_cast<std::size_t>(s)])
+            return a.idx[static_cast<std::size_t>(s)] < b.idx[static_cast<std::size_t>(s)];
+    return false;
+}
+bool StessoPosto(const Posto& a, const Posto& b, int k) {
+    return !PrimaNelCammino(a, b, k) && !PrimaNelCammino(b, a, k);
+}
+
+// The walk shared by the searches: the groups in turn, the formations of each in
+// lexicographic order of positions (or its reverse), the capogioco held, the questions asked.
+class Cammino {
+public:
+    Cammino(const TabelleFormazioni& t, const ParametriFormazioni& p, const ControlloRicerca& controllo,
+            int profonditaStop, bool avanti)
+        : t_(t), p_(p), controllo_(controllo), k_(p.Dimensione), profonditaStop_(profonditaStop), avanti_(avanti) {}
+
+    const TabelleFormazioni& t_;
+    const ParametriFormazioni& p_;
+    const ControlloRicerca& controllo_;
+    const int k_;
+    const int profonditaStop_; // the depth (positions taken) of the stop points, 0 none
+    const bool avanti_;        // the walk's own order, else its reverse
+    std::vector<int> m_;       // the group's walk
+    int n_ = 0;
+    int gruppo_ = 0;
+    int capIdx_ = -1; // where the capogioco stands in the walk
+    std::array<int, 10> idx_{}, num_{};
+    bool fermata_ = false;
+    PuntoRicerca arresto_;
+    // The share of the whole run before this walk, and this walk's share, for the progress.
+    double primaQuota_ = 0, quota_ = 1;
+    int gruppi_ = 1, passati_ = 0; // the groups of the walk, and those walked before this one
+
+    // Sets the group up; false when no formation of it can hold the capogioco.
+    bool Gruppo(int g, const std::vector<int>& membri) {
+        gruppo_ = g;
+        m_ = membri;
+        n_ = static_cast<int>(m_.size());
+        capIdx_ = -1;
+        if (p_.Capogioco != 0) {
+            const auto it = std::find(m_.begin(), m_.end(), p_.Capogioco);
+            if (it == m_.end()) return false;
+            capIdx_ = static_cast<int>(it - m_.begin());
+        }
+        return n_ >= k_ && k_ >= 1;
+    }
+    // The groups in the walk's order.
+    template <class Visita>
+    void PerOgniGruppo(const std::vector<std::vector<int>>& gruppi, Visita&& visita) {
+        gruppi_ = std::max<int>(1, static_cast<int>(gruppi.size()));
+        for (std::size_t s = 0; s < gruppi.size() && !fermata_; ++s) {
+            passati_ = static_cast<int>(s);
+            const std::size_t g = avanti_ ? s : gruppi.size() - 1 - s;
+            if (Gruppo(static_cast<int>(g), gruppi[g])) visita();
+        }
+    }
+    // Whether the formation so far still lacks the capogioco.
+    bool CapogiocoMancante(int j) const {
+        if (capIdx_ < 0) return false;
+        for (int s = 0; s < j; ++s)
+            if (idx_[static_cast<std::size_t>(s)] == capIdx_) return false;
+        return true;
+    }
+    // Past the capogioco without it: no formation with these positions can hold it.
+    bool OltreCapogioco(int j, int i) const { return i > capIdx_ && CapogiocoMancante(j); }
+    // The last number of a formation that lacks the capogioco must be it.
+    bool SenzaCapogioco(int j, int i) const { return j == k_ - 1 && i != capIdx_ && CapogiocoMancante(j); }
+    // The question at a position taken; true ends the search.
+    bool Chiedi(int profondita, bool fermabile) {
+        if (!controllo_) return false;
+        PuntoRicerca pt;
+        pt.Gruppo = gruppo_;
+        pt.Profondita = profondita;
+        pt.QuantiNumeri = n_;
+        for (int s = 0; s < profondita; ++s) pt.Posizioni[static_cast<std::size_t>(s)] = idx_[static_cast<std::size_t>(s)];
+        pt.Fermabile = fermabile;
+        // The formations the walk has left behind, by its first two positions.
+        const int primo = idx_[0], secondo = profondita >= 2 ? idx_[1] : -1;
+        const double tutte = Combinazioni(n_, k_);
+        double fatte = 0;
+        if (tutte > 0 && avanti_) {
+            fatte = tutte - Combinazioni(n_ - primo, k_);
+            if (secondo >= 0) fatte += Combinazioni(n_ - primo - 1, k_ - 1) - Combinazioni(n_ - secondo, k_ - 1);
+        } else if (tutte > 0) {
+            fatte = Combinazioni(n_ - primo - 1, k_);
+            if (secondo >= 0) fatte += Combinazioni(n_ - secondo - 1, k_ - 1);
+        }
+        if (tutte > 0) fatte /= tutte;
+        pt.Avanzamento = primaQuota_ + quota_ * (passati_ + fatte) / gruppi_;
+        if (controllo_(pt) && fermabile) {
+            fermata_ = true;
+            arresto_ = pt;
+        }
+        return fermata_;
+    }
+    // The questions once index i is taken at position j (from 0): at each value of the first
+    // position, at the stop points, and below them every 1,024 steps.
+    bool Domande(int j) {
+        if (j == 0 && Chiedi(1, profonditaStop_ > 0)) return true;
+        if (profonditaStop_ <= 1 || j + 1 < profonditaStop_) return false;
+        if (j + 1 == profonditaStop_) return Chiedi(j + 1, true);
+        return Qualche() && Chiedi(j + 1, true);
+    }
+    // One step in 1,024.
+    bool Qualche() { return (++passi_ & 1023u) == 0; }
+    Posto PostoAttuale() const {
+        Posto x;
+        x.gruppo = gruppo_;
+        x.idx = idx_;
+        return x;
+    }
+    std::vector<int> Numeri() const { return {num_.begin(), num_.begin() + k_}; }
+
+private:
+    std::uint32_t passi_ = 0;
+};
+
+// ---- The delay search ------------------------------------------------------------------
+
+// The N formations of least last outing; among equal values the one met last in the walk's
+// own order comes first, as a rank-by-rank search keeps it. Walked backwards, the one met
+// first wins a tie, so a formation no better than the worst kept is left out, and with it
+// every partial formation already that bad: on a short archive, where most ambi and terni
+// never came out and most formations are worth 0, that is nearly all of them.
+//
+// The forward walk (the group's candidate order puts the numbers least seen lately first,
+// so long delays are met early) finds the values of the N best quickly; the backward walk
+// then starts from the worst of them, which no ranked formation exceeds.
+class RicercaRitardo : public Cammino {
+public:
+    RicercaRitardo(const TabelleFormazioni& t, const ParametriFormazioni& p, const ControlloRicerca& c, int n,
+                   bool avanti, std::int32_t limite)
+        : Cammino(t, p, c, p.Sorte == 2 ? (p.Dimensione >= 5 ? 4 : 0) : 4, avanti), n_risultati_(n),
+          limite_(limite) {}
+
+    struct Tenuta {
+        std::int32_t valore;
+        std::uint64_t ordine; // met in this walk
+        std::vector<int> numeri;
+    };
+    std::vector<Tenuta> tenute_;
+    bool Piena() const { return static_cast<int>(tenute_.size()) >= n_risultati_; }
+    std::int32_t Soglia() const { return soglia_; }
+
+    void Esegui(const std::vector<std::vector<int>>& gruppi) {
+        PerOgniGruppo(gruppi, [&] {
+            consentiti_ = Bits{};
+            for (int i = 0; i < n_; ++i)
+                if (p_.Filtro.NumeroConsentito(m_[static_cast<std::size_t>(i)])) consentiti_.Metti(i);
+            costruita_ = -1;
+            Ricostruisci();
+            Passo(0, consentiti_, 0);
+        });
+    }
+
+private:
+    int n_risultati_;
+    std::int32_t limite_;       // the greatest value a ranked formation can have
+    std::int32_t soglia_ = NessunaUscita; // the worst value kept, once the ranks are full
+    std::int32_t costruita_ = -1;
+    std::uint64_t ordine_ = 0;
+    Bits consentiti_;
+    std::vector<Bits> compatibili_; // ambo: by index; terno: by pair of indexes
+
+    // The greatest value a formation may have and still be kept: a tie with the worst kept
+    // loses to it, since the worst kept was met earlier.
+    std::int32_t Ammesso() const { return Piena() ? soglia_ - 1 : limite_; }
+
+    void Ricostruisci() {
+        const std::int32_t a = Ammesso();
+        if (costruita_ == a) return;
+        costruita_ = a;
+        const auto n = static_cast<std::size_t>(n_);
+        if (p_.Sorte == 2) {
+            compatibili_.assign(n, Bits{});
+            for (int i = 0; i < n_; ++i) {
+                const std::int32_t* riga = t_.RigaUltima(m_[static_cast<std::size_t>(i)]);
+                for (int j = i + 1; j < n_; ++j)
+                    if (riga[m_[static_cast<std::size_t>(j)]] <= a) compatibili_[static_cast<std::size_t>(i)].Metti(j);
+            }
+        } else {
+            compatibili_.assign(n * n, Bits{});
+            for (int i = 0; i < n_; ++i)
+                for (int j = i + 1; j < n_; ++j) {
+                    const std::int32_t* riga = t_.RigaUltima(m_[static_cast<std::size_t>(i)], m_[static_cast<std::size_t>(j)]);
+                    Bits& b = compatibili_[static_cast<std::size_t>(i) * n + static_cast<std::size_t>(j)];
+                    for (int l = j + 1; l < n_; ++l)
+                        if (riga[m_[static_cast<std::size_t>(l)]] <= a) b.Metti(l);
+                }
+        }
+    }
+
+    void Passo(int j, const Bits& candidati, std::int32_t valore) {
+        Bits restano = candidati & Bits::FinoA(n_ - (k_ - j));
+        while (!restano.Vuoto()) {
+            const int i = avanti_ ? restano.Primo() : restano.Ultimo();
+            restano.Togli(i);
+            if (OltreCapogioco(j, i)) {
+                if (avanti_) break;
+                continue;
+            }
+            if (SenzaCapogioco(j, i)) continue;
+            idx_[static_cast<std::size_t>(j)] = i;
+            const int x = m_[static_cast<std::size_t>(i)];
+            num_[static_cast<std::size_t>(j)] = x;
+            std::int32_t v = valore;
+            if (p_.Sorte == 2) {
+                const std::int32_t* riga = t_.RigaUltima(x);
+                for (int s = 0; s < j; ++s) v = std::max(v, riga[num_[static_cast<std::size_t>(s)]]);
+            } else {
+                for (int s = 0; s < j; ++s)
+                    for (int u = s + 1; u < j; ++u)
+                        v = std::max(v, t_.Ultima(num_[static_cast<std::size_t>(s)], num_[static_cast<std::size_t>(u)], x));
+            }
+            if (j == 0 && Domande(0)) return;
+            if (v > Ammesso()) continue;
+            if (j > 0 && Domande(j)) return;
+            if (j == k_ - 1) {
+                Foglia(v);
+                continue;
+            }
+            Bits dopo = candidati & Bits::Oltre(i);
+            if (p_.Sorte == 2) {
+                dopo &= compatibili_[static_cast<std::size_t>(i)];
+            } else {
+                const auto n = static_cast<std::size_t>(n_);
+                for (int s = 0; s < j; ++s)
+                    dopo &= compatibili_[static_cast<std::size_t>(idx_[static_cast<std::size_t>(s)]) * n +
+                                         static_cast<std::size_t>(i)];
+            }
+            if (dopo.Conta() < k_ - j - 1) continue;
+            Passo(j + 1, dopo, v);
+            if (fermata_) return;
+        }
+    }
+
+    void Foglia(std::int32_t v) {
+        if (!Piena()) {
+            tenute_.push_back({v, ordine_++, Numeri()});
+            if (Piena()) NuovaSoglia();
+            return;
+        }
+        // The worst kept: the greatest value, the one met last among equals.
+        auto peggiore = tenute_.begin();
+        for (auto it = tenute_.begin(); it != tenute_.end(); ++it)
+            if (it->valore > peggiore->valore || (it->valore == peggiore->valore && it->ordine > peggiore->ordine))
+                peggiore = it;
+        *peggiore = {v, ordine_++, Numeri()};
+        NuovaSoglia();
+    }
+    void NuovaSoglia() {
+        std::int32_t s = 0;
+        for (const Tenuta& t : tenute_) s = std::max(s, t.valore);
+        soglia_ = s;
+        Ricostruisci();
+    }
+};
+
+EsitoRicerca CercaRitardo(const TabelleFormazioni& t, const ParametriFormazioni& p, const ControlloRicerca& controllo,
+                          const std::vector<std::vector<int>>& gruppi, int n) {
+    EsitoRicerca esito;
+    RicercaRitardo avanti(t, p, controllo, n, true, NessunaUscita);
+    avanti.quota_ = 0.5;
+    avanti.Esegui(gruppi);
+    if (avanti.fermata_) {
+        esito.Interrotta = true;
+        esito.Arresto = avanti.arresto_;
+        return esito;
+    }
+    auto tenute = avanti.tenute_;
+    if (avanti.Piena()) {
+        RicercaRitardo indietro(t, p, controllo, n, false, avanti.Soglia());
+        indietro.primaQuota_ = 0.5;
+        indietro.quota_ = 0.5;
+        indietro.Esegui(gruppi);
+        if (indietro.fermata_) {
+            esito.Interrotta = true;
+            esito.Arresto = indietro.arresto_;
+            return esito;
+        }
+        tenute = indietro.tenute_;
+        // Met first backwards is met last forwards.
+        for (auto& x : tenute) x.ordine = std::numeric_limits<std::uint64_t>::max() - x.ordine;
+    }
+    // Fewer formations than ranks: the forward walk met them all.
+    std::sort(tenute.begin(), tenute.end(), [](const auto& a, const auto& b) {
+        return a.valore != b.valore ? a.valore < b.valore : a.ordine > b.ordine;
+    });
+    for (auto& x : tenute) esito.Trovate.push_back({std::move(x.numeri), x.valore});
+    return esito;
+}
+
+// ---- The frequency searches ----------------------------------------------------------------
+
+// Text order of the keys: the numbers in walk order, compared one by one.
+bool ChiaveMinore(const std::vector<int>& a, const std::vector<int>& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+}
+
+// What a frequency walk looks for.
+enum class Scopo {
+    Migliori,     // the N greatest (frequency, key): a list that keeps its best in text order
+    SoloMaggiori, // the terno quartine's list, changed only by a frequency above its lowest
+    UltimaAlmeno, // the last formation of the walk of at least a frequency
+    Prime,        // the first N formations of the walk
+};
+
+struct Voce {
+    std::int64_t frequenza;
+    std::vector<int> numeri;
+    Posto posto;
+};
+bool VoceMinore(const Voce& a, const Voce& b) {
+    return a.frequenza != b.frequenza ? a.frequenza < b.frequenza : ChiaveMinore(a.numeri, b.numeri);
+}
+
+// The frequency walk. The frequency of a formation is the sum of its ambi's (terni's)
+// frequencies; a partial formation of j numbers adds, with each number c still to come,
+// the ambi (terni) c makes with the numbers taken (carried position by position), those it
+// makes with the other numbers to come, and for terno those with one number taken and one
+// to come. The last two are bounded by the greatest such frequencies a number can have,
+// which gives the most any completion can reach; a partial formation whose most cannot
+// change what the walk looks for is left.
+class RicercaFrequenze : public Cammino {
+public:
+    RicercaFrequenze(const TabelleFormazioni& t, const ParametriFormazioni& p, const ControlloRicerca& c, Scopo scopo,
+                     int quante, bool avanti, int profonditaStop)
+        : Cammino(t, p, c, profonditaStop, avanti), scopo_(scopo), quante_(quante) {}
+
+    std::vector<Voce> voci_; // Migliori, SoloMaggiori: sorted once full; Prime: in walk order
+    bool piena_ = false;
+    std::int64_t almeno_ = 0; // UltimaAlmeno: the frequency looked for
+    bool trovata_ = false;
+    // Walk only the formations before this point (UltimaAlmeno after a stop).
+    const PuntoRicerca* limite_ = nullptr;
+
+    void Esegui(const std::vector<std::vector<int>>& gruppi) {
+        PerOgniGruppo(gruppi, [&] {
+            if (trovata_) return;
+            if (limite_ && gruppo_ > limite_->Gruppo) return;
+            Prepara();
+            Passo(0, 0, limite_ != nullptr && gruppo_ == limite_->Gruppo);
+        });
+    }
+
+private:
+    Scopo scopo_;
+    int quante_;
+    int terniCoppie_ = 0; // for terno, the pairs among the numbers to come kept in t3_
+    bool coppie_ = false; // terno with its pair tables (pp_)
+    const std::int32_t* ultimaCoppia_ = nullptr; // pp_ of the last but one number taken
+    // By position c of the group: the frequencies c adds to the numbers taken, by depth;
+    // for terno also the bound of the terni of c with one number taken and one to come.
+    std::vector<std::int64_t> a_, b_;
+    // Terno, while three or more numbers are to come: by depth, the terni of each pair of
+    // later positions with the numbers taken (both orders), for the exact bound of the terni
+    // with one number taken and two to come.
+    std::vector<std::int32_t> pp_;
+    // Ambo: h_[(s * n + c) * k + q] is the sum of the q greatest ambo frequencies of c with
+    // the numbers at positions s and above. Terno: t3_[(s * n + c) * (Q + 1) + q] the same
+    // for the q greatest terni of c with two such numbers, and m3_[(x * 91 + y) * k + q] the
+    // q greatest terni of the numbers x and y with any third.
+    std::vector<std::int32_t> h_, t3_, m3_;
+
+    std::size_t N() const { return static_cast<std::size_t>(n_); }
+    std::size_t K() const { return static_cast<std::size_t>(k_); }
+
+    // Keeps the greatest values seen, at most quante of them, in descending order.
+    struct Migliori {
+        std::array<std::int32_t, 45> v{};
+        int quanti = 0, massimo = 0;
+        void Aggiungi(std::int32_t x) {
+            if (massimo == 0) return;
+            if (quanti == massimo) {
+                if (x <= v[static_cast<std::size_t>(quanti - 1)]) return;
+                --quanti;
+            }
+            int i = quanti++;
+            while (i > 0 && v[static_cast<std::size_t>(i - 1)] < x) {
+                v[static_cast<std::size_t>(i)] = v[static_cast<std::size_t>(i - 1)];
+                --i;
+            }
+            v[static_cast<std::size_t>(i)] = x;
+        }
+    };
+
+    void Prepara() {
+        const std::size_t n = N(), k = K();
+        a_.assign((k + 1) * n, 0);
+        coppie_ = p_.Sorte == 3 && scopo_ != Scopo::Prime;
+        if (scopo_ == Scopo::Prime) return;
+        if (p_.Sorte == 2) {
+            // The ambi of c with the numbers to come: q up to k - 2.
+            h_.assign((n + 1) * n * k, 0);
+            std::vector<Migliori> top(n);
+            for (auto& x : top) x.massimo = std::max(0, k_ - 2);
+            for (int s = n_ - 1; s >= 0; --s) {
+                const std::int32_t* riga = t_.RigaFrequenza(m_[static_cast<std::size_t>(s)]);
+                for (int c = 0; c < n_; ++c) {
+                    if (c != s) top[static_cast<std::size_t>(c)].Aggiungi(riga[m_[static_cast<std::size_t>(c)]]);
+                    std::int32_t somma = 0;
+                    std::int32_t* h = &h_[((static_cast<std::size_t>(s) * n) + static_cast<std::size_t>(c)) * k];
+                    for (int q = 0; q < top[static_cast<std::size_t>(c)].quanti; ++q) {
+                        somma += top[static_cast<std::size_t>(c)].v[static_cast<std::size_t>(q)];
+                        h[q + 1] = somma;
+                    }
+                    for (int q = top[static_cast<std::size_t>(c)].quanti + 1; q < k_; ++q) h[q] = somma;
+                }
+            }
+            return;
+        }
+        // Terno: the pairs among the numbers to come, up to C(k - 2, 2).
+        terniCoppie_ = std::max(0, (k_ - 2) * (k_ - 3) / 2);
+        const std::size_t q1 = static_cast<std::size_t>(terniCoppie_) + 1;
+        b_.assign((k + 1) * n, 0);
+        pp_.assign((k + 1) * n * n, 0);
+        t3_.assign((n + 1) * n * q1, 0);
+        std::vector<Migliori> top(n);
+        for (auto& x : top) x.massimo = terniCoppie_;
+        for (int s = n_ - 1; s >= 0; --s) {
+            const int xs = m_[static_cast<std::size_t>(s)];
+            for (int c = 0; c < n_; ++c) {
+                if (c != s) {
+                    const std::int32_t* riga = t_.RigaFrequenza(m_[static_cast<std::size_t>(c)], xs);
+                    for (int e = s + 1; e < n_; ++e)
+                        if (e != c) top[static_cast<std::size_t>(c)].Aggiungi(riga[m_[static_cast<std::size_t>(e)]]);
+                }
+                std::int32_t somma = 0;
+                std::int32_t* t3 = &t3_[((static_cast<std::size_t>(s) * n) + static_cast<std::size_t>(c)) * q1];
+                for (int q = 0; q < top[static_cast<std::size_t>(c)].quanti; ++q) {
+                    somma += top[static_cast<std::size_t>(c)].v[static_cast<std::size_t>(q)];
+                    t3[q + 1] = somma;
+                }
+                for (std::size_t q = static_cast<std::size_t>(top[static_cast<std::size_t>(c)].quanti) + 1; q < q1; ++q)
+                    t3[q] = somma;
+            }
+        }
+        // The terni of two numbers of the group with any third: q up to k - 2.
+        m3_.assign(91u * 91u * k, 0);
+        for (int a = 0; a < n_; ++a)
+            for (int c = 0; c < n_; ++c) {
+                if (a == c) continue;
+                const int x = m_[static_cast<std::size_t>(a)], y = m_[static_cast<std::size_t>(c)];
+                const std::int32_t* riga = t_.RigaFrequenza(x, y);
+                Migliori top1;
+                top1.massimo = std::max(0, k_ - 2);
+                for (int d = 1; d <= 90; ++d)
+                    if (d != x && d != y) top1.Aggiungi(riga[d]);
+                std::int32_t somma = 0;
+                std::int32_t* m3 = &m3_[(static_cast<std::size_t>(x) * 91u + static_cast<std::size_t>(y)) * k];
+                for (int q = 0; q < top1.quanti; ++q) {
+                    somma += top1.v[static_cast<std::size_t>(q)];
+                    m3[q + 1] = somma;
+                }
+                for (int q = top1.quanti + 1; q < k_; ++q) m3[q] = somma;
+            }
+    }
+
+    // The number at position i taken as the (j + 1)-th: what each later position c adds.
+    void Espandi(int j, int i, int x) {
+        const std::size_t n = N();
+        const std::size_t da = static_cast<std::size_t>(j) * n, a = da + n;
+        if (p_.Sorte == 2) {
+            const std::int32_t* riga = t_.RigaFrequenza(x);
+            for (int c = i + 1; c < n_; ++c)
+                a_[a + static_cast<std::size_t>(c)] = a_[da + static_cast<std::size_t>(c)] + riga[m_[static_cast<std::size_t>(c)]];
+            return;
+        }
+        for (int c = i + 1; c < n_; ++c) a_[a + static_cast<std::size_t>(c)] = a_[da + static_cast<std::size_t>(c)];
+        for (int s = 0; s < j; ++s) {
+            const std::int32_t* riga = t_.RigaFrequenza(num_[static_cast<std::size_t>(s)], x);
+            for (int c = i + 1; c < n_; ++c) a_[a + static_cast<std::size_t>(c)] += riga[m_[static_cast<std::size_t>(c)]];
+        }
+        // With j + 1 numbers taken, k - j - 1 are to come: each pairs with at most k - j - 2 others.
+        const int q = k_ - j - 2;
+        if (q < 1 || scopo_ == Scopo::Prime) return;
+        const std::size_t base = static_cast<std::size_t>(x) * 91u;
+        for (int c = i + 1; c < n_; ++c)
+            b_[a + static_cast<std::size_t>(c)] =
+                b_[da + static_cast<std::size_t>(c)] +
+                m3_[(base + static_cast<std::size_t>(m_[static_cast<std::size_t>(c)])) * K() + static_cast<std::size_t>(q)];
+    }
+
+    // Terno, three or more numbers to come: the terni of each pair of later positions with the
+    // numbers taken, once the number at position i is taken as the (j + 1)-th.
+    void EspandiCoppie(int j, int i, int x) {
+        const std::size_t n = N();
+        const std::size_t pa = static_cast<std::size_t>(j) * n * n, pb = pa + n * n;
+        for (int c = i + 1; c < n_; ++c) {
+            const std::int32_t* riga = t_.RigaFrequenza(x, m_[static_cast<std::size_t>(c)]);
+            const std::size_t cc = static_cast<std::size_t>(c);
+            for (int d = c + 1; d < n_; ++d) {
+                const std::size_t dd = static_cast<std::size_t>(d);
+                const std::int32_t v = pp_[pa + cc * n + dd] + riga[m_[dd]];
+                pp_[pb + cc * n + dd] = v;
+                pp_[pb + dd * n + cc] = v;
+            }
+        }
+    }
+
+    // The most a completion of the j numbers taken (frequency f) can reach; esatto, for terno
+    // with three or more numbers to come, weighs the terni with one number taken and two to
+    // come pair by pair (EspandiCoppie), else by the greatest each pair of numbers can have.
+    std::int64_t Massimo(int j, std::int64_t f, bool esatto) const {
+        const int r = k_ - j;
+        const int s = idx_[static_cast<std::size_t>(j - 1)] + 1;
+        const std::size_t n = N(), riga = static_cast<std::size_t>(j) * n;
+        // Each number to come weighed by what it can add, in sixths (terno) or halves (ambo).
+        std::array<std::int64_t, 10> meglio{};
+        int quanti = 0;
+        for (int c = s; c < n_; ++c) {
+            std::int64_t w;
+            const std::size_t cc = static_cast<std::size_t>(c);
+            if (p_.Sorte == 2) {
+                w = 2 * a_[riga + cc] + h_[((static_cast<std::size_t>(s) * n) + cc) * K() + static_cast<std::size_t>(r - 1)];
+            } else {
+                const std::size_t q = static_cast<std::size_t>((r - 1) * (r - 2) / 2);
+                std::int64_t b = b_[riga + cc];
+                if (esatto) {
+                    // The r - 1 greatest terni of c with a number taken and another to come.
+                    Migliori top;
+                    top.massimo = r - 1;
+                    const std::int32_t* pc = &pp_[(static_cast<std::size_t>(j) * n + cc) * n];
+                    for (int d = s; d < n_; ++d)
+                        if (d != c) top.Aggiungi(pc[d]);
+                    b = 0;
+                    for (int u = 0; u < top.quanti; ++u) b += top.v[static_cast<std::size_t>(u)];
+                }
+                w = 6 * a_[riga + cc] + 3 * b +
+                    2 * std::int64_t{t3_[((static_cast<std::size_t>(s) * n) + cc) *
+                                             (static_cast<std::size_t>(terniCoppie_) + 1) + q]};
+            }
+            if (quanti == r) {
+                if (w <= meglio[static_cast<std::size_t>(r - 1)]) continue;
+                --quanti;
+            }
+            int u = quanti++;
+            while (u > 0 && meglio[static_cast<std::size_t>(u - 1)] < w) {
+                meglio[static_cast<std::size_t>(u)] = meglio[static_cast<std::size_t>(u - 1)];
+                --u;
+            }
+            meglio[static_cast<std::size_t>(u)] = w;
+        }
+        const int scala = p_.Sorte == 2 ? 2 : 6;
+        std::int64_t somma = scala * f;
+        for (int u = 0; u < quanti; ++u) somma += meglio[static_cast<std::size_t>(u)];
+        return somma / scala;
+    }
+
+    // Whether the numbers taken come before the first j numbers of the key, in text order.
+    bool PrefissoMinore(int j, const std::vector<int>& chiave) const {
+        for (int s = 0; s < j; ++s)
+            if (num_[static_cast<std::size_t>(s)] != chiave[static_cast<std::size_t>(s)])
+                return num_[static_cast<std::size_t>(s)] < chiave[static_cast<std::size_t>(s)];
+        return false;
+    }
+
+    // Whether no completion of the j numbers taken can change what the walk looks for.
+    bool Inutile(int j, std::int64_t f, bool esatto) const {
+        switch (scopo_) {
+        case Scopo::Prime: return false;
+        case Scopo::UltimaAlmeno: return Massimo(j, f, esatto) < almeno_;
+        case Scopo::SoloMaggiori: return piena_ && Massimo(j, f, esatto) <= voci_.front().frequenza;
+        case Scopo::Migliori: {
+            if (!piena_) return false;
+            const std::int64_t m = Massimo(j, f, esatto);
+            const Voce& ultima = voci_.front();
+            return m < ultima.frequenza || (m == ultima.frequenza && PrefissoMinore(j, ultima.numeri));
+        }
+        }
+        return false;
+    }
+
+    void Passo(int j, std::int64_t f, bool stretto) {
+        const int primo = j == 0 ? 0 : idx_[static_cast<std::size_t>(j - 1)] + 1;
+        int ultimo = n_ - (k_ - j);
+        bool ultimoStretto = false;
+        if (stretto) {
+            // Before the limit: its positions are a ceiling while the formation follows them.
+            const int li = limite_->Posizioni[static_cast<std::size_t>(j)];
+            if (j == limite_->Profondita - 1) {
+                ultimo = std::min(ultimo, li - 1);
+            } else {
+                ultimo = std::min(ultimo, li);
+                ultimoStretto = true;
+            }
+        }
+        if (primo > ultimo) return;
+        const bool manca = CapogiocoMancante(j);
+        if (j == k_ - 1) {
+            int da = primo, a = ultimo;
+            if (manca) {
+                if (capIdx_ < da || capIdx_ > a) return;
+                da = a = capIdx_;
+            }
+            UltimaPosizione(da, a, f);
+            return;
+        }
+        for (int passo = 0; passo <= ultimo - primo; ++passo) {
+            const int i = avanti_ ? primo + passo : ultimo - passo;
+            if (manca && i > capIdx_) {
+                if (avanti_) break;
+                continue;
+            }
+            idx_[static_cast<std::size_t>(j)] = i;
+            const int x = m_[static_cast<std::size_t>(i)];
+            num_[static_cast<std::size_t>(j)] = x;
+            if (Domande(j)) return;
+            const std::int64_t f1 = f + a_[static_cast<std::size_t>(j) * N() + static_cast<std::size_t>(i)];
+            const int restano = k_ - j - 1;
+            // Terno: the last number weighed with the pair tables of the one before it.
+            const bool penultima = coppie_ && restano == 1;
+            if (!penultima) Espandi(j, i, x);
+            // Two or more numbers to come: the bound; one: the last position weighs each exactly.
+            if (restano >= 2 && Inutile(j + 1, f1, false)) continue;
+            // The finer bound costs a pass over the pairs of later positions: only when the
+            // quick one did not settle it.
+            if (coppie_ && restano >= 2) {
+                EspandiCoppie(j, i, x);
+                if (Inutile(j + 1, f1, true)) continue;
+            }
+            if (penultima) ultimaCoppia_ = &pp_[(static_cast<std::size_t>(j) * N() + static_cast<std::size_t>(i)) * N()];
+            Passo(j + 1, f1, ultimoStretto && i == ultimo);
+            if (fermata_ || trovata_) return;
+        }
+    }
+
+    // The last position, where nearly all formations are: each costs one sum and one comparison.
+    void UltimaPosizione(int primo, int ultimo, std::int64_t f) {
+        const int j = k_ - 1;
+        // Ambo, or terno without pair tables: what each adds to the numbers taken, carried to
+        // the last position; terno with them: what it adds to all but the last taken, and the
+        // terni it makes with that one and one before.
+        const std::int64_t* a = &a_[static_cast<std::size_t>(coppie_ ? j - 1 : j) * N()];
+        const std::int32_t* b = ultimaCoppia_;
+        // Stop points on the last position: asked before the formation is weighed.
+        const bool fermabile = profonditaStop_ == k_;
+        for (int passo = 0; passo <= ultimo - primo; ++passo) {
+            const int i = avanti_ ? primo + passo : ultimo - passo;
+            if (fermabile && Qualche()) {
+                idx_[static_cast<std::size_t>(j)] = i;
+                if (Chiedi(k_, true)) return;
+            }
+            const std::int64_t fi = f + a[i] + (coppie_ ? b[i] : 0);
+            switch (scopo_) {
+            case Scopo::Prime: break;
+            case Scopo::UltimaAlmeno:
+                if (fi < almeno_) continue;
+                break;
+            case Scopo::SoloMaggiori:
+                if (piena_ && fi <= voci_.front().frequenza) continue;
+                break;
+            case Scopo::Migliori:
+                if (piena_ && fi < voci_.front().frequenza) continue;
+                break;
+            }
+            idx_[static_cast<std::size_t>(j)] = i;
+            num_[static_cast<std::size_t>(j)] = m_[static_cast<std::size_t>(i)];
+            Foglia(fi);
+            if (trovata_) return;
+        }
+    }
+
+    void Foglia(std::int64_t f) {
+        Voce nuova{f, Numeri(), PostoAttuale()};
+        switch (scopo_) {
+        case Scopo::UltimaAlmeno:
+            voci_.assign(1, std::move(nuova));
+            trovata_ = true;
+            return;
+        case Scopo::Prime:
+            voci_.push_back(std::move(nuova));
+            trovata_ = static_cast<int>(voci_.size()) >= quante_;
+            return;
+        case Scopo::Migliori:
+        case Scopo::SoloMaggiori: break;
+        }
+        if (!piena_) {
+            voci_.push_back(std::move(nuova));
+            if (static_cast<int>(voci_.size()) == quante_) {
+                std::sort(voci_.begin(), voci_.end(), VoceMinore);
+                piena_ = true;
+            }
+            return;
+        }
+        // A key that sorts before the lowest entry's goes itself.
+        if (scopo_ == Scopo::Migliori && !VoceMinore(voci_.front(), nuova)) return;
+        voci_.front() = std::move(nuova);
+        for (std::size_t i = 0; i + 1 < voci_.size() && VoceMinore(voci_[i + 1], voci_[i]); ++i) std::swap(voci_[i], voci_[i + 1]);
+    }
+};
+
+// The terno list of cinquine and larger: a full list gives its lowest entry up to any
+// formation of at least that frequency, so among equals what stays depends on the order they
+// come in. Its end, found without walking every equal: the last formation of the walk that
+// reaches the N-th greatest frequency G is the last to change the list (every later one is
+// below the N it follows); it stays, with the N - 1 best (frequency, key) of the formations
+// before it, which are the N best of the walk less that formation or, when it is not among
+// them, less the lowest of them. When it is among the first N formations of the walk, the
+// list never changed after filling up. So an order-free search of the N best, a backward walk
+// to the last of frequency G and the first N of the walk give the list the walk would leave.
+EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriFormazioni& p,
+                                 const ControlloRicerca& controllo, const std::vector<std::vector<int>>& gruppi, int n) {
+    EsitoRicerca esito;
+    const int k = p.Dimensione;
+    RicercaFrequenze migliori(t, p, controllo, Scopo::Migliori, n, true, 4);
+    migliori.Esegui(gruppi);
+    esito.Interrotta = migliori.fermata_;
+    esito.Arresto = migliori.arresto_;
+    std::vector<Voce> voci = migliori.voci_;
+    if (!migliori.piena_) {
+        // Not full: the formations in the order they came in.
+        std::sort(voci.begin(), voci.end(), [k](const Voce& a, const Voce& b) { return PrimaNelCammino(a.posto, b.posto, k); });
+    } else {
+        const ControlloRicerca nessuno;
+        RicercaFrequenze ultima(t, p, nessuno, Scopo::UltimaAlmeno, 1, false, 0);
+        ultima.almeno_ = voci.front().frequenza;
+        if (esito.Interrotta) ultima.limite_ = &esito.Arresto;
+        ultima.Esegui(gruppi);
+        RicercaFrequenze prime(t, p, nessuno, Scopo::Prime, n, true, 0);
+        prime.Esegui(gruppi);
+        const Voce& x = ultima.voci_.front();
+        const bool traLePrime = std::any_of(prime.voci_.begin(), prime.voci_.end(),
+                                            [&](const Voce& v) { return StessoPosto(v.posto, x.posto, k); });
+        if (traLePrime) {
+            voci = prime.voci_;
+        } else {
+            const auto it = std::find_if(voci.begin(), voci.end(), [&](const Voce& v) { return StessoPosto(v.posto, x.posto, k); });
+            voci.erase(it != voci.end() ? it : voci.begin());
+            voci.push_back(x);
+        }
+        std::sort(voci.begin(), voci.end(), VoceMinore);
+    }
+    for (auto& v : voci) esito.Trovate.push_back({std::move(v.numeri), v.frequenza});
+    return esito;
+}
+
+} // namespace
+
+EsitoRicerca CercaFormazioni(const TabelleFormazioni& t, const ParametriFormazioni& p,
+                             const ControlloRicerca& controllo) {
+    EsitoRicerca esito;
+    if (p.Dimensione < 3 || p.Dimensione > 10) return esito;
+    const std::vector<int> candidati = p.Tipo == Gruppo::Tutti ? CandidatiTutti(t, p) : std::vector<int>{};
+    const auto gruppi = GruppiFormazioni(p.Tipo, p.Cifra, candidati);
+    int n = std::clamp(p.Risultati, 1, 50);
+    if (!p.Frequenze) {
+        if (p.Tipo == Gruppo::Gemelli && n >= 30) n = 28;
+        return CercaRitardo(t, p, controllo, gruppi, n);
+    }
+    if (p.Sorte == 3 && p.Dimensione >= 5) return CercaFrequenzeTerno(t, p, controllo, gruppi, n);
+    // Ambo: the list keeps the N greatest (frequency, key) whatever the order; the terno
+    // quartine's list changes only for a greater frequency, so the walk in its order with
+    // the bound is the list itself.
+    const bool ambo = p.Sorte == 2;
+    RicercaFrequenze r(t, p, controllo, ambo ? Scopo::Migliori : Scopo::SoloMaggiori, n, true,
+                       ambo ? (p.Dimensione >= 5 ? 5 : 0) : 4);
+    r.Esegui(gruppi);
+    esito.Interrotta = r.fermata_;
+    esito.Arresto = r.arresto_;
+    auto voci = r.voci_;
+    if (ambo) {
+        std::sort(voci.begin(), voci.end(), VoceMinore);
+        std::reverse(voci.begin(), voci.end());
+    }
+    for (auto& v : voci) esito.Trovate.push_back({std::move(v.numeri), v.frequenza});
+    return esito;
+}
+
+} // namespace stats::ritformazioni
