@@ -398,6 +398,39 @@ bool VoceMinore(const Voce& a, const Voce& b) {
     return a.frequenza != b.frequenza ? a.frequenza < b.frequenza : ChiaveMinore(a.numeri, b.numeri);
 }
 
+// Keeps the greatest values seen, at most massimo of them, in descending order.
+template <class T, std::size_t M>
+struct Maggiori {
+    std::array<T, M> v{};
+    int quanti = 0, massimo = 0;
+    void Aggiungi(T x) {
+        if (massimo == 0) return;
+        if (quanti == massimo) {
+            if (x <= v[static_cast<std::size_t>(quanti - 1)]) return;
+            --quanti;
+        }
+        int i = quanti++;
+        while (i > 0 && v[static_cast<std::size_t>(i - 1)] < x) {
+            v[static_cast<std::size_t>(i)] = v[static_cast<std::size_t>(i - 1)];
+            --i;
+        }
+        v[static_cast<std::size_t>(i)] = x;
+    }
+    T Somma() const {
+        T s = 0;
+        for (int i = 0; i < quanti; ++i) s += v[static_cast<std::size_t>(i)];
+        return s;
+    }
+    // somme[q], q = 0 .. quante - 1: the sum of the q greatest (of all kept, beyond them).
+    void Somme(std::int32_t* somme, std::size_t quante) const {
+        T s = 0;
+        for (std::size_t q = 0; q < quante; ++q) {
+            somme[q] = static_cast<std::int32_t>(s);
+            if (q < static_cast<std::size_t>(quanti)) s += v[q];
+        }
+    }
+};
+
 // The frequency walk. The frequency of a formation is the sum of its ambi's (terni's)
 // frequencies; a partial formation of j numbers adds, with each number c still to come,
 // the ambi (terni) c makes with the numbers taken (carried position by position), those it
@@ -449,24 +482,7 @@ private:
     std::size_t N() const { return static_cast<std::size_t>(n_); }
     std::size_t K() const { return static_cast<std::size_t>(k_); }
 
-    // Keeps the greatest values seen, at most quante of them, in descending order.
-    struct Migliori {
-        std::array<std::int32_t, 45> v{};
-        int quanti = 0, massimo = 0;
-        void Aggiungi(std::int32_t x) {
-            if (massimo == 0) return;
-            if (quanti == massimo) {
-                if (x <= v[static_cast<std::size_t>(quanti - 1)]) return;
-                --quanti;
-            }
-            int i = quanti++;
-            while (i > 0 && v[static_cast<std::size_t>(i - 1)] < x) {
-                v[static_cast<std::size_t>(i)] = v[static_cast<std::size_t>(i - 1)];
-                --i;
-            }
-            v[static_cast<std::size_t>(i)] = x;
-        }
-    };
+    using Migliori = Maggiori<std::int32_t, 45>;
 
     void Prepara() {
         const std::size_t n = N(), k = K();
@@ -482,13 +498,7 @@ private:
                 const std::int32_t* riga = t_.RigaFrequenza(m_[static_cast<std::size_t>(s)]);
                 for (int c = 0; c < n_; ++c) {
                     if (c != s) top[static_cast<std::size_t>(c)].Aggiungi(riga[m_[static_cast<std::size_t>(c)]]);
-                    std::int32_t somma = 0;
-                    std::int32_t* h = &h_[((static_cast<std::size_t>(s) * n) + static_cast<std::size_t>(c)) * k];
-                    for (int q = 0; q < top[static_cast<std::size_t>(c)].quanti; ++q) {
-                        somma += top[static_cast<std::size_t>(c)].v[static_cast<std::size_t>(q)];
-                        h[q + 1] = somma;
-                    }
-                    for (int q = top[static_cast<std::size_t>(c)].quanti + 1; q < k_; ++q) h[q] = somma;
+                    top[static_cast<std::size_t>(c)].Somme(&h_[((static_cast<std::size_t>(s) * n) + static_cast<std::size_t>(c)) * k], k);
                 }
             }
             return;
@@ -509,14 +519,7 @@ private:
                     for (int e = s + 1; e < n_; ++e)
                         if (e != c) top[static_cast<std::size_t>(c)].Aggiungi(riga[m_[static_cast<std::size_t>(e)]]);
                 }
-                std::int32_t somma = 0;
-                std::int32_t* t3 = &t3_[((static_cast<std::size_t>(s) * n) + static_cast<std::size_t>(c)) * q1];
-                for (int q = 0; q < top[static_cast<std::size_t>(c)].quanti; ++q) {
-                    somma += top[static_cast<std::size_t>(c)].v[static_cast<std::size_t>(q)];
-                    t3[q + 1] = somma;
-                }
-                for (std::size_t q = static_cast<std::size_t>(top[static_cast<std::size_t>(c)].quanti) + 1; q < q1; ++q)
-                    t3[q] = somma;
+                top[static_cast<std::size_t>(c)].Somme(&t3_[((static_cast<std::size_t>(s) * n) + static_cast<std::size_t>(c)) * q1], q1);
             }
         }
         // The terni of two numbers of the group with any third: q up to k - 2.
@@ -530,13 +533,7 @@ private:
                 top1.massimo = std::max(0, k_ - 2);
                 for (int d = 1; d <= 90; ++d)
                     if (d != x && d != y) top1.Aggiungi(riga[d]);
-                std::int32_t somma = 0;
-                std::int32_t* m3 = &m3_[(static_cast<std::size_t>(x) * 91u + static_cast<std::size_t>(y)) * k];
-                for (int q = 0; q < top1.quanti; ++q) {
-                    somma += top1.v[static_cast<std::size_t>(q)];
-                    m3[q + 1] = somma;
-                }
-                for (int q = top1.quanti + 1; q < k_; ++q) m3[q] = somma;
+                top1.Somme(&m3_[(static_cast<std::size_t>(x) * 91u + static_cast<std::size_t>(y)) * k], k);
             }
     }
 
@@ -590,8 +587,8 @@ private:
         const int s = idx_[static_cast<std::size_t>(j - 1)] + 1;
         const std::size_t n = N(), riga = static_cast<std::size_t>(j) * n;
         // Each number to come weighed by what it can add, in sixths (terno) or halves (ambo).
-        std::array<std::int64_t, 10> meglio{};
-        int quanti = 0;
+        Maggiori<std::int64_t, 10> meglio;
+        meglio.massimo = r;
         for (int c = s; c < n_; ++c) {
             std::int64_t w;
             const std::size_t cc = static_cast<std::size_t>(c);
@@ -607,28 +604,16 @@ private:
                     const std::int32_t* pc = &pp_[(static_cast<std::size_t>(j) * n + cc) * n];
                     for (int d = s; d < n_; ++d)
                         if (d != c) top.Aggiungi(pc[d]);
-                    b = 0;
-                    for (int u = 0; u < top.quanti; ++u) b += top.v[static_cast<std::size_t>(u)];
+                    b = top.Somma();
                 }
                 w = 6 * a_[riga + cc] + 3 * b +
                     2 * std::int64_t{t3_[((static_cast<std::size_t>(s) * n) + cc) *
                                              (static_cast<std::size_t>(terniCoppie_) + 1) + q]};
             }
-            if (quanti == r) {
-                if (w <= meglio[static_cast<std::size_t>(r - 1)]) continue;
-                --quanti;
-            }
-            int u = quanti++;
-            while (u > 0 && meglio[static_cast<std::size_t>(u - 1)] < w) {
-                meglio[static_cast<std::size_t>(u)] = meglio[static_cast<std::size_t>(u - 1)];
-                --u;
-            }
-            meglio[static_cast<std::size_t>(u)] = w;
+            meglio.Aggiungi(w);
         }
         const int scala = p_.Sorte == 2 ? 2 : 6;
-        std::int64_t somma = scala * f;
-        for (int u = 0; u < quanti; ++u) somma += meglio[static_cast<std::size_t>(u)];
-        return somma / scala;
+        return (scala * f + meglio.Somma()) / scala;
     }
 
     // Whether the numbers taken come before the first j numbers of the key, in text order.
