@@ -226,7 +226,7 @@ void ContaAmbi(const Indici& ix, std::int32_t d, std::vector<std::int32_t>& tabe
 
 } // namespace
 
-Risultato ContaSeguiti(const Indici& ix, const Parametri& p) {
+Risultato ContaSeguiti(const Indici& ix, const Parametri& p, const std::function<void(int numero)>& numero) {
     const Gruppi& fam = ix.Famiglia();
     const TabellaEstrazioni& t = ix.Tabella();
     const int quanti = fam.Quanti();
@@ -255,6 +255,7 @@ Risultato ContaSeguiti(const Indici& ix, const Parametri& p) {
 
     for (std::size_t s = 0; s < soggetti; ++s) {
         const int n = ris.Soggetti[s];
+        if (numero) numero(n);
         const auto uscite = ix.Uscite(n);
         // The outings before the end draw, newest first.
         const auto primaDellaFine =

@@ -10,6 +10,7 @@
 #include "common/TabellaEstrazioni.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -118,6 +119,7 @@ private:
     std::int32_t Cella(const std::vector<std::int32_t>& v, const Indici& ix, int s, int g, int x) const;
 };
 
-Risultato ContaSeguiti(const Indici& ix, const Parametri& p);
+// numero, where given, is told each subject as its count begins (a window's bar steps with it).
+Risultato ContaSeguiti(const Indici& ix, const Parametri& p, const std::function<void(int numero)>& numero = {});
 
 } // namespace rational::seguito

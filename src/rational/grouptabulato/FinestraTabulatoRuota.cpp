@@ -312,7 +312,7 @@ void FinestraTabulatoRuota::cmdCalcola_Click() {
     ProgressBar1.SetMax(90);
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         e.Aggiorna();
-        auto t = tabulatogruppi::CalcolaTabulato(sorgente, p);
+        auto t = tabulatogruppi::CalcolaTabulato(sorgente, p, [&e](int n) { e.Progresso(n); });
         e.Progresso(90);
         return t;
     });

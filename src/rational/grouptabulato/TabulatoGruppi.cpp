@@ -91,7 +91,8 @@ const seguito::Indici& SorgenteTabulato::Indici(std::vector<int> ruote, Famiglia
     return *indici_;
 }
 
-TabulatoGruppi CalcolaTabulato(const SorgenteTabulato& s, const ParametriTabulato& p) {
+TabulatoGruppi CalcolaTabulato(const SorgenteTabulato& s, const ParametriTabulato& p,
+                               const std::function<void(int numero)>& numero) {
     TabulatoGruppi t;
     t.Tipo = p.Tipo;
     t.Fine = std::clamp<std::int32_t>(p.Fine, 0, s.Ultima());
@@ -105,7 +106,7 @@ TabulatoGruppi CalcolaTabulato(const SorgenteTabulato& s, const ParametriTabulat
     q.Volte = t.Volte;
     q.LimiteColpi = std::clamp(p.LimiteColpi, 0, 3);
     q.EstrazioneZero = p.EstrazioneZero;
-    t.Conteggi = seguito::Tabella91(ix, seguito::ContaSeguiti(ix, q));
+    t.Conteggi = seguito::Tabella91(ix, seguito::ContaSeguiti(ix, q, numero));
     return t;
 }
 

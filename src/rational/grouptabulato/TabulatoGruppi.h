@@ -9,6 +9,7 @@
 #include "rational/followup/StatoArchivio.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -83,7 +84,9 @@ struct TabulatoGruppi {
     bool Vuoto() const { return Fine <= 0; }
 };
 
-TabulatoGruppi CalcolaTabulato(const SorgenteTabulato& s, const ParametriTabulato& p);
+// numero, where given, is told each number 1..90 as its count begins.
+TabulatoGruppi CalcolaTabulato(const SorgenteTabulato& s, const ParametriTabulato& p,
+                               const std::function<void(int numero)>& numero = {});
 
 // The text lines of the tabulato, group after group, headed by the wheel description.
 std::vector<std::string> RigheTabulato(const TabulatoGruppi& t, const std::string& descrizioneRuote);

@@ -281,7 +281,7 @@ void frmDecCadFigSestineTutte::cmdCalcola_Click() {
     ProgressBar1.SetMax(90);
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         e.Aggiorna();
-        TabulatoGruppi t = CalcolaTabulato(Sorgente(), p);
+        TabulatoGruppi t = CalcolaTabulato(Sorgente(), p, [&e](int n) { e.Progresso(n); });
         e.Progresso(90);
         return t;
     });

@@ -115,6 +115,20 @@ TEST(TabulatoGruppiCasi, NothingCountedWithoutOutingsWheelsOrRoomBeforeTheEnd) {
     }
 }
 
+// The window's bar follows the scan: each number 1 to 90 told once, in order, as its count begins.
+TEST(TabulatoGruppiCasi, TheScanTellsEachNumberInTurn) {
+    std::mt19937 rng(5);
+    SorgenteTabulato s(Casuale(rng, 60, 90, 25));
+    ParametriTabulato p;
+    p.Ruote = {1};
+    p.Fine = 60;
+    std::vector<int> numeri;
+    CalcolaTabulato(s, p, [&](int n) { numeri.push_back(n); });
+    std::vector<int> attesi(90);
+    for (int n = 1; n <= 90; ++n) attesi[static_cast<std::size_t>(n - 1)] = n;
+    EXPECT_EQ(numeri, attesi);
+}
+
 TEST(TabulatoGruppiFamiglie, GroupsMembersAndLabels) {
     EXPECT_EQ(MembriDi(Famiglia::Decine, 9), (std::vector<int>{81, 82, 83, 84, 85, 86, 87, 88, 89, 90}));
     EXPECT_EQ(MembriDi(Famiglia::Cadenze, 0), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
