@@ -21,8 +21,8 @@ public:
     frmCapogiocoAbbinamenti();
 
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(1, 11), [this](int i) {
-        return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 480 * (i - 1), 120, 460, 440},
-                                              std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
+        // Each box shows its wheel's picture, as the main window's wheels.
+        return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 480 * (i - 1), 120, 460, 440}, "", i);
     }};
 
     ui::Frame fraBase{*this, "fraBase", {120, 660, 5400, 2700}, "Base della ricerca"};

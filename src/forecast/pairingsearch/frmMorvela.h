@@ -24,10 +24,10 @@ public:
 
     ui::Frame fraContenitore{*this, "fraContenitore", {40, 0, 14055, 1815}};
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
-        // Bari to Venezia from the left, then "Tutte" (wider) and Nazionale.
+        // Bari to Venezia from the left, then "Tutte" (wider) and Nazionale; each box shows its
+        // wheel's picture, as the main window's wheels.
         const int x = i >= 1 && i <= 10 ? 120 + 470 * (i - 1) : (i == 0 ? 4840 : 5560);
-        return std::make_unique<ui::CheckBox>(&fraContenitore, "chkRuota", ui::Rect{x, 120, i == 0 ? 705 : 460, 440},
-                                              i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
+        return std::make_unique<ui::CheckBox>(&fraContenitore, "chkRuota", ui::Rect{x, 120, i == 0 ? 705 : 460, 440}, "", i);
     }};
     ui::CommandButton cmdCalcola{&fraContenitore, "cmdCalcola", {6120, 120, 495, 440}};
     ui::CommandButton cmdStampa{&fraContenitore, "cmdStampa", {6660, 120, 495, 440}};

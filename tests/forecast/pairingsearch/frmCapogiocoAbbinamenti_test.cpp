@@ -29,6 +29,12 @@ protected:
     fp::frmCapogiocoAbbinamenti& f() { return ui::form<fp::frmCapogiocoAbbinamenti>(); }
 };
 
+// The wheel boxes show the wheels' pictures (a box with no word of its own), as the other
+// forecasting windows' do.
+TEST_F(CapogiocoAbbinamentiFinestra, WheelBoxesShowTheWheelsPictures) {
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(f().chkRuota[i].Caption(), "") << "wheel box " << i;
+}
+
 TEST_F(CapogiocoAbbinamentiFinestra, NumberSearchListsThePairingsMostFrequentFirst) {
     EXPECT_EQ(f().lblNumeroUltimaEstrazione.Caption(), "6");
     EXPECT_EQ(f().lblDalla.Caption(), "1");  // five years back reach before the archive

@@ -60,6 +60,13 @@ protected:
     }
 };
 
+// The wheel boxes show the wheels' pictures, as the other forecasting windows' do: a box with no
+// word of its own is the one the screen draws its wheel's picture on.
+TEST_F(MorvelaFinestra, WheelBoxesShowTheWheelsPictures) {
+    Esegui("open frmMorvela\n");
+    for (int i = 0; i <= 11; ++i) EXPECT_EQ(f().chkRuota[i].Caption(), "") << "wheel box " << i;
+}
+
 TEST_F(MorvelaFinestra, SearchFillsTheListsTheCinquinaAndTheGroupTotals) {
     Calcola();
     EXPECT_EQ(f().DescrizioneRuote, "Bari");
