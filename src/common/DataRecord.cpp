@@ -21,12 +21,9 @@ int Cifre(std::string_view s) {
 bool DataRecord(std::string_view ddmmyyyy, std::int32_t& serial) {
     if (ddmmyyyy.size() < 8) return false;
     int d = Cifre(ddmmyyyy.substr(0, 2)), m = Cifre(ddmmyyyy.substr(2, 2)), y = Cifre(ddmmyyyy.substr(4, 4));
-    if (d < 1 || m < 1 || m > 12 || y < 100) return false;
-    std::int32_t s = vb::DateSerial(y, m, d);
-    int yy, mm, dd;
-    vb::SplitDate(s, yy, mm, dd);
-    if (yy != y || mm != m || dd != d) return false;
-    serial = s;
+    // A day past its month's end is no date: 32/12/9999 would run past the calendar's last day.
+    if (y < 100 || d < 1 || d > vb::DaysInMonth(y, m)) return false;
+    serial = vb::DateSerial(y, m, d);
     return true;
 }
 

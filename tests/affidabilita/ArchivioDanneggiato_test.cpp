@@ -91,6 +91,31 @@ dump messages
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 30u * 66);
 }
 
+// A day past its month's end in the calendar's last year is no date either: the start names
+// the record as for any damaged date and goes on, where it used to end on an overflow.
+TEST_F(ArchivioDanneggiato, ADayPastTheCalendarsLastMonthIsNamedAsDamaged) {
+    auto lotto = prova::ArchivioCasuale(12, "03/01/2023", 7);
+    std::string bytes = prova::Bytes(lotto);
+    bytes.replace(11 * 66 + 3, 8, "99129999");
+    WriteFile(dir / "Archivi/Estrazioni.ind", bytes);
+    WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
+    std::string super = ReadFile(dir / "Archivi/SuperEnalotto.ind");
+    super.replace(5 * 20 + 1, 8, "32129999");
+    WriteFile(dir / "Archivi/SuperEnalotto.ind", super);
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+    const std::string avvio = Esegui("dump messages\n");
+    EXPECT_EQ(avvio.find("Overflow"), std::string::npos) << avvio;
+    EXPECT_NE(avvio.find("L'archivio delle estrazioni del Lotto è danneggiato: il record 12 (data 99/12/9999)"),
+              std::string::npos)
+        << avvio;
+    EXPECT_NE(avvio.find("L'archivio delle estrazioni del SuperEnalotto è danneggiato: il record 6 (data 32/12/9999)"),
+              std::string::npos)
+        << avvio;
+    EXPECT_EQ(common::ctx().NumeroEstrazioni, 11);
+    EXPECT_EQ(common::ctx().NumeroEstrazioniSuper, 5);
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), bytes);
+}
+
 // A file ending with part of a record (a torn copy, a hand-made file): the start names
 // the archive, the last whole record and the bytes past it, and reads the whole records.
 TEST_F(ArchivioDanneggiato, ATrailingPartOfARecordIsNamed) {

@@ -23,6 +23,8 @@ TEST(ControllaFileAggiornamento, WholeFileChecks) {
     std::string buono = prova::Bytes({e("04/04/2024"), e("10/04/2024"), e("14/04/2024"), e("24/04/2024")});
     std::string medioRotto = buono;
     medioRotto[66 + 3] = 'x';
+    std::string oltreIlCalendario = buono;
+    oltreIlCalendario.replace(66 + 3, 8, "32129999");
     struct Caso {
         const char* nome;
         std::string bytes;
@@ -35,6 +37,7 @@ TEST(ControllaFileAggiornamento, WholeFileChecks) {
         {"empty", "", ultima, Esito::Corrotto, 0, "0: file vuoto"},
         {"partial last record", buono + "abc", ultima, Esito::Corrotto, 0, "5: record incompleto (3 byte su 66)"},
         {"malformed middle record", medioRotto, ultima, Esito::Corrotto, 0, "2: data non valida"},
+        {"a day past the calendar's last month", oltreIlCalendario, ultima, Esito::Corrotto, 0, "2: data non valida"},
         {"duplicate dates", prova::Bytes({e("04/04/2024"), e("14/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0,
          "3: data 14/04/2024 non successiva a quella del record precedente"},
         {"out of order", prova::Bytes({e("04/04/2024"), e("24/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0,

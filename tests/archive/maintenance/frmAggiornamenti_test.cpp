@@ -77,6 +77,19 @@ TEST_F(Aggiornamenti, DamagedOrDiscontinuousFilesChangeNothing) {
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
 }
 
+// A day past the calendar's last month: the file is refused naming the record, where Apri used
+// to end on an overflow.
+TEST_F(Aggiornamenti, ADateNoCalendarHoldsIsRefusedNamingItsRecord) {
+    std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+    std::string bytes = prova::Bytes({prova::Estrazione("04/04/2024"), prova::Estrazione("06/04/2024")});
+    bytes.replace(66 + 3, 8, "32129999");
+    WriteFile(dir / "oltre.bin", bytes);
+    std::string out = Esegui(Apri("oltre.bin") + "dump frmAggiornamenti.cmdAggiorna enabled\ndump messages\n");
+    EXPECT_EQ(SenzaDialoghi(out), "False\nMsgBox \"" + (dir / "oltre.bin").string() +
+                                      " corrotto o mancante !\r\n(record 2: data non valida)\" \"16\" \"Errore\" -> 1\n");
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
+}
+
 TEST_F(Aggiornamenti, AFileLargerThanAnyUpdateIsRefusedUnread) {
     std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
     // Sparse: 3 GB on paper, nothing on disk.
