@@ -76,8 +76,7 @@ bool IndiceAnniCoerente(std::span<const RecordAnno> anni, std::span<const Record
     for (std::size_t i = 0; i < anni.size(); ++i) {
         // Read as the date search reads it.
         if (std::string_view(anni[i].Anno, 4) != std::string_view(atteso[i].Anno, 4) ||
-            vb::Val(std::string_view(anni[i].PrimaEstrazione, 7)) !=
-                vb::Val(std::string_view(atteso[i].PrimaEstrazione, 7)))
+            PrimaDellAnno(anni[i]) != PrimaDellAnno(atteso[i]))
             return false;
     }
     return true;

@@ -102,7 +102,7 @@ RisultatoCercaEstrazione CercaEstrazione(std::string_view data, bool precedente)
     std::string_view anno = data.substr(6, 4);
     for (const RecordAnno& r : c.Anni.Tutti()) {
         if (std::string_view(r.Anno, 4) == anno) {
-            inizio = vb::ValTroncato(std::string_view(r.PrimaEstrazione, 7), vb::LimiteLng);
+            inizio = PrimaDellAnno(r).value_or(1);
             break;
         }
     }

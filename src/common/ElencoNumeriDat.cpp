@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/NumeroFile.h"
 #include "vb/vb.h"
 
 #include <filesystem>
@@ -32,7 +33,9 @@ bool LeggiElencoNumeri(std::string_view percorsoRelativo, int righeData, ElencoN
         } else if (n <= righeData) {
             elenco.Date.push_back(riga);
         } else {
-            elenco.Numeri.push_back(vb::ValTroncato(riga, vb::LimiteLng));
+            // An empty line is an empty grid row; a line that is no number ("1d999") none a
+            // writer writes, which the reader refuses as it refuses a number past 90.
+            elenco.Numeri.push_back(vb::Trim(riga).empty() ? 0 : NumeroFile(riga, 0, 90).value_or(-1));
         }
         ++n;
     }

@@ -11,7 +11,9 @@ namespace common {
 struct ElencoNumeriDat {
     std::string Ruote;              // line 1 as written ("Tutte", "BANAPA", "BA NA ", "")
     std::vector<std::string> Date;  // 1 date line (Ritardi) or 2 (Frequenze, Simpatici)
-    std::vector<int> Numeri;        // in the writer's order; an empty number line reads as 0
+    // In the writer's order; an empty number line reads as 0, one that is no number from 0
+    // to 90 as -1.
+    std::vector<int> Numeri;
 };
 
 // The file names under the program folder.

@@ -116,6 +116,21 @@ TEST_F(ArchivioDanneggiato, ADayPastTheCalendarsLastMonthIsNamedAsDamaged) {
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), bytes);
 }
 
+// A year index whose first draw is no number, past any number ("1d999"): the start rebuilds
+// it from the archive as for any index that disagrees with it, where it used to end on an overflow.
+TEST_F(ArchivioDanneggiato, AYearIndexFieldThatIsNoNumberIsRebuilt) {
+    auto lotto = prova::ArchivioCasuale(12, "03/01/2023", 7);
+    WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(lotto));
+    const std::string indice = prova::Bytes(prova::IndiceAnni(lotto));
+    std::string guasto = indice;
+    guasto.replace(4, 7, "1d999  ");
+    WriteFile(dir / "Archivi/anni.ind", guasto);
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+    const std::string avvio = Esegui("dump messages\n");
+    EXPECT_EQ(avvio.find("Overflow"), std::string::npos) << avvio;
+    EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind"), indice);
+}
+
 // A file ending with part of a record (a torn copy, a hand-made file): the start names
 // the archive, the last whole record and the bytes past it, and reads the whole records.
 TEST_F(ArchivioDanneggiato, ATrailingPartOfARecordIsNamed) {

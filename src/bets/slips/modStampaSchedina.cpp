@@ -111,7 +111,12 @@ std::string LeggiTestoSchedina(Misura misura, Schedina schedina) {
 }
 
 std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina) {
-    return vb::ValArrotondato(LeggiTestoSchedina(misura, schedina), MisuraMassimaSchedina);
+    // A value past any number ("1d999") is none: the measure's default stands.
+    try {
+        return vb::ValArrotondato(LeggiTestoSchedina(misura, schedina), MisuraMassimaSchedina);
+    } catch (const vb::Overflow&) {
+        return PredefinitoSchedina(misura, schedina);
+    }
 }
 
 GrigliaSchedina LeggiGrigliaSchedina(Schedina schedina) {

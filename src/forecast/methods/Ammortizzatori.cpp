@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "forecast/methods/Ammortizzatori.h"
 
+#include "common/NumeroFile.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -221,7 +222,7 @@ void Completa(RecordAmmortizzatori& r, int w, std::int32_t o, const std::vector<
 } // namespace
 
 int ValoreCampo(const char* campo, std::size_t larghezza) {
-    return vb::ValTroncato(std::string_view(campo, larghezza), vb::LimiteLng);
+    return common::NumeroFile(std::string_view(campo, larghezza), -2147483647 - 1, 2147483647).value_or(0);
 }
 
 ParametriAmmortizzatori ParametriInsieme(bool nazionale, std::int32_t fino) {

@@ -41,7 +41,7 @@ inline constexpr int ValoreMassimoCampo = 999;
 // Only four numbers fit a row: with more tied capolista numbers the smallest four are kept.
 inline constexpr std::size_t CapolistaInRiga = 4;
 
-// The decimal value of a field; blanks read as 0.
+// The decimal value of a field; blanks, and a field that is no number ("1d999"), read as 0.
 int ValoreCampo(const char* campo, std::size_t larghezza);
 template <std::size_t N>
 int Valore(const char (&campo)[N]) {

@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "forecast/scoring/FileKestrel.h"
 
+#include "common/NumeroFile.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -39,10 +40,7 @@ const char* FileClassifica(GiocoKestrel gioco) { return FileDi(gioco)[1]; }
 const char* FileGiocate(GiocoKestrel gioco) { return FileDi(gioco)[2]; }
 
 std::int32_t ValoreCampo(std::string_view campo) {
-    std::string testo(campo);
-    for (char& c : testo)
-        if (c == '\0') c = ' ';
-    return vb::ValTroncato(testo, vb::LimiteLng);
+    return common::NumeroFile(campo, -2147483647 - 1, 2147483647).value_or(0);
 }
 
 std::string TestoConSegno(std::int32_t valore) { return vb::Str(valore); }

@@ -54,8 +54,8 @@ struct RecordGiocataMetodo {
 };
 static_assert(sizeof(RecordGiocataMetodo) == 231);
 
-// The numeric value of a fixed field: leading blanks skipped, then an optional sign and
-// digits; blanks, zero bytes and anything else read as 0.
+// The numeric value of a fixed field: an optional sign and digits between blanks or zero
+// bytes; a field of blanks, or of anything else ("1d999"), reads as 0.
 std::int32_t ValoreCampo(std::string_view campo);
 template <std::size_t N>
 std::int32_t Valore(const char (&campo)[N]) {

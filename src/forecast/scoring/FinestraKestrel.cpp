@@ -531,7 +531,14 @@ void FinestraKestrel::Check1_Click() {
     std::string bytes;
     Leggi(Percorso(FileParametri(gioco_)), bytes);
     const auto parametri = LeggiParametri(bytes);
-    if (parametri.size() < 15) return;
+    if (parametri.size() < 15 && bytes.empty()) return;
+    // Damaged bytes would set the grid from no run: the file is told and left as it is.
+    if (!ParametriLeggibili(bytes)) {
+        ui::MsgBox("Il file " + Percorso(FileParametri(gioco_)).string() +
+                       " è danneggiato: i parametri dell'ultima elaborazione non vengono ripresi.",
+                   ui::vbCritical, "Errore");
+        return;
+    }
     const std::int32_t l = Valore(parametri[14].IndiceAl);
     for (int k = 1; k <= 14; ++k) {
         const RecordParametriMetodo& r = parametri[static_cast<std::size_t>(k - 1)];

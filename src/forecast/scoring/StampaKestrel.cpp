@@ -9,6 +9,11 @@ namespace forecast {
 namespace {
 const char* const Separatore = "*----------------------------------------------------------------------*";
 const char* const Intestazione = "| D E S C R I Z I O N E          | PESO |    DAL     |     AL     | N. |";
+// A range's end as the row prints it: its date, or "--" where the row has none.
+std::string DataStampata(const std::string& campo) {
+    std::int32_t data = 0;
+    return vb::ParseData(vb::Trim(campo), data) ? campo : "   --";
+}
 } // namespace
 
 std::string TitoloStampaKestrel(GiocoKestrel gioco, const std::string& ruota, const std::string& data) {
@@ -45,9 +50,9 @@ void StampaKestrel(ui::Printer& p, int copie, const StampaKestrelDati& d) {
             // open: the next criterion's column starts the next line.
             if (Valore(r.Peso) <= 0) continue;
             p.Tab(46);
-            p.PrintInline(Valore(r.DataDal) > 0 ? Testo(r.DataDal) : "   --");
+            p.PrintInline(DataStampata(Testo(r.DataDal)));
             p.Tab(59);
-            p.PrintInline(Valore(r.DataAl) > 0 ? Testo(r.DataAl) : "   --");
+            p.PrintInline(DataStampata(Testo(r.DataAl)));
             p.Tab(72);
             p.Print(Testo(r.Quanti));
         }

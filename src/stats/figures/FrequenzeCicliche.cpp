@@ -2,6 +2,7 @@
 #include "stats/figures/FrequenzeCicliche.h"
 
 #include "common/GruppiNumeri.h"
+#include "common/NumeroFile.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -163,7 +164,8 @@ std::vector<GruppoCicli> GruppiPersonaliCicli(const std::vector<std::string>& el
         GruppoCicli x;
         for (std::size_t a = 0;;) {
             const std::size_t b = e.find('.', a);
-            x.Numeri.push_back(vb::ValArrotondato(e.substr(a, b == std::string::npos ? b : b - a), vb::LimiteLng));
+            // A part that is no number (the formations file damaged) reads as 0, no number of a wheel.
+            x.Numeri.push_back(common::NumeroFile(e.substr(a, b == std::string::npos ? b : b - a), -2147483647, 2147483647).value_or(0));
             if (b == std::string::npos) break;
             a = b + 1;
         }

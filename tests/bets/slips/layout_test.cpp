@@ -87,6 +87,7 @@ TEST_F(Layout, StoredTextIsReadAsItsLeadingNumber) {
         {"280.5", {280, 1467}}, // halves to the even whole
         {"281.5", {282, 1467}},
         {"-40", {-40, 1467}},   // used as it stands
+        {"1d999", {281, 1467}}, // past any number: the measure's default, never an overflow
     };
     for (const auto& c : casi) {
         Imposta("MargineSxC", c.valore);

@@ -182,6 +182,16 @@ TEST_F(Tabella, MissingOrDamagedFilesAreToldAndKeepWhatWasRead) {
         EXPECT_EQ(s.lblSelezionati.Caption(), "2");
         EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Manca il file " + percorso + trovare}));
     }
+    // So does a line that is no number at all, past any number a field can hold.
+    platform.ClearEvents();
+    const std::string nonNumero = "Tutte\r\n01/01/2008\r\n29/12/2008\r\n8\r\n9\r\n1d999\r\n10\r\n";
+    testsupport::WriteFile(dir.path() / "Datiutente" / "Simpatici.dat", nonNumero);
+    auto& n = Apri(40);
+    n.optNumeri[3].UserClick();
+    n.cmdInserisci[3].UserClick();
+    EXPECT_EQ(n.NumeriSelezionati(), (std::vector<int>{8, 9}));
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Manca il file " + percorso + trovare}));
+    EXPECT_EQ(testsupport::ReadFile(dir.path() / "Datiutente" / "Simpatici.dat"), nonNumero);
 
     // A file cut short in its date lines is as good as missing.
     platform.ClearEvents();

@@ -107,10 +107,13 @@ TEST_F(TabelleAmmortizzatoriFile, FilesThatAreNoTableAreRefusedAndLeftAlone) {
     };
     std::string altroUltimo = buono;
     altroUltimo.replace(39 * LunghezzaRecord + 10, 5, "39   ");
+    std::string nessunNumero = buono;
+    nessunNumero.replace(39 * LunghezzaRecord + 10, 5, "1d999");
     const std::vector<Caso> casi{
         {"one byte more", buono + "x"},
         {"one byte less", buono.substr(0, buono.size() - 1)},
         {"last record of another draw", altroUltimo},
+        {"last record's draw no number", nessunNumero},
     };
     for (const Caso& c : casi) {
         WriteFile(file, c.bytes);

@@ -309,6 +309,21 @@ TEST_F(KestrelFinestra, DamagedRunFilesStoreNoPlay) {
     EXPECT_EQ(File("Giocate.ind").size(), 231u);
 }
 
+// The last run's parameters with a draw index that is no number ("1d999", past any number):
+// the reuse box names the file, takes nothing from it and leaves it as it is.
+TEST_F(KestrelFinestra, ReusedParametersThatAreNoNumberAreToldAndLeft) {
+    Esegui("open frmKestrel\nclick frmKestrel.cmdCalcola\n");
+    std::string parametri = File("Parame.ind");
+    parametri.replace(14 * 38 + 29, 6, "1d999 ");
+    testsupport::WriteFile(dir / "Datiutente/Parame.ind", parametri);
+    auto& f = ui::form<forecast::frmKestrel>();
+    Esegui("click frmKestrel.cmdComandi(0)\nclick frmKestrel.cmdPrecedente(5)\nclick frmKestrel.Check1\n");
+    EXPECT_EQ(Ultimo(), "Il file " + (dir / "Datiutente/Parame.ind").string() +
+                            " è danneggiato: i parametri dell'ultima elaborazione non vengono ripresi.");
+    EXPECT_EQ(f.txtPeso[5].Text(), "1") << "the grid keeps what the user set";
+    EXPECT_EQ(File("Parame.ind"), parametri);
+}
+
 TEST_F(KestrelFinestra, TheGridKeepsWeightsAndCountsInRange) {
     Esegui("open frmKestrel\n");
     auto& f = ui::form<forecast::frmKestrel>();

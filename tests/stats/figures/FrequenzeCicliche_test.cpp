@@ -241,6 +241,8 @@ TEST(FrequenzeCicliche, GroupsOfPresetAndPersonalFormations) {
     personali = stats::GruppiPersonaliCicli({" 5.12", " 1. 2. 3", "10.20.30.40.50.60.70"}, "Mia");
     EXPECT_EQ(stats::NumeriPerGruppo(personali), 0u) << "not all of one size";
     EXPECT_EQ(personali[2].Testo, "   3");
+    // A part of a damaged formations file that is no number reads as no number of a wheel.
+    EXPECT_EQ(stats::GruppiPersonaliCicli({" 5.1d999"}, "Mia")[0].Numeri, (std::vector<int>{5, 0}));
 
     // A formation's current delay is the least of its numbers'.
     stats::ConteggiCicli c;
