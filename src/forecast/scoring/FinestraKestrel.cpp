@@ -811,15 +811,40 @@ void FinestraKestrel::cmdPrintToFile_Click() {
 
 // --- Stored plays -----------------------------------------------------------------------------
 
-std::vector<RecordGiocataMetodo> FinestraKestrel::Giocate(common::ContenutoLetto* letto) const {
+namespace {
+std::string LeggiGiocateStore(const std::filesystem::path& file, common::ContenutoLetto* letto) {
     std::string bytes;
-    const common::EsitoLettura esito = common::LeggiFileStore(Percorso(FileGiocate(gioco_)), bytes);
+    const common::EsitoLettura esito = common::LeggiFileStore(file, bytes);
     if (letto) {
         if (esito == common::EsitoLettura::Letto) *letto = common::ContenutoLetto::Di(bytes);
         else if (esito == common::EsitoLettura::Mancante) *letto = common::ContenutoLetto::Mancante();
         else *letto = {};
     }
+    return bytes;
+}
+} // namespace
+
+std::vector<RecordGiocataMetodo> FinestraKestrel::Giocate(common::ContenutoLetto* letto) const {
+    return LeggiGiocate(LeggiGiocateStore(Percorso(FileGiocate(gioco_)), letto));
+}
+
+std::optional<std::vector<RecordGiocataMetodo>> FinestraKestrel::GiocateValide(common::ContenutoLetto* letto,
+                                                                              std::string& rifiuto) const {
+    const std::filesystem::path file = Percorso(FileGiocate(gioco_));
+    const std::string bytes = LeggiGiocateStore(file, letto);
+    if (bytes.size() % sizeof(RecordGiocataMetodo) != 0) {
+        // A damaged file is the user's data: it is refused, never written over.
+        rifiuto = "Il file " + file.string() + " non è valido.";
+        return std::nullopt;
+    }
     return LeggiGiocate(bytes);
+}
+
+std::optional<std::vector<RecordGiocataMetodo>> FinestraKestrel::GiocateValide(common::ContenutoLetto* letto) const {
+    std::string rifiuto;
+    auto giocate = GiocateValide(letto, rifiuto);
+    if (!giocate) ui::MsgBox(rifiuto, ui::vbExclamation, "Errore");
+    return giocate;
 }
 
 std::string FinestraKestrel::ScriviGiocate(const std::vector<RecordGiocataMetodo>& giocate,
@@ -872,9 +897,10 @@ void FinestraKestrel::cmdMemoGiocata_Click() {
             rifiuto = common::MessaggioNonScritto("Impossibile scrivere il file", file, nonMemorizzata);
         } else {
             common::ContenutoLetto letto;
-            std::vector<RecordGiocataMetodo> giocate = Giocate(&letto);
-            giocate.push_back(NuovaGiocata(gioco_, parametri, numeri));
-            rifiuto = ScriviGiocate(giocate, letto, nonMemorizzata);
+            if (std::optional<std::vector<RecordGiocataMetodo>> giocate = GiocateValide(&letto, rifiuto)) {
+                giocate->push_back(NuovaGiocata(gioco_, parametri, numeri));
+                rifiuto = ScriviGiocate(*giocate, letto, nonMemorizzata);
+            }
         }
     }
     if (!rifiuto.empty()) {
@@ -890,7 +916,9 @@ void FinestraKestrel::cmdMemoGiocata_Click() {
 }
 
 void FinestraKestrel::ElencaGiocateKestrel() {
-    const auto giocate = Giocate();
+    const auto lette = GiocateValide();
+    if (!lette) return;
+    const std::vector<RecordGiocataMetodo>& giocate = *lette;
     if (giocate.empty()) {
         ui::MsgBox("Nessuna giocata presente in archivio.", ui::vbInformation, "Verifica giocate Kestrel");
         return;
@@ -962,7 +990,9 @@ void FinestraKestrel::cmdCancellaGiocata_Click() {
     const std::int32_t r = RecordSelezionato;
     if (r <= 0) return;
     common::ContenutoLetto letto;
-    std::vector<RecordGiocataMetodo> giocate = Giocate(&letto);
+    std::optional<std::vector<RecordGiocataMetodo>> lette = GiocateValide(&letto);
+    if (!lette) return;
+    std::vector<RecordGiocataMetodo> giocate = std::move(*lette);
     if (giocate.empty()) {
         ui::MsgBox("Nessuna giocata presente in archivio.", ui::vbInformation, "Verifica giocate Kestrel");
         return;
@@ -999,7 +1029,9 @@ void FinestraKestrel::cmdCancellaGiocata_Click() {
 
 void FinestraKestrel::cmdCancellaArcGiocate_Click() {
     common::ContenutoLetto letto;
-    if (Giocate(&letto).empty()) {
+    const auto lette = GiocateValide(&letto);
+    if (!lette) return;
+    if (lette->empty()) {
         ui::MsgBox("Nessuna giocata presente in archivio.", ui::vbInformation, "Kestrel");
         return;
     }

@@ -14,6 +14,7 @@
 #include "ui/PictureBox.h"
 
 #include <array>
+#include <optional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -222,6 +223,13 @@ private:
     // letto (when given) receives what was read: the file's bytes, no file there yet, or nothing
     // known when it could not be read whole.
     std::vector<RecordGiocataMetodo> Giocate(common::ContenutoLetto* letto = nullptr) const;
+    // The same for a store, a deletion or the list of plays: nothing, and rifiuto telling the file
+    // as not valid, when its length is no whole number of plays (cut short, stray bytes after
+    // them), so that no write goes over what it holds. Nothing is shown: a write holding the
+    // folder tells it once it lets go.
+    std::optional<std::vector<RecordGiocataMetodo>> GiocateValide(common::ContenutoLetto* letto, std::string& rifiuto) const;
+    // The same, its refusal shown at once (no hold taken).
+    std::optional<std::vector<RecordGiocataMetodo>> GiocateValide(common::ContenutoLetto* letto = nullptr) const;
     // Writes the plays back made from what letto says was read, held as every write and only while
     // the file is still that. "" when written; refused, the message to tell, ending in nonFatta, when
     // it was not read whole, another program changed it since, or held its folder. The caller shows

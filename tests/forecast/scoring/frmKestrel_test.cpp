@@ -67,6 +67,14 @@ protected:
     }
     // The forecast twenty draws before the end, so that the play can be verified.
     std::string DataPrevisione() const { return vb::FormatData(prova::Data(archivio[archivio.size() - 21])); }
+    // Each game's window and its plays file.
+    static constexpr std::pair<const char*, const char*> FileGiocate[] = {
+        {"frmKestrel", "Giocate.ind"}, {"frmKestrel10eLotto", "Giocate10.ind"}, {"frmKestrelSuperenalotto", "GiocateSuper.ind"}};
+    // A run of the window, and its play stored twice.
+    void DueGiocate(const std::string& w) {
+        Esegui("open " + w + "\nclick " + w + ".cmdCalcola\nclick " + w + ".cmdMemoGiocata\nanswer msgbox yes\nclick " + w +
+               ".cmdMemoGiocata\n");
+    }
     // The last message box shown, "" for none.
     std::string Ultimo() const {
         const auto m = Messaggi();
@@ -910,15 +918,41 @@ TEST_F(KestrelFinestra, AStoredPlayWithoutItsDrawIndexesIsReportedAndNotShown) {
 
 } // namespace
 
+// A plays file whose length is no whole number of plays (stray bytes after them, a play cut
+// short): storing, listing and deleting them all tell the file as not valid and leave it as it is.
+TEST_F(KestrelFinestra, APlaysFileOfNoWholeNumberOfPlaysIsToldAndKept) {
+    for (const auto& [finestra, nome] : FileGiocate) {
+        const std::string w = finestra;
+        const auto file = dir / "Datiutente" / nome;
+        DueGiocate(w);
+        const std::string due = File(nome);
+        ASSERT_EQ(due.size(), 462u) << w;
+        const std::string nonValido = "Il file " + file.string() + " non è valido.";
+        for (const std::string& guasto : {due + "xyz", due.substr(0, 300)}) {
+            testsupport::WriteFile(file, guasto);
+            for (const char* azione : {"click %.cmdComandi(1)\nanswer msgbox yes\nclick %.cmdMemoGiocata\n",
+                                       "click %.cmdComandi(2)\n", "answer msgbox yes\nclick %.cmdCancellaArcGiocate\n"}) {
+                std::string righe = azione;
+                for (std::size_t at; (at = righe.find('%')) != std::string::npos;) righe.replace(at, 1, w);
+                platform.ClearEvents();
+                Esegui(righe);
+                EXPECT_EQ(Ultimo(), nonValido) << w << " " << righe;
+                EXPECT_EQ(File(nome), guasto) << w << " " << righe;
+            }
+        }
+        testsupport::WriteFile(file, due);
+        Esegui("click " + w + ".cmdComandi(1)\nanswer msgbox yes\nclick " + w + ".cmdMemoGiocata\n");
+        EXPECT_EQ(File(nome).size(), 693u) << w << ": a whole file takes the new play";
+    }
+}
+
 // The stored plays of each game that could not be read whole are never written over: storing
 // a play is refused with a message naming the file, which keeps its two plays.
 TEST_F(KestrelFinestra, StoredPlaysNotReadWholeAreNeverWrittenOver) {
-    for (const auto& [finestra, nome] : {std::pair{"frmKestrel", "Giocate.ind"}, std::pair{"frmKestrel10eLotto", "Giocate10.ind"},
-                                         std::pair{"frmKestrelSuperenalotto", "GiocateSuper.ind"}}) {
+    for (const auto& [finestra, nome] : FileGiocate) {
         const std::string w = finestra;
         const auto file = dir / "Datiutente" / nome;
-        Esegui("open " + w + "\nclick " + w + ".cmdCalcola\nclick " + w + ".cmdMemoGiocata\nanswer msgbox yes\nclick " +
-               w + ".cmdMemoGiocata\n");
+        DueGiocate(w);
         ASSERT_EQ(File(nome).size(), 462u) << w;
         const std::string due = File(nome);
         const std::string rifiuto = "Impossibile leggere per intero il file " + file.string() +
