@@ -48,4 +48,22 @@ std::string MotivoNonScrivibile(const std::filesystem::path& file) {
     return {};
 }
 
+std::string MotivoNonLeggibile(const std::filesystem::path& file, std::uintmax_t massimo) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_type posto = fs::symlink_status(file, ec).type();
+    if (posto == fs::file_type::not_found || posto == fs::file_type::none) return "il file non esiste";
+    const fs::file_type tipo = fs::status(file, ec).type();
+    if (posto == fs::file_type::symlink && (tipo == fs::file_type::not_found || tipo == fs::file_type::none))
+        return "è un collegamento a " + fs::read_symlink(file, ec).string() + ", che non esiste";
+    if (tipo == fs::file_type::directory) return "al suo posto c'è una cartella";
+    if (tipo != fs::file_type::regular) return "non è un file ordinario";
+    const std::uintmax_t dimensione = fs::file_size(file, ec);
+    if (!ec && dimensione > massimo) {
+        const std::uintmax_t mega = massimo >> 20;
+        return "è più grande di " + (mega > 0 ? std::to_string(mega) + " MB" : std::to_string(massimo) + " byte");
+    }
+    return "errore di lettura";
+}
+
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // Why a file can't be written where it is named, in the program's words: the message of a
 // failed write names the file and gives this reason, as the system's own dialogs do.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -14,5 +15,10 @@ std::string TestoErroreSistema(int numero);
 // may not be written (with the system's reason), a folder in the file's own place, a full
 // disk. "" when the disk shows nothing in the way.
 std::string MotivoNonScrivibile(const std::filesystem::path& file);
+
+// Why a file can't be read whole, as a refusal names what it found there: a folder in its
+// place, a link to nothing, something that is no file (a pipe, a device), a file larger than
+// massimo bytes, else a failure of the read.
+std::string MotivoNonLeggibile(const std::filesystem::path& file, std::uintmax_t massimo);
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "ui/Constants.h"
+#include "ui/MotivoScrittura.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -86,7 +87,7 @@ TabellaPremio TabellaDaByte(std::string_view byte) {
 
 std::optional<TabellaPremio> LeggiPremio(const std::filesystem::path& file) {
     std::string byte;
-    if (!common::LeggiFileIntero(file, byte) || byte.empty()) return std::nullopt;
+    if (!common::LeggiFileIntero(file, byte) || !PremioLeggibile(byte)) return std::nullopt;
     TabellaPremio tabella = TabellaDaByte(byte);
     tabella.Letto = common::ContenutoLetto::Di(byte);
     return tabella;
@@ -106,6 +107,48 @@ std::string_view TabellaPremioSpedita() {
     return {reinterpret_cast<const char*>(kTabella), sizeof kTabella};
 }
 
+namespace {
+
+// A number as the editor stores it: figures with at most one separator, blanks around them.
+bool CampoNumerico(std::string_view campo, bool virgola) {
+    const std::string testo = vb::Trim(campo);
+    bool cifre = false, separatore = false;
+    for (char c : testo) {
+        if (c >= '0' && c <= '9') {
+            cifre = true;
+        } else if ((c == '.' || (virgola && c == ',')) && !separatore) {
+            separatore = true;
+        } else {
+            return false;
+        }
+    }
+    return cifre;
+}
+
+// A field with no value: blanks, or "--" (no prize).
+bool CampoVuoto(std::string_view campo) {
+    const std::string testo = vb::Trim(campo);
+    return testo.empty() || testo == "--";
+}
+
+} // namespace
+
+bool PremioLeggibile(std::string_view byte) {
+    if (byte.size() != sizeof(TabellaPremio::Record)) return false;
+    const TabellaPremio t = TabellaDaByte(byte);
+    for (const RecordPremio& r : t.Record)
+        if (r.Fine != '\r') return false;
+    const auto campo = [&](int n, int k) { return std::string_view(t.Riga(n).Importi[k - 1], LarghezzaCampoPremio); };
+    for (int n = 1; n <= NumeroRecordPremio; ++n)
+        for (int k = 1; k <= NumeroSortiPremio; ++k)
+            if (!CampoVuoto(campo(n, k)) && !CampoNumerico(campo(n, k), n == RecordTasse)) return false;
+    const std::string_view tasse = campo(RecordTasse, 1), franchigia = campo(RecordTasse, 2);
+    if (!CampoVuoto(tasse) && NumeroConVirgola(vb::Trim(tasse)) > 100) return false;
+    if (!CampoVuoto(franchigia) && vb::Trim(franchigia).find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return true;
+}
+
 std::optional<TabellaPremio> CaricaPremio() {
     const std::filesystem::path file = PercorsoPremio();
     std::error_code ec;
@@ -121,12 +164,38 @@ std::optional<TabellaPremio> CaricaPremio() {
             return TabellaDaByte(TabellaPremioSpedita());
         }
     }
-    return LeggiPremio(file);
+    std::string byte;
+    if (!common::LeggiFileIntero(file, byte) || byte.empty()) return std::nullopt;
+    if (!PremioLeggibile(byte)) {
+        // No prize is ever priced from a damaged table: the program's own serves, as for a
+        // folder that has none, and the file stays as it is.
+        TabellaPremio spedita = TabellaDaByte(TabellaPremioSpedita());
+        spedita.Danneggiata = true;
+        return spedita;
+    }
+    TabellaPremio tabella = TabellaDaByte(byte);
+    tabella.Letto = common::ContenutoLetto::Di(byte);
+    return tabella;
+}
+
+std::string MessaggioPremioDanneggiato() {
+    return "Il file " + PercorsoPremio().string() + " non è valido: valgono i premi predefiniti del programma.";
 }
 
 std::optional<TabellaPremio> ApriVincite() {
     auto tabella = CaricaPremio();
-    if (!tabella) ui::MsgBox("Archivio PREMIO.IND mancante", ui::vbCritical | ui::vbOKOnly, "Errore");
+    const std::filesystem::path file = PercorsoPremio();
+    if (!tabella) {
+        std::error_code ec;
+        // An empty table is as good as none; anything else that can't be read is named.
+        if (!std::filesystem::exists(file, ec) || std::filesystem::is_regular_file(file, ec))
+            ui::MsgBox("Archivio PREMIO.IND mancante", ui::vbCritical | ui::vbOKOnly, "Errore");
+        else
+            ui::MsgBox("Impossibile leggere il file " + file.string() + ": " + ui::MotivoNonLeggibile(file, common::MassimoFileIntero) + ".",
+                       ui::vbCritical | ui::vbOKOnly, "Errore");
+    } else if (tabella->Danneggiata) {
+        ui::MsgBox(MessaggioPremioDanneggiato(), ui::vbExclamation | ui::vbOKOnly, "Errore");
+    }
     return tabella;
 }
 

@@ -57,6 +57,9 @@ struct TabellaPremio {
     // What the file held when the table was read from it (empty for a table made in memory): the
     // editor's save replaces the file only while it still holds that.
     common::ContenutoLetto Letto;
+    // The folder's file was no prize table (cut short, grown, a field that is no number): this is
+    // the program's own table served in its place, and the file is never written over from it.
+    bool Danneggiata = false;
 
     TabellaPremio();
     const RecordPremio& Riga(int n) const { return Record[static_cast<std::size_t>(n - 1)]; }
@@ -79,13 +82,19 @@ std::filesystem::path PercorsoPremio();
 // holds it: the standard Lotto prizes per unit of stake, then the tax rate and the franchise.
 std::string_view TabellaPremioSpedita();
 
+// Whether the bytes are a prize table as the editor writes it: eleven records each ending in a
+// carriage return; each field blank, "--" or a number (figures, at most one point; a comma too in
+// record 11), the tax rate at most 100 and the franchise whole.
+bool PremioLeggibile(std::string_view byte);
+
 // The program folder's table. A folder without one gets the shipped table first, written
 // whole or not at all; when it cannot be written the shipped table is read all the same.
-// A table of the folder's own is read as it stands (nothing when it is unreadable or empty).
+// A table of the folder's own is read as it stands; one that is no prize table
+// (PremioLeggibile) gives the shipped table, marked Danneggiata; nothing when it is unreadable.
 std::optional<TabellaPremio> CaricaPremio();
 
-// The table from a file. Nothing when the file is missing, unreadable or empty. A file
-// shorter than eleven records reads its missing fields as blanks (prizes 0).
+// The table from a file. Nothing when the file is missing, unreadable or no prize table
+// (PremioLeggibile: empty, cut short, a field that is no number).
 std::optional<TabellaPremio> LeggiPremio(const std::filesystem::path& file);
 // Writes the eleven records whole, held; with letto given (the editor saving back the table it read
 // from that file) only while the file still holds that, letto then being what it holds now. False (and
@@ -93,8 +102,11 @@ std::optional<TabellaPremio> LeggiPremio(const std::filesystem::path& file);
 bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabella,
                   common::ContenutoLetto* letto = nullptr);
 
-// What every pricing window does when it loads: the table CaricaPremio() gives, or the
-// message "Archivio PREMIO.IND mancante" and nothing, after which the window closes.
+// What every pricing window does when it loads: the table CaricaPremio() gives (a damaged file
+// told first, the shipped table serving), or a message saying why the file can't be read
+// ("Archivio PREMIO.IND mancante" where there is none) and nothing, after which the window closes.
 std::optional<TabellaPremio> ApriVincite();
+// What is told of a prize table that is no prize table: the file, and that the program's own serves.
+std::string MessaggioPremioDanneggiato();
 
 } // namespace bets

@@ -203,6 +203,13 @@ void frmVincite::cmdMemorizza_Click() {
         franchigia.find_first_not_of("0123456789") != std::string::npos)
         return rifiuta(txtFranchigia);
 
+    // The table shown is the program's own, standing in for a damaged file: that file is the
+    // user's, and is not written over.
+    if (tabella_.Danneggiata) {
+        ui::MsgBox("Il file " + PercorsoPremio().string() + " non è valido: non viene sovrascritto.", ui::vbCritical,
+                   "Errore");
+        return;
+    }
     TabellaPremio nuova;
     for (int n = 1; n <= 10; ++n)
         for (int k = 1; k <= NumeroSortiPremio; ++k) ImpostaCampoPremio(nuova.Riga(n), k, ConPunto(Casella(k, n).Text()));

@@ -62,17 +62,52 @@ TEST_F(FilePremio, TheShippedTableRoundTripsByteForByte) {
     EXPECT_EQ(testsupport::ReadFile(dir / "Dati/Premio.ind").size(), 71u);
 }
 
-TEST_F(FilePremio, AShortTableReadsItsMissingFieldsAsZero) {
+// A table damaged on disk (cut short, grown, a field that is no number, a record's end
+// lost) is no prize table: it is told, the program's own table serves, and the file is kept.
+TEST_F(FilePremio, ADamagedTableIsToldAndTheShippedOneServes) {
     std::filesystem::create_directories(dir / "Dati");
-    std::string record(71, ' ');
-    record.replace(0, 5, "11.23");
-    testsupport::WriteFile(dir / "Dati/Premio.ind", record + "5.61");
-    auto tabella = bets::LeggiPremio(bets::PercorsoPremio());
-    ASSERT_TRUE(tabella);
-    EXPECT_DOUBLE_EQ(tabella->Premio(1, 1), 11.23);
-    EXPECT_DOUBLE_EQ(tabella->Premio(2, 1), 5.61);
-    EXPECT_DOUBLE_EQ(tabella->Premio(3, 1), 0);
-    EXPECT_EQ(tabella->Tasse(), "");
+    const std::string buona(bets::TabellaPremioSpedita());
+    ASSERT_TRUE(bets::PremioLeggibile(buona));
+    const auto cambia = [&](std::size_t dove, std::string_view con) {
+        std::string b = buona;
+        b.replace(dove, con.size(), con);
+        return b;
+    };
+    struct Caso {
+        const char* nome;
+        std::string byte;
+    } casi[] = {
+        {"cut short", buona.substr(0, 71 + 4)},
+        {"one byte more", buona + "x"},
+        {"a prize that is no number", cambia(71 * 2 + 10, "1d999     ")},
+        {"a prize with a letter", cambia(0, "11.2x     ")},
+        {"a tax rate past 100", cambia(71 * 10, "150       ")},
+        {"a franchise that is no number", cambia(71 * 10 + 10, "5,5       ")},
+        {"a record's end lost", cambia(70, " ")},
+    };
+    const std::string messaggio = "Il file " + bets::PercorsoPremio().string() +
+                                  " non è valido: valgono i premi predefiniti del programma.";
+    for (const Caso& c : casi) {
+        platform.ClearEvents();
+        testsupport::WriteFile(dir / "Dati/Premio.ind", c.byte);
+        EXPECT_FALSE(bets::PremioLeggibile(c.byte)) << c.nome;
+        EXPECT_FALSE(bets::LeggiPremio(bets::PercorsoPremio())) << c.nome;
+        auto tabella = bets::ApriVincite();
+        ASSERT_TRUE(tabella) << c.nome;
+        EXPECT_TRUE(tabella->Danneggiata) << c.nome;
+        EXPECT_DOUBLE_EQ(tabella->Premio(3, bets::premio::Ambo), 83.33) << c.nome;
+        EXPECT_EQ(tabella->Tasse(), "8") << c.nome;
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{messaggio}) << c.nome;
+        EXPECT_EQ(testsupport::ReadFile(dir / "Dati/Premio.ind"), c.byte) << c.nome;
+    }
+}
+
+// A folder where the table should be is named as what it is, not as a missing table.
+TEST_F(FilePremio, AFolderInTheTablesPlaceIsNamed) {
+    std::filesystem::create_directories(dir / "Dati/Premio.ind");
+    EXPECT_FALSE(bets::ApriVincite());
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Impossibile leggere il file " + bets::PercorsoPremio().string() +
+                                                   ": al suo posto c'è una cartella."});
 }
 
 // The table is part of the program: a folder without one gets it, whole; a table of the

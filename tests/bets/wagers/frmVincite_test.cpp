@@ -118,6 +118,20 @@ TEST_F(Vincite, WrongValuesAreRefusedAndTheTableKept) {
     EXPECT_EQ(Campo(6, bets::premio::Estratto), "1.87      ");
 }
 
+// A damaged table: the editor shows the program's own prizes after telling the file, and its
+// store does not write over the file.
+TEST_F(Vincite, ADamagedTableIsShownAsTheShippedOneAndNotWrittenOver) {
+    const std::string guasta = demo::MakePrizeTable().substr(0, 71 * 3);
+    testsupport::WriteFile(dir / "Dati/Premio.ind", guasta);
+    const std::string file = (dir / "Dati/Premio.ind").string();
+    std::string out = Script("open frmVincite\ndump messages\ndump frmVincite.txtTasse\n"
+                             "click frmVincite.cmdModifica\nclick frmVincite.cmdMemorizza\ndump messages\nclose frmVincite\n");
+    EXPECT_EQ(out, "MsgBox \"Il file " + file + " non è valido: valgono i premi predefiniti del programma.\" \"48\" \"Errore\" -> 1\n"
+                   "8\n"
+                   "MsgBox \"Il file " + file + " non è valido: non viene sovrascritto.\" \"16\" \"Errore\" -> 1\n");
+    EXPECT_EQ(testsupport::ReadFile(dir / "Dati/Premio.ind"), guasta);
+}
+
 TEST_F(Vincite, WithAnEmptyTableNeitherWindowOpens) {
     testsupport::WriteFile(dir / "Dati/Premio.ind", "");
     std::string out = Script("open frmVincite\ndump messages\ndump forms\nopen frmCalcolaVincite\ndump messages\ndump forms\n");
