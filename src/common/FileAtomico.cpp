@@ -366,16 +366,24 @@ bool LeggiPercorsoContato(std::string_view& testo, std::filesystem::path& p) {
     return true;
 }
 
-void RimuoviTemporaneiNotati(const std::filesystem::path& nota) {
+std::filesystem::path RimuoviTemporaneiNotati(const std::filesystem::path& nota) {
     std::error_code ec;
     const auto stato = std::filesystem::symlink_status(nota, ec);
-    if (stato.type() != std::filesystem::file_type::regular) return;
+    if (stato.type() != std::filesystem::file_type::regular) return {};
     // Read and written back as the running programs write it, none of them at once.
     const EsclusioneScrittura esclusione(std::vector<std::filesystem::path>{nota.parent_path()});
-    if (!esclusione.Presa()) return;
+    if (!esclusione.Presa()) return {};
     std::vector<std::filesystem::path> voci, rimaste;
-    // Only a whole note was ever renamed into place: one that does not read is none of ours.
-    if (LeggiVociNota(nota, voci)) {
+    // Only a whole note was ever renamed into place: one that does not read is none this program
+    // wrote, or one damaged since. Nothing it may name is removed, and it is kept beside itself so
+    // that this run's notes do not take its place.
+    if (!LeggiVociNota(nota, voci)) {
+        const std::filesystem::path conservata = NomeConservato(nota);
+        if (RinominaFile(nota, conservata) != 0) return nota;
+        SincronizzaCartellaDi(nota);
+        return conservata;
+    }
+    {
         for (const auto& v : voci) {
             if (!v.is_absolute() || !NomeTemporaneo(v.filename().string())) continue;
             // As this run's notes name them: a folder reached through a link is none of ours.
@@ -387,6 +395,7 @@ void RimuoviTemporaneiNotati(const std::filesystem::path& nota) {
         }
     }
     RiscriviNota(nota, rimaste);
+    return {};
 }
 
 bool CartellaSpazzata(const std::filesystem::path& cartella) {

@@ -98,8 +98,10 @@ void TogliNotaTemporaneo(const std::filesystem::path& temporaneo);
 // writing, and those that could not be removed), or removes it when none is left. Only a whole note
 // is acted on, and of it only the names this run's notes are made of: absolute and canonical (no
 // link on the way), of a regular file named as a temporary and owned by the program's user; a note
-// that is a link is neither read nor removed.
-void RimuoviTemporaneiNotati(const std::filesystem::path& nota);
+// that is a link is neither read nor removed. A note that does not read (damaged, none of ours)
+// removes nothing and is kept beside itself as "Temporanei.dat.illeggibile": the name it is
+// kept under (the note itself when it could not be moved), empty when it read or there is none.
+std::filesystem::path RimuoviTemporaneiNotati(const std::filesystem::path& nota);
 
 // Whether the start swept the folder this run (links resolved), or set up no folders at all (a tool,
 // a test): only there is a journal found carried out or removed (common/Giornale.h).

@@ -30,5 +30,8 @@ int RimuoviFile(const std::filesystem::path& file);
 int SvuotaFile(const std::filesystem::path& file, std::string_view resta = {});
 // Gives the file a the time of last write of the file da, as a copy that stands for it keeps it.
 int CopiaDataScrittura(const std::filesystem::path& da, const std::filesystem::path& a);
+// The name a journal or a note that does not read is kept under beside itself:
+// "Giornale.dat.illeggibile", then numbered, never over another.
+std::filesystem::path NomeConservato(const std::filesystem::path& file);
 
 } // namespace common

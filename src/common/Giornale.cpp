@@ -229,6 +229,14 @@ std::string MessaggioRifiuto(const std::filesystem::path& giornale, const std::s
            "): non è stato eseguito e nessun file è stato toccato.\r\nEliminarlo se non è stato lasciato da Quintara.";
 }
 
+std::string MessaggioCollegamento(const std::filesystem::path& giornale) {
+    std::error_code ec;
+    return "Il giornale delle scritture " + giornale.string() + " è un collegamento a " +
+           std::filesystem::read_symlink(giornale, ec).string() +
+           ", che non viene seguito: non è stato eseguito e nessun file è stato toccato.\r\nEliminarlo se non è stato "
+           "lasciato da Quintara.";
+}
+
 bool RimuoviSeEsiste(const std::filesystem::path& p) { return RimuoviFile(p) == 0; }
 
 // Each folder once, named by a file it holds.
@@ -447,16 +455,7 @@ std::string GiornaleFuori(const std::filesystem::path& giornale) {
            ": non è stato eseguito e nessun file è stato toccato.\r\nEliminarlo se non è stato lasciato da Quintara.";
 }
 
-// The names a journal that does not read is kept under beside it: "Giornale.dat.illeggibile", then
-// numbered, never over another.
 constexpr std::string_view SuffissoConservato = ".illeggibile";
-
-std::filesystem::path NomeConservato(const std::filesystem::path& giornale) {
-    const std::string base = giornale.filename().string() + std::string(SuffissoConservato);
-    std::filesystem::path p = giornale.parent_path() / base;
-    for (int n = 2; EsisteSulDisco(p); ++n) p = giornale.parent_path() / (base + "-" + std::to_string(n));
-    return p;
-}
 
 // A journal kept so in the folder (a file, not a link), empty when none.
 std::filesystem::path GiornaleConservato(const std::filesystem::path& cartella) {
@@ -482,6 +481,14 @@ std::string MessaggioIlleggibile(const std::filesystem::path& giornale, const st
                                    : "è stato conservato come " + conservato.string()) +
            ", e " + NienteToccato + ".\r\nControllare gli archivi e le impostazioni, quindi eliminare " +
            conservato.string() + ".";
+}
+
+std::string MessaggioNotaIlleggibile(const std::filesystem::path& nota, const std::filesystem::path& conservata) {
+    return "La nota dei file temporanei " + nota.string() +
+           " non si legge: è danneggiata o non è una nota di Quintara. Nessun file che potrebbe nominare è stato "
+           "eliminato, e la nota " +
+           (conservata == nota ? std::string("è rimasta al suo posto") : "è stata conservata come " + conservata.string()) +
+           ".\r\nEliminarla dopo aver controllato i file salvati fuori dalle cartelle del programma.";
 }
 
 std::string MessaggioNonLetto(const std::filesystem::path& giornale) {
@@ -875,7 +882,7 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
     if (!EsisteSulDisco(giornale)) return true;
     // A link in the journal's place is no journal of ours, and is not followed.
     if (Collegamento(giornale)) {
-        if (rifiuto) *rifiuto = MessaggioRifiuto(giornale, giornale.filename().string());
+        if (rifiuto) *rifiuto = MessaggioCollegamento(giornale);
         return false;
     }
     // Where the start settles nothing, nothing is carried out nor removed while the program runs
@@ -996,9 +1003,18 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
     }
     // Then those a crash left beside files elsewhere, as noted; this run's are noted anew.
     const std::filesystem::path nota = programma / NomeNotaTemporanei;
-    RimuoviTemporaneiNotati(nota);
-    ImpostaNotaTemporanei(nota, std::move(spazzate));
+    const std::filesystem::path conservata = RimuoviTemporaneiNotati(nota);
+    if (!conservata.empty()) rifiuti.push_back(MessaggioNotaIlleggibile(nota, conservata));
+    // A note that does not read and stays in its place is not written over by this run's notes.
+    ImpostaNotaTemporanei(conservata == nota ? std::filesystem::path() : nota, std::move(spazzate));
     return rifiuti;
+}
+
+std::filesystem::path NomeConservato(const std::filesystem::path& file) {
+    const std::string base = file.filename().string() + std::string(SuffissoConservato);
+    std::filesystem::path p = file.parent_path() / base;
+    for (int n = 2; EsisteSulDisco(p); ++n) p = file.parent_path() / (base + "-" + std::to_string(n));
+    return p;
 }
 
 } // namespace common

@@ -183,10 +183,17 @@ TEST(NotaTemporanei, TheStartRemovesOnlyTheTemporariesNoted) {
     for (const Caso& c : casi) {
         testsupport::WriteFile(f / ".Rapporto.txt.tmp-AbC123", "rimasto");
         testsupport::WriteFile(nota, c.testo);
-        common::RimuoviTemporaneiNotati(nota);
+        const std::filesystem::path conservata = common::RimuoviTemporaneiNotati(nota);
         EXPECT_EQ(!std::filesystem::exists(f / ".Rapporto.txt.tmp-AbC123"), c.rimosso) << c.nome;
         EXPECT_TRUE(intatti()) << c.nome;
         EXPECT_FALSE(std::filesystem::exists(nota)) << c.nome;
+        // A note that does not read is kept whole beside itself, where this run's notes leave it.
+        EXPECT_EQ(conservata, c.rimosso ? std::filesystem::path() : std::filesystem::path(nota.string() + ".illeggibile"))
+            << c.nome;
+        if (!c.rimosso) {
+            EXPECT_EQ(testsupport::ReadFile(conservata), c.testo) << c.nome;
+            std::filesystem::remove(conservata);
+        }
     }
     // A link in the note's place is not followed, nor removed.
     testsupport::WriteFile(f / ".Rapporto.txt.tmp-AbC123", "rimasto");

@@ -175,7 +175,12 @@ TEST_F(Giornale, AJournalReachingOutsideItsFolderIsRefusedAndTouchesNothing) {
     testsupport::TempDir altrove;
     WriteFile(altrove / "Giornale.dat", testa + "R\n" + voce("Archivi/anni.ind"));
     std::filesystem::create_symlink(altrove / "Giornale.dat", giornale);
-    EXPECT_FALSE(common::CompletaGiornale(giornale));
+    std::string rifiutoLink;
+    EXPECT_FALSE(common::CompletaGiornale(giornale, &rifiutoLink));
+    EXPECT_EQ(rifiutoLink, "Il giornale delle scritture " + giornale.string() + " è un collegamento a " +
+                               (altrove / "Giornale.dat").string() +
+                               ", che non viene seguito: non è stato eseguito e nessun file è stato toccato.\r\n"
+                               "Eliminarlo se non è stato lasciato da Quintara.");
     EXPECT_TRUE(std::filesystem::is_symlink(giornale));
     std::filesystem::remove(giornale);
     EXPECT_EQ(Contenuto(dir.path()), prima);
@@ -222,6 +227,28 @@ TEST_F(Giornale, TheStartUpSettlesEveryJournalBeforeTheSweep) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Tabelle/.Altro.ind.tmp-ZZZZZZ"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Formule/.Formule1.ind.tmp-YYYYYY"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Formule/Giornale.dat"));
+}
+
+// A note of temporaries that does not read (damaged, or no note of ours) removes nothing it might
+// name: the start keeps it beside itself and tells it, once; the next start has nothing to tell.
+TEST_F(Giornale, ANoteOfTemporariesThatDoesNotReadIsKeptAndToldOnce) {
+    testsupport::TempDir utente;
+    WriteFile(utente / ".Rapporto.txt.tmp-AbC123", "rimasto");
+    const std::string guasta = "Quintara nota\n" + (utente / ".Rapporto.txt.tmp-AbC123").string().substr(0, 9);
+    WriteFile(dir / "Temporanei.dat", guasta);
+    auto rifiuti = common::SistemaCartelle(dir.path(), {dir / "Archivi"});
+    const std::string conservata = (dir / "Temporanei.dat.illeggibile").string();
+    ASSERT_EQ(rifiuti.size(), 1u);
+    EXPECT_EQ(rifiuti[0], "La nota dei file temporanei " + (dir / "Temporanei.dat").string() +
+                              " non si legge: è danneggiata o non è una nota di Quintara. Nessun file che potrebbe "
+                              "nominare è stato eliminato, e la nota è stata conservata come " + conservata +
+                              ".\r\nEliminarla dopo aver controllato i file salvati fuori dalle cartelle del programma.");
+    EXPECT_EQ(ReadFile(conservata), guasta);
+    EXPECT_TRUE(std::filesystem::exists(utente / ".Rapporto.txt.tmp-AbC123"));
+    rifiuti = common::SistemaCartelle(dir.path(), {dir / "Archivi"});
+    EXPECT_TRUE(rifiuti.empty()) << rifiuti[0];
+    EXPECT_EQ(ReadFile(conservata), guasta);
+    common::ImpostaNotaTemporanei({}, {});
 }
 
 // A folder of the program that is a link to a folder of the user's is no folder of the program:
