@@ -17,14 +17,27 @@ void GuidaDellaFinestra(ui::Form& finestra) {
 
 void MostraArgomento(const std::string& argomento) { MostraGuida(ctx().Guida.NomeFileGuida(), argomento); }
 
+void AvvisaGuidaIlleggibile() {
+    const std::vector<std::string> guasti = ui::HelpFaults();
+    if (guasti.empty()) return;
+    std::string elenco;
+    for (const std::string& g : guasti) elenco += (elenco.empty() ? "" : ", ") + g;
+    ui::MsgBox((guasti.size() == 1 ? "Impossibile leggere il file della guida " : "Impossibile leggere i file della guida ") +
+                   elenco + ".",
+               ui::vbExclamation, "Aiuto");
+}
+
 void MostraGuida(const std::string& file, const std::string& argomento) {
+    ui::HelpFaults();
     // A viewer that fails must not stop the window that asked for help.
     try {
         ui::app().platform().ShowHelp(file, argomento);
     } catch (...) {
     }
+    const std::string pagina = ui::HelpPage(file, argomento);
+    AvvisaGuidaIlleggibile();
     // Without a page the viewer shows nothing: a help command must not seem to do nothing.
-    if (ui::HelpPage(file, argomento).empty())
+    if (pagina.empty())
         ui::MsgBox("La guida non è disponibile: nessuna pagina di aiuto per questo argomento.", ui::vbInformation,
                    "Aiuto");
 }

@@ -20,5 +20,7 @@ void MostraArgomento(const std::string& argomento);
 // The same on a help file named as the platform takes it (with " >window" when a call names
 // the help window); the topic may be a context number.
 void MostraGuida(const std::string& file, const std::string& argomento);
+// Tells, once, the help files the last help calls could not read (ui::HelpFaults), if any.
+void AvvisaGuidaIlleggibile();
 
 } // namespace common

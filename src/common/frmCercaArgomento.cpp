@@ -37,7 +37,9 @@ void frmCercaArgomento::Cerca() {
         lblEsito.SetCaption("Scrivere una parola da cercare.");
         return;
     }
+    ui::HelpFaults();
     trovati_ = ui::SearchHelp(ctx().Guida.NomeFileGuida(), parola);
+    AvvisaGuidaIlleggibile();
     for (const ui::HelpMatch& m : trovati_) lstArgomenti.AddItem(m.Title);
     if (trovati_.empty()) {
         lblEsito.SetCaption("Nessun argomento contiene \"" + parola + "\".");

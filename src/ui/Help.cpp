@@ -1,13 +1,19 @@
 #include "ui/Help.h"
 
+#include "ui/MotivoScrittura.h"
 #include "vb/vb.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -15,9 +21,58 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The help files that could not be read since they were last asked for, each told once.
+std::vector<std::string>& Faults() {
+    static std::vector<std::string> faults;
+    return faults;
+}
+
+void NoteFault(const fs::path& path) {
+    const std::string text = path.string() + " (" + MotivoNonLeggibile(path, MaxHelpFile) + ")";
+    if (std::find(Faults().begin(), Faults().end(), text) == Faults().end()) Faults().push_back(text);
+}
+
+// A help file whole: a regular file of at most MaxHelpFile bytes. Opened without waiting (a
+// pipe in a file's place never blocks the help) and measured once open, so that a pipe, a
+// device or a file grown past any page is noted and read as nothing.
+std::optional<std::string> ReadHelpFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) NoteFault(path);
+        return std::nullopt;
+    }
+    struct stat st {};
+    std::string text;
+    bool whole = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= MaxHelpFile;
+    if (whole) {
+        // One byte past the size found tells a file that grew meanwhile.
+        text.resize(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t got = 0;
+        for (ssize_t n = 0; got < text.size() && (n = ::read(fd, text.data() + got, text.size() - got)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                whole = false;
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        if (got > static_cast<std::size_t>(st.st_size)) whole = false;
+        text.resize(std::min(got, text.size()));
+    }
+    ::close(fd);
+    if (!whole) {
+        NoteFault(path);
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Whether a page can be shown: a help file that reads.
+bool PageReadable(const fs::path& path) { return ReadHelpFile(path).has_value(); }
+
 // The page the folder's map gives the topic, "" when it lists none.
 std::string MappedPage(const fs::path& folder, const std::string& topic) {
-    std::ifstream map(folder / "argomenti.txt");
+    std::istringstream map(ReadHelpFile(folder / "argomenti.txt").value_or(""));
     std::string line;
     while (std::getline(map, line)) {
         std::istringstream words(line);
@@ -40,10 +95,12 @@ std::string PageIn(const fs::path& folder, const std::string& topic) {
         std::string page = topic.find(".htm") != std::string::npos ? topic : MappedPage(folder, topic);
         if (page.empty() && IsNumber(topic)) page = topic + ".html";
         const std::string file = page.substr(0, page.find('#'));
-        if (!file.empty() && file.find("..") == std::string::npos && fs::is_regular_file(folder / file, ec))
+        if (!file.empty() && file.find("..") == std::string::npos && fs::exists(folder / file, ec) &&
+            PageReadable(folder / file))
             return (folder / file).string() + page.substr(file.size());
     }
-    return fs::is_regular_file(folder / "index.html", ec) ? (folder / "index.html").string() : "";
+    return fs::exists(folder / "index.html", ec) && PageReadable(folder / "index.html") ? (folder / "index.html").string()
+                                                                                         : "";
 }
 
 // The help folders in the order they are asked: beside the help file, then the one
@@ -59,12 +116,7 @@ std::vector<fs::path> HelpFolders(const std::string& helpFile) {
     return folders;
 }
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string ReadText(const fs::path& path) { return ReadHelpFile(path).value_or(""); }
 
 // The text of a piece of a page: tags out, the entities the pages use turned into
 // their characters, runs of blanks made one.
@@ -233,7 +285,7 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
     if (words.empty()) return {};
     std::error_code ec;
     for (const fs::path& folder : HelpFolders(helpFile)) {
-        if (!fs::is_regular_file(folder / "index.html", ec)) continue;
+        if (!fs::exists(folder / "index.html", ec)) continue;
         struct Found {
             HelpMatch match;
             bool inTitle;
@@ -259,6 +311,8 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
     }
     return {};
 }
+
+std::vector<std::string> HelpFaults() { return std::exchange(Faults(), {}); }
 
 std::string HelpSectionText(const std::string& pagePath, const std::string& section) {
     const std::string page = fs::path(pagePath).filename().string();

@@ -6,10 +6,14 @@
 // F1 opens in a window without a help button of its own) or a page itself ("page.html#section",
 // as the help search offers them). A topic the map does not list opens "<topic>.html" when
 // the folder has it, otherwise the contents "index.html".
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+// The largest help file read (a page, the map): far more than any page of the program's.
+inline constexpr std::uintmax_t MaxHelpFile = std::uintmax_t{4} << 20;
 
 // The page to show for the topic (0 or "" the contents), with its "#section" when the map
 // names one; "" when neither folder holds the page or the contents. helpFile may be followed
@@ -28,6 +32,11 @@ struct HelpMatch {
 // the sections whose titles hold the words first, each kind by how often the words stand in
 // it, then in the order of the contents. Empty for a text without words or without help.
 std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string& text);
+
+// The help files the calls above could not read since this was last asked (a pipe, a device,
+// a folder or a file larger than MaxHelpFile in a page's or the map's place: read as nothing,
+// never waited on), each as "<file> (<why>)"; asking empties the list.
+std::vector<std::string> HelpFaults();
 
 // The title and text of one section of a help page, tags out, as the search reads it: from
 // the heading that carries the id to the next heading that carries one ("" the page's opening

@@ -1,7 +1,11 @@
 // Help commands open the page of their topic, or say in a message that there is none.
 #include "ArchiviProva.h"
 
+#include "common/Context.h"
+#include "common/GuidaArgomenti.h"
 #include "common/cHtmlHelp.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,17 @@ TEST_F(Guida, AHelpCommandWithoutAPageSaysSo) {
             EXPECT_EQ(messaggi[0], "La guida non è disponibile: nessuna pagina di aiuto per questo argomento.");
         }
     }
+}
+
+// F1 on a help folder whose map is a pipe: the help opens its contents at once, and the map is named.
+TEST_F(Guida, AMapThatIsNoFileIsNamedAndTheHelpGoesOn) {
+    testsupport::WriteFile(dir / "Help/index.html", "<html></html>");
+    ASSERT_EQ(::mkfifo((dir / "Help/argomenti.txt").c_str(), 0600), 0);
+    common::ctx().Guida.HelpFile = (dir / "Quintara11.chm").string();
+    common::MostraArgomento("frmRitardi");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Impossibile leggere il file della guida " +
+                                                   (dir / "Help/argomenti.txt").string() + " (non è un file ordinario)."});
+    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,6 +108,45 @@ TEST(HelpPages, TheSearchFindsTheSectionsThatHoldTheWords) {
         {"manca", ""},
     };
     for (const Sezione& s : sezioni) EXPECT_EQ(ui::HelpSectionText((help / "alfa.html").string(), s.id), s.testo) << s.id;
+}
+
+// A pipe, a device or an endless file where the map or a page should be never holds the help:
+// it is read as nothing, the topic opens what the folder still gives, and the file is named.
+TEST(HelpPages, WhatIsNoRegularFileOfBoundedSizeIsReadAsNothingAndNamed) {
+    testsupport::TempDir home;
+    const std::string chm = (home / "Quintara11.chm").string();
+    const auto help = home / "Help";
+    testsupport::WriteFile(help / "index.html", "<html><h1>Guida</h1><p>lunghette</p></html>");
+    testsupport::WriteFile(help / "razionale.html", "<html><h1>Razionale</h1><p>lunghette</p></html>");
+    ui::HelpFaults();
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::filesystem::path&)> metti;
+        const char* motivo;
+    } casi[] = {
+        {"a pipe", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "non è un file ordinario"},
+        {"a link to an endless device", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "non è un file ordinario"},
+        {"a folder", [](const auto& f) { std::filesystem::create_directory(f); }, "al suo posto c'è una cartella"},
+        {"a file past any page", [](const auto& f) {
+             testsupport::WriteFile(f, "1050 razionale.html\n");
+             std::filesystem::resize_file(f, ui::MaxHelpFile + 1);
+         }, "è più grande di 4 MB"},
+    };
+    for (const Caso& c : casi) {
+        const auto mappa = help / "argomenti.txt";
+        c.metti(mappa);
+        EXPECT_EQ(ui::HelpPage(chm, 1050), (help / "index.html").string()) << c.nome;
+        EXPECT_EQ(ui::HelpFaults(), std::vector<std::string>{mappa.string() + " (" + c.motivo + ")"}) << c.nome;
+        std::filesystem::remove_all(mappa);
+        // The same in a page's place: the search passes it over, its topic opens the contents.
+        const auto pagina = help / "strumenti.html";
+        c.metti(pagina);
+        EXPECT_EQ(ui::SearchHelp(chm, "lunghette").size(), 2u) << c.nome;
+        EXPECT_EQ(ui::HelpPage(chm, "strumenti.html"), (help / "index.html").string()) << c.nome;
+        EXPECT_EQ(ui::HelpFaults(), std::vector<std::string>{pagina.string() + " (" + c.motivo + ")"}) << c.nome;
+        std::filesystem::remove_all(pagina);
+    }
 }
 
 TEST(HelpPages, EveryTopicOfTheShippedMapOpensASectionOfItsPage) {
