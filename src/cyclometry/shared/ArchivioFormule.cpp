@@ -58,8 +58,10 @@ LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFor
     if (illeggibile || mancanti > 0)
         avvisa("Impossibile leggere l'archivio delle formule: vengono caricate solo le formule complete.");
     else if (righe[0].size() != righe[1].size() || righe[1].size() != righe[2].size())
-        avvisa("I file dell'archivio delle formule hanno un numero di righe diverso: vengono caricate solo le " +
-               std::to_string(n) + " formule complete.");
+        avvisa("I file dell'archivio delle formule hanno un numero di righe diverso: " +
+               std::string(n == 0   ? "non viene caricata nessuna formula."
+                           : n == 1 ? "viene caricata solo la formula completa."
+                                    : "vengono caricate solo le " + std::to_string(n) + " formule complete."));
     std::size_t scartate = 0, prima = 0;
     for (std::size_t r = 0; r < n; ++r) {
         FormulaRicerca f{vb::Cp1252ToUtf8(righe[0][r]), vb::Cp1252ToUtf8(righe[1][r]), vb::Cp1252ToUtf8(righe[2][r])};

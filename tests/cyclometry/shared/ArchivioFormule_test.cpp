@@ -84,6 +84,25 @@ TEST_F(ArchivioFormuleFile, FaultyFilesAreToldAndOnlyWholeRowsLoad) {
     }
 }
 
+// Files of different lengths say how many whole formulas load, in the singular for one.
+TEST_F(ArchivioFormuleFile, TheCountOfWholeFormulasIsToldInItsNumber) {
+    const std::string testa = "I file dell'archivio delle formule hanno un numero di righe diverso: ";
+    struct Caso {
+        const char* primo;
+        std::string avviso;
+    } casi[] = {
+        {"", testa + "non viene caricata nessuna formula."},
+        {" 12 30\r\n", testa + "viene caricata solo la formula completa."},
+        {" 12 30\r\n 10 20\r\n", testa + "vengono caricate solo le 2 formule complete."},
+    };
+    for (const Caso& c : casi) {
+        Scrivi(1, c.primo);
+        Scrivi(2, " 42\r\n 43\r\n 44\r\n");
+        Scrivi(3, "a\r\nb\r\nc\r\n");
+        EXPECT_EQ(cyclometry::LeggiFormule(dir.path(), FormuleMultiruota).Avviso, c.avviso) << c.primo;
+    }
+}
+
 TEST_F(ArchivioFormuleFile, SharedListAddDeleteClearAndSave) {
     Scrivi(1, " 12 30\r\n");
     Scrivi(2, " 42\r\n");
