@@ -24,8 +24,9 @@ namespace stats {
 
 frmAmbataTabelloneStorico::frmAmbataTabelloneStorico() : ui::Form(FormName) {
     SetCaption(" Tabellone analitico - Max storici  ");
-    SetClientSize(7200, 6420);
+    SetClientSize(8160, 6780);
     fraInfo.SetVisible(false);
+    ProgressBar2.SetVisible(false);
     for (int i = 0; i <= 2; ++i) lblElaborazioneParziale[i].SetVisible(false);
     optLivello[1].SetValue(true);
     cboOrdinamento.Style = 2;
@@ -108,11 +109,20 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     aggiorna.Richiesta = [this] { return std::exchange(annulla_, false); };
     const EsitoStore esito =
         common::Esegui(*this, aggiorna, [&](common::Esecuzione& e) {
-            const AvanzamentoStore avanzamento = [&e](std::int32_t, std::int32_t) { return !e.Stop(); };
             const std::int32_t presenti = DrawsTabellone(file, archivio, ruota);
             EsitoStore fatto = EsitoStore::Aggiornato;
             lblInfoTabella.SetCaption(file.Tabella.filename().string());
             fraInfo.SetVisible(true);
+            ProgressBar2.SetVisible(true);
+            ProgressBar2.SetMax(std::max<std::int32_t>(1, static_cast<std::int32_t>(archivio.size())));
+            const std::int32_t da = std::clamp<std::int32_t>(presenti, 0, ProgressBar2.Max());
+            ProgressBar2.SetMin(da);
+            ProgressBar2.SetValue(da);
+            const AvanzamentoStore avanzamento = [this, &e](std::int32_t scritta, std::int32_t) {
+                if (scritta % 50 == 0)
+                    ProgressBar2.SetValue(std::clamp(scritta, ProgressBar2.Min(), ProgressBar2.Max()));
+                return !e.Stop();
+            };
             aggiornamento_ = TabelloneInAggiornamento = true;
             if (presenti < 0) {
                 const std::string testo = "ATTENZIONE !\nVerranno azzerate e rigenerate le tabelle " +
@@ -128,6 +138,7 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
             }
             aggiornamento_ = TabelloneInAggiornamento = false;
             fraInfo.SetVisible(false);
+            ProgressBar2.SetVisible(false);
             return fatto;
         }).Righe;
     AvvisaEsitoStore(esito, file.Tabella, false);
@@ -139,13 +150,20 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     cerca.Abilita = [this](bool si) { Abilita(si); };
     cerca.Stop = common::FinestraStop::Annulla;
     cerca.Descrizione = "Ricerca massimi storici";
+    ProgressBar1.SetMin(0);
+    ProgressBar1.SetMax(std::max(1, fine - inizio));
+    cerca.Barra = &ProgressBar1;
     // A stop keeps the maxima found so far, marked as partial.
     RisultatoMassimi r =
         common::Esegui(*this, cerca, [&](common::Esecuzione& e) {
             return CercaMassimiStorici(tabella, archivio, inizio, fine, Livello(),
                                        static_cast<OrdineTabellone>(std::clamp(cboOrdinamento.ListIndex(), 0, 2)), 20,
-                                       [&e](std::int32_t) { return !e.Stop(); });
+                                       [&](std::int32_t k) {
+                                           if ((fine - k) % 50 == 0) e.Progresso(fine - k);
+                                           return !e.Stop();
+                                       });
         }).Righe;
+    if (!r.Fermato) ProgressBar1.SetValue(ProgressBar1.Max());
     righe_ = std::move(r.Righe);
     for (const auto& m : righe_) {
         auto& voce = ListView.Add(m.RC);

@@ -2,6 +2,7 @@
 // "Tabellone analitico - Max storici": brings a wheel's stored tables up to date (rebuilding
 // them after a confirmation when they disagree with the archive), then lists the twenty rows
 // that stood longest at one level over a period; printed and written to a text report.
+#include "common/BarraAvanzamento.h"
 #include "stats/tables/MassimiStorici.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -45,10 +46,13 @@ public:
         return std::make_unique<ui::Label>(*this, "lblElaborazioneParziale",
                                            ui::Rect{5880, 1440 + 300 * righe[i], 1200, 255}, testi[i], i);
     }};
-    ui::Frame fraInfo{*this, "fraInfo", {120, 5760, 6960, 555}};
+    // The search's bar; the writing of the stored tables has its own in their frame.
+    common::BarraAvanzamento ProgressBar1{*this, {120, 5760, 7920, 255}};
+    ui::Frame fraInfo{*this, "fraInfo", {120, 6120, 7920, 555}};
     ui::Label lblTitolo{&fraInfo, "lblTitolo", {120, 180, 2700, 255}, "Aggiornamento tabella in corso"};
     ui::Label lblInfoTabella{&fraInfo, "lblInfoTabella", {2880, 180, 2400, 255}};
-    ui::CommandButton cmdAnnulla{&fraInfo, "cmdAnnulla", {5520, 120, 1200, 375}, "Annulla"};
+    ui::ProgressBar ProgressBar2{*this, "ProgressBar2", {5460, 6300, 1200, 255}}; // shown with fraInfo
+    ui::CommandButton cmdAnnulla{&fraInfo, "cmdAnnulla", {6660, 120, 1200, 375}, "Annulla"};
 
 private:
     void cmdCalcola_Click();

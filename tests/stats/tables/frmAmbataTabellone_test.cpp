@@ -164,7 +164,21 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
     auto* f = dynamic_cast<stats::frmAmbataTabelloneStorico*>(ui::app().FindLoaded("frmAmbataTabelloneStorico"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Caption(), " Tabellone analitico - Max storici  ");
+    // The stored tables' writing moves its own bar, shown only meanwhile, and the search's bar
+    // ends full.
+    std::vector<int> scritte;
+    bool visibile = false;
+    f->ProgressBar2.Change = [&] {
+        scritte.push_back(f->ProgressBar2.Value());
+        visibile = visibile || f->ProgressBar2.Visible();
+    };
     Esegui("set frmAmbataTabelloneStorico.optLivello(5) 1\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
+    EXPECT_TRUE(visibile);
+    EXPECT_FALSE(f->ProgressBar2.Visible());
+    ASSERT_FALSE(scritte.empty());
+    EXPECT_GE(scritte.back(), 500) << "the bar follows the draws written";
+    EXPECT_GT(f->ProgressBar1.Max(), 1);
+    EXPECT_EQ(f->ProgressBar1.Value(), f->ProgressBar1.Max());
     const auto tab = dir.path() / "Tabelle" / "BA__Tab.ind";
     EXPECT_EQ(std::filesystem::file_size(tab), 520u * 720u) << "built up to the period's end";
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tabelle" / "BA__Liv.ind"), 520u * 5u);
