@@ -548,7 +548,8 @@ bool TestoIntero(std::string_view testo) {
     if (inizio == std::string_view::npos) return true;
     std::string_view t = testo.substr(inizio, testo.find_last_not_of(' ') + 1 - inizio);
     if (t.front() == '+' || t.front() == '-') t.remove_prefix(1);
-    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    // A sign with no figure after it is no number, however Val would read it (as 0).
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool ConteggiInteri(std::initializer_list<ui::TextBox*> caselle, const std::string& messaggio, int stile, const std::string& titolo) {

@@ -140,8 +140,8 @@ std::string DescrizionePosizioniDeterminate(ui::Form& finestra);
 // (a letter, a wide one) included.
 int FiltraTastoNumerico(int tasto, bool decimali = false, bool meno = false);
 // A count box's text as a user writes a whole number: figures, a sign before them and blanks
-// around them. An empty box, or a sign alone, is no number but no other text either: the
-// window reads it as it always did. False for any other text ("1a", "1,5", "abc").
+// around them. An empty box is no number but no other text either: the window reads it as it
+// always did. False for any other text ("1a", "1,5", "abc", a sign alone).
 bool TestoIntero(std::string_view testo);
 // Before a calculation reads its count boxes: the first box whose text is neither a whole
 // number nor empty is refused with the window's message (MsgBox prompt, style and title) and

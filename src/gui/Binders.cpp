@@ -886,7 +886,7 @@ public:
         if (QLineEdit* edit = combo_->lineEdit()) {
             QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
                 std::string t = S(text);
-                Act([&](ui::Control& target) { AsUser([&] { static_cast<ui::ComboBox&>(target).SetText(t); }); });
+                Act([&](ui::Control& target) { AsUser([&] { static_cast<ui::ComboBox&>(target).UserEdit(t); }); });
             });
         }
         SetWidget(combo_);

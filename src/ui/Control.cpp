@@ -150,11 +150,32 @@ bool Fuoco(Control& control) {
     }
 }
 
+bool EsceSenzaConvalida(const Control& c) {
+    if (c.kind() != Kind::CommandButton) return false;
+    if (c.Cancel()) return true;
+    const std::string& n = c.Name();
+    for (const char* via : {"cmdEsci", "cmdAnnulla", "cmdChiudi", "cmdChudi"})
+        if (n.starts_with(via)) return true;
+    const std::string& t = c.Caption();
+    return t == "Esci" || t == "Annulla" || t == "Chiudi";
+}
+
+void AbbandonaInput(Control& c) {
+    if (auto* combo = dynamic_cast<ComboBox*>(&c)) combo->AbbandonaDigitato();
+    else if (auto* data = dynamic_cast<DatePicker*>(&c)) data->AbbandonaDigitato();
+}
+
 bool PassaFuoco(Control& to) {
     Form& form = to.Parent();
     Control* old = form.ActiveControl();
     if (old == &to) return true;
     HandlerFrame frame;
+    if (old && EsceSenzaConvalida(to)) {
+        AbbandonaInput(*old);
+        // Its Change may have closed the window.
+        if (form.Loaded()) Fuoco(to);
+        return form.Loaded() && form.ActiveControl() == &to;
+    }
     // A date typed in part or wrongly is refused as it is left, as a box's Validate refuses.
     if (auto* data = dynamic_cast<DatePicker*>(old); data && !data->Digitato().empty()) {
         if (!data->ConfermaDigitato()) return false;

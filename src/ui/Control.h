@@ -182,5 +182,14 @@ bool Fuoco(Control& control);
 // the focus back on its box (a value refused with a message) answers false too. Whatever the control
 // left does once its value is final (fill a list, move a date to a draw's, bound another
 // picker) has then run before anything the user does next.
+// A way out never asks for a valid value first, as a cancel button never validates.
 bool PassaFuoco(Control& to);
+
+// A button that leaves or cancels: the window's cancel button (Esc), a cmdEsci, cmdAnnulla or
+// cmdChiudi, or one captioned "Esci", "Annulla" or "Chiudi". The focus passes to it without
+// the box being edited settling its value: what the user typed there is dropped.
+bool EsceSenzaConvalida(const Control& c);
+// What the user was typing into the control and has not settled (a combo text, a date) is
+// dropped; the control shows its value again.
+void AbbandonaInput(Control& c);
 } // namespace ui

@@ -412,37 +412,55 @@ void ComboBox::SetText(const std::string& text) {
     }
     if (text == Caption()) return;
     SetCaption(text);
-    textPending_ = true;
+    // The window's own text, over what the user typed too: the window settled it itself.
+    textPending_ = false;
     listIndex_ = ItemDelTesto();
     Raise(Change);
 }
 
+void ComboBox::UserEdit(const std::string& text) {
+    if (Style == 2) return SetText(text);
+    if (text == Caption()) return;
+    if (!textPending_) {
+        primaIndice_ = listIndex_;
+        primaTesto_ = Caption();
+    }
+    SetCaption(text);
+    textPending_ = true;
+    listIndex_ = ItemDelTesto();
+    // Its Change may write a text of the window's own over it, which is no longer pending.
+    Raise(Change);
+}
+
 namespace {
-// A text as it names an item: without the blanks around it and the leading zeros of its
-// figures ("  093 " names "93", "0" stays "0").
-std::string_view Nucleo(std::string_view t) {
+std::string_view SenzaSpazi(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+// A text as it names an item: without the blanks around it, the unit of a box that has one
+// ("10%" and "10 %" name "10"), and the leading zeros of its figures ("  093 " names "93",
+// "0" stays "0").
+std::string_view Nucleo(std::string_view t, bool unita) {
+    t = SenzaSpazi(t);
+    if (unita && !t.empty() && t.back() == '%') t = SenzaSpazi(t.substr(0, t.size() - 1));
     while (t.size() > 1 && t[0] == '0' && std::isdigit((unsigned char)t[1])) t.remove_prefix(1);
     return t;
 }
 
-bool StessoNucleo(std::string_view a, std::string_view b) {
-    a = Nucleo(a);
-    b = Nucleo(b);
+bool StessoNucleo(std::string_view a, std::string_view b, bool unita) {
+    a = Nucleo(a, unita);
+    b = Nucleo(b, unita);
     return !a.empty() && a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
            });
 }
 
-// The whole number a text writes, blanks around it and leading zeros aside, with the " %" the
-// items of a percentage carry; -1 when it writes none.
-long long NumeroIntero(std::string_view t) {
-    t = Nucleo(t);
-    if (!t.empty() && t.back() == '%') {
-        t.remove_suffix(1);
-        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    }
+// The whole number a text writes, blanks around it, the box's unit and leading zeros aside;
+// -1 when it writes none.
+long long NumeroIntero(std::string_view t, bool unita) {
+    t = Nucleo(t, unita);
     if (t.empty() || t.size() > 9) return -1;
     long long n = 0;
     for (char ch : t) {
@@ -451,16 +469,54 @@ long long NumeroIntero(std::string_view t) {
     }
     return n;
 }
+
+// What follows the figures of an item that carries a unit ("10 %" gives " %"), "" for another.
+std::string UnitaDellaVoce(std::string_view voce) {
+    std::string_view t = SenzaSpazi(voce);
+    std::size_t cifre = 0;
+    while (cifre < t.size() && std::isdigit((unsigned char)t[cifre])) ++cifre;
+    if (cifre == 0 || SenzaSpazi(t.substr(cifre)) != "%") return "";
+    return std::string(t.substr(cifre));
+}
+
+// A control's place on its window, through the frames that hold it.
+Rect PostoNellaFinestra(const Control& c) {
+    Rect r{c.Left(), c.Top(), c.Width(), c.Height()};
+    for (const Control* k = c.Container(); k; k = k->Container()) {
+        r.Left += k->Left();
+        r.Top += k->Top();
+    }
+    return r;
+}
 } // namespace
 
+bool ComboBox::UnitaNelleVoci() const {
+    return std::any_of(items_.begin(), items_.end(), [](const Item& i) { return !UnitaDellaVoce(i.text).empty(); });
+}
+
+std::string ComboBox::Unita() const {
+    if (UnitaNelleVoci()) return "%";
+    // A label "%" level with the box, starting where the box ends.
+    const Rect box = PostoNellaFinestra(*this);
+    for (const Control* c : Parent().Controls()) {
+        if (c->kind() != Kind::Label || SenzaSpazi(c->Caption()) != "%") continue;
+        const Rect l = PostoNellaFinestra(*c);
+        const int fine = box.Left + box.Width;
+        if (l.Left >= fine - 60 && l.Left <= fine + 300 && l.Top < box.Top + box.Height && l.Top + l.Height > box.Top)
+            return "%";
+    }
+    return "";
+}
+
 // The item the text shown names: the one chosen when it is that one, else the list's, else
-// the one it names with blanks around it, leading zeros or other capitals.
+// the one it names with blanks around it, leading zeros, other capitals, the unit or not.
 int ComboBox::ItemDelTesto() const {
     const std::string& text = Caption();
     if (listIndex_ >= 0 && SameTextNoCase(items_[listIndex_].text, text)) return listIndex_;
     if (const int i = FindItem(*this, text); i >= 0) return i;
+    const bool unita = !Unita().empty();
     for (int i = 0; i < ListCount(); ++i)
-        if (StessoNucleo(items_[i].text, text)) return i;
+        if (StessoNucleo(items_[i].text, text, unita)) return i;
     return -1;
 }
 
@@ -481,13 +537,18 @@ bool ComboBox::PickPendingText() {
         Pick(index);
         return true;
     }
-    const long long n = Digitazione == Digitabile::NumeroIntero ? NumeroIntero(Caption()) : -1;
+    const long long n = Digitazione == Digitabile::NumeroIntero ? NumeroIntero(Caption(), !Unita().empty()) : -1;
     if (n < 0) return false;
-    // The number as the window reads it: what the box shows is what it counts.
-    const std::string numero = std::to_string(n);
+    // The number as the window reads it, with the unit its items write ("7 %" as "1 %" is):
+    // what the box shows is what it counts.
+    std::string numero = std::to_string(n);
+    for (const Item& i : items_)
+        if (const std::string u = UnitaDellaVoce(i.text); !u.empty()) {
+            numero += u;
+            break;
+        }
     SetText(numero);
-    // Unless its Change wrote another text over it, which is pending in its turn.
-    if (Caption() == numero) textPending_ = false;
+    textPending_ = false;
     return true;
 }
 
@@ -496,6 +557,17 @@ bool ComboBox::ConfermaDigitato() {
     HandlerFrame frame;
     MsgBox(ValoreNonValido(), vbExclamation);
     return false;
+}
+
+void ComboBox::AbbandonaDigitato() {
+    if (!textPending_ || Style == 2) return;
+    textPending_ = false;
+    HandlerFrame frame;
+    // The item chosen before first, so the text shown again chooses it (not a twin of it).
+    listIndex_ = primaIndice_ < ListCount() ? primaIndice_ : -1;
+    const std::string prima = primaTesto_;
+    if (Caption() == prima) listIndex_ = ItemDelTesto();
+    else SetText(prima);
 }
 
 const char* ComboBox::ValoreNonValido() const {
@@ -508,7 +580,7 @@ bool ComboBox::UserSet(const std::string& value) {
     HandlerFrame frame;
     bool done = true;
     if (index >= 0) Pick(index);
-    else if (Style != 2) SetText(value);
+    else if (Style != 2) UserEdit(value);
     else done = false;
     return done;
 }
@@ -520,7 +592,7 @@ bool ComboBox::UserType(const std::string& text) {
         std::string t = Text();
         if (key == 8) TogliUltimoCarattere(t);
         else AggiungiCarattere(t, static_cast<char32_t>(key));
-        SetText(t);
+        UserEdit(t);
     });
     return true;
 }

@@ -150,7 +150,12 @@ public:
     ComboBox(Control* c, std::string name, Rect r = {}, int index = -1);
     int Style = 0; // 0 drop-down combo (editable), 2 drop-down list
     const std::string& Text() const { return Caption(); }
-    void SetText(const std::string& text); // raises Change when it changes
+    // The program's text: raises Change when it changes. It is no text the user typed, so
+    // nothing of it is pending (a box the window blanks or rewrites is not refused again).
+    void SetText(const std::string& text);
+    // The user's own text in the editable box (a key, a paste, an edit on the screen): raises
+    // Change and is pending until the box is left or the window reads it.
+    void UserEdit(const std::string& text);
     // An item's text or "#n" picks the item (the one chosen too); any other text is typed.
     bool UserSet(const std::string& value) override;
     // Typing into the editable box: each character goes through KeyPress, then into the text.
@@ -170,8 +175,15 @@ public:
     // The pending text settled as the user leaves the box (or a window reads it): as
     // PickPendingText, a text it cannot take refused with the message of ValoreNonValido.
     bool ConfermaDigitato();
+    // The pending text dropped, as the user leaves by a way out (Esci, Annulla, the close):
+    // the box shows again the item, or the text, it showed before the typing, with its Change.
+    void AbbandonaDigitato();
     // What the box says of a text it cannot take.
     const char* ValoreNonValido() const;
+    // The unit of the box's values: "%" where its items carry it ("10 %") or the window shows
+    // it beside the box (a label "%" just right of it); "" where there is none. A text names an
+    // item with the unit or without it.
+    std::string Unita() const;
     std::vector<std::string> Dump() const override;
 protected:
     void ListIndexChanged() override;
@@ -179,7 +191,11 @@ protected:
 private:
     void Pick(int index);
     int ItemDelTesto() const;
+    bool UnitaNelleVoci() const;
     bool textPending_ = false;
+    // What the box showed before the pending text: its item (-1 none) and its text.
+    int primaIndice_ = -1;
+    std::string primaTesto_;
 };
 
 // The file list: the files of Path that match Pattern, sorted by name.

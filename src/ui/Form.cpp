@@ -138,6 +138,12 @@ bool Form::Unload(int reason) {
     if (!loaded_) return true;
     App& a = app();
     HandlerFrame frame; // its end may destroy this form: nothing after it touches members
+    // What a closing window stores is what its boxes show: a text typed and not yet settled
+    // counts as the item it names (picked, its Click heard), and one that names none is
+    // dropped for the item shown before it. Never a message: a way out asks for nothing.
+    for (ComboBox* c : ControlsOf<ComboBox>())
+        if (c->TextPending() && !c->PickPendingText()) c->AbbandonaDigitato();
+    if (!loaded_) return true;
     int cancel = 0;
     Raise(QueryUnload, cancel, reason);
     if (cancel == 0) Raise(FormUnload, cancel);

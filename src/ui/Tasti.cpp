@@ -96,8 +96,12 @@ bool PressDefault(Form& form, Control* focused) {
 }
 
 bool PressCancel(Form& form) {
-    for (Control* c : form.Controls())
-        if (c->kind() == Kind::CommandButton && c->Cancel() && c->UserClick()) return true;
+    for (Control* c : form.Controls()) {
+        if (c->kind() != Kind::CommandButton || !c->Cancel() || !c->AcceptsInput()) continue;
+        // A cancel button never validates: what was being typed is dropped, not settled.
+        if (Control* active = form.ActiveControl(); active && active != c) AbbandonaInput(*active);
+        return form.Loaded() && c->UserClick();
+    }
     return false;
 }
 

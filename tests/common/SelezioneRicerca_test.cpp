@@ -341,7 +341,7 @@ TEST_F(Selezione, WholeNumberText) {
         const char* testo;
         bool intero;
     } casi[] = {{"27", true},   {" 20 ", true},  {"+1", true},  {"-1", true},    {"", true},     {"  ", true},
-                {"+", true},    {"1a", false},   {"abc", false}, {"1,5", false}, {"1.5", false}, {"1e1", false},
+                {"+", false},   {"-", false},    {" - ", false}, {"1a", false},   {"abc", false}, {"1,5", false}, {"1.5", false}, {"1e1", false},
                 {"&H10", false}, {"1 2", false}, {"+-1", false}, {"5\t", false}};
     for (const auto& c : casi) EXPECT_EQ(TestoIntero(c.testo), c.intero) << '"' << c.testo << '"';
 }

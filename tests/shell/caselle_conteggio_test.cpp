@@ -1,6 +1,6 @@
 // Every text box of every registered window that its calculation reads as a whole number: a
-// text that is no whole number ("1a", a figure followed by letters) is refused with a message,
-// never read as the number it starts with.
+// text that is no whole number ("1a", a figure followed by letters, a sign alone) is refused
+// with a message, never read as the number it starts with or as 0.
 #include "Programma.h"
 
 #include "common/StampaProtetta.h"
@@ -92,12 +92,17 @@ TEST_F(CaselleConteggio, ATextThatIsNoWholeNumberIsRefusedWithAMessage) {
             const Esito numero = calcola(cifra);
             const Esito altro = calcola(altra);
             const Esito lettere = calcola(cifra + "a");
+            // A sign alone, which Val reads as 0.
+            const Esito zero = calcola("0");
+            const Esito segno = calcola("-");
             calcola(originale);
             // A box the run does not read, or a figure the window refuses anyway, shows nothing.
             if (numero.stato.empty() || !numero.messaggi.empty() || numero.stato == altro.stato || lettere.stato.empty()) continue;
             ++viste;
             EXPECT_FALSE(lettere.messaggi.empty() && lettere.stato == numero.stato)
                 << dove << ": \"" << cifra << "a\" read as " << cifra << " without a word";
+            if (!zero.stato.empty() && zero.messaggi.empty())
+                EXPECT_FALSE(segno.messaggi.empty() && segno.stato == zero.stato) << dove << ": \"-\" read as 0 without a word";
         }
     });
     EXPECT_GT(viste, 0);

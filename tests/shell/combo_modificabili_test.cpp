@@ -6,6 +6,8 @@
 
 #include "support/GiroFinestre.h"
 
+#include "common/clsIni.h"
+
 #include "ui/App.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -22,7 +24,14 @@ using namespace prova;
 
 namespace {
 
-using ComboModificabili = Programma;
+class ComboModificabili : public Programma {
+protected:
+    // The window of that name, opened again when it was closed.
+    ui::Form* Aperta(const std::string& nome) {
+        if (!ui::app().FindLoaded(nome)) Esegui("open " + nome + "\n");
+        return ui::app().FindLoaded(nome);
+    }
+};
 
 // The control as an editable combo box a user can type into and pick from, or null.
 ui::ComboBox* ComboDigitabile(ui::Control* controllo) {
@@ -233,7 +242,7 @@ TEST_F(ComboModificabili, ATextTypedIsTheItemItNamesOrRefusedBeforeAnyResult) {
                 ui::HandlerFrame frame;
                 if (!c->UserFocus()) return false;
                 c->UserSet(voce);
-                if (testo) c->SetText(*testo);
+                if (testo) c->UserEdit(*testo);
                 return ui::app().FindLoaded(nome) != nullptr;
             };
             // The calculate button pressed as the user presses it, the focus first: what the
@@ -277,8 +286,10 @@ TEST_F(ComboModificabili, ATextTypedIsTheItemItNamesOrRefusedBeforeAnyResult) {
 }
 
 // The boxes whose windows take a count of the user's own keep a whole number typed, written
-// plainly, as the value the window counts; any other text is refused as the box is left. A
-// box of items alone refuses a number it does not offer.
+// plainly with the unit their items write, as the value the window counts; any other text is
+// refused as the box is left. A box of items alone refuses a number it does not offer. A text
+// names an item with the unit the window shows, in the items or beside the box, or without it;
+// a box with no unit takes none.
 TEST_F(ComboModificabili, AWholeNumberTypedIsKeptWhereTheBoxTakesOne) {
     ASSERT_EQ(Avvia(), 0);
     struct Caso {
@@ -286,14 +297,24 @@ TEST_F(ComboModificabili, AWholeNumberTypedIsKeptWhereTheBoxTakesOne) {
         const char* digitato;
         const char* mostrato; // null: refused
         const char* etichetta = nullptr;
+        bool soloVoci = false; // refused as no item of the list
     };
     const char* const numero = "Valore non valido: scrivere un numero intero o scegliere un valore dell'elenco!";
     const char* const voce = "Valore non valido: scegliere un valore dell'elenco!";
     for (const Caso& k : {Caso{"frmPrevisioneAmbate.cboCicli", " 037 ", "37", "frmPrevisioneAmbate.lblEstrazioni"},
                           Caso{"frmPrevisioneAmbate.cboCicli", "3,5", nullptr}, Caso{"frmPrevisioneAmbate.cboCicli", "", nullptr},
+                          Caso{"frmPrevisioneAmbate.cboCicli", "37%", nullptr},
                           Caso{"frmMetodoRiFre.cboEstrazioni", "0400", "400", "frmMetodoRiFre.lblEstrazioni"},
                           Caso{"frmMetodoRiFre.cboEstrazioni", "400x", nullptr}, Caso{"frmProgressioni.cmbDurata", "15 ", "15"},
-                          Caso{"frmProgressioni.cmbPercentual", "12 %", "12"}, Caso{"frmDecineComplete.cboPercentuale", "37", nullptr},
+                          Caso{"frmProgressioni.cmbDurata", "15%", nullptr},
+                          Caso{"frmProgressioni.cmbPercentual", "12 %", "12 %"}, Caso{"frmProgressioni.cmbPercentual", "7", "7 %"},
+                          Caso{"frmProgressioni.cmbPercentual", "7%", "7 %"}, Caso{"frmProgressioni.cmbPercentual", "10%", "10 %"},
+                          Caso{"frmProgressioni.cmbPercentual", " 10 ", "10 %"}, Caso{"frmProgressioni.cmbPercentual", "%", nullptr},
+                          Caso{"frmDecineComplete.cboPercentuale", "37", nullptr, nullptr, true},
+                          Caso{"frmDecineCompleteTutte.cboPercentuale", "70%", "70"},
+                          Caso{"frmDecineCompleteTutte.cboPercentuale", " 70 % ", "70"},
+                          Caso{"frmDecineCompleteTutte.cboPercentuale", "70%%", nullptr, nullptr, true},
+                          Caso{"frmConsultaEstrazioni.cboSalto", "20%", nullptr, nullptr, true},
                           Caso{"frmPrecursoriExt.cboNumeroEstrazioni", " 020", "20"},
                           Caso{"frmPrecursoriExt.cboNumeroEstrazioni", "1,5", nullptr},
                           Caso{"frmPrecursoriExtSuper.cboNumeroEstrazioni", "25", "25"}}) {
@@ -312,7 +333,7 @@ TEST_F(ComboModificabili, AWholeNumberTypedIsKeptWhereTheBoxTakesOne) {
             if (k.etichetta) EXPECT_EQ(Esegui(std::string("dump ") + k.etichetta + "\n"), etichetta) << dove;
         } else {
             EXPECT_NE(lasciato, "") << dove;
-            EXPECT_EQ(messaggi, std::vector<std::string>{w == "frmDecineComplete" ? voce : numero}) << dove;
+            EXPECT_EQ(messaggi, std::vector<std::string>{k.soloVoci ? voce : numero}) << dove;
             EXPECT_EQ(Esegui("dump " + box + "\n"), std::string(k.digitato) + "\n") << dove;
         }
         Esegui("set " + box + " #0\nclose " + w + "\n");
@@ -346,6 +367,219 @@ TEST_F(ComboModificabili, AStepTypedIntoTheBoxIsTheStepTheArrowsTake) {
         EXPECT_EQ(Messaggi(), attesi) << dove;
         Esegui("close " + w + "\n");
     }
+}
+
+// The editable combo boxes of a window a user can type into and pick from, by name and index:
+// the window may be opened again, with new controls, between one use and the next.
+struct Casella {
+    std::string nome;
+    int indice;
+};
+
+std::vector<Casella> CaselleDigitabili(const ui::Form& f) {
+    std::vector<Casella> out;
+    for (ui::Control* c : f.Controls())
+        if (ComboDigitabile(c)) out.push_back({c->Name(), c->Index()});
+    return out;
+}
+
+// A button that, as the user reads it, leaves or cancels: the window's cancel button, or one
+// whose caption or tooltip says "Esci", "Annulla" or "Chiudi" ("Esci senza modificare nulla").
+bool ViaDUscita(const ui::Control& c) {
+    if (c.kind() != ui::Kind::CommandButton) return false;
+    if (c.Cancel()) return true;
+    for (const std::string& t : {c.Caption(), c.ToolTipText()})
+        for (const std::string w : {"Esci", "Annulla", "Chiudi"})
+            if (t == w || t.starts_with(w + " ")) return true;
+    return false;
+}
+
+// A way out never asks for a valid value first: after a text no item names, typed into a box,
+// "Esci senza modificare nulla" closes the window at once, without a word.
+TEST_F(ComboModificabili, AnExitButtonLeavesWithoutSettlingATextTyped) {
+    ASSERT_EQ(Avvia(), 0);
+    Esegui("open frmConsultaEstrazioni\nset frmConsultaEstrazioni.cboSalto 1\ntype frmConsultaEstrazioni.cboSalto 5\n");
+    Messaggi();
+    EXPECT_EQ(Esegui("click frmConsultaEstrazioni.cmdEsci\n"), "");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{});
+    EXPECT_EQ(ui::app().FindLoaded("frmConsultaEstrazioni"), nullptr) << "the window stays";
+}
+
+// Every button that leaves or cancels, of every registered window, after a text no item names
+// typed into each editable combo box: the button does what it does (its Click runs), no message
+// comes, and a window that stays shows the box's item again, the text typed dropped.
+TEST_F(ComboModificabili, EveryWayOutLeavesWithoutSettlingATextTyped) {
+    ASSERT_EQ(Avvia(), 0);
+    int viste = 0;
+    OgniFinestra([&](ui::Form& aperta) {
+        const std::string nome = aperta.Name();
+        const std::vector<Casella> caselle = CaselleDigitabili(aperta);
+        std::vector<Casella> uscite;
+        for (ui::Control* c : aperta.Controls())
+            if (ViaDUscita(*c)) uscite.push_back({c->Name(), c->Index()});
+        for (const Casella& u : uscite)
+            for (const Casella& k : caselle) {
+                ui::Form* f = Aperta(nome);
+                if (!f) return;
+                auto* c = ComboDigitabile(f->FindControl(k.nome, k.indice));
+                ui::Control* uscita = f->FindControl(u.nome, u.indice);
+                // A way out inside a panel the window keeps closed is no way out yet.
+                if (!c || !uscita || !uscita->AcceptsInput()) continue;
+                const std::string dove = nome + "." + k.nome + "(" + std::to_string(k.indice) + ") then " + u.nome;
+                const std::string prima = c->Text();
+                int clic = 0;
+                const auto click = uscita->Click;
+                uscita->Click = [&clic, click] {
+                    ++clic;
+                    if (click) click();
+                };
+                {
+                    ui::HandlerFrame frame;
+                    if (!c->UserFocus()) continue;
+                    c->UserType(NessunaVoce(*c));
+                }
+                Messaggi();
+                {
+                    ui::HandlerFrame frame;
+                    if (uscita->UserFocus()) uscita->UserClick();
+                }
+                ++viste;
+                EXPECT_EQ(Messaggi(), std::vector<std::string>{}) << dove;
+                EXPECT_EQ(clic, 1) << dove << ": the button did not run";
+                if (ui::app().FindLoaded(nome) == f) {
+                    uscita->Click = click;
+                    EXPECT_EQ(c->Text(), prima) << dove;
+                    EXPECT_FALSE(c->TextPending()) << dove;
+                }
+                testsupport::ChiudiAltreFinestre();
+                Messaggi();
+            }
+    });
+    EXPECT_GT(viste, 0);
+}
+
+// A box the window itself empties or rewrites as it refuses a value holds the window's own
+// text, which no user typed: the window's message is the only one, and the user goes on.
+TEST_F(ComboModificabili, ATextTheWindowWritesIsNoTextTyped) {
+    ASSERT_EQ(Avvia(), 0);
+    Esegui("open frmProgressioni\ntype frmProgressioni.cmbDurata 200\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Valori ammessi da 1 a 150"});
+    EXPECT_EQ(Esegui("dump frmProgressioni.cmbDurata\n"), "\n");
+    EXPECT_EQ(Esegui("click frmProgressioni.cmbQuantita\n"), "") << "the click is lost";
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{});
+    const ui::Form* f = ui::app().FindLoaded("frmProgressioni");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ActiveControl(), f->FindControl("cmbQuantita"));
+    Esegui("close frmProgressioni\n");
+
+    // Every editable combo box of every window, given texts a window may refuse by itself
+    // (too big, letters, a sign): where the window wrote its own text over the one typed,
+    // leaving the box is no refusal.
+    int viste = 0;
+    OgniFinestra([&](ui::Form& f) {
+        for (const Casella& k : CaselleDigitabili(f))
+            for (const char* testo : {"200", "99999", "xyz", "-1"}) {
+                if (!ui::app().FindLoaded(f.Name())) return;
+                auto* c = ComboDigitabile(f.FindControl(k.nome, k.indice));
+                if (!c) continue;
+                const std::string dove = f.Name() + "." + k.nome + "(" + std::to_string(k.indice) + ") \"" + testo + "\"";
+                const std::string prima = c->Text();
+                // Pasted, as no key filter sees it.
+                {
+                    ui::HandlerFrame frame;
+                    if (!c->UserFocus()) continue;
+                    c->UserSet(testo);
+                }
+                const bool riscritto = c->Text() != testo;
+                const std::vector<std::string> suoi = Messaggi();
+                bool lasciata = false;
+                {
+                    ui::HandlerFrame frame;
+                    lasciata = c->UserLeave();
+                }
+                const std::vector<std::string> dopo = Messaggi();
+                if (riscritto) {
+                    ++viste;
+                    EXPECT_TRUE(lasciata) << dove << " -> \"" << c->Text() << "\"";
+                    EXPECT_EQ(dopo, std::vector<std::string>{}) << dove << " after " << ::testing::PrintToString(suoi);
+                }
+                // An item again for the texts and boxes after it.
+                ui::HandlerFrame frame;
+                c->UserSet(c->ItemNamed(prima) >= 0 ? prima : "#0");
+                c->UserLeave();
+                Messaggi();
+            }
+    });
+    EXPECT_GT(viste, 0);
+}
+
+// What a window stores of a box as it closes is the item it shows, never a text no item names:
+// frmRiepilogoPR's percentages, a text left in them as the close box is pressed, keep the item
+// before; a stored index that is no item reads as the box's default.
+TEST_F(ComboModificabili, TheCloseStoresTheItemShownNotATextTyped) {
+    ASSERT_EQ(Avvia(), 0);
+    struct Caso {
+        const char* box;
+        const char* chiave;
+        const char* predefinito; // the item of the default index
+    };
+    for (const Caso& k : {Caso{"cboPercentualeSegnalazione(0)", "PercentualeSegnalataO", "50"},
+                          Caso{"cboPercentualeSegnalazione(1)", "PercentualeSegnalataV", "40"},
+                          Caso{"cboPercentualeVisualizzazione", "PercentualeVisualizzata", "10"}}) {
+        const std::string box = std::string("frmRiepilogoPR.") + k.box;
+        Esegui("open frmRiepilogoPR\nset " + box + " 70\nset " + box + " xyz\nclose frmRiepilogoPR\n");
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{}) << box;
+        EXPECT_EQ(Chiave("RiepilogoPR", k.chiave), k.chiave == std::string("PercentualeVisualizzata") ? "6" : "7") << box;
+        Esegui("open frmRiepilogoPR\n");
+        EXPECT_EQ(Esegui("dump " + box + " text\n"), "70\n") << box;
+        Esegui("close frmRiepilogoPR\n");
+        for (const char* salvato : {"-1", "19", "x"}) {
+            common::ScriviIni("Quintara11", "RiepilogoPR", k.chiave, salvato);
+            Esegui("open frmRiepilogoPR\n");
+            EXPECT_EQ(Esegui("dump " + box + " text\n"), std::string(k.predefinito) + "\n") << box << " stored " << salvato;
+            Esegui("close frmRiepilogoPR\n");
+        }
+        Messaggi();
+    }
+}
+
+// Every registered window, each editable combo box given a text no item names and the window
+// closed by its close box: opened again, the box shows what it showed before the text.
+TEST_F(ComboModificabili, EveryCloseKeepsTheItemShownBeforeATextTyped) {
+    ASSERT_EQ(Avvia(), 0);
+    int viste = 0;
+    OgniFinestra([&](ui::Form& aperta) {
+        const std::string nome = aperta.Name();
+        const std::vector<Casella> caselle = CaselleDigitabili(aperta);
+        for (const Casella& k : caselle) {
+            const auto casella = [&]() -> ui::ComboBox* {
+                ui::Form* f = Aperta(nome);
+                return f ? ComboDigitabile(f->FindControl(k.nome, k.indice)) : nullptr;
+            };
+            // Once closed and opened, the box shows what the window keeps of it.
+            Esegui("close " + nome + "\n");
+            ui::ComboBox* c = casella();
+            if (!c) continue;
+            const std::string prima = c->Text();
+            const std::string dove = nome + "." + k.nome + "(" + std::to_string(k.indice) + ")";
+            {
+                ui::HandlerFrame frame;
+                if (!c->UserFocus()) continue;
+                c->UserType(NessunaVoce(*c));
+            }
+            Messaggi();
+            Esegui("close " + nome + "\n");
+            if (ui::app().FindLoaded(nome)) continue;
+            EXPECT_EQ(Messaggi(), std::vector<std::string>{}) << dove;
+            c = casella();
+            if (!c) continue;
+            ++viste;
+            EXPECT_EQ(c->Text(), prima) << dove;
+            testsupport::ChiudiAltreFinestre();
+            Messaggi();
+        }
+    });
+    EXPECT_GT(viste, 0);
 }
 
 } // namespace

@@ -363,3 +363,53 @@ TEST_F(Fuoco, ABoxReachedByReturnTakesTheNumberTypedInPlaceOfWhatItHeld) {
 }
 
 } // namespace
+
+// A panel of options with an editable combo box, the panel's "Annulla" that only hides it and
+// a window cancel button: a text no item names, typed into the box, is dropped by either way
+// out (a click, Esc), which runs without a message; the box shows the item it showed before.
+class frmUscite : public Form {
+public:
+    frmUscite() : Form("frmUscite") {
+        for (const char* t : {"10", "20"}) cboSalto.AddItem(t);
+        cmdChiudiPannello.SetCancel(true);
+        for (CommandButton* b : {&cmdAnnulla, &cmdChiudiPannello, &cmdAltro})
+            b->Click = [this, b] { premuti.push_back(b->Name()); };
+    }
+    ComboBox cboSalto{*this, "cboSalto", {0, 0, 900, 300}};
+    CommandButton cmdAnnulla{*this, "cmdAnnulla", {0, 400, 900, 300}};
+    CommandButton cmdChiudiPannello{*this, "cmdChiudiPannello", {1000, 400, 900, 300}, "x"};
+    CommandButton cmdAltro{*this, "cmdAltro", {2000, 400, 900, 300}, "Altro"};
+    std::vector<std::string> premuti;
+};
+
+TEST_F(Fuoco, AWayOutDropsATextTypedWithoutAMessage) {
+    struct Caso {
+        const char* come;
+        std::function<void(frmUscite&)> esci;
+        const char* premuto;
+    };
+    const Caso casi[] = {
+        {"a click on Annulla", [](frmUscite& f) { if (f.cmdAnnulla.UserFocus()) f.cmdAnnulla.UserClick(); }, "cmdAnnulla"},
+        {"Esc on the cancel button", [](frmUscite& f) { UserKey(f, vbKeyEscape); }, "cmdChiudiPannello"},
+    };
+    for (const Caso& c : casi) {
+        frmUscite f;
+        f.Show();
+        f.cboSalto.UserFocus();
+        f.cboSalto.UserSet("20");
+        f.cboSalto.UserType("5");
+        platform.ClearEvents();
+        c.esci(f);
+        EXPECT_EQ(f.premuti, std::vector<std::string>{c.premuto}) << c.come;
+        EXPECT_TRUE(platform.EventsOf("MsgBox").empty()) << c.come;
+        EXPECT_EQ(f.cboSalto.Text(), "20") << c.come;
+        EXPECT_EQ(f.cboSalto.ListIndex(), 1) << c.come;
+        EXPECT_FALSE(f.cboSalto.TextPending()) << c.come;
+        // Any other button still refuses the text.
+        f.cboSalto.UserFocus();
+        f.cboSalto.UserType("5");
+        EXPECT_FALSE(f.cmdAltro.UserFocus() && f.cmdAltro.UserClick()) << c.come;
+        EXPECT_EQ(platform.EventsOf("MsgBox").size(), 1u) << c.come;
+        f.Unload();
+    }
+}

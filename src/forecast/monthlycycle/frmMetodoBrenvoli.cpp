@@ -470,6 +470,9 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     p.RuotaGioco = RuotaGiocoScelta;
     p.PrimaNazionale = common::ctx().PrimaEstrazioneRuota[11];
     LeggiSelezione(p);
+    // A variable that is no whole number ("1a", a sign alone) is no variable, not the one it
+    // starts with nor "every variable".
+    if (!common::ConteggiInteri({&txtVariabile}, "Variabile errata!", ui::vbExclamation, "Errore")) return;
     p.Variabile = Valore(txtVariabile.Text());
     p.Addendi = Valore(txtAddendi.Text());
     p.Sorte = cboSorte.ListIndex() + 1;

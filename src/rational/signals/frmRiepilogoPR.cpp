@@ -145,7 +145,7 @@ void frmRiepilogoPR::Form_Load() {
     caricata_ = true;
     // Each setting through its control, as a user change would; one that can't be applied
     // leaves the control as designed.
-    auto leggi = [](const char* chiave, const char* predefinito) {
+    auto leggi = [](const char* chiave, const std::string& predefinito) {
         return common::LeggiIni("Quintara11", Sezione, chiave, predefinito);
     };
     auto indice = [](const std::string& testo, int quanti) -> int {
@@ -168,12 +168,15 @@ void frmRiepilogoPR::Form_Load() {
     casella(chkVediTuttiNumeri, "VediTuttiNumeri", "0");
     casella(chkNumeriOrdinati, "NumeriOrdinati", "1");
     casella(chkResetSegnalazioni, "ResetSegnalazioni", "1");
-    if (const int v = indice(leggi("PercentualeVisualizzata", "0"), 18); v >= 0)
-        cboPercentualeVisualizzazione.SetListIndex(v);
-    if (const int v = indice(leggi("PercentualeSegnalataO", "5"), 19); v >= 0)
-        cboPercentualeSegnalazione[0].SetListIndex(v);
-    if (const int v = indice(leggi("PercentualeSegnalataV", "4"), 19); v >= 0)
-        cboPercentualeSegnalazione[1].SetListIndex(v);
+    // A percentage stored as no item of its list (an index past it, a box left empty) is the
+    // default's: a box that opened empty would mark and show cells as for 0 without a word.
+    const auto voce = [&](ui::ComboBox& c, const char* chiave, int predefinito) {
+        const int v = indice(leggi(chiave, std::to_string(predefinito)), c.ListCount());
+        c.SetListIndex(v >= 0 ? v : predefinito);
+    };
+    voce(cboPercentualeVisualizzazione, "PercentualeVisualizzata", 0);
+    voce(cboPercentualeSegnalazione[0], "PercentualeSegnalataO", 5);
+    voce(cboPercentualeSegnalazione[1], "PercentualeSegnalataV", 4);
     SvuotaListe();
 }
 
