@@ -1,7 +1,7 @@
 // An editable combo box on the offscreen screen, typed into with real keys: a text that names
 // none of its items is refused once, in a real message box, as the box is left for a button,
 // which does not run; the keys typed next go into the box, and a text naming an item, with
-// blanks and a leading zero, runs the button on that item.
+// blanks and a leading zero, runs the button on that item. A button that leaves drops the text.
 #include "GuiFixture.h"
 
 #include "ui/Controls.h"
@@ -44,10 +44,12 @@ public:
         cboSoglia.SetListIndex(0);
         cboSoglia.Click = [this] { log.push_back("Click " + cboSoglia.Text()); };
         cmdCalcola.Click = [this] { log.push_back("Calcola " + cboSoglia.Text()); };
+        cmdEsci.Click = [this] { log.push_back("Esci " + cboSoglia.Text()); };
     }
     std::vector<std::string> log;
     ui::ComboBox cboSoglia{*this, "cboSoglia", {300, 300, 1200, 315}};
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {300, 800, 1500, 450}, "Calcola"};
+    ui::CommandButton cmdEsci{*this, "cmdEsci", {2000, 800, 1500, 450}, "Esci"};
 };
 
 class ComboDigitataTest : public GuiFixture {
@@ -75,6 +77,7 @@ protected:
     std::string Fuoco() {
         QWidget* w = QApplication::focusWidget();
         if (w == Riga() || w == WidgetOf(f->cboSoglia)) return "cboSoglia";
+        if (w == WidgetOf(f->cmdEsci)) return "cmdEsci";
         return w == WidgetOf(f->cmdCalcola) ? "cmdCalcola" : "nothing";
     }
     MessaggiAlClic* quiet = nullptr;
@@ -101,6 +104,19 @@ TEST_F(ComboDigitataTest, ATextNoItemHoldsIsRefusedOnceAndTheKeysStayInTheBox) {
     EXPECT_EQ(Riga()->text(), "20");
     EXPECT_EQ(f->cboSoglia.ListIndex(), 1);
     EXPECT_EQ(Fuoco(), "cmdCalcola");
+}
+
+// "Esci" after the same text: no message, the button runs at once, the box shows its item again.
+TEST_F(ComboDigitataTest, TheExitButtonRunsAtOnceAndDropsTheText) {
+    Clic(Riga());
+    Riga()->selectAll();
+    Scrivi("xyz");
+    Clic(WidgetOf(f->cmdEsci));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(quiet->messaggi, std::vector<std::string>{});
+    EXPECT_EQ(f->log, std::vector<std::string>{"Esci 10"});
+    EXPECT_EQ(Riga()->text(), "10");
+    EXPECT_EQ(Fuoco(), "cmdEsci");
 }
 
 } // namespace

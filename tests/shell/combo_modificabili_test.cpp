@@ -384,13 +384,13 @@ std::vector<Casella> CaselleDigitabili(const ui::Form& f) {
 }
 
 // A button that, as the user reads it, leaves or cancels: the window's cancel button, or one
-// whose caption or tooltip says "Esci", "Annulla" or "Chiudi" ("Esci senza modificare nulla").
+// whose caption or tooltip says "Esci", "Annulla", "Chiudi" or "Esci senza modificare nulla".
 bool ViaDUscita(const ui::Control& c) {
     if (c.kind() != ui::Kind::CommandButton) return false;
     if (c.Cancel()) return true;
     for (const std::string& t : {c.Caption(), c.ToolTipText()})
-        for (const std::string w : {"Esci", "Annulla", "Chiudi"})
-            if (t == w || t.starts_with(w + " ")) return true;
+        for (const char* w : {"Esci", "Annulla", "Chiudi", "Esci senza modificare nulla"})
+            if (t == w) return true;
     return false;
 }
 

@@ -76,4 +76,11 @@ inline bool Clicca(QPoint p) {
     return std::system(comando.c_str()) == 0;
 }
 
+// Keys pressed on the X server, as the user's, into the window that has the keyboard: a key
+// named as xdotool names it ("ctrl+a", "Escape"), or a text typed key by key.
+inline bool Tasto(const std::string& tasto) { return std::system(("xdotool key " + tasto).c_str()) == 0; }
+inline bool Digita(const std::string& testo) {
+    return std::system(("xdotool type --delay 30 '" + testo + "'").c_str()) == 0;
+}
+
 } // namespace schermo_x11

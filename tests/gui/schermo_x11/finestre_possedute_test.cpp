@@ -11,7 +11,12 @@
 #include "ui/Form.h"
 #include "ui/HandlerErrors.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +165,37 @@ TEST_F(FinestrePossedute, AClickIntoTheOwnerLeavesTheOwnedWindowInFrontOfIt) {
         const auto stati = Valori(Finestra(davanti), "_NET_WM_STATE", XCB_ATOM_ATOM);
         EXPECT_EQ(std::count(stati.begin(), stati.end(), Atomo("_NET_WM_STATE_SKIP_TASKBAR")), 0);
     }
+}
+
+// The archive browser's "Esci" after a step typed that the list does not hold ("15"), with the
+// user's own clicks and keys: the window closes at once, without a message.
+TEST_F(FinestrePossedute, TheBrowsersExitLeavesAtOnceAfterAStepThatIsNoItem) {
+    Premi(*principale, "mnuEstrazioniConsulta");
+    ui::Form* browser = Aperta("frmConsultaEstrazioni");
+    ASSERT_NE(browser, nullptr);
+    QWidget& finestra = *Win(*browser);
+    ASSERT_TRUE(Aspetta([&] { return Attiva() == Finestra(finestra); }));
+    // A message box that comes is noted and closed, so that nothing waits on it.
+    std::vector<std::string> messaggi;
+    QTimer guardia;
+    QObject::connect(&guardia, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messaggi.push_back(box->text().toStdString());
+            box->accept();
+        }
+    });
+    guardia.start(50);
+    // Into the box's text, clear of its arrow, which would drop the list down.
+    auto* casella = qobject_cast<QComboBox*>(Win(*browser)->WidgetOf(*browser->FindControl("cboSalto")));
+    ASSERT_TRUE(casella && casella->lineEdit());
+    ASSERT_TRUE(Clicca(casella->lineEdit()->mapToGlobal(casella->lineEdit()->rect().center())));
+    AttendiEventi();
+    ASSERT_TRUE(Tasto("ctrl+a") && Digita("15"));
+    auto* salto = static_cast<ui::ComboBox*>(browser->FindControl("cboSalto"));
+    ASSERT_TRUE(Aspetta([&] { return salto->Text() == "15"; })) << salto->Text();
+    ASSERT_TRUE(Clicca(Punto(*browser, "cmdEsci")));
+    EXPECT_TRUE(Aspetta([&] { return !ui::app().FindLoaded("frmConsultaEstrazioni"); })) << "the window stays";
+    EXPECT_EQ(messaggi, std::vector<std::string>{});
 }
 
 } // namespace

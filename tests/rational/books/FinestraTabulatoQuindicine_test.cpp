@@ -309,13 +309,26 @@ TEST_F(TabulatoFinestra, NinetyNumberBooksOnALottoWheel) {
     }
 }
 
-// A count that is no number, or a negative one, examines no outing: S in every cell of the
-// listing, 0 in the grid, and no message; the print then has nothing to say but the listing.
+// An empty count, or a negative one, examines no outing: S in every cell of the listing, 0 in
+// the grid, and no message; the print then has nothing to say but the listing. A sign alone is
+// no number: refused with the window's message, nothing listed.
 TEST_F(TabulatoFinestra, NoNumberOrANegativeCountExaminesNoOuting) {
     Apri();
     const Libro vuoto;
     for (const char* nome : {"frmLibro", "frmQuindicine"})
-        for (const char* volte : {"-5", "+", "", "-"}) {
+        for (const char* volte : {"+", "-"}) {
+            const std::string w = nome;
+            Esegui("open " + w + "\nclick " + w + ".chkRuota(1)\nset " + w + ".txtNumeroVolte \"" + volte +
+                   "\"\nclick " + w + ".cmdCalcola\n");
+            const auto& f = w == "frmLibro" ? static_cast<const FinestraTabulatoQuindicine&>(ui::form<frmLibro>())
+                                            : ui::form<frmQuindicine>();
+            EXPECT_EQ(Messaggi(), std::vector<std::string>{"Inserire un numero valido!"}) << w << " " << volte;
+            EXPECT_EQ(f.ListView1.Count(), 0) << w << " " << volte;
+            Esegui("close " + w + "\n");
+            platform.ClearEvents();
+        }
+    for (const char* nome : {"frmLibro", "frmQuindicine"})
+        for (const char* volte : {"-5", ""}) {
             const std::string w = nome;
             Esegui("open " + w + "\nclick " + w + ".chkRuota(1)\nset " + w + ".txtNumeroVolte \"" + volte +
                    "\"\nclick " + w + ".cmdCalcola\n");

@@ -284,7 +284,9 @@ TEST_F(FinestraRiepilogo, KindChangesKeepAValidGroupAndSettingsThatCannotApplyAr
     Esegui("open frmRiepilogoPR\n");
     auto& f = ui::form<frmRiepilogoPR>();
     EXPECT_TRUE(f.optColpi[0].Value());
-    EXPECT_EQ(f.PercentualeSegnalazioneO, 0);
+    // A percentage stored as no item of its list is the default's, never an empty box.
+    EXPECT_EQ(f.PercentualeSegnalazioneO, 50);
+    EXPECT_EQ(f.cboPercentualeSegnalazione[0].Text(), "50");
     EXPECT_EQ(f.PercentualeSegnalazioneV, 40);
     EXPECT_EQ(f.PercentualeVisualizzazione, 10);
     EXPECT_TRUE(ui::Spuntata(f.chkNumeriOrdinati));
