@@ -316,28 +316,22 @@ TEST_F(TabulatoFinestra, NoNumberOrANegativeCountExaminesNoOuting) {
     Apri();
     const Libro vuoto;
     for (const char* nome : {"frmLibro", "frmQuindicine"})
-        for (const char* volte : {"+", "-"}) {
+        for (const std::string volte : {"-5", "", "+", "-"}) {
             const std::string w = nome;
             Esegui("open " + w + "\nclick " + w + ".chkRuota(1)\nset " + w + ".txtNumeroVolte \"" + volte +
                    "\"\nclick " + w + ".cmdCalcola\n");
             const auto& f = w == "frmLibro" ? static_cast<const FinestraTabulatoQuindicine&>(ui::form<frmLibro>())
                                             : ui::form<frmQuindicine>();
-            EXPECT_EQ(Messaggi(), std::vector<std::string>{"Inserire un numero valido!"}) << w << " " << volte;
-            EXPECT_EQ(f.ListView1.Count(), 0) << w << " " << volte;
-            Esegui("close " + w + "\n");
-            platform.ClearEvents();
-        }
-    for (const char* nome : {"frmLibro", "frmQuindicine"})
-        for (const char* volte : {"-5", ""}) {
-            const std::string w = nome;
-            Esegui("open " + w + "\nclick " + w + ".chkRuota(1)\nset " + w + ".txtNumeroVolte \"" + volte +
-                   "\"\nclick " + w + ".cmdCalcola\n");
-            const auto& f = w == "frmLibro" ? static_cast<const FinestraTabulatoQuindicine&>(ui::form<frmLibro>())
-                                            : ui::form<frmQuindicine>();
-            EXPECT_TRUE(Messaggi().empty()) << w << " " << volte << ": " << Messaggi().front();
-            EXPECT_EQ(ruoteprova::Testi(f.ListView1), RigheTabulatoRuota(vuoto, "Bari      ")) << w << " " << volte;
-            EXPECT_EQ(f.ListView1.Item(5).Text(), "      S   S   S   S   S   S   S   S   S   S   S   S   S   S   S   %");
-            for (int i = 0; i < 225; ++i) ASSERT_EQ(f.lblTabella.Cell(i).Caption, "0") << w << " " << volte << " " << i;
+            if (volte == "+" || volte == "-") {
+                EXPECT_EQ(Messaggi(), std::vector<std::string>{"Inserire un numero valido!"}) << w << " " << volte;
+                EXPECT_EQ(f.ListView1.Count(), 0) << w << " " << volte;
+                platform.ClearEvents();
+            } else {
+                EXPECT_TRUE(Messaggi().empty()) << w << " " << volte << ": " << Messaggi().front();
+                EXPECT_EQ(ruoteprova::Testi(f.ListView1), RigheTabulatoRuota(vuoto, "Bari      ")) << w << " " << volte;
+                EXPECT_EQ(f.ListView1.Item(5).Text(), "      S   S   S   S   S   S   S   S   S   S   S   S   S   S   S   %");
+                for (int i = 0; i < 225; ++i) ASSERT_EQ(f.lblTabella.Cell(i).Caption, "0") << w << " " << volte << " " << i;
+            }
             Esegui("close " + w + "\n");
         }
 }
