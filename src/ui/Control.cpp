@@ -153,9 +153,10 @@ bool Fuoco(Control& control) {
 bool EsceSenzaConvalida(const Control& c) {
     if (c.kind() != Kind::CommandButton) return false;
     if (c.Cancel()) return true;
+    // By its name alone, not by a name that begins so: cmdChiudiArchivio closes an archive.
     const std::string& n = c.Name();
     for (const char* via : {"cmdEsci", "cmdAnnulla", "cmdChiudi", "cmdChudi"})
-        if (n.starts_with(via)) return true;
+        if (n == via) return true;
     const std::string& t = c.Caption();
     return t == "Esci" || t == "Annulla" || t == "Chiudi";
 }
