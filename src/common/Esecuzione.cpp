@@ -2,6 +2,7 @@
 
 #include "common/BarraAvanzamento.h"
 #include "common/Context.h"
+#include "common/RisultatoCorsa.h"
 #include "ui/App.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
@@ -49,6 +50,7 @@ Esecuzione::Esecuzione(ui::Form& finestra, const OpzioniEsecuzione& opzioni) : f
         c->SetEnabled(false);
     }
     if (opzioni_.Abilita) opzioni_.Abilita(false);
+    if (opzioni_.Risultato) opzioni_.Risultato->Svuota();
     // An Esc pressed before the run (to leave a box, to close a message) stops nothing of it.
     ui::app().platform().ForgetEsc();
     // A close refused during an earlier run stops nothing of this one.

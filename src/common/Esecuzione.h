@@ -41,6 +41,7 @@ class Form;
 namespace common {
 
 class BarraAvanzamento;
+class RisultatoTenuto;
 
 // The inputs of a window a run disables by default: its buttons, check and option boxes,
 // text boxes, lists and combo boxes to choose from, file lists, date pickers, up-downs,
@@ -94,6 +95,12 @@ struct OpzioniEsecuzione {
     bool DisabilitaStampaAlloStop = false;
     // The window's progress control, driven by Progresso().
     BarraAvanzamento* Barra = nullptr;
+    // What the window gives out of the run it shows, which it empties with its results as a
+    // run starts: the runner empties it first, so that a run stopped before it showed anything
+    // leaves nothing of the run before to print or write, whatever the window does after the
+    // stop. The window keeps the new run's record as it shows the run's rows (those found
+    // before a stop, when it shows them).
+    RisultatoTenuto* Risultato = nullptr;
 };
 
 class Esecuzione {

@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
+#include "common/RisultatoCorsa.h"
 #include "common/StampaProtetta.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -65,6 +66,10 @@ std::string ChiediFileRapporto(bool vuoto, const std::string& nomeProposto, cons
         return {};
     UltimoConfermato() = {file, std::move(letto)};
     return file;
+}
+
+std::string ChiediFileRapporto(const RisultatoTenuto& risultato, const std::string& nomeProposto, const char* filtro) {
+    return ChiediFileRapporto(risultato.Vuoto(), nomeProposto, filtro);
 }
 
 bool ScriviRapporto(const std::string& file, const std::vector<std::string>& righe) {

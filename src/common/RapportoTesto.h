@@ -11,6 +11,8 @@
 
 namespace common {
 
+class RisultatoTenuto;
+
 // The save dialog's filter of the semicolon-separated exports.
 inline constexpr const char* FiltroCsv = "File di excel (*.Csv)|*.Csv";
 // A name a save dialog proposes, as a file name can hold it wherever the file is copied to
@@ -28,6 +30,9 @@ std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const c
 // a name, never a path: it is offered in the program folder. Refused with nothing to write, as
 // ChiediFileTesto: every text-file button says whether there is anything.
 std::string ChiediFileRapporto(bool vuoto, const std::string& nomeProposto,
+                               const char* filtro = "File di testo (*.Txt)|*.Txt");
+// The same for the rows of a run the window shows (none: refused).
+std::string ChiediFileRapporto(const RisultatoTenuto& risultato, const std::string& nomeProposto,
                                const char* filtro = "File di testo (*.Txt)|*.Txt");
 // A call that does not say whether there is anything to write is no call.
 std::string ChiediFileRapporto(const std::string& nomeProposto, const char* filtro = nullptr) = delete;

@@ -2,6 +2,7 @@
 
 #include "common/Errore.h"
 #include "common/GestisciErrore.h"
+#include "common/RisultatoCorsa.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -23,6 +24,12 @@ bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stam
     if (!ui::app().platform().ShowPrinter(richiesta)) return false;
     const int copie = std::max(1, richiesta.Copies);
     return StampaProtetta([&](ui::Printer& p) { stampa(p, copie); }, avviso, luogo);
+}
+
+bool StampaConDialogo(const RisultatoTenuto& risultato, const std::function<void(ui::Printer& p, int copie)>& stampa,
+                      AvvisoStampa avviso, const std::string& luogo) {
+    if (RifiutaStampaVuota(risultato.Vuoto())) return false;
+    return StampaConDialogo(stampa, avviso, luogo);
 }
 
 namespace {

@@ -11,6 +11,8 @@
 
 namespace common {
 
+class RisultatoTenuto;
+
 // What a print or text-file button says when the window holds nothing to print or write.
 inline constexpr const char* NullaDaStampare = "Non c'è nulla da stampare!";
 
@@ -31,6 +33,10 @@ enum class AvvisoStampa {
 // its own. What is still open afterwards is ended. False when nothing was printed in
 // full (cancelled or failed).
 bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa,
+                      AvvisoStampa avviso = AvvisoStampa::NumeroETesto, const std::string& luogo = {});
+// The same for the rows of a run the window shows: refused, before the dialog, while it
+// shows none.
+bool StampaConDialogo(const RisultatoTenuto& risultato, const std::function<void(ui::Printer& p, int copie)>& stampa,
                       AvvisoStampa avviso = AvvisoStampa::NumeroETesto, const std::string& luogo = {});
 // The same for a job whose printer and copies were chosen already.
 bool StampaProtetta(const std::function<void(ui::Printer& p)>& stampa, AvvisoStampa avviso,

@@ -42,11 +42,18 @@ public:
     void AnswerFont(std::optional<Font> font) { fontAnswers_.push_back(std::move(font)); }
     // Copies, or 0 to cancel.
     void AnswerPrinter(int copies) { answers_["ShowPrinter"].push_back(std::to_string(copies)); }
+    // Drops the answers no dialog took.
+    void ClearAnswers() {
+        answers_.clear();
+        fontAnswers_.clear();
+    }
     // Runs at the next yield, as if the user acted while a calculation was running.
     void DuringYield(std::function<void()> action) { yieldActions_.push_back(std::move(action)); }
     // Runs when the next modal window is shown, to act on it as the user would.
     void OnModal(std::function<void(Form&)> action) { modalActions_.push_back(std::move(action)); }
     void PressEsc() { escPending_ = true; }
+    // An Esc pressed that no stop check has seen yet.
+    bool EscPending() const { return escPending_; }
     void SetConnected(bool on) { connected_ = on; }
     void SetNow(std::chrono::system_clock::time_point t) { now_ = t; }
     // Moves the clock on and fires the timers that came due, in order.

@@ -2,6 +2,9 @@
 
 #include "common/BarraAvanzamento.h"
 #include "common/Esecuzione.h"
+#include "common/RapportoTesto.h"
+#include "common/RisultatoCorsa.h"
+#include "common/StampaProtetta.h"
 #include "common/Windows.h"
 #include "common/frmElaborazioni.h"
 #include "common/frmStoppaElaborazioni.h"
@@ -244,3 +247,38 @@ TEST_F(Runner, TheCloseBoxBecomesAStopAndTheWindowGoesAfterwards) {
 }
 
 } // namespace
+
+// What the window gives out of the run before goes as a run starts: a run stopped before it
+// showed anything leaves nothing to print or write, and the outputs of a window holding no run
+// say so before any dialog. A run that ends keeps what the window keeps of it.
+TEST_F(Runner, ARunTakesAwayWhatTheWindowGaveOutOfTheRunBefore) {
+    common::RisultatoCorsa<std::string> corsa;
+    corsa.Tieni("la corsa di prima");
+    f->opzioni.Esc = true;
+    f->opzioni.Risultato = &corsa;
+    bool vuotoDurante = false;
+    f->aOgniPasso = [&](int passo) {
+        vuotoDurante = corsa.Vuoto();
+        if (passo == 5) platform.PressEsc();
+    };
+    f->cmdCalcola.UserClick();
+    EXPECT_TRUE(f->esito.Fermata);
+    EXPECT_TRUE(vuotoDurante);
+    EXPECT_TRUE(corsa.Vuoto());
+
+    // Its outputs refuse before the printer or the save dialog.
+    platform.AnswerPrinter(1);
+    platform.AnswerSave((dir / "vuoto.txt").string());
+    EXPECT_FALSE(common::StampaConDialogo(corsa, [](ui::Printer& p, int) { p.Print("riga"); }));
+    EXPECT_EQ(common::ChiediFileRapporto(corsa, "vuoto"), "");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{common::NullaDaStampare, common::NullaDaStampare}));
+    EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
+    EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
+
+    // A run that ends: the window keeps what it shows, and it prints.
+    f->aOgniPasso = [&](int) {};
+    f->cmdCalcola.UserClick();
+    corsa.Tieni("questa corsa");
+    EXPECT_TRUE(common::StampaConDialogo(corsa, [&](ui::Printer& p, int) { p.Print(*corsa); }));
+    EXPECT_EQ(platform.Documents().size(), 1u);
+}

@@ -150,6 +150,7 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
         // A full run: the archive pass first.
         ListView[0].Clear();
         insiemi_.Svuota();
+        corsa_.Svuota();
         ListView[1].Clear();
         lblSortite.SetCaption("");
         Presenze = {};
@@ -175,6 +176,18 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
         });
     } else {
         common::Esegui(*this, Opzioni(), [&](common::Esecuzione& e) { Cerca(e); });
+    }
+    // The rows listed come from the pass of these inputs (the one made now, or the one kept).
+    if (ListView[0].Count() > 0 && UltimaPassata == ingressi) {
+        PrecursoriEstesiMostrati t;
+        t.Super = Super;
+        t.Estrazioni = std::to_string(EstrazioniDaAnalizzare);
+        t.Ruota = c.NomiRuote[static_cast<std::size_t>(RuotaScelta)];
+        t.Numero = std::to_string(NumeroCercato);
+        t.Sortite = Presenze.NumeroSortite();
+        t.DataDa = periodo.DataInizio;
+        t.DataA = periodo.DataFine;
+        corsa_.Tieni(std::move(t));
     }
     // A completed search always leaves a row; a stopped one enables the outputs only over rows.
     if (ListView[0].Count() > 0) {
@@ -239,6 +252,7 @@ void FinestraPrecursoriExt::cmdCancella_Click() {
     if (RicercaInCorso()) return;
     ListView[0].Clear();
     insiemi_.Svuota();
+    corsa_.Svuota();
     ListView[1].Clear();
 }
 
@@ -248,15 +262,9 @@ void FinestraPrecursoriExt::cmdGioca_Click() {
 }
 
 PrecursoriEstesiMostrati FinestraPrecursoriExt::Mostrati() const {
-    PrecursoriEstesiMostrati m;
+    PrecursoriEstesiMostrati m = corsa_.Vuoto() ? PrecursoriEstesiMostrati{} : *corsa_;
     m.Super = Super;
     m.Oggi = common::Adesso("%d/%m/%Y");
-    m.Estrazioni = cboNumeroEstrazioni.Text();
-    m.Ruota = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
-    m.Numero = cboNumero.Text();
-    m.Sortite = Presenze.NumeroSortite();
-    m.DataDa = vb::FormatData(DTPickerDa.Value());
-    m.DataA = vb::FormatData(DTPickerA.Value());
     m.Righe = insiemi_.InOrdine(ListView[0]);
     return m;
 }
@@ -264,14 +272,14 @@ PrecursoriEstesiMostrati FinestraPrecursoriExt::Mostrati() const {
 void FinestraPrecursoriExt::cmdStampa_Click() {
     if (RicercaInCorso()) return;
     const PrecursoriEstesiMostrati m = Mostrati();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaPrecursoriEstesi(p, copie, m); },
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaPrecursoriEstesi(p, copie, m); },
                              common::AvvisoStampa::Testo);
 }
 
 void FinestraPrecursoriExt::cmdPrintToFile_Click() {
     if (RicercaInCorso()) return;
     const PrecursoriEstesiMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoPrecursoriEstesi(m));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoPrecursoriEstesi(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoPrecursoriEstesi(m));
 }

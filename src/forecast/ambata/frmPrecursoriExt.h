@@ -5,6 +5,7 @@
 // the printout, the text report and the bet window. One window, the game given by the class.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/ambata/PrecursoriEstesi.h"
 #include "forecast/ambata/StampaPrecursoriEstesi.h"
 #include "ui/ControlArray.h"
@@ -74,6 +75,7 @@ public:
     // same inputs runs the search alone and adds its rows below the rows shown.
     std::optional<ListeInsiemi> Insiemi;
 
+    // The rows listed, in the list's order, under the inputs of the pass they come from.
     PrecursoriEstesiMostrati Mostrati() const;
 
 private:
@@ -87,6 +89,9 @@ private:
     // The sets listed (numbers, share, presences): the outputs and the click on a set take
     // them from here, in the list's order.
     common::RigheMostrate<std::vector<std::string>> insiemi_;
+    // The heading of the rows listed (count of previous draws, wheel, number, outings, period), as
+    // the pass that found them was made: a number picked since keeps the rows and heads nothing.
+    common::RisultatoCorsa<PrecursoriEstesiMostrati> corsa_;
     void AggiungiInsieme(std::vector<std::string> riga);
 
     void Form_Load();

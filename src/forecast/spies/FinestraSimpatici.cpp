@@ -179,7 +179,11 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
     };
     cmdHelp.Click = [this] { common::ctx().Guida.HelpContext(gioco_ == GiocoSimpatici::SuperEnalotto ? 22080 : 4140); };
     cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
-    cmdStampa.Click = [this] { frameSceltaStampa.SetVisible(true); };
+    // The choice of lists to print opens only over a list to print.
+    cmdStampa.Click = [this] {
+        if (common::RifiutaStampaVuota(ListView1.Count() == 0 && ListView2.Count() == 0)) return;
+        frameSceltaStampa.SetVisible(true);
+    };
     cmdStampaListaSpiati.Click = [this] { StampaLista(true); };
     cmdStampaListaRicercati.Click = [this] { StampaLista(false); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
@@ -604,7 +608,7 @@ void FinestraSimpatici::cmdPrintToFile_Click() {
     const std::string nome = lotto ? "Numeri_simpatici_" + TestoRuote
                              : super ? "Numeri_simpatici_superenalotto.txt"
                                      : "Numeri_simpatici_10eLotto.txt";
-    const std::string file = common::ChiediFileRapporto(false, nome);
+    const std::string file = common::ChiediFileRapporto(ListView1.Count() == 0 && ListView2.Count() == 0, nome);
     if (file.empty()) return;
     const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
     RapportoElenchiSpie r;

@@ -280,7 +280,8 @@ void frmSommeSpia::StampaLista(bool spiati) {
 }
 
 void frmSommeSpia::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(false, "Somme_spia_" + TestoRuote);
+    const std::string file =
+        common::ChiediFileRapporto(ListView1.Count() == 0 && ListView2.Count() == 0, "Somme_spia_" + TestoRuote);
     if (file.empty()) return;
     const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
     const bool estratti = cboSorte.ListIndex() == 0;

@@ -90,6 +90,8 @@ void StampaAmbi(frmAmbi& f) {
     const auto ritardi = f.RigheMostrate(0);
     const auto frequenze = f.RigheMostrate(1);
     const int contaRitardi = static_cast<int>(ritardi.size()), contaFrequenze = static_cast<int>(frequenze.size());
+    // Both lists empty (before a count, after one stopped): no sheet of headings alone.
+    if (common::RifiutaStampaVuota(ritardi.empty() && frequenze.empty())) return;
     if (contaRitardi > RighePagina) {
         // A last page that is not full is a page all the same.
         const int pagine = (contaRitardi + RighePagina - 1) / RighePagina;
@@ -166,7 +168,8 @@ std::vector<std::string> RigheRapportoAmbi(frmAmbi& f) {
 }
 
 void RapportoAmbi(frmAmbi& f) {
-    const std::string file = common::ChiediFileRapporto(false, f.NomeRapporto());
+    const std::string file =
+        common::ChiediFileRapporto(f.RigheMostrate(0).empty() && f.RigheMostrate(1).empty(), f.NomeRapporto());
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapportoAmbi(f));
 }

@@ -104,6 +104,7 @@ void frmRitFreAmbetti::Form_Unload() { common::SalvaPosizioneForm(*this); }
 
 void frmRitFreAmbetti::AzzeraLista() {
     ListView[0].Clear();
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
@@ -153,6 +154,7 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     const bool perFrequenza = optTipologia[1].Value();
+    corsa_.Svuota();
     for (int i = 0; i <= 1; ++i) {
         ListView[i].Clear();
         mostrate_[static_cast<std::size_t>(i)].Svuota();
@@ -224,6 +226,9 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
         if (i < mostrate) AggiungiRiga(ListView[0], mostrate_[0], r.Classifica[i], perFrequenza);
     }
     lblEstrazioniConsiderate[0].SetCaption(std::to_string(r.Conteggiate) + " Estrazioni analizzate");
+    DatiCoppieAmbetto t = DatiStampa();
+    t.Righe.clear();
+    corsa_.Tieni(std::move(t));
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -233,6 +238,12 @@ void frmRitFreAmbetti::ListView_ColumnClick(int i, int colonna) {
 }
 
 DatiCoppieAmbetto frmRitFreAmbetti::DatiStampa() const {
+    if (!corsa_.Vuoto()) {
+        DatiCoppieAmbetto d = *corsa_;
+        d.Righe = mostrate_[0].InOrdine(ListView[0]);
+        d.DataOra = common::DataOraTitolo();
+        return d;
+    }
     DatiCoppieAmbetto d;
     d.Descrizione = descrizione_;
     for (int i = 0; i <= 11; ++i) d.Ruote[static_cast<std::size_t>(i)] = chkRuota[i].Value() == ui::vbChecked;
@@ -252,13 +263,13 @@ void frmRitFreAmbetti::cmdStampa_Click() {
                        " pagine. Confermi?",
                    ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return;
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaCoppieAmbetto(p, DatiStampa(), copie); });
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaCoppieAmbetto(p, DatiStampa(), copie); });
 }
 
 void frmRitFreAmbetti::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     DatiCoppieAmbetto d = DatiStampa();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoCoppieAmbetto(d.Ruote));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoCoppieAmbetto(d.Ruote));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoCoppieAmbetto(d));
 }

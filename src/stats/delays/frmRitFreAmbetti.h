@@ -4,6 +4,7 @@
 // detail of its ambetti; printout and text report of the list.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/delays/StampaAmbetti.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -85,6 +86,9 @@ private:
     void MostraDescrizione(const std::string& descrizione);
     // The rows of the two lists as listed; the printout and the report take the first's.
     std::array<common::RigheMostrate<RigaCoppiaStampa>, 2> mostrate_;
+    // The heading of the count the list shows (family, wheels, period), taken as it ends: none
+    // before a count, after one stopped, and once the list is emptied.
+    common::RisultatoCorsa<DatiCoppieAmbetto> corsa_;
     void Form_Load();
     void Form_Unload();
     void chkRuota_Click(int i);

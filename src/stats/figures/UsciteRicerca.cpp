@@ -29,6 +29,7 @@ void CollegaUscite(const PulsantiUscita& u) {
     u.Analitica.SetToolTipText("Stampa il risultato dell'elaborazione");
     u.Stampa.Click = [u] {
         if (common::ctx().ElaborazioneInCorso() != 0 || u.Occupata()) return;
+        if (common::RifiutaStampaVuota(u.Risultato.Vuoto())) return;
         u.SceltaStampa.SetVisible(true);
         // A wheel-by-wheel search leaves its results in the report window, not in the list.
         if (u.SceltaElaborazione.Enabled() && u.SceltaElaborazione.Text() == "Ruote distinte") {
@@ -43,7 +44,9 @@ void CollegaUscite(const PulsantiUscita& u) {
     const auto stampa = [u](const std::function<void(ui::Printer&, const DatiRicercaNumeri&, int)>& cosa, bool elenco) {
         u.SceltaStampa.SetVisible(false);
         if (u.Occupata()) return;
+        if (common::RifiutaStampaVuota(u.Risultato.Vuoto())) return;
         const DatiRicercaNumeri d = u.Dati();
+        if (elenco && common::RifiutaStampaVuota(d.Righe.empty())) return;
         if (elenco && !ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
         struct Mostra {
             ui::Control& barra;
@@ -57,7 +60,7 @@ void CollegaUscite(const PulsantiUscita& u) {
     u.PrintToFile.Click = [u] {
         if (u.Occupata()) return;
         const DatiRicercaNumeri d = u.Dati();
-        const std::string file = common::ChiediFileRapporto(false, NomeRapportoRicercaNumeri(d));
+        const std::string file = common::ChiediFileRapporto(u.Risultato, NomeRapportoRicercaNumeri(d));
         if (!file.empty()) common::ScriviRapporto(file, RapportoRicercaNumeri(d));
     };
 }

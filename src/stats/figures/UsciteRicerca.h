@@ -35,8 +35,11 @@ struct PulsantiUscita {
     common::BarraAvanzamento& Barra;
     std::function<DatiRicercaNumeri()> Dati;
     std::function<bool()> Occupata; // a search is running: the buttons wait
+    // The search shown: without one every button says there is nothing to print.
+    const common::RisultatoTenuto& Risultato;
 };
-// Gives the buttons their handlers and tooltips; the panel starts hidden.
+// Gives the buttons their handlers and tooltips; the panel starts hidden. The list printout
+// of a search that listed no row says there is nothing to print as well.
 void CollegaUscite(const PulsantiUscita& u);
 
 } // namespace stats

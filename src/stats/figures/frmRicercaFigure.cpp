@@ -68,12 +68,12 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
     ListView1.ColumnClick = [this](int colonna) { OrdinaRisultati(ListView1, colonna); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     CollegaUscite({frameSceltaStampa, cmdStampaAnalitica, cmdStampaSintetica, cmdAnnulla, cmdStampa, cmdPrintToFile,
-                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return common::Esecuzione::InCorso(*this); }});
+                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return common::Esecuzione::InCorso(*this); },
+                   Pannello.Corsa});
 }
 
 DatiRicercaNumeri frmRicercaFigure::DatiStampa() {
-    DatiRicercaNumeri d =
-        LeggiSchermoRicerca(SchermoDi(*this), FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
+    DatiRicercaNumeri d = DatiMostrati(SchermoDi(*this));
     d.BianchiDopo = true;
     return d;
 }
@@ -163,7 +163,7 @@ void frmRicercaFigure::cmdCalcola_Click() {
     // search has shown something to print.
     bool stampa = cmdStampa.Enabled();
     EseguiRicercaBloccata(
-        *this, common::Esecuzione::InCorso(*this),
+        *this, common::Esecuzione::InCorso(*this), Pannello.Corsa,
         [this, &stampa](bool bloccato) {
             if (bloccato) {
                 for (ui::Control* x : std::initializer_list<ui::Control*>{&cmdCalcola, &cboSorte, &cmdCancella,

@@ -41,7 +41,8 @@ frmRicercaNumeri::frmRicercaNumeri() : FinestraRicercaFormazioni(FormName, Aspet
         common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4130);
     };
     CollegaUscite({frameSceltaStampa, cmdStampaAnalitica, cmdStampaSintetica, cmdAnnulla, cmdStampa, cmdPrintToFile,
-                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return common::Esecuzione::InCorso(*this); }});
+                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return common::Esecuzione::InCorso(*this); },
+                   Pannello.Corsa});
 }
 
 void frmRicercaNumeri::Form_Load() {

@@ -118,6 +118,7 @@ void FinestraPrecursori::cmdCalcola_Click() {
     mouse.SetPointer(11);
     ListView[0].Clear();
     ListView[1].Clear();
+    corsa_.Svuota();
     Label5.SetCaption("");
 
     const bool super = GiocoFinestra == common::GiocoSuperEnalotto;
@@ -177,11 +178,20 @@ void FinestraPrecursori::cmdCalcola_Click() {
     if (!r.Numeri.empty()) lblDescrizioneEl.SetCaption(std::to_string(r.Numeri.back()));
     ProgressBar1.SetValue(90);
     Label5.SetCaption(FrasePrevisione(EstrazioniDaAnalizzare, vb::FormatData(DTPickerA.Value())));
+    corsa_.Tieni(Testata());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
 
 PrecursoriMostrati FinestraPrecursori::Mostrati() const {
+    PrecursoriMostrati m = corsa_.Vuoto() ? PrecursoriMostrati{} : *corsa_;
+    m.DataOra = common::DataOraTitolo();
+    m.Precursori = mostrate_[0].InOrdine(ListView[0]);
+    m.Previsione = mostrate_[1].InOrdine(ListView[1]);
+    return m;
+}
+
+PrecursoriMostrati FinestraPrecursori::Testata() const {
     PrecursoriMostrati m;
     m.Gioco = GiocoFinestra;
     m.Estrazioni = cboNumeroEstrazioni.Text();
@@ -196,9 +206,6 @@ PrecursoriMostrati FinestraPrecursori::Mostrati() const {
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    m.DataOra = common::DataOraTitolo();
-    m.Precursori = mostrate_[0].InOrdine(ListView[0]);
-    m.Previsione = mostrate_[1].InOrdine(ListView[1]);
     return m;
 }
 
@@ -212,13 +219,13 @@ void FinestraPrecursori::Elenca(int lista, const std::string& testo, const std::
 
 void FinestraPrecursori::cmdStampa_Click() {
     const PrecursoriMostrati m = Mostrati();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaPrecursori(p, copie, m); },
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaPrecursori(p, copie, m); },
                              Variante(GiocoFinestra).Avviso);
 }
 
 void FinestraPrecursori::cmdPrintToFile_Click() {
     const PrecursoriMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoPrecursori(m));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoPrecursori(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoPrecursori(m));
 }

@@ -6,6 +6,7 @@
 // the class that names it.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/games/StampaPrecursori.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -62,13 +63,18 @@ public:
     std::int16_t RuotaScelta = 1;
     std::int32_t IndiceDa = 0, IndiceA = 0, EstrazioniDaAnalizzare = 0;
 
-    // The lists and header controls as shown now, for the printout and the report.
+    // The lists as shown now under the heading of the count they come from, for the printout
+    // and the report.
     PrecursoriMostrati Mostrati() const;
 
 private:
     bool Ruote() const { return GiocoFinestra == common::GiocoLotto; }
     // Each list's rows as shown (the item and its cells), beside the list the user sorts.
     std::array<common::RigheMostrate<std::vector<std::string>>, 2> mostrate_;
+    // The heading of the count the lists show (its count of draws, wheel, period, restrictions
+    // and positions), taken as it ends: a pick or a date changed since heads nothing.
+    common::RisultatoCorsa<PrecursoriMostrati> corsa_;
+    PrecursoriMostrati Testata() const;
     void Elenca(int lista, const std::string& testo, const std::vector<std::string>& celle);
     void Form_Load();
     void chkRuota_Click(int Index);

@@ -67,7 +67,7 @@ void frmRilieviGeometrici::Form_Load() {
 }
 
 void frmRilieviGeometrici::SvuotaRisultati() {
-    calcolato_ = false;
+    corsa_.Svuota();
     ListView1.Clear();
     righe_.Svuota();
     MostraEstrazioni("");
@@ -199,12 +199,22 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
     }
     MostraEstrazioni(std::to_string(periodo.Fine - periodo.Inizio + 1));
     ProgressBar1.SetValue(periodo.Fine - periodo.Inizio);
-    calcolato_ = true;
+    // A stopped search shows its notice and lists nothing: there is nothing to print.
+    if (!r.Interrotto) {
+        RilieviMostrati t = Mostrati();
+        t.Righe.clear();
+        corsa_.Tieni(std::move(t));
+    }
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
 
 RilieviMostrati frmRilieviGeometrici::Mostrati() const {
+    if (!corsa_.Vuoto()) {
+        RilieviMostrati m = *corsa_;
+        m.Righe = righe_.InOrdine(ListView1);
+        return m;
+    }
     RilieviMostrati m;
     common::CaricaNomiRuote();
     const auto& c = common::ctx();
@@ -226,14 +236,13 @@ RilieviMostrati frmRilieviGeometrici::Mostrati() const {
 }
 
 void frmRilieviGeometrici::cmdStampa_Click() {
-    if (common::RifiutaStampaVuota(!calcolato_)) return;
     const RilieviMostrati m = Mostrati();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRilievi(p, copie, m); });
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaRilievi(p, copie, m); });
 }
 
 void frmRilieviGeometrici::cmdPrintToFile_Click() {
     const RilieviMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(!calcolato_, NomeRapportoRilievi(m));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoRilievi(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRilievi(m));
 }

@@ -4,6 +4,7 @@
 // the record wait, the record before a running one and the figure waiting longest now.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/geometry/StampaRilieviGeometrici.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -58,15 +59,16 @@ public:
     std::int16_t QuanteCaselle = 0;
     std::int16_t RuotaScelta = 0;
 
-    // What the report prints: the rows and figures the window shows, the wheel and dates read now.
+    // What the report prints: the rows and figures the window shows, under the wheel and dates
+    // of the search they come from (read now only before any search, for the file's name).
     RilieviMostrati Mostrati() const;
 
 private:
     // The listed rows as the printout and the report take them, in the list's order.
     common::RigheMostrate<RigaRilievo> righe_;
-    // A calculation has run to its end and its results are shown: only then is there
-    // anything to print.
-    bool calcolato_ = false;
+    // The heading of the search the list shows (its wheel and period), taken as it ends; none
+    // before a search, after one stopped, and once the results are emptied.
+    common::RisultatoCorsa<RilieviMostrati> corsa_;
     // The figures under the list as written: the draws analysed and the run's description.
     std::string estrazioni_, descrizione_;
     void MostraEstrazioni(const std::string& testo);

@@ -60,12 +60,13 @@ void FinestraRicercaLotto::CambiaRuota(int i) { common::CambiaRuotaConNazionale(
 
 void FinestraRicercaLotto::cmdCalcola_Click() {
     EseguiRicercaBloccata(
-        *this, common::Esecuzione::InCorso(*this), [this](bool bloccato) { BloccaInput(bloccato); },
+        *this, common::Esecuzione::InCorso(*this), Pannello.Corsa, [this](bool bloccato) { BloccaInput(bloccato); },
         [this](common::Esecuzione& e) { Calcola(e); });
 }
 
 void FinestraRicercaLotto::cmdStampa_Click() {
     if (common::ctx().ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso(*this)) return;
+    if (common::RifiutaStampaVuota(Pannello.Corsa.Vuoto())) return;
     ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
 }
 
@@ -82,8 +83,7 @@ ui::Color FinestraRicercaLotto::ColoreListe() {
 }
 
 DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {
-    return LeggiSchermoRicerca(SchermoDi(*this), CelleScelte(lblTabella, 90), vb::FormatData(DTPickerDa.Value()),
-                               vb::FormatData(DTPickerA.Value()));
+    return DatiMostrati(SchermoDi(*this));
 }
 
 void FinestraRicercaLotto::TitoloAmbi(bool ambetti) { Pannello.Titolo(2, ambetti ? "Ambetti:" : "Ambi:"); }

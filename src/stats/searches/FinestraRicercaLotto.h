@@ -156,7 +156,7 @@ protected:
     bool MostraSelezionati(int n, const std::string& testo);
     int Selezionati() const { return selezionati_; }
     // The output buttons of a window whose printouts and report take Dati, which dati()
-    // reads from the window as each output starts: the list of hits (a printout beyond 700
+    // makes of the search shown as each output starts (none shown: nothing to print): the list of hits (a printout beyond 700
     // pages only when confirmed), the final statistics, and the text report.
     template <class Dati>
     void CollegaStampe(std::function<Dati()> dati, void (*analitica)(ui::Printer&, const Dati&, int),
@@ -164,24 +164,25 @@ protected:
                        std::vector<std::string> (*rapporto)(const Dati&)) {
         cmdStampaAnalitica.Click = [this, dati, analitica] {
             frameSceltaStampa.SetVisible(false);
+            if (common::RifiutaStampaVuota(Pannello.Corsa.Vuoto())) return;
             const Dati d = dati();
+            if (common::RifiutaStampaVuota(d.Righe.empty())) return;
             if (!ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
             common::StampaConDialogo([&](ui::Printer& p, int copie) { analitica(p, d, copie); });
         };
         cmdStampaSintetica.Click = [this, dati, sintetica] {
             frameSceltaStampa.SetVisible(false);
             const Dati d = dati();
-            common::StampaConDialogo([&](ui::Printer& p, int copie) { sintetica(p, d, copie); });
+            common::StampaConDialogo(Pannello.Corsa, [&](ui::Printer& p, int copie) { sintetica(p, d, copie); });
         };
         cmdPrintToFile.Click = [this, dati, rapporto] {
             if (common::Esecuzione::InCorso(*this)) return;
             const Dati d = dati();
-            const std::string file = common::ChiediFileRapporto(false, NomeRapportoRicercaNumeri(d));
+            const std::string file = common::ChiediFileRapporto(Pannello.Corsa, NomeRapportoRicercaNumeri(d));
             if (!file.empty()) common::ScriviRapporto(file, rapporto(d));
         };
     }
-    // What the outputs print, read from the window when they start, with the grid's chosen
-    // numbers and the period of the date pickers.
+    // What the outputs print of the search shown, its heading as it was asked for.
     DatiRicercaNumeri DatiSchermo();
 
     // The print buttons' state to come back once a search ends.

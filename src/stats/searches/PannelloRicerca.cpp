@@ -322,7 +322,7 @@ PannelloStatistiche::PannelloStatistiche(ui::Form& finestra, const AspettoPannel
       lblAmbi(RigaStatistica(Frame6, "lblAmbi", 2, aspetto.Passo)),
       lblTerni(RigaStatistica(Frame6, "lblTerni", 3, aspetto.Passo)),
       lblQuaterne(RigaStatistica(Frame6, "lblQuaterne", 4, aspetto.Passo)),
-      lblCinquine(RigaStatistica(Frame6, "lblCinquine", 5, aspetto.Passo)) {
+      lblCinquine(RigaStatistica(Frame6, "lblCinquine", 5, aspetto.Passo)), finestra_(finestra) {
     for (std::size_t i = 0; i < titoli_.size(); ++i) titoli_[i] = aspetto.Titoli[i];
     Label8[0].SetToolTipText(SuggerimentoEstrazioniAnalizzate);
     lblNUmeroEstrazioni.SetToolTipText(SuggerimentoEstrazioniAnalizzate);
@@ -354,6 +354,7 @@ void PannelloStatistiche::Titolo(int riga, const std::string& testo) {
 }
 
 void PannelloStatistiche::Azzera() {
+    Corsa.Svuota();
     Analizzate("");
     for (int j = 1; j <= 5; ++j)
         for (int i = 0; i <= 3; ++i) Valore(j, i, "");
@@ -361,6 +362,19 @@ void PannelloStatistiche::Azzera() {
 
 void PannelloStatistiche::Mostra(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p, int posizioni,
                                  std::size_t numeri) {
+    // The heading the outputs print over these figures and the rows listed with them, as the
+    // search was asked for: the inputs stay locked through its run.
+    DatiRicercaNumeri t;
+    t.Dal = p.Periodo.DataInizio;
+    t.Al = p.Periodo.DataFine;
+    t.Tutte = p.Ruote[0];
+    if (!t.Tutte)
+        for (std::size_t w = 1; w <= 11; ++w)
+            if (p.Ruote[w]) t.Ruote.emplace_back(common::SigleRuoteLotto[w]);
+    t.Restrizioni = common::DescrizioneRestrizioni(false);
+    t.Posizioni = common::DescrizionePosizioniDeterminate(finestra_);
+    t.Numeri = p.Numeri;
+    Corsa.Tieni(std::move(t));
     Analizzate(std::to_string(r.Analizzate));
     const bool figure = numeri == 0;
     const auto riempi = [&](int j) {
@@ -397,17 +411,9 @@ void PannelloStatistiche::MettiIn(DatiRicercaNumeri& d) const {
     }
 }
 
-DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
-                                      std::string al) {
-    DatiRicercaNumeri d;
+DatiRicercaNumeri DatiMostrati(const SchermoRicerca& s) {
+    DatiRicercaNumeri d = s.Pannello.Corsa.Vuoto() ? DatiRicercaNumeri{} : *s.Pannello.Corsa;
     d.DataOra = common::DataOraTitolo();
-    d.Dal = std::move(dal);
-    d.Al = std::move(al);
-    d.Tutte = s.Ruote[0].Value() == ui::vbChecked;
-    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(s.Ruote);
-    d.Restrizioni = common::DescrizioneRestrizioni(false);
-    d.Posizioni = common::DescrizionePosizioniDeterminate(s.Finestra);
-    d.Numeri = std::move(scelti);
     s.Pannello.MettiIn(d);
     MettiRigheElenco(s.Lista, s.Elenco, d);
     return d;

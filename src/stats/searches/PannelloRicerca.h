@@ -5,10 +5,12 @@
 #include "common/Context.h"
 #include "common/Periodo.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/searches/RicercaAvanzata.h"
 #include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/RicercaNumeri.h"
+#include "stats/searches/StampaRicercaNumeri.h"
 #include "ui/Constants.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -30,8 +32,6 @@ class Form;
 }
 
 namespace stats {
-
-struct DatiRicercaNumeri;
 
 // A listed row of a search as its printouts and reports take it: the date, the five
 // numbers, the delay and the wheel; the numbers shown in red; "Prog.".
@@ -151,9 +151,11 @@ struct AspettoPannello {
 // The statistics panel of a search window: the draws analysed and, by sorte 1 (estratti)
 // to 5 (cinquine), four values (0 hits, 1 expected hits, 2 greatest delay, 3 current
 // delay) under their titles. Each caption is written here and kept beside its label, so
-// the outputs take what the search wrote, whatever a label shows later. The controls keep
-// the window's names ("Frame6", "Label8", "lblNUmeroEstrazioni", "lblestratti" to
-// "lblCinquine") and are made in this order, where the window declares the panel.
+// the outputs take what the search wrote, whatever a label shows later; so is the heading
+// of the search shown (Corsa), made from its parameter record as its figures are shown and
+// gone with them. The controls keep the window's names ("Frame6", "Label8",
+// "lblNUmeroEstrazioni", "lblestratti" to "lblCinquine") and are made in this order, where
+// the window declares the panel.
 class PannelloStatistiche {
 public:
     PannelloStatistiche(ui::Form& finestra, const AspettoPannello& aspetto);
@@ -173,15 +175,20 @@ public:
     void Titolo(int riga, const std::string& testo);
     // The draws analysed and every value empty; the titles stay.
     void Azzera();
-    // A search's figures. numeri: how many numbers were chosen, for the expected hits and
-    // the sorti they cannot make; 0 for figures, which show neither.
+    // A search's figures, and its heading from p. numeri: how many numbers were chosen, for
+    // the expected hits and the sorti they cannot make; 0 for figures, which show neither.
     void Mostra(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri);
-    // The titles and figures as the outputs print them.
+    // The heading of the search shown, then the titles and figures, as the outputs print them.
     void MettiIn(DatiRicercaNumeri& d) const;
+    // The heading (period, wheels, restrictions, positions, the chosen entries) of the search
+    // whose figures the panel shows: none before a search, after one refused or stopped, and
+    // once the panel is emptied.
+    common::RisultatoCorsa<DatiRicercaNumeri> Corsa;
     // The value labels of sorte 1 (estratti) to 5 (cinquine).
     ui::ControlArray<ui::Label>& Riga(int sorte);
 
 private:
+    ui::Form& finestra_;
     std::array<std::string, 6> titoli_;
     std::string estrazioni_;
     std::array<std::array<std::string, 4>, 6> valori_{}; // by sorte 1..5, element 0 unused
@@ -199,24 +206,25 @@ template <typename F>
 SchermoRicerca SchermoDi(F& f) {
     return {f, f.ListView1, f.RigheElenco, f.Pannello, f.chkRuota};
 }
-// What the outputs print, read from the window when they start: the header (period, wheels,
-// restrictions, positions, the chosen entries), the statistics panel and the list's rows in
-// its current order. scelti: the chosen table entries; dal, al: the period as the window shows it.
-DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
-                                      std::string al);
+// What the outputs print of the search shown: its heading and statistics as the panel keeps
+// them (Corsa; nothing while it holds none) and the list's rows in its current order.
+DatiRicercaNumeri DatiMostrati(const SchermoRicerca& s);
 
 // A search window's run, as the program's one calculation: nothing while a calculation runs
 // anywhere in the program or the window's own run (inCorso) yields between wheels; else
 // corpo(Esecuzione&) runs with the window locked (blocca(true)) and the busy pointer, the lock
-// and the busy flag lifted however it ends. Esc and the close box stop it.
+// and the busy flag lifted however it ends. Esc and the close box stop it. The search shown
+// before (risultato) is gone as it starts: a stopped run leaves nothing of it to print.
 template <typename Blocca, typename Corpo>
-void EseguiRicercaBloccata(ui::Form& finestra, bool inCorso, Blocca blocca, Corpo corpo) {
+void EseguiRicercaBloccata(ui::Form& finestra, bool inCorso, common::RisultatoTenuto& risultato, Blocca blocca,
+                           Corpo corpo) {
     auto& c = common::ctx();
     if (c.ElaborazioneInCorso() != 0 || c.ElaborazioneAttiva() != 0 || inCorso) return;
     common::OpzioniEsecuzione o;
     o.Stop = common::FinestraStop::Guardia;
     o.Esc = true;
     o.Abilita = [&blocca](bool abilita) { blocca(!abilita); };
+    o.Risultato = &risultato;
     common::Esegui(finestra, o, [&corpo](common::Esecuzione& e) {
         common::CMouse mouse;
         mouse.SetPointer(11);

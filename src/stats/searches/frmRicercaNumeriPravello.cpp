@@ -322,6 +322,9 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
     if (!r) return;
     ElencaRighe(ListView1, RigheElenco, *r, [](int n) { return n; });
     Pannello.Mostra(*r, p, NumeroPosizioni, p.Numeri.size());
+    mesiCorsa_.clear();
+    for (int m = 1; m <= 12; ++m)
+        if (p.Mesi[static_cast<std::size_t>(m)]) mesiCorsa_ += chkMese[m].Caption() + " ";
     if (ListView1.Count() > 1) stampabile_ = true;
     ElencaAmbi();
 }
@@ -343,8 +346,7 @@ void frmRicercaNumeriPravello::ElencaAmbi() {
 DatiLunghetta frmRicercaNumeriPravello::DatiStampa() {
     DatiLunghetta d;
     static_cast<DatiRicercaNumeri&>(d) = DatiSchermo();
-    for (int m = 1; m <= 12; ++m)
-        if (chkMese[m].Value() == ui::vbChecked) d.Mesi += chkMese[m].Caption() + " ";
+    d.Mesi = mesiCorsa_;
     d.Ambi = ambi_.InOrdine(ListViewAmbi);
     return d;
 }

@@ -58,7 +58,7 @@ public:
     void CaricaSorti() override;
     void AzzeraRisultati() override;
     void CaricaFormazioni();
-    // What the outputs print, read from the window now.
+    // What the outputs print of the search shown, headed as it was asked for.
     DatiLunghetta DatiStampa();
 
     bool MesiTuttiScelti = false;
@@ -68,6 +68,8 @@ public:
     std::unique_ptr<RitardiAmbiLunghetta> Ambi = std::make_unique<RitardiAmbiLunghetta>();
 
 private:
+    // The months of the search shown, as its heading names them.
+    std::string mesiCorsa_;
     // The ambi the list shows, beside it as the user sorts it.
     common::RigheMostrate<std::array<std::string, 3>> ambi_;
     void Form_Load();

@@ -223,6 +223,8 @@ TerniMostrati frmTerni::Mostrati() {
 void frmTerni::cmdStampa_Click() {
     if (!cmdStampa.Enabled()) return;
     const TerniMostrati m = Mostrati();
+    // Both lists empty (after a count stopped): no sheet of headings alone.
+    if (common::RifiutaStampaVuota(m.Ritardi.empty() && m.Frequenze.empty())) return;
     // The warning counts the pages as they print, 50 rows each.
     if (m.Ritardi.size() > 100 &&
         ui::MsgBox("Sono previste circa " + std::to_string(PagineTerni(m)) + " pagine. Stampi ugualmente ?",
@@ -234,7 +236,7 @@ void frmTerni::cmdStampa_Click() {
 void frmTerni::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const TerniMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoTerni(m));
+    const std::string file = common::ChiediFileRapporto(m.Ritardi.empty() && m.Frequenze.empty(), NomeRapportoTerni(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoTerni(m));
 }

@@ -6,6 +6,7 @@
 #include "FinestreProva.h"
 #include "RigheStampate.h"
 
+#include "common/StampaProtetta.h"
 #include "common/frmElaborazioni.h"
 #include "forecast/ambata/frmPrecursoriExt.h"
 #include "script/Runner.h"
@@ -151,6 +152,54 @@ TEST_F(PrecursoriExtFinestra, PrintoutReportAndBet) {
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "6120");
 }
 
+// A number picked from its list keeps the rows, as do a wheel and a period changed: the
+// printout and the report head them with the inputs of the pass that found them. Emptied, or
+// stopped before its rows, the window has nothing to print.
+TEST_F(PrecursoriExtFinestra, APrintoutHeadsItsRowsWithTheInputsOfTheirPass) {
+    Apri();
+    Insieme("Visualizza precursori singoli");
+    const int righe = f().ListView[0].Count();
+    ASSERT_GT(righe, 0);
+    Esegui("set frmPrecursoriExt.cboNumero 12\nset frmPrecursoriExt.chkRuota(2) 1\n"
+           "set frmPrecursoriExt.DTPickerDa 07/01/2021\nset frmPrecursoriExt.DTPickerA 14/01/2021\n");
+    ASSERT_EQ(f().ListView[0].Count(), righe);
+    const std::string parametri = "Numero estrazioni precedenti 2 sulla ruota di Bari      ";
+    const std::string ricerca = "Ricerca del numero 9 (Sortite : 3) dal 05/01/2021 al 16/01/2021";
+    platform.AnswerPrinter(1);
+    Esegui("click frmPrecursoriExt.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto pagina = prova::RigheStampate(platform.Documents()[0].Pages[0]);
+    ASSERT_GT(pagina.size(), 5u);
+    EXPECT_EQ(vb::Trim(pagina[3]), vb::Trim(parametri));
+    EXPECT_EQ(vb::Trim(pagina[4]), ricerca);
+    const auto file = dir / "ext.txt";
+    Esegui("answer save " + file.string() + "\nclick frmPrecursoriExt.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(ReadFile(file));
+    ASSERT_GT(testo.size(), 4u);
+    EXPECT_EQ(vb::Trim(testo[2]), vb::Trim(parametri));
+    EXPECT_EQ(vb::Trim(testo[3]), ricerca);
+
+    const auto dopo = [this](std::size_t da) {
+        const auto m = Messaggi();
+        return std::vector<std::string>(m.begin() + static_cast<std::ptrdiff_t>(da), m.end());
+    };
+    std::size_t letti = Messaggi().size();
+    Esegui("click frmPrecursoriExt.cmdCancella\nclick frmPrecursoriExt.cmdStampa\n"
+           "answer save " + (dir / "vuoto.txt").string() + "\nclick frmPrecursoriExt.cmdPrintToFile\n");
+    EXPECT_EQ(dopo(letti), (std::vector<std::string>{common::NullaDaStampare, common::NullaDaStampare}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "vuoto.txt"));
+    // A pass stopped leaves the list empty, and nothing of the run before to print.
+    Esegui("set frmPrecursoriExt.cboNumero 9\nclick frmPrecursoriExt.cmdCalcola\n");
+    ASSERT_GT(f().ListView[0].Count(), 0);
+    letti = Messaggi().size();
+    Esegui("set frmPrecursoriExt.cboNumeroEstrazioni 3\n"
+           "during-yield click frmElaborazioni.cmdStop\nclick frmPrecursoriExt.cmdCalcola\n"
+           "click frmPrecursoriExt.cmdStampa\n");
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+    EXPECT_EQ(dopo(letti), std::vector<std::string>{common::NullaDaStampare});
+    EXPECT_EQ(platform.Documents().size(), 1u);
+}
+
 TEST_F(PrecursoriExtFinestra, SuperEnalottoWindowReadsTheSixNumbers) {
     Apri();
     // The SuperEnalotto analyses start at draw 3966 (04/01/1947): the records before it hold no draw.
@@ -172,8 +221,14 @@ TEST_F(PrecursoriExtFinestra, SuperEnalottoWindowReadsTheSixNumbers) {
     const auto righe = s.ListView[0].Dump();
     for (const auto& r : righe) EXPECT_NE(r.substr(0, 2), "3\t");
     const auto file = dir / "super.txt";
+    // A number picked after the search heads nothing: the rows are those of 9.
+    Esegui("set frmPrecursoriExtSuper.cboNumero 8\n");
     Esegui("answer save " + file.string() + "\nclick frmPrecursoriExtSuper.cmdPrintToFile\n");
-    EXPECT_EQ(vb::Trim(prova::RigheCrLf(ReadFile(file))[1]), "Quintara - Precursori Extended Superenalotto");
+    const auto testo = prova::RigheCrLf(ReadFile(file));
+    ASSERT_GT(testo.size(), 4u);
+    EXPECT_EQ(vb::Trim(testo[1]), "Quintara - Precursori Extended Superenalotto");
+    EXPECT_EQ(vb::Trim(testo[2]), "Numero estrazioni precedenti 2");
+    EXPECT_EQ(vb::Trim(testo[3]), "Ricerca del numero 9 (Sortite : 2) dal 05/01/2021 al 09/01/2021");
     Esegui("click frmPrecursoriExtSuper.cmdGioca\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocateSuper"));
 }

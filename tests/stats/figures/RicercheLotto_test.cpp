@@ -4,6 +4,7 @@
 #include "searches/RicercaNumeriProva.h"
 
 #include "archive/RigheStampate.h"
+#include "common/StampaProtetta.h"
 #include "common/Windows.h"
 #include "stats/figures/frmRicercaFigure.h"
 #include "stats/figures/frmRicercaNumeri.h"
@@ -13,6 +14,7 @@
 #include "ui/App.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -102,6 +104,17 @@ TEST_F(RicercheLotto, EscOrTheCloseBoxStopsTheSearchAndItShowsNothingNew) {
                    calcola);
         EXPECT_EQ(durante, "False\nFalse\n");
         EXPECT_EQ(Esegui(lista), "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n");
+        // Nothing shown, nothing to print: no choice of printouts, no sheet of headings, no file.
+        const std::size_t messaggi = Messaggi().size(), fogli = platform.Documents().size();
+        platform.AnswerPrinter(1);
+        platform.AnswerSave((dir / "fermata.txt").string());
+        Esegui(conFinestra("click W.cmdStampa\nclick W.cmdPrintToFile\ndump W.frameSceltaStampa visible\n"));
+        const std::vector<std::string> detti = Messaggi();
+        EXPECT_EQ(std::vector<std::string>(detti.begin() + static_cast<std::ptrdiff_t>(messaggi), detti.end()),
+                  (std::vector<std::string>{common::NullaDaStampare, common::NullaDaStampare}));
+        EXPECT_EQ(platform.Documents().size(), fogli);
+        EXPECT_FALSE(std::filesystem::exists(dir / "fermata.txt"));
+        platform.ClearAnswers();
         EXPECT_EQ(Esegui(conFinestra("dump " + std::string(caso.calcola) + " enabled\ndump W.cboSorte enabled\n")),
                   "True\nTrue\n");
         Esegui(calcola);
@@ -213,6 +226,64 @@ TEST_F(RicercheLotto, TheOutputsKeepThePanelTheSearchWrote) {
         pannello.lblNUmeroEstrazioni.SetCaption("99");
         for (int j = 1; j <= 5; ++j)
             for (int i = 0; i <= 3; ++i) pannello.Riga(j)[i].SetCaption("scritta sopra");
+        const auto dopo = uscite("dopo.txt");
+        EXPECT_EQ(dopo.first, prima.first);
+        EXPECT_EQ(dopo.second, prima.second);
+        Esegui(conFinestra("close W\n"));
+    }
+}
+
+// The outputs head the rows with the search that listed them: a number, a figure or a date
+// chosen after the search, which leave the rows on the screen, change nothing printed.
+TEST_F(RicercheLotto, TheOutputsHeadTheRowsWithTheSearchTheyComeFrom) {
+    struct Caso {
+        const char* finestra;
+        const char* righe; // W is the window
+        const char* dopo;  // what the user changes after the search
+    };
+    const Caso casi[] = {
+        {"frmRicercaNumeri",
+         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.chkRuota(0) 1\nset W.cboSorte #0\nclick W.cmdCalcola\n",
+         "set W.DTPickerDa 07/01/2021\nset W.DTPickerA 12/01/2021\n"},
+        {"frmRicercaNumeriAmpia",
+         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.chkRuota(0) 1\nset W.cboSorte #0\nclick W.cmdCalcola(0)\n",
+         "set W.DTPickerDa 07/01/2021\nset W.DTPickerA 12/01/2021\n"},
+        {"frmRicercaNumeriPravello",
+         "open W\nset W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.chkMese(1) 1\nset W.chkRuota(0) 1\n"
+         "set W.cboSorte #0\nclick W.cmdCalcola\n",
+         "set W.chkMese(2) 1\nset W.DTPickerDa 07/01/2021\nset W.DTPickerA 12/01/2021\n"},
+        // Its figures are chosen on the table, which the search leaves as it is.
+        {"frmRicercaFigure",
+         "open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 6\n"
+         "open W\nclick W.lblTabella(2)\nclick W.lblTabella(4)\nclick W.cmdCalcola\n",
+         "click W.lblTabella(6)\nclick W.lblTabella(2)\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        const auto conFinestra = [&caso](std::string righe) {
+            for (std::size_t p; (p = righe.find('W')) != std::string::npos;) righe.replace(p, 1, caso.finestra);
+            return righe;
+        };
+        Esegui(conFinestra(caso.righe));
+        ASSERT_EQ(Esegui(conFinestra("dump W.cmdStampa enabled\n")), "True\n") << "the search listed its hits";
+        const auto uscite = [&](const std::string& nome) {
+            const std::size_t stampati = platform.Documents().size();
+            const std::string file = (dir / (std::string(caso.finestra) + nome)).string();
+            platform.AnswerSave(file);
+            platform.AnswerPrinter(1);
+            platform.AnswerPrinter(1);
+            Esegui(conFinestra("click W.cmdPrintToFile\nclick W.cmdStampa\nclick W.cmdStampaSintetica\n"
+                               "click W.cmdStampa\nclick W.cmdStampaAnalitica\n"));
+            std::string stampe;
+            for (std::size_t d = stampati; d < platform.Documents().size(); ++d)
+                for (const auto& pagina : platform.Documents()[d].Pages)
+                    for (const std::string& r : prova::RigheStampate(pagina)) stampe += r + "\n";
+            return std::make_pair(testsupport::ReadFile(file), stampe);
+        };
+        const auto prima = uscite("prima.txt");
+        const std::string lista = Esegui(conFinestra("dump W.ListView1\n"));
+        Esegui(conFinestra(caso.dopo));
+        ASSERT_EQ(Esegui(conFinestra("dump W.ListView1\n")), lista) << "the rows stay";
         const auto dopo = uscite("dopo.txt");
         EXPECT_EQ(dopo.first, prima.first);
         EXPECT_EQ(dopo.second, prima.second);

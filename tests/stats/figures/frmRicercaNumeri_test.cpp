@@ -6,6 +6,7 @@
 #include "searches/RicercaNumeriProva.h"
 
 #include "archive/RigheStampate.h"
+#include "common/StampaProtetta.h"
 #include "stats/figures/frmRicercaNumeri.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "ui/Constants.h"
@@ -253,10 +254,12 @@ TEST_F(RicercaNumeriRuoteDistinte, EachWheelCountedOnceWithItsOwnCounts) {
     EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_EQ(f.RuotaAnalisi, 1);
     EXPECT_EQ(f.ListView1.Count(), 0);
+    // The rows are in the report, which prints them: the window itself shows no list and no
+    // figures, and has nothing to print, not even the choice of printouts.
     ASSERT_TRUE(f.cmdStampa.Enabled());
     Esegui("click frmRicercaNumeri.cmdStampa\n");
-    EXPECT_FALSE(f.cmdStampaAnalitica.Enabled());
-    EXPECT_EQ(f.cmdStampaAnalitica.Caption(), "");
+    EXPECT_EQ(Messaggi().back(), common::NullaDaStampare);
+    EXPECT_FALSE(f.frameSceltaStampa.Visible());
 }
 
 // The report window prints what the search wrote to it, whatever its labels show later.
