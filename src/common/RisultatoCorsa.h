@@ -28,6 +28,12 @@ public:
     // The record of the run shown (only while there is one).
     const Parametri& operator*() const { return *parametri_; }
     const Parametri* operator->() const { return &*parametri_; }
+    // The record of the run shown, or what leggi() reads now while there is none (a file name
+    // proposed, which the refusal then drops).
+    template <class F>
+    Parametri Oppure(F&& leggi) const {
+        return parametri_ ? *parametri_ : std::forward<F>(leggi)();
+    }
 
 private:
     std::optional<Parametri> parametri_;

@@ -26,6 +26,13 @@ using namespace prova;
 
 namespace {
 
+// The windows that show their results in a table of labels, not in a list: a stopped pass
+// leaves the table of the pass before, which is what they print.
+const std::set<std::string>& TabelleDiEtichette() {
+    static const std::set<std::string> finestre = {"frmRitardiSuperEnalotto"};
+    return finestre;
+}
+
 class StampaDopoStop : public Programma {
 protected:
     static bool Mostrato(const ui::Control& c) {
@@ -173,10 +180,11 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscEveryOutputGivesOutWhatTheWindowShow
         Messaggi();
         const std::string dopo = Schermo(f);
         const bool vuota = RigheElencate(f) == 0;
+        const bool tabella = TabelleDiEtichette().count(f.Name()) != 0;
         for (const auto& [nome, stampa] : Stampe(f)) {
             const auto p = stampePrima.find(nome);
             const std::string prec = p == stampePrima.end() ? "" : p->second;
-            if (dopo == prima) EXPECT_EQ(stampa, prec) << nome << ": the stop left the run before on the screen";
+            if (dopo == prima || tabella) EXPECT_EQ(stampa, prec) << nome << ": the stop left the run before on the screen";
             else if (vuota) EXPECT_EQ(stampa, "refused") << nome << ": no row shown after the stop";
             else if (prec != "refused" && prec != "nothing")
                 EXPECT_NE(stampa, prec) << nome << ": the run before printed over what the stop left";

@@ -125,6 +125,7 @@ void frmPrevisioneAmbate::cmdCalcola_Click() {
     cmdPrintToFile.SetEnabled(false);
     ListView[0].Clear();
     righe_.Svuota();
+    corsa_.Svuota();
 
     ParametriPrevisioneAmbate p;
     p.Fine = periodo.Fine;
@@ -151,6 +152,7 @@ void frmPrevisioneAmbate::cmdCalcola_Click() {
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
     if (ListView[0].Count() > 0) {
+        corsa_.Tieni(TestataControlli());
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);
     }
@@ -165,25 +167,30 @@ void frmPrevisioneAmbate::Sposta(int verso) {
 }
 
 PrevisioneAmbateMostrata frmPrevisioneAmbate::Mostrata() const {
+    PrevisioneAmbateMostrata m = corsa_.Oppure([this] { return TestataControlli(); });
+    m.Righe = righe_.InOrdine(ListView[0]);
+    return m;
+}
+
+PrevisioneAmbateMostrata frmPrevisioneAmbate::TestataControlli() const {
     PrevisioneAmbateMostrata m;
     m.DataFine = vb::FormatData(DTPickerA.Value());
     m.Cicli = cboCicli.Text();
     m.Tutte = Spuntata(chkRuota[0]);
     m.Sigle = stats::SigleRuoteSpuntate(chkRuota);
     m.Regola = static_cast<RegolaAmbate>(std::max(0, cboScelta.ListIndex()));
-    m.Righe = righe_.InOrdine(ListView[0]);
     return m;
 }
 
 void frmPrevisioneAmbate::cmdStampa_Click() {
     const PrevisioneAmbateMostrata m = Mostrata();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaPrevisioneAmbate(p, copie, m); },
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaPrevisioneAmbate(p, copie, m); },
                              common::AvvisoStampa::Testo);
 }
 
 void frmPrevisioneAmbate::cmdPrintToFile_Click() {
     const PrevisioneAmbateMostrata m = Mostrata();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoPrevisioneAmbate(m));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoPrevisioneAmbate(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoPrevisioneAmbate(m));
 }

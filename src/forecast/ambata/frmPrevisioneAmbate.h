@@ -4,6 +4,7 @@
 // report and the Lotto bet window.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/ambata/StampaPrevisioneAmbate.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -49,11 +50,15 @@ public:
     std::int32_t NumeroRuoteScelte = 0;
     std::int32_t EstrazioniAnalisi = 0;
 
+    // The rows listed under the end date, cycles, wheels and rule of the calculation that listed them.
     PrevisioneAmbateMostrata Mostrata() const;
 
 private:
     // The listed rows (every cell, text first): the outputs take them in the list's order.
     common::RigheMostrate<std::vector<std::string>> righe_;
+    // The heading of the rows listed, taken as their calculation ends.
+    common::RisultatoCorsa<PrevisioneAmbateMostrata> corsa_;
+    PrevisioneAmbateMostrata TestataControlli() const;
     void Form_Load();
     void AggiornaCicli();
     void ContaRuote();

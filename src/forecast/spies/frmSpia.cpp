@@ -128,6 +128,7 @@ void frmSpia::cmdCalcola_Click() {
     }
     ListView1.Clear();
     righe_.Svuota();
+    corsa_.Svuota();
     ListView1.SetSorted(false);
     totUscite_.clear();
     lblTotUscite.SetCaption(totUscite_);
@@ -160,9 +161,14 @@ void frmSpia::cmdCalcola_Click() {
     totUscite_ = "Uscite " + vb::ConArticolo("del", p.Spiato) + " dopo " + vb::ConArticolo("il", p.Spia) +
                  " nel periodo considerato : " + std::to_string(r.Eventi);
     lblTotUscite.SetCaption(totUscite_);
+    corsa_.Tieni(IntestazioneControlli());
 }
 
 std::vector<std::string> frmSpia::Intestazione() const {
+    return corsa_.Oppure([this] { return IntestazioneControlli(); });
+}
+
+std::vector<std::string> frmSpia::IntestazioneControlli() const {
     const auto& c = common::ctx();
     const std::string ruota = RuotaScelta >= 1 && RuotaScelta <= 11 ? c.NomiRuote[static_cast<std::size_t>(RuotaScelta)] : "";
     const int colpi = std::max(cboColpi.ListIndex(), 0) + 1;

@@ -4,6 +4,7 @@
 // after them, ranked; the printout and the text report of the list.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -54,13 +55,18 @@ public:
 
     int RuotaScelta = 0;
 
-    // The header lines of both reports, read from the controls at the moment of the report.
+    // The header lines of both reports, as the search listed was made (read from the controls
+    // only before any search).
     std::vector<std::string> Intestazione() const;
 
 private:
     // The rows the list shows (the number, its total and its shots), beside the list the
     // user sorts, and the count of outings as shown.
     common::RigheMostrate<std::vector<std::string>> righe_;
+    // The heading of the search listed (wheel, spy and spied numbers, period, outings, decina,
+    // shots), taken as it ends: a decina or a date chosen since heads nothing.
+    common::RisultatoCorsa<std::vector<std::string>> corsa_;
+    std::vector<std::string> IntestazioneControlli() const;
     std::string totUscite_;
     void Form_Load();
     void cmdCalcola_Click();

@@ -61,8 +61,8 @@ Intestazione LeggiIntestazione(frmAmbi& f, bool rapporto) {
         i.Restrizioni.push_back(r);
     }
     i.Posizioni = common::DescrizionePosizioniDeterminate(f);
-    i.Ritardi = "Ritardi al " + vb::FormatData(f.DTPickerARit.Value());
-    i.Frequenze = "Frequenze dal " + vb::FormatData(f.DTPickerDa.Value()) + " al " + vb::FormatData(f.DTPickerA.Value());
+    i.Ritardi = f.PeriodoLista(0);
+    i.Frequenze = f.PeriodoLista(1);
     return i;
 }
 

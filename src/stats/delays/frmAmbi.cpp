@@ -95,6 +95,7 @@ int frmAmbi::CifraScelta() const {
 
 void frmAmbi::AzzeraRisultati() {
     for (int i = 0; i <= 1; ++i) ListView[i].Clear();
+    periodi_ = {};
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
@@ -140,6 +141,7 @@ void frmAmbi::cmdCalcola_Click(int index) {
     const std::int32_t fineRitardi = ritardi.Fine;
     lblEstrazioniConsiderate[index].SetCaption("");
     ListView[index].Clear();
+    periodi_[static_cast<std::size_t>(index)].clear();
 
     std::int32_t inizio = frequenze.Inizio, fine = frequenze.Fine;
     if (index == 0) {
@@ -184,6 +186,7 @@ void frmAmbi::cmdCalcola_Click(int index) {
     if (index == 0) ElencoRitardi(uscite, f, ambi, r);
     else ElencoFrequenze(uscite, f, ambi, r);
     lblEstrazioniConsiderate[index].SetCaption(std::to_string(uscite.Estrazioni) + " Estrazioni analizzate");
+    periodi_[static_cast<std::size_t>(index)] = PeriodoPicker(index);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -260,6 +263,16 @@ std::string frmAmbi::RuoteStampa(bool rapporto) const {
         if (chkRuota[w].Value() == ui::vbChecked)
             testo += rapporto ? sigle[static_cast<std::size_t>(w)] + " " : " " + sigle[static_cast<std::size_t>(w)];
     return testo;
+}
+
+std::string frmAmbi::PeriodoLista(int lista) const {
+    const std::string& periodo = periodi_[static_cast<std::size_t>(lista)];
+    return periodo.empty() ? PeriodoPicker(lista) : periodo;
+}
+
+std::string frmAmbi::PeriodoPicker(int lista) const {
+    if (lista == 0) return "Ritardi al " + vb::FormatData(DTPickerARit.Value());
+    return "Frequenze dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
 }
 
 std::string frmAmbi::NomeRapporto() const {

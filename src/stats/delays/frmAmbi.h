@@ -82,6 +82,9 @@ public:
     // "Ruota/e :" and the wheels, as the printout (" Tutte", " BA NA") and the report
     // ("Tutte", "BA NA ") write them; the report's default name ("Ambi_Tutte", "Ambi_BA_NA").
     std::string RuoteStampa(bool rapporto) const;
+    // The period line of each list as its count was made ("Ritardi al …", "Frequenze dal … al
+    // …"); a list not counted heads its empty column with the pickers' period.
+    std::string PeriodoLista(int lista) const;
     std::string NomeRapporto() const;
 
     // A list's rows as shown (the ambo and its four cells), in the list's current order:
@@ -91,6 +94,8 @@ public:
 
 private:
     std::array<common::RigheMostrate<RigaAmbo>, 2> mostrate_;
+    std::array<std::string, 2> periodi_;
+    std::string PeriodoPicker(int lista) const;
     ui::ListItem& Elenca(int lista, const std::string& ambo, const std::vector<std::string>& celle);
     void Descrivi(const std::string& testo);
     void Form_Load();

@@ -165,8 +165,7 @@ void frmFrequenze::cmdCalcola_Click() {
     // A stopped count shows nothing: the cells stay empty, as the run left them, and there is
     // nothing to print.
     if (esito.Fermata) {
-        cmdStampa.SetEnabled(false);
-        cmdPrintToFile.SetEnabled(false);
+        DisabilitaUscite();
         return;
     }
     if (parametri.Top15) MostraTop15(esito.Righe, parametri);
@@ -206,6 +205,7 @@ void frmFrequenze::MostraNormale(const RisultatoFrequenze& r, int ruote, int pos
             }
     }
     FrameSingole.SetVisible(true);
+    corsa_.Tieni(TestataControlli());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
     SortitaMedia = stats::SortitaMedia(r, ruote, posizioni);
@@ -256,6 +256,7 @@ void frmFrequenze::MostraTop15(const RisultatoFrequenze& r, const ParametriFrequ
         }
         ProgressBar1.SetValue(w + 1);
     }
+    corsa_.Tieni(TestataControlli());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
     FrameTop15.SetVisible(true);
@@ -283,6 +284,7 @@ void frmFrequenze::ScriviFileFrequenze() {
 // --- Choices that invalidate the result ----------------------------------------------
 
 void frmFrequenze::DisabilitaUscite() {
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
@@ -473,14 +475,7 @@ void frmFrequenze::AzzeraEvidenziaTop15() { Azzera(lblTop10, BackColor()); }
 // --- Printout and report -------------------------------------------------------------
 
 FrequenzeMostrate frmFrequenze::Mostrate() {
-    FrequenzeMostrate m;
-    m.Testata.DataFine = vb::FormatData(DTPickerA.Value());
-    m.Testata.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!m.Testata.Tutte) m.Testata.Sigle = SigleRuoteSpuntate(chkRuota);
-    m.Testata.Restrizioni = common::DescrizioneRestrizioni(false);
-    m.Testata.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    m.DataInizio = vb::FormatData(DTPickerDa.Value());
-    m.Top15 = chkTop15.Value() == ui::vbChecked;
+    FrequenzeMostrate m = corsa_.Oppure([this] { return TestataControlli(); });
     m.Numeri = numeriMostrati_;
     m.Valori = valoriMostrati_;
     m.NumeriTop = numeriTop_;
@@ -489,14 +484,26 @@ FrequenzeMostrate frmFrequenze::Mostrate() {
     return m;
 }
 
+FrequenzeMostrate frmFrequenze::TestataControlli() {
+    FrequenzeMostrate m;
+    m.Testata.DataFine = vb::FormatData(DTPickerA.Value());
+    m.Testata.Tutte = chkRuota[0].Value() == ui::vbChecked;
+    if (!m.Testata.Tutte) m.Testata.Sigle = SigleRuoteSpuntate(chkRuota);
+    m.Testata.Restrizioni = common::DescrizioneRestrizioni(false);
+    m.Testata.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    m.DataInizio = vb::FormatData(DTPickerDa.Value());
+    m.Top15 = chkTop15.Value() == ui::vbChecked;
+    return m;
+}
+
 void frmFrequenze::cmdStampa_Click() {
     const FrequenzeMostrate m = Mostrate();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFrequenze(p, copie, m); });
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaFrequenze(p, copie, m); });
 }
 
 void frmFrequenze::cmdPrintToFile_Click() {
     const FrequenzeMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoFrequenze(m));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoFrequenze(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoFrequenze(m));
 }

@@ -4,6 +4,7 @@
 // split by decina and quindicina; the 30 most frequent numbers handed to the system
 // builders, up to five numbers highlighted, the printout and the text report.
 #include "common/BarraAvanzamento.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/delays/Frequenze.h"
 #include "stats/delays/StampaFrequenze.h"
 #include "ui/Color.h"
@@ -127,6 +128,10 @@ private:
     std::array<std::string, 90> numeriMostrati_{}, valoriMostrati_{};
     std::array<std::array<std::string, 15>, 10> numeriTop_{}, frequenzeTop_{};
     std::array<std::vector<GruppoFrequenzeMostrato>, 2> gruppi_;
+    // The heading of the frequencies shown (period, wheels, restrictions, positions, Top 15),
+    // taken as their count ends; none once the outputs go off.
+    common::RisultatoCorsa<FrequenzeMostrate> corsa_;
+    FrequenzeMostrate TestataControlli();
     void SvuotaGruppi();
     std::unique_ptr<ui::Label> Cella(const char* nome, int k, int scarto, int altezza) {
         return std::make_unique<ui::Label>(&FrameSingole, nome,

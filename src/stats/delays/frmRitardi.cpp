@@ -256,6 +256,8 @@ void frmRitardi::SvuotaElenco() {
 }
 
 void frmRitardi::AbilitaUscite(bool abilita) {
+    if (abilita) corsa_.Tieni(IntestazioneControlli());
+    else corsa_.Svuota();
     cmdStampa.SetEnabled(abilita);
     cmdPrintToFile.SetEnabled(abilita);
 }
@@ -380,7 +382,9 @@ void frmRitardi::RipristinaColoriTop15() {
     }
 }
 
-common::IntestazioneAnalisi frmRitardi::Intestazione() {
+common::IntestazioneAnalisi frmRitardi::Intestazione() { return corsa_.Vuoto() ? IntestazioneControlli() : *corsa_; }
+
+common::IntestazioneAnalisi frmRitardi::IntestazioneControlli() {
     common::IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
@@ -393,7 +397,7 @@ common::IntestazioneAnalisi frmRitardi::Intestazione() {
 void frmRitardi::cmdStampa_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
     const bool top15 = chkTop15.Value() == ui::vbChecked;
-    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) {
         if (top15)
             StampaTop15Ritardi(p, copie, t, Top15());
         else
@@ -404,7 +408,7 @@ void frmRitardi::cmdStampa_Click() {
 void frmRitardi::cmdPrintToFile_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
     const bool top15 = chkTop15.Value() == ui::vbChecked;
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoRitardi(top15, t));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoRitardi(top15, t));
     if (file.empty()) return;
     common::ScriviRapporto(file, top15 ? RapportoTop15Ritardi(t, Top15(), common::DataOraTitolo())
                                        : RapportoElencoRitardi(t, ElencoMostrato(), common::DataOraTitolo()));

@@ -5,6 +5,7 @@
 // system builders, the printout and the text report.
 #include "common/BarraAvanzamento.h"
 #include "common/Periodo.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/delays/StampaRitardi.h"
 #include "ui/Color.h"
 #include "ui/ControlArray.h"
@@ -98,11 +99,16 @@ public:
     // The result as shown, kept when the labels were drawn.
     const ElencoRitardiMostrato& ElencoMostrato() const { return elenco_; }
     const Top15Mostrato& Top15() const { return top15_; }
+    // The heading of the delays shown (end date, wheels, restrictions, positions) as they were
+    // counted; read from the window only while none is shown.
     common::IntestazioneAnalisi Intestazione();
 
 private:
     ElencoRitardiMostrato elenco_{};
     Top15Mostrato top15_{};
+    // The heading of the delays shown, taken as their count ends; none once the outputs go off.
+    common::RisultatoCorsa<common::IntestazioneAnalisi> corsa_;
+    common::IntestazioneAnalisi IntestazioneControlli();
 
     static int RigaGriglia(int banda, int linea) { return 240 + 1050 * banda + 240 * linea; }
     static int RigaTop(int w) { return 240 + 525 * w; }

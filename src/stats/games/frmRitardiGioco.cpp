@@ -119,7 +119,6 @@ void frmRitardiGioco::cmdCalcola_Click() {
     periodo = common::PeriodoEstrazioni(Super(), std::max<std::int32_t>(inizio, 1), periodo.Fine);
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine;
-    const std::string valide = lblEstrazioni ? lblEstrazioni->Caption() : std::string();
     if (lblEstrazioni) lblEstrazioni->SetCaption("");
 
     const std::string tipo = cboTipo ? cboTipo->Text() : std::string();
@@ -135,12 +134,8 @@ void frmRitardiGioco::cmdCalcola_Click() {
             archivio, periodo.Inizio, periodo.Fine, [&e](std::int32_t v) { e.Progresso(v); },
             [&e] { return e.Stop(); });
     });
-    // A stopped pass shows nothing new: the table of the pass before stays, with its count of
-    // draws, and is what the outputs give out.
-    if (!corsa.Avviata || corsa.Righe.Ritardi.Interrotto) {
-        if (lblEstrazioni) lblEstrazioni->SetCaption(valide);
-        return;
-    }
+    // A stopped pass shows nothing new.
+    if (!corsa.Avviata || corsa.Righe.Ritardi.Interrotto) return;
     const RisultatoRitardiGioco& esito = corsa.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     const RisultatoRitardi& r = esito.Ritardi;

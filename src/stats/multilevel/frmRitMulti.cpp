@@ -98,6 +98,7 @@ void frmRitMulti::chkPosizione_Click() {
 
 void frmRitMulti::CancellaListati() {
     for (int i = 0; i <= 4; ++i) ListView[i].Clear();
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
@@ -161,6 +162,7 @@ void frmRitMulti::cmdCalcola_Click() {
         }
         if (lista.Count() == 0) mostrate.Aggiungi(lista, {"--", "N.D."}, "--", {"N.D."});
     }
+    corsa_.Tieni(IntestazioneControlli());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -179,7 +181,9 @@ ListeLivelliMostrate frmRitMulti::ListeMostrate() const {
     return liste;
 }
 
-common::IntestazioneAnalisi frmRitMulti::Intestazione() {
+common::IntestazioneAnalisi frmRitMulti::Intestazione() { return corsa_.Vuoto() ? IntestazioneControlli() : *corsa_; }
+
+common::IntestazioneAnalisi frmRitMulti::IntestazioneControlli() {
     common::IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
@@ -193,12 +197,12 @@ void frmRitMulti::cmdStampa_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
     const ListeLivelliMostrate liste = ListeMostrate();
     const std::string adesso = common::DataOraTitolo();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitardiLivelli(p, copie, t, liste, adesso); });
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaRitardiLivelli(p, copie, t, liste, adesso); });
 }
 
 void frmRitMulti::cmdPrintToFile_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoRitardiLivelli(t));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoRitardiLivelli(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiLivelli(t, ListeMostrate(), common::DataOraTitolo()));
 }

@@ -4,6 +4,7 @@
 // with the computed mean delay of its level under it; the printout, the text report, the
 // bet window and the help topic.
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/multilevel/StampaRitardiLivelli.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -74,11 +75,16 @@ public:
 
     // The lists as shown, and the heading of the outputs.
     ListeLivelliMostrate ListeMostrate() const;
+    // The heading of the delays listed (end date, wheels, restrictions, positions) as they were
+    // counted; read from the window only while none is listed.
     common::IntestazioneAnalisi Intestazione();
 
 private:
     // Each level list's rows (the number and its delay) as shown, beside the list the user sorts.
     std::array<common::RigheMostrate<std::pair<std::string, std::string>>, 5> mostrate_;
+    // The heading of the delays listed, taken as their count ends.
+    common::RisultatoCorsa<common::IntestazioneAnalisi> corsa_;
+    common::IntestazioneAnalisi IntestazioneControlli();
     static int Blocco(int i) { return 120 + 1800 * i; }
 
     void Form_Load();

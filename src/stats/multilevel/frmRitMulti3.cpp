@@ -122,6 +122,7 @@ void frmRitMulti3::CancellaListati() {
         ListView[i].Clear();
         contenuti_[static_cast<std::size_t>(i)] = {};
     }
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     // Inside a calculation the buttons are locked: they stay off when it ends early.
@@ -174,6 +175,11 @@ void frmRitMulti3::cmdCalcola_Click() {
     if (usciteDopo_) {
         cmdStampa.SetEnabled(*usciteDopo_);
         cmdPrintToFile.SetEnabled(*usciteDopo_);
+    }
+    if (usciteDopo_.value_or(false)) {
+        TestataLivelli t{IntestazioneControlli(), {}};
+        for (int l = 0; l <= 9; ++l) t.Livelli[static_cast<std::size_t>(l)] = cboLivello[l].Text();
+        corsa_.Tieni(std::move(t));
     }
     // A stop or a refusal in either pass ends the whole calculation: no summary of a
     // half-computed set of levels.
@@ -342,7 +348,7 @@ ListeMultilivelloMostrate frmRitMulti3::ListeMostrate() const {
     ListeMultilivelloMostrate liste;
     for (int l = 0; l <= 9; ++l) {
         auto& lista = liste[static_cast<std::size_t>(l)];
-        lista.Livello = cboLivello[l].Text();
+        lista.Livello = corsa_.Vuoto() ? cboLivello[l].Text() : corsa_->Livelli[static_cast<std::size_t>(l)];
         // The pooled lists run to 117,480 rows: each is made from the list's rows, in the
         // list's order, as it is written, not copied.
         lista.Quante = static_cast<std::size_t>(ListView[l].Count());
@@ -355,6 +361,10 @@ ListeMultilivelloMostrate frmRitMulti3::ListeMostrate() const {
 }
 
 common::IntestazioneAnalisi frmRitMulti3::Intestazione() {
+    return corsa_.Vuoto() ? IntestazioneControlli() : corsa_->Intestazione;
+}
+
+common::IntestazioneAnalisi frmRitMulti3::IntestazioneControlli() {
     common::IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
@@ -368,12 +378,13 @@ void frmRitMulti3::cmdStampa_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
     const ListeMultilivelloMostrate liste = ListeMostrate();
     const std::string adesso = common::DataOraTitolo();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitardiMultilivello(p, copie, t, liste, adesso); });
+    common::StampaConDialogo(corsa_,
+                             [&](ui::Printer& p, int copie) { StampaRitardiMultilivello(p, copie, t, liste, adesso); });
 }
 
 void frmRitMulti3::cmdPrintToFile_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoRitardiMultilivello(t));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoRitardiMultilivello(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiMultilivello(t, ListeMostrate(), common::DataOraTitolo()));
 }

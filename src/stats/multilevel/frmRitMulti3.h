@@ -5,6 +5,7 @@
 // passes and sums them up in the report window. Printout and text report of the ten
 // visible lists.
 #include "common/BarraAvanzamento.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/multilevel/RitardiMultilivello.h"
 #include "stats/multilevel/StampaRitardiMultilivello.h"
 #include "ui/ControlArray.h"
@@ -83,7 +84,9 @@ public:
     // Empties all twenty lists and disables the print buttons.
     void CancellaListati();
 
-    // The ten visible lists as they show, and the header of the printout and report.
+    // The ten visible lists as they show, and the header of the printout and report, under the
+    // levels and the heading of the calculation that filled them (read from the window only
+    // while none is shown).
     ListeMultilivelloMostrate ListeMostrate() const;
     common::IntestazioneAnalisi Intestazione();
 
@@ -130,6 +133,13 @@ private:
     std::array<Contenuto, 20> contenuti_;
     // The state the print buttons take when the calculation ends; none: as they were.
     std::optional<bool> usciteDopo_;
+    // The heading and the levels of the calculation the lists show, taken as it ends.
+    struct TestataLivelli {
+        common::IntestazioneAnalisi Intestazione;
+        std::array<std::string, 10> Livelli;
+    };
+    common::RisultatoCorsa<TestataLivelli> corsa_;
+    common::IntestazioneAnalisi IntestazioneControlli();
 };
 
 } // namespace stats

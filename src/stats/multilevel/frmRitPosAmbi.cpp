@@ -105,6 +105,7 @@ int frmRitPosAmbi::NumeroScelto() const {
 
 void frmRitPosAmbi::SvuotaLista() {
     ListView[0].Clear();
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
@@ -204,6 +205,7 @@ void frmRitPosAmbi::cmdCalcola_Click() {
                                             common::DataEstrazione(r.Ultima) + ")");
     });
     if (!esito.Avviata) return;
+    corsa_.Tieni(TestataControlli());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -229,13 +231,18 @@ void frmRitPosAmbi::ListView_ColumnClick(int colonna) {
 }
 
 DatiRitPosAmbi frmRitPosAmbi::DatiStampa() const {
+    DatiRitPosAmbi d = corsa_.Oppure([this] { return TestataControlli(); });
+    // The rows in the list's current order.
+    d.Righe = righe_.InOrdine(ListView[0]);
+    return d;
+}
+
+DatiRitPosAmbi frmRitPosAmbi::TestataControlli() const {
     DatiRitPosAmbi d;
     d.Data = vb::FormatData(DTPickerA.Value());
     d.Descrizione = descrizione_;
     d.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!d.Tutte) d.Sigle = SigleRuoteSpuntate(chkRuota);
-    // The rows in the list's current order.
-    d.Righe = righe_.InOrdine(ListView[0]);
     return d;
 }
 

@@ -5,6 +5,7 @@
 // report, the bet window and the help topic.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/delays/Ambi.h"
 #include "stats/multilevel/RitardiPosizioneAmbi.h"
 #include "stats/multilevel/StampaRitardiPosizioneAmbi.h"
@@ -73,7 +74,8 @@ public:
     // first number button tagged "1", -1 for the whole family).
     FamigliaAmbi FormazioneScelta() const;
     int NumeroScelto() const;
-    // The list as it stands now, with the header texts, for the printout and the report.
+    // The list as it stands now, under the header of the search that filled it, for the
+    // printout and the report.
     DatiRitPosAmbi DatiStampa() const;
 
 private:
@@ -88,6 +90,9 @@ private:
     void RiempiLista(const RisultatoPosizioneAmbi& r);
     // The listed rows as shown; the list's items point at them.
     common::RigheMostrate<RigaRitPosAmbi> righe_;
+    // The header of the search listed (end date, ambi, wheels), taken as it ends.
+    common::RisultatoCorsa<DatiRitPosAmbi> corsa_;
+    DatiRitPosAmbi TestataControlli() const;
     // The ambi the search extends to, as lblDescrizione shows them and the outputs head.
     static constexpr const char* DescrizioneIniziale = " Tutti i 4005 Ambi";
     std::string descrizione_ = DescrizioneIniziale;

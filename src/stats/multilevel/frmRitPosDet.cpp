@@ -78,6 +78,7 @@ void frmRitPosDet::cboOrdinamento_Click() { SvuotaListati(); }
 
 void frmRitPosDet::SvuotaListati() {
     for (int k = 0; k <= 5; ++k) ListView[k].Clear();
+    corsa_.Svuota();
 }
 
 void frmRitPosDet::PreparaRicerca() {
@@ -130,6 +131,7 @@ void frmRitPosDet::cmdCalcola_Click() {
             voce.SetCellColor(1, Rosso);
         }
     }
+    corsa_.Tieni(IntestazioneControlli());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -147,6 +149,10 @@ ListeRitardiPosizione frmRitPosDet::ListeMostrate() const {
 }
 
 common::IntestazioneAnalisi frmRitPosDet::Intestazione() const {
+    return corsa_.Vuoto() ? IntestazioneControlli() : *corsa_;
+}
+
+common::IntestazioneAnalisi frmRitPosDet::IntestazioneControlli() const {
     common::IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
@@ -160,12 +166,12 @@ void frmRitPosDet::cmdStampa_Click() {
     const ListeRitardiPosizione liste = ListeMostrate();
     const std::string dataOra = common::DataOraTitolo();
     common::StampaConDialogo(
-        [&](ui::Printer& p, int copie) { StampaRitardiPosizione(p, copie, t, liste, dataOra); });
+        corsa_, [&](ui::Printer& p, int copie) { StampaRitardiPosizione(p, copie, t, liste, dataOra); });
 }
 
 void frmRitPosDet::cmdPrintToFile_Click() {
     const common::IntestazioneAnalisi t = Intestazione();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoRitardiPosizione(t));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoRitardiPosizione(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiPosizione(t, ListeMostrate(), common::DataOraTitolo()));
 }

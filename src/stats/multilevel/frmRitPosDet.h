@@ -3,6 +3,7 @@
 // the five draw positions on the ticked wheels, and the sum of the five, in six lists
 // side by side; the printout, the text report, the bet window and the help topic.
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/multilevel/StampaRitardiPosizione.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -53,11 +54,16 @@ public:
 
     // The six lists as shown, and the printout's and report's heading from the window now.
     ListeRitardiPosizione ListeMostrate() const;
+    // The heading of the delays listed (end date, wheels, restrictions) as they were counted;
+    // read from the window only while none is listed.
     common::IntestazioneAnalisi Intestazione() const;
 
 private:
     // Each list's rows as shown, beside the list the user sorts.
     std::array<common::RigheMostrate<RigaPosizioneMostrata>, 6> mostrate_;
+    // The heading of the delays listed, taken as their count ends.
+    common::RisultatoCorsa<common::IntestazioneAnalisi> corsa_;
+    common::IntestazioneAnalisi IntestazioneControlli() const;
     void Form_Load();
     void chkRuota_Click(int Index);
     void cboOrdinamento_Click();

@@ -68,6 +68,7 @@ void frmFreqPosDet::SvuotaListe() {
         ListView[i].Clear();
         righe_[static_cast<std::size_t>(i)].Svuota();
     }
+    corsa_.Svuota();
 }
 
 void frmFreqPosDet::cmdCalcola_Click() {
@@ -104,11 +105,18 @@ void frmFreqPosDet::cmdCalcola_Click() {
                 .SetCellColor(1, ui::Rosso);
         }
     }
+    corsa_.Tieni(TestataControlli());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
 
 FreqPosDetMostrate frmFreqPosDet::Mostrate() {
+    FreqPosDetMostrate m = corsa_.Oppure([this] { return TestataControlli(); });
+    for (int i = 0; i <= 5; ++i) m.Liste[static_cast<std::size_t>(i)] = righe_[static_cast<std::size_t>(i)].InOrdine(ListView[i]);
+    return m;
+}
+
+FreqPosDetMostrate frmFreqPosDet::TestataControlli() {
     FreqPosDetMostrate m;
     m.Testata.DataFine = vb::FormatData(DTPickerA.Value());
     m.Testata.Tutte = chkRuota[0].Value() == ui::vbChecked;
@@ -118,7 +126,6 @@ FreqPosDetMostrate frmFreqPosDet::Mostrate() {
     const common::Filtro filtro = common::FiltroCorrente();
     m.NumeriConsentiti = 0;
     for (int n = 1; n <= 90; ++n) m.NumeriConsentiti += filtro.NumeroConsentito(n) ? 1 : 0;
-    for (int i = 0; i <= 5; ++i) m.Liste[static_cast<std::size_t>(i)] = righe_[static_cast<std::size_t>(i)].InOrdine(ListView[i]);
     return m;
 }
 
@@ -127,13 +134,13 @@ void frmFreqPosDet::cmdStampa_Click() {
     common::ctx().FormCorrente = this;
     const FreqPosDetMostrate m = Mostrate();
     const std::string dataOra = common::DataOraTitolo();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFreqPosDet(p, copie, m, dataOra); });
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaFreqPosDet(p, copie, m, dataOra); });
 }
 
 void frmFreqPosDet::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const FreqPosDetMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoFreqPosDet(m));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoFreqPosDet(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoFreqPosDet(m, common::DataOraTitolo()));
 }

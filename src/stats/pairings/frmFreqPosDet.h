@@ -3,6 +3,7 @@
 // each of the five draw positions on the stored wheels over a period, and in all five,
 // as six lists side by side; the printout, the text report and the bet window.
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/pairings/StampaFreqPosDet.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -56,6 +57,9 @@ private:
     // Each list's rows (number and frequency as shown), kept as the calculation wrote them:
     // the outputs follow the lists' order.
     std::array<common::RigheMostrate<std::pair<std::string, std::string>>, 6> righe_;
+    // The heading of the frequencies listed (period, wheels, restrictions), taken as their count ends.
+    common::RisultatoCorsa<FreqPosDetMostrate> corsa_;
+    FreqPosDetMostrate TestataControlli();
 };
 
 } // namespace stats

@@ -364,17 +364,7 @@ void PannelloStatistiche::Mostra(const RisultatoRicercaNumeri& r, const Parametr
                                  std::size_t numeri) {
     // The heading the outputs print over these figures and the rows listed with them, as the
     // search was asked for: the inputs stay locked through its run.
-    DatiRicercaNumeri t;
-    t.Dal = p.Periodo.DataInizio;
-    t.Al = p.Periodo.DataFine;
-    t.Tutte = p.Ruote[0];
-    if (!t.Tutte)
-        for (std::size_t w = 1; w <= 11; ++w)
-            if (p.Ruote[w]) t.Ruote.emplace_back(common::SigleRuoteLotto[w]);
-    t.Restrizioni = common::DescrizioneRestrizioni(false);
-    t.Posizioni = common::DescrizionePosizioniDeterminate(finestra_);
-    t.Numeri = p.Numeri;
-    Corsa.Tieni(std::move(t));
+    Corsa.Tieni(TestataRicerca(finestra_, p.Periodo, p.Ruote, p.Numeri));
     Analizzate(std::to_string(r.Analizzate));
     const bool figure = numeri == 0;
     const auto riempi = [&](int j) {
@@ -409,6 +399,21 @@ void PannelloStatistiche::MettiIn(DatiRicercaNumeri& d) const {
         d.Statistiche[k][0] = titoli_[k + 1];
         for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = valori_[k + 1][i];
     }
+}
+
+DatiRicercaNumeri TestataRicerca(ui::Form& finestra, const common::Periodo& periodo, const std::array<bool, 12>& ruote,
+                                 const std::vector<int>& scelti) {
+    DatiRicercaNumeri t;
+    t.Dal = periodo.DataInizio;
+    t.Al = periodo.DataFine;
+    t.Tutte = ruote[0];
+    if (!t.Tutte)
+        for (std::size_t w = 1; w <= 11; ++w)
+            if (ruote[w]) t.Ruote.emplace_back(common::SigleRuoteLotto[w]);
+    t.Restrizioni = common::DescrizioneRestrizioni(false);
+    t.Posizioni = common::DescrizionePosizioniDeterminate(finestra);
+    t.Numeri = scelti;
+    return t;
 }
 
 DatiRicercaNumeri DatiMostrati(const SchermoRicerca& s) {

@@ -206,6 +206,10 @@ template <typename F>
 SchermoRicerca SchermoDi(F& f) {
     return {f, f.ListView1, f.RigheElenco, f.Pannello, f.chkRuota};
 }
+// The heading of a search's outputs as it was asked for: its period, the wheels ticked (0 for
+// "Tutte"), the restrictions and positions of the window, the entries chosen.
+DatiRicercaNumeri TestataRicerca(ui::Form& finestra, const common::Periodo& periodo, const std::array<bool, 12>& ruote,
+                                 const std::vector<int>& scelti);
 // What the outputs print of the search shown: its heading and statistics as the panel keeps
 // them (Corsa; nothing while it holds none) and the list's rows in its current order.
 DatiRicercaNumeri DatiMostrati(const SchermoRicerca& s);

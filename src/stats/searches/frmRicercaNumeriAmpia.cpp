@@ -289,6 +289,9 @@ void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
     Pannello.Analizzate(std::to_string(r.Tratti));
     lblOccorrenze.SetCaption("(" + std::to_string(r.Occorrenze) + " occorrenze)");
     for (int j = 1; j <= 5; ++j) Pannello.Valore(j, 0, std::to_string(r.Uscite[static_cast<std::size_t>(j)]));
+    std::array<bool, 12> ruote{};
+    for (std::size_t w = 0; w <= 11; ++w) ruote[w] = chkRuota[static_cast<int>(w)].Value() == ui::vbChecked;
+    Pannello.Corsa.Tieni(TestataRicerca(*this, p.Periodo, ruote, CelleScelte(lblTabella, 90)));
     const bool elencato = ListView1.Count() >= 2;
     if (elencato) stampabile_ = true;
     // Its rows carry the wheel and draw tags the probabilistic table reads.

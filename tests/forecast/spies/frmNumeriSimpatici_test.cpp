@@ -189,13 +189,16 @@ TEST_F(SimpaticiFinestra, DrawLoaderFillsTheBoardFromOneWheel) {
 
 TEST_F(SimpaticiFinestra, PrintoutsAndTextReport) {
     Apri();
-    // Lists emptied after a search (more following draws than the window takes) print nothing.
+    // Lists emptied after a search (more following draws than the window takes) print nothing:
+    // not even the choice of lists opens.
     Esegui("click frmNumeriSimpatici.cmdCalcola\nset frmNumeriSimpatici.txtNumeroEstrazioni 25\n"
-           "click frmNumeriSimpatici.cmdStampa\nclick frmNumeriSimpatici.cmdStampaListaSpiati\n");
+           "click frmNumeriSimpatici.cmdStampa\n");
     ASSERT_FALSE(Messaggi().empty());
     EXPECT_EQ(Messaggi().back(), "Non c'è nulla da stampare!");
+    EXPECT_FALSE(f().frameSceltaStampa.Visible());
+    Esegui("set frmNumeriSimpatici.txtNumeroEstrazioni 5\nclick frmNumeriSimpatici.cmdCalcola\n"
+           "click frmNumeriSimpatici.cmdStampa\n");
     EXPECT_TRUE(f().frameSceltaStampa.Visible());
-    Esegui("set frmNumeriSimpatici.txtNumeroEstrazioni 5\nclick frmNumeriSimpatici.cmdCalcola\n");
     // The number labels written over: the heading names the chosen numbers themselves.
     for (int k = 0; k <= 89; ++k) f().lblTabella[k].SetCaption("77");
     Esegui("answer printer 2\nclick frmNumeriSimpatici.cmdStampaListaSpiati\n");

@@ -35,7 +35,8 @@ TEST_F(SpiaFinestra, EventsShotsAndReports) {
     EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "2° Colpo"), "  0");
     EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "3° Colpo"), "") << "only the shots of the search";
 
-    // The reports read the controls as they stand: five shots now, the rows still of two.
+    // Five shots chosen after the search head nothing: the rows, and the heading over them,
+    // are those of the search of two.
     Esegui("set frmSpia.cboColpi #4\n");
     const auto file = dir.path() / "spia.txt";
     Esegui("answer save " + file.string() + "\nclick frmSpia.cmdPrintToFile\n");
@@ -48,8 +49,8 @@ TEST_F(SpiaFinestra, EventsShotsAndReports) {
                     "Ruota : Bari - Numero spia 5 - Numero spiato 7\r\n"
                     "Dal 05/01/2021 al 16/01/2021\r\n"
                     "Uscite del 7 dopo il 5 nel periodo considerato : 3\r\n"
-                    "Numeri sortiti nella decina considerata  1 - 10 nei 5 colpi successivi all'evento\r\n" +
-                        std::string(10, ' ') + "\r\n Numero  Sortite tot. 1'Colpo 2'Colpo 3'Colpo 4'Colpo 5'Colpo \r\n" + riga +
+                    "Numeri sortiti nella decina considerata  1 - 10 nei 2 colpi successivi all'evento\r\n" +
+                        std::string(10, ' ') + "\r\n Numero  Sortite tot. 1'Colpo 2'Colpo \r\n" + riga +
                         "\r\n" + riga.substr(0, 5) + "7" + riga.substr(6) + "\r\n");
 
     // Two copies: one document, two headers, no page break, everything bold.

@@ -72,7 +72,8 @@ TEST_F(RicercheLotto, TheSharedControlsAnswerAlikeInEachWindow) {
 }
 
 // Each search of the chosen wheels together stops at Esc or the close box: the inputs are off
-// while it runs, a stopped search shows only the cleared list, and the next one lists as before.
+// while it runs, a stopped search shows only the cleared list and has nothing to print, and the
+// next one lists as before.
 TEST_F(RicercheLotto, EscOrTheCloseBoxStopsTheSearchAndItShowsNothingNew) {
     struct Caso {
         const char* finestra;
@@ -171,7 +172,9 @@ TEST_F(RicercheLotto, TheSortiAndTheSearchTakeTheCountKeptNotItsLabel) {
 }
 
 // The statistics panel is printed as the search wrote it: its titles, the draws analysed and
-// every value written over afterwards change neither the report nor the statistics printout.
+// every value written over afterwards change neither the report nor the statistics printout;
+// nor do a date, a number or a figure the user chooses after the search, which leave its rows
+// shown: the heading is the search's own.
 TEST_F(RicercheLotto, TheOutputsKeepThePanelTheSearchWrote) {
     struct Caso {
         const char* finestra;
@@ -179,27 +182,33 @@ TEST_F(RicercheLotto, TheOutputsKeepThePanelTheSearchWrote) {
         const char* titoloAmbi;
         const char* valore; // a value of the panel that the outputs print
         std::function<stats::PannelloStatistiche&()> pannello;
+        const char* dopo; // what the user chooses after the search, which leaves its rows shown
     };
     const Caso casi[] = {
         {"frmRicercaNumeri",
          "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nclick W.lblTabella(3)\nclick W.lblTabella(10)\n"
          "set W.cboSorte \"Ambetti \"\nclick W.cmdCalcola\n",
          "Ambetti:", "attuale ",
-         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeri>().Pannello; }},
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeri>().Pannello; },
+         "set W.DTPickerDa 07/01/2021\nset W.DTPickerA 12/01/2021\n"},
         {"frmRicercaNumeriAmpia",
          "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.cboSorte #0\nclick W.cmdCalcola(0)\n",
          "Ambi:", "(Previsti : ",
-         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeriAmpia>().Pannello; }},
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeriAmpia>().Pannello; },
+         "set W.DTPickerDa 07/01/2021\nset W.DTPickerA 12/01/2021\n"},
         {"frmRicercaNumeriPravello",
          "open W\nset W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.chkMese(1) 1\nset W.chkRuota(0) 1\n"
          "set W.cboSorte #0\nclick W.cmdCalcola\n",
          "Ambi:", "Ritardo max ",
-         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeriPravello>().Pannello; }},
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeriPravello>().Pannello; },
+         "set W.chkMese(2) 1\nset W.DTPickerDa 07/01/2021\nset W.DTPickerA 12/01/2021\n"},
         {"frmRicercaFigure",
          "open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 6\n"
          "open W\nclick W.lblTabella(2)\nclick W.lblTabella(4)\nclick W.cmdCalcola\n",
          "Ambi :  ", "Ritardo max ",
-         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaFigure>().Pannello; }},
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaFigure>().Pannello; },
+         // Its figures are chosen on the table, which the search leaves as it is.
+         "click W.lblTabella(6)\nclick W.lblTabella(2)\n"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.finestra);
@@ -229,64 +238,12 @@ TEST_F(RicercheLotto, TheOutputsKeepThePanelTheSearchWrote) {
         const auto dopo = uscite("dopo.txt");
         EXPECT_EQ(dopo.first, prima.first);
         EXPECT_EQ(dopo.second, prima.second);
-        Esegui(conFinestra("close W\n"));
-    }
-}
-
-// The outputs head the rows with the search that listed them: a number, a figure or a date
-// chosen after the search, which leave the rows on the screen, change nothing printed.
-TEST_F(RicercheLotto, TheOutputsHeadTheRowsWithTheSearchTheyComeFrom) {
-    struct Caso {
-        const char* finestra;
-        const char* righe; // W is the window
-        const char* dopo;  // what the user changes after the search
-    };
-    const Caso casi[] = {
-        {"frmRicercaNumeri",
-         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.chkRuota(0) 1\nset W.cboSorte #0\nclick W.cmdCalcola\n",
-         "set W.DTPickerDa 07/01/2021\nset W.DTPickerA 12/01/2021\n"},
-        {"frmRicercaNumeriAmpia",
-         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.chkRuota(0) 1\nset W.cboSorte #0\nclick W.cmdCalcola(0)\n",
-         "set W.DTPickerDa 07/01/2021\nset W.DTPickerA 12/01/2021\n"},
-        {"frmRicercaNumeriPravello",
-         "open W\nset W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.chkMese(1) 1\nset W.chkRuota(0) 1\n"
-         "set W.cboSorte #0\nclick W.cmdCalcola\n",
-         "set W.chkMese(2) 1\nset W.DTPickerDa 07/01/2021\nset W.DTPickerA 12/01/2021\n"},
-        // Its figures are chosen on the table, which the search leaves as it is.
-        {"frmRicercaFigure",
-         "open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 6\n"
-         "open W\nclick W.lblTabella(2)\nclick W.lblTabella(4)\nclick W.cmdCalcola\n",
-         "click W.lblTabella(6)\nclick W.lblTabella(2)\n"},
-    };
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.finestra);
-        const auto conFinestra = [&caso](std::string righe) {
-            for (std::size_t p; (p = righe.find('W')) != std::string::npos;) righe.replace(p, 1, caso.finestra);
-            return righe;
-        };
-        Esegui(conFinestra(caso.righe));
-        ASSERT_EQ(Esegui(conFinestra("dump W.cmdStampa enabled\n")), "True\n") << "the search listed its hits";
-        const auto uscite = [&](const std::string& nome) {
-            const std::size_t stampati = platform.Documents().size();
-            const std::string file = (dir / (std::string(caso.finestra) + nome)).string();
-            platform.AnswerSave(file);
-            platform.AnswerPrinter(1);
-            platform.AnswerPrinter(1);
-            Esegui(conFinestra("click W.cmdPrintToFile\nclick W.cmdStampa\nclick W.cmdStampaSintetica\n"
-                               "click W.cmdStampa\nclick W.cmdStampaAnalitica\n"));
-            std::string stampe;
-            for (std::size_t d = stampati; d < platform.Documents().size(); ++d)
-                for (const auto& pagina : platform.Documents()[d].Pages)
-                    for (const std::string& r : prova::RigheStampate(pagina)) stampe += r + "\n";
-            return std::make_pair(testsupport::ReadFile(file), stampe);
-        };
-        const auto prima = uscite("prima.txt");
         const std::string lista = Esegui(conFinestra("dump W.ListView1\n"));
         Esegui(conFinestra(caso.dopo));
         ASSERT_EQ(Esegui(conFinestra("dump W.ListView1\n")), lista) << "the rows stay";
-        const auto dopo = uscite("dopo.txt");
-        EXPECT_EQ(dopo.first, prima.first);
-        EXPECT_EQ(dopo.second, prima.second);
+        const auto scelti = uscite("scelti.txt");
+        EXPECT_EQ(scelti.first, prima.first);
+        EXPECT_EQ(scelti.second, prima.second);
         Esegui(conFinestra("close W\n"));
     }
 }

@@ -7,6 +7,7 @@
 #include "archive/RigheStampate.h"
 
 #include "common/Context.h"
+#include "common/StampaProtetta.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriPravello.h"
 #include "ui/Constants.h"
@@ -161,8 +162,11 @@ TEST_F(LunghettaFinestra, WheelByWheelFillsTheReportAndLocksTheInputs) {
     EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_TRUE(f.cmdStampa.Enabled());
     EXPECT_TRUE(f.cmdCalcola.Enabled());
+    // The rows are in the report, which prints them: the window shows no list and no figures,
+    // and has nothing to print, not even the choice of printouts.
     Esegui("click frmRicercaNumeriPravello.cmdStampa\n");
-    EXPECT_FALSE(f.cmdStampaAnalitica.Enabled());
+    EXPECT_EQ(Messaggi().back(), common::NullaDaStampare);
+    EXPECT_FALSE(f.frameSceltaStampa.Visible());
 }
 
 TEST_F(LunghettaFinestra, ReportAndPrintoutsShowMonthsStatisticsAmbiAndRows) {
