@@ -184,15 +184,15 @@ TEST_F(frmRitPosDetFinestra, PrintsTwoPagesOnlyWhenMoreThan45NumbersAreListed) {
                 << "row " << i;
     }
 
-    // After a change of order: the headings and no rows.
+    // After a change of order the lists are empty: nothing to print, no sheet of headings alone.
     Esegui("set frmRitPosDet.cboOrdinamento \"Ordina per numero\"\nanswer printer 1\nclick frmRitPosDet.cmdStampa\n");
-    ASSERT_EQ(platform.Documents().size(), 5u);
-    const auto vuota = prova::RigheStampate(platform.Documents()[4].Pages.at(0));
-    EXPECT_EQ(vuota.back(), "  *-----------*-----------*-----------*-----------*-----------*----------*");
+    EXPECT_EQ(platform.Documents().size(), 4u);
+    EXPECT_EQ(Messaggi().back(), "Non c'è nulla da stampare!");
+    platform.ClearAnswers(); // the answer no dialog took
 
     // A cancelled dialog prints nothing.
-    Esegui("answer printer cancel\nclick frmRitPosDet.cmdStampa\n");
-    EXPECT_EQ(platform.Documents().size(), 5u);
+    Esegui("click frmRitPosDet.cmdCalcola\nanswer printer cancel\nclick frmRitPosDet.cmdStampa\n");
+    EXPECT_EQ(platform.Documents().size(), 4u);
 }
 
 std::vector<std::string> RigheFile(const std::string& testo) {
