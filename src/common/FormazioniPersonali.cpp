@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <system_error>
 
 namespace common {
 
@@ -127,7 +126,14 @@ std::vector<std::string> NomiFormazioniScritte(const std::vector<RigaFormazione>
 }
 
 bool ApriFormazioniPersonali(std::vector<RigaFormazione>& righe) {
+    // Opening the file makes it, as the editor then finds it: an empty file is no formation. Made only
+    // where nothing is (the creation itself is the check), and then whatever is there is read: the
+    // formations another program saved in the meantime are offered, never emptied.
     const auto file = FileFormazioniPersonali();
+    if (!EsisteSulDisco(file)) {
+        CreaCartellaDi(file);
+        CreaFileVuotoSeManca(file);
+    }
     const EsitoFormazioni esito = LeggiFormazioniPersonali(righe);
     if (esito == EsitoFormazioni::NonValido) {
         righe.clear();
@@ -137,15 +143,6 @@ bool ApriFormazioniPersonali(std::vector<RigaFormazione>& righe) {
     if (esito == EsitoFormazioni::Illeggibile) {
         righe.clear();
         ui::MsgBox("Impossibile leggere il file delle formazioni personali!", ui::vbExclamation);
-        return true;
-    }
-    // Opening the file makes it, as the editor then finds it: an empty file is no formation.
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-        CreaCartellaDi(file);
-        // Not made (another program writing in the folder): the window opens with no formation, as it
-        // would on the empty file, and the next opening makes it; nothing is lost, so nothing is told.
-        if (!ScriviFileAtomico(file, "")) RifiutoSalvataggio(file);
     }
     return true;
 }

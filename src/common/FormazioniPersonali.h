@@ -56,7 +56,8 @@ std::vector<std::string> NomiFormazioni(const std::vector<RigaFormazione>& righe
 std::vector<std::string> NomiFormazioniScritte(const std::vector<RigaFormazione>& righe);
 
 // The file opened as an analysis window opens it when it loads: a missing one is made, empty (its
-// folder too), and read whole into righe. False, after "Archivio Formazioni non valido!", for a
+// folder too), only while nothing is there (common::CreaFileVuotoSeManca), and the file there is then
+// read whole into righe. False, after "Archivio Formazioni non valido!", for a
 // length that is no multiple of 33 (the file is left as it is): the window does not open. A file
 // that can't be read is told and gives no rows, so the classic types stay at hand.
 bool ApriFormazioniPersonali(std::vector<RigaFormazione>& righe);

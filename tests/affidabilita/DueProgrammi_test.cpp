@@ -34,6 +34,7 @@
 #include <sstream>
 #include <utility>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -44,11 +45,15 @@
 namespace dueprogrammi {
 enum class Blocchi { Locali, DiscoDiRete, SempreInterrotti };
 Blocchi blocchi = Blocchi::Locali;
+// Called before each lock is asked for, so that a test can stop a program there or have another
+// program act in that instant.
+void (*primaDelBlocco)(int fd, int operazione) = nullptr;
 } // namespace dueprogrammi
 
 extern "C" int __real_flock(int fd, int operazione);
 extern "C" int __wrap_flock(int fd, int operazione) {
     using dueprogrammi::Blocchi;
+    if (dueprogrammi::primaDelBlocco) dueprogrammi::primaDelBlocco(fd, operazione);
     if (dueprogrammi::blocchi == Blocchi::SempreInterrotti) {
         errno = EINTR;
         return -1;
@@ -202,6 +207,19 @@ public:
     }
 };
 
+// The step before the program asks for the lock of a folder (the file named is the folder): where a
+// write takes its hold, before anything of the write is done.
+constexpr std::string_view BloccoCartella = "blocco-cartella";
+
+void FermaAlBlocco(int fd, int operazione) {
+    struct stat aperto {}, cartella {};
+    if (!(operazione & LOCK_EX) || ::fstat(fd, &aperto) != 0 || ::stat(fileFermo.c_str(), &cartella) != 0 ||
+        aperto.st_dev != cartella.st_dev || aperto.st_ino != cartella.st_ino || --volteFermo != 0)
+        return;
+    char c = 'h';
+    if (::write(detto, &c, 1) != 1 || ::read(atteso, &c, 1) != 1) ::_exit(7);
+}
+
 // The first program: started on the folder, it runs its lines when told to, stopping at the step
 // named (when given) until told to go on; with a file named, only that step met while a temporary
 // of the file is on disk counts.
@@ -224,6 +242,7 @@ public:
             passoFermo = std::move(passo);
             volteFermo = volta;
             fileFermo = std::move(file);
+            if (passoFermo == BloccoCartella) primaDelBlocco = FermaAlBlocco;
             common::ImpostaPassoFile(Ferma);
             common::ImpostaPassoScrittura(Ferma);
             const std::string out = Esegui(*runner, righe + "dump messages\n");
@@ -1111,6 +1130,44 @@ TEST(DueProgrammi, PersonalFormationsSavedByAnotherProgramAreKept) {
             EXPECT_EQ(chiuso, "");
         }
         EXPECT_TRUE(ReadFile(file) == scritto) << "the first program's formation is kept";
+    }
+}
+
+// No personal formations file yet. The second program's editor is open on none; the first program
+// opens an analysis window offering the formations, which makes the missing file (held where it takes
+// the hold of Datiutente to do so, if it takes one), and the second one then saves a formation. The
+// formation is in the file, and neither program says anything of the file.
+TEST(DueProgrammi, AWindowMakingTheMissingFormationsFileKeepsAnotherProgramsFormation) {
+    for (const char* finestra : {"frmAmbataCicli", "frmAmbataSortiECicli", "frmAmbataFrequenze"}) {
+        SCOPED_TRACE(finestra);
+        testsupport::TempDir dir;
+        Prepara(dir.path(), lotto);
+        const fs::path file = dir / "Datiutente/FormazioniPersonali.ind";
+        Primo delPrimo(dir.path(), "open " + std::string(finestra) + "\n", std::string(BloccoCartella), 1,
+                       dir / "Datiutente");
+        ASSERT_EQ(delPrimo.Dice(), 'r');
+        ui::HeadlessPlatform platform;
+        std::unique_ptr<script::Runner> secondo;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), secondo), 0);
+        Esegui(*secondo, "open frmFormazioniParticolari\ndump messages\n");
+        delPrimo.Vai();
+        const char fermo = delPrimo.Dice();
+        ASSERT_TRUE(fermo == 'h' || fermo == 'y') << fermo;
+        const std::string salvato =
+            Esegui(*secondo, NuovaFormazione("A0", 7) + "answer msgbox yes\nclose frmFormazioniParticolari\ndump messages\n");
+        if (fermo == 'h') {
+            delPrimo.Vai();
+            ASSERT_EQ(delPrimo.Dice(), 'y');
+        }
+        ASSERT_EQ(delPrimo.Fine(), 0);
+        prova::Termina();
+        // The window's own words on the short archive aside, nothing about the file.
+        const std::string primo = DettoDalPrimo(dir.path());
+        for (const char* parola : {"Impossibile", "Formazioni", "formazioni"}) {
+            EXPECT_EQ(primo.find(parola), std::string::npos) << primo;
+            EXPECT_EQ(salvato.find(parola), std::string::npos) << salvato;
+        }
+        EXPECT_TRUE(ReadFile(file) == prova::RecordFormazione("A0", "1", {7})) << ReadFile(file).size() << " bytes";
     }
 }
 
