@@ -666,6 +666,23 @@ ContenutoLetto ContenutoLetto::Di(std::string_view bytes) { return ContenutoLett
 ContenutoLetto ContenutoLetto::Mancante() { return ContenutoLetto("-"); }
 ContenutoLetto ContenutoLetto::SulDisco(const std::filesystem::path& file) { return ContenutoLetto(Impronta(file)); }
 
+namespace {
+
+// Whether a file, as it is now, is still what the store read there or last wrote (letto known), so
+// that its save may replace it, or its removal remove it: the same bytes, or nothing in both. An empty
+// file and no file hold the same nothing: one made empty since (a window that opens the file makes it
+// so) or removed empty keeps no one's save. A file already gone is what a removal asks, whoever
+// removed it.
+bool AncoraComeLetto(const ContenutoLetto& ora, const ContenutoLetto& letto, bool rimozione) {
+    if (ora == letto || (rimozione && ora == ContenutoLetto::Mancante())) return true;
+    const auto nulla = [](const ContenutoLetto& x) {
+        return x == ContenutoLetto::Mancante() || x == ContenutoLetto::Di("");
+    };
+    return nulla(ora) && nulla(letto);
+}
+
+} // namespace
+
 std::string MessaggioFileCambiato(const std::filesystem::path& file) {
     return "Il file " + file.string() +
            " è stato modificato da un altro programma dopo essere stato letto: non è stato sostituito, e nessun file "
@@ -715,7 +732,7 @@ bool SalvaFileLettoAPezzi(const std::filesystem::path& file, const std::function
         Rifiutati()[chiave] = MessaggioCartellaOccupata(esclusione.Occupata());
         return false;
     }
-    if (letto.Noto() && ContenutoLetto::SulDisco(file) != letto) {
+    if (letto.Noto() && !AncoraComeLetto(ContenutoLetto::SulDisco(file), letto, false)) {
         Rifiutati()[chiave] = MessaggioFileCambiato(file.parent_path() / file.filename());
         return false;
     }
@@ -796,15 +813,7 @@ bool ScritturaGiornale::Esegui() {
     // with what was made from the old one.
     for (const Cambio& c : cambi_) {
         if (!c.letto.Noto()) continue;
-        const ContenutoLetto ora = ContenutoLetto::SulDisco(cartella / c.file);
-        // A file already gone is what its removal asks, whoever removed it.
-        if (ora == c.letto || (c.temporaneo.empty() && ora == ContenutoLetto::Mancante())) continue;
-        // An empty file and no file hold the same nothing: one made empty since (a window that
-        // opens the file makes it so) or removed empty keeps no one's save.
-        const auto nulla = [](const ContenutoLetto& x) {
-            return x == ContenutoLetto::Mancante() || x == ContenutoLetto::Di("");
-        };
-        if (nulla(ora) && nulla(c.letto)) continue;
+        if (AncoraComeLetto(ContenutoLetto::SulDisco(cartella / c.file), c.letto, c.temporaneo.empty())) continue;
         Rifiutati()[chiave] = MessaggioFileCambiato(cartella / c.file);
         return false;
     }

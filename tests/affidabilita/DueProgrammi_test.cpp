@@ -846,6 +846,61 @@ TEST(DueProgrammi, ANewListSavedOverAListAnotherProgramSavesIsRefused) {
         }
 }
 
+// Another program making the file empty where nothing is, as a window that opens a file makes it: a
+// real second process, ended when the file is there.
+bool FattoVuotoDaUnAltro(const fs::path& file) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(common::CreaFileVuotoSeManca(file) ? 0 : 1);
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The folder in which the next lock asked for is to find an empty file made by another program, and
+// whether it was made.
+fs::path cartellaDelVuoto, fileVuoto;
+bool vuotoFatto = false;
+void FaiVuotoPrimaDelBlocco(int fd, int operazione) {
+    struct stat aperto {}, cartella {};
+    if (!(operazione & LOCK_EX) || ::fstat(fd, &aperto) != 0 || ::stat(cartellaDelVuoto.c_str(), &cartella) != 0 ||
+        aperto.st_dev != cartella.st_dev || aperto.st_ino != cartella.st_ino)
+        return;
+    primaDelBlocco = nullptr;
+    vuotoFatto = FattoVuotoDaUnAltro(fileVuoto);
+}
+
+// A system's bets saved in the archive under a new name, where another program made an empty file after
+// the save dialog and before the save holds the folder: an empty file holds nobody's bets, so the save
+// goes in, as a list's save does.
+TEST(DueProgrammi, ASystemSavedUnderANewNameWhereAnEmptyFileAppearedIsSaved) {
+    testsupport::TempDir dir;
+    Prepara(dir.path(), lotto);
+    WriteFile(dir / "Datiutente/Ritardi.dat", "BA NA \r\n29/12/2008\r\n45\r\n3\r\n77\r\n12\r\n60\r\n81\r\n9\r\n"
+                                              "33\r\n21\r\n5\r\n70\r\n66\r\n");
+    fs::create_directories(dir / "Giocate");
+    const fs::path file = dir / "Giocate/Sistema.gio";
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> runner;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+    Esegui(*runner, "open frmSistemi\nset frmSistemi.optNumeri(2) 1\nset frmSistemi.cboNumeroNumeri(2) 10\n"
+                    "click frmSistemi.cmdInserisci(2)\nset frmSistemi.cboSviluppo Quartine\n"
+                    "set frmSistemi.cboGaranzia Terno\nclick frmSistemi.cmdCalcola\nclick frmSistemi.cmdSalva\n"
+                    "set frmSistemi.chkRuota(1) 1\nset frmSistemi.txtImporto(2) 1\ndump messages\n");
+    cartellaDelVuoto = dir / "Giocate";
+    fileVuoto = file;
+    vuotoFatto = false;
+    primaDelBlocco = FaiVuotoPrimaDelBlocco;
+    const std::string salvato =
+        Esegui(*runner, "answer save " + file.string() + "\nclick frmSistemi.cmdSalvaInArchivio\ndump messages\n");
+    primaDelBlocco = nullptr;
+    prova::Termina();
+    EXPECT_TRUE(vuotoFatto);
+    EXPECT_NE(salvato.find("Archivio " + file.string() + " salvato"), std::string::npos) << salvato;
+    EXPECT_EQ(salvato.find("Impossibile"), std::string::npos) << salvato;
+    const auto bytes = fs::file_size(file);
+    EXPECT_GT(bytes, 0u);
+    EXPECT_EQ(bytes % 118, 0u);
+}
+
 // The first file into a folder of the program's that has gone missing since the start: the write
 // makes the folder before it takes the hold, so it holds what it makes, and another program saving
 // there meanwhile waits and is told rather than having its list put under the first one's rename.

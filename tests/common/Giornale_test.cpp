@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -655,6 +656,52 @@ TEST_F(Giornale, NoMessageQuestionOrDialogOpensWhileAFolderIsHeld) {
         }
         apri();
     }
+}
+
+// A file saved back from what was read, whole or handed over piece by piece (a system's bets): one rule
+// for both. It is replaced only while it still holds what was read, and an empty file holds the same
+// nothing as no file (a window that opens the file makes it so): a save from either goes in over the
+// other. Anything else there was written since, and stays, told.
+TEST(SalvaFileLetto, AFileIsReplacedOnlyWhileItIsWhatWasReadWholeOrInPieces) {
+    using common::ContenutoLetto;
+    struct Caso {
+        const char* nome;
+        ContenutoLetto letto;
+        std::optional<std::string> sulDisco; // none: no file
+        bool scritto;
+    };
+    const Caso casi[] = {
+        {"new name, still no file", ContenutoLetto::Mancante(), std::nullopt, true},
+        {"new name, an empty file made since", ContenutoLetto::Mancante(), "", true},
+        {"new name, a file saved since", ContenutoLetto::Mancante(), "altro", false},
+        {"empty file read, still empty", ContenutoLetto::Di(""), "", true},
+        {"empty file read, removed since", ContenutoLetto::Di(""), std::nullopt, true},
+        {"empty file read, a file saved since", ContenutoLetto::Di(""), "altro", false},
+        {"file read, unchanged", ContenutoLetto::Di("vecchio"), "vecchio", true},
+        {"file read, changed since", ContenutoLetto::Di("vecchio"), "altro", false},
+        {"file read, emptied since", ContenutoLetto::Di("vecchio"), "", false},
+        {"file read, removed since", ContenutoLetto::Di("vecchio"), std::nullopt, false},
+    };
+    for (const Caso& c : casi)
+        for (const bool aPezzi : {false, true}) {
+            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(aPezzi ? "in pieces" : "whole");
+            testsupport::TempDir dir;
+            const std::filesystem::path file = dir / "Elenco.gio";
+            if (c.sulDisco) WriteFile(file, *c.sulDisco);
+            ContenutoLetto letto = c.letto;
+            const auto aPezzo = [](const common::ScriviPezzo& scrivi) { return scrivi("nu") && scrivi("ovo"); };
+            const bool scritto = aPezzi ? common::SalvaFileLettoAPezzi(file, aPezzo, letto)
+                                        : common::SalvaFileLetto(file, "nuovo", letto);
+            EXPECT_EQ(scritto, c.scritto);
+            if (c.scritto) {
+                EXPECT_EQ(ReadFile(file), "nuovo");
+                continue;
+            }
+            EXPECT_EQ(common::RifiutoSalvataggio(file), common::MessaggioFileCambiato(file));
+            EXPECT_EQ(std::filesystem::exists(file), c.sulDisco.has_value());
+            if (c.sulDisco) EXPECT_EQ(ReadFile(file), *c.sulDisco);
+        }
 }
 
 } // namespace
