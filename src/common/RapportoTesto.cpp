@@ -13,7 +13,6 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace common {
@@ -54,16 +53,28 @@ std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const c
     return ui::app().platform().ShowSave(richiesta);
 }
 
+bool ContenutoDaSostituire(const std::filesystem::path& file, ContenutoLetto& confermato) {
+    confermato = ContenutoLetto::SulDisco(file);
+    if (confermato.Noto()) return true;
+    ui::MsgBox(MessaggioFileNonLetto(file), ui::vbCritical, "Errore");
+    return false;
+}
+
+bool ConfermaSovrascrittura(const std::filesystem::path& file, ContenutoLetto& confermato) {
+    // Whatever is there is asked about, a hidden file too: what the user agrees to replace is the file
+    // as it is while asked.
+    if (!ContenutoDaSostituire(file, confermato)) return false;
+    return confermato == ContenutoLetto::Mancante() ||
+           ui::MsgBox("Il file " + file.string() + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?",
+                      ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
+}
+
 std::string ChiediFileRapporto(bool vuoto, const std::string& nomeProposto, const char* filtro) {
     // The name starts in the program folder, not wherever the program was started from.
     const std::string file = ChiediFileTesto(vuoto, nomeProposto, filtro, true);
     if (file.empty()) return {};
-    std::error_code ec;
-    const bool esiste = std::filesystem::exists(file, ec);
-    ContenutoLetto letto = esiste ? ContenutoLetto::SulDisco(file) : ContenutoLetto::Mancante();
-    if (esiste && ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?",
-                             ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbNo)
-        return {};
+    ContenutoLetto letto;
+    if (!ConfermaSovrascrittura(file, letto)) return {};
     UltimoConfermato() = {file, std::move(letto)};
     return file;
 }

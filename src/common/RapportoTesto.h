@@ -5,6 +5,7 @@
 #include "common/Giornale.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ std::string NomeFileValido(std::string nome);
 // print buttons' one refusal, so no file of a title and headings alone is left. In the program
 // folder when asked, else where the platform opens it.
 std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro, bool cartellaProgramma);
+// What a save over the name the user chose in a save dialog may replace: the file as it is now
+// (ContenutoLetto::Mancante where nothing is), which the save then replaces only while it still holds
+// that (SalvaFileLetto). False, after MessaggioFileNonLetto, when something is there that can't be read
+// whole (a folder, a file unreadable or too large): nothing may be written over it.
+bool ContenutoDaSostituire(const std::filesystem::path& file, ContenutoLetto& confermato);
+// The question of every save over a file that is there, asked before it is written over: "Il file …
+// è già esistente. Sovrascrivi ?" (Yes and No, No the default, title "Conferma"). True when the save is
+// to go on: nothing is there, or the user answered Yes; confermato is then what the file held while
+// asked (ContenutoDaSostituire), so that a file another program wrote there since is not written over.
+bool ConfermaSovrascrittura(const std::filesystem::path& file, ContenutoLetto& confermato);
 // The chosen file; "" when the user cancelled or would not overwrite. The proposed name is
 // a name, never a path: it is offered in the program folder. Refused with nothing to write, as
 // ChiediFileTesto: every text-file button says whether there is anything.

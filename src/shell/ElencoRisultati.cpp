@@ -52,9 +52,9 @@ void SalvaRighe(bool vuoto, const std::string& nomePredefinito, const std::vecto
     std::string testo;
     // The file is replaced only while it is what the user was asked about, or what was read to add
     // to it: lines another program added meanwhile are not lost unsaid.
-    common::ContenutoLetto letto = common::ContenutoLetto::Mancante();
-    if (common::EsisteFile(file)) {
-        letto = common::ContenutoLetto::SulDisco(file);
+    common::ContenutoLetto letto;
+    if (!common::ContenutoDaSostituire(file, letto)) return;
+    if (letto != common::ContenutoLetto::Mancante()) {
         if (ui::MsgBox("Il file " + file + " è già esistente. Le informazioni vanno aggiunte in calce ?",
                        ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes) {
             if (!common::LeggiFileIntero(file, testo)) {

@@ -8,6 +8,7 @@
 #include "ArchiviProva.h"
 #include "Avvio.h"
 
+#include "archive/maintenance/Esportazione.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
@@ -1138,6 +1139,56 @@ TEST(DueProgrammi, AFileAnotherProgramWroteSinceTheUserConfirmedIsNotWrittenOver
         prova::Termina();
         EXPECT_NE(messaggi.find(std::string(c.detto) + " " + file.string()), std::string::npos) << messaggi;
         EXPECT_NE(messaggi.find(Cambiato), std::string::npos) << messaggi;
+    }
+}
+
+// The SuperEnalotto export over a file the user chose in its save dialog, asked "Sovrascrivi ?": No
+// writes nothing; Yes while another program writes the file (between the dialog and the write) is
+// refused and told, and the other program's file stays; Yes with the file as it was asked about
+// exports over it.
+TEST(DueProgrammi, TheSuperEnalottoExportAsksAndWritesOnlyOverTheFileItAskedAbout) {
+    struct Caso {
+        const char* nome;
+        const char* risposta;
+        bool altro; // another program writes the file while the user is asked
+    };
+    const Caso casi[] = {{"No", "no", false}, {"Yes, the file replaced meanwhile", "yes", true}, {"Yes", "yes", false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testsupport::TempDir dir, utente;
+        Prepara(dir.path(), super);
+        std::vector<common::RecordSuperEnalotto> archivio;
+        const std::int32_t primo = vb::DateSerial(1950, 1, 3);
+        for (std::int32_t i = 0; i <= archive::PrimaEsportataSuper; ++i)
+            archivio.push_back(prova::Super(vb::FormatData(primo + 3 * i), {1, 2, 3, 4, 5, 6}, 7, 0, 1 + i % 150));
+        WriteFile(dir / "Archivi/SuperEnalotto.ind", prova::Bytes(archivio));
+        const fs::path file = fs::weakly_canonical(utente.path()) / "Super.bin";
+        WriteFile(file, "vecchio");
+        RispostaLenta platform;
+        std::unique_ptr<script::Runner> runner;
+        ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+        bool scritto = false;
+        platform.domanda = "Sovrascrivi ?";
+        if (c.altro) platform.mentre = [&] { scritto = ScrittoDaUnAltro(file, "dell'altro"); };
+        const std::string esportato =
+            Esegui(*runner, "open frmEsportazioneSuper\nanswer save " + file.string() + "\nanswer msgbox " +
+                                c.risposta + "\nclick frmEsportazioneSuper.cmdEsporta\ndump messages\ndump forms\n");
+        prova::Termina();
+        EXPECT_NE(esportato.find("MsgBox \"Il file " + file.string() + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?\" \"308\" \"Conferma\""),
+                  std::string::npos)
+            << esportato;
+        if (std::string(c.risposta) == "yes" && !c.altro) {
+            EXPECT_NE(esportato.find(" effettuata\""), std::string::npos) << esportato;
+            EXPECT_EQ(ReadFile(file), prova::Bytes(std::vector(archivio.end() - 2, archivio.end())));
+            continue;
+        }
+        EXPECT_EQ(esportato.find("effettuata\""), std::string::npos) << esportato;
+        EXPECT_NE(esportato.find("frmEsportazioneSuper"), std::string::npos) << "the window stays open: " << esportato;
+        EXPECT_TRUE(ReadFile(file) == (c.altro ? "dell'altro" : "vecchio")) << ReadFile(file);
+        if (!c.altro) continue;
+        EXPECT_TRUE(scritto);
+        EXPECT_NE(esportato.find("Impossibile scrivere il file " + file.string()), std::string::npos) << esportato;
+        EXPECT_NE(esportato.find(Cambiato), std::string::npos) << esportato;
     }
 }
 

@@ -46,12 +46,15 @@ bool FileArchivioProgramma(const std::filesystem::path& destinazione) {
     return false;
 }
 
-EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinazione) {
+std::string RifiutoDestinazione(const std::filesystem::path& destinazione) {
+    if (!FileArchivioProgramma(destinazione)) return {};
+    return "Il file " + destinazione.string() + " è un archivio del programma: scegliere un'altra destinazione.";
+}
+
+EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinazione, common::ContenutoLetto confermato) {
     EsitoScrittura e;
-    if (FileArchivioProgramma(destinazione)) {
-        e.errore = "Il file " + destinazione.string() + " è un archivio del programma: scegliere un'altra destinazione.";
-        return e;
-    }
+    e.errore = RifiutoDestinazione(destinazione);
+    if (!e.errore.empty()) return e;
     common::RicontaArchivi();
     const common::Context& c = common::ctx();
     std::string bytes;
@@ -74,13 +77,9 @@ EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinaz
                    std::to_string(super ? PrimaEsportataSuper : PrimaEsportataLotto) + ".";
         return e;
     }
-    // The journal beside the file: the start-up settles the export folder's.
-    const std::filesystem::path giornale = destinazione.parent_path() / common::NomeGiornale;
-    common::ScritturaGiornale scrittura(giornale);
-    scrittura.Sostituisci(destinazione, std::move(bytes));
-    if (!scrittura.Esegui()) {
+    if (!common::SalvaFileLetto(destinazione, std::move(bytes), confermato)) {
         e.errore = "Impossibile scrivere il file " + destinazione.string() + ": esportazione non effettuata.";
-        if (const std::string motivo = common::GiornaleRifiutato(giornale); !motivo.empty())
+        if (const std::string motivo = common::RifiutoSalvataggio(destinazione); !motivo.empty())
             e.errore += "\r\n\r\n" + motivo;
         return e;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The export of the newest part of an archive to an update file, and the conversion of
 // the Lotto archive to the test files of the older layout and to a semicolon-separated file.
+#include "common/Giornale.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,6 +19,8 @@ constexpr std::int32_t PrimaConvertita = 3549;
 // True when the path is one of the program's archive files: an export or a conversion
 // must never write over them.
 bool FileArchivioProgramma(const std::filesystem::path& destinazione);
+// Why the export may not write there (one of the program's archives); "" when it may.
+std::string RifiutoDestinazione(const std::filesystem::path& destinazione);
 
 struct EsitoScrittura {
     bool scritto = false;
@@ -27,8 +31,11 @@ struct EsitoScrittura {
 
 // Writes records PrimaEsportata.. to the last of the game's archive, byte for byte, as a
 // new file replacing the destination. An archive that does not reach the first record
-// writes nothing and says so.
-EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinazione);
+// writes nothing and says so. With confermato known (what the file the user chose held when asked,
+// common::ConfermaSovrascrittura), the file is replaced only while it still holds that: one another
+// program wrote since stays, and the refusal says why.
+EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinazione,
+                               common::ContenutoLetto confermato = {});
 
 // The three files of the older layout (records 58, 7 and 12 bytes) for the Lotto draws
 // from PrimaConvertita on, dated from each record's own field.

@@ -4,6 +4,7 @@
 #include "common/ArchivioLotto.h"
 #include "archive/maintenance/Aggiornamento.h"
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -59,6 +60,8 @@ void EsportazioneArchivio::Form_QueryUnload(int& Cancel) {
 
 void EsportazioneArchivio::cmdEsporta_Click() {
     std::filesystem::path destinazione;
+    common::ContenutoLetto confermato;
+    const char* titolo = super_ ? "Esportazione archivio" : "Esportazione archivi";
     if (super_) {
         ui::FileDialogRequest req;
         req.DialogTitle = "Salva";
@@ -67,6 +70,13 @@ void EsportazioneArchivio::cmdEsporta_Click() {
         std::string nome = ui::app().platform().ShowSave(req);
         if (nome.empty()) return;
         destinazione = nome;
+        // An archive of the program is refused before any question; a file there is written over only
+        // when the user says so, and only while it is what the question saw.
+        if (const std::string rifiuto = RifiutoDestinazione(destinazione); !rifiuto.empty()) {
+            ui::MsgBox(rifiuto, ui::vbExclamation, titolo);
+            return;
+        }
+        if (!common::ConfermaSovrascrittura(destinazione, confermato)) return;
     } else {
         // Its folder is made on first use by the write: a new installation has none.
         destinazione = DestinazioneLotto();
@@ -77,13 +87,13 @@ void EsportazioneArchivio::cmdEsporta_Click() {
     EsitoScrittura e;
     {
         ScritturaArchivi occupato;
-        e = EsportaArchivio(super_, destinazione);
+        e = EsportaArchivio(super_, destinazione, std::move(confermato));
     }
     inScrittura_ = false;
     cmdEsporta.SetEnabled(true);
     cmdEsci.SetEnabled(true);
     if (!e.scritto) {
-        ui::MsgBox(e.errore, ui::vbExclamation, super_ ? "Esportazione archivio" : "Esportazione archivi");
+        ui::MsgBox(e.errore, ui::vbExclamation, titolo);
         return;
     }
     if (super_)

@@ -467,12 +467,10 @@ void PannelloBollette::cmdSalvaInArchivio_Click() {
             ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
             return;
         }
-        // What the user agrees to replace is the file as it is while asked: one another program saved
-        // there since is not written over.
-        confermato = common::EsisteFile(nome) ? common::ContenutoLetto::SulDisco(nome) : common::ContenutoLetto::Mancante();
-        if (common::EsisteFile(nome) &&
-            ui::MsgBox("Il file " + nome + " è già esistente. Sovrascrivi ?", Domanda, "Conferma") != ui::vbYes)
-            continue;
+        // No shows the dialog again, as does a file there that can't be read whole, once told. What the
+        // user agrees to replace is the file as it is while asked: one another program saved there since
+        // is not written over.
+        if (!common::ConfermaSovrascrittura(nome, confermato)) continue;
         file = nome;
         break;
     }

@@ -88,8 +88,7 @@ bool AvvisaSalvataggioFallito(const std::filesystem::path& file) {
     return cambiato;
 }
 
-std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&),
-                                common::ContenutoLetto& confermato) {
+std::string ScegliFileDaSalvare(const char* filtro, common::ContenutoLetto& confermato) {
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Scegli il nome del File";
     richiesta.FileName = common::NomeFileValido("Archivio_" + OggiDdMmYyyy());
@@ -104,19 +103,8 @@ std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::fi
             ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
             return {};
         }
-        if (!esiste(scelto)) {
-            confermato = common::ContenutoLetto::Mancante();
-            return nome;
-        }
-        // What the user agrees to replace is the file as it is while asked.
-        confermato = common::ContenutoLetto::SulDisco(scelto);
-        if (!confermato.Noto()) {
-            ui::MsgBox(common::MessaggioFileNonLetto(scelto), ui::vbCritical, "Errore");
-            return {};
-        }
-        if (ui::MsgBox("Il file " + nome + " è già esistente. Sovrascrivi ?", Domanda, "Conferma") != ui::vbYes)
-            continue;
-        return nome;
+        // No shows the dialog again, as does a file there that can't be read whole, once told.
+        if (common::ConfermaSovrascrittura(scelto, confermato)) return nome;
     }
 }
 
@@ -277,13 +265,7 @@ int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
     // A text file is never written: its bets go to a file named anew, as a new list's.
     if (SenzaFileGiocate(file)) {
         common::ContenutoLetto confermato;
-        std::string scelto = ScegliFileDaSalvare(
-            formato_.Filtro,
-            [](const std::filesystem::path& p) {
-                std::error_code ec;
-                return std::filesystem::exists(p, ec);
-            },
-            confermato);
+        std::string scelto = ScegliFileDaSalvare(formato_.Filtro, confermato);
         // Cancelled or refused: the list keeps its changes.
         if (scelto.empty()) return 2;
         destinazione = scelto;

@@ -47,14 +47,13 @@ std::string ScegliFileDaAprire(const char* filtro);
 // folder holds it, and is refused with its message. "" when cancelled or refused.
 std::string ScegliFileGiocateDaAprire(const char* filtro);
 // The save dialog of a new bet file of that filter, in the bets folder, proposing
-// "Archivio_" followed by today's date (ddmmyyyy). A name that esiste finds is replaced
-// only when the user confirms, else the dialog opens again. The chosen path; "" when
+// "Archivio_" followed by today's date (ddmmyyyy). A file there is replaced only when the user
+// confirms (common::ConfermaSovrascrittura), else the dialog opens again. The chosen path; "" when
 // cancelled, or when a text file's name was refused after its message. confermato receives what
 // the chosen file held when the user was asked to replace it (Mancante for a new name), so that
 // the save replaces only that (common::SalvaFileLetto); a file that can't be read whole is refused
-// after its message, as every store refuses to write over one.
-std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&),
-                                common::ContenutoLetto& confermato);
+// after its message, as every store refuses to write over one, and the dialog opens again.
+std::string ScegliFileDaSalvare(const char* filtro, common::ContenutoLetto& confermato);
 // "Cancella elenco" of a bet window of any game: the list's file is removed, held and only while it
 // is still what the window read (letto). False, after the message that says why, when it stays: the
 // window then keeps its list and its name.

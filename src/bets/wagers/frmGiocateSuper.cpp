@@ -281,7 +281,7 @@ int frmGiocateSuper::SalvaGiocate(std::string path) {
     // A text file is never written: its bets go to a file named anew, as a new list's.
     if (SenzaFileGiocate(path)) {
         common::ContenutoLetto confermato;
-        path = ScegliFileDaSalvare(kFiltro, &common::EsisteFile, confermato);
+        path = ScegliFileDaSalvare(kFiltro, confermato);
         if (path.empty()) return 2;
         // Another file than the one read: replaced only while it is what the user confirmed.
         lettoDalFile_ = std::move(confermato);

@@ -584,12 +584,9 @@ std::string frmLunghette::ChiediFileLunghetta(const std::string& titolo, const s
     std::string file = salva ? ui::app().platform().ShowSave(r) : ui::app().platform().ShowOpen(r);
     if (file.empty() || !salva) return file;
     if (std::filesystem::path(file).extension().empty()) file += std::string(".") + EstensioneLunghette;
-    std::error_code ec;
-    const bool esiste = std::filesystem::exists(file, ec);
-    if (confermato) *confermato = esiste ? common::ContenutoLetto::SulDisco(file) : common::ContenutoLetto::Mancante();
-    if (esiste && ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?",
-                             ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
-        return {};
+    common::ContenutoLetto letto;
+    if (!common::ConfermaSovrascrittura(file, letto)) return {};
+    if (confermato) *confermato = std::move(letto);
     return file;
 }
 

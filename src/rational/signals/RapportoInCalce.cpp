@@ -14,9 +14,9 @@ bool SalvaRapportoInCalce(bool vuoto, const std::string& nomeProposto, const std
     if (file.empty()) return false;
     std::string testo;
     // Replaced only while it is what the user was asked about, or what was read to add to it.
-    common::ContenutoLetto letto = common::ContenutoLetto::Mancante();
-    if (common::EsisteFile(file)) {
-        letto = common::ContenutoLetto::SulDisco(file);
+    common::ContenutoLetto letto;
+    if (!common::ContenutoDaSostituire(file, letto)) return false;
+    if (letto != common::ContenutoLetto::Mancante()) {
         const int risposta =
             ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Le informazioni vanno aggiunte in calce ?",
                        ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton2, "Conferma");
