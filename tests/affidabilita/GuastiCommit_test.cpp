@@ -145,7 +145,8 @@ TEST_F(GuastiCommit, WhatTheWindowSaysIsTrueNowAndAfterARestart) {
          {"l'archivio non è stato modificato."},
          "sarà completato al prossimo avvio"},
         {"the SuperEnalotto export",
-         "open frmEsportazioneSuper\nanswer save " + (utente / "Super.bin").string() + "\nclick frmEsportazioneSuper.cmdEsporta",
+         "open frmEsportazioneSuper\nanswer save " + (utente / "Super.bin").string() +
+             "\nanswer msgbox yes\nclick frmEsportazioneSuper.cmdEsporta",
          {" effettuata\""},
          {"esportazione non effettuata."},
          // A file alone is whole after its rename: never left for the next start.

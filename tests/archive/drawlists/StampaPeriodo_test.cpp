@@ -8,6 +8,7 @@
 #include "archive/Windows.h"
 #include "archive/drawlists/frmStampaEstrazioni10eLotto.h"
 #include "archive/drawlists/frmStampaEstrazioniSuperEnalotto.h"
+#include "common/FileAtomico.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -206,12 +207,12 @@ TEST_F(StampaPeriodo, TenELottoTextFileLinesAndTheUsersFileKeptOnAnyRefusal) {
     EXPECT_EQ(righe[10].substr(0, 10), "14/03/2023");
     EXPECT_EQ(righe[11].substr(0, 10), "28/03/2023");
 
-    // A file that can't be replaced (here a folder of that name) is told and left alone.
+    // What can't be read whole is not replaced (here a folder of that name): told, before any question,
+    // and left alone.
     std::filesystem::create_directories(dir / "cartella.txt");
     platform.AnswerSave((dir / "cartella.txt").string());
-    platform.AnswerMsgBox(ui::vbYes);
     f.cmdPrintToFile.UserClick();
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "cartella.txt").string());
+    EXPECT_EQ(Messaggi().back(), common::MessaggioFileNonLetto(dir / "cartella.txt"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "cartella.txt"));
 }
 

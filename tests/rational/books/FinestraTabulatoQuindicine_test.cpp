@@ -272,12 +272,12 @@ TEST_F(TabulatoFinestra, NinetyNumberBooksOnALottoWheel) {
         Esegui("set " + w + ".txtDataFine " + GiornoLotto(79) + "\nclick " + w +
                ".cmdCalcola\n"
                "answer save " +
-               (dir.path() / "rapporto.txt").string() + "\nclick " + w + ".cmdPrintToFile\n");
+               (dir.path() / (w + ".txt")).string() + "\nclick " + w + ".cmdPrintToFile\n");
         const std::string d = GiornoLotto(79);
         EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
                   "CA" + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
         std::string byte;
-        ASSERT_TRUE(common::LeggiFileIntero(dir.path() / "rapporto.txt", byte));
+        ASSERT_TRUE(common::LeggiFileIntero(dir.path() / (w + ".txt"), byte));
         EXPECT_EQ(Testata(byte, std::string(c.caption).substr(c.regola == RegolaLibro::Gruppo ? 11 : 0), "Lotto - Ruota : Cagliari", d,
                           "Primo sortito per 4 volte - nessun limite di colpi"),
                   tab);
