@@ -5,6 +5,8 @@
 #include "archive/Windows.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/Periodo.h"
 #include "common/Windows.h"
 #include "quintara-converti/converti.h"
@@ -12,10 +14,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testsupport::ReadFile;
 using testsupport::WriteFile;
@@ -169,6 +175,44 @@ TEST(Converti, StartsAnEmptyOrMissingFolderAndRefusesInItalian) {
               1);
     EXPECT_EQ(err2.str(), "quintara-converti: impossibile creare la cartella " + (dir / "occupata/Archivi").string() +
                               "; nessun file scritto\n");
+}
+
+// Another program writes where the converter is about to write, while the converter reads its history
+// (a pipe that program fills): the update file named anew, or the archive of the folder it starts. What
+// the other program wrote stays, and the converter says why it wrote nothing there.
+TEST(Converti, AFileAnotherProgramWroteWhileTheHistoryWasReadIsNotWrittenOver) {
+    struct Caso {
+        const char* nome;
+        const char* file;
+        std::vector<std::string> altri;
+    };
+    const Caso casi[] = {{"the update file", "lotto.bin", {}},
+                         {"the archive of the folder started", "casa/Archivi/Estrazioni.ind", {"--inizia", "casa"}}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testsupport::TempDir dir;
+        const std::filesystem::path storico = dir / "storico.csv", file = dir / c.file;
+        ASSERT_EQ(::mkfifo(storico.c_str(), 0600), 0);
+        const pid_t altro = ::fork();
+        if (altro == 0) {
+            const int fd = ::open(storico.c_str(), O_WRONLY);
+            const std::string_view testo = "Data estrazione,N. estr.,Ruota,1,2,3,4,5\n05/12/2026,150,Bari,1,2,3,4,5\n";
+            bool fatto = fd >= 0 && ::write(fd, testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+            std::error_code ec;
+            std::filesystem::create_directories(file.parent_path(), ec);
+            fatto = fatto && common::ScriviFileAtomico(file, "dell'altro");
+            ::_exit(fatto && ::close(fd) == 0 ? 0 : 1);
+        }
+        std::vector<std::string> args{storico.string(), (dir / "lotto.bin").string()};
+        for (const std::string& a : c.altri) args.push_back(a.starts_with("--") ? a : (dir / a).string());
+        std::ostringstream out, err;
+        EXPECT_EQ(converti::RunConverti(args, out, err), 1) << out.str();
+        int stato = 0;
+        ASSERT_EQ(::waitpid(altro, &stato, 0), altro);
+        ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+        EXPECT_EQ(ReadFile(file), "dell'altro");
+        EXPECT_NE(err.str().find(common::MessaggioFileCambiato(file)), std::string::npos) << err.str();
+    }
 }
 
 class ConvertiCartella : public prova::Cartella {};

@@ -469,16 +469,21 @@ std::string FileDiUnProgramma(const std::filesystem::path& uscita, const std::ve
 // path, a name the program keeps for itself, an existing file that is no update file of the game,
 // or any other file that holds something unless the user said to write over it (an update file of
 // an earlier run, or a copy of an archive, which reads as one). An empty or missing file holds
-// nothing to lose.
+// nothing to lose. confermato receives what the file held when it was let be written over, which the
+// write replaces only while it still holds that: a file another program writes there while the history
+// is read is not lost.
 std::string UscitaRifiutata(const std::filesystem::path& storico, const std::filesystem::path& uscita, bool super,
-                            bool sovrascrivi, const std::vector<std::filesystem::path>& programmi) {
+                            bool sovrascrivi, const std::vector<std::filesystem::path>& programmi,
+                            common::ContenutoLetto& confermato) {
     std::error_code ec;
+    confermato = common::ContenutoLetto::Mancante();
     if (std::filesystem::equivalent(storico, uscita, ec)) return "è lo storico da convertire";
     if (const std::string cosa = FileDiUnProgramma(uscita, programmi); !cosa.empty())
         return "è " + cosa + ", non un file di aggiornamento";
     if (const std::string nome = NomeDelProgramma(uscita); !nome.empty())
         return "è " + nome + ", non un file di aggiornamento";
     if (!common::EsisteSulDisco(uscita)) return "";
+    // Empty, it holds the nothing no file holds.
     if (std::filesystem::is_regular_file(uscita, ec) && std::filesystem::file_size(uscita, ec) == 0 && !ec) return "";
     std::string bytes;
     const bool nostro = common::LeggiFileIntero(uscita, bytes, MassimoStorico) &&
@@ -487,6 +492,7 @@ std::string UscitaRifiutata(const std::filesystem::path& storico, const std::fil
     if (!nostro)
         return std::string("esiste e non è un file di aggiornamento ") + (super ? "del SuperEnalotto" : "del Lotto") +
                ": non viene sovrascritto";
+    confermato = common::ContenutoLetto::Di(bytes);
     if (sovrascrivi) return "";
     return "esiste già (" + std::to_string(bytes.size()) + " byte): viene sostituito soltanto con --sovrascrivi";
 }
@@ -608,7 +614,9 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     // The program folder the program finds (QUINTARA_HOME), and the one to start.
     const std::vector<std::filesystem::path> programmi{common::PercorsoAppPredefinito(), cartella};
-    if (const std::string motivo = UscitaRifiutata(file[0], file[1], super, sovrascrivi, programmi); !motivo.empty()) {
+    common::ContenutoLetto confermato;
+    if (const std::string motivo = UscitaRifiutata(file[0], file[1], super, sovrascrivi, programmi, confermato);
+        !motivo.empty()) {
         err << "quintara-converti: " << file[1] << ' ' << motivo << "; nessun file scritto\n";
         return 1;
     }
@@ -654,8 +662,10 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!creaCartella(aggiornamento.parent_path())) return 1;
     if (!cartella.empty() && !creaCartella(cartella)) return 1;
     // The update file first: when the archive can't be written after it, the folder is as it was.
-    if (!common::ScriviFileAtomico(aggiornamento, c.aggiornamento)) {
-        err << "quintara-converti: impossibile scrivere " << file[1] << "; nessun file scritto\n";
+    if (!common::SalvaFileLetto(aggiornamento, c.aggiornamento, confermato)) {
+        err << "quintara-converti: impossibile scrivere " << file[1] << "; nessun file scritto";
+        if (const std::string motivo = common::RifiutoSalvataggio(aggiornamento); !motivo.empty()) err << ": " << motivo;
+        err << '\n';
         return 1;
     }
     if (!cartella.empty()) {
@@ -676,7 +686,12 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
         }
         const std::filesystem::path giornale = archivi / common::NomeGiornale;
         common::ScritturaGiornale scrittura(giornale);
-        for (const auto& [nome, byte] : c.archivio) scrittura.Sostituisci(cartella / nome, byte);
+        // The game's archive only where the folder had none (HaArchivio above): one another program
+        // made there meanwhile stays.
+        for (const auto& [nome, byte] : c.archivio)
+            scrittura.Sostituisci(cartella / nome, byte,
+                                  nome == c.archivio.front().first ? common::ContenutoLetto::Mancante()
+                                                                   : common::ContenutoLetto{});
         if (!scrittura.Esegui()) {
             err << "quintara-converti: impossibile scrivere " << (cartella / c.archivio.front().first).string()
                 << "; l'archivio non è stato modificato";
