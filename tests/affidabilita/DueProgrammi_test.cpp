@@ -212,11 +212,15 @@ public:
 // write takes its hold, before anything of the write is done.
 constexpr std::string_view BloccoCartella = "blocco-cartella";
 
+// Whether the lock asked for is the hold of that folder.
+bool PresaDi(int fd, int operazione, const fs::path& cartella) {
+    struct stat aperto {}, suo {};
+    return (operazione & LOCK_EX) && ::fstat(fd, &aperto) == 0 && ::stat(cartella.c_str(), &suo) == 0 &&
+           aperto.st_dev == suo.st_dev && aperto.st_ino == suo.st_ino;
+}
+
 void FermaAlBlocco(int fd, int operazione) {
-    struct stat aperto {}, cartella {};
-    if (!(operazione & LOCK_EX) || ::fstat(fd, &aperto) != 0 || ::stat(fileFermo.c_str(), &cartella) != 0 ||
-        aperto.st_dev != cartella.st_dev || aperto.st_ino != cartella.st_ino || --volteFermo != 0)
-        return;
+    if (!PresaDi(fd, operazione, fileFermo) || --volteFermo != 0) return;
     char c = 'h';
     if (::write(detto, &c, 1) != 1 || ::read(atteso, &c, 1) != 1) ::_exit(7);
 }
@@ -861,10 +865,7 @@ bool FattoVuotoDaUnAltro(const fs::path& file) {
 fs::path cartellaDelVuoto, fileVuoto;
 bool vuotoFatto = false;
 void FaiVuotoPrimaDelBlocco(int fd, int operazione) {
-    struct stat aperto {}, cartella {};
-    if (!(operazione & LOCK_EX) || ::fstat(fd, &aperto) != 0 || ::stat(cartellaDelVuoto.c_str(), &cartella) != 0 ||
-        aperto.st_dev != cartella.st_dev || aperto.st_ino != cartella.st_ino)
-        return;
+    if (!PresaDi(fd, operazione, cartellaDelVuoto)) return;
     primaDelBlocco = nullptr;
     vuotoFatto = FattoVuotoDaUnAltro(fileVuoto);
 }
