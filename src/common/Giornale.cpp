@@ -693,10 +693,20 @@ bool RifiutoFileCambiato(std::string_view motivo, const std::filesystem::path& f
     return motivo == MessaggioFileCambiato(file.parent_path() / file.filename());
 }
 
+namespace {
+
+// The journal of a file written alone, beside it: a file named without its folder (a tool's file in the
+// working folder) lies in ".".
+std::filesystem::path GiornaleAccanto(const std::filesystem::path& file) {
+    return (file.has_parent_path() ? file.parent_path() : std::filesystem::path(".")) / NomeGiornale;
+}
+
+} // namespace
+
 bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, ContenutoLetto& letto) {
     ContenutoLetto scritto = ContenutoLetto::Di(bytes);
     // One file alone: the journal's write of it is the whole-file write, made inside the hold.
-    ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
+    ScritturaGiornale scrittura(GiornaleAccanto(file));
     scrittura.Sostituisci(file, std::move(bytes), letto);
     if (!scrittura.Esegui()) return false;
     letto = std::move(scritto);
@@ -704,7 +714,7 @@ bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, Conten
 }
 
 bool RimuoviFileLetto(const std::filesystem::path& file, ContenutoLetto& letto) {
-    ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
+    ScritturaGiornale scrittura(GiornaleAccanto(file));
     scrittura.Rimuovi(file, letto);
     if (!scrittura.Esegui()) return false;
     letto = ContenutoLetto::Mancante();
