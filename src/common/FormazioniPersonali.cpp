@@ -129,10 +129,13 @@ bool ApriFormazioniPersonali(std::vector<RigaFormazione>& righe) {
     // Opening the file makes it, as the editor then finds it: an empty file is no formation. Made only
     // where nothing is (the creation itself is the check), and then whatever is there is read: the
     // formations another program saved in the meantime are offered, never emptied.
+    // Made inside the folder's hold, as every write: with another program writing there the window
+    // opens on no formation, as on the empty file, and the next opening makes it.
     const auto file = FileFormazioniPersonali();
     if (!EsisteSulDisco(file)) {
         CreaCartellaDi(file);
-        CreaFileVuotoSeManca(file);
+        const EsclusioneScrittura presa(std::vector<std::filesystem::path>{file.parent_path()});
+        if (presa.Presa()) CreaFileVuotoSeManca(file);
     }
     const EsitoFormazioni esito = LeggiFormazioniPersonali(righe);
     if (esito == EsitoFormazioni::NonValido) {
