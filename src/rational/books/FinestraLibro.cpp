@@ -1,5 +1,6 @@
 #include "rational/books/FinestraLibro.h"
 
+#include "common/CarattereStampa.h"
 #include "common/modRazionale.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
@@ -1085,10 +1086,9 @@ namespace {
 
 FontStampa LeggiFontStampa() {
     FontStampa f;
-    f.Nome = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    // A setting that is not a number falls back to the default.
-    const std::string dimensione = common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9");
-    if (ENumero(dimensione) && seguito::Intero(dimensione, 400) > 0) f.Dimensione = seguito::Intero(dimensione, 400);
+    const ui::Font impostato = common::CarattereStampa();
+    f.Nome = impostato.Name;
+    f.Dimensione = impostato.Size;
     const std::string righe = common::LeggiIni("Quintara11", "Options", "RighePagina", "70");
     if (ENumero(righe)) f.RighePagina = seguito::Intero(righe, 32767);
     return f;

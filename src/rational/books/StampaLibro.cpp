@@ -1,5 +1,6 @@
 #include "rational/books/StampaLibro.h"
 
+#include "common/CarattereStampa.h"
 #include "common/GruppiNumeri.h"
 #include "common/Lotto.h"
 #include "common/RighePagina.h"
@@ -17,12 +18,8 @@ namespace {
 
 constexpr ui::Color Bianco = 0xFFFFFF, Rosso = 255, Nero = 0;
 
-// The print font the settings name: the forecast pages place their characters one by one, 90
-// twips apart, whatever the font.
-void FontAColonne(ui::Printer& p, const FontStampa& font) {
-    p.Font.Name = font.Nome;
-    p.Font.Size = font.Dimensione;
-}
+// The forecast pages place their characters one by one in the grid's slots: the font is fitted to them.
+void FontAColonne(ui::Printer& p, const FontStampa& font) { common::CarattereGriglia(p, font.Nome, font.Dimensione); }
 
 // A number printed as a number: a blank in the sign's place and one after the digits.
 std::string ComeNumero(long long v) { return vb::Str(static_cast<double>(v)) + " "; }

@@ -1,5 +1,6 @@
 #include "rational/methods/FinestraGruppiEstrazione.h"
 
+#include "common/CarattereStampa.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/StampaProtetta.h"
@@ -98,10 +99,10 @@ void FinestraGruppiEstrazione::cmdCalcola_Click() {
 void FinestraGruppiEstrazione::cmdStampa_Click() {
     // Before a calculation (or after one refused) there is no grid to print.
     if (common::RifiutaStampaVuota(righe_.empty())) return;
-    const std::string font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    const int size = std::max(1, common::LeggiInteroIni("Options", "SizeFontStampa", 9));
+    const ui::Font font = common::CarattereStampa();
     const std::string descrizione = descrizione_, volte = txtNumeroVolte.Text();
-    common::StampaConDialogo([&](ui::Printer& p, int) { StampaGruppiEstrazione(p, descrizione, volte, font, size, righe_); });
+    common::StampaConDialogo(
+        [&](ui::Printer& p, int) { StampaGruppiEstrazione(p, descrizione, volte, font.Name, font.Size, righe_); });
 }
 
 // --- the whole draw ------------------------------------------------------------------

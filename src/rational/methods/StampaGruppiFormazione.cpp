@@ -1,5 +1,6 @@
 #include "rational/methods/StampaGruppiFormazione.h"
 
+#include "common/CarattereStampa.h"
 #include "common/RighePagina.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -40,13 +41,6 @@ void Righello(ui::Printer& p, double origine) {
     }
 }
 
-// The print font the settings name: the grids place their characters one by one, 90 twips
-// apart, whatever the font.
-void Font(ui::Printer& p, const std::string& nome, int size) {
-    p.Font.Name = nome;
-    p.Font.Size = size;
-}
-
 void TestataLista(ui::Printer& p, const TestataGruppi& t) {
     p.Print();
     p.PrintInline("Gruppi di formazione alla " + t.Quante + " - Ruota : ");
@@ -71,7 +65,7 @@ void TestataRiepilogo(ui::Printer& p, const TestataGruppi& t) {
 } // namespace
 
 void StampaListaGruppi(ui::Printer& p, const TestataGruppi& t, const std::vector<RigaGruppi>& righe) {
-    Font(p, t.Font, t.Size);
+    common::CarattereGriglia(p, t.Font, t.Size);
     TestataLista(p, t);
     // RighePagina rows a page, fewer where the sheet is full first: each page opens with the heading.
     common::RigheContate contate(p, std::max(1, t.RighePagina), [&] { TestataLista(p, t); });
@@ -95,7 +89,7 @@ void StampaListaGruppi(ui::Printer& p, const TestataGruppi& t, const std::vector
 }
 
 void StampaRiepilogoGruppi(ui::Printer& p, const TestataGruppi& t, const RiepilogoGruppi& r, int minimo) {
-    Font(p, t.Font, t.Size);
+    common::CarattereGriglia(p, t.Font, t.Size);
     TestataRiepilogo(p, t);
     common::RigheContate contate(p, std::max(1, t.RighePagina), [&] { TestataRiepilogo(p, t); });
     for (std::size_t i = 0; i < r.Righe.size(); ++i) {
@@ -120,13 +114,13 @@ void StampaRiepilogoGruppi(ui::Printer& p, const TestataGruppi& t, const Riepilo
 }
 
 void StampaGruppiEstrazione(ui::Printer& p, const std::string& descrizione, const std::string& volte,
-                            const std::string& font, int size, const std::vector<RigaGriglia>& righe) {
+                            const std::string& font, double size, const std::vector<RigaGriglia>& righe) {
     StampaGrigliaDecine(p, descrizione, "Gruppi di formazione - Range " + volte + " sortite ", font, size, righe);
 }
 
 void StampaGrigliaDecine(ui::Printer& p, const std::string& descrizione, const std::string& seconda,
-                         const std::string& font, int size, const std::vector<RigaGriglia>& righe) {
-    Font(p, font, size);
+                         const std::string& font, double size, const std::vector<RigaGriglia>& righe) {
+    common::CarattereGriglia(p, font, size);
     p.Print();
     p.Print();
     p.Tab(10);

@@ -22,7 +22,7 @@ struct TestataGruppi {
     std::string Ruota;    // the wheel's padded name
     std::string DataFine; // the summary's end date
     std::string Font = "Arial Narrow";
-    int Size = 9;
+    double Size = 9;
     int RighePagina = 72;
 };
 
@@ -32,10 +32,10 @@ void StampaListaGruppi(ui::Printer& p, const TestataGruppi& t, const std::vector
 void StampaRiepilogoGruppi(ui::Printer& p, const TestataGruppi& t, const RiepilogoGruppi& r, int minimo);
 // The grid of a whole draw or of one number.
 void StampaGruppiEstrazione(ui::Printer& p, const std::string& descrizione, const std::string& volte,
-                            const std::string& font, int size, const std::vector<RigaGriglia>& righe);
+                            const std::string& font, double size, const std::vector<RigaGriglia>& righe);
 // A grid of decina cells under the description and a second heading line (the cinquina
 // statistics print theirs this way too).
 void StampaGrigliaDecine(ui::Printer& p, const std::string& descrizione, const std::string& seconda,
-                         const std::string& font, int size, const std::vector<RigaGriglia>& righe);
+                         const std::string& font, double size, const std::vector<RigaGriglia>& righe);
 
 } // namespace rational::metodi

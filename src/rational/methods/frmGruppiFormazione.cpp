@@ -1,5 +1,6 @@
 #include "rational/methods/frmGruppiFormazione.h"
 
+#include "common/CarattereStampa.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
@@ -211,8 +212,9 @@ TestataGruppi Testata(const frmGruppiFormazione& f) {
     t.Quante = f.cboQuante.Text();
     t.Ruota = common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(f.RuotaScelta, 1, 11))];
     t.DataFine = f.txtDataFine.Text();
-    t.Font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    t.Size = std::max(1, common::LeggiInteroIni("Options", "SizeFontStampa", 9));
+    const ui::Font carattere = common::CarattereStampa();
+    t.Font = carattere.Name;
+    t.Size = carattere.Size;
     t.RighePagina = common::LeggiInteroIni("Options", "RighePagina", 72);
     return t;
 }

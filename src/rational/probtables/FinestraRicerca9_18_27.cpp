@@ -1,5 +1,6 @@
 #include "rational/probtables/FinestraRicerca9_18_27.h"
 
+#include "common/CarattereStampa.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
@@ -144,9 +145,9 @@ void FinestraRicerca9_18_27::cmdStampa_Click() {
     if (common::RifiutaStampaVuota(RigheMostrate.empty())) return;
     const std::string h = Intestazione();
     CaratterePagina font;
-    font.Nome = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    font.Dimensione = common::LeggiNumeroIni("Options", "SizeFontStampa", 9);
-    if (font.Dimensione <= 0) font.Dimensione = 9;
+    const ui::Font impostato = common::CarattereStampa();
+    font.Nome = impostato.Name;
+    font.Dimensione = impostato.Size;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRicerca9_18_27(p, copie, font, h, RigheMostrate); });
 }
 

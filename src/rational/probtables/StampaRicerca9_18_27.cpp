@@ -1,5 +1,6 @@
 #include "rational/probtables/StampaRicerca9_18_27.h"
 
+#include "common/CarattereStampa.h"
 #include "ui/Palette.h"
 
 #include <algorithm>
@@ -73,10 +74,8 @@ void StampaRicerca9_18_27(ui::Printer& p, int copie, const CaratterePagina& font
                           const std::vector<RigaGriglia>& righe) {
     for (int copia = 1; copia <= std::max(1, copie); ++copia) {
         if (copia > 1) p.NewPage();
-        // The print font the settings name: the rows place their characters one by one, 90
-        // twips apart, whatever the font.
-        p.Font.Name = font.Nome;
-        p.Font.Size = font.Dimensione;
+        // The rows place their characters one by one in the grid's slots: the font is fitted to them.
+        common::CarattereGriglia(p, font.Nome, font.Dimensione);
         p.ForeColor = ui::Nero;
         p.CurrentX = 140;
         p.Print(intestazione);

@@ -1,5 +1,6 @@
 #include "rational/signals/FinestraCinquina.h"
 
+#include "common/CarattereStampa.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/Esecuzione.h"
@@ -213,11 +214,10 @@ void FinestraCinquina::cmdStampa_Click() {
     std::string seconda = "Range " + txtNumeroVolte.Text() + " sortite";
     if (Tipo == TipoCinquina::Decina) seconda += " con verifica stessa decina fino alla + " + txtAvanzamento.Text();
     seconda += " - Visualizzazione a partire dal valore " + txtPresenze.Text();
-    const std::string font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
-    const int size = std::max(1, common::LeggiInteroIni("Options", "SizeFontStampa", 9));
+    const ui::Font font = common::CarattereStampa();
     // The grid once, whatever the copies asked.
     common::StampaConDialogo([&](ui::Printer& p, int) {
-        metodi::StampaGrigliaDecine(p, descrizione_, seconda, font, size, righe_);
+        metodi::StampaGrigliaDecine(p, descrizione_, seconda, font.Name, font.Size, righe_);
     });
 }
 

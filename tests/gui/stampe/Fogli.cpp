@@ -51,6 +51,21 @@ std::string Fuori(const ui::DrawOp& op, const Area& a) {
     return {};
 }
 
+struct Inchiostro {
+    double X1, Y1, X2, Y2;
+    const ui::TextOp* Testo;
+};
+
+// The box of a text's characters, its blanks at either end left out; nullopt for blanks alone.
+std::optional<Inchiostro> InchiostroDi(const ui::TextOp& t) {
+    const auto a = t.Text.find_first_not_of(' ');
+    if (a == std::string::npos) return std::nullopt;
+    const auto b = t.Text.find_last_not_of(' ');
+    const ui::TextMeasurer& m = ui::PrintTextMeasurer();
+    const double x = t.X + m.LineWidth(t.Text.substr(0, a), t.Font);
+    return Inchiostro{x, t.Y, x + m.LineWidth(t.Text.substr(a, b - a + 1), t.Font), t.Y + m.LineHeight(t.Font), &t};
+}
+
 std::string Trim(const std::string& s) {
     const auto a = s.find_first_not_of(' ');
     if (a == std::string::npos) return {};
@@ -248,6 +263,28 @@ std::vector<std::string> Difetti(const std::vector<ui::PrintDocument>& documenti
         if (attese.Copie > 1 && !attese.Pagina.empty() && copia != attese.Copie && documenti.size() == 1)
             difetti.push_back(doc + std::to_string(copia) + " copies where " + std::to_string(attese.Copie) + " were asked");
     }
+    return difetti;
+}
+
+std::vector<std::string> Sovrapposti(const std::vector<ui::PrintDocument>& documenti) {
+    std::vector<std::string> difetti;
+    for (std::size_t d = 0; d < documenti.size(); ++d)
+        for (std::size_t s = 0; s < documenti[d].Pages.size(); ++s) {
+            std::vector<Inchiostro> testi;
+            for (const auto& op : documenti[d].Pages[s].Ops)
+                if (const auto* t = std::get_if<ui::TextOp>(&op))
+                    if (auto i = InchiostroDi(*t)) testi.push_back(*i);
+            std::sort(testi.begin(), testi.end(), [](const Inchiostro& a, const Inchiostro& b) { return a.X1 < b.X1; });
+            for (std::size_t i = 0; i < testi.size(); ++i)
+                for (std::size_t j = i + 1; j < testi.size() && testi[j].X1 < testi[i].X2 - Tolleranza; ++j) {
+                    const Inchiostro &a = testi[i], &b = testi[j];
+                    if (std::min(a.Y2, b.Y2) - std::max(a.Y1, b.Y1) <= Tolleranza) continue;
+                    difetti.push_back("document " + std::to_string(d + 1) + ", sheet " + std::to_string(s + 1) + ": \"" +
+                                      a.Testo->Text + "\" at " + ui::DumpNumber(a.Testo->X) + "," + ui::DumpNumber(a.Y1) +
+                                      " under \"" + b.Testo->Text + "\" at " + ui::DumpNumber(b.Testo->X) + "," +
+                                      ui::DumpNumber(b.Y1));
+                }
+        }
     return difetti;
 }
 

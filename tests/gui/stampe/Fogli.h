@@ -38,4 +38,9 @@ std::vector<std::string> Linee(const ui::PrintPage& page);
 // The faults of the documents of one print, against what the printout promises.
 std::vector<std::string> Difetti(const std::vector<ui::PrintDocument>& documenti, const Attese& attese);
 
+// The texts drawn over one another, as the paper shows them: each text's ink from its first to
+// its last character that is not a blank, one line high, measured by the printed pages' metric;
+// a pair whose boxes meet by more than a twip is a fault, told with the sheet and both texts.
+std::vector<std::string> Sovrapposti(const std::vector<ui::PrintDocument>& documenti);
+
 } // namespace stampe

@@ -4,7 +4,8 @@
 // twice: on the headless printer, and with the desktop backend's text metric and printer, as
 // the program on the screen prints; every sheet must hold as the paper is read, the two records
 // must be the same page for page, and the desktop backend's drawing of each sheet must put no
-// ink outside the printable area. QUINTARA_STAMPE_PDF=folder writes each case's paper there,
+// ink outside the printable area. The printouts in the settings' print font run again at other
+// fonts, with no text over another. QUINTARA_STAMPE_PDF=folder writes each case's paper there,
 // and its record as text beside it (to compare the sheets of two builds).
 #include "Fogli.h"
 
@@ -41,6 +42,7 @@ struct Scenario {
     std::string Nome; // its path under scenari/, without ".txt"
     std::string Righe;
     stampe::Attese Attese;
+    bool CarattereStampa = false; // it prints in the settings' print font
 };
 
 fs::path Cartella() { return fs::path(QUINTARA_SOURCE_DIR) / "tests/gui/stampe/scenari"; }
@@ -61,6 +63,7 @@ Scenario Leggi(const fs::path& file) {
             else if (parola == "righe") s.Attese.Righe = std::regex(resto);
             else if (parola == "quante") s.Attese.RigheCopia = std::stoi(resto);
             else if (parola == "fogli-liberi") s.Attese.FogliLiberi = true;
+            else if (parola == "carattere-stampa") s.CarattereStampa = true;
             else ADD_FAILURE() << file << ": unknown line " << riga;
             continue;
         }
@@ -222,13 +225,62 @@ TEST_P(OgniStampa, EverySheetHoldsOnTheRunnerAndOnTheDesktopPrinterAlike) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenari, OgniStampa, ::testing::ValuesIn(Scenari()),
-                         [](const ::testing::TestParamInfo<Scenario>& info) {
-                             std::string nome = info.param.Nome;
-                             for (char& c : nome)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return nome;
-                         });
+std::string NomeCaso(const ::testing::TestParamInfo<Scenario>& info) {
+    std::string nome = info.param.Nome;
+    for (char& c : nome)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenari, OgniStampa, ::testing::ValuesIn(Scenari()), NomeCaso);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OgniStampa);
+
+// The printouts in the print font the user chooses (Estrazioni > Stampa, dettagliata, its font
+// button), at fonts and sizes larger than the default and at a small one: no text is drawn over
+// another, and every sheet holds as at the default font.
+class OgniCarattere : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(OgniCarattere, NoTextIsDrawnOverAnotherAtALargeOrASmallPrintFont) {
+    const Scenario& s = GetParam();
+    const std::pair<const char*, const char*> caratteri[] = {
+        {"DejaVu Serif", "11"}, {"Courier New", "24"}, {"Arial Narrow", "6"}};
+    for (const auto& [nome, dimensione] : caratteri) {
+        SCOPED_TRACE(std::string(nome) + " " + dimensione);
+        Scenario c = s;
+        c.Righe = std::string("open frmStampaEstrazioni\nclick frmStampaEstrazioni.chkDettagliata\nanswer font \"") + nome +
+                  "\" " + dimensione + "\nclick frmStampaEstrazioni.cmdFont\nclose frmStampaEstrazioni\n" + s.Righe;
+        const Stampa stampa = Esegui(c, false);
+        ASSERT_EQ(stampa.Uscita.find("error"), std::string::npos) << stampa.Uscita;
+        ASSERT_FALSE(stampa.Documenti.empty());
+        // The font chosen is the printout's (Courier New where it takes a fixed-pitch one).
+        bool nelCarattere = false;
+        for (const auto& d : stampa.Documenti)
+            for (const auto& pagina : d.Pages)
+                for (const auto& op : pagina.Ops)
+                    if (const auto* t = std::get_if<ui::TextOp>(&op))
+                        nelCarattere = nelCarattere || t->Font.Name == nome || t->Font.Name == "Courier New";
+        EXPECT_TRUE(nelCarattere) << s.Nome;
+        const auto sopra = stampe::Sovrapposti(stampa.Documenti);
+        EXPECT_TRUE(sopra.empty()) << s.Nome << ": " << sopra.size() << " texts over another\n" << Elenco(sopra);
+        const auto difetti = stampe::Difetti(stampa.Documenti, s.Attese);
+        EXPECT_TRUE(difetti.empty()) << s.Nome << ":\n" << Elenco(difetti);
+        if (const char* pdf = std::getenv("QUINTARA_STAMPE_PDF")) {
+            std::string file = s.Nome + "-" + nome + "-" + dimensione;
+            std::replace_if(file.begin(), file.end(), [](char c) { return c == '/' || c == ' '; }, '-');
+            for (size_t d = 0; d < stampa.Documenti.size(); ++d)
+                gui::WritePdf(stampa.Documenti[d], (fs::path(pdf) / (file + "-" + std::to_string(d + 1) + ".pdf")).string());
+        }
+    }
+}
+
+std::vector<Scenario> ScenariCarattere() {
+    std::vector<Scenario> out;
+    for (const Scenario& s : Scenari())
+        if (s.CarattereStampa) out.push_back(s);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenari, OgniCarattere, ::testing::ValuesIn(ScenariCarattere()), NomeCaso);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OgniCarattere);
 
 } // namespace
