@@ -104,10 +104,17 @@ std::string Ordinale(long long numero);
 // A text of a fixed-column report shown in a window: each ordinal's apostrophe becomes the
 // degree sign ("1' C" is "1° C"; "dell'8" stays).
 std::string OrdinaliConGrado(std::string_view testo);
+// The other way, for a window's text taken into a text file or a printout, which keep the
+// apostrophe: "1° C" is "1' C".
+std::string OrdinaliConApostrofo(std::string_view testo);
 // A text built once for a window and its printout, as the window shows it: a count of 1 takes
 // its noun (and the words agreeing with it) in the singular, "1 ambi singoli" is "1 ambo singolo"
 // and "per   1 colpi" "per   1 colpo"; "11 ambi" and "2,1 colpi" stay.
 std::string UnoAlSingolare(std::string_view testo);
+// A line of a text report or file shown in a window, as the window shows its own words: its
+// ordinals with the degree sign and a count of 1 in the singular ("dal 1' al 9' colpo" is
+// "dal 1° al 9° colpo", "1 terni" "1 terno"). The file and the printout keep the line as it stands.
+std::string ComeSulloSchermo(std::string_view testo);
 
 // Dates: serial day numbers as the runtime's (0 = 30/12/1899), years 100..9999.
 // DateSerial normalises month/day overflow like the runtime (month 13 -> January of the next

@@ -289,18 +289,41 @@ std::string OrdinaliConGrado(std::string_view testo) {
     return out;
 }
 
+std::string OrdinaliConApostrofo(std::string_view testo) {
+    static constexpr std::string_view grado = "°";
+    std::string out;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (i > 0 && testo[i - 1] >= '0' && testo[i - 1] <= '9' && testo.substr(i).starts_with(grado)) {
+            out += '\'';
+            i += grado.size() - 1;
+        } else {
+            out += testo[i];
+        }
+    }
+    return out;
+}
+
 namespace {
 
 // The plurals a count is shown with, the longer phrase before the noun it starts with.
 constexpr std::pair<std::string_view, std::string_view> Singolari[] = {
     {"ambi in gioco suddivisi", "ambo in gioco suddiviso"},
     {"ambi singoli", "ambo singolo"},
+    {"ambi secchi", "ambo secco"},
     {"ambi", "ambo"},
+    {"ambate", "ambata"},
+    {"terni", "terno"},
+    {"quaterne", "quaterna"},
+    {"Casi utili", "Caso utile"},
+    {"casi utili", "caso utile"},
+    {"casi positivi", "caso positivo"},
+    {"estrazioni", "estrazione"},
     {"sestine", "sestina"},
     {"cinquine", "cinquina"},
     {"quartine", "quartina"},
     {"terzine", "terzina"},
     {"schede", "scheda"},
+    {"colpi successivi", "colpo successivo"},
     {"colpi", "colpo"},
     {"Estratti semplici", "Estratto semplice"},
     {"Ambi", "Ambo"},
@@ -340,6 +363,8 @@ std::string UnoAlSingolare(std::string_view testo) {
     }
     return out;
 }
+
+std::string ComeSulloSchermo(std::string_view testo) { return UnoAlSingolare(OrdinaliConGrado(testo)); }
 
 std::string Quanti(long long numero, std::string_view singolare, std::string_view plurale) {
     return std::to_string(numero) + " " + std::string(numero == 1 ? singolare : plurale);

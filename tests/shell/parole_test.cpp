@@ -107,8 +107,10 @@ TEST_F(Parole, EachWindowOfAllTheNinetyIsTitledWithTheNinetyNumbers) {
 // Every window, as it opens and after its calculation (in the game its menu entry offers it):
 // no word spelt otherwise than the program spells it, in its captions, lists and cells or in the
 // messages it shows; an ordinal on the screen has its degree sign ("1° colpo", "3° C") and a
-// count of 1 its noun in the singular ("1 estrazione fa", "in 1 ciclo"). The texts of files
-// (names with "_" or an extension) keep theirs: stored files are found by them.
+// count of 1 its noun in the singular ("1 estrazione fa", "in 1 ciclo"), the report windows'
+// lines and the algorithms of their lists too ("dal 1° al 9° colpo", "4° su RO x 46"), whose
+// text files and printouts keep their words. The texts of files (names with "_" or an
+// extension) keep theirs: stored files are found by them.
 TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
     const std::pair<const char*, const char*> sbagli[] = {
         {"estrazoni", "estrazioni"},
@@ -132,20 +134,12 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
     const std::regex ordinale("[0-9]'(?![0-9])");
     // A count of 1 before a plural noun: "1 estrazioni fa" (1 estrazione fa).
     const std::regex unoPlurale("(^|[^0-9,.])1 (estrazioni|colpi|cicli|volte|mesi|sortite|presenze|ambate|uscite|numeri|"
-                                 "ambi|sestine|cinquine|quartine|terzine|schede|Estratti|Ambi|Terni|Quaterne|"
-                                 "Cinquine|Ambetti)\\b");
-    // Texts that keep their apostrophe: the report windows show the lines of their text
-    // report as the file holds them, and an algorithm is written in its own notation
-    // ("5' su PA + 23", the fifth number of Palermo), which its files keep.
-    const std::set<std::string> testiDiFile = {"lstReport", "ListViewOrdin2"};
+                                 "ambi|terni|quaterne|sestine|cinquine|quartine|terzine|schede|Casi|casi|Estratti|Ambi|"
+                                 "Terni|Quaterne|Cinquine|Ambetti)\\b");
     std::set<std::string> faults;
     const auto esamina = [&](const std::string& dove, const std::string& t) {
         if (t.find('_') != std::string::npos || t.find(".ind") != std::string::npos || t.find(".txt") != std::string::npos)
             return;
-        const std::string finestra = dove.substr(0, dove.find_first_of(". "));
-        std::string controllo = dove.substr(std::min(dove.size(), finestra.size() + 1));
-        controllo = controllo.substr(0, controllo.find_first_of("( "));
-        if (testiDiFile.count(controllo)) return;
         for (const auto& [sbaglio, giusto] : sbagli)
             if (t.find(sbaglio) != std::string::npos) faults.insert(dove + ": \"" + t + "\" (" + giusto + ")");
         if (std::regex_search(t, ordinale)) faults.insert(dove + ": \"" + t + "\" (°)");

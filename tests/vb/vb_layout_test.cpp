@@ -81,6 +81,8 @@ TEST(VbOrdinaliConGrado, OnlyTheApostropheAfterANumberBecomesTheDegreeSign) {
         {"", ""},               {"'", "'"},
     };
     for (const auto& [testo, atteso] : casi) EXPECT_EQ(vb::OrdinaliConGrado(testo), atteso) << testo;
+    for (const auto& [testo, atteso] : casi) EXPECT_EQ(vb::OrdinaliConApostrofo(atteso), testo) << atteso;
+    EXPECT_EQ(vb::OrdinaliConApostrofo("temperatura °C"), "temperatura °C");
 }
 
 TEST(VbUnoAlSingolare, OnlyACountOfOneBeforeAKnownPluralTurnsSingular) {
@@ -102,4 +104,20 @@ TEST(VbUnoAlSingolare, OnlyACountOfOneBeforeAKnownPluralTurnsSingular) {
         {"1", "1"},
     };
     for (const auto& [testo, atteso] : casi) EXPECT_EQ(vb::UnoAlSingolare(testo), atteso) << testo;
+}
+
+// The lines of the cyclometry and sum reports as their windows show them.
+TEST(VbComeSulloSchermo, AReportLineTakesTheDegreeSignAndTheSingularOfOne) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"Controllo degli esiti dal 1' al 9' colpo successivo", "Controllo degli esiti dal 1° al 9° colpo successivo"},
+        {"    1 ambate,     1 ambi secchi,     1 ambi,    1 terni,   1 quaterne",
+         "    1 ambata,     1 ambo secco,     1 ambo,    1 terno,   1 quaterna"},
+        {"Gen 2023:  1 Casi utili. ", "Gen 2023:  1 Caso utile. "},
+        {" Totale periodo :     1 casi utili e     1 casi positivi", " Totale periodo :     1 caso utile e     1 caso positivo"},
+        {"1' estratto su BA", "1° estratto su BA"},
+        {"nei  1 colpi successivi", "nei  1 colpo successivo"},
+        {"   12 ambi secchi, 10 terni", "   12 ambi secchi, 10 terni"},
+        {"4' su RO x 46", "4° su RO x 46"},
+    };
+    for (const auto& [testo, atteso] : casi) EXPECT_EQ(vb::ComeSulloSchermo(testo), atteso) << testo;
 }

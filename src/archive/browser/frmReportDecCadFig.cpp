@@ -121,7 +121,7 @@ void frmReportDecCadFig::cmdCalcola_Click() {
     righe_ = esito.Righe;
     // On screen an ordinal has its degree sign ("dal 1° al 9° colpo"); the printout and the file
     // keep the rows.
-    for (const auto& r : righe_) lstReport.Add(vb::OrdinaliConGrado(r));
+    for (const auto& r : righe_) lstReport.Add(vb::ComeSulloSchermo(r));
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }

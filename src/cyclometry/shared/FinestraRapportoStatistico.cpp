@@ -123,7 +123,7 @@ void FinestraRapportoStatistico::cmdCalcola_Click() {
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
     righe_ = *righe;
-    for (const auto& riga : righe_) lstReport.Add(riga);
+    for (const auto& riga : righe_) lstReport.Add(vb::ComeSulloSchermo(riga));
     lstDate.Clear();
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);

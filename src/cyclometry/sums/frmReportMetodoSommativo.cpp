@@ -241,7 +241,7 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
          somme::IntestazioneSommativo(p, vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())))
         righe_.push_back(riga);
     righe_.insert(righe_.end(), r.Righe.begin(), r.Righe.end());
-    for (const auto& riga : righe_) lstReport.Add(riga);
+    for (const auto& riga : righe_) lstReport.Add(vb::ComeSulloSchermo(riga));
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }

@@ -222,7 +222,7 @@ void ElencoAmbata::Aggiungi(const std::string& riga) {
     righe_.push_back(riga);
     // On screen an ordinal has its degree sign ("in  2° pos.") and a count of 1 its singular
     // ("per   1 colpo"); the printout and the file keep the line.
-    lstDisplay.AddItem(vb::UnoAlSingolare(vb::OrdinaliConGrado(riga)));
+    lstDisplay.AddItem(vb::ComeSulloSchermo(riga));
 }
 
 void ElencoAmbata::AggiungiSeparatore() {

@@ -604,7 +604,8 @@ void frmMetodoBrenvoli::MostraRisultati() {
 }
 
 void frmMetodoBrenvoli::AggiungiRiga(RigaAlgoritmo r) {
-    const std::string testo = r.Algoritmo, chiave = r.Chiave;
+    // The algorithm's own notation ("3' su VE + 12") stays in its files; the list shows "3°".
+    const std::string testo = vb::OrdinaliConGrado(r.Algoritmo), chiave = r.Chiave;
     const auto celle = CelleAlgoritmo(TipoRisultato, r);
     Righe.Aggiungi(ListView, std::move(r), testo, celle).Tag = chiave;
 }

@@ -320,7 +320,7 @@ void frmStrivon::Blocca(bool blocca) {
 void frmStrivon::AggiungiRighe(const EsitoValoreSpia& esito) {
     for (const RigaAlgoritmoSpia& r : esito.Righe) {
         const TestiRigaStrivon t = TestiRiga(r, esito.Valore, esito.CasiTrovati);
-        algoritmiMostrati_.Aggiungi(ListViewOrdin2, t, t.Descrizione, {t.PresQuantita, t.Percentuale, t.Valore, t.Casi})
+        algoritmiMostrati_.Aggiungi(ListViewOrdin2, t, vb::OrdinaliConGrado(t.Descrizione), {t.PresQuantita, t.Percentuale, t.Valore, t.Casi})
             .Tag = t.Codice;
     }
 }

@@ -236,8 +236,8 @@ void frmExcelPrevisione::cmdVerifica_Click() {
     popup.lstRisultati.Clear();
     for (const std::string& r : v.Righe) popup.lstRisultati.AddItem(r);
     popup.lstRisultati.AddItem(" ");
-    popup.lstRisultati.AddItem("Verifica effettuata su " + SiglaRuota(RuotaScelta) + " nei " + vb::Str(v.Colpi) +
-                               " colpi successivi");
+    popup.lstRisultati.AddItem(vb::UnoAlSingolare("Verifica effettuata su " + SiglaRuota(RuotaScelta) + " nei " +
+                                                  vb::Str(v.Colpi) + " colpi successivi"));
 }
 
 void frmExcelPrevisione::cmdStampa_Click(int Index) {

@@ -39,7 +39,8 @@ std::string RigaMetodo(const ListaMetodo& l, const std::vector<int>& pos, const 
 
 std::vector<std::string> TitoliMetodo(const ListaMetodo& l) {
     std::vector<std::string> t;
-    for (const auto& c : l.Colonne) t.push_back(c.Titolo);
+    // The list heads its cycles "1° C"; the report and the printout keep the apostrophe.
+    for (const auto& c : l.Colonne) t.push_back(vb::OrdinaliConApostrofo(c.Titolo));
     return t;
 }
 

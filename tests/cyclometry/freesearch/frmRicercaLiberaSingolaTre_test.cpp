@@ -118,7 +118,7 @@ TEST_F(RicercaLiberaUnoTre, SingleWheelStepPickCheckFormulasAndReport) {
     EXPECT_EQ(r.txtNumeroDaCercare[1].Text(), "45");
     EXPECT_EQ(r.txtNumeroDaGiocare[5].Text(), "35");
     Esegui("set frmReportRicercaLiberaSingola.DTPickerDa 30/01/2021\nclick frmReportRicercaLiberaSingola.cmdCalcola\n");
-    EXPECT_TRUE(HaRiga(r.lstReport, " Totale periodo :     3 casi utili e     1 casi positivi (33,33 %)"));
+    EXPECT_TRUE(HaRiga(r.lstReport, " Totale periodo :     3 casi utili e     1 caso positivo (33,33 %)"));
     Esegui("set frmReportRicercaLiberaSingola.txtNumeroDaCercare(1) \"\"\nclick "
            "frmReportRicercaLiberaSingola.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Deve essere valorizzato almeno un numero da ricercare!");
@@ -168,9 +168,10 @@ TEST_F(RicercaLiberaUnoTre, ThreeWheelStepPickSharedListAndReport) {
     EXPECT_EQ(r.Caption(), "Report statistiche a ricerca libera - 3 RUOTE");
     EXPECT_EQ(r.txtNumeroDaCercare[3].Text(), "80");
     Esegui("set frmReportRicercaLiberaTre.DTPickerDa 30/01/2021\nclick frmReportRicercaLiberaTre.cmdCalcola\n");
-    EXPECT_TRUE(HaRiga(r.lstReport, " Totale periodo :     1 casi utili e     0 casi positivi (0,00 %)"));
+    // On the screen a count of one in the singular and the ordinals with the degree sign.
+    EXPECT_TRUE(HaRiga(r.lstReport, " Totale periodo :     1 caso utile e     0 casi positivi (0,00 %)"));
     // A forecast that never won: its share written with the decimal comma, as every other number.
-    EXPECT_TRUE(HaRiga(r.lstReport, "1' colpo 0 ( 0,00%)"));
+    EXPECT_TRUE(HaRiga(r.lstReport, "1° colpo 0 ( 0,00%)"));
     // A stop leaves no report, and the inputs come back.
     Esegui("during-yield click frmStoppaElaborazioni.cmdStop\nclick frmReportRicercaLiberaTre.cmdCalcola\n");
     EXPECT_EQ(r.lstReport.Count(), 0);

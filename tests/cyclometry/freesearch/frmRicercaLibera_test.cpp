@@ -181,7 +181,7 @@ TEST_F(RicercaLiberaFinestra, FormulasVerifyPickReportPrintFileAndClose) {
     ASSERT_GE(righe.size(), 10u);
     EXPECT_EQ(vb::RTrim(righe[0]), " Numeri cercati: 12-30");
     EXPECT_EQ(vb::RTrim(righe[1]), " I numeri da giocare:42,43");
-    EXPECT_EQ(vb::RTrim(righe[2]), " Controllo degli esiti dal 1' al 2' colpo successivo");
+    EXPECT_EQ(vb::RTrim(righe[2]), " Controllo degli esiti dal 1° al 2° colpo successivo");
     EXPECT_EQ(vb::RTrim(righe[3]), " Periodo considerato: dal 30/01/2021 al 06/02/2021");
     EXPECT_NE(std::find_if(righe.begin(), righe.end(),
                            [](const std::string& s) {
@@ -203,9 +203,11 @@ TEST_F(RicercaLiberaFinestra, FormulasVerifyPickReportPrintFileAndClose) {
               stampate.end());
     const auto file = dir / "report.txt";
     Esegui("answer save " + file.string() + "\nclick frmReportRicercaLibera.cmdPrintToFile\n");
+    // The file keeps the report's words: "dal 1' al 2' colpo".
     std::string atteso;
-    for (const auto& s : righe) atteso += s + "\r\n";
+    for (const auto& s : r().Righe()) atteso += s + "\r\n";
     EXPECT_EQ(testsupport::ReadFile(file), atteso);
+    EXPECT_NE(atteso.find(" Controllo degli esiti dal 1' al 2' colpo successivo"), std::string::npos);
 
     // A reversed colpi range leaves the report as it was.
     Esegui("set frmReportRicercaLibera.UpDown2 3\nclick frmReportRicercaLibera.cmdCalcola\n");

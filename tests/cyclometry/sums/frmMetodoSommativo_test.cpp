@@ -168,8 +168,9 @@ TEST_F(MetodoSommativoFinestra, ReportCopiesTheBoardCalculatesPrintsAndWrites) {
     std::vector<std::string> righe;
     for (int i = 1; i <= r.lstReport.Count(); ++i) righe.push_back(r.lstReport.Item(i).Text());
     ASSERT_GE(righe.size(), 10u);
-    EXPECT_EQ(vb::RTrim(righe[0]), " Metodo sommativo - 1' estratto su BA e 1' estratto su CA");
-    EXPECT_EQ(vb::RTrim(righe[1]), " Controllo degli esiti dal 1' al 2' colpo successivo");
+    // The screen's ordinals with the degree sign; the printout and the file keep the report's "1'".
+    EXPECT_EQ(vb::RTrim(righe[0]), " Metodo sommativo - 1° estratto su BA e 1° estratto su CA");
+    EXPECT_EQ(vb::RTrim(righe[1]), " Controllo degli esiti dal 1° al 2° colpo successivo");
     EXPECT_EQ(vb::RTrim(righe[2]), " Periodo considerato: dal 05/01/2021 al 12/01/2021");
     EXPECT_EQ(vb::RTrim(righe[4]), " Mese GEN/2021:  4 estrazioni. Esito:");
     EXPECT_EQ(vb::RTrim(righe[5]), " " "    2 ambate,     2 ambi secchi,     3 ambi,    0 terni,   0 quaterne,  0 cinquine.");
@@ -187,7 +188,8 @@ TEST_F(MetodoSommativoFinestra, ReportCopiesTheBoardCalculatesPrintsAndWrites) {
     Esegui("answer save " + file.string() + "\nclick frmReportMetodoSommativo.cmdPrintToFile\n");
     std::string atteso;
     for (const auto& s : righe) atteso += s + "\r\n";
-    EXPECT_EQ(testsupport::ReadFile(file), atteso);
+    EXPECT_EQ(testsupport::ReadFile(file), vb::OrdinaliConApostrofo(atteso));
+    EXPECT_NE(testsupport::ReadFile(file).find(" 1' estratto su BA e 1' estratto su CA"), std::string::npos);
 
     // Refusals: colpi reversed (the list stays), equal offsets, one mark.
     Esegui("set frmReportMetodoSommativo.UpDown2 3\nclick frmReportMetodoSommativo.cmdCalcola\n");

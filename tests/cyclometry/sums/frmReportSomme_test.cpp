@@ -92,8 +92,20 @@ TEST_F(ReportSommeFinestra, TwoWheelsFromTheBoard) {
         std::string(85, '='),
     };
     EXPECT_EQ(Righe(r), attese);
+    // The screen shows the lines as it shows its own words; the printout and the file keep them.
+    const std::pair<int, const char*> mostrate[] = {
+        {2, " Controllo degli esiti dal 1° al 2° colpo successivo"},
+        {6, "     1 ambata,     1 ambo,    1 terno,   1 quaterna,  0 cinquine."},
+        {10, "1 ambata (25,00%)"},
+        {17, "1° colpo 2 (66,67%)"},
+    };
+    for (const auto& [riga, testo] : mostrate) EXPECT_EQ(vb::RTrim(r.lstReport.CellText(riga, 0)), testo) << riga;
     EXPECT_TRUE(r.cmdStampa.Enabled());
     StampaESalva("frmReportSommeRuote");
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_NE(std::find_if(stampate.begin(), stampate.end(),
+                           [](const std::string& s) { return s.find("dal 1' al 2' colpo successivo") != std::string::npos; }),
+              stampate.end());
 
     // Colpi reversed: the message, and the list stays.
     Esegui("set frmReportSommeRuote.UpDown2 3\nclick frmReportSommeRuote.cmdCalcola\n");

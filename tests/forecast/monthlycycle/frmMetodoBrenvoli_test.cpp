@@ -114,7 +114,9 @@ TEST_F(MetodoBrenvoliFinestra, SearchStopRowClickAndOutputs) {
     EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
     Esegui("click frmMetodoBrenvoli.cmdCalcola\nclick frmMetodoBrenvoli.ListView 1\n");
     ASSERT_EQ(f().ListView.Count(), righe);
-    EXPECT_EQ(f().txtAlgoritmoControllato.Text(), f().ListView.Item(1).Text());
+    // The list shows the algorithm with the degree sign; the box holds it in its own notation.
+    EXPECT_EQ(vb::OrdinaliConGrado(f().txtAlgoritmoControllato.Text()), f().ListView.Item(1).Text());
+    EXPECT_NE(f().txtAlgoritmoControllato.Text().find("' su "), std::string::npos);
     EXPECT_EQ(f().txtNumeriAlgo.Text().substr(0, 1), " ");
     EXPECT_GT(f().ListView1.Count(), 0) << "a listed algorithm hit in its cycles";
 

@@ -116,7 +116,9 @@ TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
     Esegui("set frmStrivon.ListViewOrdin2 #1\n");
     const std::string codice = f().txtCapogioco.Tag();
     ASSERT_EQ(codice.size(), 17u);
-    EXPECT_EQ(f().txtCapogioco.Text(), f().ListViewOrdin2.Item(1).Text());
+    // The list shows the algorithm with the degree sign; the box holds it in its own notation.
+    EXPECT_EQ(vb::OrdinaliConGrado(f().txtCapogioco.Text()), f().ListViewOrdin2.Item(1).Text());
+    EXPECT_NE(f().txtCapogioco.Text().find("' su "), std::string::npos) << f().txtCapogioco.Text();
     const auto atteso = forecast::algoritmi::CalcolaAlgoritmo(codice, common::ctx().Estrazioni.Leggi(6));
     EXPECT_EQ(f().lblCapo.Caption(), std::to_string(atteso.Valore));
     // At the last draw ">" does nothing; below draw 19 neither does "<".
@@ -232,7 +234,7 @@ TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
     Esegui("set frmStrivon.ListViewOrdin2 #1\n");
     ASSERT_GE(lista.SelectedIndex(), 1);
     const auto& scelto = elencati.at(static_cast<std::size_t>(lista.SelectedIndex() - 1));
-    EXPECT_EQ(f().txtCapogioco.Text(), scelto.first);
+    EXPECT_EQ(vb::OrdinaliConGrado(f().txtCapogioco.Text()), scelto.first);
     EXPECT_EQ(f().txtCapogioco.Tag(), scelto.second);
     Esegui("click frmStrivon.cmdReport(0)\n");
     auto* report = dynamic_cast<frmReportStrivon*>(ui::app().FindLoaded("frmReportStrivon"));

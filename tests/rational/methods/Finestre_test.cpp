@@ -550,7 +550,7 @@ TEST_F(FinestreMetodi, VerificationListsEachHitAtItsColpoWithTheDegreeSign) {
     struct Caso {
         const char* colpi;
         int letti; // the archive ends ten draws after 4290
-    } casi[] = {{"3", 3}, {"15", 10}};
+    } casi[] = {{"1", 1}, {"3", 3}, {"15", 10}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.colpi);
         Esegui(righe + "set frmExcelPrevisione.txtNumeroColpi " + c.colpi + "\nclick frmExcelPrevisione.cmdVerifica\n");
@@ -566,7 +566,9 @@ TEST_F(FinestreMetodi, VerificationListsEachHitAtItsColpoWithTheDegreeSign) {
         }
         if (attese.empty()) attese.push_back("Nessun risultato utile");
         attese.push_back(" ");
-        attese.push_back("Verifica effettuata su BA nei  " + std::to_string(c.letti) + " colpi successivi");
+        // One colpo reads in the singular.
+        attese.push_back("Verifica effettuata su BA nei  " + std::to_string(c.letti) +
+                         (c.letti == 1 ? " colpo successivo" : " colpi successivi"));
         const auto& lista = ui::form<frmVerificaColpi>().lstRisultati;
         std::vector<std::string> mostrate;
         for (int i = 0; i < lista.ListCount(); ++i) mostrate.push_back(lista.List(i));

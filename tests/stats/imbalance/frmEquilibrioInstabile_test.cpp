@@ -166,6 +166,11 @@ TEST_F(frmEquilibrioFinestra, PrintsAndWritesTheListFromItsColumns) {
     const auto pag = std::find_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find("Pag.") != std::string::npos; });
     ASSERT_NE(pag, righe.end());
     EXPECT_LT(pag->find("Pag."), 95u) << "the page number inside a portrait page";
+    // The cycles the list heads "1° C" keep the apostrophe on paper, as in the text file.
+    const auto cicli = std::find_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find(" C") != std::string::npos; });
+    ASSERT_NE(cicli, righe.end());
+    EXPECT_NE(cicli->find("1' C"), std::string::npos) << *cicli;
+    EXPECT_EQ(cicli->find("\xC2\xB0"), std::string::npos) << *cicli;
 
     const auto file = dir / "equilibrio.txt";
     Esegui("answer save " + file.string() + "\nclick frmEquilibrioInstabile.cmdPrintToFile\n");
@@ -178,6 +183,8 @@ TEST_F(frmEquilibrioFinestra, PrintsAndWritesTheListFromItsColumns) {
     const auto intestazione = std::find_if(testo.begin(), testo.end(), [](const std::string& r) { return r.rfind("   N.", 0) == 0; });
     ASSERT_NE(intestazione, testo.end());
     EXPECT_EQ(intestazione->substr(0, 27), "   N.    Ruota    R. cro  R");
+    EXPECT_NE(intestazione->find("1' C"), std::string::npos) << *intestazione;
+    EXPECT_EQ(intestazione->find("\xC2\xB0"), std::string::npos) << *intestazione;
     const std::string& prima = *(intestazione + 2);
     EXPECT_EQ(prima.size(), 150u);
     EXPECT_EQ(prima.substr(0, 21), "  1        BA       0");
