@@ -1444,7 +1444,7 @@ dump frmCapoAbbinamentiStrivon.txtAbbinamentiCapogioco)",
 click frmStrivon.cmdReport(0)
 dump frmReportStrivon.lstReport)",
          {{"Per la spia 7 e \"3' su MI x 72\"", "Condizione di gioco: sortita del n. 07 in qualsiasi posizione"},
-          {"\"3' su MI x 72\"", "Calcolo capogioco: 3' su MI x 72"},
+          {"\"3' su MI x 72\"", "Calcolo capogioco: 3° su MI x 72"},
           {"il riepilogo dà 14 casi rilevati, 11 favorevoli (78,6 %), 2 negativi, 1 in gioco e un'attesa media di 3,5 "
            "colpi",
            "Casi rilevati : 14 Casi favorevoli : 11 (78,6 %) Casi negativi : 2 (14,3 %) Casi in gioco : 1"},
@@ -1520,8 +1520,8 @@ dump frmMetodoBrenvoli.txtNumeriAlgo
 dump frmMetodoBrenvoli.ListView1)",
          {"900 algoritmi possibili",
           "01/12/2016",
-          {"\"2' su NZ + 86\" con \"Freq.\" 79 e \"Quan.\" 98",
-           "Algoritmo Freq. Quan. N.ri 2' su NZ + 86 79 98 81 (4)"},
+          {"\"2° su NZ + 86\" con \"Freq.\" 79 e \"Quan.\" 98",
+           "Algoritmo Freq. Quan. N.ri 2° su NZ + 86 79 98 81 (4)"},
           {"l'81", "81 Data I or. 1° 2°"},
           {"il 14/01/2017 l'ambata è uscita al 6° colpo (\"Cp\" 6)", "Cp 14/01/2017 1 24 17 41 16 79 6"}}},
         // --- kestrel.html ---------------------------------------------------------------
@@ -1595,8 +1595,8 @@ click frmStrivon.cmdNumAbbinati
 echo at the date set:
 dump frmStrivon.lstNumeriAbbinati)",
          {{"la riga sopra la lista dice 14 sortite", "nel periodo considerato: 14"},
-          {"in testa c'è \"3' su MI x 72\" con 11 / 14 e 84,6 % su 13 casi",
-           "Sortite 3' su MI x 72 11 / 14 84,6 % 7 13"},
+          {"in testa c'è \"3° su MI x 72\" con 11 / 14 e 84,6 % su 13 casi",
+           "Sortite 3° su MI x 72 11 / 14 84,6 % 7 13"},
           {"dà l'ambata 54", "BA 54"},
           {"per 6 colpi su BA", "per 6 colpi dopo l'estrazione del 01/12/2026"},
           {"l'avviso che il 7 non è uscito sulle ruote di ricerca quel giorno",

@@ -29,7 +29,8 @@ frmReportStrivon::frmReportStrivon() : ui::Form(FormName) {
 void frmReportStrivon::Mostra(const std::vector<std::string>& righe) {
     righe_ = righe;
     lstReport.Clear();
-    for (const std::string& r : righe) lstReport.AddItem(r);
+    // The screen's words; the printout and the file keep the report's lines.
+    for (const std::string& r : righe) lstReport.AddItem(vb::ComeSulloSchermo(r));
 }
 
 void frmReportStrivon::cmdStampa_Click() {

@@ -263,6 +263,13 @@ TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
     std::string testo;
     ASSERT_TRUE(common::LeggiFileIntero(file, testo));
     EXPECT_EQ(testo.substr(0, 9), "Strivon\r\n");
+    // The summary names the capogioco as the list does; its file in the algorithm's notation.
+    const std::string capogioco = f().txtCapogioco.Text();
+    EXPECT_NE(testo.find("Calcolo capogioco:\r\n" + capogioco + "\r\n"), std::string::npos) << testo;
+    bool mostrato = false;
+    for (int i = 0; i + 1 < l.ListCount(); ++i)
+        mostrato = mostrato || (l.List(i) == "Calcolo capogioco:" && l.List(i + 1) == vb::OrdinaliConGrado(capogioco));
+    EXPECT_TRUE(mostrato) << capogioco;
     // The summary's lines written over on screen: the text file keeps the ones it was given.
     for (int i = 0; i < report->lstReport.ListCount(); ++i) report->lstReport.SetList(i, "scritta sopra");
     const auto file3 = dir.path() / "report2.txt";
