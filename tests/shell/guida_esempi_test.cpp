@@ -2464,9 +2464,10 @@ open frmAggiornamentiSuper
 answer open {cartella}/Archivi/Estrazioni.ind
 click frmAggiornamentiSuper.cmdApri
 dump messages)",
-         {{"la lunghezza del file quando non è un numero intero di estrazioni (un file del Lotto scelto per il "
-           "SuperEnalotto, o il contrario, è detto tale: \"è un file del Lotto\")",
-           "(lunghezza di 713856 byte, non multipla dei 20 byte di un record: è un file del Lotto)"}}},
+         {{"un file del Lotto scelto per il SuperEnalotto, o il contrario, è detto tale: \"… è un file del Lotto, "
+           "non del SuperEnalotto !\", con tra parentesi da che cosa lo si riconosce",
+           "Estrazioni.ind è un file del Lotto, non del SuperEnalotto ! (lunghezza di 713856 byte, non multipla dei 20 "
+           "byte di un record)"}}},
         {"ambetti.html",
          "formazioniambetto",
          R"(open frmFormazioniAmbetto

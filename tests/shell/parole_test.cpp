@@ -129,6 +129,9 @@ TEST_F(Parole, NoWindowShowsAMisspeltOrMismatchedWord) {
         {"oltrepassere", "oltrepassare"},
         {"Inseriscii", "Inserisci i"},
         {"aumentadi", "aumenta di"},
+        {"Piuntata", "Puntata"},
+        // The clipboard is the desktop's, whatever system it runs on.
+        {"appunti di Windows", "appunti"},
     };
     // A number followed by an apostrophe: "1' colpo", "44'", "3' C".
     const std::regex ordinale("[0-9]'(?![0-9])");

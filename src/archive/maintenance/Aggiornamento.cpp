@@ -53,6 +53,7 @@ EsitoFile Aggiornamento::Verifica(Leggi&& leggi) {
     auto esito = [this](const auto& f) {
         if (f.esito == std::remove_cvref_t<decltype(f)>::Esito::Corrotto && !f.motivo.empty())
             corrotto_ = f.recordErrato ? "record " + std::to_string(f.recordErrato) + ": " + f.motivo : f.motivo;
+        altroGioco_ = f.esito == std::remove_cvref_t<decltype(f)>::Esito::Corrotto ? f.altroGioco : std::string();
         return static_cast<EsitoFile>(f.esito);
     };
     if (super_) {
@@ -99,6 +100,13 @@ EsitoFile Aggiornamento::ControllaFile(const std::filesystem::path& file) {
 }
 
 std::string Aggiornamento::MessaggioCorrotto(const std::string& nome) const {
+    if (!altroGioco_.empty()) {
+        // The file is sound, of the other game: it says so first, and what gave it away after.
+        std::string come = corrotto_;
+        if (const std::string coda = ": " + altroGioco_; come.ends_with(coda)) come.resize(come.size() - coda.size());
+        return nome + " " + altroGioco_ + ", non del " + (super_ ? "SuperEnalotto" : "Lotto") + " !" +
+               (come.empty() ? "" : "\r\n(" + come + ")");
+    }
     return nome + " corrotto o mancante !" + (corrotto_.empty() ? "" : "\r\n(" + corrotto_ + ")");
 }
 
@@ -136,6 +144,7 @@ std::string Aggiornamento::MessaggioFatto(std::int32_t dataFile) const {
 
 void Aggiornamento::Chiudi() {
     corrotto_.clear();
+    altroGioco_.clear();
     lotto_ = {};
     super_file_ = {};
 }

@@ -81,6 +81,7 @@ private:
 
     bool super_;
     std::string corrotto_; // why the file was refused as Corrotto, "" when unknown
+    std::string altroGioco_; // "è un file del Lotto" when the file refused holds the other game's draws
     FileAggiornamento lotto_;
     FileAggiornamentoSuper super_file_;
     std::size_t aggiunte_ = 0;

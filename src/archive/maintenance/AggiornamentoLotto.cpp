@@ -143,6 +143,7 @@ FileAggiornamentoDi<Record> ControlloFile<Record>::Fine() {
         // Records cut at the wrong length read as nonsense dates: the length is what is wrong. A
         // file of the other game is named so.
         const std::string altro = AltroGioco<Record>(byte_, inizio_);
+        f.altroGioco = altro;
         if (byte_ % sizeof(Record) != 0) {
             f.recordErrato = 0;
             f.motivo = "lunghezza di " + std::to_string(byte_) + " byte, non multipla dei " +
@@ -160,7 +161,10 @@ FileAggiornamentoDi<Record> ControlloFile<Record>::Fine() {
                                                    : "record incompleto (" + std::to_string(resto_.size()) + " byte su " +
                                                          std::to_string(sizeof(Record)) + ")";
         if (records_ == 0 && resto_.empty()) f.recordErrato = 0;
-        if (const std::string altro = AltroGioco<Record>(byte_, inizio_); !altro.empty()) f.motivo += ": " + altro;
+        if (const std::string altro = AltroGioco<Record>(byte_, inizio_); !altro.empty()) {
+            f.motivo += ": " + altro;
+            f.altroGioco = altro;
+        }
         return f;
     }
     FileAggiornamentoDi<Record> f = f_;

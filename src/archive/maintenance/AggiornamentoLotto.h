@@ -20,6 +20,8 @@ struct FileAggiornamentoDi {
     // file's first; 0 for the file as a whole) and what is wrong with it.
     std::size_t recordErrato = 0;
     std::string motivo;
+    // "è un file del Lotto" ("del SuperEnalotto") when the bytes are the other game's records.
+    std::string altroGioco;
 };
 using FileAggiornamento = FileAggiornamentoDi<common::RecordEstrazione>;
 using FileAggiornamentoSuper = FileAggiornamentoDi<common::RecordSuperEnalotto>;

@@ -62,7 +62,7 @@ void ImpostaControlli(F& f, int allineamento) {
     f.Text1.MultiLine = true;
     f.Text1.Locked = true;
     f.Text1.SetFont(ui::Font{"Courier New", 10});
-    f.Text1.SetToolTipText("Puoi incollare qui (CTRL-V) una estrazione memorizzata negli appunti di Windows, "
+    f.Text1.SetToolTipText("Puoi incollare qui (CTRL-V) una estrazione memorizzata negli appunti, "
                            "quindi premi \"Inserisci\"");
     f.cmdInserisci.SetEnabled(false);
     f.cmdInserisci.SetToolTipText("Inserisci i dati presenti nella finestra di testo");

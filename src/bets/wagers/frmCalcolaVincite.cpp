@@ -43,9 +43,9 @@ frmCalcolaVincite::frmCalcolaVincite() : ui::Form(FormName) {
     cboNumeroNumeri.SetToolTipText("Quantità di numeri giocati");
     cboRuote.SetToolTipText("Quantità di ruote giocate");
     cboSortiti.SetToolTipText("Numeri sortiti");
-    static const char* puntata[] = {"Giocata totale", "Piuntata sull'estratto", "Puntata sull'ambo", "Puntata sul terno",
+    static const char* puntata[] = {"Giocata totale", "Puntata sull'estratto", "Puntata sull'ambo", "Puntata sul terno",
                                     "Puntata sulla quaterna", "Puntata sulla cinquina",
-                                    "Piuntata sull'estratto determinato", "Piuntata sull'ambetto"};
+                                    "Puntata sull'estratto determinato", "Puntata sull'ambetto"};
     static const char* vincita[] = {"Vincita al netto della tassazione e della puntata iniziale", "Vincita sull'estratto",
                                     "Vincita sull'ambo", "Vincita sul terno", "Vincita sulla quaterna",
                                     "Vincita sulla cinquina", "Vincita sull'estratto determinato",

@@ -6,8 +6,11 @@
 #include "shell/ElencoRisultati.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/TextMetrics.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace rational::tabulatogruppi {
@@ -61,6 +64,14 @@ frmProbabiliDecCadFigure& frmProbabiliDecCadFigure::Apri(ui::Form& chiamante, co
         auto& riga = f.ListView2.Add(c[0]);
         for (std::size_t i = 1; i < c.size(); ++i) riga.SetSubItem(static_cast<int>(i), vb::OrdinaliConGrado(c[i]));
     }
+    // A column as wide as its widest value, the margins of a cell beside it: a date of ten
+    // figures and the codes of several wheels are shown whole.
+    auto& colonne = f.ListView2.ColumnHeaders();
+    for (int r = 1; r <= f.ListView2.Count(); ++r)
+        for (std::size_t k = 0; k < colonne.size(); ++k) {
+            const double serve = ui::TextWidth(f.ListView2.Item(r).SubItem(static_cast<int>(k)), f.ListView2.Font()) + 240;
+            colonne[k].Width = std::max(colonne[k].Width, static_cast<int>(std::ceil(serve)));
+        }
     f.Show(ui::vbModeless, &chiamante);
     return f;
 }

@@ -90,6 +90,32 @@ TEST_F(Aggiornamenti, ADateNoCalendarHoldsIsRefusedNamingItsRecord) {
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
 }
 
+// A sound file of the other game is named for what it is, not as a damaged file: the game it
+// holds first, then what gave it away.
+TEST_F(Aggiornamenti, AFileOfTheOtherGameSaysWhichGameItHolds) {
+    common::ctx().GiocoCorrente = common::GiocoSuperEnalotto;
+    SuperEnalotto({prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40)});
+    const std::string archivio = ReadFile(dir / "Archivi/SuperEnalotto.ind");
+    WriteFile(dir / "lotto.bin", prova::Bytes({prova::Estrazione("04/04/2024", {{1, 2, 3, 4, 5}}, 41),
+                                               prova::Estrazione("06/04/2024", {{6, 7, 8, 9, 10}}, 42)}));
+    std::string out = Esegui("open frmAggiornamentiSuper\nanswer open " + (dir / "lotto.bin").string() +
+                             "\nclick frmAggiornamentiSuper.cmdApri\ndump messages\n");
+    EXPECT_EQ(SenzaDialoghi(out), "MsgBox \"" + (dir / "lotto.bin").string() +
+                                      " \xC3\xA8 un file del Lotto, non del SuperEnalotto !\r\n(lunghezza di 132 byte, "
+                                      "non multipla dei 20 byte di un record)\" \"16\" \"Errore\" -> 1\n");
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), archivio);
+
+    common::ctx().GiocoCorrente = common::GiocoLotto;
+    std::vector<common::RecordSuperEnalotto> super;
+    for (int i = 0; i < 33; ++i) super.push_back(prova::Super("04/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 41));
+    WriteFile(dir / "super.bin", std::string(reinterpret_cast<const char*>(super.data()), super.size() * 20));
+    out = Esegui(Apri("super.bin") + "dump messages\n");
+    EXPECT_NE(out.find("MsgBox \"" + (dir / "super.bin").string() + " \xC3\xA8 un file del SuperEnalotto, non del Lotto !"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("corrotto o mancante"), std::string::npos) << out;
+}
+
 TEST_F(Aggiornamenti, AFileLargerThanAnyUpdateIsRefusedUnread) {
     std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
     // Sparse: 3 GB on paper, nothing on disk.

@@ -11,6 +11,7 @@
 #include "rational/grouptabulato/frmEvoluzione.h"
 #include "rational/grouptabulato/frmSfaldamenti.h"
 #include "shell/Windows.h"
+#include "ui/TextMetrics.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
@@ -328,6 +329,15 @@ TEST_F(TabulatoFinestra, SfaldamentiOfEachMemberAndSearch) {
                                         [](std::int32_t d) { return common::DataEstrazione(d); });
     ASSERT_EQ(finestre[1]->ListView2.Count(), static_cast<int>(campi.size()));
     EXPECT_EQ(finestre[1]->ListView2.Item(1).Text(), campi[0][0]);
+    // Every cell whole in its column: the spy's date of ten figures, the codes of the seat's wheels.
+    for (const auto* w : finestre) {
+        const ui::ListView& l = w->ListView2;
+        for (int r = 1; r <= l.Count(); ++r)
+            for (std::size_t k = 0; k < l.ColumnHeaders().size(); ++k) {
+                const std::string cella = l.Item(r).SubItem(static_cast<int>(k));
+                EXPECT_LE(ui::TextWidth(cella, l.Font()) + 120, l.ColumnHeaders()[k].Width) << "\"" << cella << "\"";
+            }
+    }
     const auto file = dir.path() / "sfald.txt";
     Esegui("answer save " + file.string() + "\n");
     finestre[1]->cmdPrintToFile.Click();
