@@ -304,3 +304,14 @@ function(quintara_tests area)
     endif()
   endforeach()
 endfunction()
+
+# A file shipped built into a library: its bytes as a C initialiser list ("0x41,0x42,") in
+# INCLUDE_NAME under the folder's binary directory, which the target includes; the build is
+# configured again when the file changes.
+function(quintara_embedded_file target file include_name)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(READ ${file} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${include_name} CONTENT "${bytes}\n")
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
