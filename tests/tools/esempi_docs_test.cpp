@@ -99,6 +99,29 @@ TEST(EsempiDocsPagine, TheScriptingGuidesExampleIsABlockThatRuns) {
     EXPECT_TRUE(trovato);
 }
 
+// A command line the runner cannot follow (a script it cannot read, a word it does not know)
+// ends with the usage or the reason and status 2, and the program's state goes cleanly.
+TEST(EsempiDocsGuida, ACommandLineItCannotFollowEndsWithItsReason) {
+    testsupport::TempDir dir;
+    demo::WriteDemoFolder(dir / "demo-home", demo::kDefaultSeed);
+    const std::string script = "'" QUINTARA_BINARY_DIR "/tools/quintara-script/quintara-script'";
+    const struct {
+        std::string argomenti, attesa;
+        int esito;
+    } casi[] = {
+        {"--help", "usage: quintara-script [--home FOLDER] SCRIPT|-", 0},
+        {"--home demo-home nessuno.txt", "cannot read nessuno.txt", 2},
+        {"uno.txt due.txt", "usage: quintara-script [--home FOLDER] SCRIPT|-", 2},
+    };
+    for (const auto& c : casi) {
+        const std::string out =
+            testsupport::OutputOf("cd '" + dir.path().string() + "' && " + script + " " + c.argomenti + " 2>&1; echo \"exit $?\"");
+        EXPECT_NE(out.find(c.attesa), std::string::npos) << c.argomenti << ": " << out;
+        EXPECT_NE(out.find("exit " + std::to_string(c.esito)), std::string::npos) << c.argomenti << ": " << out;
+        EXPECT_EQ(out.find("runtime error"), std::string::npos) << c.argomenti << ": " << out;
+    }
+}
+
 // F1 through the runner on the demo folder, which has no help pages of its own, finds the help that is
 // installed with it, as the program finds its own: the page of the window, and no notice.
 TEST(EsempiDocsGuida, F1ThroughTheRunnerFindsTheInstalledHelp) {

@@ -10,26 +10,43 @@
 #include <fstream>
 #include <iostream>
 
+namespace {
+constexpr const char* Uso = "usage: quintara-script [--home FOLDER] SCRIPT|-\n";
+
+// The program's state outlives main's platform: whatever way main leaves, the windows still
+// loaded must find no platform rather than the one gone with main's frame.
+struct PiattaformaDelProgramma {
+    explicit PiattaformaDelProgramma(ui::Platform& p) { ui::app().SetPlatform(&p); }
+    ~PiattaformaDelProgramma() { ui::app().SetPlatform(nullptr); }
+    PiattaformaDelProgramma(const PiattaformaDelProgramma&) = delete;
+    PiattaformaDelProgramma& operator=(const PiattaformaDelProgramma&) = delete;
+};
+} // namespace
+
 int main(int argc, char** argv) {
     std::string home, scriptPath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << Uso;
+            return 0;
+        }
         if (a == "--home" && i + 1 < argc) home = argv[++i];
         else if (scriptPath.empty()) scriptPath = a;
         else {
-            std::cerr << "usage: quintara-script [--home FOLDER] SCRIPT|-\n";
+            std::cerr << Uso;
             return 2;
         }
     }
     if (scriptPath.empty()) {
-        std::cerr << "usage: quintara-script [--home FOLDER] SCRIPT|-\n";
+        std::cerr << Uso;
         return 2;
     }
     if (!home.empty()) setenv("QUINTARA_HOME", home.c_str(), 1);
     const char* env = std::getenv("QUINTARA_HOME");
 
     ui::HeadlessPlatform platform;
-    ui::app().SetPlatform(&platform);
+    const PiattaformaDelProgramma tenuta(platform);
     script::Runner runner(platform, env ? env : ".");
     quintara::StartHeadless(runner);
 
@@ -46,8 +63,5 @@ int main(int argc, char** argv) {
     }
     // The end shows what the screen's end shows: a message of the close is printed too.
     runner.End([] { quintara::Shutdown(); }, std::cout);
-    // Windows an immediate end left loaded go with the program's state after this platform has
-    // gone: what they still tell the platform (a timer stopped) goes to none.
-    ui::app().SetPlatform(nullptr);
     return failed == 0 ? 0 : 1;
 }
