@@ -192,6 +192,7 @@ ElencoAmbata::ElencoAmbata(ui::Form& f, ui::Rect p, std::string titolo, std::str
     cmdCancellaElenco.Click = [this] {
         lstDisplay.Clear();
         righe_.clear();
+        titoloCorsa_.Svuota();
     };
     cmdStampa.Click = [this] {
         if (common::RifiutaStampaVuota(righe_.empty())) return;

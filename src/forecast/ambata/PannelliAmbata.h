@@ -3,6 +3,7 @@
 // analysis period, and the accumulating result list with its line count, clearing,
 // printout and text report.
 #include "common/Periodo.h"
+#include "common/RisultatoCorsa.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -59,9 +60,10 @@ public:
     ui::CommandButton cmdCancellaElenco, cmdStampa, cmdPrintToFile;
 
     int RisultatiPerElaborazione = 5;
-    // A heading that follows the window's dates, asked at each printout and report; the
-    // fixed title otherwise.
-    std::function<std::string()> Titolo;
+    // The heading of the run that listed the last lines, for a window whose heading names the
+    // run's period: the printout and the report head the list with it, whatever dates the window
+    // shows since. Forgotten when the list is cleared; the fixed title serves while none is kept.
+    void TieniTitolo(std::string titolo) { titoloCorsa_.Tieni(std::move(titolo)); }
 
     void Aggiungi(const std::string& riga);
     // A blank line, 80 dashes and a blank line; the list shows its end.
@@ -72,7 +74,10 @@ public:
 private:
     std::string titolo_, nomeRapporto_;
     std::vector<std::string> righe_;
-    std::string TitoloRapporto() const { return Titolo ? Titolo() : titolo_; }
+    common::RisultatoCorsa<std::string> titoloCorsa_;
+    std::string TitoloRapporto() const {
+        return titoloCorsa_.Oppure([this] { return titolo_; });
+    }
 };
 
 // The report of an ambata list: ten blanks, the title, ten blanks and every line.

@@ -45,10 +45,6 @@ frmAmbataRitardi::frmAmbataRitardi()
     : ui::Form(FormName), Elenco(*this, {5340, 600, 9660, 5700}, "", "Ritardi Ambate.txt") {
     SetCaption("Ambata - Tipologie di Ritardo");
     SetClientSize(15120, 7440);
-    Elenco.Titolo = [this] {
-        return "Quintara - Analisi ambate dal " + vb::FormatData(DTPickerDa.Value()) + " al " +
-               vb::FormatData(DTPickerA.Value());
-    };
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);
     fraGruppi.SetVisible(false);
@@ -123,6 +119,7 @@ void frmAmbataRitardi::cmdCalcola_Click() {
         return;
     p.Periodo = periodo;
     p.DataFine = vb::FormatData(DTPickerA.Value());
+    titolo_ = "Quintara - Analisi ambate dal " + vb::FormatData(DTPickerDa.Value()) + " al " + p.DataFine;
     if (common::ContaPosizioniDeterminate(*this) == 0) return;
     p.Posizioni = common::SelezionaPosizioniDeterminate(*this);
     p.Filtro = common::FiltroCorrente();
@@ -214,6 +211,8 @@ void frmAmbataRitardi::Elabora(const ritardiambata::Analisi& analisi, common::Es
 }
 
 void frmAmbataRitardi::Intestazione(const std::string& titolo, bool situazione, const std::string& vuota) {
+    // The list ends with this run's lines from here: the printout heads it with this run's period.
+    if (situazione) Elenco.TieniTitolo(titolo_);
     Elenco.Aggiungi(titolo);
     if (situazione) Elenco.Aggiungi("Situazione al " + parametri_.DataFine);
     const std::string& posizioni = common::ctx().TestoPosizioniDeterminate;

@@ -74,6 +74,8 @@ private:
     static const char* Didascalia(int i);
 
     ritardiambata::Parametri parametri_;
+    // The printout's heading of this run: the period its pickers gave.
+    std::string titolo_;
 
     void Form_Load();
     void optElaborazione_Click(int Index);

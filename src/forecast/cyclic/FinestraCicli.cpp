@@ -713,8 +713,9 @@ void FinestraCicli::cmdSelezionaTutti_Click() {
     selezionaMesi_ = !selezionaMesi_;
 }
 
-ElencoStampaCicli FinestraCicli::ElencoStampa() const {
-    ElencoStampaCicli e;
+void FinestraCicli::TieniTestata(const RichiestaCicli& r) {
+    CorsaCicli c;
+    ElencoStampaCicli& e = c.Testata;
     e.Titolo = Super() ? "Quintara - Frequenze cicliche Superenalotto " : "Quintara - Frequenze cicliche su " + ElencoRuote;
     e.Descrizione = descrizioneMostrata_;
     if (!Super()) e.Posizioni = common::ctx().TestoPosizioniDeterminate;
@@ -725,23 +726,31 @@ ElencoStampaCicli FinestraCicli::ElencoStampa() const {
         if (a == std::string::npos) break;
         da = a + 2;
     }
+    e.Sorte = static_cast<int>(r.Parametri.Tipo);
+    e.Formazioni = r.TipoNumeri >= 1;
+    c.NomeRapporto = Super() ? std::string("Quintara Frequenze cicliche Superenalotto ")
+                             : "Quintara Frequenze cicliche su " + ElencoRuote;
+    corsa_.Tieni(std::move(c));
+}
+
+ElencoStampaCicli FinestraCicli::ElencoStampa() const {
+    ElencoStampaCicli e = corsa_->Testata;
     e.Intestazioni = intestazioni_;
     e.Righe = RigheMostrate();
-    e.Sorte = std::max(0, cboSorteRicerca.ListIndex());
-    e.Formazioni = cboTipoNumeri.ListIndex() >= 1;
     return e;
 }
 
+bool FinestraCicli::NullaDaStampare() const { return ListView.Count() == 0 || corsa_.Vuoto(); }
+
 void FinestraCicli::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(
-        ListView.Count() == 0, Super() ? std::string("Quintara Frequenze cicliche Superenalotto ")
-                                       : "Quintara Frequenze cicliche su " + ElencoRuote);
+    const std::string file =
+        common::ChiediFileRapporto(NullaDaStampare(), NullaDaStampare() ? std::string() : corsa_->NomeRapporto);
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapportoCicli(ElencoStampa()));
 }
 
 void FinestraCicli::cmdStampa_Click() {
-    if (common::RifiutaStampaVuota(ListView.Count() == 0)) return;
+    if (common::RifiutaStampaVuota(NullaDaStampare())) return;
     const auto e = ElencoStampa();
     const bool orizzontale = StampaOrizzontale(e);
     const int larghezza = orizzontale ? 140 : 100, perPagina = orizzontale ? 40 : 60;
@@ -979,6 +988,7 @@ void FinestraCicli::MostraRisultati(const RichiestaCicli& r) {
     ListView.SetSortOrder(r.VersoOrdine);
     ListView.SetSorted(true);
     ProgressBar1.SetValue(ProgressBar1.Max());
+    TieniTestata(r);
     if (Risultato.Interrotto) {
         // A list cut short by Esc must not pass for a complete one.
         lstInfo.AddItem("Elaborazione interrotta: elenco incompleto");

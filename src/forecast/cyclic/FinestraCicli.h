@@ -7,6 +7,7 @@
 #include "common/CercaEstrazione.h"
 #include "common/FormazioniPersonali.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "common/Selezione.h"
 #include "forecast/cyclic/FrequenzeCicliche.h"
 #include "forecast/cyclic/StampaFrequenzeCicliche.h"
@@ -209,7 +210,10 @@ private:
     // few or too many cycle columns.
     std::optional<std::vector<std::vector<std::int32_t>>> CicliMostrati(const char* troppi);
     void Tieni(const std::vector<bool>& resta);
+    // The rows listed under the heading of their run (only while one is kept).
     forecast::cicliche::ElencoStampaCicli ElencoStampa() const;
+    void TieniTestata(const RichiestaCicli& r);
+    bool NullaDaStampare() const;
     void cmdCapo_Click();
     void cmdDuePresenzeCiclo_Click();
     void cmdCoperturaTotale_Click();
@@ -230,6 +234,15 @@ private:
     bool soloCopertura_ = false;
     std::vector<forecast::cicliche::FormazioneCiclica> formazioniScelte_;
     void MostraCopertura(bool solo);
+    // The heading of the rows listed (title, period description, positions, restrictions, and
+    // the kind and formations that set the columns) and the report's proposed name, as the run
+    // that found them was made: a kind, a wheel or a restriction chosen since, or a run refused
+    // by its calculation, keeps the rows and heads nothing of them. The filters keep it.
+    struct CorsaCicli {
+        forecast::cicliche::ElencoStampaCicli Testata;
+        std::string NomeRapporto;
+    };
+    common::RisultatoCorsa<CorsaCicli> corsa_;
 };
 
 } // namespace forecast

@@ -1,8 +1,10 @@
 #include "forecast/isotopy/frmMarkers.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "forecast/isotopy/FinestreAurelan.h"
 #include "forecast/isotopy/frmHelp.h"
@@ -52,6 +54,7 @@ void frmMarkers::cmdCalcola_Click() {
     p.Numero = std::clamp(vb::ValTroncato(cboNumero.Text(), vb::LimiteLng), 1, 90);
     p.Colpi = std::clamp(vb::ValTroncato(txtNumeroEstrazioni.Text(), vb::LimiteLng), 1, 18);
     for (int q = 1; q <= 5; ++q) ListView[q].Clear();
+    corsa_.Svuota();
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     MostraCasi("");
     common::OpzioniEsecuzione o;
@@ -67,18 +70,17 @@ void frmMarkers::cmdCalcola_Click() {
                TestoSortitePeriodo(p.Numero, r.Uscite, r.Esaminate, true));
     cmdStampa.SetEnabled(true);
     for (int q = 1; q <= 5; ++q) RiempiLista(ListView[q], mostrate_[static_cast<std::size_t>(q)], MarkersPosizione(r, q));
+    const auto& c = common::ctx();
+    corsa_.Tieni(
+        {"Numero " + std::to_string(p.Numero) + " sulla ruota di " + c.NomiRuote[static_cast<std::size_t>(p.Ruota)],
+         "Ricerca markers dal " + common::DataEstrazione(p.Periodo.Inizio) + " al " +
+             common::DataEstrazione(p.Periodo.Fine) + " nei " + std::to_string(p.Colpi) + " colpi successivi",
+         casi_});
 }
 
 void frmMarkers::cmdStampa_Click() {
-    const auto& c = common::ctx();
-    const std::string ruota = RuotaSelezionata >= 1 && RuotaSelezionata <= 11
-                                  ? c.NomiRuote[static_cast<std::size_t>(RuotaSelezionata)]
-                                  : std::string();
-    const std::vector<std::string> centrate{"Numero " + cboNumero.Text() + " sulla ruota di " + ruota,
-                                            "Ricerca markers dal " + txtDataInizio.Text() + " al " +
-                                                txtDataFine.Text() + " nei " + txtNumeroEstrazioni.Text() +
-                                                " colpi successivi",
-                                            casi_};
+    if (common::RifiutaStampaVuota(corsa_.Vuoto())) return;
+    const std::vector<std::string> centrate = *corsa_;
     std::array<std::vector<Riga>, 6> posizioni;
     for (int q = 1; q <= 5; ++q) posizioni[static_cast<std::size_t>(q)] = RigheLista(ListView[q], mostrate_[static_cast<std::size_t>(q)]);
     StampaCopie([&] {

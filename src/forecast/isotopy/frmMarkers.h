@@ -3,6 +3,7 @@
 // each of the wheel's five positions in the following draws, ranked position by position.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/isotopy/Markers.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -65,6 +66,11 @@ private:
         casi_ = testo;
         lblCasi.SetCaption(mostrato.empty() ? testo : mostrato);
     }
+    // The three lines under the title of the run the lists show: its number, wheel, period and
+    // following draws, and its cases. A number, wheel or count chosen since keeps the lists until
+    // the next run, and the period the run read from the settings may differ from the one the
+    // window's boxes show since it opened.
+    common::RisultatoCorsa<std::vector<std::string>> corsa_;
     void chkRuota_Click(int Index);
     void cmdCalcola_Click();
     void cmdStampa_Click();

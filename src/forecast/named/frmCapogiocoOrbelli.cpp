@@ -93,6 +93,7 @@ void frmCapogiocoOrbelli::PulisciListe() {
     for (int i = 1; i <= 5; ++i) ListView[i].Clear();
     for (auto& r : righe_) r.clear();
     conteggi_ = false;
+    corsa_.Svuota();
 }
 
 void frmCapogiocoOrbelli::Sposta(int verso) {
@@ -151,6 +152,9 @@ void frmCapogiocoOrbelli::cmdCalcola_Click() {
             voce.Tag = r.Conteggio;
         }
     }
+    // Five empty boxes list nothing, and leave nothing to print.
+    if (std::any_of(righe_.begin(), righe_.end(), [](const auto& lista) { return !lista.empty(); }))
+        corsa_.Tieni(Intestazione());
 }
 
 // The "Sortite" header switches every list between shares and counts; the order stays.
@@ -167,16 +171,24 @@ void frmCapogiocoOrbelli::ScambiaSortite() {
     }
 }
 
-DatiCapogioco frmCapogiocoOrbelli::Mostrati() const {
-    DatiCapogioco d;
-    d.Titoli = {"Quintara - Ambata capogioco multiruota",
+frmCapogiocoOrbelli::CorsaCapogioco frmCapogiocoOrbelli::Intestazione() const {
+    CorsaCapogioco c;
+    c.Titoli = {"Quintara - Ambata capogioco multiruota",
                 "Estrazione del " + vb::FormatData(DTPickerA.Value()) + " ruota di " +
                     vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]),
                 "Ricerca di ogni numero per " + cboCicli.Text() + " volte nelle " + cboColpi.Text() +
                     " estrazioni successive"};
+    for (int i = 1; i <= 5; ++i) c.Numeri[static_cast<std::size_t>(i - 1)] = txtEstrazione[i].Text();
+    return c;
+}
+
+DatiCapogioco frmCapogiocoOrbelli::Mostrati() const {
+    const CorsaCapogioco c = corsa_.Oppure([this] { return Intestazione(); });
+    DatiCapogioco d;
+    d.Titoli = c.Titoli;
+    d.Numeri = c.Numeri;
     for (int i = 1; i <= 5; ++i) {
         const std::size_t j = static_cast<std::size_t>(i - 1);
-        d.Numeri[j] = txtEstrazione[i].Text();
         for (const RigaCapogioco& r : righe_[static_cast<std::size_t>(i)])
             d.Liste[j].emplace_back(r.Sigla, conteggi_ ? r.Conteggio : r.Percentuale);
     }
@@ -184,10 +196,9 @@ DatiCapogioco frmCapogiocoOrbelli::Mostrati() const {
 }
 
 void frmCapogiocoOrbelli::cmdStampa_Click() {
-    // Before a calculation the lists are empty and there is nothing to print.
-    if (common::RifiutaStampaVuota(std::all_of(righe_.begin(), righe_.end(), [](const auto& lista) { return lista.empty(); }))) return;
     const DatiCapogioco d = Mostrati();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+    // Before a calculation, or once the lists were emptied, there is nothing to print.
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) {
         // The frame's lines run 96 columns after an indent of one: at 10 points they would
         // run past a portrait sheet's printable width, so the size is the one that holds them.
         std::size_t colonne = 0;
@@ -225,8 +236,7 @@ void frmCapogiocoOrbelli::cmdStampa_Click() {
 
 void frmCapogiocoOrbelli::cmdPrintToFile_Click() {
     const std::string file = common::ChiediFileRapporto(
-        std::all_of(righe_.begin(), righe_.end(), [](const auto& lista) { return lista.empty(); }),
-        "AmbataMultiruota_" + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(RuotaScelta)]));
+        corsa_, "AmbataMultiruota_" + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(RuotaScelta)]));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoCapogioco(Mostrati()));
 }

@@ -3,6 +3,7 @@
 // the share of their last appearances followed by an outing on each wheel within a few
 // draws; five ranked lists, printout and text report.
 #include "common/DataScritta.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/named/CapogiocoMultiruota.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -48,7 +49,8 @@ public:
     }};
 
     int Ruota() const { return RuotaScelta; }
-    // The headings, boxes and lists as the window shows them now.
+    // The lists as the window shows them now, under the headings and numbers of the run that
+    // filled them (those the controls show, while no run is shown).
     DatiCapogioco Mostrati() const;
 
 private:
@@ -56,6 +58,15 @@ private:
     std::array<std::vector<RigaCapogioco>, 6> righe_;
     bool conteggi_ = false;
     int RuotaScelta = 1;
+    // The headings and the five numbers of the run the lists show: a count of appearances or of
+    // draws chosen since, or a number typed over, keeps the lists until the next run and heads
+    // nothing of them. Emptied with the lists.
+    struct CorsaCapogioco {
+        std::array<std::string, 3> Titoli;
+        std::array<std::string, 5> Numeri;
+    };
+    common::RisultatoCorsa<CorsaCapogioco> corsa_;
+    CorsaCapogioco Intestazione() const;
 
     void Form_Load();
     void chkRuota_Click(int Index);

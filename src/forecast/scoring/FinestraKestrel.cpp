@@ -697,6 +697,7 @@ void FinestraKestrel::cmdCalcola_Click() {
     for (const std::string& n : r.Note) note += n + "\r\n";
     lblNote.SetCaption(note);
     MostraGiocataKestrel();
+    corsa_.Tieni(Scelte());
     ProgressBar1.SetValue(14);
     SfondoAStrisce(picGreenBar, ListView1);
     MostraPagina(1);
@@ -789,10 +790,19 @@ void FinestraKestrel::cmdGioca_Click() {
     }
 }
 
+FinestraKestrel::CorsaKestrel FinestraKestrel::Scelte() const {
+    return {vb::Trim(cboRuota.Text()), vb::FormatData(DTPPrevisione.Value())};
+}
+
+FinestraKestrel::CorsaKestrel FinestraKestrel::Corsa() const {
+    return corsa_.Oppure([this] { return Scelte(); });
+}
+
 void FinestraKestrel::cmdStampaElaborazione_Click() {
     const std::string bytes = BytesParametriUltimi();
+    const CorsaKestrel corsa = Corsa();
     StampaKestrelDati d;
-    d.Titolo = TitoloStampaKestrel(gioco_, vb::Trim(cboRuota.Text()), vb::FormatData(DTPPrevisione.Value()));
+    d.Titolo = TitoloStampaKestrel(gioco_, corsa.Ruota, corsa.Data);
     for (int k = 1; k <= 14; ++k) d.Nomi.push_back(DescrizioneCriterio(gioco_, k));
     d.Parametri = LeggiParametri(bytes);
     d.Giocata = GiocataMostrata;
@@ -800,9 +810,10 @@ void FinestraKestrel::cmdStampaElaborazione_Click() {
 }
 
 void FinestraKestrel::cmdPrintToFile_Click() {
-    const std::string data = vb::FormatData(DTPPrevisione.Value());
-    const std::string nome = "Kestrel_" + vb::Trim(cboRuota.Text()) + "_" + data.substr(0, 2) + data.substr(3, 2) +
-                             data.substr(data.size() - 4);
+    const CorsaKestrel corsa = Corsa();
+    const std::string& data = corsa.Data;
+    const std::string nome =
+        "Kestrel_" + corsa.Ruota + "_" + data.substr(0, 2) + data.substr(3, 2) + data.substr(data.size() - 4);
     const std::string file = common::ChiediFileRapporto(false, nome);
     if (file.empty()) return;
     if (common::ScriviRapporto(file, {vb::Trim(GiocataMostrata)}))

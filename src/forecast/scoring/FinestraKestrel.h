@@ -5,6 +5,7 @@
 // frmKestrel10eLotto and frmKestrelSuperenalotto are this window with their game.
 #include "common/BarraAvanzamento.h"
 #include "common/Giornale.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/scoring/FileKestrel.h"
 #include "forecast/scoring/Kestrel.h"
 #include "ui/ControlArray.h"
@@ -209,6 +210,16 @@ private:
     void cmdGioca_Click();
     void cmdStampaElaborazione_Click();
     void cmdPrintToFile_Click();
+    // The wheel and forecast date of the run on view: its report's title and file name say them
+    // whatever wheel or date the boxes show since. Before a run of this window the report is the
+    // last stored one, under the boxes' wheel and date.
+    struct CorsaKestrel {
+        std::string Ruota, Data;
+    };
+    common::RisultatoCorsa<CorsaKestrel> corsa_;
+    // The wheel and date the boxes show now, and those of the report.
+    CorsaKestrel Scelte() const;
+    CorsaKestrel Corsa() const;
 
     // The stored plays.
     void cmdMemoGiocata_Click();

@@ -125,6 +125,7 @@ void frmExcelPrevisione::PulisciPrevisione() {
     RipristinaColoriNumeri();
     stato_ = StatoPrevisione::Pulita;
     previsione_ = {};
+    corsa_.Svuota();
     for (int n = 0; n <= 90; ++n) {
         lblVerificaDecine[n].SetCaption("");
         lblPercDecine[n].SetCaption(n == 0 ? "-" : "");
@@ -196,6 +197,7 @@ void frmExcelPrevisione::cmdPrevisione_Click() {
     const EsitoPrevisione r = CalcolaPrevisione(RuotaLotto(RuotaScelta), p);
     stato_ = StatoPrevisione::Calcolata;
     previsione_ = r;
+    corsa_.Tieni({txtDataFine.Text(), NomeRuota(RuotaScelta), cboPercentuale.Text()});
     for (int n = 1; n <= 90; ++n) {
         if (!r.Mostrato[static_cast<std::size_t>(n)]) continue;
         lblVerificaDecine[n].SetCaption(std::to_string(n));
@@ -242,7 +244,7 @@ void frmExcelPrevisione::cmdVerifica_Click() {
 
 void frmExcelPrevisione::cmdStampa_Click(int Index) {
     // The forecast's printout waits for a forecast: before one, or after the draw changed, there is none.
-    if (Index == 2 && common::RifiutaStampaVuota(stato_ != StatoPrevisione::Calcolata)) return;
+    if (Index == 2 && common::RifiutaStampaVuota(corsa_.Vuoto())) return;
     std::vector<std::string> righe;
     const std::string ruota = NomeRuota(RuotaScelta);
     if (Index == 0 || Index == 1) {
@@ -251,11 +253,11 @@ void frmExcelPrevisione::cmdStampa_Click(int Index) {
         righe = RigheStampaGriglia(ruota, g.Titolo(), b,
                                    RiempiGriglia(b, Index == 0 ? TipoGriglia::Decine : TipoGriglia::Quindicine, g.Intestazione()));
     } else {
-        std::string maiuscolo = ruota;
+        std::string maiuscolo = corsa_->Ruota;
         std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
         std::string r;
-        common::MettiInColonna(r, 3, "Previsioni al " + txtDataFine.Text() + " su " + maiuscolo + " - Perc. min: " +
-                                         cboPercentuale.Text() + "%");
+        common::MettiInColonna(
+            r, 3, "Previsioni al " + corsa_->Data + " su " + maiuscolo + " - Perc. min: " + corsa_->Percentuale + "%");
         righe = {r, "", ""};
         r.clear();
         common::MettiInColonna(r, 4, "Decina");

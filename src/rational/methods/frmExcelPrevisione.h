@@ -2,6 +2,7 @@
 // "Previsione": the numbers of the same decina that follow the five numbers of a draw, as
 // percentages in a table of the nine decine; the control block of the last 18 draws with its
 // decine and quindicine grids; the verification popup and the printouts.
+#include "common/RisultatoCorsa.h"
 #include "rational/methods/BloccoControllo.h"
 #include "rational/methods/Previsione.h"
 #include "ui/ControlArray.h"
@@ -108,6 +109,12 @@ private:
 
     StatoPrevisione stato_ = StatoPrevisione::Iniziale;
     EsitoPrevisione previsione_;
+    // The heading of the forecast shown: the date, wheel and minimum it was made with. A date
+    // typed or a minimum chosen since keeps the table, which the printout heads as it was made.
+    struct TestataPrevisione {
+        std::string Data, Ruota, Percentuale;
+    };
+    common::RisultatoCorsa<TestataPrevisione> corsa_;
 };
 
 } // namespace rational::metodi

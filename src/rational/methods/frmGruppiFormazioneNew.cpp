@@ -108,6 +108,7 @@ void frmGruppiFormazioneNew::chkRuota_Click(int Index) {
 void frmGruppiFormazioneNew::cmdCalcola_Click() {
     ultimi_ = {};
     spie_ = {};
+    corsa_.Svuota();
     for (int i = 0; i <= 44; ++i) {
         lblUltimoEstratto[i].SetCaption("");
         lblSpia1[i].SetCaption("");
@@ -133,6 +134,7 @@ void frmGruppiFormazioneNew::cmdCalcola_Click() {
         }
     }
     txtGruppo.SetText(TestoGruppoSpie(e.Gruppo));
+    corsa_.Tieni({SiglaRuota(RuotaScelta), txtDataFine.Text(), cboMinimo.Text(), descrizioneSpia_, txtGruppo.Text()});
 }
 
 void frmGruppiFormazioneNew::Sposta(int passo) {
@@ -148,6 +150,7 @@ void frmGruppiFormazioneNew::cmdUltima_Click() {
 }
 
 std::vector<std::string> frmGruppiFormazioneNew::Righe(bool rapporto) const {
+    const CalcoloMostrato& m = *corsa_;
     // The printout moves to column 20 for ": "; the report writes the blanks itself.
     const std::string vuota = rapporto ? std::string(10, ' ') : "";
     std::vector<std::string> r;
@@ -160,21 +163,21 @@ std::vector<std::string> frmGruppiFormazioneNew::Righe(bool rapporto) const {
     auto riga = [&](const std::string& t) { r.push_back(rapporto ? t : testo(t)); };
     r.push_back(vuota);
     r.push_back(vuota);
-    riga("Ricerca dei gruppi di formazione su " + SiglaRuota(RuotaScelta) + " al " + txtDataFine.Text());
+    riga("Ricerca dei gruppi di formazione su " + m.Sigla + " al " + m.Data);
     r.push_back(vuota);
-    riga("Segnalazione minima della spia: " + cboMinimo.Text());
+    riga("Segnalazione minima della spia: " + m.Minimo);
     r.push_back(vuota);
     r.push_back(vuota);
     for (int c = 0; c <= 8; ++c) {
         riga("DECINA " + std::to_string(c + 1));
         if (rapporto) {
             r.push_back("Ultimo estratto  : " + celle(ultimi_, c));
-            r.push_back(descrizioneSpia_ + "   : " + celle(spie_, c));
+            r.push_back(m.DescrizioneSpia + "   : " + celle(spie_, c));
         } else {
             std::string u = testo("Ultimo estratto");
             u.resize(19, ' ');
             r.push_back(u + ": " + celle(ultimi_, c));
-            std::string s = testo(descrizioneSpia_);
+            std::string s = testo(m.DescrizioneSpia);
             if (s.size() < 19) s.resize(19, ' ');
             r.push_back(s + ": " + celle(spie_, c));
         }
@@ -182,11 +185,14 @@ std::vector<std::string> frmGruppiFormazioneNew::Righe(bool rapporto) const {
     }
     r.push_back(vuota);
     if (!rapporto) r.push_back(vuota);
-    riga("Gruppo di formazione: " + txtGruppo.Text());
+    riga("Gruppo di formazione: " + m.Gruppo);
     return r;
 }
 
 void frmGruppiFormazioneNew::cmdStampa_Click() {
+    // A calculation refused (a date the search refused, a count that is no number) leaves an
+    // empty grid: nothing to print.
+    if (common::RifiutaStampaVuota(corsa_.Vuoto())) return;
     const std::vector<std::string> righe = Righe(false);
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
@@ -199,7 +205,8 @@ void frmGruppiFormazioneNew::cmdStampa_Click() {
 }
 
 void frmGruppiFormazioneNew::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(false, "Gruppi_formazione_" + SiglaRuota(RuotaScelta));
+    const std::string file =
+        common::ChiediFileRapporto(corsa_, corsa_.Vuoto() ? std::string() : "Gruppi_formazione_" + corsa_->Sigla);
     if (file.empty()) return;
     common::ScriviRapporto(file, Righe(true));
 }

@@ -2,6 +2,7 @@
 // "Nuovi gruppi di formazione": decina by decina, the last drawn numbers up to the end draw,
 // their spies at the N-th last outing and the formation group the spies signal; recalculated
 // on every change of the wheel, of N or of the end draw; printed and written to a text report.
+#include "common/RisultatoCorsa.h"
 #include "rational/methods/SpieFormazione.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -72,6 +73,13 @@ private:
     // the spies' heading.
     std::array<std::string, 45> ultimi_{}, spie_{};
     std::string descrizioneSpia_ = "Spie alla";
+    // What the printout and the report head the grid with: the wheel, end date, minimum and
+    // spies' heading of the calculation that filled it, and the group it found. A date typed or
+    // a minimum chosen since acts at the next calculation, and heads nothing before it.
+    struct CalcoloMostrato {
+        std::string Sigla, Data, Minimo, DescrizioneSpia, Gruppo;
+    };
+    common::RisultatoCorsa<CalcoloMostrato> corsa_;
 };
 
 } // namespace rational::metodi

@@ -2,8 +2,9 @@
 // analysis with its title, the refusals, a stop, the printout, the text file and the
 // personal formations.
 #include "ArchiviProva.h"
-#include "ambata/FinestreProva.h"
 #include "RigheStampate.h"
+#include "ambata/FinestreProva.h"
+#include "common/StampaProtetta.h"
 #include "forecast/ambatadelays/frmAmbataRitardi.h"
 #include "shell/MenuTable.h"
 #include "ui/App.h"
@@ -204,6 +205,47 @@ TEST_F(AmbataRitardiFinestra, PrintoutAndTextFileCarryThePeriod) {
     Righe attese{std::string(10, ' '), testata, std::string(10, ' ')};
     attese.insert(attese.end(), l.begin(), l.end());
     EXPECT_EQ(prova::RigheCrLf(ReadFile(file)), attese);
+}
+
+// Dates changed after a run keep the list: the printout and the text file head it with the
+// period of the run that listed its last lines, and say nothing once the list is cleared.
+TEST_F(AmbataRitardiFinestra, APrintoutHeadsTheListWithThePeriodOfItsLastRun) {
+    Apri(Cinque());
+    const auto file = dir / "ritardi.txt";
+    const auto testate = [&] {
+        std::filesystem::remove(file);
+        platform.AnswerPrinter(1);
+        Esegui("click frmAmbataRitardi.cmdStampa\nanswer save " + file.string() +
+               "\nclick frmAmbataRitardi.cmdPrintToFile\n");
+        const auto testo = prova::RigheCrLf(ReadFile(file));
+        return Righe{prova::RigheStampate(platform.Documents().back().Pages.at(0)).at(0), testo.at(1)};
+    };
+    const std::string prima = "Quintara - Analisi ambate dal 05/01/2021 al 14/01/2021";
+    Calcola(0);
+    Esegui("set frmAmbataRitardi.DTPickerDa 07/01/2021\nset frmAmbataRitardi.DTPickerA 12/01/2021\n");
+    EXPECT_EQ(testate(), (Righe{prima, prima}));
+    // A run refused keeps the list and its heading; the next run heads the list with its own period.
+    Esegui("set frmAmbataRitardi.chkPosDet 1\n");
+    for (int p = 1; p <= 5; ++p) Esegui("set frmAmbataRitardi.chkPosizione(" + std::to_string(p) + ") 0\n");
+    const std::size_t righe = Lista().size();
+    Calcola(0);
+    ASSERT_EQ(Lista().size(), righe);
+    EXPECT_EQ(testate(), (Righe{prima, prima}));
+    Esegui("set frmAmbataRitardi.chkPosDet 0\n");
+    Calcola(0);
+    const std::string dopo = "Quintara - Analisi ambate dal 07/01/2021 al 12/01/2021";
+    EXPECT_EQ(testate(), (Righe{dopo, dopo}));
+    const std::size_t documenti = platform.Documents().size(), letti = Messaggi().size();
+    std::filesystem::remove(file);
+    Esegui("click frmAmbataRitardi.cmdCancellaElenco\n");
+    platform.AnswerPrinter(1);
+    Esegui("click frmAmbataRitardi.cmdStampa\nanswer save " + file.string() +
+           "\nclick frmAmbataRitardi.cmdPrintToFile\n");
+    EXPECT_EQ(platform.Documents().size(), documenti);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const auto m = Messaggi();
+    EXPECT_EQ(std::vector<std::string>(m.begin() + static_cast<std::ptrdiff_t>(letti), m.end()),
+              (std::vector<std::string>{common::NullaDaStampare, common::NullaDaStampare}));
 }
 
 // The position delay names the drawing position: on screen "in  1° pos.", in the lines the

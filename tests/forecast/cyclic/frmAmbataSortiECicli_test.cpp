@@ -2,11 +2,12 @@
 // 73 in every draw, 5 in draws 1, 5, 9 and 13, 7 in draws 2 and 3, 60 in the others;
 // cycles of 3 draws over the first twelve, so draws 13 to 15 are the next cycle.
 #include "ArchiviProva.h"
-#include "PagineCicliProva.h"
 #include "PaginaStampabile.h"
+#include "PagineCicliProva.h"
 #include "RigheStampate.h"
 #include "ambata/FinestreProva.h"
 #include "bets/wagers/frmGiocate.h"
+#include "common/Context.h"
 #include "common/clsIni.h"
 #include "forecast/cyclic/StampaFrequenzeCicliche.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
@@ -179,6 +180,48 @@ TEST_F(CicliFinestra, RefusalsLeaveTheLastList) {
         EXPECT_EQ(Messaggi().back(), c.messaggio);
         EXPECT_EQ(f().ListView.Count(), righe) << c.messaggio;
     }
+}
+
+// What the rows are counted on, and how, changed after a run keeps the rows: the printout and
+// the text file give them under the heading and in the columns of their run (its wheels, its
+// positions, its kind), whatever was chosen since, a run refused by the pilot spy included.
+TEST_F(CicliFinestra, APrintoutHeadsItsRowsWithTheInputsOfTheirRun) {
+    Apri();
+    Periodo();
+    Esegui("set frmAmbataSortiECicli.chkPosDet 1\nset frmAmbataSortiECicli.chkPosizione(1) 1\n"
+           "set frmAmbataSortiECicli.chkPosizione(2) 1\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    const int righe = f().ListView.Count();
+    ASSERT_GT(righe, 0);
+    const auto file = dir / "cicli.txt";
+    const auto uscite = [&] {
+        std::filesystem::remove(file);
+        platform.AnswerPrinter(1);
+        Esegui("click frmAmbataSortiECicli.cmdStampa\nanswer save " + file.string() +
+               "\nclick frmAmbataSortiECicli.cmdPrintToFile\n");
+        std::vector<std::string> v;
+        for (const auto& pagina : platform.Documents().back().Pages)
+            for (auto& r : prova::RigheStampate(pagina)) v.push_back(vb::RTrim(r));
+        v.push_back(testsupport::ReadFile(file));
+        return v;
+    };
+    const auto attese = uscite();
+    ASSERT_GE(attese.size(), 4u);
+    EXPECT_EQ(vb::Trim(attese[1]), "Quintara - Frequenze cicliche su Bari");
+    EXPECT_EQ(vb::Trim(attese[3]), vb::Trim(common::ctx().TestoPosizioniDeterminate));
+    const char* cambi[] = {
+        "set frmAmbataSortiECicli.cboTipoNumeri #1\n",
+        "set frmAmbataSortiECicli.cboSorteRicerca #6\n",
+        "set frmAmbataSortiECicli.cboSorteRicerca #0\nset frmAmbataSortiECicli.chkRuota(2) 1\n",
+        ("set frmAmbataSortiECicli.chkPosDet 1\nset frmAmbataSortiECicli.chkPosizione(2) 0\n"
+         "set frmAmbataSortiECicli.chkPilota 1\nclick frmAmbataSortiECicli.cmdCalcola\n"),
+    };
+    for (const char* cambio : cambi) {
+        SCOPED_TRACE(cambio);
+        Esegui(cambio);
+        ASSERT_EQ(f().ListView.Count(), righe);
+        EXPECT_EQ(uscite(), attese);
+    }
+    EXPECT_EQ(Messaggi().back(), "Inserire correttamente la spia pilota!");
 }
 
 TEST_F(CicliFinestra, ChoicesAreKeptUnderOptions) {

@@ -54,6 +54,28 @@ TEST_F(MarkersFinestra, CalculateAndPrintTheFivePositions) {
     EXPECT_EQ(PaginaSenzaOra(), stampata);
 }
 
+// The printout heads the lists with the number, wheel, period and following draws of their run:
+// a number, wheel or count chosen since keeps the lists and heads nothing, and the period is the
+// one the run read from the settings, which the period panel may have changed since the window
+// opened and filled its boxes.
+TEST_F(MarkersFinestra, APrintoutHeadsItsListsWithTheInputsOfTheirRun) {
+    ApriMarkers();
+    Esegui("open frmMarkers\nset frmMarkers.cboNumero 5\n");
+    common::ScriviImpostazioni("Settings", {{"FineRicerca", "3"}});
+    Esegui("click frmMarkers.cmdCalcola\nanswer printer 1\nclick frmMarkers.cmdStampa\n");
+    const auto attese = PaginaSenzaOra();
+    ASSERT_GT(attese.size(), 5u);
+    EXPECT_EQ(vb::Trim(attese.at(3)), "Numero 5 sulla ruota di Bari");
+    EXPECT_EQ(vb::Trim(attese.at(4)), "Ricerca markers dal 01/02/2021 al 03/02/2021 nei 9 colpi successivi");
+    EXPECT_EQ(f().txtDataFine.Text(), "04/02/2021");
+    for (const char* cambio :
+         {"set frmMarkers.cboNumero 1\n", "set frmMarkers.chkRuota(2) 1\n", "click frmMarkers.cmdPiu\n"}) {
+        SCOPED_TRACE(cambio);
+        Esegui(std::string(cambio) + "answer printer 1\nclick frmMarkers.cmdStampa\n");
+        EXPECT_EQ(PaginaSenzaOra(), attese);
+    }
+}
+
 // One draw examined: on screen the count takes the singular, the printout keeps its words.
 TEST_F(MarkersFinestra, OneDrawReadsInTheSingularOnScreen) {
     Apri(Bari({{5, 10, 20, 30, 40}}), 1);

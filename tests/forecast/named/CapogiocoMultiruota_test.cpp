@@ -6,9 +6,11 @@
 #include "RigheStampate.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/StampaProtetta.h"
 #include "forecast/named/CapogiocoMultiruota.h"
 #include "forecast/named/frmCapogiocoOrbelli.h"
 #include "support/ColonneLista.h"
+#include "support/testsupport.h"
 #include "vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +196,46 @@ TEST_F(CapogiocoFinestra, PrintoutAndReport) {
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 21);
     EXPECT_NE(t.find("\r\n" + std::string(28, ' ') + "Quintara - Ambata capogioco multiruota\r\n"), std::string::npos);
     EXPECT_NE(t.find("\r\n    7   BA  60,0 %     8   BA  00,0 %"), std::string::npos);
+}
+
+// A count of appearances or of draws chosen after a run, or a number typed over, keeps the
+// lists: the printout and the report give them under the headings and numbers of their run. A
+// new wheel empties them, and then there is nothing to print.
+TEST_F(CapogiocoFinestra, APrintoutHeadsItsListsWithTheInputsOfTheirRun) {
+    Apri();
+    const auto file = dir.path() / "capogioco.txt";
+    const auto uscite = [&] {
+        std::filesystem::remove(file);
+        platform.AnswerPrinter(1);
+        Esegui("click frmCapogiocoOrbelli.cmdStampa\nanswer save " + file.string() +
+               "\nclick frmCapogiocoOrbelli.cmdPrintToFile\n");
+        std::vector<std::string> v = prova::RigheStampate(platform.Documents().back().Pages.at(0));
+        v.push_back(testsupport::ReadFile(file));
+        return v;
+    };
+    Esegui("click frmCapogiocoOrbelli.cmdCalcola\n");
+    const auto attese = uscite();
+    ASSERT_GT(attese.size(), 12u);
+    EXPECT_EQ(vb::Trim(attese[6]), "Ricerca di ogni numero per 5 volte nelle 3 estrazioni successive");
+    EXPECT_EQ(attese[12].substr(0, 10), "    7   BA");
+    for (const char* cambio :
+         {"set frmCapogiocoOrbelli.cboCicli #3\n", "set frmCapogiocoOrbelli.cboColpi #5\n",
+          "set frmCapogiocoOrbelli.chkInserimentoManuale 1\nset frmCapogiocoOrbelli.txtEstrazione(1) 33\n"}) {
+        SCOPED_TRACE(cambio);
+        Esegui(cambio);
+        ASSERT_GT(f().ListView[1].Count(), 0);
+        EXPECT_EQ(uscite(), attese);
+    }
+    const std::size_t documenti = platform.Documents().size(), letti = Messaggi().size();
+    std::filesystem::remove(file);
+    Esegui("set frmCapogiocoOrbelli.chkRuota(2) 1\nclick frmCapogiocoOrbelli.cmdStampa\n"
+           "answer save " +
+           file.string() + "\nclick frmCapogiocoOrbelli.cmdPrintToFile\n");
+    EXPECT_EQ(platform.Documents().size(), documenti);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const auto m = Messaggi();
+    EXPECT_EQ(std::vector<std::string>(m.begin() + static_cast<std::ptrdiff_t>(letti), m.end()),
+              (std::vector<std::string>{common::NullaDaStampare, common::NullaDaStampare}));
 }
 
 } // namespace

@@ -673,6 +673,34 @@ std::string Colonne(const std::vector<std::pair<int, std::string>>& pezzi) {
     return riga;
 }
 
+// A wheel or a forecast date chosen after a run keeps its play on view: the report's title and
+// the text file's proposed name say the wheel and date of the run, whatever the boxes show since.
+TEST_F(KestrelFinestra, AReportHeadsItsRunWithTheRunsWheelAndDate) {
+    Esegui("open frmKestrel\nclick frmKestrel.cmdCalcola\n");
+    const auto file = dir / "giocata.txt";
+    const auto uscite = [&] {
+        std::filesystem::remove(file);
+        Esegui("answer printer 1\nclick frmKestrel.cmdStampaElaborazione\nanswer save " + file.string() +
+               "\nclick frmKestrel.cmdPrintToFile\n");
+        std::vector<std::string> v = prova::RigheStampate(platform.Documents().back().Pages.at(0));
+        v.push_back(platform.EventsOf("ShowSave").back().args.at(2));
+        v.push_back(ReadFile(file));
+        return v;
+    };
+    const std::string data = vb::FormatData(ui::form<forecast::frmKestrel>().DTPPrevisione.Value());
+    const auto attese = uscite();
+    ASSERT_GT(attese.size(), 3u);
+    EXPECT_EQ(vb::Trim(attese[2]), "Metodo Kestrel - Ruota di Bari - Data previsione : " + data);
+    EXPECT_EQ(attese[attese.size() - 2], "Kestrel_Bari_" + data.substr(0, 2) + data.substr(3, 2) + data.substr(6));
+    for (const std::string& cambio : {std::string("set frmKestrel.cboRuota #1\n"),
+                                      "set frmKestrel.DTPPrevisione " + vb::FormatData(prova::Data(archivio[800])) +
+                                          "\nleave frmKestrel.DTPPrevisione\n"}) {
+        SCOPED_TRACE(cambio);
+        Esegui(cambio);
+        EXPECT_EQ(uscite(), attese);
+    }
+}
+
 TEST_F(KestrelFinestra, ThePrintoutListsTheStoredParametersAndThePlay) {
     Esegui("open frmKestrel\nclick frmKestrel.cmdPrecedente(2)\nclick frmKestrel.cmdPrecedente(2)\n"
            "click frmKestrel.cmdCalcola\nanswer printer 2\nclick frmKestrel.cmdStampaElaborazione\n");

@@ -4,6 +4,7 @@
 #include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
+#include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "rational/methods/AmbiPosizione.h"
 #include "rational/methods/Direttrici.h"
@@ -685,6 +686,62 @@ TEST_F(FinestreMetodi, PrevisioneAndDirettriciReadTheirKeptValuesNotTheLabels) {
     // A recurrence picked moves the grid to the draw it was found at, whatever its cell says.
     Esegui("click frmDirettrici.ListViewRicorrenze 1\n");
     EXPECT_EQ(d.EstrazioneCorrente, ricorrenze.front().Estrazione);
+}
+
+// A date typed or a minimum chosen after a calculation acts at the next one and keeps what the
+// window shows: the printout and the report head it with the date, wheel and minimum it was
+// made with. Once the window shows no calculation (a new wheel clears the forecast, a date the
+// search refuses empties the grid) there is nothing to print.
+TEST_F(FinestreMetodi, APrintoutHeadsItsResultWithTheInputsOfItsCalculation) {
+    struct Caso {
+        std::string finestra, apri, cambi, stampa, file;
+        std::size_t riga; // the line of the printout that heads the result
+        std::string testata, svuota;
+    };
+    const Caso casi[] = {
+        {"frmExcelPrevisione",
+         "open frmExcelPrevisione\nset frmExcelPrevisione.txtDataFine " + Data(4290) +
+             "\nset frmExcelPrevisione.chkRuota(1) 1\nset frmExcelPrevisione.cboPercentuale 30\n"
+             "click frmExcelPrevisione.cmdPrevisione\n",
+         "set frmExcelPrevisione.txtDataFine " + Data(4280) + "\nset frmExcelPrevisione.cboPercentuale 90\n",
+         "frmExcelPrevisione.cmdStampa(2)", "", 1, "  Previsioni al " + Data(4290) + " su BARI - Perc. min: 30%",
+         "set frmExcelPrevisione.chkRuota(2) 1\n"},
+        {"frmGruppiFormazioneNew", "open frmGruppiFormazioneNew\nset frmGruppiFormazioneNew.chkRuota(1) 1\n",
+         "set frmGruppiFormazioneNew.txtDataFine " + Data(4280) + "\nset frmGruppiFormazioneNew.cboMinimo 30\n",
+         "frmGruppiFormazioneNew.cmdStampa", "frmGruppiFormazioneNew.cmdPrintToFile", 2,
+         "  Ricerca dei gruppi di formazione su BA al " + Data(4300),
+         "set frmGruppiFormazioneNew.txtDataFine 31/02/2020\nclick frmGruppiFormazioneNew.cmdCalcola\n"},
+    };
+    const auto file = dir.path() / "testata.txt";
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        const auto uscite = [&] {
+            std::vector<std::string> v = Stampa(c.stampa);
+            if (c.file.empty()) return v;
+            std::filesystem::remove(file);
+            Esegui("answer save " + file.string() + "\nclick " + c.file + "\n");
+            v.push_back(testsupport::ReadFile(file));
+            return v;
+        };
+        Esegui(c.apri);
+        const auto attese = uscite();
+        ASSERT_GT(attese.size(), c.riga);
+        EXPECT_EQ(attese[c.riga], c.testata);
+        Esegui(c.cambi);
+        EXPECT_EQ(uscite(), attese);
+        const std::size_t documenti = platform.Documents().size();
+        Esegui(c.svuota);
+        const std::size_t letti = Messaggi().size();
+        std::filesystem::remove(file);
+        Esegui("answer printer 1\nclick " + c.stampa + "\n" +
+               (c.file.empty() ? std::string() : "answer save " + file.string() + "\nclick " + c.file + "\n"));
+        EXPECT_EQ(platform.Documents().size(), documenti);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        const auto m = Messaggi();
+        EXPECT_EQ(std::vector<std::string>(m.begin() + static_cast<std::ptrdiff_t>(letti), m.end()),
+                  std::vector<std::string>(c.file.empty() ? 1 : 2, common::NullaDaStampare));
+        Esegui("close " + c.finestra + "\n");
+    }
 }
 
 TEST_F(FinestreMetodi, GruppiAndAmbiPosizioneReadTheirKeptValuesNotTheLabels) {
