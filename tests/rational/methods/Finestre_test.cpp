@@ -692,7 +692,17 @@ TEST_F(FinestreMetodi, PrevisioneAndDirettriciReadTheirKeptValuesNotTheLabels) {
 // window shows: the printout and the report head it with the date, wheel and minimum it was
 // made with. Once the window shows no calculation (a new wheel clears the forecast, a date the
 // search refuses empties the grid) there is nothing to print.
-TEST_F(FinestreMetodi, APrintoutHeadsItsResultWithTheInputsOfItsCalculation) {
+// The same windows over a shorter archive, where what is checked needs no long history.
+class FinestreMetodiBrevi : public FinestreMetodi {
+protected:
+    void SetUp() override {
+        archivio = metodiprova::Casuale(400, 90, 3, "01/01/1990");
+        Apri(archivio);
+        indici = std::make_unique<ArchivioRuote>(archivio);
+    }
+};
+
+TEST_F(FinestreMetodiBrevi, APrintoutHeadsItsResultWithTheInputsOfItsCalculation) {
     struct Caso {
         std::string finestra, apri, cambi, stampa, file;
         std::size_t riga; // the line of the printout that heads the result
@@ -700,16 +710,16 @@ TEST_F(FinestreMetodi, APrintoutHeadsItsResultWithTheInputsOfItsCalculation) {
     };
     const Caso casi[] = {
         {"frmExcelPrevisione",
-         "open frmExcelPrevisione\nset frmExcelPrevisione.txtDataFine " + Data(4290) +
+         "open frmExcelPrevisione\nset frmExcelPrevisione.txtDataFine " + Data(390) +
              "\nset frmExcelPrevisione.chkRuota(1) 1\nset frmExcelPrevisione.cboPercentuale 30\n"
              "click frmExcelPrevisione.cmdPrevisione\n",
-         "set frmExcelPrevisione.txtDataFine " + Data(4280) + "\nset frmExcelPrevisione.cboPercentuale 90\n",
-         "frmExcelPrevisione.cmdStampa(2)", "", 1, "  Previsioni al " + Data(4290) + " su BARI - Perc. min: 30%",
+         "set frmExcelPrevisione.txtDataFine " + Data(380) + "\nset frmExcelPrevisione.cboPercentuale 90\n",
+         "frmExcelPrevisione.cmdStampa(2)", "", 1, "  Previsioni al " + Data(390) + " su BARI - Perc. min: 30%",
          "set frmExcelPrevisione.chkRuota(2) 1\n"},
         {"frmGruppiFormazioneNew", "open frmGruppiFormazioneNew\nset frmGruppiFormazioneNew.chkRuota(1) 1\n",
-         "set frmGruppiFormazioneNew.txtDataFine " + Data(4280) + "\nset frmGruppiFormazioneNew.cboMinimo 30\n",
+         "set frmGruppiFormazioneNew.txtDataFine " + Data(380) + "\nset frmGruppiFormazioneNew.cboMinimo 30\n",
          "frmGruppiFormazioneNew.cmdStampa", "frmGruppiFormazioneNew.cmdPrintToFile", 2,
-         "  Ricerca dei gruppi di formazione su BA al " + Data(4300),
+         "  Ricerca dei gruppi di formazione su BA al " + Data(400),
          "set frmGruppiFormazioneNew.txtDataFine 31/02/2020\nclick frmGruppiFormazioneNew.cmdCalcola\n"},
     };
     const auto file = dir.path() / "testata.txt";
