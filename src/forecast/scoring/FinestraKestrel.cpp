@@ -919,10 +919,17 @@ void FinestraKestrel::cmdMemoGiocata_Click() {
         return;
     }
     GiocataMemorizzata = true;
-    const std::string data = vb::FormatData(DTPPrevisione.Value());
-    ui::MsgBox(gioco_ == GiocoKestrel::Lotto
-                   ? "Memorizzazione giocata su " + vb::Trim(cboRuota.Text()) + " al " + data + " effettuata."
-                   : "Memorizzazione giocata al " + data + " effettuata.",
+    // The play stored is the one of the forecast record, whatever the boxes show since the run:
+    // the message names that one.
+    const RecordParametriMetodo& previsione = parametri[14];
+    const std::string data = vb::Trim(std::string(previsione.DataAl, sizeof previsione.DataAl));
+    std::string ruota;
+    if (gioco_ == GiocoKestrel::Lotto) {
+        const int codice = std::atoi(std::string(previsione.Ruota, sizeof previsione.Ruota).c_str());
+        ruota = codice >= 1 && codice <= cboRuota.ListCount() ? vb::Trim(cboRuota.List(codice - 1)) : vb::Trim(cboRuota.Text());
+    }
+    ui::MsgBox(gioco_ == GiocoKestrel::Lotto ? "Memorizzazione giocata su " + ruota + " al " + data + " effettuata."
+                                             : "Memorizzazione giocata al " + data + " effettuata.",
                ui::vbInformation, "Memorizzazione giocate Kestrel");
 }
 

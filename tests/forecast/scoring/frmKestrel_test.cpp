@@ -193,8 +193,11 @@ TEST_F(KestrelFinestra, StoredPlaysAreListedVerifiedAndDeleted) {
            "\nclick frmKestrel.cmdCalcola\n"
            "click frmKestrel.cmdMemoGiocata\n");
     EXPECT_EQ(Ultimo(), "Memorizzazione giocata su Bari al " + DataPrevisione() + " effettuata.");
-    // A second store asks first, then appends an equal record.
-    Esegui("answer msgbox yes\nclick frmKestrel.cmdMemoGiocata\n");
+    // A second store asks first, then appends an equal record; a wheel and date picked since the
+    // run are not the play's, which the message names as stored.
+    Esegui("set frmKestrel.cboRuota #1\nset frmKestrel.DTPPrevisione 01/02/2020\n"
+           "answer msgbox yes\nclick frmKestrel.cmdMemoGiocata\n");
+    EXPECT_EQ(Ultimo(), "Memorizzazione giocata su Bari al " + DataPrevisione() + " effettuata.");
     const std::string due = File("Giocate.ind");
     ASSERT_EQ(due.size(), 462u);
     EXPECT_EQ(due.substr(0, 231), due.substr(231));
