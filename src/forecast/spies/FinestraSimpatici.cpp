@@ -181,7 +181,7 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
     cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
     // The choice of lists to print opens only over a list to print.
     cmdStampa.Click = [this] {
-        if (common::RifiutaStampaVuota(ListView1.Count() == 0 && ListView2.Count() == 0)) return;
+        if (common::RifiutaStampaVuota(elenchi_.Vuoto())) return;
         frameSceltaStampa.SetVisible(true);
     };
     cmdStampaListaSpiati.Click = [this] { StampaLista(true); };
@@ -447,7 +447,7 @@ void FinestraSimpatici::CalcolaLotto() {
         ProgressBar1.SetValue(0);
         return;
     }
-    elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");
+    elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ", TestataControlli());
     if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo), r.Spiati);
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
@@ -527,7 +527,7 @@ void FinestraSimpatici::CalcolaGemelli() {
         return;
     }
     const RisultatoSimpatici& r = esito.Righe;
-    elenchi_.Mostra(r, p.Tipo, 0, false, "");
+    elenchi_.Mostra(r, p.Tipo, 0, false, "", TestataControlli());
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     cmdStampa.SetEnabled(true);
@@ -557,39 +557,53 @@ std::string FinestraSimpatici::TestoPosizioni() const {
     return TestoPosDetSpiati.empty() ? TestoPosDetRicercati : TestoPosDetRicercati + " - " + TestoPosDetSpiati;
 }
 
+TestataSpie FinestraSimpatici::TestataControlli() {
+    TestataSpie t;
+    t.Valori = TestoNumeri();
+    t.Dal = vb::FormatData(DTPickerDa.Value());
+    t.Al = vb::FormatData(DTPickerA.Value());
+    t.Intervallo = TestoIntervallo(false);
+    t.IntervalloTitolo = TestoIntervallo(true);
+    t.Ruote = TestoRuote;
+    t.Posizioni = TestoPosizioni();
+    t.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    if (gioco_ != GiocoSimpatici::Lotto) t.DopoRestrizioni = common::DescrizionePosizioniDeterminate(*this);
+    t.Estratti = gioco_ == GiocoSimpatici::Lotto && cboSorte.ListIndex() == 0;
+    return t;
+}
+
 void FinestraSimpatici::StampaLista(bool spiati) {
     const ui::ListView& lista = spiati ? ListView1 : ListView2;
-    if (lista.Count() == 0) {
+    if (lista.Count() == 0 || elenchi_.Vuoto()) {
         ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly, ui::app().Title);
         return;
     }
+    // The headings of the search the lists show.
+    const TestataSpie& t = elenchi_.Testata();
     const bool lotto = gioco_ == GiocoSimpatici::Lotto, super = gioco_ == GiocoSimpatici::SuperEnalotto;
-    const std::string d1 = vb::FormatData(DTPickerDa.Value()), d2 = vb::FormatData(DTPickerA.Value());
-    const std::string periodo = " Dal " + d1 + " al " + d2;
     const std::string titolo = gioco_ == GiocoSimpatici::DieciELotto ? "Quintara - Numeri Simpatici/Spia 10eLotto"
                                                                       : "Quintara - Numeri Simpatici/Spia Superenalotto";
-    const bool estratti = lotto && cboSorte.ListIndex() == 0;
     StampaElencoSpie s;
     if (spiati) {
         if (lotto) {
-            s.Testata = {"Quintara by Verdane - Numeri Simpatici/Spia ", " Numeri : " + TestoNumeri() + " -" + periodo,
-                         "Sulle ruote : " + TestoRuote + TestoIntervallo(false)};
-            if (!TestoPosizioni().empty()) s.Testata.push_back(TestoPosizioni());
+            s.Testata = {"Quintara by Verdane - Numeri Simpatici/Spia ", " Numeri : " + t.Valori + " -" + t.Periodo(),
+                         "Sulle ruote : " + t.Ruote + t.Intervallo};
+            if (!t.Posizioni.empty()) s.Testata.push_back(t.Posizioni);
         } else if (super) {
-            s.Testata = {titolo, " Numeri : " + TestoNumeri() + " -" + periodo, TestoIntervallo(true)};
+            s.Testata = {titolo, " Numeri : " + t.Valori + " -" + t.Periodo(), t.IntervalloTitolo};
         } else {
-            s.Testata = {titolo, " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
+            s.Testata = {titolo, " Numeri : " + t.Valori, t.Periodo() + t.Intervallo};
         }
         s.Larghezza = lotto ? 100 : 80;
         s.Didascalia = "Lista numeri spiati";
         s.ColonnaDidascalia = 29;
-        s.TitoloPosizioni = estratti;
-        s.Voci = elenchi_.Voci(lista, estratti);
-        s.Righe = estratti ? Disposizione::Posizioni : Disposizione::Unita8;
+        s.TitoloPosizioni = t.Estratti;
+        s.Voci = elenchi_.Voci(lista, t.Estratti);
+        s.Righe = t.Estratti ? Disposizione::Posizioni : Disposizione::Unita8;
         s.LarghezzaRighe = lotto ? 100 : 80;
     } else {
-        s.Testata = {lotto ? "Quintara by Verdane - Numeri Simpatici/Spia - " : titolo, " Numeri : " + TestoNumeri(),
-                     periodo + TestoIntervallo(false)};
+        s.Testata = {lotto ? "Quintara by Verdane - Numeri Simpatici/Spia - " : titolo, " Numeri : " + t.Valori,
+                     t.Periodo() + t.Intervallo};
         s.Larghezza = 80;
         s.Didascalia = "Sortite dei numeri cercati";
         s.ColonnaDidascalia = 26;
@@ -597,36 +611,36 @@ void FinestraSimpatici::StampaLista(bool spiati) {
         s.Righe = lotto ? Disposizione::Divisa15 : Disposizione::Divisa21;
         s.LarghezzaRighe = lotto ? 100 : 80;
     }
-    s.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
-    if (!lotto) s.DopoRestrizioni = common::DescrizionePosizioniDeterminate(*this);
+    s.Restrizioni = t.Restrizioni;
+    s.DopoRestrizioni = t.DopoRestrizioni;
     StampaPagineSpie(s, lotto ? 10 : 12);
     frameSceltaStampa.SetVisible(false);
 }
 
 void FinestraSimpatici::cmdPrintToFile_Click() {
     const bool lotto = gioco_ == GiocoSimpatici::Lotto, super = gioco_ == GiocoSimpatici::SuperEnalotto;
-    const std::string nome = lotto ? "Numeri_simpatici_" + TestoRuote
+    const std::string nome = lotto ? "Numeri_simpatici_" + (elenchi_.Vuoto() ? TestoRuote : elenchi_.Testata().Ruote)
                              : super ? "Numeri_simpatici_superenalotto.txt"
                                      : "Numeri_simpatici_10eLotto.txt";
-    const std::string file = common::ChiediFileRapporto(ListView1.Count() == 0 && ListView2.Count() == 0, nome);
+    const std::string file = common::ChiediFileRapporto(elenchi_.Vuoto(), nome);
     if (file.empty()) return;
-    const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
+    const TestataSpie& t = elenchi_.Testata();
     RapportoElenchiSpie r;
     if (lotto) {
-        r.Testata = {"Quintara - Numeri simpatici/Spia", " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
-        if (!TestoPosizioni().empty()) r.Testata.push_back(TestoPosizioni());
+        r.Testata = {"Quintara - Numeri simpatici/Spia", " Numeri : " + t.Valori, t.Periodo() + t.Intervallo};
+        if (!t.Posizioni.empty()) r.Testata.push_back(t.Posizioni);
     } else if (super) {
-        r.Testata = {"Quintara - Numeri simpatici Superenalotto", " Numeri : " + TestoNumeri() + " -" + periodo, TestoIntervallo(true)};
+        r.Testata = {"Quintara - Numeri simpatici Superenalotto", " Numeri : " + t.Valori + " -" + t.Periodo(),
+                     t.IntervalloTitolo};
     } else {
-        r.Testata = {"Quintara - Numeri simpatici 10eLotto", " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
+        r.Testata = {"Quintara - Numeri simpatici 10eLotto", " Numeri : " + t.Valori, t.Periodo() + t.Intervallo};
     }
-    r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    r.Restrizioni = t.Restrizioni;
     r.RigaPosizioniVuota = !lotto;
-    const bool estratti = lotto && cboSorte.ListIndex() == 0;
-    r.Spiati = elenchi_.Voci(ListView1, estratti);
-    r.RigheSpiati = estratti ? Disposizione::Posizioni : lotto ? Disposizione::Divisa15 : super ? Disposizione::Unita8 : Disposizione::Unita21;
+    r.Spiati = elenchi_.Voci(ListView1, t.Estratti);
+    r.RigheSpiati = t.Estratti ? Disposizione::Posizioni : lotto ? Disposizione::Divisa15 : super ? Disposizione::Unita8 : Disposizione::Unita21;
     r.LarghezzaSpiati = lotto ? 100 : super ? 80 : 85;
-    r.TitoloPosizioni = estratti;
+    r.TitoloPosizioni = t.Estratti;
     r.Ricercati = elenchi_.Voci(ListView2, false);
     common::ScriviRapporto(file, RigheRapportoSpie(r));
 }

@@ -141,6 +141,8 @@ private:
     std::string TestoNumeri() const;
     std::string TestoIntervallo(bool maiuscola) const;
     std::string TestoPosizioni() const;
+    // The headings of the search that has just filled the lists, from the window as it ran.
+    TestataSpie TestataControlli();
     std::int32_t UltimaEstrazione() const;
     std::int32_t PrimaEstrazioneCaricabile() const;
     void LeggiNumeriEstrazione(std::int32_t n, std::vector<int>& numeri, std::string& data) const;

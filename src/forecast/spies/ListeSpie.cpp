@@ -84,10 +84,12 @@ void ElenchiSpie::Svuota() {
     ricercati_.Clear();
     vociSpiati_.Svuota();
     vociRicercati_.Svuota();
+    corsa_.Svuota();
 }
 
 void ElenchiSpie::Mostra(const RisultatoSimpatici& r, Sorte tipo, std::uint32_t posti, bool colonnePosizioni,
-                         const std::string& prefisso) {
+                         const std::string& prefisso, TestataSpie testata) {
+    corsa_.Tieni(std::move(testata));
     for (const RigaSpiata& riga : r.Spiati) {
         VoceSpia v{TestoSpiato(riga), vb::ADestra(riga.Sortite, 4), {}};
         std::vector<std::string> celle{v.Sortite};

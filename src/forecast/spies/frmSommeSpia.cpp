@@ -123,7 +123,11 @@ frmSommeSpia::frmSommeSpia() : ui::Form(FormName) {
     ListView1.ColumnClick = [this](int colonna) { stats::OrdinaAlClic(ListView1, colonna); };
     cmdGioca.Click = [] { ui::app().OpenForm("frmGiocate").Show(ui::vbModeless, nullptr); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4160); };
-    cmdStampa.Click = [this] { frameSceltaStampa.SetVisible(true); };
+    // The choice of lists to print opens only over a search to print.
+    cmdStampa.Click = [this] {
+        if (common::RifiutaStampaVuota(elenchi_.Vuoto())) return;
+        frameSceltaStampa.SetVisible(true);
+    };
     cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
     cmdStampaListaSpiati.Click = [this] { StampaLista(true); };
     cmdStampaListaRicercati.Click = [this] { StampaLista(false); };
@@ -226,7 +230,7 @@ void frmSommeSpia::cmdCalcola_Click() {
     // A stopped search lists nothing: the lists stay empty, as the run found them.
     if (!esito.Avviata || esito.Righe.Interrotta) return;
     const RisultatoSimpatici& r = esito.Righe;
-    elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");
+    elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ", TestataControlli());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     ProgressBar1.SetValue(ProgressBar1.Max());
     cmdStampa.SetEnabled(true);
@@ -246,28 +250,41 @@ std::string frmSommeSpia::TestoIntervallo() const {
     return " nella stessa estrazione";
 }
 
+TestataSpie frmSommeSpia::TestataControlli() const {
+    TestataSpie t;
+    t.Valori = TestoSomme();
+    t.Dal = vb::FormatData(DTPickerDa.Value());
+    t.Al = vb::FormatData(DTPickerA.Value());
+    t.Intervallo = TestoIntervallo();
+    t.Ruote = TestoRuote;
+    if (!TestoPosDetSpiati.empty()) t.Posizioni = " - " + TestoPosDetSpiati;
+    t.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    t.Estratti = cboSorte.ListIndex() == 0;
+    return t;
+}
+
 void frmSommeSpia::StampaLista(bool spiati) {
     const ui::ListView& lista = spiati ? ListView1 : ListView2;
-    if (lista.Count() == 0) {
+    if (lista.Count() == 0 || elenchi_.Vuoto()) {
         ui::MsgBox(common::NullaDaStampare, ui::vbOKOnly, ui::app().Title);
         return;
     }
-    const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
-    const bool estratti = cboSorte.ListIndex() == 0;
+    // The headings of the calculation the lists show.
+    const TestataSpie& t = elenchi_.Testata();
     StampaElencoSpie s;
-    s.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    s.Restrizioni = t.Restrizioni;
     if (spiati) {
-        s.Testata = {"Quintara by Verdane - Somme spia ", " Somme : " + TestoSomme() + " -" + periodo,
-                     "Sulle ruote : " + TestoRuote + TestoIntervallo()};
-        if (!TestoPosDetSpiati.empty()) s.Testata.push_back(" - " + TestoPosDetSpiati);
+        s.Testata = {"Quintara by Verdane - Somme spia ", " Somme : " + t.Valori + " -" + t.Periodo(),
+                     "Sulle ruote : " + t.Ruote + t.Intervallo};
+        if (!t.Posizioni.empty()) s.Testata.push_back(t.Posizioni);
         s.Larghezza = 100;
         s.Didascalia = "Lista numeri spiati";
         s.ColonnaDidascalia = 29;
-        s.TitoloPosizioni = estratti;
-        s.Voci = elenchi_.Voci(lista, estratti);
-        s.Righe = estratti ? Disposizione::Posizioni : Disposizione::Unita8;
+        s.TitoloPosizioni = t.Estratti;
+        s.Voci = elenchi_.Voci(lista, t.Estratti);
+        s.Righe = t.Estratti ? Disposizione::Posizioni : Disposizione::Unita8;
     } else {
-        s.Testata = {"Quintara by Verdane - Somme spia - ", " Somme : " + TestoSomme(), periodo + TestoIntervallo()};
+        s.Testata = {"Quintara by Verdane - Somme spia - ", " Somme : " + t.Valori, t.Periodo() + t.Intervallo};
         s.Larghezza = 80;
         s.Didascalia = "Sortite delle somme cercate";
         s.ColonnaDidascalia = 26;
@@ -280,18 +297,17 @@ void frmSommeSpia::StampaLista(bool spiati) {
 }
 
 void frmSommeSpia::cmdPrintToFile_Click() {
-    const std::string file =
-        common::ChiediFileRapporto(ListView1.Count() == 0 && ListView2.Count() == 0, "Somme_spia_" + TestoRuote);
+    const std::string file = common::ChiediFileRapporto(
+        elenchi_.Vuoto(), "Somme_spia_" + (elenchi_.Vuoto() ? TestoRuote : elenchi_.Testata().Ruote));
     if (file.empty()) return;
-    const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
-    const bool estratti = cboSorte.ListIndex() == 0;
+    const TestataSpie& t = elenchi_.Testata();
     RapportoElenchiSpie r;
-    r.Testata = {"Quintara - Somme spia", " Somme : " + TestoSomme(), periodo + TestoIntervallo()};
-    if (!TestoPosDetSpiati.empty()) r.Testata.push_back(" - " + TestoPosDetSpiati);
-    r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
-    r.Spiati = elenchi_.Voci(ListView1, estratti);
-    r.RigheSpiati = estratti ? Disposizione::Posizioni : Disposizione::Divisa18;
-    r.TitoloPosizioni = estratti;
+    r.Testata = {"Quintara - Somme spia", " Somme : " + t.Valori, t.Periodo() + t.Intervallo};
+    if (!t.Posizioni.empty()) r.Testata.push_back(t.Posizioni);
+    r.Restrizioni = t.Restrizioni;
+    r.Spiati = elenchi_.Voci(ListView1, t.Estratti);
+    r.RigheSpiati = t.Estratti ? Disposizione::Posizioni : Disposizione::Divisa18;
+    r.TitoloPosizioni = t.Estratti;
     r.ParolaSpiati = " uscito ";
     r.Ricercati = elenchi_.Voci(ListView2, false);
     common::ScriviRapporto(file, RigheRapportoSpie(r));

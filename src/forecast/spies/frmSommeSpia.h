@@ -101,6 +101,8 @@ private:
     void cmdPrintToFile_Click();
     std::string TestoSomme() const;
     std::string TestoIntervallo() const;
+    // The headings of the calculation that has just filled the lists, from the window as it ran.
+    TestataSpie TestataControlli() const;
 };
 
 } // namespace forecast::spie

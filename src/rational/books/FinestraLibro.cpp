@@ -757,16 +757,19 @@ void FinestraLibro::Mostra(ui::ListView& lista, const std::vector<std::string>& 
     for (const auto& r : righe) lista.Add(r);
 }
 
-void FinestraLibro::cmdCalcola_Click() {
-    if (common::Esecuzione::InCorso()) return;
+bool FinestraLibro::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return false;
     common::CMouse mouse;
     mouse.SetPointer(11);
     // A refused input leaves the counts, the lists and the grid together as they were.
     ParametriLibro p;
-    if (!LeggiParametri(p)) return;
+    if (!LeggiParametri(p)) return false;
     // With no wheel ticked there is nothing to count. A run that does not start leaves the book
     // with the lists it made.
-    if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
+    if (PiuRuote && NumeroRuote == 0) {
+        AzzeraRisultati();
+        return false;
+    }
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdStampaEstrazioni, &cmdTendenzaBreve,
                   &cmdProbabiliAbbinamenti, &txtNumeroVolte, &txtDataFine, &fraColpi};
@@ -778,11 +781,12 @@ void FinestraLibro::cmdCalcola_Click() {
         e.Progresso(Gruppi);
         return l;
     });
-    if (!esito.Avviata) return;
+    if (!esito.Avviata) return false;
     libro_ = std::move(esito.Righe);
     parametri_ = p;
     dataFine_ = txtDataFine.Text();
     MostraRisultati();
+    return true;
 }
 
 bool FinestraLibro::LeggiParametri(ParametriLibro& p) {
@@ -1135,8 +1139,9 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
     }
     const int n = seguito::Intero(txtNumeroColpi.Text());
     const int minimo = seguito::Intero(cboPercentuale.Text());
-    cmdCalcola_Click();
-    if (!libro_) return;
+    // The draws are printed with the book computed now, up to the draw before them: a count the
+    // book refuses prints nothing, not the book shown before.
+    if (!cmdCalcola_Click()) return;
     const std::int32_t ultima = std::min<std::int64_t>(std::int64_t{a} + n - 1, Ultima());
     std::vector<EstrazioneStampata> estrazioni;
     for (std::int32_t o = a; o <= ultima; ++o)
@@ -1158,8 +1163,7 @@ void FinestraLibro::StampaDettagliata() {
     txtDataEstrazione.SetText(DataDi(f));
     txtDataFine.SetText(DataDi(f));
     const int minimo = seguito::Intero(cboPercentuale.Text());
-    cmdCalcola_Click();
-    if (!libro_) return;
+    if (!cmdCalcola_Click()) return;
     const EstrazioneStampata e = Lotto ? StampataLotto(f, RuotaScelta) : Stampata(f);
     const FontStampa font = LeggiFontStampa();
     PaginaPrevisioni pagina;

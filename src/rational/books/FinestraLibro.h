@@ -174,7 +174,9 @@ public:
     int RuotaSingola = 0;
     int NumeroRuote = 0;
 
-    void cmdCalcola_Click();
+    // True when it computed the book now shown; false when it refused or did not start, the book
+    // shown (if any) being the one before.
+    bool cmdCalcola_Click();
     void AzzeraRisultati();
     // The Lumira sestine tabulato of a set of wheels: its headings name the wheels as described,
     // its hand-overs the one wheel ticked (or "Tutte").

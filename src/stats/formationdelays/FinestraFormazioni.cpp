@@ -121,6 +121,7 @@ FinestraFormazioni::FinestraFormazioni(const char* nome, int sorte) : ui::Form(n
             common::ctx().FormCorrente = this;
             common::CambiaModificaCancellaRuota(*this, i);
             ListView[0].Clear();
+            corsa_.Svuota();
         };
     Slider1.Change = [this] {
         if (InCorso()) return;
@@ -190,9 +191,16 @@ void FinestraFormazioni::MostraAlgoritmi(bool mostra) {
         c->SetVisible(mostra);
 }
 
+void FinestraFormazioni::SvuotaElenco() {
+    ListView[0].Clear();
+    righe_.Svuota();
+    corsa_.Svuota();
+}
+
 void FinestraFormazioni::AzzeraRisultati() {
     if (InCorso()) return;
     ListView[0].Clear();
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     lblEstrazioniConsiderate.SetCaption("");
@@ -302,6 +310,7 @@ void FinestraFormazioni::ConcludiRicerca(std::int32_t estrazioni, bool interrott
     const bool righe = ListView[0].Count() > 0;
     cmdStampa.SetEnabled(!interrotta || righe);
     cmdPrintToFile.SetEnabled(!interrotta || righe);
+    if (!interrotta || righe) corsa_.Tieni(IntestazioneControlli());
     AggiornaTempo();
 }
 
@@ -330,8 +339,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     lblTempo.SetCaption("");
     OraInizioRicerca = ui::app().platform().Now(); // the clock the label reads
     auto& lista = ListView[0];
-    lista.Clear();
-    righe_.Svuota();
+    SvuotaElenco();
     lista.SetSortKey(indice + 1);
     lista.SetSortOrder(1);
     lista.SetSorted(true);
@@ -447,7 +455,7 @@ void FinestraFormazioni::MostraPer(const std::string& testo) {
     lblPer.SetCaption(testo);
 }
 
-DatiStampaFormazioni FinestraFormazioni::DatiStampa() const {
+DatiStampaFormazioni FinestraFormazioni::IntestazioneControlli() const {
     DatiStampaFormazioni d;
     d.Sorte = Sorte;
     d.Formazione = vb::Trim(cboFormazione.Text());
@@ -460,6 +468,11 @@ DatiStampaFormazioni FinestraFormazioni::DatiStampa() const {
     d.Per = per_;
     d.Consecutivi = Consecutivi();
     d.Restrizioni = common::DescrizioneRestrizioni(false);
+    return d;
+}
+
+DatiStampaFormazioni FinestraFormazioni::DatiStampa() const {
+    DatiStampaFormazioni d = corsa_.Oppure([this] { return IntestazioneControlli(); });
     d.DataOra = common::DataOraTitolo();
     d.Righe = righe_.InOrdine(ListView[0]);
     return d;
@@ -468,13 +481,13 @@ DatiStampaFormazioni FinestraFormazioni::DatiStampa() const {
 void FinestraFormazioni::cmdStampa_Click() {
     if (InCorso()) return;
     const DatiStampaFormazioni d = DatiStampa();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFormazioniSorte(p, copie, d); });
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaFormazioniSorte(p, copie, d); });
 }
 
 void FinestraFormazioni::cmdPrintToFile_Click() {
     if (InCorso()) return;
     const DatiStampaFormazioni d = DatiStampa();
-    SalvaRapporto(false, NomeRapportoFormazioni(d), [&] { return RapportoFormazioniSorte(d); });
+    SalvaRapporto(corsa_.Vuoto(), NomeRapportoFormazioni(d), [&] { return RapportoFormazioniSorte(d); });
 }
 
 } // namespace stats

@@ -5,6 +5,7 @@
 // runs with their stop window; the rows, the printout and the text report.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/formationdelays/RicercaFormazioni.h"
 #include "stats/formationdelays/StampaFormazioniSorte.h"
 #include "ui/ControlArray.h"
@@ -84,8 +85,9 @@ public:
     ui::Label lblTempo{*this, "lblTempo", {1620, 4860, 1400, 255}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 7800, 11160, 255}};
 
-    // The printout and the text report of the rows shown, in the list's order, with the
-    // description and completion the window showed.
+    // The printout and the text report of the rows shown, in the list's order, headed with the
+    // size, group, wheels, capogioco, period, completion and restrictions of the run that found
+    // them, whatever the controls read since.
     DatiStampaFormazioni DatiStampa() const;
 
 protected:
@@ -105,6 +107,8 @@ protected:
     int PrimaDimensione() const { return Sorte == 2 ? 3 : 4; }
 
     void AzzeraRisultati();
+    // Empties the list, its rows and the headings of the run they came from, as a run starts.
+    void SvuotaElenco();
     void MostraAlgoritmi(bool mostra);
     void AbilitaInput(bool abilita);
     bool InCorso() const;
@@ -122,6 +126,9 @@ private:
     static constexpr const char* DescrizioneIniziale = " Tutti i 90 numeri";
     std::string descrizione_ = DescrizioneIniziale;
     std::string per_;
+    // The headings of the run shown (no rows), taken as it ends; none once its list is emptied.
+    common::RisultatoCorsa<DatiStampaFormazioni> corsa_;
+    DatiStampaFormazioni IntestazioneControlli() const;
     void MostraDescrizione(const std::string& testo);
 
     void Form_Load();

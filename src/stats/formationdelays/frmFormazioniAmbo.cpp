@@ -38,8 +38,7 @@ void frmFormazioniAmbo::CercaConsecutive(int indice) {
     lblEstrazioniConsiderate.SetCaption("");
     MostraPer("");
     auto& lista = ListView[0];
-    lista.Clear();
-    righe_.Svuota();
+    SvuotaElenco();
     lblTempo.SetCaption("");
     OraInizioRicerca = ui::app().platform().Now(); // the clock the label reads
     rf::ParametriFormazioni p;

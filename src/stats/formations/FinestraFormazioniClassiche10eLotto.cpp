@@ -112,7 +112,7 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
         // A search stopped, or one that found nothing, leaves the button on with no row to print.
         if (common::Esecuzione::InCorso(*this) || common::RifiutaStampaVuota(ListView1.Count() == 0)) return;
         const FormazioniMostrate m = Mostrate();
-        common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFormazioni(p, copie, m); });
+        common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaFormazioni(p, copie, m); });
     };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }
@@ -150,6 +150,7 @@ void FinestraFormazioniClassiche10eLotto::PreparaGruppiFormazione() {
     cmdPrintToFile.SetEnabled(false);
     ListView1.Clear();
     righe_.Svuota();
+    corsa_.Svuota();
     const auto gruppi = GruppiFormazione(static_cast<TipoFormazioneClassica>(FormazioneScelta));
     gruppiAttivi_.clear();
     for (int i = 0; i <= 10; ++i) {
@@ -193,6 +194,7 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
         AbilitaComandi(abilita);
     };
     o.Barra = &ProgressBar1;
+    o.Risultato = &corsa_;
     if (FormazioneScelta == 0) {
         o.Stop = common::FinestraStop::Annulla;
         o.Descrizione = variante_.DescrizioneRicerca;
@@ -206,6 +208,7 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
         lblClassificate.SetCaption(MigliaiaPunti(ListView1.Count()));
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);
+        corsa_.Tieni(CorsaControlli());
     };
     try {
         common::Esegui(*this, o, [&](common::Esecuzione& e) {
@@ -308,14 +311,23 @@ ui::ListItem& FinestraFormazioniClassiche10eLotto::Aggiungi(const RigaFormazione
     return righe_.Aggiungi(ListView1, riga, riga.Testo, {riga.Celle.begin(), riga.Celle.end()});
 }
 
-FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {
-    FormazioniMostrate m;
+FinestraFormazioniClassiche10eLotto::Corsa FinestraFormazioniClassiche10eLotto::CorsaControlli() const {
+    Corsa c;
+    FormazioniMostrate& m = c.Intestazione;
     m.Gioco = Super() ? "Superenalotto" : "10eLotto";
     m.Ricerca = FormazioneScelta == 0 ? cboTipoFormazioni.Text() : optOrdine[FormazioneScelta].Caption();
     m.Sorte = cboSorte.Text();
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     for (std::size_t i = 0; i < Colonne.size(); ++i) m.Colonne[i] = Colonne[i];
+    c.NomeRapporto = Super()                ? "Superenalotto_" + optOrdine[FormazioneScelta].Caption()
+                     : FormazioneScelta == 0 ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()
+                                           : "10eLotto_" + optOrdine[FormazioneScelta].Caption();
+    return c;
+}
+
+FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {
+    FormazioniMostrate m = corsa_.Oppure([this] { return CorsaControlli(); }).Intestazione;
     // The rows in the list's current order.
     m.Righe = righe_.InOrdine(ListView1);
     return m;
@@ -325,10 +337,8 @@ void FinestraFormazioniClassiche10eLotto::cmdPrintToFile_Click() {
     // The list is still being filled: a report now would hold half of it.
     if (common::Esecuzione::InCorso(*this)) return;
     const FormazioniMostrate m = Mostrate();
-    const std::string nome = Super()                ? "Superenalotto_" + optOrdine[FormazioneScelta].Caption()
-                             : FormazioneScelta == 0 ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()
-                                                   : "10eLotto_" + optOrdine[FormazioneScelta].Caption();
-    SalvaRapporto(ListView1.Count() == 0, nome, [&] { return RapportoFormazioni(m); });
+    const std::string nome = corsa_.Oppure([this] { return CorsaControlli(); }).NomeRapporto;
+    SalvaRapporto(ListView1.Count() == 0 || corsa_.Vuoto(), nome, [&] { return RapportoFormazioni(m); });
 }
 
 } // namespace stats

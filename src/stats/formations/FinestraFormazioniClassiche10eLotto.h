@@ -7,6 +7,7 @@
 // SuperEnalotto one, of the fixed groups alone over the sestina (a sorte up to six).
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/games/EstrazioniGioco.h"
 #include "stats/formations/StampaFormazioni.h"
 #include "ui/ControlArray.h"
@@ -106,6 +107,8 @@ public:
     std::array<bool, 91> NumeriScelti{};
     int FormazioneScelta = 0;
 
+    // The rows shown, headed with the kind, sorte and period of the run that listed them,
+    // whatever the controls read since.
     FormazioniMostrate Mostrate();
     // Lists a row and keeps it: the printout and the report take the kept rows in the list's order.
     ui::ListItem& Aggiungi(const RigaFormazioneMostrata& riga);
@@ -115,6 +118,13 @@ protected:
 
 private:
     common::RigheMostrate<RigaFormazioneMostrata> righe_;
+    // What the outputs take of the run shown: its headings (no rows) and the report's name.
+    struct Corsa {
+        FormazioniMostrate Intestazione;
+        std::string NomeRapporto;
+    };
+    common::RisultatoCorsa<Corsa> corsa_;
+    Corsa CorsaControlli() const;
     // The groups of the chosen kind shown beside the list and enabled, in their order.
     std::vector<std::string> gruppiAttivi_;
     VarianteFormazioni10eLotto variante_;

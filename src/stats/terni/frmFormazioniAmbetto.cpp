@@ -68,7 +68,9 @@ frmFormazioniAmbetto::frmFormazioniAmbetto() : ui::Form(FormName) {
         chkRuota[i].Click = [this, i] {
             common::ctx().FormCorrente = this;
             common::CambiaModificaCancellaRuota(*this, i);
-            if (!common::Esecuzione::InCorso(*this)) ListView.Clear();
+            if (common::Esecuzione::InCorso(*this)) return;
+            ListView.Clear();
+            corsa_.Svuota();
         };
     for (int i = 0; i <= 1; ++i) cmdCalcola[i].Click = [this, i] { cmdCalcola_Click(i); };
     ListView.ColumnClick = [this](int colonna) {
@@ -110,6 +112,7 @@ int frmFormazioniAmbetto::CifraScelta() const {
 void frmFormazioniAmbetto::AzzeraRisultati() {
     if (common::Esecuzione::InCorso(*this)) return;
     ListView.Clear();
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     lblEstrazioniConsiderate.SetCaption("");
@@ -180,6 +183,7 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     lblEstrazioniConsiderate.SetCaption("");
     ListView.Clear();
     righe_.Svuota();
+    corsa_.Svuota();
     // The report buttons follow the list this search leaves.
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
@@ -237,6 +241,7 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     o.Stop = common::FinestraStop::Annulla;
     o.Descrizione = "Analisi estrazioni...";
     o.Barra = &ProgressBar1;
+    o.Risultato = &corsa_;
     common::Esegui(*this, o, [&](common::Esecuzione& e) {
         ProgressBar1.SetValue(0);
         ProgressBar1.SetMax(std::max(s.Periodo.Fine - s.Periodo.Inizio, 1));
@@ -269,6 +274,7 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
                                             " Estrazioni analizzate");
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);
+        corsa_.Tieni(IntestazioneControlli());
         const auto secondi =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inizio).count();
         lblTempo.SetCaption(DueCifre(secondi / 3600) + ":" + DueCifre(secondi / 60 % 60) + ":" +
@@ -276,10 +282,9 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     });
 }
 
-AmbettiMostrati frmFormazioniAmbetto::Mostrati() const {
+AmbettiMostrati frmFormazioniAmbetto::IntestazioneControlli() const {
     AmbettiMostrati m;
     m.Ricerca = cboFormazione.Text();
-    m.DataOra = common::DataOraTitolo();
     m.Descrizione = descrizione_;
     m.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!m.Tutte) m.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -287,6 +292,12 @@ AmbettiMostrati frmFormazioniAmbetto::Mostrati() const {
     m.Dal = vb::FormatData(DTPickerDa.Value());
     m.Al = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
+    return m;
+}
+
+AmbettiMostrati frmFormazioniAmbetto::Mostrati() const {
+    AmbettiMostrati m = corsa_.Oppure([this] { return IntestazioneControlli(); });
+    m.DataOra = common::DataOraTitolo();
     m.Righe = righe_.InOrdine(ListView);
     return m;
 }
@@ -294,13 +305,13 @@ AmbettiMostrati frmFormazioniAmbetto::Mostrati() const {
 void frmFormazioniAmbetto::cmdStampa_Click() {
     if (common::Esecuzione::InCorso(*this) || !cmdStampa.Enabled()) return;
     const AmbettiMostrati m = Mostrati();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaAmbetti(p, copie, m); });
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaAmbetti(p, copie, m); });
 }
 
 void frmFormazioniAmbetto::cmdPrintToFile_Click() {
     if (common::Esecuzione::InCorso(*this) || !cmdPrintToFile.Enabled()) return;
     const AmbettiMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoAmbetti(m));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoAmbetti(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoAmbetti(m));
 }

@@ -4,6 +4,7 @@
 // chosen wheels over a period, filtered by a capogioco and by distance.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/terni/GruppiNumeri.h"
 #include "stats/terni/StampaFormazioniAmbetto.h"
 #include "ui/ControlArray.h"
@@ -69,11 +70,16 @@ public:
     int TipoScelto() const;
     int CifraScelta() const;
     bool InCorso() const;
+    // The rows shown, headed with the group, size, wheels, capogioco, period and restrictions
+    // of the search that found them, whatever the controls read since.
     AmbettiMostrati Mostrati() const;
 
 private:
     // The listed rows as the printout takes them, in the list's order.
     common::RigheMostrate<RigaAmbettoMostrata> righe_;
+    // The headings of the search shown (no rows), taken as it ends; none once its list is emptied.
+    common::RisultatoCorsa<AmbettiMostrati> corsa_;
+    AmbettiMostrati IntestazioneControlli() const;
     // The numbers the search extends to, as lblDescrizione shows them and the outputs head.
     static constexpr const char* DescrizioneIniziale = " Tutti i 90 numeri";
     std::string descrizione_ = DescrizioneIniziale;

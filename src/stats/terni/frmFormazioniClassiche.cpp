@@ -68,6 +68,7 @@ void frmFormazioniClassiche::CaricaGruppiPredefiniti() {
     cmdPrintToFile.SetEnabled(false);
     ListView1.Clear();
     righe_.Svuota();
+    corsa_.Svuota();
     auto& colonne = ListView1.ColumnHeaders();
     const bool ambi = FormazioneDiAmbi(FormazioneScelta);
     const bool stretta = ambi || FormazioneScelta == Radicali;
@@ -110,6 +111,7 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
+    o.Risultato = &corsa_;
     const auto avanzamento = [](common::Esecuzione& e) { return [&e](std::int32_t v) { e.Progresso(v); }; };
     const auto stop = [](common::Esecuzione& e) { return [&e] { return e.Stop(); }; };
     common::Esito<RisultatoClassiche> esito;
@@ -166,13 +168,19 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
     ProgressBar1.SetValue(ProgressBar1.Max());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
+    corsa_.Tieni(IntestazioneControlli());
 }
 
-FormazioniClassicheMostrate frmFormazioniClassiche::Mostrate() {
+FormazioniClassicheMostrate frmFormazioniClassiche::IntestazioneControlli() const {
     FormazioniClassicheMostrate m;
     m.Titolo = TitoloFormazioni(NomiOrdine[FormazioneScelta], cboTipoRicerca.Text(), cboSorte.Text());
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
+    return m;
+}
+
+FormazioniClassicheMostrate frmFormazioniClassiche::Mostrate() {
+    FormazioniClassicheMostrate m = corsa_.Oppure([this] { return IntestazioneControlli(); });
     m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
@@ -180,13 +188,13 @@ FormazioniClassicheMostrate frmFormazioniClassiche::Mostrate() {
 void frmFormazioniClassiche::cmdStampa_Click() {
     if (!cmdStampa.Enabled()) return;
     const FormazioniClassicheMostrate m = Mostrate();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFormazioni(p, copie, m); });
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaFormazioni(p, copie, m); });
 }
 
 void frmFormazioniClassiche::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const FormazioniClassicheMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto(false, m.Titolo);
+    const std::string file = common::ChiediFileRapporto(corsa_, m.Titolo);
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoFormazioni(m));
 }

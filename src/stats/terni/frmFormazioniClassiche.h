@@ -4,6 +4,7 @@
 // wheels apart; the printout and the text report.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/terni/StampaFormazioniClassiche.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -54,7 +55,9 @@ public:
 
     int FormazioneScelta = 1;
 
-    // The list and the headings as shown, for the printout and the report.
+    // The list and the headings of the run it shows, for the printout and the report: the
+    // formation, sorte, search type and period that run was made with, whatever the controls
+    // read since.
     FormazioniClassicheMostrate Mostrate();
 
 private:
@@ -65,6 +68,9 @@ private:
     void cmdPrintToFile_Click();
     // The listed rows as the calculation wrote them, for the outputs in the list's order.
     common::RigheMostrate<RigaClassicaMostrata> righe_;
+    // The headings of the run shown (no rows), taken as it lists them; none once the list is reset.
+    common::RisultatoCorsa<FormazioniClassicheMostrate> corsa_;
+    FormazioniClassicheMostrate IntestazioneControlli() const;
 };
 
 } // namespace stats

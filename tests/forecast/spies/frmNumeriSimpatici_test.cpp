@@ -227,3 +227,72 @@ TEST_F(SimpaticiFinestra, PrintoutsAndTextReport) {
 }
 
 } // namespace
+
+namespace {
+
+// Both spy windows of the Lotto keep their lists when the period, the interval or the wheels
+// change (and the spy sums when a sum is typed): the printout and the text report head the lists
+// with the search that made them. An emptied list gives out nothing.
+class SpieFinestre : public prova::Cartella {};
+
+TEST_F(SpieFinestre, PrintoutsAndReportsHeadTheListsWithTheirSearch) {
+    struct Caso {
+        std::string w, dopo; // the window; its inputs changed after the search
+        std::string valori, intervallo, svuota;
+    };
+    const Caso casi[] = {
+        {"frmNumeriSimpatici", "set frmNumeriSimpatici.optStessaEstrazione 1\n", "Numeri : 5 -12",
+         " nelle 5 estrazioni successive", "click frmNumeriSimpatici.lblTabella(20)\n"},
+        {"frmSommeSpia",
+         "set frmSommeSpia.optEstrazioniSuccessive 1\nset frmSommeSpia.txtNumeroEstrazioni 3\n"
+         "set frmSommeSpia.txtSommaTot(3) 60\nleave frmSommeSpia.txtSommaTot(3)\n",
+         "Somme : 45 -17", " nella stessa estrazione", "set frmSommeSpia.cboSorte Ambi\n"},
+    };
+    Lotto(spieprova::Sei());
+    finestreprova::RegistraFinestre();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.w);
+        const std::string w = c.w + ".";
+        Esegui("open " + c.w + "\nset " + w + "chkRuota(0) 0\nset " + w + "chkRuota(11) 0\nset " + w +
+               "chkRuota(6) 0\nset " + w + "chkRuota(1) 1\nset " + w + "DTPickerDa 05/01/2021\nset " + w + "DTPickerA 16/01/2021\n");
+        if (c.w == "frmSommeSpia")
+            Esegui("set frmSommeSpia.optStessaEstrazione 1\nset frmSommeSpia.txtSommaTot(1) 45\n"
+                   "leave frmSommeSpia.txtSommaTot(1)\nset frmSommeSpia.txtSommaTot(2) 17\nleave frmSommeSpia.txtSommaTot(2)\n");
+        else
+            Esegui("click frmNumeriSimpatici.lblTabella(4)\nclick frmNumeriSimpatici.lblTabella(11)\n");
+        Esegui("click " + w + "cmdCalcola\n");
+        auto& lista = dynamic_cast<ui::ListView&>(*ui::app().FindLoaded(c.w)->FindControl("ListView1"));
+        const auto righe = lista.Dump();
+        ASSERT_GT(righe.size(), 1u);
+        Esegui("set " + w + "DTPickerDa 07/01/2021\nset " + w + "DTPickerA 14/01/2021\nset " + w + "chkRuota(6) 1\n" +
+               c.dopo);
+        ASSERT_EQ(lista.Dump(), righe);
+        const std::string periodo = " Dal 05/01/2021 al 16/01/2021";
+
+        const std::size_t stampati = platform.Documents().size();
+        Esegui("answer printer 1\nclick " + w + "cmdStampa\nclick " + w + "cmdStampaListaSpiati\n");
+        ASSERT_EQ(platform.Documents().size(), stampati + 1);
+        const auto stampate = prova::RigheStampate(platform.Documents().back().Pages.at(0));
+        ASSERT_GT(stampate.size(), 3u);
+        EXPECT_EQ(vb::Trim(stampate[1]), c.valori + " -" + periodo);
+        EXPECT_EQ(vb::Trim(stampate[2]), "Sulle ruote :  BA" + c.intervallo);
+        const auto file = dir.path() / (c.w + ".txt");
+        Esegui("answer save " + file.string() + "\nclick " + w + "cmdPrintToFile\n");
+        std::string byte;
+        ASSERT_TRUE(common::LeggiFileIntero(file, byte));
+        EXPECT_NE(byte.find(" " + c.valori + "\r\n"), std::string::npos) << byte.substr(0, 600);
+        EXPECT_NE(byte.find(periodo + c.intervallo + "\r\n"), std::string::npos) << byte.substr(0, 600);
+
+        const std::size_t letti = Messaggi().size();
+        Esegui(c.svuota + "click " + w + "cmdStampa\nanswer save " + (dir.path() / "vuoto.txt").string() + "\nclick " +
+               w + "cmdPrintToFile\n");
+        const auto messaggi = Messaggi();
+        EXPECT_EQ(std::vector<std::string>(messaggi.begin() + static_cast<std::ptrdiff_t>(letti), messaggi.end()),
+                  (std::vector<std::string>{"Non c'è nulla da stampare!", "Non c'è nulla da stampare!"}));
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "vuoto.txt"));
+        platform.ClearAnswers();
+        Esegui("close " + c.w + "\n");
+    }
+}
+
+} // namespace

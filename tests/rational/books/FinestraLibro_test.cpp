@@ -268,6 +268,30 @@ TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {
     EXPECT_EQ(platform.EventsOf("ShowSave").size(), salvataggi);
 }
 
+// The forecast printouts print the book they compute up to the draw before the first printed one
+// (the detailed one up to its draw): when that book is refused, nothing is printed, not the
+// book of the count shown before, even where the end date stays as it was.
+TEST_F(LibroFinestra, AForecastPrintoutWhoseBookIsRefusedPrintsNothing) {
+    Apri();
+    const std::string w = "frmSestineLumiraCompleteSuper.";
+    struct Caso {
+        bool dettagliata;
+        int fine; // the book's end as the printout sets it
+    };
+    Esegui("open frmSestineLumiraCompleteSuper\nset " + w + "txtDataEstra " + Data(50) + "\n");
+    for (const Caso c : {Caso{false, 49}, Caso{true, 50}}) {
+        SCOPED_TRACE(c.dettagliata);
+        Esegui("set " + w + "chkDettagliata " + (c.dettagliata ? "1" : "0") + "\nset " + w + "txtDataFine " +
+               Data(c.fine) + "\nset " + w + "txtNumeroVolte 4\nclick " + w + "cmdCalcola\n");
+        ASSERT_GT(ui::form<frmSestineLumiraCompleteSuper>().ListView1.Count(), 0);
+        Esegui("set " + w + "txtNumeroVolte 40000\nanswer printer 1\nclick " + w + "cmdStampaEstrazioni\n");
+        EXPECT_EQ(Messaggi().back(), "Inserire un numero valido!");
+        EXPECT_TRUE(platform.Documents().empty());
+        EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
+        platform.ClearAnswers();
+    }
+}
+
 // The drawn pages of both books start with every group ticked; with none, the user is told there
 // is nothing to print.
 TEST_F(LibroFinestra, APrintWithNoGroupTickedSaysSo) {

@@ -4,6 +4,7 @@
 #include "formationdelays/FinestreFormazioniProva.h"
 
 #include "RigheStampate.h"
+#include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "stats/formationdelays/frmFormazioniTerno.h"
 #include "support/ColonneLista.h"
@@ -42,7 +43,8 @@ TEST_F(FormazioniTernoFinestra, BothRunsOverAGroup) {
     EXPECT_EQ(Righe(f().ListView[0]), Attese(p));
     EXPECT_NE(f().lblEstrazioniConsiderate.Caption().find(" Estrazioni analizzate"), std::string::npos);
 
-    // The outputs take the description and completion the window showed, not the labels now.
+    // The outputs take the description and completion the window showed, not the labels now,
+    // and no capogioco typed since.
     f().lblDescrizione.SetCaption(" Tutti i 90 numeri");
     f().lblPer.SetCaption("Risultati parziali");
     const auto file = dir / "terno.txt";
@@ -52,7 +54,7 @@ TEST_F(FormazioniTernoFinestra, BothRunsOverAGroup) {
     const auto linee = prova::RigheCrLf(testsupport::ReadFile(file));
     ASSERT_EQ(linee.size(), 10u + 10u);
     EXPECT_EQ(vb::Trim(linee[1]), "Elaborazione effettuata su Numeri in Quindicina 2");
-    EXPECT_EQ(vb::Trim(linee[3]), "Ruota/e : Tutte - Capogioco : 7");
+    EXPECT_EQ(vb::Trim(linee[3]), "Ruota/e : Tutte");
     EXPECT_EQ(linee[8], std::string(16, ' ') + "Numeri                          Rit.   Freq.  R.Med.");
     const ui::ListItem& prima = f().ListView[0].Item(1);
     EXPECT_EQ(linee[10].size(), 12u + 56u);
@@ -97,3 +99,54 @@ TEST_F(FormazioniTernoFinestra, StopAndWheelsTakenOverOnActivation) {
 }
 
 } // namespace
+
+// Both formation windows keep their rows when the capogioco or the period changes: the printout
+// and the text report head them with the search that found them. A wheel ticked empties the
+// list, and then there is nothing to give out.
+TEST_F(FormazioniTernoFinestra, BothWindowsHeadTheirRowsWithTheRunThatFoundThem) {
+    struct Caso {
+        std::string w;
+        std::string ruoteStampate; // the terno printout names no capogioco
+    };
+    for (const auto& [w, ruoteStampate] : {Caso{"frmFormazioniAmbo", "Ruota/e : Tutte - Capogioco : 22"},
+                                            Caso{"frmFormazioniTerno", "Ruota/e : Tutte"}}) {
+        SCOPED_TRACE(w);
+        const std::size_t stampati = platform.Documents().size();
+        Apri(w);
+        Esegui("set " + w + ".chkRuota(0) 1\nclick " + w + ".cmdFormazione(5)\nset " + w + ".chkCapo 1\nset " + w + ".txtNumeroDefinito 22\nclick " +
+               w + ".cmdCalcola(0)\n");
+        auto& f = static_cast<stats::FinestraFormazioni&>(*ui::app().FindLoaded(w));
+        const int trovate = f.ListView[0].Count();
+        ASSERT_GT(trovate, 0);
+        Esegui("set " + w + ".txtNumeroDefinito 33\nset " + w + ".DTPickerDa " + common::DataEstrazione(5) + "\nset " +
+               w + ".DTPickerA " + common::DataEstrazione(30) + "\n");
+        ASSERT_EQ(f.ListView[0].Count(), trovate);
+        const std::string ruote = "Ruota/e : Tutte - Capogioco : 22";
+        const std::string periodo = "Elaborazione dal " + common::DataEstrazione(1) + " al " +
+                                    common::DataEstrazione(formazioniprova::DrawsFinestra) + " - 100 %";
+        const auto file = dir / (w + ".txt");
+        Esegui("answer save " + file.string() + "\nclick " + w + ".cmdPrintToFile\nanswer printer 1\nclick " + w +
+               ".cmdStampa\n");
+        const auto linee = prova::RigheCrLf(testsupport::ReadFile(file));
+        ASSERT_GT(linee.size(), 4u);
+        EXPECT_EQ(vb::Trim(linee[3]), ruote);
+        ASSERT_EQ(platform.Documents().size(), stampati + 1);
+        const auto stampate = prova::RigheStampate(platform.Documents().back().Pages.at(0));
+        const auto presente = [&](const std::string& riga) {
+            return std::any_of(stampate.begin(), stampate.end(), [&](const std::string& r) { return vb::Trim(r) == riga; });
+        };
+        EXPECT_TRUE(presente(ruoteStampate));
+        EXPECT_TRUE(presente(periodo));
+
+        const std::size_t letti = Messaggi().size();
+        Esegui("set " + w + ".chkRuota(1) 1\nclick " + w + ".cmdStampa\nanswer save " + (dir / "vuoto.txt").string() +
+               "\nclick " + w + ".cmdPrintToFile\n");
+        const auto messaggi = Messaggi();
+    EXPECT_EQ(std::vector<std::string>(messaggi.begin() + static_cast<std::ptrdiff_t>(letti), messaggi.end()),
+                  (std::vector<std::string>{common::NullaDaStampare, common::NullaDaStampare}));
+        EXPECT_FALSE(std::filesystem::exists(dir / "vuoto.txt"));
+        EXPECT_EQ(platform.Documents().size(), stampati + 1);
+        platform.ClearAnswers();
+        Esegui("close " + w + "\n");
+    }
+}

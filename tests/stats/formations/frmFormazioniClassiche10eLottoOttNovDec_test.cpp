@@ -2,6 +2,7 @@
 // defaults, the proposed minimum delays, the search of sixes and sevens with its checks
 // and its stop, the printout and the report.
 #include "FinestraFormazioniProva.h"
+#include "RigheStampate.h"
 
 #include "stats/formations/FormazioniScelte.h"
 #include "stats/formations/frmFormazioniClassiche10eLottoOttNovDec.h"
@@ -175,7 +176,13 @@ TEST_F(FormazioniDaSeiFinestra, ReportAndPrintoutOfTheList) {
     Spunta({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     Esegui("set " + F + "cboTipoFormazioni Novine\nset " + F + "cboSorte Cinque\nset " + F + "txtRitMin 1\nclick " + F +
            "cmdCalcola\n");
-    ASSERT_GT(f().ListView1.Count(), 0);
+    const int trovate = f().ListView1.Count();
+    ASSERT_GT(trovate, 0);
+    const std::string periodo = "Dal " + common::DataEstrazione(1) + " al " + common::DataEstrazione(300);
+    // Another size, sorte or period keeps the list: the outputs name the run it comes from.
+    Esegui("set " + F + "cboTipoFormazioni Ottine\nset " + F + "cboSorte Sei\nset " + F + "DTPickerDa " +
+           common::DataEstrazione(5) + "\nset " + F + "DTPickerA " + common::DataEstrazione(200) + "\n");
+    ASSERT_EQ(f().ListView1.Count(), trovate);
     const auto file = dir / "nov.txt";
     Esegui("answer save " + file.string() + "\nclick " + F + "cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "10eLotto_Novine_per_Cinque");
@@ -184,6 +191,13 @@ TEST_F(FormazioniDaSeiFinestra, ReportAndPrintoutOfTheList) {
     for (std::string r; std::getline(in, r, '\n');) linee.push_back(r.substr(0, r.size() - 1));
     ASSERT_EQ(linee.size(), 10u + static_cast<std::size_t>(f().ListView1.Count()));
     EXPECT_EQ(vb::Trim(linee[3]), "Ricerca di Novine - Sorte ricercata : Cinque");
+    EXPECT_NE(testsupport::ReadFile(file).find(periodo), std::string::npos);
+    Esegui("answer printer 1\nclick " + F + "cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    ASSERT_GE(stampate.size(), 3u);
+    EXPECT_EQ(vb::Trim(stampate[1]), "Ricerca di Novine - Sorte ricercata : Cinque");
+    EXPECT_EQ(vb::Trim(stampate[2]), periodo);
     EXPECT_EQ(linee[9].substr(2, 26), f().ListView1.Item(1).Text());
     EXPECT_EQ(linee[9].substr(35, 4), testsupport::Cella(f().ListView1, 1, "Ritardo"));
     EXPECT_EQ(linee[9].size(), 80u);
@@ -200,8 +214,8 @@ TEST_F(FormazioniDaSeiFinestra, ReportAndPrintoutOfTheList) {
     Esegui("set " + F + "cboTipoFormazioni Sestine\nset " + F + "cboSorte Sette\nclick " + F + "cmdCalcola\n");
     ASSERT_EQ(f().ListView1.Count(), 8008);
     Esegui("answer printer 2\nclick " + F + "cmdStampa\n");
-    ASSERT_EQ(platform.Documents().size(), 1u);
-    const auto& doc = platform.Documents()[0];
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    const auto& doc = platform.Documents()[1];
     int titoli = 0;
     std::size_t righe = 0;
     for (const auto& pagina : doc.Pages) {

@@ -6,6 +6,7 @@
 
 #include "RigheStampate.h"
 #include "common/Context.h"
+#include "common/StampaProtetta.h"
 #include "stats/terni/FormazioniAmbetto.h"
 #include "stats/terni/frmFormazioniAmbetto.h"
 #include "ui/App.h"
@@ -128,8 +129,15 @@ TEST_F(AmbettoFinestra, ReportAndPrintout) {
            "set frmFormazioniAmbetto.txtNumeroDefinito 22\n"
            "click frmFormazioniAmbetto.cmdCalcola(0)\n");
     ASSERT_EQ(f().ListView.Count(), 10);
-    // The headings name the numbers chosen, whatever the label on screen now reads.
+    // The headings name the numbers chosen, whatever the label on screen now reads; another
+    // capogioco or period keeps the list, and the outputs name the search that found it.
     f().lblDescrizione.SetCaption("scritta sopra");
+    Esegui("set frmFormazioniAmbetto.txtNumeroDefinito 33\nset frmFormazioniAmbetto.DTPickerDa " +
+           vb::FormatData(prova::Data(archivio[5])) + "\nset frmFormazioniAmbetto.DTPickerA " +
+           vb::FormatData(prova::Data(archivio[30])) + "\n");
+    ASSERT_EQ(f().ListView.Count(), 10);
+    const std::string periodo = "Elaborazione dal " + vb::FormatData(prova::Data(archivio.front())) + " al " +
+                                vb::FormatData(prova::Data(archivio.back())) + " -";
     const auto file = dir / "a.txt";
     const std::string out = Esegui("answer save " + file.string() + "\nclick frmFormazioniAmbetto.cmdPrintToFile\ndump messages\n");
     EXPECT_NE(out.find("Formazioni_x_ambetto_BA_NA"), std::string::npos) << out;
@@ -159,6 +167,18 @@ TEST_F(AmbettoFinestra, ReportAndPrintout) {
     EXPECT_EQ(vb::Trim(stampate.at(3)), ruote);
     EXPECT_EQ(stampate.at(12), "    " + vb::RTrim(attesa.substr(0, 76)));
     EXPECT_EQ(stampate.at(12 + 50), "") << "50 rows a copy, the empty ones blank";
+    EXPECT_EQ(std::count_if(stampate.begin(), stampate.end(), [&](const std::string& r) { return vb::Trim(r) == periodo; }),
+              2);
+
+    // A wheel ticked empties the list: nothing of the search before is printed or written.
+    const std::size_t letti = Messaggi().size();
+    Esegui("set frmFormazioniAmbetto.chkRuota(2) 1\nclick frmFormazioniAmbetto.cmdStampa\nanswer save " +
+           (dir / "b.txt").string() + "\nclick frmFormazioniAmbetto.cmdPrintToFile\n");
+    const auto messaggi = Messaggi();
+    EXPECT_EQ(std::vector<std::string>(messaggi.begin() + static_cast<std::ptrdiff_t>(letti), messaggi.end()),
+              (std::vector<std::string>{common::NullaDaStampare, common::NullaDaStampare}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.txt"));
+    EXPECT_EQ(platform.Documents().size(), 1u);
 }
 
 } // namespace

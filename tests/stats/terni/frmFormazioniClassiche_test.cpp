@@ -101,18 +101,22 @@ TEST_F(FormazioniClassicheFinestra, RefusalsAndTheAmbiTable) {
 TEST_F(FormazioniClassicheFinestra, ReportAndPrintoutOfTheList) {
     Periodo();
     Esegui("click frmFormazioniClassiche.cmdCalcola\n");
-    // A new search type changes the title, not the list.
-    Esegui("set frmFormazioniClassiche.cboTipoRicerca Frequenza\n");
+    // Another sorte, search type or period keeps the list: the outputs head it with the run's own.
+    Esegui("set frmFormazioniClassiche.cboTipoRicerca Frequenza\nset frmFormazioniClassiche.cboSorte Estratti\n"
+           "set frmFormazioniClassiche.DTPickerDa 02/01/2021\nset frmFormazioniClassiche.DTPickerA 03/01/2021\n");
+    ASSERT_EQ(f().ListView1.Count(), 9);
     // The outputs come from the rows the calculation listed, not from the cells on screen.
     finestreprova::ScriviSopra(f().ListView1);
     const auto file = dir / "f.txt";
     const std::string out =
         Esegui("answer save " + file.string() + "\nclick frmFormazioniClassiche.cmdPrintToFile\ndump messages\n");
-    EXPECT_NE(out.find(" DECINA NATURALE - Frequenza per ambo"), std::string::npos) << out;
+    EXPECT_NE(out.find(" DECINA NATURALE - Ritardo attuale per ambo"), std::string::npos) << out;
     const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
     ASSERT_EQ(righe.size(), 11u + 9u * 3u + 1u);
     EXPECT_EQ(righe[1], std::string(36, ' ') + "Quintara");
+    EXPECT_EQ(vb::Trim(righe[3]), "DECINA NATURALE - Ritardo attuale per ambo");
     EXPECT_EQ(righe[5], std::string(40, ' '));
+    EXPECT_EQ(vb::Trim(righe[6]), "Dal 01/01/2021 al 02/01/2021");
     EXPECT_EQ(righe[9], "          | BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | NZ |");
     EXPECT_EQ(righe[12], std::string(23, ' ') + " 1. 2. 3. 4. 5. 6. 7. 8. 9.10");
     EXPECT_EQ(righe[13], std::string(11, ' ') + "   1    2    0    0    0    0    0    0    0    0    0 ");
@@ -122,7 +126,8 @@ TEST_F(FormazioniClassicheFinestra, ReportAndPrintoutOfTheList) {
     const auto& pagine = platform.Documents()[0].Pages;
     ASSERT_EQ(pagine.size(), 2u) << "each copy on its own page";
     const auto prima = prova::RigheStampate(pagine[0]);
-    EXPECT_EQ(vb::Trim(prima.at(1)), "DECINA NATURALE - Frequenza per ambo");
+    EXPECT_EQ(vb::Trim(prima.at(1)), "DECINA NATURALE - Ritardo attuale per ambo");
+    EXPECT_EQ(vb::Trim(prima.at(3)), "Dal 01/01/2021 al 02/01/2021");
     EXPECT_EQ(prima.at(10), "             1    2    0    0    0    0    0    0    0    0    0");
     EXPECT_EQ(vb::Trim(prima.at(6)), "| BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | NZ |");
 }
