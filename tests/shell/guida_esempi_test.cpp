@@ -2594,7 +2594,7 @@ struct EscInCorsa {
     std::string avvio;                     // the line that starts the run
     std::vector<std::string> righe;        // what shows the result: scenario lines (dump, echo)
     bool ferma;                            // Esc stops the run
-    std::vector<std::string> dopoEsc = {}; // what the window shows after the run Esc stopped
+    std::vector<std::string> mostrati = {}; // what the window shows after Esc (or a stop in the set-up)
     bool confronto = true;                 // run again without Esc (false: the whole run is too long)
 };
 
@@ -2966,12 +2966,20 @@ const std::vector<EscInCorsa>& EscNellaGuida() {
         // A year of draws, past the 64 after which the stop window comes up.
         {"razionale.html",
          "gruppi",
-         {"Calcola non si ferma con Esc"},
+         {"Calcola non si ferma con Esc: su un periodo lungo apre la finestrella \"Elaborazione in corso...\", il cui "
+          "pulsante lo "
+          "ferma lasciando le righe già scritte"},
          apri("frmGruppiFormazione",
-              {"set frmGruppiFormazione.txtDataInizio 01/01/2026", "leave frmGruppiFormazione.txtDataInizio"}),
+              {"set frmGruppiFormazione.txtDataInizio 01/01/2026", "leave frmGruppiFormazione.txtDataInizio",
+               // The stop window comes up at the run's second yield.
+               "during-yield during-yield click frmStoppaElaborazioni.cmdStop", "click frmGruppiFormazione.cmdCalcola",
+               "echo stopped:", "dump frmGruppiFormazione.ListView2", "echo end"}),
          "click frmGruppiFormazione.cmdCalcola",
          {"dump frmGruppiFormazione.ListView2"},
-         N},
+         N,
+         {"stopped: Data Decina 0",
+          "22/10/26 1......... 1..4...... ..3....... ..3..6.... .........0 .......8.. .........0 "
+          ".....6.... 1......... 43 87 59 32 36 end"}},
         // --- sistemi.html, trevanza.html ------------------------------------------------
         {"sistemi.html",
          "sistemi",
@@ -3144,11 +3152,16 @@ const std::vector<EscInCorsa>& EscNellaGuida() {
          F},
         {"statistiche.html",
          "formazioniambo",
-         {"(Esc non la ferma)"},
-         apri("frmFormazioniAmbo", {"set frmFormazioniAmbo.chkRuota(1) 1"}),
+         {"(Esc non la ferma)",
+          "Il pulsante della finestra \"Elaborazione in corso...\" ferma la ricerca, e una ricerca "
+          "fermata lascia l'elenco vuoto"},
+         apri("frmFormazioniAmbo", {"set frmFormazioniAmbo.chkRuota(1) 1", "during-yield click frmElaborazioni.cmdStop",
+                                    "click frmFormazioniAmbo.cmdCalcola(0)",
+                                    "echo stopped:", "dump frmFormazioniAmbo.ListView(0)", "echo end"}),
          "click frmFormazioniAmbo.cmdCalcola(0)",
          {"dump frmFormazioniAmbo.ListView(0)"},
-         N},
+         N,
+         {"stopped: Formazione Ritardo Frequenza R.medio(ambi) R.max end"}},
         {"statistiche.html",
          "formazioniambo",
          {"(Esc non la ferma)"},
@@ -3187,11 +3200,17 @@ const std::vector<EscInCorsa>& EscNellaGuida() {
          F},
         {"statistiche.html",
          "maggiorritardo",
-         {"(Esc non lo ferma)"},
-         apri("frmWizard"),
+         {"(Esc non lo ferma)",
+          "fermato, il calcolo per ambo elenca i casi trovati fin lì, quello per terno lascia l'elenco vuoto"},
+         apri("frmWizardTerni", {"during-yield click frmElaborazioni.cmdStop", "click frmWizardTerni.cmdElabora",
+                                 "echo terno stopped:", "dump frmWizardTerni.ListView1", "echo end"}) +
+             apri("frmWizard", {"during-yield click frmElaborazioni.cmdStop", "click frmWizard.cmdElabora",
+                                "echo ambo stopped:", "dump frmWizard.ListView1", "echo end"}),
          "click frmWizard.cmdElabora",
          {"dump frmWizard.ListView1"},
-         N},
+         N,
+         {"terno stopped: Tipo Numeri Ruote Ritardo Cicli rit. end",
+          "ambo stopped: Tipo Numeri Ruote Ritardo Cicli rit. Cadenza"}},
         {"statistiche.html",
          "rilievi",
          {"\"Calcola\" esegue (Esc lo interrompe: \"Elaborazione interrotta\")"},
@@ -3237,9 +3256,9 @@ TEST_F(GuidaSuDemo, WhatTheHelpSaysOfEscHoldsWhenEscIsPressedDuringTheRun) {
         platform.DoEvents();
         platform.ForgetEsc();
         EXPECT_EQ((prima + conEsc).find("error"), std::string::npos) << prima << conEsc;
-        for (const std::string& v : r.dopoEsc)
+        for (const std::string& v : r.mostrati)
             EXPECT_NE(Piana(prima + conEsc).find(Piana(v)), std::string::npos)
-                << "after Esc the window does not show: " << v << "\n"
+                << "the window does not show: " << v << "\n"
                 << prima << conEsc;
         if (r.confronto) {
             const std::string intera = Esegui(r.avvio + "\n" + mostra);
