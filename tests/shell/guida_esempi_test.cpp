@@ -2598,6 +2598,20 @@ struct EscInCorsa {
     bool confronto = true;                 // run again without Esc (false: the whole run is too long)
 };
 
+// A section's text as a reader meets it: a page's section, or a topic of the Aurelan methods'
+// help text (its "[32]" heading to the next), which their help window shows.
+std::string TestoSezione(const std::string& pagina, const std::string& sezione) {
+    if (pagina == "Help.ini") {
+        const std::string testo =
+            testsupport::ReadFile(fs::path(QUINTARA_SOURCE_DIR) / "src/forecast/isotopy/Help.ini");
+        const auto inizio = testo.find("\n[" + sezione + "]");
+        if (inizio == std::string::npos) return "";
+        return Piana(testo.substr(inizio + 1, testo.find("\n[", inizio + 1) - inizio - 1));
+    }
+    const auto sezioni = Sezioni(LeggiPagina(pagina));
+    return sezioni.count(sezione) ? SenzaTag(sezioni.at(sezione)) : "";
+}
+
 const std::vector<EscInCorsa>& EscNellaGuida() {
     const bool F = true, N = false;
     // A window opened and set up by the lines given.
@@ -2691,6 +2705,21 @@ const std::vector<EscInCorsa>& EscNellaGuida() {
          apri("frmSciaNumerica"),
          "click frmSciaNumerica.cmdCalcola",
          {"dump controls frmSciaNumerica"},
+         N},
+        // The methods' own help texts, shown by their help buttons.
+        {"Help.ini",
+         "32",
+         {"Esc interrompe il calcolo"},
+         apri("frmIsotopiaInDistanza2", {"click frmIsotopiaInDistanza2.cmdRileva"}),
+         "click frmIsotopiaInDistanza2.cmdCalcola",
+         {"dump frmIsotopiaInDistanza2.ListView1"},
+         F},
+        {"Help.ini",
+         "34",
+         {"Il calcolo è breve: Esc non ha nulla da fermare."},
+         apri("frmMarkers", {"set frmMarkers.chkRuota(1) 1"}),
+         "click frmMarkers.cmdCalcola",
+         {"dump frmMarkers.ListView(1)"},
          N},
         // --- ciclometria.html: the reports ----------------------------------------------
         {"ciclometria.html",
@@ -3242,9 +3271,8 @@ const std::vector<EscInCorsa>& EscNellaGuida() {
 TEST_F(GuidaSuDemo, WhatTheHelpSaysOfEscHoldsWhenEscIsPressedDuringTheRun) {
     for (const EscInCorsa& r : EscNellaGuida()) {
         SCOPED_TRACE(r.pagina + "#" + r.sezione + ": " + r.avvio);
-        const auto sezioni = Sezioni(LeggiPagina(r.pagina));
-        ASSERT_TRUE(sezioni.count(r.sezione)) << r.pagina << "#" << r.sezione;
-        const std::string guida = SenzaTag(sezioni.at(r.sezione));
+        const std::string guida = TestoSezione(r.pagina, r.sezione);
+        ASSERT_FALSE(guida.empty()) << r.pagina << "#" << r.sezione;
         for (const std::string& f : r.frasi)
             EXPECT_NE(guida.find(Piana(f)), std::string::npos) << "the help no longer says: " << f;
         std::string mostra;
