@@ -63,7 +63,7 @@ frmRicercaNumeriLaterali* FinestraLaterali() {
 
 frmRicercaNumeriLaterali::frmRicercaNumeriLaterali() : ui::Form(FormName) {
     SetCaption("Metodo Laterale");
-    SetClientSize(11460, 8580);
+    SetClientSize(12120, 8580);
     // The middle row of offsets is the draw's own: its date shows there instead.
     lblOffset[5].SetVisible(false);
     chkAggiungiLaterali.SetValue(ui::vbChecked);

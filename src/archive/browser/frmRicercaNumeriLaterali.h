@@ -97,18 +97,18 @@ public:
     ui::CommandButton cmdCalcola{&Frame2, "cmdCalcola", {4680, 270, 900, 705}, "Calcola"};
 
     // --- "Ruota di ricerca"
-    ui::Frame Frame3{*this, "Frame3", {5940, 60, 5400, 1080}, "Ruota di ricerca"};
+    ui::Frame Frame3{*this, "Frame3", {5940, 60, 6060, 1080}, "Ruota di ricerca"};
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(&Frame3, "chkRuota", ui::Rect{120 + 330 * (i > 0 ? i - 1 : 0), 300, 315, 315},
                                               "", i);
     }};
-    ui::CommandButton cmdStampa{&Frame3, "cmdStampa", {3840, 660, 375, 315}};
-    ui::CommandButton cmdPrintToFile{&Frame3, "cmdPrintToFile", {4230, 660, 375, 315}};
-    ui::CommandButton cmdHelp{&Frame3, "cmdHelp", {4620, 660, 375, 315}};
-    ui::CommandButton cmdGioca{&Frame3, "cmdGioca", {5010, 660, 375, 315}};
+    ui::CommandButton cmdStampa{&Frame3, "cmdStampa", {4500, 660, 375, 315}};
+    ui::CommandButton cmdPrintToFile{&Frame3, "cmdPrintToFile", {4890, 660, 375, 315}};
+    ui::CommandButton cmdHelp{&Frame3, "cmdHelp", {5280, 660, 375, 315}};
+    ui::CommandButton cmdGioca{&Frame3, "cmdGioca", {5670, 660, 375, 315}};
 
     // --- "Statistiche"
-    ui::Frame Frame4{*this, "Frame4", {5940, 1200, 5400, 1200}, "Statistiche"};
+    ui::Frame Frame4{*this, "Frame4", {5940, 1200, 6060, 1200}, "Statistiche"};
     ui::ControlArray<ui::Label> Label8{ui::Range(0, 5), [this](int i) {
         const auto& testi = TestiStatisticheLaterali;
         return std::make_unique<ui::Label>(&Frame4, "Label8",
@@ -122,40 +122,42 @@ public:
     ui::ControlArray<ui::Label> lblQuaterne{ui::Range(0, 0), [this](int i) { return Totale("lblQuaterne", 4, i); }};
     ui::ControlArray<ui::Label> lblCinquine{ui::Range(0, 0), [this](int i) { return Totale("lblCinquine", 5, i); }};
 
-    ui::ListView ListView1{*this, "ListView1", {120, 5160, 11220, 3000}};
-    common::BarraAvanzamento ProgressBar1{*this, {120, 8220, 11220, 255}};
-    ui::Label lblRuotaNascosta{*this, "lblRuotaNascosta", {11000, 8220, 300, 255}};
+    ui::ListView ListView1{*this, "ListView1", {120, 5160, 11880, 3000}};
+    common::BarraAvanzamento ProgressBar1{*this, {120, 8220, 11880, 255}};
+    ui::Label lblRuotaNascosta{*this, "lblRuotaNascosta", {11700, 8220, 300, 255}};
 
     // --- The clicked draw and the draws around it
     ui::ControlArray<ui::Label> lblNumero{ui::Range(1, 45), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblNumero", ui::Rect{7140 + 360 * ((i - 1) % 5), RigaY(i), 345, 255},
+        return std::make_unique<ui::Label>(*this, "lblNumero", ui::Rect{6960 + 360 * ((i - 1) % 5), RigaY(i), 345, 255},
                                            "--", i);
     }};
     ui::ControlArray<ui::Label> lblOffset{ui::Range(1, 9), [this](int r) {
         static const char* testi[] = {"", "-  4   --->", "-  3   --->", "-  2   --->", "-  1   --->", "",
                                       "+  1   --->", "+  2   --->", "+  3   --->", "+  4   --->"};
-        return std::make_unique<ui::Label>(*this, "lblOffset", ui::Rect{5940, 2460 + 270 * (r - 1), 1100, 255}, testi[r], r);
+        return std::make_unique<ui::Label>(*this, "lblOffset", ui::Rect{5940, 2460 + 270 * (r - 1), 960, 255}, testi[r], r);
     }};
-    ui::Label lblData{*this, "lblData", {5940, 2460 + 270 * 4, 1100, 255}, "--/--/---"};
+    ui::Label lblData{*this, "lblData", {5940, 2460 + 270 * 4, 960, 255}, "--/--/---"};
     ui::ControlArray<ui::CheckBox> chkRiga{PrimeDelleRighe(), [this](int i) {
-        return std::make_unique<ui::CheckBox>(*this, "chkRiga", ui::Rect{8970, RigaY(i), 255, 255}, "", i);
+        return std::make_unique<ui::CheckBox>(*this, "chkRiga", ui::Rect{8790, RigaY(i), 255, 255}, "", i);
     }};
-    ui::Label Label9{*this, "Label9", {9300, 2460, 1300, 255}, "Evidenzia decina"};
+    ui::Label Label9{*this, "Label9", {9120, 2460, 1300, 255}, "Evidenzia decina"};
     ui::ControlArray<ui::CommandButton> cmdNumero{ui::Range(0, 8), [this](int d) {
         return std::make_unique<ui::CommandButton>(*this, "cmdNumero",
-                                                   ui::Rect{9300 + 400 * (d % 5), 2760 + 330 * (d / 5), 375, 315},
+                                                   ui::Rect{9120 + 400 * (d % 5), 2760 + 330 * (d / 5), 375, 315},
                                                    "&" + std::to_string(d), d);
     }};
     // Beside "Evidenzia decina", above the buttons (the second row of buttons ends with the 8).
-    ui::Label lblDecinaEvidenziata{*this, "lblDecinaEvidenziata", {10700, 2430, 375, 315}, "--"};
-    ui::CommandButton cmdEliminaDistanze{*this, "cmdEliminaDistanze", {10900, 3090, 375, 315}, "X"};
-    ui::CheckBox chkCollegamento{*this, "chkCollegamento", {9300, 3480, 2000, 255}, "collega a consultazione estrazioni"};
-    ui::CheckBox chkEvidenziaAmbi{*this, "chkEvidenziaAmbi", {9300, 3780, 2000, 255}, "evidenzia ambi uguali"};
-    ui::CheckBox chkEvidenziaNUmeriEstratti{*this, "chkEvidenziaNUmeriEstratti", {9300, 4080, 2000, 255},
+    ui::Label lblDecinaEvidenziata{*this, "lblDecinaEvidenziata", {10520, 2430, 375, 315}, "--"};
+    ui::CommandButton cmdEliminaDistanze{*this, "cmdEliminaDistanze", {10720, 3090, 375, 315}, "X"};
+    // The link's caption, the longest of the column, is read whole on one line: the column is as
+    // wide as it.
+    ui::CheckBox chkCollegamento{*this, "chkCollegamento", {9120, 3480, 2880, 255}, "collega a consultazione estrazioni"};
+    ui::CheckBox chkEvidenziaAmbi{*this, "chkEvidenziaAmbi", {9120, 3780, 2880, 255}, "evidenzia ambi uguali"};
+    ui::CheckBox chkEvidenziaNUmeriEstratti{*this, "chkEvidenziaNUmeriEstratti", {9120, 4080, 2880, 255},
                                             "evidenzia numeri isotopi"};
-    ui::CommandButton cmdCopia{*this, "cmdCopia", {9300, 4440, 450, 375}};
-    // Three lines high down to the list: its caption wraps to three in the width it has.
-    ui::Label Label10{*this, "Label10", {9780, 4440, 1560, 660}, "Copia le cinquine selezionate nella lista"};
+    ui::CommandButton cmdCopia{*this, "cmdCopia", {9120, 4440, 450, 375}};
+    // Down to the list: room for its caption on two lines, or three in a wider font.
+    ui::Label Label10{*this, "Label10", {9600, 4440, 2400, 660}, "Copia le cinquine selezionate nella lista"};
     // clang-format on
 
     // Window state.

@@ -194,7 +194,6 @@ const std::map<std::string, std::string>& KnownFaults() {
         // 59; three lines of text in a label two lines high): the windows' layouts must
         // change, not the platform.
         {"frmDati.cmdCambioData", "layout narrower than caption"},
-        {"frmRicercaNumeriLaterali.chkCollegamento", "layout narrower than caption"},
         // Six lists of two columns side by side, 1,440 twips each: the sort mark leaves the
         // sorted column's heading less room than it needs.
         {"frmFreqPosDet.ListView", "layout narrower than heading and sort mark"},
