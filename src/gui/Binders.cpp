@@ -371,7 +371,10 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && window_.KeepsFormFocus(*control_))
             return false;
         FocusIn();
-        return false;
+        // The handlers may have sent the focus on already (back to a box whose value they refused,
+        // into a message): the widget does not take a focus it no longer has, or a box would start
+        // blinking its caret beside the focused one's, with no focus-out to come and stop it.
+        return !widget_ || !widget_->hasFocus();
     case QEvent::Wheel: {
         // Windows that scroll by the wheel hook MouseWheel; one call per wheel event.
         if (!control_->MouseWheel) return false;

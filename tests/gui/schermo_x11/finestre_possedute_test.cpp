@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -196,6 +197,53 @@ TEST_F(FinestrePossedute, TheBrowsersExitLeavesAtOnceAfterAStepThatIsNoItem) {
     ASSERT_TRUE(Clicca(Punto(*browser, "cmdEsci")));
     EXPECT_TRUE(Aspetta([&] { return !ui::app().FindLoaded("frmConsultaEstrazioni"); })) << "the window stays";
     EXPECT_EQ(messaggi, std::vector<std::string>{});
+}
+
+// A number refused as its box is left by Tab ("91" in the free search's report): the message
+// is answered, the focus goes back to that box, and the box Tab went to shows no caret of its
+// own beside the focused one's, however long it is looked at (a caret blinks: half a second on).
+TEST_F(FinestrePossedute, TheBoxLeftForOneThatRefusedItsNumberShowsNoCaret) {
+    Premi(*principale, "mnuCicloRicerca2RUote");
+    ui::Form* ricerca = Aperta("frmRicercaLiberaDoppia");
+    ASSERT_NE(ricerca, nullptr);
+    Premi(*ricerca, "cmdReport");
+    ui::Form* report = Aperta("frmReportRicercaLibera");
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(Aspetta([&] { return Attiva() == Finestra(*Win(*report)); }));
+    auto* prima = qobject_cast<QLineEdit*>(Win(*report)->WidgetOf(*report->FindControl("txtNumeroDaCercare", 1)));
+    auto* seconda = qobject_cast<QLineEdit*>(Win(*report)->WidgetOf(*report->FindControl("txtNumeroDaCercare", 2)));
+    ASSERT_TRUE(prima && seconda);
+    ASSERT_TRUE(Clicca(prima->mapToGlobal(prima->rect().center())));
+    ASSERT_TRUE(Aspetta([&] { return prima->hasFocus(); }));
+    // The message, answered as the user does, with Return once it has the keyboard (from its own
+    // loop, which the program waits in).
+    std::vector<std::string> messaggi;
+    QTimer guardia;
+    QObject::connect(&guardia, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || Attiva() != Finestra(*box) || messaggi.size() > 5) return;
+        messaggi.push_back(box->text().toStdString());
+        Tasto("Return");
+    });
+    guardia.start(50);
+    ASSERT_TRUE(Digita("91") && Tasto("Tab"));
+    ASSERT_TRUE(Aspetta([&] { return !messaggi.empty() && !QApplication::activeModalWidget() && prima->hasFocus(); }));
+    EXPECT_EQ(messaggi, std::vector<std::string>{"Numero errato"});
+    EXPECT_EQ(prima->text().toStdString(), "91");
+    ASSERT_TRUE(seconda->text().isEmpty());
+    // The empty box is its pale ground inside a grey frame: a caret is a dark line inside it.
+    int caret = 0;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1300 && caret == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QImage disegno = seconda->grab().toImage();
+        for (int y = 2; y < disegno.height() - 2; ++y)
+            for (int x = 2; x < disegno.width() - 2; ++x)
+                if (qGray(disegno.pixel(x, y)) < 100) ++caret;
+    }
+    EXPECT_EQ(caret, 0) << "a caret in the box the focus left";
+    EXPECT_TRUE(prima->hasFocus());
 }
 
 } // namespace
