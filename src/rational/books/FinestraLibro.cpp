@@ -160,6 +160,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .CifreConteggio = 2,
          .NumeriScelti = true,
          .TotaliRighe = true,
+         .BarraPerGruppo = true,
          .AzzeraConteggioESoglia = true,
          .AzzeraColpi = true,
          .AzzeraLaterali = true,
@@ -204,6 +205,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Confronto = true,
          .Tabellina = true,
          .ConteggioSoloCifre = true,
+         .BarraPerGruppo = true,
          .AzzeraColpi = true},
         {.Famiglia = F::SestineLumira,
          .Regola = R::Gruppo,
@@ -213,6 +215,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Ricerca = InSestina,
          .ParoleIntorno = true,
          .Tabellina = true,
+         .BarraPerGruppo = true,
          .AzzeraColpi = true},
         {.Famiglia = F::Quindicine,
          .Regola = R::DecineDellaQuindicina,
@@ -221,6 +224,7 @@ const LayoutLibro& Layout(VarianteLibro v) {
          .Titolo = "Libro (con i 90 n.) - SuperEnalotto",
          .Ricerca = InDecina,
          .NumeriScelti = true,
+         .BarraPerGruppo = true,
          .AzzeraConteggioESoglia = true,
          .AzzeraColpi = true,
          .AzzeraLaterali = true,
@@ -774,11 +778,14 @@ bool FinestraLibro::cmdCalcola_Click() {
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdStampaEstrazioni, &cmdTendenzaBreve,
                   &cmdProbabiliAbbinamenti, &txtNumeroVolte, &txtDataFine, &fraColpi};
     o.Barra = &ProgressBar1;
-    ProgressBar1.SetMax(Gruppi);
+    // The numbers are scanned 1 to 90 and the bar moves on with them: number by number, or, where
+    // it counts the groups' passes, by the share of the scan done.
+    const int passi = Disposizione.BarraPerGruppo ? Gruppi : 90;
+    ProgressBar1.SetMax(passi);
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         e.Aggiorna();
-        Libro l = CalcolaLibro(Sorgente(), p);
-        e.Progresso(Gruppi);
+        Libro l = CalcolaLibro(Sorgente(), p, [&](int n) { e.Progresso((n * passi + 89) / 90); });
+        e.Progresso(passi);
         return l;
     });
     if (!esito.Avviata) return false;

@@ -91,6 +91,9 @@ struct LayoutLibro {
     bool Confronto = false;          // the comparison list with its distance box
     bool Tabellina = false;          // the detailed forecast form and the table of sums
     bool ConteggioSoloCifre = false; // the count's keys: digits only, else "+" and "-" too
+    // The bar counts the passes group by group (its end the family's groups), else number by number
+    // (its end 90); either way it steps as the scan goes through the numbers.
+    bool BarraPerGruppo = false;
     // The changes that clear the results: a key in the count or a threshold chosen, a colpi
     // limit, the laterali, the tendency's threshold.
     bool AzzeraConteggioESoglia = false, AzzeraColpi = false, AzzeraLaterali = false, AzzeraTendenza = false;

@@ -89,7 +89,8 @@ SorgenteLibro::SorgenteLibro(std::shared_ptr<const seguito::StatoArchivio> stato
 namespace {
 
 // Every group of the source is followed by every number, each with its own N outings.
-Libro Conta(const SorgenteLibro& s, const ParametriLibro& p, bool ambi, seguito::Risultato& r) {
+Libro Conta(const SorgenteLibro& s, const ParametriLibro& p, bool ambi, seguito::Risultato& r,
+            const std::function<void(int numero)>& numero = {}) {
     Libro l;
     l.Famiglia = s.Famiglia();
     l.Fine = p.Fine;
@@ -102,7 +103,7 @@ Libro Conta(const SorgenteLibro& s, const ParametriLibro& p, bool ambi, seguito:
     sp.Differenza = p.Differenza;
     sp.ContaAmbi = p.Differenza >= 0 || p.AmbiDelPrimoGruppo ? seguito::QuotaAmbi::PrimoGruppo
                                                              : seguito::QuotaAmbi::UsciteIncontrate;
-    r = seguito::ContaSeguiti(s.Indici(), sp);
+    r = seguito::ContaSeguiti(s.Indici(), sp, numero);
     l.Primi = seguito::Tabella91(s.Indici(), r);
     l.Differenza = p.Differenza;
     if (p.Differenza >= 0) {
@@ -116,9 +117,9 @@ Libro Conta(const SorgenteLibro& s, const ParametriLibro& p, bool ambi, seguito:
 
 } // namespace
 
-Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
+Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p, const std::function<void(int numero)>& numero) {
     seguito::Risultato r;
-    Libro l = Conta(s, p, true, r);
+    Libro l = Conta(s, p, true, r, numero);
     for (std::size_t i = 0; i < r.Soggetti.size(); ++i) {
         const int n = r.Soggetti[i];
         l.Ambi[static_cast<std::size_t>(n)] = r.Ambi[i];

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,7 +101,9 @@ struct Libro {
     }
 };
 
-Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p);
+// numero, where given, is told each number 1..90 in turn as its count begins (a window's bar
+// steps with it).
+Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p, const std::function<void(int numero)>& numero = {});
 // The one-wheel tabulato of the quindicine (the Libro and the Quindicine tabulato): each number is
 // followed only to the groups its own quindicina is searched in, so a count is kept only where
 // that search credits it (the two decine of the quindicina reach five numbers beyond it); no ambi.

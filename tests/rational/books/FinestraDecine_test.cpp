@@ -9,6 +9,7 @@
 #include "common/FileAtomico.h"
 #include "common/Windows.h"
 #include "rational/Windows.h"
+#include "rational/books/FinestraLibro.h"
 #include "rational/books/ListeLibro.h"
 #include "rational/books/frmDecineComplete.h"
 #include "rational/books/frmDecineCompleteTutte.h"
@@ -16,6 +17,7 @@
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
+#include "tidebar/_TidebarCtl.h"
 #include "vb/vb.h"
 
 
@@ -168,6 +170,37 @@ TEST_F(DecineFinestra, OneWheelForecastPrintouts) {
     // the font the settings name ("Arial Narrow" 9 at first).
     for (const auto& documento : platform.Documents())
         for (const auto& pagina : documento.Pages) EXPECT_EQ(prova::FontStampati(pagina).back(), "Arial Narrow 9");
+}
+
+// The bar steps as the scan goes through the numbers 1 to 90, up to its end, never jumping there
+// at once: number by number, or group by group where the window counts the groups' passes.
+TEST_F(DecineFinestra, TheBarStepsThroughTheScan) {
+    Apri();
+    const struct {
+        const char* finestra;
+        int passi;
+    } casi[] = {{"frmDecineComplete", 90}, {"frmSestineLumiraComplete", 90}, {"frmQuindicineComplete", 90},
+                {"frmLibroCompleto", 6},   {"frmDecineCompleteTutte", 9}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        const std::string nome = c.finestra;
+        Esegui("open " + nome + "\nclick " + nome + ".chkRuota(2)\n");
+        auto* f = dynamic_cast<FinestraLibro*>(ui::app().FindLoaded(nome));
+        ASSERT_NE(f, nullptr);
+        ASSERT_NE(f->ProgressBar1.Tidebar(), nullptr);
+        std::vector<int> valori;
+        f->ProgressBar1.Tidebar()->ChangeValue = [&](std::int16_t&) {
+            const int v = static_cast<int>(f->ProgressBar1.Value());
+            if (v > 0 && (valori.empty() || valori.back() != v)) valori.push_back(v);
+        };
+        Esegui("click " + nome + ".cmdCalcola\n");
+        f->ProgressBar1.Tidebar()->ChangeValue = nullptr;
+        ASSERT_NE(f->LibroCorrente(), nullptr);
+        EXPECT_EQ(f->ProgressBar1.Max(), c.passi);
+        std::vector<int> attesi(static_cast<std::size_t>(c.passi));
+        for (int i = 1; i <= c.passi; ++i) attesi[static_cast<std::size_t>(i - 1)] = i;
+        EXPECT_EQ(valori, attesi);
+    }
 }
 
 TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {
