@@ -110,6 +110,10 @@ void FormWindow::AdoptNewControls() {
     for (Binder* b : made) b->Sync();
 }
 
+void FormWindow::SyncControls() {
+    for (auto& b : binders_) b->Sync();
+}
+
 void FormWindow::BuildMenus() {
     auto bar = form_->MenuBar();
     if (bar.empty()) return;

@@ -52,6 +52,9 @@ public:
     void DockBottom(QWidget& widget, int heightTwips);
     // Makes widgets for controls added to the form since the window was made.
     void AdoptNewControls();
+    // Every control's widget from its control now, what waits for the event loop too: the
+    // window's picture is taken of the form as it stands.
+    void SyncControls();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -503,6 +503,9 @@ ui::Picture QtPlatform::FormImage(ui::Form& form) {
     FormWindow& window = renderer_.WindowFor(form);
     window.AdoptNewControls();
     window.SyncForm();
+    // A handler that has just resized the form (a chart widened to the printer's page) left
+    // its controls' new places for the loop to draw: the picture is taken after them.
+    window.SyncControls();
     QWidget* client = window.Client();
     if (!window.isVisible()) {
         // A window never shown has no layout yet: give the client its size first.
