@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QFontDialog>
@@ -338,6 +340,14 @@ std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool 
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setProxyModel(new ItalianFileModel(&dialog));
+    // A file's size, kind and date are shown whole ("Sconosciuto", not "Sco…uto"; "Dimensione"):
+    // those columns take the width of their texts and headings, the name the rest.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < header->count(); ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
     QStringList filters = NameFilters(r.Filter);
     dialog.setNameFilters(filters);
     int index = r.FilterIndex >= 1 && r.FilterIndex <= filters.size() ? r.FilterIndex - 1 : 0;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,7 +22,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeView>
 
+#include <filesystem>
 #include <functional>
 
 using namespace ui;
@@ -197,6 +200,43 @@ TEST_F(PlatformDialogs, TheSaveDialogSpeaksItalianAndGivesANameItsFiltersExtensi
     r.Filter = "File CSV (*.Csv)|*.Csv";
     r.InitDir = dir.path().string();
     EXPECT_EQ(ui::app().platform().ShowSave(r), (dir / "kerrow.csv").string());
+}
+
+// The open dialog shows a file's size, kind and date whole: a file of no known kind is
+// "Sconosciuto", not "Sco…uto", and the headings ("Dimensione") are whole too.
+TEST_F(PlatformDialogs, TheOpenDialogShowsEachFilesDetailsWhole) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "aggiorna.bin", std::string(100, '\x01'));
+    std::filesystem::create_directory(dir / "Archivi");
+    WhenShown<QFileDialog>([](QFileDialog& dialog) {
+        auto* vista = dialog.findChild<QTreeView*>("treeView");
+        if (!vista) {
+            ADD_FAILURE() << "the open dialog shows no details";
+            dialog.reject();
+            return;
+        }
+        // The folder is read apart: its two entries, then their columns laid out.
+        const bool letta = QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 2; }, 3000);
+        EXPECT_TRUE(letta) << "the folder's entries are listed";
+        QHeaderView* intestazione = vista->header();
+        // The width its cells and its heading ask for.
+        const auto chiesta = [&](int c) {
+            return std::max(static_cast<QAbstractItemView*>(vista)->sizeHintForColumn(c), intestazione->sectionSizeHint(c));
+        };
+        const auto intere = [&] {
+            for (int c = 1; c < intestazione->count(); ++c)
+                if (vista->columnWidth(c) < chiesta(c)) return false;
+            return true;
+        };
+        (void)QTest::qWaitFor(intere, 1000);
+        for (int c = 1; c < intestazione->count(); ++c)
+            EXPECT_GE(vista->columnWidth(c), chiesta(c)) << vista->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        dialog.reject();
+    });
+    ui::FileDialogRequest r;
+    r.Filter = "File aggiornamento Quintara (*.bin)|*.bin";
+    r.InitDir = dir.path().string();
+    EXPECT_EQ(ui::app().platform().ShowOpen(r), "");
 }
 
 TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
