@@ -13,9 +13,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace stats::ritformazioni {
@@ -385,7 +391,6 @@ bool ChiaveMinore(const std::vector<int>& a, const std::vector<int>& b) {
 enum class Scopo {
     Migliori,     // the N greatest (frequency, key): a list that keeps its best in text order
     SoloMaggiori, // the terno quartine's list, changed only by a frequency above its lowest
-    UltimaAlmeno, // the last formation of the walk of at least a frequency
     Prime,        // the first N formations of the walk
 };
 
@@ -446,17 +451,13 @@ public:
 
     std::vector<Voce> voci_; // Migliori, SoloMaggiori: sorted once full; Prime: in walk order
     bool piena_ = false;
-    std::int64_t almeno_ = 0; // UltimaAlmeno: the frequency looked for
     bool trovata_ = false;
-    // Walk only the formations before this point (UltimaAlmeno after a stop).
-    const PuntoRicerca* limite_ = nullptr;
 
     void Esegui(const std::vector<std::vector<int>>& gruppi) {
         PerOgniGruppo(gruppi, [&] {
             if (trovata_) return;
-            if (limite_ && gruppo_ > limite_->Gruppo) return;
             Prepara();
-            Passo(0, 0, limite_ != nullptr && gruppo_ == limite_->Gruppo);
+            Passo(0, 0);
         });
     }
 
@@ -628,7 +629,6 @@ private:
     bool Inutile(int j, std::int64_t f, bool esatto) const {
         switch (scopo_) {
         case Scopo::Prime: return false;
-        case Scopo::UltimaAlmeno: return Massimo(j, f, esatto) < almeno_;
         case Scopo::SoloMaggiori: return piena_ && Massimo(j, f, esatto) <= voci_.front().frequenza;
         case Scopo::Migliori: {
             if (!piena_) return false;
@@ -640,20 +640,9 @@ private:
         return false;
     }
 
-    void Passo(int j, std::int64_t f, bool stretto) {
+    void Passo(int j, std::int64_t f) {
         const int primo = j == 0 ? 0 : idx_[static_cast<std::size_t>(j - 1)] + 1;
-        int ultimo = n_ - (k_ - j);
-        bool ultimoStretto = false;
-        if (stretto) {
-            // Before the limit: its positions are a ceiling while the formation follows them.
-            const int li = limite_->Posizioni[static_cast<std::size_t>(j)];
-            if (j == limite_->Profondita - 1) {
-                ultimo = std::min(ultimo, li - 1);
-            } else {
-                ultimo = std::min(ultimo, li);
-                ultimoStretto = true;
-            }
-        }
+        const int ultimo = n_ - (k_ - j);
         if (primo > ultimo) return;
         const bool manca = CapogiocoMancante(j);
         if (j == k_ - 1) {
@@ -689,7 +678,7 @@ private:
                 if (Inutile(j + 1, f1, true)) continue;
             }
             if (penultima) ultimaCoppia_ = &pp_[(static_cast<std::size_t>(j) * N() + static_cast<std::size_t>(i)) * N()];
-            Passo(j + 1, f1, ultimoStretto && i == ultimo);
+            Passo(j + 1, f1);
             if (fermata_ || trovata_) return;
         }
     }
@@ -713,9 +702,6 @@ private:
             const std::int64_t fi = f + a[i] + (coppie_ ? b[i] : 0);
             switch (scopo_) {
             case Scopo::Prime: break;
-            case Scopo::UltimaAlmeno:
-                if (fi < almeno_) continue;
-                break;
             case Scopo::SoloMaggiori:
                 if (piena_ && fi <= voci_.front().frequenza) continue;
                 break;
@@ -733,10 +719,6 @@ private:
     void Foglia(std::int64_t f) {
         Voce nuova{f, Numeri(), PostoAttuale()};
         switch (scopo_) {
-        case Scopo::UltimaAlmeno:
-            voci_.assign(1, std::move(nuova));
-            trovata_ = true;
-            return;
         case Scopo::Prime:
             voci_.push_back(std::move(nuova));
             trovata_ = static_cast<int>(voci_.size()) >= quante_;
@@ -766,29 +748,509 @@ private:
 // below the N it follows); it stays, with the N - 1 best (frequency, key) of the formations
 // before it, which are the N best of the walk less that formation or, when it is not among
 // them, less the lowest of them. When it is among the first N formations of the walk, the
-// list never changed after filling up. So an order-free search of the N best, a backward walk
-// to the last of frequency G and the first N of the walk give the list the walk would leave.
+// list never changed after filling up. So the N best, the last formation of frequency at
+// least G and the first N of the walk give the list the walk would leave.
+//
+// The N best and the last of at least G come from one search that keeps every formation of
+// at least the N-th best frequency found so far (at most G, so none of at least G is left).
+// The formations are split by their first two positions, in walk order, into parts searched
+// on several threads; inside a part the order does not matter, so at each step the numbers
+// still to come are tried from the greatest bound down, and once a number's bound falls
+// short so do those of all after it. A part cuts with the N-th best of the formations found
+// in it and in the parts before it only: so a stop gives exactly the list of the walk up to
+// the first part not finished, whatever the threads did meanwhile.
+namespace terno {
+
+// A group's terni by positions, and for each pair of positions the others by the terno they
+// make with it, greatest first.
+struct Tavola {
+    int n = 0;
+    std::vector<std::int32_t> f;
+    std::vector<std::uint8_t> ordine;
+    const std::int32_t* Riga(int a, int b) const {
+        return &f[(static_cast<std::size_t>(a) * static_cast<std::size_t>(n) + static_cast<std::size_t>(b)) *
+                  static_cast<std::size_t>(n)];
+    }
+    const std::uint8_t* Ordine(int a, int b) const {
+        return &ordine[(static_cast<std::size_t>(a) * static_cast<std::size_t>(n) + static_cast<std::size_t>(b)) *
+                       static_cast<std::size_t>(n)];
+    }
+};
+
+Tavola Prepara(const TabelleFormazioni& t, const std::vector<int>& m) {
+    Tavola v;
+    v.n = static_cast<int>(m.size());
+    const auto n = static_cast<std::size_t>(v.n);
+    v.f.assign(n * n * n, 0);
+    v.ordine.resize(n * n * n);
+    std::vector<std::uint8_t> o(n);
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b) {
+            std::int32_t* riga = &v.f[(a * n + b) * n];
+            if (a != b) {
+                const std::int32_t* r = t.RigaFrequenza(m[a], m[b]);
+                for (std::size_t c = 0; c < n; ++c)
+                    if (c != a && c != b) riga[c] = r[m[c]];
+            }
+            for (std::size_t c = 0; c < n; ++c) o[c] = static_cast<std::uint8_t>(c);
+            std::sort(o.begin(), o.end(), [&](std::uint8_t x, std::uint8_t y) { return riga[x] > riga[y]; });
+            std::copy(o.begin(), o.end(), &v.ordine[(a * n + b) * n]);
+        }
+    return v;
+}
+
+// A part: the formations of a group whose first two positions are i1, i2 (and, when the
+// capogioco comes later, that hold it).
+struct Parte {
+    int gruppo, i1, i2;
+    double formazioni; // how many formations it covers, for the progress
+};
+
+// What a part found: its N best (frequency, key) and, for each frequency of at least the
+// threshold met, the last formation of the walk with it.
+struct Trovato {
+    std::vector<Voce> voci; // sorted once full
+    bool piena = false;
+    std::vector<std::pair<std::int64_t, Posto>> ultime;
+};
+
+// Shared by the threads of one search.
+struct Comune {
+    const std::vector<Tavola>* tavole = nullptr;
+    const std::vector<std::vector<int>>* gruppi = nullptr;
+    std::vector<Parte> parti;
+    std::vector<Trovato> trovati;
+    int k = 0, quante = 0, capogioco = 0;
+    std::vector<int> capIdx; // by group
+    std::atomic<int> prossima{0};
+    std::atomic<bool> ferma{false};
+    // The first part not finished, and the N-th best frequency of the parts before it.
+    std::mutex mutex;
+    std::condition_variable fatto;
+    std::vector<char> finite;
+    int prefisso = 0;
+    std::vector<std::int64_t> migliori; // the greatest frequencies of the parts before it, descending
+    std::atomic<std::int64_t> sogliaPrefisso{-1};
+    std::atomic<int> prefissoAtomico{0};
+    // Each part's own N-th best while it runs (-1 until full): a part may cut with those of
+    // the parts before it.
+    std::unique_ptr<std::atomic<std::int64_t>[]> sogliaParte;
+    std::atomic<int> attivi{0};
+
+    void Conclusa(int p) {
+        std::lock_guard<std::mutex> l(mutex);
+        finite[static_cast<std::size_t>(p)] = 1;
+        while (prefisso < static_cast<int>(parti.size()) && finite[static_cast<std::size_t>(prefisso)]) {
+            for (const Voce& v : trovati[static_cast<std::size_t>(prefisso)].voci) migliori.push_back(v.frequenza);
+            std::sort(migliori.begin(), migliori.end(), std::greater<>());
+            if (static_cast<int>(migliori.size()) > quante) migliori.resize(static_cast<std::size_t>(quante));
+            ++prefisso;
+        }
+        if (static_cast<int>(migliori.size()) >= quante) sogliaPrefisso.store(migliori.back());
+        prefissoAtomico.store(prefisso);
+        fatto.notify_all();
+    }
+};
+
+// One thread's search of the parts.
+class Esploratore {
+public:
+    explicit Esploratore(Comune& c) : c_(c), k_(c.k) {}
+
+    // The parts in turn, as the threads take them.
+    void Lavora() {
+        for (int p = c_.prossima.fetch_add(1); p < static_cast<int>(c_.parti.size()) && !c_.ferma.load();
+             p = c_.prossima.fetch_add(1)) {
+            Cerca(p);
+            if (c_.ferma.load()) break;
+            c_.Conclusa(p);
+        }
+    }
+    // One part, on this thread.
+    void Esegui(int p) {
+        Cerca(p);
+        c_.Conclusa(p);
+    }
+
+private:
+    Comune& c_;
+    const int k_;
+    const Tavola* t_ = nullptr;
+    int n_ = 0, parte_ = 0, gruppo_ = 0;
+    Trovato* tr_ = nullptr;
+    std::int64_t soglia_ = -1;
+    std::uint32_t passi_ = 0;
+    std::array<int, 10> presi_{};
+    struct Livello {
+        std::vector<int> l;              // the positions still allowed
+        std::vector<std::int32_t> a, p;  // terni with two taken (by c), with one taken (by c, d)
+        std::vector<std::pair<std::int64_t, int>> w;
+    };
+    std::vector<Livello> liv_;
+    // For the terni among the numbers to come: y_[q][c * n + d], the q greatest terni of c and
+    // d with a third among the positions allowed where it was last worked out.
+    std::vector<std::vector<std::int32_t>> y_;
+    std::vector<std::uint8_t> dentro_;
+
+    std::size_t N() const { return static_cast<std::size_t>(n_); }
+
+    // The threshold: the N-th best of this part, of the finished parts before it, and of the
+    // parts before it still running.
+    void AggiornaSoglia() {
+        std::int64_t s = tr_->piena ? tr_->voci.front().frequenza : -1;
+        s = std::max(s, c_.sogliaPrefisso.load(std::memory_order_relaxed));
+        // The running parts just after the finished ones hold the most formations.
+        const int da = c_.prefissoAtomico.load(std::memory_order_relaxed);
+        for (int q = da; q < std::min(parte_, da + 64); ++q)
+            s = std::max(s, c_.sogliaParte[static_cast<std::size_t>(q)].load(std::memory_order_relaxed));
+        soglia_ = s;
+    }
+
+    void Cerca(int p) {
+        parte_ = p;
+        const Parte& pt = c_.parti[static_cast<std::size_t>(p)];
+        gruppo_ = pt.gruppo;
+        t_ = &(*c_.tavole)[static_cast<std::size_t>(pt.gruppo)];
+        n_ = t_->n;
+        tr_ = &c_.trovati[static_cast<std::size_t>(p)];
+        const std::size_t n = N(), k = static_cast<std::size_t>(k_);
+        if (liv_.size() != k + 1 || liv_[0].a.size() != n) {
+            liv_.assign(k + 1, {});
+            for (auto& x : liv_) {
+                x.a.assign(n, 0);
+                x.p.assign(n * n, 0);
+            }
+            y_.assign(k, std::vector<std::int32_t>(n * n, 0));
+            dentro_.assign(n, 0);
+        }
+        AggiornaSoglia();
+        // The part's root: the first two positions, and the capogioco when it comes later.
+        const int cap = c_.capIdx[static_cast<std::size_t>(pt.gruppo)];
+        int j = 0;
+        presi_[0] = pt.i1;
+        presi_[1] = pt.i2;
+        j = 2;
+        const bool forzato = cap > pt.i2;
+        if (forzato) presi_[static_cast<std::size_t>(j++)] = cap;
+        Livello& r = liv_[static_cast<std::size_t>(j)];
+        r.l.clear();
+        for (int c = pt.i2 + 1; c < n_; ++c)
+            if (c != cap || !forzato) r.l.push_back(c);
+        std::int64_t f = 0;
+        for (int x = 0; x < j; ++x)
+            for (int y = x + 1; y < j; ++y) {
+                const std::int32_t* riga = t_->Riga(presi_[static_cast<std::size_t>(x)], presi_[static_cast<std::size_t>(y)]);
+                for (int z = y + 1; z < j; ++z) f += riga[presi_[static_cast<std::size_t>(z)]];
+            }
+        for (int c : r.l) {
+            std::int32_t s = 0;
+            for (int x = 0; x < j; ++x)
+                for (int y = x + 1; y < j; ++y)
+                    s += t_->Riga(presi_[static_cast<std::size_t>(x)], presi_[static_cast<std::size_t>(y)])[c];
+            r.a[static_cast<std::size_t>(c)] = s;
+        }
+        for (int c : r.l)
+            for (int d : r.l) {
+                std::int32_t s = 0;
+                for (int x = 0; x < j; ++x) s += t_->Riga(presi_[static_cast<std::size_t>(x)], c)[d];
+                r.p[static_cast<std::size_t>(c) * n + static_cast<std::size_t>(d)] = s;
+            }
+        radice_ = j;
+        Passo(j, f);
+    }
+    int radice_ = 2;
+
+    void Foglia(std::int64_t f) {
+        Posto x;
+        x.gruppo = gruppo_;
+        x.idx = presi_;
+        std::sort(x.idx.begin(), x.idx.begin() + k_);
+        const std::vector<int>& m = (*c_.gruppi)[static_cast<std::size_t>(gruppo_)];
+        std::vector<int> numeri(static_cast<std::size_t>(k_));
+        for (int s = 0; s < k_; ++s) numeri[static_cast<std::size_t>(s)] = m[static_cast<std::size_t>(x.idx[static_cast<std::size_t>(s)])];
+        // The last of each frequency met.
+        bool nuova = true;
+        for (auto& [fr, pos] : tr_->ultime)
+            if (fr == f) {
+                if (PrimaNelCammino(pos, x, k_)) pos = x;
+                nuova = false;
+                break;
+            }
+        if (nuova) {
+            tr_->ultime.push_back({f, x});
+            if (tr_->ultime.size() > 64) {
+                std::erase_if(tr_->ultime, [&](const auto& u) { return u.first < soglia_; });
+            }
+        }
+        Voce v{f, std::move(numeri), x};
+        auto& voci = tr_->voci;
+        if (!tr_->piena) {
+            voci.push_back(std::move(v));
+            if (static_cast<int>(voci.size()) == c_.quante) {
+                std::sort(voci.begin(), voci.end(), VoceMinore);
+                tr_->piena = true;
+                c_.sogliaParte[static_cast<std::size_t>(parte_)].store(voci.front().frequenza);
+                AggiornaSoglia();
+            }
+            return;
+        }
+        if (!VoceMinore(voci.front(), v)) return;
+        voci.front() = std::move(v);
+        for (std::size_t i = 0; i + 1 < voci.size() && VoceMinore(voci[i + 1], voci[i]); ++i) std::swap(voci[i], voci[i + 1]);
+        c_.sogliaParte[static_cast<std::size_t>(parte_)].store(voci.front().frequenza);
+        AggiornaSoglia();
+    }
+
+    // The terni with a third among the allowed positions, for each pair of them: the q
+    // greatest, q = 0 .. r - 2, worked out again at the first levels, where the allowed
+    // positions fall fastest.
+    void Terzi(const std::vector<int>& l, int r) {
+        const std::size_t n = N();
+        for (int c : l) dentro_[static_cast<std::size_t>(c)] = 1;
+        const int qmax = r - 2;
+        for (std::size_t a = 0; a < l.size(); ++a)
+            for (std::size_t b = a + 1; b < l.size(); ++b) {
+                const int c = l[a], d = l[b];
+                const std::uint8_t* o = t_->Ordine(c, d);
+                const std::int32_t* riga = t_->Riga(c, d);
+                std::int32_t s = 0;
+                int q = 0;
+                for (int z = 0; z < n_ && q < qmax; ++z) {
+                    const int e = o[z];
+                    if (!dentro_[static_cast<std::size_t>(e)] || e == c || e == d) continue;
+                    s += riga[e];
+                    ++q;
+                    y_[static_cast<std::size_t>(q)][static_cast<std::size_t>(c) * n + static_cast<std::size_t>(d)] = s;
+                    y_[static_cast<std::size_t>(q)][static_cast<std::size_t>(d) * n + static_cast<std::size_t>(c)] = s;
+                }
+                for (++q; q <= qmax; ++q) {
+                    y_[static_cast<std::size_t>(q)][static_cast<std::size_t>(c) * n + static_cast<std::size_t>(d)] = s;
+                    y_[static_cast<std::size_t>(q)][static_cast<std::size_t>(d) * n + static_cast<std::size_t>(c)] = s;
+                }
+            }
+        for (int c : l) dentro_[static_cast<std::size_t>(c)] = 0;
+    }
+
+    // j numbers taken, of frequency f: every completion of at least the threshold.
+    void Passo(int j, std::int64_t f) {
+        if ((++passi_ & 255u) == 0) {
+            if (c_.ferma.load(std::memory_order_relaxed)) return;
+            AggiornaSoglia();
+        }
+        const int r = k_ - j;
+        Livello& lv = liv_[static_cast<std::size_t>(j)];
+        const std::size_t n = N();
+        const std::int32_t* A = lv.a.data();
+        const int m = static_cast<int>(lv.l.size());
+        if (m < r) return;
+        if (r == 1) {
+            for (int c : lv.l) {
+                const std::int64_t fi = f + A[static_cast<std::size_t>(c)];
+                if (fi < soglia_) continue;
+                presi_[static_cast<std::size_t>(j)] = c;
+                Foglia(fi);
+            }
+            return;
+        }
+        // Each number to come weighed, in sixths, by the terni it makes with two taken, and for
+        // each of the r - 1 others with it the terni with one taken and the greatest r - 2
+        // with a third to come: a completion's frequency is at most the sum of its weights.
+        if (r >= 3 && j <= radice_ + 1) Terzi(lv.l, r);
+        const std::int32_t* Y = r >= 3 ? y_[static_cast<std::size_t>(r - 2)].data() : nullptr;
+        const std::int32_t* P = lv.p.data();
+        auto& w = lv.w;
+        w.resize(static_cast<std::size_t>(m));
+        for (int a = 0; a < m; ++a) {
+            const int c = lv.l[static_cast<std::size_t>(a)];
+            const std::int32_t* pr = P + static_cast<std::size_t>(c) * n;
+            const std::int32_t* yr = Y ? Y + static_cast<std::size_t>(c) * n : nullptr;
+            std::array<std::int32_t, 10> top{};
+            int quanti = 0;
+            const int massimo = r - 1;
+            for (int b = 0; b < m; ++b) {
+                if (b == a) continue;
+                const int d = lv.l[static_cast<std::size_t>(b)];
+                const std::int32_t v = 3 * pr[d] + (yr ? yr[d] : 0);
+                int i;
+                if (quanti < massimo) {
+                    i = quanti++;
+                } else if (v > top[static_cast<std::size_t>(massimo - 1)]) {
+                    i = massimo - 1;
+                } else {
+                    continue;
+                }
+                while (i > 0 && top[static_cast<std::size_t>(i - 1)] < v) {
+                    top[static_cast<std::size_t>(i)] = top[static_cast<std::size_t>(i - 1)];
+                    --i;
+                }
+                top[static_cast<std::size_t>(i)] = v;
+            }
+            std::int64_t s = 6 * std::int64_t{A[static_cast<std::size_t>(c)]};
+            for (int i = 0; i < quanti; ++i) s += top[static_cast<std::size_t>(i)];
+            w[static_cast<std::size_t>(a)] = {s, c};
+        }
+        std::sort(w.begin(), w.end(), [](const auto& x, const auto& y) { return x.first != y.first ? x.first > y.first : x.second < y.second; });
+        std::array<std::int64_t, 92> somme{};
+        for (int i = 0; i < m; ++i) somme[static_cast<std::size_t>(i + 1)] = somme[static_cast<std::size_t>(i)] + w[static_cast<std::size_t>(i)].first;
+        Livello& fi = liv_[static_cast<std::size_t>(j + 1)];
+        for (int i = 0; i + r <= m; ++i) {
+            // The best completion that takes this number and none before it.
+            if (6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)] < 6 * soglia_) break;
+            const int c = w[static_cast<std::size_t>(i)].second;
+            presi_[static_cast<std::size_t>(j)] = c;
+            fi.l.clear();
+            for (int l = i + 1; l < m; ++l) fi.l.push_back(w[static_cast<std::size_t>(l)].second);
+            const std::int32_t* pc = P + static_cast<std::size_t>(c) * n;
+            for (int d : fi.l) fi.a[static_cast<std::size_t>(d)] = A[static_cast<std::size_t>(d)] + pc[d];
+            if (r >= 3)
+                for (int d : fi.l) {
+                    const std::int32_t* riga = t_->Riga(c, d);
+                    const std::int32_t* pr = P + static_cast<std::size_t>(d) * n;
+                    std::int32_t* o = &fi.p[static_cast<std::size_t>(d) * n];
+                    for (int e : fi.l) o[e] = pr[e] + riga[e];
+                }
+            Passo(j + 1, f + A[static_cast<std::size_t>(c)]);
+            if (c_.ferma.load(std::memory_order_relaxed)) return;
+        }
+    }
+};
+
+} // namespace terno
+
 EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriFormazioni& p,
                                  const ControlloRicerca& controllo, const std::vector<std::vector<int>>& gruppi, int n) {
     EsitoRicerca esito;
     const int k = p.Dimensione;
-    RicercaFrequenze migliori(t, p, controllo, Scopo::Migliori, n, true, 4);
-    migliori.Esegui(gruppi);
-    esito.Interrotta = migliori.fermata_;
-    esito.Arresto = migliori.arresto_;
-    std::vector<Voce> voci = migliori.voci_;
-    if (!migliori.piena_) {
+    terno::Comune c;
+    c.gruppi = &gruppi;
+    c.k = k;
+    c.quante = n;
+    std::vector<terno::Tavola> tavole(gruppi.size());
+    c.capIdx.assign(gruppi.size(), -1);
+    double tutte = 0;
+    for (std::size_t g = 0; g < gruppi.size(); ++g) {
+        const std::vector<int>& m = gruppi[g];
+        const int q = static_cast<int>(m.size());
+        if (q < k) continue;
+        int cap = -1;
+        if (p.Capogioco != 0) {
+            const auto it = std::find(m.begin(), m.end(), p.Capogioco);
+            if (it == m.end()) continue;
+            cap = static_cast<int>(it - m.begin());
+        }
+        c.capIdx[g] = cap;
+        bool vuoto = true;
+        for (int i1 = 0; i1 + k <= q; ++i1)
+            for (int i2 = i1 + 1; i2 + k - 1 <= q; ++i2) {
+                // With a capogioco, a part holds it at i1 or i2 or, only when it comes later, after them.
+                if (cap >= 0 && cap != i1 && cap != i2 && cap < i2) continue;
+                const double quante = cap > i2 ? Combinazioni(q - i2 - 2, k - 3) : Combinazioni(q - i2 - 1, k - 2);
+                if (quante <= 0) continue;
+                c.parti.push_back({static_cast<int>(g), i1, i2, quante});
+                tutte += quante;
+                vuoto = false;
+            }
+        if (!vuoto) tavole[g] = terno::Prepara(t, m);
+    }
+    c.tavole = &tavole;
+    const std::size_t parti = c.parti.size();
+    c.trovati.resize(parti);
+    c.finite.assign(parti, 0);
+    c.sogliaParte = std::make_unique<std::atomic<std::int64_t>[]>(std::max<std::size_t>(parti, 1));
+    for (std::size_t i = 0; i < parti; ++i) c.sogliaParte[i].store(-1);
+    // The share of the formations in the parts before each.
+    std::vector<double> prima(parti + 1, 0);
+    for (std::size_t i = 0; i < parti; ++i) prima[i + 1] = prima[i] + c.parti[i].formazioni;
+
+    // The window's questions, from this thread only: where the finished parts end.
+    int ultimoGruppo = -1, ultimoPrimo = -1;
+    const auto punto = [&](int parte) {
+        PuntoRicerca pt;
+        const terno::Parte& x = c.parti[static_cast<std::size_t>(parte)];
+        pt.Gruppo = x.gruppo;
+        pt.Profondita = x.gruppo != ultimoGruppo || x.i1 != ultimoPrimo ? 1 : 2;
+        pt.Posizioni[0] = x.i1;
+        pt.Posizioni[1] = x.i2;
+        pt.QuantiNumeri = static_cast<int>(gruppi[static_cast<std::size_t>(x.gruppo)].size());
+        pt.Fermabile = true;
+        pt.Avanzamento = tutte > 0 ? prima[static_cast<std::size_t>(parte)] / tutte : 0;
+        return pt;
+    };
+    const auto chiedi = [&](int parte) {
+        if (!controllo || parte >= static_cast<int>(parti)) return false;
+        PuntoRicerca pt = punto(parte);
+        ultimoGruppo = pt.Gruppo;
+        ultimoPrimo = pt.Posizioni[0];
+        return controllo(pt);
+    };
+    bool fermata = chiedi(0);
+    const unsigned quanti = std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
+    if (!fermata && (tutte < 1e4 || quanti == 1)) {
+        // A small search on this thread, asking between parts: starting others would cost more
+        // than they save.
+        terno::Esploratore e(c);
+        for (int i = 0; i < static_cast<int>(parti) && !fermata; ++i) {
+            if (i > 0 && chiedi(i)) {
+                fermata = true;
+                break;
+            }
+            e.Esegui(i);
+        }
+    } else if (!fermata && parti > 0) {
+        std::vector<std::thread> fili;
+        for (unsigned i = 0; i < std::min<std::size_t>(quanti, parti); ++i)
+            fili.emplace_back([&c] { terno::Esploratore(c).Lavora(); });
+        std::unique_lock<std::mutex> l(c.mutex);
+        while (c.prefisso < static_cast<int>(parti)) {
+            // The window is asked every hundredth of a second, and a stop is heard within it.
+            if (c.fatto.wait_for(l, std::chrono::milliseconds(10), [&] { return c.prefisso >= static_cast<int>(parti); }))
+                break;
+            const int at = c.prefisso;
+            l.unlock();
+            fermata = chiedi(at);
+            l.lock();
+            if (fermata) {
+                c.ferma.store(true);
+                break;
+            }
+        }
+        l.unlock();
+        for (auto& f : fili) f.join();
+    }
+    // What the walk met up to the first part not finished.
+    const int finite = fermata ? c.prefisso : static_cast<int>(parti);
+    if (finite < static_cast<int>(parti)) {
+        esito.Interrotta = true;
+        esito.Arresto = punto(finite);
+        esito.Arresto.Profondita = 2;
+    } else if (fermata && parti > 0) {
+        fermata = false;
+    }
+    std::vector<Voce> voci;
+    for (int i = 0; i < finite; ++i)
+        for (Voce& v : c.trovati[static_cast<std::size_t>(i)].voci) voci.push_back(std::move(v));
+    std::sort(voci.begin(), voci.end(), VoceMinore);
+    if (static_cast<int>(voci.size()) < n) {
         // Not full: the formations in the order they came in.
         std::sort(voci.begin(), voci.end(), [k](const Voce& a, const Voce& b) { return PrimaNelCammino(a.posto, b.posto, k); });
     } else {
+        voci.erase(voci.begin(), voci.end() - n);
+        const std::int64_t g = voci.front().frequenza;
+        // The last formation of the walk of at least the N-th frequency.
+        const Posto* ultima = nullptr;
+        std::int64_t fu = 0;
+        for (int i = finite - 1; i >= 0 && ultima == nullptr; --i)
+            for (const auto& [fr, pos] : c.trovati[static_cast<std::size_t>(i)].ultime)
+                if (fr >= g && (ultima == nullptr || PrimaNelCammino(*ultima, pos, k))) {
+                    ultima = &pos;
+                    fu = fr;
+                }
         const ControlloRicerca nessuno;
-        RicercaFrequenze ultima(t, p, nessuno, Scopo::UltimaAlmeno, 1, false, 0);
-        ultima.almeno_ = voci.front().frequenza;
-        if (esito.Interrotta) ultima.limite_ = &esito.Arresto;
-        ultima.Esegui(gruppi);
         RicercaFrequenze prime(t, p, nessuno, Scopo::Prime, n, true, 0);
         prime.Esegui(gruppi);
-        const Voce& x = ultima.voci_.front();
+        Voce x{fu, {}, *ultima};
+        const std::vector<int>& m = gruppi[static_cast<std::size_t>(x.posto.gruppo)];
+        for (int s = 0; s < k; ++s) x.numeri.push_back(m[static_cast<std::size_t>(x.posto.idx[static_cast<std::size_t>(s)])]);
         const bool traLePrime = std::any_of(prime.voci_.begin(), prime.voci_.end(),
                                             [&](const Voce& v) { return StessoPosto(v.posto, x.posto, k); });
         if (traLePrime) {

@@ -220,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRicerca{3, rf::Gruppo::Tutti, 0, 6, 30, 0, 70, true, 4, 4, 16},
         CasoRicerca{3, rf::Gruppo::Tutti, 0, 7, 10, 12, 70, true, 30, 3, 16},
         CasoRicerca{3, rf::Gruppo::Tutti, 0, 8, 50, 0, 70, true, 60, 3, 16},
+        // Enough formations for the search to spread over several threads.
+        CasoRicerca{3, rf::Gruppo::Tutti, 0, 5, 50, 0, 70, true, 30, 1, 20},
         CasoRicerca{3, rf::Gruppo::Quindicina, -1, 6, 50, 0, 70, true, 2, 4}));
 
 TEST(FormazioniSorteRicerca, TiesWithNoOutingGoToTheLastWalked) {
