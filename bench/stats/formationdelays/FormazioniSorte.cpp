@@ -67,14 +67,16 @@ BENCHMARK(AmboFrequenzeReale)
 
 // Frequencies for terno, 1871-2023. Literal: sestine of 60 1.3 s, settine 11 s, ottine 82 s,
 // decine more than an hour. One thread walking in order with a bound: sestine 0.34 s, settine
-// 1.4 s, ottine 6.5 s, decine 64 s; over 90 candidates (precision 100) sestine 2.9 s, settine
-// 17 s, ottine 87 s. Now, split over the threads (the wall time: the CPU column counts only
-// the window's thread), on 15 cores: cinquine to decine of 60 0.06, 0.08, 0.13, 0.30, 0.78 and
-// 1.5 s; of 90 0.12, 0.48, 1.1 and 2.9 s up to ottine.
+// 1.4 s, ottine 6.5 s, decine 64 s; of 90 candidates (precision 100) sestine 2.9 s, settine
+// 17 s, ottine 87 s. Split over the threads, on 15 cores shared with other work (load about
+// 20): cinquine to decine of 60 0.04, 0.07, 0.13, 0.19, 0.36 and 1.0 s (decine 4.7 s of CPU
+// over all threads); of 90 0.09, 0.29, 0.64, 1.6, 4.1 and 10 s (69 s of CPU).
+// The time is the wall clock's: the CPU column counts only the window's thread.
 void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
 BENCHMARK(TernoFrequenzeReale)
     ->Args({5, 70})->Args({6, 70})->Args({7, 70})->Args({8, 70})->Args({9, 70})->Args({10, 70})
-    ->Args({6, 100})->Args({8, 100})->Args({10, 100})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    ->Args({6, 100})->Args({8, 100})->Args({9, 100})->Args({10, 100})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Delays, the whole history and short periods (1, 2, 18, 200 draws, a year). Literal (one
 // enumeration per rank, the bound "not above"): terno decine 8.5 s over the history, 13.6 s

@@ -21,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -884,6 +885,9 @@ private:
     struct Livello {
         std::vector<int> l;              // the positions still allowed
         std::vector<std::int32_t> a, p;  // terni with two taken (by c), with one taken (by c, d)
+        // p is written only for a step that goes deeper: until then it is the step before's
+        // plus the terni of the number taken there (preso), most steps going no deeper.
+        int preso = -1;
         std::vector<std::pair<std::int64_t, int>> w;
     };
     std::vector<Livello> liv_;
@@ -955,6 +959,7 @@ private:
                 for (int x = 0; x < j; ++x) s += t_->Riga(presi_[static_cast<std::size_t>(x)], c)[d];
                 r.p[static_cast<std::size_t>(c) * n + static_cast<std::size_t>(d)] = s;
             }
+        r.preso = -1;
         radice_ = j;
         Passo(j, f);
     }
@@ -1057,36 +1062,51 @@ private:
         // with a third to come: a completion's frequency is at most the sum of its weights.
         if (r >= 3 && j <= radice_ + 1) Terzi(lv.l, r);
         const std::int32_t* Y = r >= 3 ? y_[static_cast<std::size_t>(r - 2)].data() : nullptr;
-        const std::int32_t* P = lv.p.data();
+        // The terni with one taken: this step's own, or the step before's and those of the
+        // number taken there.
+        const int preso = lv.preso;
+        const std::int32_t* P = preso < 0 ? lv.p.data() : liv_[static_cast<std::size_t>(j - 1)].p.data();
+        static constexpr std::int32_t zeri[92] = {};
         auto& w = lv.w;
         w.resize(static_cast<std::size_t>(m));
+        // A pair's weight is the same from either side: each pair once, into both lists.
+        const int massimo = r - 1;
+        std::array<std::array<std::int32_t, 10>, 91> top;
+        std::array<int, 91> quanti{};
+        const auto metti = [&](int a, std::int32_t v) {
+            auto& t = top[static_cast<std::size_t>(a)];
+            int& q = quanti[static_cast<std::size_t>(a)];
+            int i;
+            if (q < massimo) {
+                i = q++;
+            } else if (v > t[static_cast<std::size_t>(massimo - 1)]) {
+                i = massimo - 1;
+            } else {
+                return;
+            }
+            while (i > 0 && t[static_cast<std::size_t>(i - 1)] < v) {
+                t[static_cast<std::size_t>(i)] = t[static_cast<std::size_t>(i - 1)];
+                --i;
+            }
+            t[static_cast<std::size_t>(i)] = v;
+        };
         for (int a = 0; a < m; ++a) {
             const int c = lv.l[static_cast<std::size_t>(a)];
             const std::int32_t* pr = P + static_cast<std::size_t>(c) * n;
-            const std::int32_t* yr = Y ? Y + static_cast<std::size_t>(c) * n : nullptr;
-            std::array<std::int32_t, 10> top{};
-            int quanti = 0;
-            const int massimo = r - 1;
-            for (int b = 0; b < m; ++b) {
-                if (b == a) continue;
+            const std::int32_t* fr = preso < 0 ? zeri : t_->Riga(preso, c);
+            const std::int32_t* yr = Y ? Y + static_cast<std::size_t>(c) * n : zeri;
+            for (int b = a + 1; b < m; ++b) {
                 const int d = lv.l[static_cast<std::size_t>(b)];
-                const std::int32_t v = 3 * pr[d] + (yr ? yr[d] : 0);
-                int i;
-                if (quanti < massimo) {
-                    i = quanti++;
-                } else if (v > top[static_cast<std::size_t>(massimo - 1)]) {
-                    i = massimo - 1;
-                } else {
-                    continue;
-                }
-                while (i > 0 && top[static_cast<std::size_t>(i - 1)] < v) {
-                    top[static_cast<std::size_t>(i)] = top[static_cast<std::size_t>(i - 1)];
-                    --i;
-                }
-                top[static_cast<std::size_t>(i)] = v;
+                const std::int32_t v = 3 * (pr[d] + fr[d]) + yr[d];
+                metti(a, v);
+                metti(b, v);
             }
+        }
+        for (int a = 0; a < m; ++a) {
+            const int c = lv.l[static_cast<std::size_t>(a)];
+            const auto& t = top[static_cast<std::size_t>(a)];
             std::int64_t s = 6 * std::int64_t{A[static_cast<std::size_t>(c)]};
-            for (int i = 0; i < quanti; ++i) s += top[static_cast<std::size_t>(i)];
+            for (int i = 0; i < quanti[static_cast<std::size_t>(a)]; ++i) s += t[static_cast<std::size_t>(i)];
             w[static_cast<std::size_t>(a)] = {s, c};
         }
         std::sort(w.begin(), w.end(), [](const auto& x, const auto& y) { return x.first != y.first ? x.first > y.first : x.second < y.second; });
@@ -1097,18 +1117,30 @@ private:
             // The best completion that takes this number and none before it.
             if (6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)] < 6 * soglia_) break;
             const int c = w[static_cast<std::size_t>(i)].second;
-            presi_[static_cast<std::size_t>(j)] = c;
-            fi.l.clear();
-            for (int l = i + 1; l < m; ++l) fi.l.push_back(w[static_cast<std::size_t>(l)].second);
-            const std::int32_t* pc = P + static_cast<std::size_t>(c) * n;
-            for (int d : fi.l) fi.a[static_cast<std::size_t>(d)] = A[static_cast<std::size_t>(d)] + pc[d];
-            if (r >= 3)
-                for (int d : fi.l) {
-                    const std::int32_t* riga = t_->Riga(c, d);
+            if (i == 0 && preso >= 0 && r >= 3) {
+                // Going deeper: this step's terni with one taken, written out.
+                for (int d : lv.l) {
                     const std::int32_t* pr = P + static_cast<std::size_t>(d) * n;
-                    std::int32_t* o = &fi.p[static_cast<std::size_t>(d) * n];
-                    for (int e : fi.l) o[e] = pr[e] + riga[e];
+                    const std::int32_t* riga = t_->Riga(preso, d);
+                    std::int32_t* o = &lv.p[static_cast<std::size_t>(d) * n];
+                    for (int e : lv.l) o[e] = pr[e] + riga[e];
                 }
+                lv.preso = -1;
+            }
+            presi_[static_cast<std::size_t>(j)] = c;
+            // The numbers after it that can join it: with c and the best r - 2 of the others,
+            // a number whose weight cannot reach the threshold is left out, and so is every
+            // one after it.
+            const std::int64_t base = 6 * f + somme[static_cast<std::size_t>(i + r - 1)] - somme[static_cast<std::size_t>(i)];
+            int fine = i + r - 1;
+            while (fine < m && base + w[static_cast<std::size_t>(fine)].first >= 6 * soglia_) ++fine;
+            fi.l.clear();
+            for (int l = i + 1; l < fine; ++l) fi.l.push_back(w[static_cast<std::size_t>(l)].second);
+            const bool scritta = lv.preso < 0;
+            const std::int32_t* pc = (scritta ? lv.p.data() : P) + static_cast<std::size_t>(c) * n;
+            const std::int32_t* fc = scritta ? zeri : t_->Riga(preso, c);
+            for (int d : fi.l) fi.a[static_cast<std::size_t>(d)] = A[static_cast<std::size_t>(d)] + pc[d] + fc[d];
+            fi.preso = c;
             Passo(j + 1, f + A[static_cast<std::size_t>(c)]);
             if (c_.ferma.load(std::memory_order_relaxed)) return;
         }
@@ -1184,22 +1216,38 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         return controllo(pt);
     };
     bool fermata = chiedi(0);
-    const unsigned quanti = std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
-    if (!fermata && (tutte < 1e4 || quanti == 1)) {
-        // A small search on this thread, asking between parts: starting others would cost more
-        // than they save.
+    // A small search stays on this thread: starting others would cost more than they save.
+    const unsigned quanti = tutte < 1e4 ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
+    std::vector<std::thread> fili;
+    // Should the window's question throw, the threads are stopped and waited for.
+    struct Unisci {
+        terno::Comune& c;
+        std::vector<std::thread>& fili;
+        ~Unisci() {
+            c.ferma.store(true);
+            for (auto& f : fili)
+                if (f.joinable()) f.join();
+        }
+    } unisci{c, fili};
+    if (!fermata && quanti > 1) {
+        try {
+            for (unsigned i = 0; i < std::min<std::size_t>(quanti, parti); ++i)
+                fili.emplace_back([&c] { terno::Esploratore(c).Lavora(); });
+        } catch (const std::system_error&) {
+            // No more threads: those started do the work.
+        }
+    }
+    if (!fermata && fili.empty()) {
+        // On this thread, asking between parts.
         terno::Esploratore e(c);
-        for (int i = 0; i < static_cast<int>(parti) && !fermata; ++i) {
+        for (int i = 0; i < static_cast<int>(parti); ++i) {
             if (i > 0 && chiedi(i)) {
                 fermata = true;
                 break;
             }
             e.Esegui(i);
         }
-    } else if (!fermata && parti > 0) {
-        std::vector<std::thread> fili;
-        for (unsigned i = 0; i < std::min<std::size_t>(quanti, parti); ++i)
-            fili.emplace_back([&c] { terno::Esploratore(c).Lavora(); });
+    } else if (!fermata) {
         std::unique_lock<std::mutex> l(c.mutex);
         while (c.prefisso < static_cast<int>(parti)) {
             // The window is asked every hundredth of a second, and a stop is heard within it.
@@ -1214,9 +1262,9 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
                 break;
             }
         }
-        l.unlock();
-        for (auto& f : fili) f.join();
     }
+    for (auto& f : fili) f.join();
+    fili.clear();
     // What the walk met up to the first part not finished.
     const int finite = fermata ? c.prefisso : static_cast<int>(parti);
     if (finite < static_cast<int>(parti)) {
