@@ -69,9 +69,9 @@ BENCHMARK(AmboFrequenzeReale)
 // decine more than an hour. One thread walking in order with a bound: sestine 0.34 s, settine
 // 1.4 s, ottine 6.5 s, decine 64 s; of 90 candidates (precision 100) sestine 2.9 s, settine
 // 17 s, ottine 87 s. Split over the threads, on 15 cores shared with other work (load about
-// 20): cinquine to decine of 60 0.04, 0.07, 0.13, 0.19, 0.36 and 1.0 s (decine 4.7 s of CPU
-// over all threads); of 90 0.09, 0.29, 0.64, 1.6, 4.1 and 10 s (69 s of CPU).
-// The time is the wall clock's: the CPU column counts only the window's thread.
+// 14): cinquine to decine of 60 0.04, 0.05, 0.06, 0.11, 0.24 and 0.49 s (decine 4.7 s of CPU
+// over all threads); of 90 sestine 0.14 s, ottine 0.86 s, novine 2.2 s, decine 6.2 s (64 s of
+// CPU). The time is the wall clock's: the CPU column counts only the window's thread.
 void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
 BENCHMARK(TernoFrequenzeReale)
     ->Args({5, 70})->Args({6, 70})->Args({7, 70})->Args({8, 70})->Args({9, 70})->Args({10, 70})

@@ -800,11 +800,14 @@ Tavola Prepara(const TabelleFormazioni& t, const std::vector<int>& m) {
     return v;
 }
 
-// A part: the formations of a group whose first two positions are i1, i2 (and, when the
-// capogioco comes later, that hold it).
+// A part: the formations of a group whose first positions are those given (two, or three for
+// the first numbers, the most frequent, whose formations take the longest) and, when the
+// capogioco comes later, that hold it.
 struct Parte {
-    int gruppo, i1, i2;
-    double formazioni; // how many formations it covers, for the progress
+    int gruppo;
+    int fisse;                   // the positions given
+    std::array<int, 3> posizioni; // ascending
+    double formazioni;           // how many formations it covers, for the progress
 };
 
 // What a part found: its N best (frequency, key) and, for each frequency of at least the
@@ -830,6 +833,7 @@ struct Comune {
     std::condition_variable fatto;
     std::vector<char> finite;
     int prefisso = 0;
+    double fatte = 0; // the formations of the parts finished
     std::vector<std::int64_t> migliori; // the greatest frequencies of the parts before it, descending
     std::atomic<std::int64_t> sogliaPrefisso{-1};
     std::atomic<int> prefissoAtomico{0};
@@ -841,6 +845,7 @@ struct Comune {
     void Conclusa(int p) {
         std::lock_guard<std::mutex> l(mutex);
         finite[static_cast<std::size_t>(p)] = 1;
+        fatte += parti[static_cast<std::size_t>(p)].formazioni;
         while (prefisso < static_cast<int>(parti.size()) && finite[static_cast<std::size_t>(prefisso)]) {
             for (const Voce& v : trovati[static_cast<std::size_t>(prefisso)].voci) migliori.push_back(v.frequenza);
             std::sort(migliori.begin(), migliori.end(), std::greater<>());
@@ -931,14 +936,13 @@ private:
         // The part's root: the first two positions, and the capogioco when it comes later.
         const int cap = c_.capIdx[static_cast<std::size_t>(pt.gruppo)];
         int j = 0;
-        presi_[0] = pt.i1;
-        presi_[1] = pt.i2;
-        j = 2;
-        const bool forzato = cap > pt.i2;
+        for (; j < pt.fisse; ++j) presi_[static_cast<std::size_t>(j)] = pt.posizioni[static_cast<std::size_t>(j)];
+        const int ultima = pt.posizioni[static_cast<std::size_t>(pt.fisse - 1)];
+        const bool forzato = cap > ultima;
         if (forzato) presi_[static_cast<std::size_t>(j++)] = cap;
         Livello& r = liv_[static_cast<std::size_t>(j)];
         r.l.clear();
-        for (int c = pt.i2 + 1; c < n_; ++c)
+        for (int c = ultima + 1; c < n_; ++c)
             if (c != cap || !forzato) r.l.push_back(c);
         std::int64_t f = 0;
         for (int x = 0; x < j; ++x)
@@ -1172,15 +1176,25 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         }
         c.capIdx[g] = cap;
         bool vuoto = true;
+        const auto aggiungi = [&](int fisse, std::array<int, 3> pos) {
+            // With a capogioco, a part holds it among its positions or, only when it comes
+            // later, after them.
+            const int ultima = pos[static_cast<std::size_t>(fisse - 1)];
+            if (cap >= 0 && std::find(pos.begin(), pos.begin() + fisse, cap) == pos.begin() + fisse && cap < ultima) return;
+            const double quante =
+                cap > ultima ? Combinazioni(q - ultima - 2, k - fisse - 1) : Combinazioni(q - ultima - 1, k - fisse);
+            if (quante <= 0) return;
+            c.parti.push_back({static_cast<int>(g), fisse, pos, quante});
+            tutte += quante;
+            vuoto = false;
+        };
         for (int i1 = 0; i1 + k <= q; ++i1)
             for (int i2 = i1 + 1; i2 + k - 1 <= q; ++i2) {
-                // With a capogioco, a part holds it at i1 or i2 or, only when it comes later, after them.
-                if (cap >= 0 && cap != i1 && cap != i2 && cap < i2) continue;
-                const double quante = cap > i2 ? Combinazioni(q - i2 - 2, k - 3) : Combinazioni(q - i2 - 1, k - 2);
-                if (quante <= 0) continue;
-                c.parti.push_back({static_cast<int>(g), i1, i2, quante});
-                tutte += quante;
-                vuoto = false;
+                if (i1 < 1 && k >= 7) {
+                    for (int i3 = i2 + 1; i3 + k - 2 <= q; ++i3) aggiungi(3, {i1, i2, i3});
+                } else {
+                    aggiungi(2, {i1, i2, 0});
+                }
             }
         if (!vuoto) tavole[g] = terno::Prepara(t, m);
     }
@@ -1190,32 +1204,28 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
     c.finite.assign(parti, 0);
     c.sogliaParte = std::make_unique<std::atomic<std::int64_t>[]>(std::max<std::size_t>(parti, 1));
     for (std::size_t i = 0; i < parti; ++i) c.sogliaParte[i].store(-1);
-    // The share of the formations in the parts before each.
-    std::vector<double> prima(parti + 1, 0);
-    for (std::size_t i = 0; i < parti; ++i) prima[i + 1] = prima[i] + c.parti[i].formazioni;
-
     // The window's questions, from this thread only: where the finished parts end.
     int ultimoGruppo = -1, ultimoPrimo = -1;
-    const auto punto = [&](int parte) {
+    const auto punto = [&](int parte, double fatte) {
         PuntoRicerca pt;
         const terno::Parte& x = c.parti[static_cast<std::size_t>(parte)];
         pt.Gruppo = x.gruppo;
-        pt.Profondita = x.gruppo != ultimoGruppo || x.i1 != ultimoPrimo ? 1 : 2;
-        pt.Posizioni[0] = x.i1;
-        pt.Posizioni[1] = x.i2;
+        pt.Profondita = x.gruppo != ultimoGruppo || x.posizioni[0] != ultimoPrimo ? 1 : 2;
+        for (int s = 0; s < x.fisse; ++s) pt.Posizioni[static_cast<std::size_t>(s)] = x.posizioni[static_cast<std::size_t>(s)];
         pt.QuantiNumeri = static_cast<int>(gruppi[static_cast<std::size_t>(x.gruppo)].size());
         pt.Fermabile = true;
-        pt.Avanzamento = tutte > 0 ? prima[static_cast<std::size_t>(parte)] / tutte : 0;
+        pt.Avanzamento = tutte > 0 ? fatte / tutte : 0;
         return pt;
     };
-    const auto chiedi = [&](int parte) {
+    // The progress: the formations of the parts finished, wherever they stand.
+    const auto chiedi = [&](int parte, double fatte) {
         if (!controllo || parte >= static_cast<int>(parti)) return false;
-        PuntoRicerca pt = punto(parte);
+        PuntoRicerca pt = punto(parte, fatte);
         ultimoGruppo = pt.Gruppo;
         ultimoPrimo = pt.Posizioni[0];
         return controllo(pt);
     };
-    bool fermata = chiedi(0);
+    bool fermata = chiedi(0, 0);
     // A small search stays on this thread: starting others would cost more than they save.
     const unsigned quanti = tutte < 1e4 ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
     std::vector<std::thread> fili;
@@ -1241,7 +1251,7 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         // On this thread, asking between parts.
         terno::Esploratore e(c);
         for (int i = 0; i < static_cast<int>(parti); ++i) {
-            if (i > 0 && chiedi(i)) {
+            if (i > 0 && chiedi(i, c.fatte)) {
                 fermata = true;
                 break;
             }
@@ -1254,8 +1264,9 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
             if (c.fatto.wait_for(l, std::chrono::milliseconds(10), [&] { return c.prefisso >= static_cast<int>(parti); }))
                 break;
             const int at = c.prefisso;
+            const double fatte = c.fatte;
             l.unlock();
-            fermata = chiedi(at);
+            fermata = chiedi(at, fatte);
             l.lock();
             if (fermata) {
                 c.ferma.store(true);
@@ -1269,8 +1280,8 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
     const int finite = fermata ? c.prefisso : static_cast<int>(parti);
     if (finite < static_cast<int>(parti)) {
         esito.Interrotta = true;
-        esito.Arresto = punto(finite);
-        esito.Arresto.Profondita = 2;
+        esito.Arresto = punto(finite, c.fatte);
+        esito.Arresto.Profondita = c.parti[static_cast<std::size_t>(finite)].fisse;
     } else if (fermata && parti > 0) {
         fermata = false;
     }
