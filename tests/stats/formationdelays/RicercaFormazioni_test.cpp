@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRicerca{3, rf::Gruppo::Decina, -1, 4, 10, 0, 70, true, 30},
         CasoRicerca{3, rf::Gruppo::Quindicina, 1, 5, 15, 0, 70, true, 30},
         CasoRicerca{3, rf::Gruppo::Figura, -1, 6, 5, 0, 70, true, 20},
-        CasoRicerca{3, rf::Gruppo::Quindicina, -1, 5, 20, 22, 70, true, 30},
+        CasoRicerca{3, rf::Gruppo::Quindicina, -1, 5, 20, 22, 70, true, 30, 3},
         CasoRicerca{3, rf::Gruppo::Tutti, 0, 4, 10, 0, 60, true, 15, 2},
         CasoRicerca{3, rf::Gruppo::Tutti, 0, 4, 10, 45, 60, true, 15, 2},
         // Short archives, where most ambi and terni never came out and most formations tie:
