@@ -46,28 +46,47 @@ std::string_view PrimiCaratteri(std::string_view text, std::size_t max) {
     return text;
 }
 
-// The file split into lines, with the line break it uses.
+// The file's text and its lines, with the line break it uses. A look-up reads the lines where
+// they stand in the text; a write keeps them as strings of their own, to change them.
+struct TestoIni {
+    TestoIni() = default;
+    TestoIni(const TestoIni&) = delete; // the lines point into the text
+    TestoIni& operator=(const TestoIni&) = delete;
+    std::string testo;
+    std::vector<std::string_view> righe;
+    std::string_view aCapo = "\r\n";
+};
+
 struct FileIni {
     std::vector<std::string> righe;
     std::string_view aCapo = "\r\n";
 };
 
-bool Leggi(const std::string& fileName, FileIni& ini) {
+bool Leggi(const std::string& fileName, TestoIni& ini) {
     std::string bytes;
     if (fileName.empty() || !LeggiFileIntero(fileName, bytes)) return false;
-    std::string text = vb::TextFromFile(bytes);
-    if (text.starts_with("\xEF\xBB\xBF")) text = text.substr(3);
+    ini.testo = vb::TextFromFile(bytes);
+    std::string_view text = ini.testo;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     auto nl = text.find('\n');
     if (nl != std::string::npos && (nl == 0 || text[nl - 1] != '\r')) ini.aCapo = "\n";
     std::size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string riga = text.substr(start, end - start);
-        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        ini.righe.push_back(std::move(riga));
+        std::string_view riga = text.substr(start, end - start);
+        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+        ini.righe.push_back(riga);
         start = end + 1;
     }
+    return true;
+}
+
+bool Leggi(const std::string& fileName, FileIni& ini) {
+    TestoIni letto;
+    if (!Leggi(fileName, letto)) return false;
+    ini.righe.assign(letto.righe.begin(), letto.righe.end());
+    ini.aCapo = letto.aCapo;
     return true;
 }
 
@@ -95,7 +114,8 @@ struct Intervallo {
     std::size_t first = std::string::npos, last = std::string::npos;
 };
 
-Intervallo TrovaSezione(const FileIni& ini, std::string_view section) {
+template <class Ini>
+Intervallo TrovaSezione(const Ini& ini, std::string_view section) {
     Intervallo r;
     for (std::size_t i = 0; i < ini.righe.size(); ++i) {
         auto nome = NomeSezione(ini.righe[i]);
@@ -110,7 +130,8 @@ Intervallo TrovaSezione(const FileIni& ini, std::string_view section) {
     return r;
 }
 
-std::size_t TrovaChiave(const FileIni& ini, Intervallo sezione, std::string_view key) {
+template <class Ini>
+std::size_t TrovaChiave(const Ini& ini, Intervallo sezione, std::string_view key) {
     for (std::size_t i = sezione.first; i < sezione.last; ++i) {
         std::string_view chiave, valore;
         if (ChiaveValore(ini.righe[i], chiave, valore) && UgualeSenzaMaiuscole(chiave, key)) return i;
@@ -126,7 +147,8 @@ std::string_view SenzaVirgolette(std::string_view v) {
 }
 
 // The text after "=" of the key's first line in the section, none when the key is missing.
-std::optional<std::string> TestoChiave(const FileIni& ini, std::string_view section, std::string_view key) {
+template <class Ini>
+std::optional<std::string> TestoChiave(const Ini& ini, std::string_view section, std::string_view key) {
     const Intervallo sezione = TrovaSezione(ini, section);
     if (sezione.first == std::string::npos) return std::nullopt;
     const std::size_t riga = TrovaChiave(ini, sezione, key);
@@ -166,7 +188,7 @@ std::string clsIni::PulisciValore(std::string_view text) {
 
 std::string clsIni::GetValue(std::string_view key, std::string_view defaultValue) const {
     // A missing file, section or key gives the default, cleaned like a value read.
-    FileIni ini;
+    TestoIni ini;
     const bool letto = Leggi(fileName_, ini);
     const std::optional<std::string> testo =
         letto ? TestoChiave(ini, applicationKey_, Trim(key)) : std::optional<std::string>();
@@ -175,7 +197,7 @@ std::string clsIni::GetValue(std::string_view key, std::string_view defaultValue
         PulisciValore(PrimiCaratteri(testo ? SenzaVirgolette(*testo) : Trim(defaultValue), MaxCaratteri));
     std::error_code ec;
     if (letto || (!fileName_.empty() && !std::filesystem::exists(fileName_, ec) && !ec)) {
-        Fotografa(ini.righe);
+        if (!fotografato_) Fotografa(std::vector<std::string>(ini.righe.begin(), ini.righe.end()));
         noti_[ChiaveNota(applicationKey_, key)] = {testo, valore};
     }
     return valore;

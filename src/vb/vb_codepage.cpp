@@ -81,9 +81,20 @@ std::string Utf8ToCp1252(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
+    // The settings file is checked whole at every look-up and is almost all ASCII: a plain
+    // byte is passed over without decoding it.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
     char32_t cp = 0;
-    for (std::size_t i = 0, len = 0; i < bytes.size(); i += len)
-        if ((len = detail::DecodeUtf8(bytes, i, cp)) == 0) return false;
+    for (std::size_t i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t len = detail::DecodeUtf8(bytes, i, cp);
+        if (len == 0) return false;
+        i += len;
+    }
     return true;
 }
 

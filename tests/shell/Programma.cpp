@@ -78,10 +78,13 @@ std::string Programma::Chiave(const std::string& sezione, const std::string& chi
 }
 
 std::vector<std::string> Programma::Messaggi() {
+    // Read where the events stand: the walks of every window call this after each window,
+    // and a copy of every message so far each time would cost more than the walk.
     std::vector<std::string> out;
-    auto box = platform.EventsOf("MsgBox");
-    for (size_t i = messaggiLetti_; i < box.size(); ++i) out.push_back(box[i].args[0]);
-    messaggiLetti_ = box.size();
+    size_t box = 0;
+    for (const ui::PlatformEvent& e : platform.Events())
+        if (e.kind == "MsgBox" && box++ >= messaggiLetti_) out.push_back(e.args[0]);
+    messaggiLetti_ = box;
     return out;
 }
 
