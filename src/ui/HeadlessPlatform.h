@@ -66,6 +66,8 @@ public:
     void ClearEvents();
     // Documents printed so far, in order.
     const std::vector<PrintDocument>& Documents() const { return documents_; }
+    // Forgets them, so that a long walk keeps only the sheets it still reads.
+    void ClearDocuments() { documents_.clear(); }
     int YieldCount() const { return yields_; }
     std::vector<std::string> ShownForms() const { return shown_; }
 

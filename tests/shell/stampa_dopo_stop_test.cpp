@@ -1,8 +1,12 @@
-// Every registered window that stops at Esc: a run, then another run stopped by Esc during it,
-// then each print and text-file button. What the stopped run leaves on the screen is what the
-// outputs give out: the run before, when it still shows, printed as before; nothing, when the
-// window shows no row, told as "Non c'è nulla da stampare!" before any dialog; never a sheet
-// or a file of the headings of a run the window no longer shows.
+// Every registered window: a run, then another run stopped by Esc during it, then each print
+// and text-file button. What the stopped run leaves on the screen is what the outputs give
+// out: the run before, when it still shows, printed as before; nothing, when the window shows
+// no row, told as "Non c'è nulla da stampare!" before any dialog; never a sheet or a file of
+// the headings of a run the window no longer shows.
+// Then, with the run shown, every input a user can change, kind by kind (the combos' picks,
+// the options, the check boxes, the spins and sliders, the dates, the texts), changed without
+// running again: each output gives out what it gave before, headed by the run its rows come
+// from, or nothing when the change emptied the window's rows.
 #include "Programma.h"
 
 #include "common/Esecuzione.h"
@@ -15,10 +19,12 @@
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +36,23 @@ namespace {
 // leaves the table of the pass before, which is what they print.
 const std::set<std::string>& TabelleDiEtichette() {
     static const std::set<std::string> finestre = {"frmRitardiSuperEnalotto"};
+    return finestre;
+}
+
+// The output buttons that make a run of their own before they print (the books' printout of
+// the draws calculates on the inputs shown): they follow the inputs, not the run shown.
+bool CalcolaDaSola(const std::string& uscita) { return uscita.find(".cmdStampaEstrazioni") != std::string::npos; }
+
+// Windows still heading the rows of their run with inputs changed since: the change of input
+// is walked, and must still find a fault there (a window mended leaves the list).
+const std::set<std::string>& InAttesa() {
+    static const std::set<std::string> finestre = {
+        "frmAmbiPosizione", "frmExcelPrevisione", "frmFernoVask", "frmGrafico", "frmGraficoSuper",
+        "frmGruppiFormazione2", "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmMetodoBrenvoli",
+        "frmPrevisioneAmbiQuarnel", "frmRicerca9_18_27", "frmRiepilogoPR", "frmRitardoSincronoSuperEnalotto",
+        "frmScompensatiRaz", "frmSestineLumiraCompleteSuper", "frmSestineSuperEnalotto", "frmStatisticaCinquina",
+        "frmStatisticaCinquinaBis", "frmStatisticaCinquinaDecine", "frmTerminator2", "frmVantesi3",
+        "frmVerificaSegnalazioni"};
     return finestre;
 }
 
@@ -55,9 +78,9 @@ protected:
     static std::string Nome(const ui::Control& c) {
         return c.Parent().Name() + "." + c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "");
     }
-    // What the window shows of its results: every label, box, list, grid and chart shown.
-    static std::string Schermo(const ui::Form& f) {
-        std::string s;
+    // What the window shows of its results: every label, box, list, grid and chart shown, by name.
+    static std::map<std::string, std::string> Vista(const ui::Form& f) {
+        std::map<std::string, std::string> v;
         for (const ui::Control* c : f.Controls()) {
             switch (c->kind()) {
             case ui::Kind::Label:
@@ -65,15 +88,30 @@ protected:
             case ui::Kind::ListBox:
             case ui::Kind::ListView:
             case ui::Kind::LabelGrid:
-            case ui::Kind::Chart:
+            case ui::Kind::Chart: {
                 if (!Mostrato(*c)) break;
-                s += Nome(*c) + ":";
+                std::string& s = v[Nome(*c)];
                 for (const std::string& r : c->Dump()) s += r + "|";
-                s += "\n";
                 break;
+            }
             default: break;
             }
         }
+        return v;
+    }
+    // The rows the window shows: its lists, grids and charts.
+    static std::string Righe(const ui::Form& f) {
+        std::string s;
+        for (const ui::Control* c : f.Controls())
+            if ((c->kind() == ui::Kind::ListView || c->kind() == ui::Kind::ListBox ||
+                 c->kind() == ui::Kind::LabelGrid || c->kind() == ui::Kind::Chart) &&
+                Mostrato(*c))
+                for (const std::string& r : c->Dump()) s += r + "\n";
+        return s;
+    }
+    static std::string Schermo(const ui::Form& f) {
+        std::string s;
+        for (const auto& [nome, mostra] : Vista(f)) s += nome + ":" + mostra + "\n";
         return s;
     }
     // The rows the window's lists show.
@@ -132,6 +170,7 @@ protected:
             out += testsupport::ReadFile(file);
             std::filesystem::remove(file);
         }
+        platform.ClearDocuments();
         return out;
     }
     // Every output of the window: a button that opens a choice of printouts is pressed again
@@ -157,11 +196,180 @@ protected:
         return out;
     }
 
+    static bool Caricata(const ui::Form& f) { return ui::app().FindLoaded(f.Name()) == &f; }
+    // An input the walk changed: what it held, and for an option the one chosen in its group.
+    struct Cambio {
+        ui::Control* controllo;
+        std::string prima;
+        ui::Control* scelta = nullptr;
+    };
+    // The value an input holds, as UserSet takes it.
+    static std::string Valore(const ui::Control& c) {
+        switch (c.kind()) {
+        case ui::Kind::ComboBox: return static_cast<const ui::ComboBox&>(c).Text();
+        case ui::Kind::TextBox: return static_cast<const ui::TextBox&>(c).Text();
+        case ui::Kind::CheckBox: return std::to_string(static_cast<const ui::CheckBox&>(c).Value());
+        case ui::Kind::OptionButton: return static_cast<const ui::OptionButton&>(c).Value() ? "1" : "0";
+        case ui::Kind::UpDown:
+        case ui::Kind::Slider: return std::to_string(static_cast<const ui::RangeControl&>(c).Value());
+        case ui::Kind::DatePicker: return vb::FormatData(static_cast<const ui::DatePicker&>(c).Value());
+        default: return "";
+        }
+    }
+    // Gives each shown input of the kind another value, as a user would: the next item of a
+    // combo, an option not chosen in each group, the other tick, a step of a spin or slider,
+    // a week back for a date (on, at the picker's first day), the next number for a text that
+    // holds one (the one before at 90; 1 in an empty box).
+    static std::vector<Cambio> Cambia(ui::Form& f, const std::set<ui::Kind>& tipi) {
+        std::vector<Cambio> cambi;
+        std::set<const ui::Control*> gruppi;
+        const std::vector<ui::Control*> controlli = f.Controls();
+        for (ui::Control* c : controlli) {
+            if (!Caricata(f)) break;
+            if (!tipi.count(c->kind()) || !Mostrato(*c) || !c->AcceptsInput()) continue;
+            Cambio cambio{c, Valore(*c)};
+            ui::HandlerFrame frame;
+            bool fatto = false;
+            switch (c->kind()) {
+            case ui::Kind::ComboBox: {
+                auto& b = static_cast<ui::ComboBox&>(*c);
+                const int dopo = (std::max(0, b.ListIndex()) + 1) % std::max(1, b.ListCount());
+                if (b.ListCount() > 1) fatto = b.UserSet("#" + std::to_string(dopo));
+                break;
+            }
+            case ui::Kind::OptionButton:
+                if (static_cast<ui::OptionButton&>(*c).Value() || !gruppi.insert(c->Container()).second) break;
+                for (ui::OptionButton* o : f.ControlsOf<ui::OptionButton>())
+                    if (o->Container() == c->Container() && o->Value()) cambio.scelta = o;
+                fatto = c->UserClick();
+                break;
+            case ui::Kind::CheckBox: fatto = c->UserClick(); break;
+            case ui::Kind::UpDown:
+            case ui::Kind::Slider: {
+                auto& r = static_cast<ui::RangeControl&>(*c);
+                const int v = r.Value() < std::max(r.Min(), r.Max()) ? r.Value() + 1 : r.Value() - 1;
+                fatto = r.UserSet(std::to_string(v));
+                break;
+            }
+            case ui::Kind::DatePicker: {
+                auto& d = static_cast<ui::DatePicker&>(*c);
+                const std::int32_t v = d.Value() - 7 >= d.MinDate ? d.Value() - 7 : d.Value() + 7;
+                fatto = d.UserSet(vb::FormatData(v));
+                if (fatto) d.UserLeave();
+                break;
+            }
+            case ui::Kind::TextBox: {
+                auto& t = static_cast<ui::TextBox&>(*c);
+                const std::string& x = t.Text();
+                if (t.Locked || x.size() > 4 || x.find_first_not_of("0123456789") != std::string::npos) break;
+                const int n = x.empty() ? 0 : std::stoi(x);
+                fatto = t.UserSet(std::to_string(n < 90 ? n + 1 : n - 1));
+                if (fatto) t.UserLeave();
+                break;
+            }
+            default: break;
+            }
+            if (fatto) cambi.push_back(cambio);
+        }
+        return cambi;
+    }
+    // Gives the inputs changed back what they held, the last changed first. False when some
+    // input does not hold it again (a window that bound one input to another).
+    static bool Ripristina(ui::Form& f, const std::vector<Cambio>& cambi) {
+        const auto rimesso = [](const Cambio& c) {
+            return c.controllo->kind() == ui::Kind::OptionButton ? !c.scelta || Valore(*c.scelta) == "1"
+                                                                 : Valore(*c.controllo) == c.prima;
+        };
+        for (int giro = 0; giro < 2; ++giro) {
+            for (auto i = cambi.rbegin(); i != cambi.rend() && Caricata(f); ++i) {
+                if (rimesso(*i) || !i->controllo->AcceptsInput()) continue;
+                ui::HandlerFrame frame;
+                if (i->scelta) i->scelta->UserClick();
+                else if (i->controllo->UserSet(i->prima) && i->controllo->kind() != ui::Kind::CheckBox)
+                    i->controllo->UserLeave();
+            }
+        }
+        return Caricata(f) && std::all_of(cambi.begin(), cambi.end(), rimesso);
+    }
+    // The first line where two outputs differ, as each has it.
+    static std::string Differenza(const std::string& prima, const std::string& dopo) {
+        std::istringstream a(prima), b(dopo);
+        std::string x, y;
+        for (int riga = 1;; ++riga) {
+            const bool ax = bool(std::getline(a, x)), by = bool(std::getline(b, y));
+            if (!x.empty() && x.back() == '\r') x.pop_back();
+            if (!y.empty() && y.back() == '\r') y.pop_back();
+            if (!ax && !by) return "the same";
+            if (!ax || !by || x != y)
+                return "line " + std::to_string(riga) + " was \"" + (ax ? x.substr(0, 160) : "<end>") + "\", now \"" +
+                       (by ? y.substr(0, 160) : "<end>") + "\"";
+        }
+    }
+    // With the run shown, each kind of input changed in turn without running again (those a
+    // change of which empties a window's results most often last): every output gives what it
+    // gave with the run, or nothing once the changes emptied what the window shows of it (its
+    // lists; the rest of the screen, for a window that lists no row); rows shown again another
+    // way are what the outputs follow from then on. Where the rows went while other kinds are
+    // still to change, the inputs get back what the run had and the run is made again: a run
+    // on the inputs changed could ask a window for millions of rows. The first output that
+    // gives anything else, "" when none.
+    std::string GuastoDopoICambi(ui::Form& f, ui::Control& calcola, std::map<std::string, std::string> prima) {
+        const std::vector<std::set<ui::Kind>> passi = {{ui::Kind::DatePicker}, {ui::Kind::UpDown, ui::Kind::Slider},
+                                                       {ui::Kind::TextBox}, {ui::Kind::OptionButton},
+                                                       {ui::Kind::CheckBox}, {ui::Kind::ComboBox}};
+        int righe = RigheElencate(f);
+        std::string mostrate = Righe(f);
+        std::map<std::string, std::string> vista = Vista(f);
+        std::vector<Cambio> fatti;
+        for (std::size_t passo = 0; passo < passi.size(); ++passo) {
+            const std::vector<Cambio> cambi = Cambia(f, passi[passo]);
+            Messaggi();
+            if (!Caricata(f)) return "";
+            if (cambi.empty()) continue;
+            fatti.insert(fatti.end(), cambi.begin(), cambi.end());
+            std::string nomi;
+            for (const Cambio& c : cambi) nomi += " " + Nome(*c.controllo);
+            bool svuotata = righe > 0 && RigheElencate(f) == 0;
+            const bool rimostrate = !svuotata && Righe(f) != mostrate;
+            if (righe == 0) {
+                std::map<std::string, std::string> ora = Vista(f), prec = vista;
+                for (const Cambio& c : fatti) ora.erase(Nome(*c.controllo)), prec.erase(Nome(*c.controllo));
+                svuotata = ora != prec;
+            }
+            const std::map<std::string, std::string> stampe = Stampe(f);
+            for (const auto& [nome, stampa] : stampe) {
+                const auto p = prima.find(nome);
+                const std::string prec = p == prima.end() ? "nothing" : p->second;
+                if (rimostrate || CalcolaDaSola(nome) || stampa == prec || (svuotata && stampa == "refused")) continue;
+                return nome + " after a change of" + nomi + " without a run" +
+                       (svuotata ? " that emptied the results" : "") + ": " + Differenza(prec, stampa);
+            }
+            if (rimostrate) prima = stampe;
+            mostrate = Righe(f);
+            vista = Vista(f);
+            if (!svuotata) continue;
+            bool altri = false;
+            for (std::size_t dopo = passo + 1; dopo < passi.size(); ++dopo)
+                for (const ui::Control* c : f.Controls())
+                    altri = altri || (passi[dopo].count(c->kind()) && Mostrato(*c) && c->AcceptsInput());
+            if (!altri || !Ripristina(f, fatti) || !calcola.AcceptsInput()) return "";
+            fatti.clear();
+            Calcola(f, calcola, false);
+            Messaggi();
+            if (!Caricata(f)) return "";
+            prima = Stampe(f);
+            righe = RigheElencate(f);
+            mostrate = Righe(f);
+            vista = Vista(f);
+        }
+        return "";
+    }
+
     int uscite_ = 0, giro_ = 0;
     bool premuto_ = false;
 };
 
-TEST_F(StampaDopoStop, AfterARunStoppedByEscEveryOutputGivesOutWhatTheWindowShowsOrNothing) {
+TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutWhatTheWindowShowsOrNothing) {
     ASSERT_EQ(Avvia(), 0);
     // The whole archive, so that a run finds rows to print.
     Esegui("set frmDati.dtpDataInizio 03/01/2023\n");
@@ -172,23 +380,34 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscEveryOutputGivesOutWhatTheWindowShow
         if (!calcola) return;
         Calcola(f, *calcola, false);
         Messaggi();
-        if (!ui::app().FindLoaded(f.Name()) || !calcola->AcceptsInput()) return;
+        if (!Caricata(f) || !calcola->AcceptsInput()) return;
         const std::string prima = Schermo(f);
         const std::map<std::string, std::string> stampePrima = Stampe(f);
-        if (!calcola->AcceptsInput() || !Calcola(f, *calcola, true)) return;
-        ++fermate;
-        Messaggi();
-        const std::string dopo = Schermo(f);
-        const bool vuota = RigheElencate(f) == 0;
-        const bool tabella = TabelleDiEtichette().count(f.Name()) != 0;
-        for (const auto& [nome, stampa] : Stampe(f)) {
-            const auto p = stampePrima.find(nome);
-            const std::string prec = p == stampePrima.end() ? "" : p->second;
-            if (dopo == prima || tabella) EXPECT_EQ(stampa, prec) << nome << ": the stop left the run before on the screen";
-            else if (vuota) EXPECT_EQ(stampa, "refused") << nome << ": no row shown after the stop";
-            else if (prec != "refused" && prec != "nothing")
-                EXPECT_NE(stampa, prec) << nome << ": the run before printed over what the stop left";
+        if (calcola->AcceptsInput() && Calcola(f, *calcola, true)) {
+            ++fermate;
+            Messaggi();
+            const std::string dopo = Schermo(f);
+            const bool vuota = RigheElencate(f) == 0;
+            const bool tabella = TabelleDiEtichette().count(f.Name()) != 0;
+            for (const auto& [nome, stampa] : Stampe(f)) {
+                const auto p = stampePrima.find(nome);
+                const std::string prec = p == stampePrima.end() ? "" : p->second;
+                if (dopo == prima || tabella)
+                    EXPECT_EQ(stampa, prec) << nome << ": the stop left the run before on the screen";
+                else if (vuota) EXPECT_EQ(stampa, "refused") << nome << ": no row shown after the stop";
+                else if (prec != "refused" && prec != "nothing")
+                    EXPECT_NE(stampa, prec) << nome << ": the run before printed over what the stop left";
+            }
+            // The run again, for the changes of input.
+            if (dopo != prima && Caricata(f) && calcola->AcceptsInput()) Calcola(f, *calcola, false);
+            Messaggi();
         }
+        if (!Caricata(f)) return;
+        const std::string guasto = GuastoDopoICambi(f, *calcola, Schermo(f) == prima ? stampePrima : Stampe(f));
+        if (InAttesa().count(f.Name()))
+            EXPECT_NE(guasto, "") << f.Name()
+                                  << " heads its rows with their own run now: it leaves the windows still waiting";
+        else EXPECT_EQ(guasto, "") << f.Name();
     });
     EXPECT_GT(fermate, 0);
 }

@@ -347,6 +347,7 @@ void frmTrevanza::AzzeraRisultati() {
     for (int d = 1; d <= 9; ++d) lblRicorrenzeDecine[d].SetCaption("");
     lblTotRicorrenzeDecine.SetCaption("");
     lblRipetizioni.SetCaption("");
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     lblNumero.Refresh();

@@ -4,6 +4,7 @@
 // decina came out again, shows each with the draws around it in the 25-row grid, counts the
 // ticked rows into the rankings of numbers, ambi and decine, prints and writes them.
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/repetitions/RicercaTrevanza.h"
 #include "forecast/repetitions/StampaTrevanza.h"
 #include "ui/ControlArray.h"
@@ -348,6 +349,9 @@ private:
     void MostraCarichi(int carichi);
     // The ranking's items as listed (label, total, rows A..Y): the outputs follow the list's order.
     common::RigheMostrate<std::vector<std::string>> voci_;
+    // The numbers, wheel, period and choices of the search shown, which head its rows.
+    common::RisultatoCorsa<trevanza::TrevanzaMostrata> corsa_;
+    trevanza::TrevanzaMostrata Impostazioni() const;
 };
 
 } // namespace forecast

@@ -270,6 +270,7 @@ void frmTrevanza::cmdCalcola_Click() {
             for (int d = 1; d <= 9; ++d) EvidenziaDecinePannello(d, r);
         lblNumero.Refresh();
     }
+    corsa_.Tieni(Impostazioni());
     StopRicerca = false;
     PassoRichiesto = false;
     ricercaAperta_ = true;
@@ -609,9 +610,8 @@ void frmTrevanza::ListView1_ItemClick(int i) {
                                                                                     [static_cast<std::size_t>(k)]));
 }
 
-tz::TrevanzaMostrata frmTrevanza::Mostrata() const {
+tz::TrevanzaMostrata frmTrevanza::Impostazioni() const {
     tz::TrevanzaMostrata m;
-    m.Titolo = "Quintara - Ricerca precursori e spie - " + common::DataOraTitolo();
     m.TipoRicercaEseguita = TipoRicercaEseguita;
     m.TipoScelto = cboTipoRicerca.ListIndex();
     m.Numeri = NumeriScelti();
@@ -628,12 +628,18 @@ tz::TrevanzaMostrata frmTrevanza::Mostrata() const {
         m.Quale[static_cast<std::size_t>(r)] = Spuntata(chkQuale[r]);
         m.Distanze[static_cast<std::size_t>(r)] = txtN[r].Text();
     }
-    m.Carichi = std::to_string(conteggi_.Carichi);
     for (int i = 1; i <= 5; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         m.Posizioni[k] = Spuntata(chkNumero[i]);
         m.TipiAmbo[k] = Spuntata(chkVisualizza[i]);
     }
+    return m;
+}
+
+tz::TrevanzaMostrata frmTrevanza::Mostrata() const {
+    tz::TrevanzaMostrata m = corsa_.Oppure([this] { return Impostazioni(); });
+    m.Titolo = "Quintara - Ricerca precursori e spie - " + common::DataOraTitolo();
+    m.Carichi = std::to_string(conteggi_.Carichi);
     m.Ricorrenze = conteggi_.Ricorrenze;
     m.RicorrenzeAmbi = conteggi_.RicorrenzeAmbi;
     m.TotaleRicorrenze = conteggi_.TotaleRicorrenze;

@@ -187,6 +187,8 @@ void frmAmbi::cmdCalcola_Click(int index) {
     else ElencoFrequenze(uscite, f, ambi, r);
     lblEstrazioniConsiderate[index].SetCaption(std::to_string(uscite.Estrazioni) + " Estrazioni analizzate");
     periodi_[static_cast<std::size_t>(index)] = PeriodoPicker(index);
+    // The other list, while it lists nothing, heads with the dates shown at this run.
+    if (ListView[1 - index].Count() == 0) periodi_[static_cast<std::size_t>(1 - index)] = PeriodoPicker(1 - index);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }

@@ -118,6 +118,7 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
 
     numeri_ = {};
     valori_ = {};
+    periodoCorsa_.Svuota();
     for (int k = 0; k <= 89; ++k) {
         lblNumero[k].SetCaption("");
         lblValore[k].SetCaption("");
@@ -171,6 +172,7 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
         lblValore[k].SetVisible(true);
         lblColor[k].SetBackColor(static_cast<ui::Color>(ColoreClasse(Cercacolore(conta).value_or(0))));
     }
+    periodoCorsa_.Tieni({vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())});
     if (perFrequenza) ScriviConsegna(numeri);
     Trova.EvidenziaNumeri();
 }
@@ -183,8 +185,10 @@ void frmFrequenzeGioco::ScriviConsegna(const std::vector<int>& numeri) {
 FrequenzeGiocoMostrate frmFrequenzeGioco::Mostrate() {
     FrequenzeGiocoMostrate m;
     m.Super = Super();
-    m.DataInizio = vb::FormatData(DTPickerDa.Value());
-    m.DataFine = vb::FormatData(DTPickerA.Value());
+    const auto [da, a] = periodoCorsa_.Oppure(
+        [this] { return std::pair{vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())}; });
+    m.DataInizio = da;
+    m.DataFine = a;
     m.Restrizioni = common::DescrizioneRestrizioni(false);
     m.Numeri = numeri_;
     m.Valori = valori_;

@@ -6,6 +6,7 @@
 // game's hand-over file; the printout and the text report. One window for both games:
 // the SuperEnalotto adds the part of the draw (sestina, jolly, superstar).
 #include "common/BarraAvanzamento.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/games/EstrazioniGioco.h"
 #include "stats/games/StampaFrequenzeGioco.h"
 #include "stats/shared/TrovaNumeri.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace stats {
 
@@ -76,6 +78,8 @@ public:
 
 private:
     std::array<std::string, 90> numeri_{}, valori_{};
+    // The period of the run shown, which heads its rows.
+    common::RisultatoCorsa<std::pair<std::string, std::string>> periodoCorsa_;
 
     std::unique_ptr<ui::Label> Cella(const char* nome, int k, int scarto, int larghezza, int altezza) {
         return std::make_unique<ui::Label>(&FrameSingole, nome,

@@ -72,6 +72,7 @@ void frmRitMultiGioco::CancellaListati() {
         ListView[k].Clear();
         righe_[static_cast<std::size_t>(k)].Svuota();
     }
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
@@ -102,20 +103,24 @@ void frmRitMultiGioco::cmdCalcola_Click() {
         }
         if (lista.Count() == 0) righe.Aggiungi(lista, {"--", "N.D."}, "--", {"N.D."});
     }
+    corsa_.Tieni(Impostazioni());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
 
-RitMultiGiocoMostrati frmRitMultiGioco::Mostrati() {
+RitMultiGiocoMostrati frmRitMultiGioco::Impostazioni() const {
     RitMultiGiocoMostrati m;
     m.Gioco = Super() ? "Superenalotto" : "";
     m.DataFine = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    for (int k = 0; k <= 4; ++k) {
-        auto& l = m.Liste[static_cast<std::size_t>(k)];
-        l.Livello = cboLivello[k].Text();
-        l.Righe = righe_[static_cast<std::size_t>(k)].InOrdine(ListView[k]);
-    }
+    for (int k = 0; k <= 4; ++k) m.Liste[static_cast<std::size_t>(k)].Livello = cboLivello[k].Text();
+    return m;
+}
+
+RitMultiGiocoMostrati frmRitMultiGioco::Mostrati() {
+    RitMultiGiocoMostrati m = corsa_.Oppure([this] { return Impostazioni(); });
+    for (int k = 0; k <= 4; ++k)
+        m.Liste[static_cast<std::size_t>(k)].Righe = righe_[static_cast<std::size_t>(k)].InOrdine(ListView[k]);
     return m;
 }
 

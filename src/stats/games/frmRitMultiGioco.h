@@ -3,6 +3,7 @@
 // levels side by side, the level delay of each number at the end date with the level's
 // average; the printout and the text report. One window for both games.
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/games/EstrazioniGioco.h"
 #include "stats/games/StampaRitMultiGioco.h"
 #include "ui/ControlArray.h"
@@ -51,6 +52,9 @@ public:
 
 private:
     std::array<common::RigheMostrate<std::pair<std::string, std::string>>, 5> righe_;
+    // The end date, levels and restrictions of the run listed, which head its rows.
+    common::RisultatoCorsa<RitMultiGiocoMostrati> corsa_;
+    RitMultiGiocoMostrati Impostazioni() const;
 
     bool Super() const { return GiocoFinestra == Gioco::SuperEnalotto; }
     void AggiornaMediaLivello(int k);

@@ -96,6 +96,7 @@ void frmRitardiGioco::cboOrdinamento_Click() {
     ProgressBar1.SetValue(0);
     FrameSingole.SetVisible(false);
     elenco_ = {};
+    dataCorsa_.Svuota();
     for (int i = 0; i <= 89; ++i)
         for (ui::Label* l : {&lblNumero[i], &lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetCaption("");
 }
@@ -156,6 +157,7 @@ void frmRitardiGioco::cmdCalcola_Click() {
         lblRapporto[i].SetCaption(testi[3]);
         for (ui::Label* l : {&lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetVisible(true);
     }
+    dataCorsa_.Tieni(vb::FormatData(DTPickerA.Value()));
     Trova.EvidenziaNumeri();
     if (ordine == OrdineRitardi::Attuale || ordine == OrdineRitardi::Rapporto) ScriviRitardiDat(numeri);
     ui::Fuoco(cboOrdinamento);
@@ -168,7 +170,7 @@ void frmRitardiGioco::ScriviRitardiDat(const std::vector<int>& numeri) {
 RitardiGiocoMostrati frmRitardiGioco::Mostrati() {
     RitardiGiocoMostrati m;
     m.Gioco = Super() ? "Superenalotto" : "10eLotto";
-    m.DataFine = vb::FormatData(DTPickerA.Value());
+    m.DataFine = dataCorsa_.Oppure([this] { return vb::FormatData(DTPickerA.Value()); });
     m.Restrizioni = common::DescrizioneRestrizioni(false);
     m.Elenco = elenco_;
     return m;

@@ -5,6 +5,7 @@
 // printout and the text report. One window for both games: the SuperEnalotto adds the
 // part of the draw (sestina, jolly, superstar) and the count of its valid draws.
 #include "common/BarraAvanzamento.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/games/EstrazioniGioco.h"
 #include "stats/games/StampaRitardiGioco.h"
 #include "stats/shared/TrovaNumeri.h"
@@ -57,6 +58,8 @@ public:
 
 private:
     ElencoRitardiMostrato elenco_{};
+    // The end date of the run shown, which heads its rows.
+    common::RisultatoCorsa<std::string> dataCorsa_;
 
     static int RigaGriglia(int banda, int linea) { return 240 + 1050 * banda + 240 * linea; }
     std::unique_ptr<ui::Label> Cella(const char* nome, int i, int linea) {

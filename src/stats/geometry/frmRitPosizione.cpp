@@ -83,6 +83,7 @@ void frmRitPosizione::cmdCalcola_Click() {
     modo.SpostaPicker = true;
     if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, modo)) return;
     ListView1.Clear();
+    corsa_.Svuota();
 
     ParametriRitardiDiPosizione p;
     p.Fine = periodo.Fine;
@@ -139,6 +140,7 @@ void frmRitPosizione::cmdCalcola_Click() {
             Sei(r.Ritardo), Sei(r.RitardoPosizione), RapportoPosizione(r.RitardoPosizione, r.Ritardo)};
         righe_.Aggiungi(ListView1, mostrata, mostrata[0], {mostrata.begin() + 1, mostrata.end()});
     }
+    corsa_.Tieni(Impostazioni());
     if (ListView1.Count() > 0) {
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);
@@ -151,13 +153,19 @@ void frmRitPosizione::ListView1_ColumnClick(int colonna) {
     ListView1.SetSortOrder(ListView1.SortOrder() == 0 ? 1 : 0);
 }
 
+common::IntestazioneAnalisi frmRitPosizione::Impostazioni() {
+    common::IntestazioneAnalisi t;
+    t.DataFine = vb::FormatData(DTPickerA.Value());
+    t.Tutte = chkRuota[0].Value() == ui::vbChecked;
+    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
+    t.Restrizioni = common::DescrizioneRestrizioni(false);
+    t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    return t;
+}
+
 RitardiDiPosizioneMostrati frmRitPosizione::Mostrati() {
     RitardiDiPosizioneMostrati m;
-    m.Testata.DataFine = vb::FormatData(DTPickerA.Value());
-    m.Testata.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!m.Testata.Tutte) m.Testata.Sigle = SigleRuoteSpuntate(chkRuota);
-    m.Testata.Restrizioni = common::DescrizioneRestrizioni(false);
-    m.Testata.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    m.Testata = corsa_.Oppure([this] { return Impostazioni(); });
     m.Righe = righe_.InOrdine(ListView1);
     return m;
 }

@@ -4,6 +4,7 @@
 // have kept their place in the ranking of delays; printout, text file, bet window, help.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/geometry/StampaRitardiDiPosizione.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -46,6 +47,9 @@ public:
 private:
     // The listed rows as shown, beside the list the user may sort.
     common::RigheMostrate<std::array<std::string, 5>> righe_;
+    // The date, wheels and positions of the run listed, which head its rows.
+    common::RisultatoCorsa<common::IntestazioneAnalisi> corsa_;
+    common::IntestazioneAnalisi Impostazioni();
     void Form_Load();
     void chkRuota_Click(int Index);
     void chkPosDet_Click();

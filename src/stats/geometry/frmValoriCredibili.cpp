@@ -107,6 +107,7 @@ void frmValoriCredibili::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     ListView1.Clear();
+    corsa_.Svuota();
     ListView1.SetSorted(false);
 
     auto& c = common::ctx();
@@ -154,6 +155,7 @@ void frmValoriCredibili::cmdCalcola_Click() {
         voce.SetCellColor(12, Verde);
         voce.SetCellBold(12, true);
     }
+    corsa_.Tieni(Impostazioni());
 }
 
 void frmValoriCredibili::ListView1_ColumnClick(int colonna) {
@@ -164,11 +166,16 @@ void frmValoriCredibili::ListView1_ColumnClick(int colonna) {
     ListView1.SetSortKey(chiave);
 }
 
-TabellaValoriMostrata frmValoriCredibili::Mostrata() const {
+TabellaValoriMostrata frmValoriCredibili::Impostazioni() const {
     TabellaValoriMostrata t;
     t.Tipo = std::max(0, cboValoriVisualizzati.ListIndex());
     t.Estrazioni = txtEstrazioni.Text();
     t.DataFine = vb::FormatData(DTPickerA.Value());
+    return t;
+}
+
+TabellaValoriMostrata frmValoriCredibili::Mostrata() const {
+    TabellaValoriMostrata t = corsa_.Oppure([this] { return Impostazioni(); });
     t.Righe = righe_.InOrdine(ListView1);
     return t;
 }

@@ -3,6 +3,7 @@
 // convenience index of every Lotto number on each wheel and on all wheels at an end date,
 // marked by colour, sortable by column, printed and written to a text file.
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/geometry/StampaValoriOggettivi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -48,6 +49,9 @@ public:
 private:
     // The listed rows as shown, beside the list the user may sort.
     common::RigheMostrate<std::array<std::string, 13>> righe_;
+    // The kind of value, count and date of the run listed, which head its rows.
+    common::RisultatoCorsa<TabellaValoriMostrata> corsa_;
+    TabellaValoriMostrata Impostazioni() const;
     void Form_Load();
     void cmdCalcola_Click();
     void chkPosDet_Click();

@@ -163,6 +163,7 @@ void frmRitMulti::cmdCalcola_Click() {
         if (lista.Count() == 0) mostrate.Aggiungi(lista, {"--", "N.D."}, "--", {"N.D."});
     }
     corsa_.Tieni(IntestazioneControlli());
+    for (int i = 0; i <= 4; ++i) livelliCorsa_[static_cast<std::size_t>(i)] = cboLivello[i].Text();
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -175,7 +176,7 @@ ListeLivelliMostrate frmRitMulti::ListeMostrate() const {
     ListeLivelliMostrate liste;
     for (int i = 0; i <= 4; ++i) {
         auto& l = liste[static_cast<std::size_t>(i)];
-        l.Livello = cboLivello[i].Text();
+        l.Livello = corsa_.Vuoto() ? cboLivello[i].Text() : livelliCorsa_[static_cast<std::size_t>(i)];
         l.Righe = mostrate_[static_cast<std::size_t>(i)].InOrdine(ListView[i]);
     }
     return liste;

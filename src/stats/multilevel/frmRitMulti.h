@@ -84,6 +84,8 @@ private:
     std::array<common::RigheMostrate<std::pair<std::string, std::string>>, 5> mostrate_;
     // The heading of the delays listed, taken as their count ends.
     common::RisultatoCorsa<common::IntestazioneAnalisi> corsa_;
+    // The levels of the run listed, which head its lists.
+    std::array<std::string, 5> livelliCorsa_;
     common::IntestazioneAnalisi IntestazioneControlli();
     static int Blocco(int i) { return 120 + 1800 * i; }
 

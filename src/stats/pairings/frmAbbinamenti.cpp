@@ -87,6 +87,7 @@ void frmAbbinamenti::SvuotaListe() {
         ListView[i].Clear();
         righe_[static_cast<std::size_t>(i - 1)].Svuota();
     }
+    corsa_.Svuota();
 }
 
 void frmAbbinamenti::AzzeraRisultati() {
@@ -154,11 +155,11 @@ void frmAbbinamenti::cmdCalcola_Click() {
         }
     }
     lblDescrizioneRuota.SetCaption("Finito");
+    corsa_.Tieni(Intestazione());
 }
 
-AbbinamentiMostrati frmAbbinamenti::Mostrati() {
+AbbinamentiMostrati frmAbbinamenti::Intestazione() {
     AbbinamentiMostrati m;
-    m.DataOra = common::DataOraTitolo();
     m.Numero = cboNumero.Text();
     m.Tutte = chkRuota[0].Value() == ui::vbChecked;
     m.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -167,6 +168,12 @@ AbbinamentiMostrati frmAbbinamenti::Mostrati() {
     m.Casi = casi_;
     m.Restrizioni = common::DescrizioneRestrizioni(false);
     m.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    return m;
+}
+
+AbbinamentiMostrati frmAbbinamenti::Mostrati() {
+    AbbinamentiMostrati m = corsa_.Oppure([this] { return Intestazione(); });
+    m.DataOra = common::DataOraTitolo();
     for (int i = 1; i <= 4; ++i) m.Liste[static_cast<std::size_t>(i - 1)] = righe_[static_cast<std::size_t>(i - 1)].InOrdine(ListView[i]);
     return m;
 }
@@ -174,13 +181,13 @@ AbbinamentiMostrati frmAbbinamenti::Mostrati() {
 void frmAbbinamenti::cmdStampa_Click() {
     if (!cmdStampa.Enabled()) return;
     const AbbinamentiMostrati m = Mostrati();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaAbbinamenti(p, copie, m); });
+    common::StampaConDialogo(corsa_, [&](ui::Printer& p, int copie) { StampaAbbinamenti(p, copie, m); });
 }
 
 void frmAbbinamenti::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const AbbinamentiMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoAbbinamenti(m));
+    const std::string file = common::ChiediFileRapporto(corsa_, NomeRapportoAbbinamenti(m));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoAbbinamenti(m));
 }

@@ -4,6 +4,7 @@
 // positions or its last 18 outings; the printout, the text report and the bet window.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/pairings/StampaAbbinamenti.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -69,6 +70,9 @@ private:
     // calculation wrote them: the outputs follow the lists' order.
     std::array<common::RigheMostrate<std::pair<std::string, std::string>>, 4> righe_;
     std::string casi_;
+    // The number, wheels, period and positions of the run listed, which head its rows.
+    common::RisultatoCorsa<AbbinamentiMostrati> corsa_;
+    AbbinamentiMostrati Intestazione();
 
     void Form_Load();
     void Form_Activate();

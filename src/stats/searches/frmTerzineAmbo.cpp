@@ -15,6 +15,7 @@
 #include "vb/vb.h"
 
 #include <string_view>
+#include <utility>
 
 namespace stats {
 
@@ -174,6 +175,13 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     o.ChiusuraFerma = false;
     o.Barra = &ProgressBar1;
     o.Abilita = [this](bool abilita) { AbilitaOpzioni(abilita); };
+    o.Risultato = &corsa_;
+    DatiStampaTerzine corsa;
+    corsa.Analisi = std::clamp(cboAnalisi.ListIndex(), 0, 3);
+    corsa.Contemporanee = cboContemporanee.Text();
+    corsa.TestoAnalisi = cboAnalisi.Text();
+    corsa.Dal = vb::FormatData(DTPickerDa.Value());
+    corsa.Al = vb::FormatData(DTPickerA.Value());
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CercaTerzine(
             c.Estrazioni.Tutti(), p,
@@ -185,6 +193,7 @@ void frmTerzineAmbo::cmdCalcola_Click() {
             [&](const std::vector<int>& ruote) { lblElabRuote.SetCaption(TestoGruppo(ruote)); });
     });
     const RisultatoTerzineAmbo& r = esito.Righe;
+    if (esito.Avviata) corsa_.Tieni(std::move(corsa));
     RifiutaChiusura();
     ProgressBar1.SetValue(r.Interrotta ? ProgressBar1.Min() : ProgressBar1.Max());
     std::string vuoti; // the groups without a counted draw, as the list names them
@@ -213,14 +222,9 @@ void frmTerzineAmbo::RifiutaChiusura() {
 }
 
 void frmTerzineAmbo::cmdStampa_Click() {
-    if (RicercaInCorso() || common::RifiutaStampaVuota(ListView.Count() == 0)) return;
-    const int analisi = std::clamp(cboAnalisi.ListIndex(), 0, 3);
-    DatiStampaTerzine d;
-    d.Analisi = analisi;
-    d.Contemporanee = cboContemporanee.Text();
-    d.TestoAnalisi = cboAnalisi.Text();
-    d.Dal = vb::FormatData(DTPickerDa.Value());
-    d.Al = vb::FormatData(DTPickerA.Value());
+    if (RicercaInCorso() || common::RifiutaStampaVuota(ListView.Count() == 0 || corsa_.Vuoto())) return;
+    DatiStampaTerzine d = *corsa_;
+    const int analisi = d.Analisi;
     d.Righe = righe_.InOrdine(ListView);
     // The least frequent triples can fill thousands of pages: a long printout is confirmed first.
     const int pagine = static_cast<int>(d.Righe.size()) / LayoutStampaTerzine(analisi).RighePagina + 1;

@@ -4,6 +4,8 @@
 // listed, sorted and printed.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
+#include "stats/searches/StampaTerzine.h"
 #include "stats/searches/TerzineAmbo.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -61,6 +63,8 @@ public:
 private:
     // The listed triples as the printout takes them, in the list's order.
     common::RigheMostrate<std::array<std::string, 6>> righe_;
+    // The analysis, wheels and period of the run listed, which head its rows.
+    common::RisultatoCorsa<DatiStampaTerzine> corsa_;
     void Form_Load();
     void cboAnalisi_Click();
     void cboContemporanee_Click();

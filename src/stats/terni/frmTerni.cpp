@@ -201,6 +201,15 @@ void frmTerni::cmdCalcola_Click(int index) {
                                                std::to_string(l.Terni) + " in " + std::to_string(s.EstrazioniContate) +
                                                " estrazioni");
     }
+    // Each list keeps the dates of its own run; the other, while it lists nothing, the dates
+    // shown at this one.
+    if (index == 0 || ListView[0].Count() == 0) corse_.DataRitardi = vb::FormatData(DTPickerARit.Value());
+    if (index == 1 || ListView[1].Count() == 0) {
+        corse_.DataDa = vb::FormatData(DTPickerDa.Value());
+        corse_.DataA = vb::FormatData(DTPickerA.Value());
+    }
+    corse_.Tutte = chkRuota[0].Value() == ui::vbChecked;
+    corse_.Sigle = corse_.Tutte ? std::vector<std::string>{} : SigleRuoteSpuntate(chkRuota);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -209,12 +218,12 @@ TerniMostrati frmTerni::Mostrati() {
     TerniMostrati m;
     m.DataOra = common::DataOraTitolo();
     m.Descrizione = descrizione_;
-    m.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!m.Tutte) m.Sigle = SigleRuoteSpuntate(chkRuota);
+    m.Tutte = corse_.Tutte;
+    m.Sigle = corse_.Sigle;
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    m.DataRitardi = vb::FormatData(DTPickerARit.Value());
-    m.DataDa = vb::FormatData(DTPickerDa.Value());
-    m.DataA = vb::FormatData(DTPickerA.Value());
+    m.DataRitardi = corse_.DataRitardi;
+    m.DataDa = corse_.DataDa;
+    m.DataA = corse_.DataA;
     m.Ritardi = mostrati_[0].InOrdine(ListView[0]);
     m.Frequenze = mostrati_[1].InOrdine(ListView[1]);
     return m;

@@ -86,6 +86,7 @@ void FinestraMaggiorRitardo::ScegliRuote(int k) {
 
 void FinestraMaggiorRitardo::AzzeraRisultati() {
     ListView1.Clear();
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
@@ -105,6 +106,7 @@ void FinestraMaggiorRitardo::cmdElabora_Click() {
     if (c.ElaborazioneInCorso() != 0 || common::Esecuzione::InCorso()) return;
     ListView1.Clear();
     righe_.Svuota();
+    corsa_.Svuota();
     ListView1.SetSortKey(4);
     const auto fine = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (fine.ErroreData) return;
@@ -151,18 +153,24 @@ void FinestraMaggiorRitardo::cmdElabora_Click() {
                       campi.Tipo, {campi.Numeri, campi.Ruote, campi.Ritardo, campi.Cicli})
             .SetCellStyle(4, ui::Rosso);
     }
+    corsa_.Tieni(Impostazioni());
     if (ListView1.Count() > 0) {
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);
     }
 }
 
-MaggiorRitardoMostrato FinestraMaggiorRitardo::Mostrato() const {
+MaggiorRitardoMostrato FinestraMaggiorRitardo::Impostazioni() const {
     MaggiorRitardoMostrato m;
     m.Formazione = cboFormazione.Text();
-    m.Terno = sorte_ == Sorte::Terno;
     m.Ruote = ruote_;
     m.Data = vb::FormatData(DTPickerA.Value());
+    return m;
+}
+
+MaggiorRitardoMostrato FinestraMaggiorRitardo::Mostrato() const {
+    MaggiorRitardoMostrato m = corsa_.Oppure([this] { return Impostazioni(); });
+    m.Terno = sorte_ == Sorte::Terno;
     m.Oggi = common::Adesso("%d/%m/%Y");
     m.Righe = righe_.InOrdine(ListView1);
     return m;

@@ -4,6 +4,7 @@
 // current delay up to a chosen draw. One window, the sort given by the class.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/terni/MaggiorRitardo.h"
 #include "stats/terni/StampaMaggiorRitardo.h"
 #include "ui/ControlArray.h"
@@ -48,6 +49,9 @@ public:
 private:
     // The listed rows as the printout takes them, in the list's order.
     common::RigheMostrate<RigaMaggiorRitardo> righe_;
+    // The formation, wheels and date of the run listed, which head its rows.
+    common::RisultatoCorsa<MaggiorRitardoMostrato> corsa_;
+    MaggiorRitardoMostrato Impostazioni() const;
     void Form_Load();
     void ScegliRuote(int k);
     void AzzeraRisultati();
