@@ -43,16 +43,15 @@ const std::set<std::string>& TabelleDiEtichette() {
 // the draws calculates on the inputs shown): they follow the inputs, not the run shown.
 bool CalcolaDaSola(const std::string& uscita) { return uscita.find(".cmdStampaEstrazioni") != std::string::npos; }
 
+// The boxes of results a window lets the user correct before printing: its printout reads them
+// as they stand.
+bool CorrettaDallUtente(const std::string& casella) { return casella.rfind("frmVantesi3.txtNumeroTrovato", 0) == 0; }
+
 // Windows still heading the rows of their run with inputs changed since: the change of input
 // is walked, and must still find a fault there (a window mended leaves the list).
 const std::set<std::string>& InAttesa() {
-    static const std::set<std::string> finestre = {
-        "frmAmbiPosizione", "frmExcelPrevisione", "frmFernoVask", "frmGrafico", "frmGraficoSuper",
-        "frmGruppiFormazione2", "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmMetodoBrenvoli",
-        "frmPrevisioneAmbiQuarnel", "frmRicerca9_18_27", "frmRiepilogoPR", "frmRitardoSincronoSuperEnalotto",
-        "frmScompensatiRaz", "frmSestineLumiraCompleteSuper", "frmSestineSuperEnalotto", "frmStatisticaCinquina",
-        "frmStatisticaCinquinaBis", "frmStatisticaCinquinaDecine", "frmTerminator2", "frmVantesi3",
-        "frmVerificaSegnalazioni"};
+    static const std::set<std::string> finestre = {"frmExcelPrevisione", "frmGruppiFormazioneNew",
+                                                   "frmSestineLumiraCompleteSuper"};
     return finestre;
 }
 
@@ -226,7 +225,7 @@ protected:
         const std::vector<ui::Control*> controlli = f.Controls();
         for (ui::Control* c : controlli) {
             if (!Caricata(f)) break;
-            if (!tipi.count(c->kind()) || !Mostrato(*c) || !c->AcceptsInput()) continue;
+            if (!tipi.count(c->kind()) || !Mostrato(*c) || !c->AcceptsInput() || CorrettaDallUtente(Nome(*c))) continue;
             Cambio cambio{c, Valore(*c)};
             ui::HandlerFrame frame;
             bool fatto = false;

@@ -161,6 +161,8 @@ void frmPrevisioneAmbiQuarnel::cmdCalcola_Click() {
         const std::string numeri = quarnel::TestoNumeriSegnati(Risultato.NumeriSegnati[w], quanti);
         TestiPresenti[w] = "Numeri presenti su " + c.NomiRuote[w] + ":\r\n" + numeri;
     }
+    dataCorsa_ = vb::FormatData(DTPickerA.Value());
+    ricercati_.clear();
     ProgressBar1.SetValue(11);
 }
 
@@ -194,12 +196,14 @@ void frmPrevisioneAmbiQuarnel::cmdOk_Click() {
         TestiComune[w] = "\r\nNumeri in comune su " + nomi[w] + ": \r\n" + numeri;
         ScriviComune(static_cast<int>(w), std::to_string(quanti));
     }
+    ricercati_ = txtNumeriControllo.Text();
 }
 
 void frmPrevisioneAmbiQuarnel::Sposta(int verso) {
     if (txtNumeriControllo.Text().empty()) return;
     for (int w = 1; w <= 11; ++w) ScriviComune(w, " ");
     TestiComune.fill("");
+    ricercati_.clear();
     txtNumeriControllo.SetText(quarnel::SpostaGruppo(txtNumeriControllo.Text(), verso));
 }
 
@@ -211,10 +215,10 @@ void frmPrevisioneAmbiQuarnel::ListView1_ColumnClick(int colonna) {
 
 quarnel::AmbiQuarnelMostrati frmPrevisioneAmbiQuarnel::Mostrati() const {
     quarnel::AmbiQuarnelMostrati m;
-    m.Titolo = quarnel::TitoloAmbiQuarnel(vb::FormatData(DTPickerA.Value()));
+    m.Titolo = quarnel::TitoloAmbiQuarnel(dataCorsa_.empty() ? vb::FormatData(DTPickerA.Value()) : dataCorsa_);
     m.Intestazioni = intestazioni_;
     m.Righe = righe_.InOrdine(ListView1);
-    m.Ricercati = txtNumeriControllo.Text();
+    m.Ricercati = ricercati_;
     return m;
 }
 

@@ -70,6 +70,8 @@ private:
     // The list's headings and rows (every cell, text first) as written, the common numbers'
     // row included: the outputs take them from here.
     std::vector<std::string> intestazioni_;
+    // The date of the run listed, and the numbers its row in common was counted for.
+    std::string dataCorsa_, ricercati_;
     common::DataScritta data_;
     common::RigheMostrate<std::vector<std::string>> righe_;
     ui::ListItem& Aggiungi(const std::string& testo, const std::vector<std::string>& celle);

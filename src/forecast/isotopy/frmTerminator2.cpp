@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "forecast/isotopy/FinestreAurelan.h"
 #include "forecast/isotopy/frmElaborazioni1.h"
@@ -62,6 +63,7 @@ void frmTerminator2::AzzeraRisultati() {
     ListView1.Clear();
     ListView2.Clear();
     mostrato_ = {};
+    testata_.clear();
     for (ui::Label* l : {&lblTotFormazioni[0], &lblTotFormazioni[1], &Label5[2], &lblFormulaFrequente, &lblCasi})
         l->SetCaption("");
 }
@@ -120,6 +122,7 @@ void frmTerminator2::cmdCalcola_Click() {
     lblCasi.SetCaption(r.CasiMostrati);
     lblFormulaFrequente.SetCaption(r.FormulaFrequente);
     mostrato_ = r;
+    testata_ = Testata();
     for (const std::string& v : r.Sortite) ListView1.Add(v);
     for (const std::string& v : r.Vergini) ListView2.Add(v);
     if (r.Esito == EsitoTerminator::TroppeQuaterne)
@@ -132,21 +135,29 @@ void frmTerminator2::cmdCalcola_Click() {
     if (!r.Isolate.empty()) ProgressBar1.SetValue(ProgressBar1.Max());
 }
 
-void frmTerminator2::cmdStampa_Click() {
+std::vector<std::string> frmTerminator2::Testata() const {
     const auto& c = common::ctx();
-    DatiStampaTerminator s;
     const std::string ruota =
         RuotaSelezionata >= 1 && RuotaSelezionata <= 11 ? vb::RTrim(c.NomiRuote[static_cast<std::size_t>(RuotaSelezionata)]) : "";
     std::string t3 = "Ricerca N. " + cboNumero.Text() + " di peso figurale";
     if (chkCapogioco[1].Value() == ui::vbChecked) t3 += " - 1' Capogioco: " + cboCapogioco[1].Text();
     if (chkCapogioco[2].Value() == ui::vbChecked) t3 += " - 2' Capogioco: " + cboCapogioco[2].Text();
-    s.Testata = {"Aurelan Vostrel - Terminator - " + common::DataOraTitolo(),
-                 "Periodo dal " + txtDataInizio.Text() + " al " + txtDataFine.Text() + " sulla ruota di " + ruota, t3,
-                 std::string(chkDoppieFigure.Value() == ui::vbChecked ? "Solo formazioni con doppie figure 6-7-8-9" : "") +
-                     " nei " + txtNumeroEstrazioni.Text() + " colpi successivi",
-                 mostrato_.Casi};
+    std::vector<std::string> t = {
+        "Periodo dal " + txtDataInizio.Text() + " al " + txtDataFine.Text() + " sulla ruota di " + ruota, t3,
+        std::string(chkDoppieFigure.Value() == ui::vbChecked ? "Solo formazioni con doppie figure 6-7-8-9" : "") +
+            " nei " + txtNumeroEstrazioni.Text() + " colpi successivi",
+        mostrato_.Casi};
     if (chkFormule.Value() == ui::vbChecked)
-        s.Testata.push_back("Solo formazioni in formula più frequente : " + mostrato_.FormulaFrequente);
+        t.push_back("Solo formazioni in formula più frequente : " + mostrato_.FormulaFrequente);
+    return t;
+}
+
+void frmTerminator2::cmdStampa_Click() {
+    // The inputs of the search shown head it; once its results went, there is nothing to print.
+    if (common::RifiutaStampaVuota(testata_.empty())) return;
+    DatiStampaTerminator s;
+    s.Testata = {"Aurelan Vostrel - Terminator - " + common::DataOraTitolo()};
+    s.Testata.insert(s.Testata.end(), testata_.begin(), testata_.end());
     s.Isolate = mostrato_.Isolate;
     s.TotaleSortite = mostrato_.TotaleSortite;
     s.TotaleVergini = mostrato_.TotaleVergini;

@@ -10,6 +10,9 @@
 #include "ui/ListView.h"
 #include "vb/vb.h"
 
+#include <string>
+#include <vector>
+
 namespace forecast::isotopy {
 
 class frmTerminator2 : public ui::Form {
@@ -66,6 +69,9 @@ public:
 private:
     // What the window shows of the last calculation: its lists, counts and formula.
     RisultatoTerminator mostrato_;
+    // The heading of the search shown, from its own inputs (empty once its results went).
+    std::vector<std::string> testata_;
+    std::vector<std::string> Testata() const;
     void chkRuota_Click(int Index);
     void chkCapogioco_Click(int Index);
     void cmdCalcola_Click();

@@ -533,6 +533,7 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
                                      [&](std::int32_t n, int cicli) { return avanzamento(e, n, cicli); });
     });
     if (!esito.Avviata) return;
+    intestazione_.clear();
     Risultato = std::move(esito.Righe);
     TipoRisultato = p.Tipo;
     if (Risultato.Interrotta) {
@@ -547,6 +548,8 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     if (Risultato.CicliTrovati >= 1 && Risultato.CicliTrovati <= p.Cicli)
         txtCicliCompleti.SetText(std::to_string(Risultato.CicliTrovati) + " di " + std::to_string(p.Cicli));
     MostraRisultati();
+    // The wheels, counts, sorte and date of this search head its outputs.
+    intestazione_ = IntestazioneControlli();
     MostraTempoTrascorso(inizio);
     ProgressBar1.SetValue(ProgressBar1.Max());
     ProgressBar1.SetCaption(Risultato.CicliTrovati == p.Cicli ? "ELABORAZIONE COMPLETATA"
@@ -820,6 +823,10 @@ void frmMetodoBrenvoli::ListView_ColumnClick(int colonna) {
 }
 
 std::vector<std::string> frmMetodoBrenvoli::IntestazioneRicerca() const {
+    return intestazione_.empty() ? IntestazioneControlli() : intestazione_;
+}
+
+std::vector<std::string> frmMetodoBrenvoli::IntestazioneControlli() const {
     std::vector<std::string> h(10);
     h[0] = Titolo;
     if (ui::Spuntata(chkRuota[0])) {

@@ -163,6 +163,9 @@ public:
 
     // Text helpers the outputs share, public for the tests of the printout.
     std::vector<std::string> IntestazioneRicerca() const;
+    std::vector<std::string> IntestazioneControlli() const;
+    // The heading of the search listed (none before one).
+    std::vector<std::string> intestazione_;
     std::string NomeFileProposto() const;
     // The text report's lines and the CSV file's lines, from the list as shown.
     std::vector<std::string> RigheRapporto() const;

@@ -119,6 +119,7 @@ void frmVantesi3::PulisciRisultati() {
     ListView.Clear();
     ambi_.clear();
     risultati_ = {};
+    corsa_.reset();
 }
 
 void frmVantesi3::MostraRisultato(int i, const std::string& numero, ui::Label& etichetta, const std::string& testo) {
@@ -236,6 +237,7 @@ void frmVantesi3::cmdCalcola_Click() {
         riga.SetCellStyle(3, ui::Rosso, true);
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
+    corsa_ = Impostazioni();
 }
 
 void frmVantesi3::cmdCancellaNumeri_Click() {
@@ -244,7 +246,7 @@ void frmVantesi3::cmdCancellaNumeri_Click() {
     ui::Fuoco(txtNumero[1]);
 }
 
-DatiStampaVantesi frmVantesi3::Mostrati() const {
+DatiStampaVantesi frmVantesi3::Impostazioni() const {
     DatiStampaVantesi d;
     d.Data = vb::FormatData(DTPickerA.Value());
     const auto& nomi = common::ctx().NomiRuote;
@@ -257,6 +259,12 @@ DatiStampaVantesi frmVantesi3::Mostrati() const {
     d.Estrazioni = txtEstrazioni.Text();
     d.Media = media_;
     d.Precursori = cboNumeroEstrazioni.Text();
+    return d;
+}
+
+DatiStampaVantesi frmVantesi3::Mostrati() const {
+    // The numbers, wheel, date and counts of the run shown head it.
+    DatiStampaVantesi d = corsa_ ? *corsa_ : Impostazioni();
     // The boxes take typing, so their numbers are read as they stand; the labels as written.
     for (std::size_t i = 0; i < risultati_.size(); ++i)
         d.Risultati[i] = {txtNumeroTrovato[static_cast<int>(i)].Text(), risultati_[i].Etichetta};
@@ -266,7 +274,7 @@ DatiStampaVantesi frmVantesi3::Mostrati() const {
 
 void frmVantesi3::cmdStampa_Click() {
     const DatiStampaVantesi d = Mostrati();
-    if (common::RifiutaStampaVuota(!StampabileVantesi(d))) return;
+    if (common::RifiutaStampaVuota(!corsa_ || !StampabileVantesi(d))) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaVantesi(p, copie, d); });
 }
 

@@ -10,6 +10,7 @@
 #include "ui/ListView.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ private:
     std::array<CasellaVantesi, 40> risultati_{};
     // The average shown beside the draws box, as written.
     std::string media_;
+    // The inputs of the run shown, which head its printout (none while none is shown).
+    std::optional<DatiStampaVantesi> corsa_;
+    DatiStampaVantesi Impostazioni() const;
     void MostraRisultato(int i, const std::string& numero, ui::Label& etichetta, const std::string& testo);
     int RuotaScelta = 1;
 

@@ -463,6 +463,7 @@ void frmFernoVask::cmdCalcola_Click() {
         common::GestisciErrore(common::ErroreCorrente(), "Modulo FernoVask ", pulsanti, "Calcolo");
     }
     ProgressBar1.SetCaption("");
+    testata_ = Testata();
     informa();
     InElaborazione = false;
     ClearStopRequest();
@@ -492,7 +493,7 @@ void frmFernoVask::cmdPrintToFile_Click() {
     if (file.empty()) return;
     std::vector<ValoriRiga> righe;
     for (int i = 1; i <= ListView1.Count(); ++i) righe.push_back(Valori(i));
-    common::ScriviRapporto(file, RapportoFernoVask(Testata(), righe));
+    common::ScriviRapporto(file, RapportoFernoVask(testata_, righe));
 }
 
 void frmFernoVask::cmdStampa_Click() {
@@ -501,7 +502,7 @@ void frmFernoVask::cmdStampa_Click() {
         pr.Font.Name = "Courier New";
         pr.Font.Size = 7;
         VerificaRuote();
-        const auto h = RigheTestata(Testata());
+        const auto h = RigheTestata(testata_);
         const double carattere = pr.TextWidth("W");
         for (int copia = 1; copia <= copie; ++copia) {
             pr.Print("");

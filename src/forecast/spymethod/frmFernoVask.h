@@ -153,6 +153,8 @@ public:
     void cmdPrintToFile_Click();
     // The reports' header from the controls, and row i of the list in report order.
     TestataFernoVask Testata() const;
+    // The wheels, period and counts of the search listed, which head its outputs.
+    TestataFernoVask testata_;
     // The values of the list's i-th row as printed, from the rows the list holds.
     const ValoriRiga& Valori(int i) const;
     // The list's i-th row (from 1) as it was listed.

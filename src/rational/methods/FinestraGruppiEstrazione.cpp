@@ -83,6 +83,7 @@ void FinestraGruppiEstrazione::cmdCalcola_Click() {
     p.Intera = intera_;
     AzzeraRisultati();
     descrizione_ = Descrizione(*cercati);
+    volte_ = txtNumeroVolte.Text();
     lblDescrizione.SetCaption(descrizione_);
     EsitoGruppiEstrazione e = CalcolaGruppiEstrazione(RuotaLotto(RuotaScelta), p);
     righe_ = std::move(e.Righe);
@@ -100,7 +101,7 @@ void FinestraGruppiEstrazione::cmdStampa_Click() {
     // Before a calculation (or after one refused) there is no grid to print.
     if (common::RifiutaStampaVuota(righe_.empty())) return;
     const ui::Font font = common::CarattereStampa();
-    const std::string descrizione = descrizione_, volte = txtNumeroVolte.Text();
+    const std::string descrizione = descrizione_, volte = volte_;
     common::StampaConDialogo(
         [&](ui::Printer& p, int) { StampaGruppiEstrazione(p, descrizione, volte, font.Name, font.Size, righe_); });
 }

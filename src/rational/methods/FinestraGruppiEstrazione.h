@@ -54,6 +54,7 @@ private:
     bool intera_;
     std::vector<RigaGriglia> righe_;
     std::string descrizione_; // the search's description shown over the list
+    std::string volte_;       // the search's count, which heads its printout
 };
 
 class frmGruppiFormazione2 : public FinestraGruppiEstrazione {

@@ -130,6 +130,7 @@ void frmAmbiPosizione::cmdCalcola_Click() {
         const long long c = esito_.Conteggio[static_cast<std::size_t>(n)];
         if (c > 0) ListView1.Add(std::to_string(n), {std::to_string(c), std::string(static_cast<std::size_t>(c), 'X')});
     }
+    corsa_ = {txtNumeroVolte.Text(), txtDataFine.Text(), RuotaScelta};
 }
 
 void frmAmbiPosizione::cmdStampa_Click() {
@@ -140,8 +141,9 @@ void frmAmbiPosizione::cmdStampa_Click() {
     std::vector<std::string> decine;
     for (int k = 0; k <= 8; ++k)
         decine.push_back(DidascaliaDecina(k) + " : " + std::to_string(esito_.AmbiDecina[static_cast<std::size_t>(k)]));
-    const std::string volte = txtNumeroVolte.Text(), data = txtDataFine.Text();
-    const std::string ruota = vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))]);
+    const std::string volte = corsa_.Volte, data = corsa_.Data;
+    const auto w = static_cast<std::size_t>(std::clamp(corsa_.Ruota, 1, 11));
+    const std::string ruota = vb::RTrim(common::ctx().NomiRuote[w]);
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;

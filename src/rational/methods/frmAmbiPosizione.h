@@ -62,6 +62,11 @@ private:
 
     EsitoAmbiPosizione esito_;
     std::array<int, 5> estratti_{}; // the draw's numbers shown, the numbers searched
+    // The count, date and wheel of the run shown, which head its printout.
+    struct Corsa {
+        std::string Volte, Data;
+        int Ruota = 1;
+    } corsa_;
 };
 
 } // namespace rational::metodi

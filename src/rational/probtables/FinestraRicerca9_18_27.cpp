@@ -122,6 +122,7 @@ void FinestraRicerca9_18_27::cmdCalcola_Click() {
     TabellaConteggi = esito.Righe;
     RigheMostrate = RigheGriglia(TabellaConteggi, d, minimo);
     DataCalcolata = date.Data(fine);
+    RuoteCalcolate = DescrizioneRuote();
     for (const RigaGriglia& r : RigheMostrate) ListView1.Add(r.Testo, r.Celle);
     DopoCalcolo();
 }
@@ -137,7 +138,9 @@ void FinestraRicerca9_18_27::cmdDataPrec_Click() { DateGioco{Super}.Passo(txtDat
 void FinestraRicerca9_18_27::cmdDataSucc_Click() { DateGioco{Super}.Passo(txtDataFine, 1); }
 
 std::string FinestraRicerca9_18_27::Intestazione() {
-    return IntestazioneRicerca9_18_27(DescrizioneRuote(), DataCalcolata.empty() ? txtDataFine.Text() : DataCalcolata);
+    // The wheels and date of the search listed head its rows.
+    if (!DataCalcolata.empty()) return IntestazioneRicerca9_18_27(RuoteCalcolate, DataCalcolata);
+    return IntestazioneRicerca9_18_27(DescrizioneRuote(), txtDataFine.Text());
 }
 
 void FinestraRicerca9_18_27::cmdStampa_Click() {

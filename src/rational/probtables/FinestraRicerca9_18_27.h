@@ -53,6 +53,7 @@ public:
     // as the search found it ("" before a search): the box may hold anything typed since.
     std::vector<RigaGriglia> RigheMostrate;
     std::string DataCalcolata;
+    std::string RuoteCalcolate;
 
     Disposizione Classi() const;
     // The header line of both outputs, from the wheels shown now and the date of the rows

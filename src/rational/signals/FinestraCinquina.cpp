@@ -200,6 +200,11 @@ void FinestraCinquina::cmdCalcola_Click() {
              : Tipo == TipoCinquina::PiuTre      ? GrigliaPiuTre(p, c, soglia)
                                                  : GrigliaDecina(p, c, soglia);
     for (const auto& r : righe_) MostraRiga(r);
+    // The count, the decina's reach and the threshold of this run head its printouts.
+    range_ = "Range " + txtNumeroVolte.Text() + " sortite";
+    seconda_ = range_;
+    if (Tipo == TipoCinquina::Decina) seconda_ += " con verifica stessa decina fino alla + " + txtAvanzamento.Text();
+    seconda_ += " - Visualizzazione a partire dal valore " + txtPresenze.Text();
     if (Tipo == TipoCinquina::PiuTre) {
         ListViewRiepilogo.Clear();
         riepilogo_.Svuota();
@@ -211,9 +216,7 @@ void FinestraCinquina::cmdCalcola_Click() {
 void FinestraCinquina::cmdStampa_Click() {
     // Before a calculation (or after one refused) there is no grid to print.
     if (common::RifiutaStampaVuota(righe_.empty())) return;
-    std::string seconda = "Range " + txtNumeroVolte.Text() + " sortite";
-    if (Tipo == TipoCinquina::Decina) seconda += " con verifica stessa decina fino alla + " + txtAvanzamento.Text();
-    seconda += " - Visualizzazione a partire dal valore " + txtPresenze.Text();
+    const std::string seconda = seconda_;
     const ui::Font font = common::CarattereStampa();
     // The grid once, whatever the copies asked.
     common::StampaConDialogo([&](ui::Printer& p, int) {
@@ -225,7 +228,7 @@ void FinestraCinquina::cmdStampaElenco_Click() {
     if (common::RifiutaStampaVuota(ListViewRiepilogo.Count() != 90)) return;
     // The rows in the list's current order: a sorted summary prints sorted.
     const std::vector<RigaRiepilogo> righe = riepilogo_.InOrdine(ListViewRiepilogo);
-    const std::string descrizione = descrizione_, range = "Range " + txtNumeroVolte.Text() + " sortite ";
+    const std::string descrizione = descrizione_, range = range_ + " ";
     const std::string bordo = "     *----*--------*------*------*------**----*--------*------*------*------*";
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";

@@ -69,6 +69,7 @@ private:
     std::vector<RigaCinquina> righe_;
     std::array<int, 5> estratti_{};  // the draw's numbers shown, the search's cinquina
     std::string descrizione_;        // the search's description shown over the grid
+    std::string range_, seconda_;    // the search's count, and its second heading line
     common::RigheMostrate<RigaRiepilogo> riepilogo_;
     bool caricata_ = false;
 };

@@ -382,6 +382,7 @@ void frmRiepilogoPR::cmdCalcola_Click() {
         return;
     }
     risultato_ = std::move(esito.Righe);
+    testata_ = Testata();
     Mostra(risultato_);
 }
 
@@ -467,7 +468,7 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
 
 void frmRiepilogoPR::cmdStampa_Click() {
     if (common::RifiutaStampaVuota(risultato_.Tabulato.empty())) return;
-    const TestataRiepilogo t = Testata();
+    const TestataRiepilogo t = testata_;
     const bool largo = risultato_.Membri.size() + 1 > 15;
     const int limite = largo ? 105 : 81;
     const std::string intestazione = RigaIntestazione(risultato_.Membri);
@@ -516,7 +517,7 @@ void frmRiepilogoPR::cmdStampa_Click() {
 }
 
 void frmRiepilogoPR::cmdPrintToFile_Click() {
-    const TestataRiepilogo t = Testata();
+    const TestataRiepilogo t = testata_;
     SalvaRapportoInCalce(risultato_.Tabulato.empty(), TitoloRiepilogo(t.Ruota).substr(1),
                          RigheRapportoRiepilogo(t, risultato_));
 }

@@ -164,6 +164,8 @@ private:
     int LimiteColpi() const;
 
     Riepilogo risultato_;
+    // The wheel, counts, date and group of the summary shown, which head its outputs.
+    TestataRiepilogo testata_;
     bool caricata_ = false;
     bool richiestaStop_ = false;
 };

@@ -90,14 +90,14 @@ frmVerificaSegnalazioni::frmVerificaSegnalazioni() : ui::Form(FormName) {
     };
     cmdPrintToFile.Click = [this] {
         const std::string file = common::ChiediFileRapporto(
-            lstRisultati.ListCount() == 0, "Verifica_Segnalazioni_." + metodi::SiglaRuota(RuotaScelta) + ".txt");
+            lstRisultati.ListCount() == 0, "Verifica_Segnalazioni_." + siglaRuota_ + ".txt");
         if (file.empty()) return;
         common::ScriviRapporto(file, RigheRapportoVerifica(Titolo(), verifica_));
     };
 }
 
 std::string frmVerificaSegnalazioni::Titolo() const {
-    return TitoloVerifica(txtNumeroNumeri.Text(), txtDecina.Text(), txtDataFine.Text());
+    return titolo_;
 }
 
 void frmVerificaSegnalazioni::Form_Load() {
@@ -193,6 +193,8 @@ void frmVerificaSegnalazioni::cmdCalcola_Click() {
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione&) { return VerificaSegnali(*ix, p); });
     if (!esito.Avviata) return;
     verifica_ = std::move(esito.Righe);
+    titolo_ = TitoloVerifica(txtNumeroNumeri.Text(), txtDecina.Text(), txtDataFine.Text());
+    siglaRuota_ = metodi::SiglaRuota(RuotaScelta);
     // The scores are read with the row maxima shown: the table ends that way once a signal scored.
     if (!verifica_.Segnali.empty()) optEvidenzia[0].SetValue(true);
     MostraTabella();

@@ -77,6 +77,8 @@ private:
     std::string Titolo() const;
 
     Verifica verifica_;
+    // The count, decina and date of the check shown, and its wheel, which head its outputs.
+    std::string titolo_, siglaRuota_;
     bool caricata_ = false;
 };
 

@@ -197,6 +197,7 @@ void FinestraGrafico::AzzeraGrafico() {
         MSChart1.RowLabels[static_cast<std::size_t>(i - 1)] = punti_.back().Etichetta;
     }
     MSChart1.Refresh();
+    listato_.reset();
     cmdStampa.SetEnabled(false);
 }
 
@@ -376,6 +377,7 @@ void FinestraGrafico::Riempi(const std::vector<PuntoGrafico>& punti) {
         MSChart1.SetValue(static_cast<int>(i) + 1, 1, static_cast<double>(punti[i].Valore));
     }
     MSChart1.Refresh();
+    listato_ = Listato();
     cmdStampa.SetEnabled(true);
 }
 
@@ -427,7 +429,7 @@ void FinestraGrafico::cmdStampaGrafico_Click() {
     StampaFinestraOrizzontale(*this);
 }
 
-void FinestraGrafico::cmdStampaListato_Click() {
+ListatoGrafico FinestraGrafico::Listato() {
     ListatoGrafico l;
     l.Titolo = gioco_ == GiocoGrafico::Lotto           ? "Quintara - Grafici"
                : gioco_ == GiocoGrafico::SuperEnalotto ? "Quintara - Grafici SuperEnalotto"
@@ -457,6 +459,12 @@ void FinestraGrafico::cmdStampaListato_Click() {
             if (chkDay[d].Value() == ui::vbChecked) l.Sorte += giorni[d - 3];
     }
     l.Parola = ParolaDivisione(cboDivisione.Text(), l.Ritardi);
+    return l;
+}
+
+void FinestraGrafico::cmdStampaListato_Click() {
+    // The numbers, wheels and sorte of the chart drawn head its listing.
+    ListatoGrafico l = listato_ ? *listato_ : Listato();
     l.Punti = punti_;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaListato(p, copie, l); });
     fraStampe.SetVisible(false);

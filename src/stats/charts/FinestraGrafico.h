@@ -4,6 +4,7 @@
 // SuperEnalotto and 10eLotto windows hide them. The window of draws lives in three hidden
 // labels that the opening and the draw-window dialog write.
 #include "stats/charts/Grafico.h"
+#include "stats/charts/StampaGrafico.h"
 #include "ui/Chart.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -11,6 +12,7 @@
 #include "ui/PictureBox.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,9 @@ private:
     std::string descrizione_;
     // The points the chart shows, as it was drawn.
     std::vector<PuntoGrafico> punti_;
+    // The heading of the chart drawn, from the inputs of its run (none while none is drawn).
+    std::optional<ListatoGrafico> listato_;
+    ListatoGrafico Listato();
 
     void Form_Load();
     void Form_Activate();

@@ -385,13 +385,7 @@ void frmRitardi::RipristinaColoriTop15() {
 common::IntestazioneAnalisi frmRitardi::Intestazione() { return corsa_.Vuoto() ? IntestazioneControlli() : *corsa_; }
 
 common::IntestazioneAnalisi frmRitardi::IntestazioneControlli() {
-    common::IntestazioneAnalisi t;
-    t.DataFine = vb::FormatData(DTPickerA.Value());
-    t.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
-    t.Restrizioni = common::DescrizioneRestrizioni(false);
-    t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    return t;
+    return IntestazioneDeiControlli(*this, DTPickerA, chkRuota);
 }
 
 void frmRitardi::cmdStampa_Click() {

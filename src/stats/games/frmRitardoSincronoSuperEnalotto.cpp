@@ -157,7 +157,21 @@ void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
         voce.SetCellColor(8, VerdeScuroSinc);
         voce.SetCellBold(8, true);
     }
+    TieniCorsa(0);
     cmdStampa[0].SetEnabled(true);
+}
+
+frmRitardoSincronoSuperEnalotto::CorsaSincroni frmRitardoSincronoSuperEnalotto::Impostazioni() const {
+    return {{vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())}, txtLivello.Text(), true};
+}
+
+void frmRitardoSincronoSuperEnalotto::TieniCorsa(int lista) {
+    // Each list keeps the period or level of its own run; the other, while it lists nothing,
+    // those shown at this one.
+    const CorsaSincroni ora = Impostazioni();
+    if (lista == 0 || ListView[0].Count() == 0) corsa_.Periodo = ora.Periodo;
+    if (lista == 1 || ListView[1].Count() == 0) corsa_.Livello = ora.Livello;
+    corsa_.Tenuta = true;
 }
 
 void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
@@ -216,15 +230,17 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
             }
         }
     }
+    TieniCorsa(1);
     cmdStampa[1].SetEnabled(true);
 }
 
 SincroniSuperMostrati frmRitardoSincronoSuperEnalotto::Mostrati() {
     SincroniSuperMostrati m;
     m.Adesso = common::DataOraTitolo();
-    m.DataDa = vb::FormatData(DTPickerDa.Value());
-    m.DataA = vb::FormatData(DTPickerA.Value());
-    m.Livello = txtLivello.Text();
+    const CorsaSincroni corsa = corsa_.Tenuta ? corsa_ : Impostazioni();
+    m.DataDa = corsa.Periodo.first;
+    m.DataA = corsa.Periodo.second;
+    m.Livello = corsa.Livello;
     m.Colonne = colonneRls1_;
     m.Situazione = situazione_.InOrdine(ListView[0]);
     m.Rls1 = rls1_.InOrdine(ListView[1]);

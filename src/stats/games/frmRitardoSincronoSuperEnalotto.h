@@ -10,6 +10,9 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <string>
+#include <utility>
+
 namespace common {
 struct OpzioniEsecuzione;
 }
@@ -67,6 +70,15 @@ public:
 private:
     common::OpzioniEsecuzione OpzioniCalcolo();
     common::RigheMostrate<std::array<std::string, 11>> situazione_;
+    // The period of the situation listed and the level of the Rls1 listed, which head them.
+    struct CorsaSincroni {
+        std::pair<std::string, std::string> Periodo;
+        std::string Livello;
+        bool Tenuta = false;
+    };
+    CorsaSincroni corsa_;
+    CorsaSincroni Impostazioni() const;
+    void TieniCorsa(int lista);
     common::RigheMostrate<std::array<std::string, 4>> rls1_;
     std::array<std::string, 2> colonneRls1_{"RLS1 Globale attuale", "RLS1 Globale storico"};
 

@@ -116,6 +116,7 @@ bool frmSestineSuperEnalotto::CaricaSestine() {
     }
     ListView1.Clear();
     righe_.Svuota();
+    corsa_.Svuota();
     // The month is read before the run, which disables the box it is chosen in.
     const int mese = cboMesi.Enabled() ? MeseDaTesto(cboMesi.Text()) : 0;
     common::OpzioniEsecuzione o;
@@ -145,6 +146,7 @@ bool frmSestineSuperEnalotto::CaricaSestine() {
         riga.SetCellColor(8, ui::VerdeScuro);
         riga.SetCellBold(9, true);
     }
+    corsa_.Tieni(Impostazioni());
     ProgressBar1.SetValue(ProgressBar1.Max());
     // A period without draws has no extremes: the summary says so rather than show sentinels.
     const bool vuoto = r.Righe.empty();
@@ -161,11 +163,16 @@ bool frmSestineSuperEnalotto::CaricaSestine() {
     return true;
 }
 
-SestineMostrate frmSestineSuperEnalotto::Mostrate() {
+SestineMostrate frmSestineSuperEnalotto::Impostazioni() const {
     SestineMostrate m;
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     if (cboMesi.Enabled()) m.Mese = cboMesi.Text();
+    return m;
+}
+
+SestineMostrate frmSestineSuperEnalotto::Mostrate() {
+    SestineMostrate m = corsa_.Oppure([this] { return Impostazioni(); });
     m.Righe = righe_.InOrdine(ListView1);
     return m;
 }

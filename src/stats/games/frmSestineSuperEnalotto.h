@@ -3,6 +3,7 @@
 // month of the year, with the extreme sums and the most and least frequent number.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/games/StampaSestine.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -57,6 +58,9 @@ public:
 
 private:
     common::RigheMostrate<std::array<std::string, 10>> righe_;
+    // The period and month of the run listed, which head its rows.
+    common::RisultatoCorsa<SestineMostrate> corsa_;
+    SestineMostrate Impostazioni() const;
 
     // False when the listing was stopped (or another calculation was running): nothing shown.
     bool CaricaSestine();

@@ -154,13 +154,7 @@ void frmRitPosizione::ListView1_ColumnClick(int colonna) {
 }
 
 common::IntestazioneAnalisi frmRitPosizione::Impostazioni() {
-    common::IntestazioneAnalisi t;
-    t.DataFine = vb::FormatData(DTPickerA.Value());
-    t.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
-    t.Restrizioni = common::DescrizioneRestrizioni(false);
-    t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    return t;
+    return IntestazioneDeiControlli(*this, DTPickerA, chkRuota);
 }
 
 RitardiDiPosizioneMostrati frmRitPosizione::Mostrati() {

@@ -193,6 +193,9 @@ void frmScompensatiRaz::cmdCalcola_Click() {
         MostraValore(lblSomma[r], riga.Somma, somma);
         ++r;
     }
+    // The count and date of this run head its table, whatever the boxes show since.
+    mostrata_.Volte = txtNumeroVolte.Text();
+    mostrata_.DataFine = txtDataFine.Text();
 }
 
 void frmScompensatiRaz::cmdDataPrec_Click() {
@@ -224,10 +227,7 @@ void frmScompensatiRaz::cmdUltima_Click() {
 }
 
 TabellaScompensatiMostrata frmScompensatiRaz::TabellaMostrata() const {
-    TabellaScompensatiMostrata t = mostrata_;
-    t.Volte = txtNumeroVolte.Text();
-    t.DataFine = txtDataFine.Text();
-    return t;
+    return mostrata_;
 }
 
 void frmScompensatiRaz::cmdStampa_Click() {

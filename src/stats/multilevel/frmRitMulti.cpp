@@ -185,13 +185,7 @@ ListeLivelliMostrate frmRitMulti::ListeMostrate() const {
 common::IntestazioneAnalisi frmRitMulti::Intestazione() { return corsa_.Vuoto() ? IntestazioneControlli() : *corsa_; }
 
 common::IntestazioneAnalisi frmRitMulti::IntestazioneControlli() {
-    common::IntestazioneAnalisi t;
-    t.DataFine = vb::FormatData(DTPickerA.Value());
-    t.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
-    t.Restrizioni = common::DescrizioneRestrizioni(false);
-    t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    return t;
+    return IntestazioneDeiControlli(*this, DTPickerA, chkRuota);
 }
 
 void frmRitMulti::cmdStampa_Click() {

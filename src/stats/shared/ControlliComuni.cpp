@@ -1,7 +1,10 @@
 #include "stats/shared/ControlliComuni.h"
 
 #include "common/RecordEstrazione.h"
+#include "common/modSettaggi.h"
 #include "ui/Constants.h"
+#include "ui/Form.h"
+#include "vb/vb.h"
 
 namespace stats {
 
@@ -27,6 +30,17 @@ std::vector<std::string> SigleRuoteSpuntate(const ui::ControlArray<ui::CheckBox>
     for (int w = 1; w <= 11; ++w)
         if (chkRuota[w].Value() == ui::vbChecked) sigle.emplace_back(common::SigleRuoteLotto[static_cast<std::size_t>(w)]);
     return sigle;
+}
+
+common::IntestazioneAnalisi IntestazioneDeiControlli(ui::Form& finestra, const ui::DatePicker& fine,
+                                                     const ui::ControlArray<ui::CheckBox>& chkRuota) {
+    common::IntestazioneAnalisi t;
+    t.DataFine = vb::FormatData(fine.Value());
+    t.Tutte = chkRuota[0].Value() == ui::vbChecked;
+    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
+    t.Restrizioni = common::DescrizioneRestrizioni(false);
+    t.Posizioni = common::DescrizionePosizioniDeterminate(finestra);
+    return t;
 }
 
 } // namespace stats

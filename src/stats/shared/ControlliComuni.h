@@ -1,5 +1,6 @@
 #pragma once
 // What the statistics windows do alike with their controls.
+#include "common/TestataRapporto.h"
 #include "ui/Controls.h"
 #include "ui/ControlArray.h"
 #include "ui/ListView.h"
@@ -29,5 +30,11 @@ void CollegaSceltaStampa(ui::Frame& scelta, ui::CommandButton& annulla);
 
 // The codes (SigleRuote) of the ticked wheel boxes 1 to 11, in wheel order.
 std::vector<std::string> SigleRuoteSpuntate(const ui::ControlArray<ui::CheckBox>& chkRuota);
+
+// The headings of an analysis as the window shows its inputs now: the end date of the picker,
+// the ticked wheels, the restrictions and the determined positions. A window keeps them with
+// the run it lists, which they head from then on.
+common::IntestazioneAnalisi IntestazioneDeiControlli(ui::Form& finestra, const ui::DatePicker& fine,
+                                                     const ui::ControlArray<ui::CheckBox>& chkRuota);
 
 } // namespace stats

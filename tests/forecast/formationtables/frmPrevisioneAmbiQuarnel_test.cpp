@@ -146,8 +146,10 @@ TEST_F(AmbiQuarnelFinestra, KindsStepsPrintoutAndTextReport) {
     EXPECT_EQ(righe[5].substr(0, 13), "Ambo diametr.");
     const std::string bari = testsupport::Cella(f().ListView1, 1, "BA");
     EXPECT_EQ(righe[5].substr(15, bari.size()), bari);
+    // Numbers typed and not yet counted head nothing: the row in common is empty, and so is the
+    // line of the numbers searched.
     std::string ricercati(90, ' ');
-    ricercati.replace(0, 12, "N. ricercati").replace(15, 4, "1-46");
+    ricercati.replace(0, 12, "N. ricercati");
     EXPECT_EQ(righe[10], ricercati);
     for (std::size_t i = 3; i < righe.size(); ++i)
         if (const std::string& r = righe[i]; r.size() > 10) {
@@ -176,6 +178,9 @@ TEST_F(AmbiQuarnelFinestra, KindsStepsPrintoutAndTextReport) {
                                      [](const std::string& r) { return r.rfind("N. in comune", 0) == 0; });
     ASSERT_NE(comune, contati.end());
     EXPECT_NE(comune->find_first_of("0123456789"), std::string::npos) << *comune;
+    // Counted, the numbers head their row, whatever the box shows since.
+    Esegui("set frmPrevisioneAmbiQuarnel.txtNumeriControllo 2-47\n");
+    EXPECT_EQ(rapporto("ambo4.txt")[10], ricercati.replace(15, 4, "1-46"));
 
     platform.AnswerPrinter(2);
     Esegui("click frmPrevisioneAmbiQuarnel.cmdStampa\n");

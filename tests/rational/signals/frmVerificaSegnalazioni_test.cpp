@@ -66,7 +66,8 @@ TEST_F(FinestraVerifica, ListsRanksPrintsAndReports) {
     std::stringstream letto;
     letto << in.rdbuf();
     std::string atteso;
-    for (const auto& r : RigheRapportoVerifica(TitoloVerifica("6", "5", f.txtDataFine.Text()), v)) atteso += r + "\r\n";
+    // The title names the decina of the check listed, not the one typed since.
+    for (const auto& r : RigheRapportoVerifica(TitoloVerifica("6", "2", f.txtDataFine.Text()), v)) atteso += r + "\r\n";
     EXPECT_EQ(letto.str(), atteso);
 }
 
