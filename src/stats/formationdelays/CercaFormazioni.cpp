@@ -18,6 +18,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -841,6 +842,15 @@ struct Comune {
     // the parts before it.
     std::unique_ptr<std::atomic<std::int64_t>[]> sogliaParte;
     std::atomic<int> attivi{0};
+    // What a thread's part threw (memory run out): the search stops and the caller gets it.
+    std::exception_ptr errore;
+
+    void Guasto(std::exception_ptr e) {
+        std::lock_guard<std::mutex> l(mutex);
+        if (!errore) errore = std::move(e);
+        ferma.store(true);
+        fatto.notify_all();
+    }
 
     void Conclusa(int p) {
         std::lock_guard<std::mutex> l(mutex);
@@ -863,13 +873,18 @@ class Esploratore {
 public:
     explicit Esploratore(Comune& c) : c_(c), k_(c.k) {}
 
-    // The parts in turn, as the threads take them.
+    // The parts in turn, as the threads take them. Nothing a part throws leaves the thread:
+    // the search stops and the window's thread throws it once every thread has ended.
     void Lavora() {
-        for (int p = c_.prossima.fetch_add(1); p < static_cast<int>(c_.parti.size()) && !c_.ferma.load();
-             p = c_.prossima.fetch_add(1)) {
-            Cerca(p);
-            if (c_.ferma.load()) break;
-            c_.Conclusa(p);
+        try {
+            for (int p = c_.prossima.fetch_add(1); p < static_cast<int>(c_.parti.size()) && !c_.ferma.load();
+                 p = c_.prossima.fetch_add(1)) {
+                Cerca(p);
+                if (c_.ferma.load()) break;
+                c_.Conclusa(p);
+            }
+        } catch (...) {
+            c_.Guasto(std::current_exception());
         }
     }
     // One part, on this thread.
@@ -1261,7 +1276,8 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         std::unique_lock<std::mutex> l(c.mutex);
         while (c.prefisso < static_cast<int>(parti)) {
             // The window is asked every hundredth of a second, and a stop is heard within it.
-            if (c.fatto.wait_for(l, std::chrono::milliseconds(10), [&] { return c.prefisso >= static_cast<int>(parti); }))
+            if (c.fatto.wait_for(l, std::chrono::milliseconds(10),
+                                 [&] { return c.prefisso >= static_cast<int>(parti) || c.errore; }))
                 break;
             const int at = c.prefisso;
             const double fatte = c.fatte;
@@ -1276,6 +1292,7 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
     }
     for (auto& f : fili) f.join();
     fili.clear();
+    if (c.errore) std::rethrow_exception(c.errore);
     // What the walk met up to the first part not finished.
     const int finite = fermata ? c.prefisso : static_cast<int>(parti);
     if (finite < static_cast<int>(parti)) {
