@@ -50,8 +50,7 @@ bool CorrettaDallUtente(const std::string& casella) { return casella.rfind("frmV
 // Windows still heading the rows of their run with inputs changed since: the change of input
 // is walked, and must still find a fault there (a window mended leaves the list).
 const std::set<std::string>& InAttesa() {
-    static const std::set<std::string> finestre = {"frmExcelPrevisione", "frmGruppiFormazioneNew",
-                                                   "frmSestineLumiraCompleteSuper"};
+    static const std::set<std::string> finestre = {"frmSestineLumiraCompleteSuper"};
     return finestre;
 }
 
@@ -306,9 +305,9 @@ protected:
     }
     // With the run shown, each kind of input changed in turn without running again (those a
     // change of which empties a window's results most often last): every output gives what it
-    // gave with the run, or nothing once the changes emptied what the window shows of it (its
-    // lists; the rest of the screen, for a window that lists no row); rows shown again another
-    // way are what the outputs follow from then on. Where the rows went while other kinds are
+    // gave with the run, or nothing once the changes emptied the window's lists; rows shown
+    // again another way (the lists, or the labels and boxes of a window that lists no row) are
+    // what the outputs follow from then on. Where the rows went while other kinds are
     // still to change, the inputs get back what the run had and the run is made again: a run
     // on the inputs changed could ask a window for millions of rows. The first output that
     // gives anything else, "" when none.
@@ -328,12 +327,14 @@ protected:
             fatti.insert(fatti.end(), cambi.begin(), cambi.end());
             std::string nomi;
             for (const Cambio& c : cambi) nomi += " " + Nome(*c.controllo);
-            bool svuotata = righe > 0 && RigheElencate(f) == 0;
-            const bool rimostrate = !svuotata && Righe(f) != mostrate;
+            const bool svuotata = righe > 0 && RigheElencate(f) == 0;
+            bool rimostrate = !svuotata && Righe(f) != mostrate;
+            // A window that lists no row shows its results in labels and boxes: once they show
+            // something else, it is another view of the run, or none.
             if (righe == 0) {
                 std::map<std::string, std::string> ora = Vista(f), prec = vista;
                 for (const Cambio& c : fatti) ora.erase(Nome(*c.controllo)), prec.erase(Nome(*c.controllo));
-                svuotata = ora != prec;
+                rimostrate = ora != prec;
             }
             const std::map<std::string, std::string> stampe = Stampe(f);
             for (const auto& [nome, stampa] : stampe) {
