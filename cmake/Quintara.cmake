@@ -232,6 +232,30 @@ function(quintara_included_targets out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The sanitizers' options for every test entry of the folder where it is called. A report's
+# allocation and free stacks keep ten frames: AddressSanitizer records the stack of every
+# allocation, and its default thirty frames cost a tenth of the test run for frames that a report
+# seldom needs. The options go before the caller's own, which win:
+# ASAN_OPTIONS=malloc_context_size=30 ctest ... gives the whole stacks back. Entries found at
+# test time (gtest_discover_tests) take QUINTARA_TEST_ASAN in their PROPERTIES.
+set(QUINTARA_TEST_ASAN "ASAN_OPTIONS=string_prepend:malloc_context_size=10:")
+function(quintara_test_environment)
+  get_property(done DIRECTORY PROPERTY QUINTARA_TEST_ENVIRONMENT)
+  if(done OR NOT QUINTARA_SANITIZE)
+    return()
+  endif()
+  set_property(DIRECTORY PROPERTY QUINTARA_TEST_ENVIRONMENT ON)
+  # At the end of the folder, so every entry it registers gets them.
+  cmake_language(DEFER CALL quintara_set_test_environment)
+endfunction()
+
+function(quintara_set_test_environment)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${QUINTARA_TEST_ASAN})
+  endforeach()
+endfunction()
+
 # The test programs of one area of tests (tests/stats...): one for each folder with tests, the
 # area's own (<area>_tests) and each subfolder's without a CMakeLists.txt of its own
 # (<area>_<folder>_tests), every *_test.cpp of the folder. A program links what its tests
@@ -248,6 +272,7 @@ function(quintara_tests area)
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
+  quintara_test_environment()
   set(area_dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(dirs ${area_dir} ${ARG_INCLUDES} ${PROJECT_SOURCE_DIR}/tests)
   file(GLOB helpers CONFIGURE_DEPENDS ${area_dir}/*.cpp)
