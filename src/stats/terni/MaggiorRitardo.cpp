@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdlib>
 #include <limits>
+#include <memory>
+#include <new>
 #include <string_view>
 
 namespace stats::maggiorritardo {
@@ -141,12 +144,33 @@ void Metti(std::string& riga, std::size_t colonna, const std::string& testo, std
     riga.replace(colonna, std::min(testo.size(), larghezza), testo, 0, std::min(testo.size(), larghezza));
 }
 
+// A wheel's table of the last outings of every triple, Mai throughout at first. Three quarters
+// of a million entries, of which a run writes a few: the block comes zeroed from the allocator,
+// which hands a large one over without writing it, instead of being filled entry by entry.
+static_assert(Mai == 0);
+class TabellaTerni {
+public:
+    void Azzera() {
+        dati_.reset(static_cast<std::int32_t*>(std::calloc(std::size_t{91} * 91 * 91, sizeof(std::int32_t))));
+        if (!dati_) throw std::bad_alloc();
+    }
+    std::int32_t& operator[](std::size_t i) { return dati_[i]; }
+    std::int32_t operator[](std::size_t i) const { return dati_[i]; }
+
+private:
+    struct Libera {
+        void operator()(std::int32_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::int32_t[], Libera> dati_;
+};
+
 // The last outing of every pair (and triple for terno) on each wheel, as draw indexes,
 // and which wheels each draw of the range holds.
 struct Uscite {
     std::int32_t Inizio = 1;
     std::vector<std::uint16_t> Presenti; // bit w-1 for wheel w, per draw from Inizio
-    std::array<std::vector<std::int32_t>, Ruote> Ambi, Terni;
+    std::array<std::vector<std::int32_t>, Ruote> Ambi;
+    std::array<TabellaTerni, Ruote> Terni;
 };
 
 Uscite Rileva(std::span<const common::RecordEstrazione> archivio, const Parametri& p) {
@@ -155,7 +179,7 @@ Uscite Rileva(std::span<const common::RecordEstrazione> archivio, const Parametr
     const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     for (int w = 0; w < Ruote; ++w) {
         u.Ambi[w].assign(91 * 91, Mai);
-        if (p.Gioco == Sorte::Terno) u.Terni[w].assign(91 * 91 * 91, Mai);
+        if (p.Gioco == Sorte::Terno) u.Terni[w].Azzera();
     }
     for (std::int32_t d = u.Inizio; d <= fine; ++d) {
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
