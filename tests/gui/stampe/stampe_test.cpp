@@ -210,8 +210,10 @@ TEST_P(OgniStampa, EverySheetHoldsOnTheRunnerAndOnTheDesktopPrinterAlike) {
         const auto& a = headless.Documenti[d].Pages;
         const auto& b = desktop.Documenti[d].Pages;
         ASSERT_EQ(b.size(), a.size()) << "document " << d + 1 << ": the desktop printer's sheets";
+        // Equal operations dump alike: only sheets that differ are dumped, to show how.
         for (size_t p = 0; p < a.size(); ++p)
-            ASSERT_EQ(ui::Dump(b[p].Ops), ui::Dump(a[p].Ops)) << "document " << d + 1 << ", sheet " << p + 1;
+            if (b[p].Ops != a[p].Ops)
+                ASSERT_EQ(ui::Dump(b[p].Ops), ui::Dump(a[p].Ops)) << "document " << d + 1 << ", sheet " << p + 1;
         // QUINTARA_STAMPE_PDF=folder keeps the paper of each case to look at, and its record.
         if (const char* pdf = std::getenv("QUINTARA_STAMPE_PDF")) {
             std::string nome = s.Nome;
