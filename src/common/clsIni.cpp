@@ -46,14 +46,14 @@ std::string_view PrimiCaratteri(std::string_view text, std::size_t max) {
     return text;
 }
 
-// The file's text and its lines, with the line break it uses. A look-up reads the lines where
-// they stand in the text; a write keeps them as strings of their own, to change them.
+// The file's text past a byte-order mark and the line break it uses. A look-up reads the lines
+// where they stand in the text; a write keeps them as strings of their own, to change them.
 struct TestoIni {
     TestoIni() = default;
-    TestoIni(const TestoIni&) = delete; // the lines point into the text
+    TestoIni(const TestoIni&) = delete; // corpo points into testo
     TestoIni& operator=(const TestoIni&) = delete;
     std::string testo;
-    std::vector<std::string_view> righe;
+    std::string_view corpo;
     std::string_view aCapo = "\r\n";
 };
 
@@ -62,36 +62,56 @@ struct FileIni {
     std::string_view aCapo = "\r\n";
 };
 
-bool Leggi(const std::string& fileName, TestoIni& ini) {
-    std::string bytes;
-    if (fileName.empty() || !LeggiFileIntero(fileName, bytes)) return false;
-    ini.testo = vb::TextFromFile(bytes);
-    std::string_view text = ini.testo;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    auto nl = text.find('\n');
-    if (nl != std::string::npos && (nl == 0 || text[nl - 1] != '\r')) ini.aCapo = "\n";
+// Calls f with each line of the text, its line break left out, until f returns false.
+template <class F>
+void OgniRiga(std::string_view text, F&& f) {
     std::size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string_view riga = text.substr(start, end - start);
         if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-        ini.righe.push_back(riga);
+        if (!f(riga)) return;
         start = end + 1;
     }
+}
+
+bool Leggi(const std::string& fileName, TestoIni& ini) {
+    std::string bytes;
+    if (fileName.empty() || !LeggiFileIntero(fileName, bytes)) return false;
+    ini.testo = vb::TextFromFile(bytes);
+    ini.corpo = ini.testo;
+    if (ini.corpo.starts_with("\xEF\xBB\xBF")) ini.corpo.remove_prefix(3);
+    auto nl = ini.corpo.find('\n');
+    if (nl != std::string::npos && (nl == 0 || ini.corpo[nl - 1] != '\r')) ini.aCapo = "\n";
     return true;
+}
+
+std::vector<std::string> Righe(const TestoIni& ini) {
+    std::vector<std::string> righe;
+    OgniRiga(ini.corpo, [&righe](std::string_view riga) {
+        righe.emplace_back(riga);
+        return true;
+    });
+    return righe;
 }
 
 bool Leggi(const std::string& fileName, FileIni& ini) {
     TestoIni letto;
     if (!Leggi(fileName, letto)) return false;
-    ini.righe.assign(letto.righe.begin(), letto.righe.end());
+    ini.righe = Righe(letto);
     ini.aCapo = letto.aCapo;
     return true;
 }
 
 // The section named by a line "[name]", or nothing.
 std::optional<std::string_view> NomeSezione(std::string_view riga) {
+    // Every look-up passes over the lines before its section: a line whose first character
+    // past the blanks is no "[" is told at once.
+    const char* c = riga.data();
+    const char* const fine = c + riga.size();
+    while (c != fine && (*c == ' ' || *c == '\t')) ++c;
+    if (c == fine || *c != '[') return std::nullopt;
     riga = Trim(riga);
     if (riga.empty() || riga.front() != '[') return std::nullopt;
     auto close = riga.find(']');
@@ -114,8 +134,7 @@ struct Intervallo {
     std::size_t first = std::string::npos, last = std::string::npos;
 };
 
-template <class Ini>
-Intervallo TrovaSezione(const Ini& ini, std::string_view section) {
+Intervallo TrovaSezione(const FileIni& ini, std::string_view section) {
     Intervallo r;
     for (std::size_t i = 0; i < ini.righe.size(); ++i) {
         auto nome = NomeSezione(ini.righe[i]);
@@ -130,12 +149,18 @@ Intervallo TrovaSezione(const Ini& ini, std::string_view section) {
     return r;
 }
 
-template <class Ini>
-std::size_t TrovaChiave(const Ini& ini, Intervallo sezione, std::string_view key) {
-    for (std::size_t i = sezione.first; i < sezione.last; ++i) {
-        std::string_view chiave, valore;
-        if (ChiaveValore(ini.righe[i], chiave, valore) && UgualeSenzaMaiuscole(chiave, key)) return i;
-    }
+// Whether the line is the key's, "key=value" with the key in any case.
+bool RigaDellaChiave(std::string_view riga, std::string_view key) {
+    // The key before "=" is matched first: the whole line is read only for the key sought.
+    const auto eq = riga.find('=');
+    if (eq == std::string_view::npos || !UgualeSenzaMaiuscole(Trim(riga.substr(0, eq)), key)) return false;
+    std::string_view chiave, valore;
+    return ChiaveValore(riga, chiave, valore) && UgualeSenzaMaiuscole(chiave, key);
+}
+
+std::size_t TrovaChiave(const FileIni& ini, Intervallo sezione, std::string_view key) {
+    for (std::size_t i = sezione.first; i < sezione.last; ++i)
+        if (RigaDellaChiave(ini.righe[i], key)) return i;
     return std::string::npos;
 }
 
@@ -147,14 +172,33 @@ std::string_view SenzaVirgolette(std::string_view v) {
 }
 
 // The text after "=" of the key's first line in the section, none when the key is missing.
-template <class Ini>
-std::optional<std::string> TestoChiave(const Ini& ini, std::string_view section, std::string_view key) {
+std::optional<std::string> TestoChiave(const FileIni& ini, std::string_view section, std::string_view key) {
     const Intervallo sezione = TrovaSezione(ini, section);
     if (sezione.first == std::string::npos) return std::nullopt;
     const std::size_t riga = TrovaChiave(ini, sezione, key);
     std::string_view chiave, valore;
     if (riga == std::string::npos || !ChiaveValore(ini.righe[riga], chiave, valore)) return std::nullopt;
     return std::string(valore);
+}
+
+// The same from the text as it stands, read up to the key's line: the first section of the
+// name ends at the next section's line.
+std::optional<std::string> TestoChiave(const TestoIni& ini, std::string_view section, std::string_view key) {
+    std::optional<std::string> testo;
+    bool dentro = false;
+    OgniRiga(ini.corpo, [&](std::string_view riga) {
+        if (const auto nome = NomeSezione(riga)) {
+            if (dentro) return false;
+            dentro = UgualeSenzaMaiuscole(*nome, section);
+            return true;
+        }
+        if (!dentro || !RigaDellaChiave(riga, key)) return true;
+        std::string_view chiave, valore;
+        ChiaveValore(riga, chiave, valore);
+        testo = std::string(valore);
+        return false;
+    });
+    return testo;
 }
 
 std::string MinuscoleAscii(std::string_view s) {
@@ -197,7 +241,7 @@ std::string clsIni::GetValue(std::string_view key, std::string_view defaultValue
         PulisciValore(PrimiCaratteri(testo ? SenzaVirgolette(*testo) : Trim(defaultValue), MaxCaratteri));
     std::error_code ec;
     if (letto || (!fileName_.empty() && !std::filesystem::exists(fileName_, ec) && !ec)) {
-        if (!fotografato_) Fotografa(std::vector<std::string>(ini.righe.begin(), ini.righe.end()));
+        if (!fotografato_) Fotografa(Righe(ini));
         noti_[ChiaveNota(applicationKey_, key)] = {testo, valore};
     }
     return valore;
