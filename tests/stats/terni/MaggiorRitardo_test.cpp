@@ -107,7 +107,13 @@ private:
             }
         return v;
     }
-    static std::string V5(int v) { return vb::ADestra(vb::Format(v, "#0000"), 5); }
+    // The delay in four figures at least, as "#0000" writes it, right-aligned in five: built by
+    // hand, since the generic pairs rank four thousand keys a set.
+    static std::string V5(int v) {
+        std::string t = std::to_string(v);
+        if (t.size() < 4) t.insert(0, 4 - t.size(), '0');
+        return vb::ADestra(t, 5);
+    }
     void Classifica(const std::string& chiave) {
         ordinamento_.insert(std::upper_bound(ordinamento_.begin(), ordinamento_.end(), chiave, TestoPrima), chiave);
         if (ordinamento_.size() > 10) ordinamento_.erase(ordinamento_.begin() + 10);
