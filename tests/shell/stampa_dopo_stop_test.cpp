@@ -172,12 +172,13 @@ protected:
         return out;
     }
     // Every output of the window: a button that opens a choice of printouts is pressed again
-    // before each of the choice's buttons.
-    std::map<std::string, std::string> Stampe(ui::Form& f) {
+    // before each of the choice's buttons. Without proprie, those that make their own run are
+    // left alone.
+    std::map<std::string, std::string> Stampe(ui::Form& f, bool proprie = true) {
         std::map<std::string, std::string> out;
         const std::vector<ui::Control*> uscite = Uscite(f);
         for (ui::Control* b : uscite) {
-            if (!b->AcceptsInput()) continue;
+            if (!b->AcceptsInput() || (!proprie && CalcolaDaSola(Nome(*b)))) continue;
             std::set<ui::Control*> prima;
             for (ui::Control* c : uscite)
                 if (c->AcceptsInput()) prima.insert(c);
@@ -336,7 +337,7 @@ protected:
                 for (const Cambio& c : fatti) ora.erase(Nome(*c.controllo)), prec.erase(Nome(*c.controllo));
                 rimostrate = ora != prec;
             }
-            const std::map<std::string, std::string> stampe = Stampe(f);
+            const std::map<std::string, std::string> stampe = Stampe(f, false);
             for (const auto& [nome, stampa] : stampe) {
                 const auto p = prima.find(nome);
                 const std::string prec = p == prima.end() ? "nothing" : p->second;
@@ -357,7 +358,7 @@ protected:
             Calcola(f, calcola, false);
             Messaggi();
             if (!Caricata(f)) return "";
-            prima = Stampe(f);
+            prima = Stampe(f, false);
             righe = RigheElencate(f);
             mostrate = Righe(f);
             vista = Vista(f);
