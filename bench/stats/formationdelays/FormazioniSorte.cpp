@@ -68,14 +68,19 @@ BENCHMARK(AmboFrequenzeReale)
 // Frequencies for terno, 1871-2023. Literal: sestine of 60 1.3 s, settine 11 s, ottine 82 s,
 // decine more than an hour. One thread walking in order with a bound: sestine 0.34 s, settine
 // 1.4 s, ottine 6.5 s, decine 64 s; of 90 candidates (precision 100) sestine 2.9 s, settine
-// 17 s, ottine 87 s. Split over the threads, on 15 cores shared with other work (load about
-// 14): cinquine to decine of 60 0.04, 0.05, 0.06, 0.11, 0.24 and 0.49 s (decine 4.7 s of CPU
-// over all threads); of 90 sestine 0.14 s, ottine 0.86 s, novine 2.2 s, decine 6.2 s (64 s of
-// CPU). The time is the wall clock's: the CPU column counts only the window's thread.
+// 17 s, ottine 87 s. Split over the threads, on 15 cores shared with other work (load 6 to
+// 10): cinquine to decine of 60 0.03, 0.04, 0.06, 0.09, 0.20 and 0.45 s (decine 5-7 s of CPU
+// over all threads); of 90 cinquine 0.07 s, sestine 0.10 s, settine 0.19 s, ottine 0.57 s,
+// novine 1.9 s (28 s of CPU), decine 5.6-6.9 s (64-77 s of CPU). What the decine of 90 cost is
+// work, not waiting: the threads are busy 97 % of the wall time, and parts that all start
+// from the final 50th frequency instead of finding their own visit as many steps to 2 %.
+// Those are about 6 million, 3.5 million of them with five numbers to come, each weighing
+// some 800 pairs of the numbers still allowed there.
+// The time is the wall clock's: the CPU column counts only the window's thread.
 void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
 BENCHMARK(TernoFrequenzeReale)
     ->Args({5, 70})->Args({6, 70})->Args({7, 70})->Args({8, 70})->Args({9, 70})->Args({10, 70})
-    ->Args({6, 100})->Args({8, 100})->Args({9, 100})->Args({10, 100})
+    ->Args({5, 100})->Args({6, 100})->Args({7, 100})->Args({8, 100})->Args({9, 100})->Args({10, 100})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Delays, the whole history and short periods (1, 2, 18, 200 draws, a year). Literal (one

@@ -1026,8 +1026,9 @@ private:
     }
 
     // The terni with a third among the allowed positions, for each pair of them: the q
-    // greatest, q = 0 .. r - 2, worked out again at the first levels, where the allowed
-    // positions fall fastest.
+    // greatest, q = 0 .. r - 2, worked out at a part's root only. Worked out again one step
+    // below as well, they cut a few more steps but cost more than those steps: sestine to
+    // novine of 90 candidates take a twentieth to a half longer that way, decine as long.
     void Terzi(const std::vector<int>& l, int r) {
         const std::size_t n = N();
         for (int c : l) dentro_[static_cast<std::size_t>(c)] = 1;
@@ -1079,7 +1080,7 @@ private:
         // Each number to come weighed, in sixths, by the terni it makes with two taken, and for
         // each of the r - 1 others with it the terni with one taken and the greatest r - 2
         // with a third to come: a completion's frequency is at most the sum of its weights.
-        if (r >= 3 && j <= radice_ + 1) Terzi(lv.l, r);
+        if (r >= 3 && j == radice_) Terzi(lv.l, r);
         const std::int32_t* Y = r >= 3 ? y_[static_cast<std::size_t>(r - 2)].data() : nullptr;
         // The terni with one taken: this step's own, or the step before's and those of the
         // number taken there.
