@@ -11,6 +11,7 @@
 
 #include "common/Esecuzione.h"
 #include "common/StampaProtetta.h"
+#include "rational/books/FinestraLibro.h"
 #include "support/GiroFinestre.h"
 #include "ui/App.h"
 #include "ui/Controls.h"
@@ -47,12 +48,12 @@ bool CalcolaDaSola(const std::string& uscita) { return uscita.find(".cmdStampaEs
 // as they stand.
 bool CorrettaDallUtente(const std::string& casella) { return casella.rfind("frmVantesi3.txtNumeroTrovato", 0) == 0; }
 
-// Windows still heading the rows of their run with inputs changed since: the change of input
-// is walked, and must still find a fault there (a window mended leaves the list).
-const std::set<std::string>& InAttesa() {
-    static const std::set<std::string> finestre = {"frmSestineLumiraCompleteSuper"};
-    return finestre;
+// The boxes that choose what a printout prints, not what a run counts: the books' group boxes
+// pick the pages of the tabulato to print.
+bool SceltaDiStampa(const ui::Control& c) {
+    return dynamic_cast<const rational::libri::FinestraLibro*>(&c.Parent()) && c.Name() == "chkDecina";
 }
+
 
 class StampaDopoStop : public Programma {
 protected:
@@ -225,7 +226,9 @@ protected:
         const std::vector<ui::Control*> controlli = f.Controls();
         for (ui::Control* c : controlli) {
             if (!Caricata(f)) break;
-            if (!tipi.count(c->kind()) || !Mostrato(*c) || !c->AcceptsInput() || CorrettaDallUtente(Nome(*c))) continue;
+            if (!tipi.count(c->kind()) || !Mostrato(*c) || !c->AcceptsInput() || CorrettaDallUtente(Nome(*c)) ||
+                SceltaDiStampa(*c))
+                continue;
             Cambio cambio{c, Valore(*c)};
             ui::HandlerFrame frame;
             bool fatto = false;
@@ -405,10 +408,7 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutW
         }
         if (!Caricata(f)) return;
         const std::string guasto = GuastoDopoICambi(f, *calcola, Schermo(f) == prima ? stampePrima : Stampe(f));
-        if (InAttesa().count(f.Name()))
-            EXPECT_NE(guasto, "") << f.Name()
-                                  << " heads its rows with their own run now: it leaves the windows still waiting";
-        else EXPECT_EQ(guasto, "") << f.Name();
+        EXPECT_EQ(guasto, "") << f.Name();
     });
     EXPECT_GT(fermate, 0);
 }

@@ -1059,7 +1059,7 @@ void FinestraLibro::cmdPrintToFile_Click() {
 
 void FinestraLibro::cmdStampa_Click() {
     if (common::RifiutaStampaVuota(ListView1.Count() == 0 || !libro_)) return;
-    const std::string suffisso = SuffissoColpi(LimiteColpi());
+    const std::string suffisso = SuffissoColpi(parametri_.LimiteColpi);
     const std::string titolo = (PiuRuote ? DescrizioneRuote
                                 : Lotto  ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
                                          : Disposizione.Super->Stampa) +
