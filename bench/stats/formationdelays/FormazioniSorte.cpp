@@ -68,14 +68,16 @@ BENCHMARK(AmboFrequenzeReale)
 // Frequencies for terno, 1871-2023. Literal: sestine of 60 1.3 s, settine 11 s, ottine 82 s,
 // decine more than an hour. One thread walking in order with a bound: sestine 0.34 s, settine
 // 1.4 s, ottine 6.5 s, decine 64 s; of 90 candidates (precision 100) sestine 2.9 s, settine
-// 17 s, ottine 87 s. Split over the threads, on 15 cores shared with other work (load 6 to
-// 10): cinquine to decine of 60 0.03, 0.04, 0.06, 0.09, 0.20 and 0.45 s (decine 5-7 s of CPU
-// over all threads); of 90 cinquine 0.07 s, sestine 0.10 s, settine 0.19 s, ottine 0.57 s,
-// novine 1.9 s (28 s of CPU), decine 5.6-6.9 s (64-77 s of CPU). What the decine of 90 cost is
-// work, not waiting: the threads are busy 97 % of the wall time, and parts that all start
-// from the final 50th frequency instead of finding their own visit as many steps to 2 %.
-// Those are about 6 million, 3.5 million of them with five numbers to come, each weighing
-// some 800 pairs of the numbers still allowed there.
+// 17 s, ottine 87 s. Split over the threads, each step weighing its pairs one at a time:
+// decine of 90 5.3-6.9 s (64-77 s of CPU). Weighing eight numbers at once in sixteen-bit
+// lanes, only the numbers that can still reach the threshold sorted and carried down, on 15
+// cores nearly idle: cinquine to decine of 60 0.03, 0.04, 0.04, 0.06, 0.08 and 0.15 s; of 90
+// 0.07, 0.07, 0.12, 0.23, 0.58 and 1.4-1.8 s (decine 23 s of CPU). What the decine of 90
+// cost is work, not waiting: the threads are busy nearly all the wall time, and parts that
+// all start from the final 50th frequency instead of finding their own visit as many steps
+// to 2 %. Those are about 6 million, 3.5 million of them with five numbers to come, each
+// weighing some 800 pairs of the numbers still allowed there; most of the time goes into
+// reading those pairs' terni.
 // The time is the wall clock's: the CPU column counts only the window's thread.
 void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
 BENCHMARK(TernoFrequenzeReale)

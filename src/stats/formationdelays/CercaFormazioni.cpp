@@ -26,6 +26,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace stats::ritformazioni {
 
 namespace {
@@ -826,6 +830,8 @@ struct Comune {
     std::vector<Parte> parti;
     std::vector<Trovato> trovati;
     int k = 0, quante = 0, capogioco = 0;
+    // Every pair value a step weighs fits sixteen bits.
+    bool corte = false;
     std::vector<int> capIdx; // by group
     std::atomic<int> prossima{0};
     std::atomic<bool> ferma{false};
@@ -868,6 +874,69 @@ struct Comune {
     }
 };
 
+// The square of pair values a step weighs: a row for each number to come, padded to whole
+// lanes.
+constexpr int kCorsie = 8;
+constexpr int kLato = 96;
+
+// For rows 0..m - 1 of the square V, the sum of the q greatest values but the row's own: eight
+// rows at once, each lane keeping its q greatest in order as the columns go by (the square is
+// symmetric, so a column of eight rows is read as a row). Sixteen-bit lanes hold eight rows in
+// one register and need no branch.
+template <typename E, int Q>
+void SommeMaggiori(const E* V, int m, std::int64_t* somme) {
+    for (int a0 = 0; a0 < m; a0 += kCorsie) {
+        E t[Q][kCorsie];
+#if defined(__SSE2__)
+        if constexpr (sizeof(E) == 2) {
+            __m128i x[Q];
+            for (__m128i& y : x) y = _mm_set1_epi16(std::numeric_limits<std::int16_t>::min());
+            for (int b = 0; b < m; ++b) {
+                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(V + b * kLato + a0));
+                for (__m128i& y : x) {
+                    const __m128i vecchio = y;
+                    y = _mm_max_epi16(vecchio, v);
+                    v = _mm_min_epi16(vecchio, v);
+                }
+            }
+            for (int i = 0; i < Q; ++i) _mm_storeu_si128(reinterpret_cast<__m128i*>(t[i]), x[i]);
+        } else
+#endif
+        {
+            for (auto& riga : t) std::fill(std::begin(riga), std::end(riga), std::numeric_limits<E>::min());
+            for (int b = 0; b < m; ++b) {
+                E v[kCorsie];
+                std::copy_n(V + b * kLato + a0, kCorsie, v);
+                for (auto& riga : t)
+                    for (int l = 0; l < kCorsie; ++l) {
+                        const E vecchio = riga[l];
+                        riga[l] = std::max(vecchio, v[l]);
+                        v[l] = std::min(vecchio, v[l]);
+                    }
+            }
+        }
+        for (int l = 0; l < kCorsie && a0 + l < m; ++l) {
+            std::int64_t s = 0;
+            for (int i = 0; i < Q; ++i) s += t[i][l];
+            somme[a0 + l] = s;
+        }
+    }
+}
+
+// q runs to k - 3, seven for decine.
+template <typename E>
+void SommeMaggiori(const E* V, int m, int q, std::int64_t* somme) {
+    switch (q) {
+    case 1: return SommeMaggiori<E, 1>(V, m, somme);
+    case 2: return SommeMaggiori<E, 2>(V, m, somme);
+    case 3: return SommeMaggiori<E, 3>(V, m, somme);
+    case 4: return SommeMaggiori<E, 4>(V, m, somme);
+    case 5: return SommeMaggiori<E, 5>(V, m, somme);
+    case 6: return SommeMaggiori<E, 6>(V, m, somme);
+    default: return SommeMaggiori<E, 7>(V, m, somme);
+    }
+}
+
 // One thread's search of the parts.
 class Esploratore {
 public:
@@ -905,16 +974,25 @@ private:
     struct Livello {
         std::vector<int> l;              // the positions still allowed
         std::vector<std::int32_t> a, p;  // terni with two taken (by c), with one taken (by c, d)
+        // For the step below, which weighs its pairs with these and the terni of the number it
+        // took: 3 p and the greatest r - 3 terni with a third to come, as p, for a step going
+        // deeper only.
+        std::vector<std::int32_t> g;
         // p is written only for a step that goes deeper: until then it is the step before's
         // plus the terni of the number taken there (preso), most steps going no deeper.
         int preso = -1;
-        std::vector<std::pair<std::int64_t, int>> w;
+        // Each number to come by its weight, greatest first and, among equals, the lowest
+        // position first: the weight above eight bits, 255 less the position below.
+        std::vector<std::uint64_t> w;
     };
     std::vector<Livello> liv_;
     // For the terni among the numbers to come: y_[q][c * n + d], the q greatest terni of c and
     // d with a third among the positions allowed where it was last worked out.
     std::vector<std::vector<std::int32_t>> y_;
     std::vector<std::uint8_t> dentro_;
+    // The square of the step being weighed, in the lanes the table's terni fit.
+    std::vector<std::int16_t> quadro16_;
+    std::vector<std::int32_t> quadro32_;
 
     std::size_t N() const { return static_cast<std::size_t>(n_); }
 
@@ -943,9 +1021,14 @@ private:
             for (auto& x : liv_) {
                 x.a.assign(n, 0);
                 x.p.assign(n * n, 0);
+                x.g.assign(n * n, 0);
             }
             y_.assign(k, std::vector<std::int32_t>(n * n, 0));
             dentro_.assign(n, 0);
+            if (c_.corte)
+                quadro16_.assign(kLato * kLato, 0);
+            else
+                quadro32_.assign(kLato * kLato, 0);
         }
         AggiornaSoglia();
         // The part's root: the first two positions, and the capogioco when it comes later.
@@ -1086,64 +1169,91 @@ private:
         // number taken there.
         const int preso = lv.preso;
         const std::int32_t* P = preso < 0 ? lv.p.data() : liv_[static_cast<std::size_t>(j - 1)].p.data();
+        const std::int32_t* G = liv_[static_cast<std::size_t>(j - 1)].g.data();
         static constexpr std::int32_t zeri[92] = {};
         auto& w = lv.w;
         w.resize(static_cast<std::size_t>(m));
-        // A pair's weight is the same from either side: each pair once, into both lists.
-        const int massimo = r - 1;
-        std::array<std::array<std::int32_t, 10>, 91> top;
-        std::array<int, 91> quanti{};
-        const auto metti = [&](int a, std::int32_t v) {
-            auto& t = top[static_cast<std::size_t>(a)];
-            int& q = quanti[static_cast<std::size_t>(a)];
-            int i;
-            if (q < massimo) {
-                i = q++;
-            } else if (v > t[static_cast<std::size_t>(massimo - 1)]) {
-                i = massimo - 1;
-            } else {
-                return;
+        // The pairs' values into a square of the numbers to come, each pair once for both
+        // sides; then each number's r - 1 greatest.
+        std::array<std::int64_t, kLato> pesi;
+        const auto pesa = [&]<typename E>(E* V) {
+            const int mp = (m + kCorsie - 1) / kCorsie * kCorsie;
+            for (int a = 0; a < m; ++a) {
+                const int c = lv.l[static_cast<std::size_t>(a)];
+                E* va = V + a * kLato;
+                va[a] = std::numeric_limits<E>::min();
+                if (preso < 0) {
+                    const std::int32_t* pr = P + static_cast<std::size_t>(c) * n;
+                    const std::int32_t* yr = Y ? Y + static_cast<std::size_t>(c) * n : zeri;
+                    for (int b = a + 1; b < m; ++b) {
+                        const int d = lv.l[static_cast<std::size_t>(b)];
+                        const auto v = static_cast<E>(3 * pr[d] + yr[d]);
+                        va[b] = v;
+                        V[b * kLato + a] = v;
+                    }
+                } else {
+                    const std::int32_t* gr = G + static_cast<std::size_t>(c) * n;
+                    const std::int32_t* fr = t_->Riga(preso, c);
+                    for (int b = a + 1; b < m; ++b) {
+                        const int d = lv.l[static_cast<std::size_t>(b)];
+                        const auto v = static_cast<E>(gr[d] + 3 * fr[d]);
+                        va[b] = v;
+                        V[b * kLato + a] = v;
+                    }
+                }
+                for (int b = m; b < mp; ++b) va[b] = std::numeric_limits<E>::min();
             }
-            while (i > 0 && t[static_cast<std::size_t>(i - 1)] < v) {
-                t[static_cast<std::size_t>(i)] = t[static_cast<std::size_t>(i - 1)];
-                --i;
-            }
-            t[static_cast<std::size_t>(i)] = v;
+            SommeMaggiori(V, m, r - 1, pesi.data());
         };
+        if (c_.corte)
+            pesa(quadro16_.data());
+        else
+            pesa(quadro32_.data());
         for (int a = 0; a < m; ++a) {
             const int c = lv.l[static_cast<std::size_t>(a)];
-            const std::int32_t* pr = P + static_cast<std::size_t>(c) * n;
-            const std::int32_t* fr = preso < 0 ? zeri : t_->Riga(preso, c);
-            const std::int32_t* yr = Y ? Y + static_cast<std::size_t>(c) * n : zeri;
-            for (int b = a + 1; b < m; ++b) {
-                const int d = lv.l[static_cast<std::size_t>(b)];
-                const std::int32_t v = 3 * (pr[d] + fr[d]) + yr[d];
-                metti(a, v);
-                metti(b, v);
-            }
+            const std::int64_t peso = 6 * std::int64_t{A[static_cast<std::size_t>(c)]} + pesi[static_cast<std::size_t>(a)];
+            w[static_cast<std::size_t>(a)] = static_cast<std::uint64_t>(peso) << 8 | static_cast<std::uint64_t>(255 - c);
         }
-        for (int a = 0; a < m; ++a) {
-            const int c = lv.l[static_cast<std::size_t>(a)];
-            const auto& t = top[static_cast<std::size_t>(a)];
-            std::int64_t s = 6 * std::int64_t{A[static_cast<std::size_t>(c)]};
-            for (int i = 0; i < quanti[static_cast<std::size_t>(a)]; ++i) s += t[static_cast<std::size_t>(i)];
-            w[static_cast<std::size_t>(a)] = {s, c};
-        }
-        std::sort(w.begin(), w.end(), [](const auto& x, const auto& y) { return x.first != y.first ? x.first > y.first : x.second < y.second; });
-        std::array<std::int64_t, 92> somme{};
-        for (int i = 0; i < m; ++i) somme[static_cast<std::size_t>(i + 1)] = somme[static_cast<std::size_t>(i)] + w[static_cast<std::size_t>(i)].first;
+        const auto peso = [&](int i) { return static_cast<std::int64_t>(w[static_cast<std::size_t>(i)] >> 8); };
+        const auto numero = [&](int i) { return 255 - static_cast<int>(w[static_cast<std::size_t>(i)] & 255u); };
+        // Most steps end here: not even the r heaviest reach the threshold. Otherwise only the
+        // numbers that can make the threshold with the r - 1 heaviest of the others take part,
+        // the heaviest of them in order; the walk below would leave the others out unseen.
+        const std::int64_t manca = 6 * (soglia_ - f);
+        std::nth_element(w.begin(), w.begin() + (r - 1), w.end(), std::greater<>());
+        std::int64_t primi = 0;
+        for (int i = 0; i < r; ++i) primi += peso(i);
+        if (primi < manca) return;
+        const std::int64_t taglio = manca - (primi - peso(r - 1));
+        const int mk = static_cast<int>(
+            std::partition(w.begin() + r, w.end(), [&](std::uint64_t x) { return static_cast<std::int64_t>(x >> 8) >= taglio; }) -
+            w.begin());
+        std::sort(w.begin(), w.begin() + mk, std::greater<>());
+        std::array<std::int64_t, 92> somme;
+        somme[0] = 0;
+        for (int i = 0; i < mk; ++i) somme[static_cast<std::size_t>(i + 1)] = somme[static_cast<std::size_t>(i)] + peso(i);
         Livello& fi = liv_[static_cast<std::size_t>(j + 1)];
-        for (int i = 0; i + r <= m; ++i) {
+        for (int i = 0; i + r <= mk; ++i) {
             // The best completion that takes this number and none before it.
             if (6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)] < 6 * soglia_) break;
-            const int c = w[static_cast<std::size_t>(i)].second;
-            if (i == 0 && preso >= 0 && r >= 3) {
-                // Going deeper: this step's terni with one taken, written out.
-                for (int d : lv.l) {
-                    const std::int32_t* pr = P + static_cast<std::size_t>(d) * n;
-                    const std::int32_t* riga = t_->Riga(preso, d);
-                    std::int32_t* o = &lv.p[static_cast<std::size_t>(d) * n];
-                    for (int e : lv.l) o[e] = pr[e] + riga[e];
+            const int c = numero(i);
+            if (i == 0 && r >= 3) {
+                // Going deeper: this step's terni with one taken, written out for the numbers
+                // that take part, and what the step below weighs its pairs with.
+                const std::int32_t* Y3 = r > 3 ? y_[static_cast<std::size_t>(r - 3)].data() : nullptr;
+                for (int x = 0; x < mk; ++x) {
+                    const int d = numero(x);
+                    const std::size_t riga = static_cast<std::size_t>(d) * n;
+                    const std::int32_t* pr = P + riga;
+                    const std::int32_t* fr = preso < 0 ? zeri : t_->Riga(preso, d);
+                    const std::int32_t* yr = Y3 ? Y3 + riga : zeri;
+                    std::int32_t* o = &lv.p[riga];
+                    std::int32_t* g = &lv.g[riga];
+                    for (int y = 0; y < mk; ++y) {
+                        const int e = numero(y);
+                        o[e] = pr[e] + fr[e];
+                        g[e] = 3 * o[e] + yr[e];
+                    }
                 }
                 lv.preso = -1;
             }
@@ -1153,9 +1263,9 @@ private:
             // one after it.
             const std::int64_t base = 6 * f + somme[static_cast<std::size_t>(i + r - 1)] - somme[static_cast<std::size_t>(i)];
             int fine = i + r - 1;
-            while (fine < m && base + w[static_cast<std::size_t>(fine)].first >= 6 * soglia_) ++fine;
+            while (fine < mk && base + peso(fine) >= 6 * soglia_) ++fine;
             fi.l.clear();
-            for (int l = i + 1; l < fine; ++l) fi.l.push_back(w[static_cast<std::size_t>(l)].second);
+            for (int l = i + 1; l < fine; ++l) fi.l.push_back(numero(l));
             const bool scritta = lv.preso < 0;
             const std::int32_t* pc = (scritta ? lv.p.data() : P) + static_cast<std::size_t>(c) * n;
             const std::int32_t* fc = scritta ? zeri : t_->Riga(preso, c);
@@ -1215,6 +1325,12 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         if (!vuoto) tavole[g] = terno::Prepara(t, m);
     }
     c.tavole = &tavole;
+    // A pair value is three times the terni of the pair with the j numbers taken, plus r - 2
+    // terni with a third to come: at most (2j + k - 2) terni, and j is at most k - 2.
+    std::int32_t massima = 0;
+    for (const terno::Tavola& v : tavole)
+        if (!v.f.empty()) massima = std::max(massima, *std::max_element(v.f.begin(), v.f.end()));
+    c.corte = std::int64_t{massima} * (3 * k - 6) <= std::numeric_limits<std::int16_t>::max();
     const std::size_t parti = c.parti.size();
     c.trovati.resize(parti);
     c.finite.assign(parti, 0);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
+
 namespace {
 
 namespace rf = stats::ritformazioni;
@@ -224,6 +228,36 @@ INSTANTIATE_TEST_SUITE_P(
         // Enough formations for the search to spread over several threads.
         CasoRicerca{3, rf::Gruppo::Tutti, 0, 5, 50, 0, 70, true, 30, 1, 20},
         CasoRicerca{3, rf::Gruppo::Quindicina, -1, 6, 50, 0, 70, true, 2, 4}));
+
+TEST(FormazioniSorteRicerca, TerniOutThousandsOfTimesRankAsInTheWalk) {
+    // Years of draws of the numbers 1 to 10 alone on every wheel: their terni count in the
+    // thousands, so that the sums the search weighs outgrow sixteen bits; the rows must not
+    // change for it.
+    auto a = ArchivioAffollato(40, 3);
+    std::mt19937 rng(11);
+    std::int32_t giorno = 0;
+    vb::ParseData("01/01/2021", giorno);
+    for (int e = 0; e < 3000; ++e) {
+        std::array<int, 10> dieci{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        std::shuffle(dieci.begin(), dieci.end(), rng);
+        const prova::Ruota r{dieci[0], dieci[1], dieci[2], dieci[3], dieci[4]};
+        a.push_back(prova::Estrazione(vb::FormatData(giorno + 2 * e), std::vector<prova::Ruota>(11, r), e + 1));
+    }
+    rf::ParametriFormazioni p = Parametri(3, static_cast<std::int32_t>(a.size()));
+    p.Frequenze = true;
+    p.Risultati = 20;
+    const auto t = rf::LeggiTabelle(a, p);
+    ASSERT_TRUE(t);
+    ASSERT_GT(t->RigaFrequenza(1, 2)[3], 32767 / 24);
+    // Settine: their 35 terni keep a formation's sum below 100000, which the frequency's five
+    // digits hold.
+    for (const auto tipo : {rf::Gruppo::Quindicina, rf::Gruppo::Decina}) {
+        p.Tipo = tipo;
+        p.Cifra = -1;
+        p.Dimensione = 7;
+        EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p))) << static_cast<int>(tipo);
+    }
+}
 
 TEST(FormazioniSorteRicerca, TiesWithNoOutingGoToTheLastWalked) {
     // No draw: every formation is worth 0; rank 1 is the last formation of the walk.
