@@ -33,8 +33,9 @@ void Cerca(benchmark::State& state, const rf::ParametriFormazioni& p) {
 
 // The searches over the real history, "Tutti i 90 num." on Bari..Venezia, 50 results, as the
 // window runs them: the reading pass, then the search. range(0) is the size, range(1) the
-// precision (frequency runs) or the draws of the period (delay runs; 0 the whole history).
-void Reale(benchmark::State& state, int sorte, bool frequenze) {
+// precision (frequency runs, unless one is given) or the draws of the period (0 the whole
+// history).
+void Reale(benchmark::State& state, int sorte, bool frequenze, int precisione = 0) {
     if (!statsbench::StoricoPresente(state)) return;
     const auto& storico = statsbench::StoricoReale();
     rf::ParametriFormazioni p;
@@ -44,10 +45,11 @@ void Reale(benchmark::State& state, int sorte, bool frequenze) {
     p.Risultati = 50;
     const auto fine = static_cast<std::int32_t>(storico.size());
     p.Periodo.Fine = fine;
-    if (frequenze)
+    if (frequenze && precisione == 0)
         p.Precisione = static_cast<int>(state.range(1));
     else if (state.range(1) > 0)
         p.Periodo.Inizio = fine - static_cast<std::int32_t>(state.range(1)) + 1;
+    if (precisione != 0) p.Precisione = precisione;
     for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
     std::size_t righe = 0;
     for (auto _ : state) {
@@ -83,6 +85,14 @@ void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
 BENCHMARK(TernoFrequenzeReale)
     ->Args({5, 70})->Args({6, 70})->Args({7, 70})->Args({8, 70})->Args({9, 70})->Args({10, 70})
     ->Args({5, 100})->Args({6, 100})->Args({7, 100})->Args({8, 100})->Args({9, 100})->Args({10, 100})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same of 90 candidates over the last draws of the history (range(1) of them): on a short
+// period most terni never came out and the sums are flatter, and a few thousand draws cost the
+// most: decine over 1, 40, 200, 2,500 and 6,000 draws 0.04, 0.3, 1.0, 1.85 and 1.0 s.
+void TernoFrequenzePeriodo(benchmark::State& state) { Reale(state, 3, true, 100); }
+BENCHMARK(TernoFrequenzePeriodo)
+    ->Args({10, 1})->Args({10, 40})->Args({10, 200})->Args({10, 2500})->Args({10, 6000})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Delays, the whole history and short periods (1, 2, 18, 200 draws, a year). Literal (one
