@@ -95,6 +95,32 @@ BENCHMARK(TernoFrequenzePeriodo)
     ->Args({10, 1})->Args({10, 40})->Args({10, 200})->Args({10, 2500})->Args({10, 6000})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// Forty draws alike, the same five numbers on every wheel: every formation holding them ties at
+// the top, and which equals stay is the walk's order to say. Parts that can only tie with the
+// 50th and can neither pass its key nor come later in the walk are left unwalked: decine of 90
+// (range(0) the size, range(1) the precision) took 17-18 s while every tie was walked, 0.05 s
+// so.
+void TernoFrequenzeUguali(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& tutte = common::ctx().Estrazioni.Tutti();
+    std::vector<common::RecordEstrazione> a(tutte.begin(), tutte.begin() + 40);
+    for (auto& r : a)
+        for (auto& ruota : r.Ruote)
+            for (int i = 0; i < 5; ++i) ruota[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + i);
+    auto p = Parametri(3, static_cast<int>(state.range(0)), true);
+    p.Risultati = 50;
+    p.Precisione = static_cast<int>(state.range(1));
+    p.Periodo.Fine = static_cast<std::int32_t>(a.size());
+    std::size_t righe = 0;
+    for (auto _ : state) {
+        const auto t = rf::LeggiTabelle(a, p);
+        righe = rf::CercaFormazioni(*t, p).Trovate.size();
+    }
+    state.counters["righe"] = static_cast<double>(righe);
+}
+BENCHMARK(TernoFrequenzeUguali)
+    ->Args({9, 100})->Args({10, 100})->Args({10, 70})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 // Delays, the whole history and short periods (1, 2, 18, 200 draws, a year). Literal (one
 // enumeration per rank, the bound "not above"): terno decine 8.5 s over the history, 13.6 s
 // over a year; sestine and up of either 25-30 s and more on 1 to 200 draws, 0.1-0.5 s over

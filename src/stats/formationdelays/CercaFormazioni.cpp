@@ -981,8 +981,9 @@ private:
         // p is written only for a step that goes deeper: until then it is the step before's
         // plus the terni of the number taken there (preso), most steps going no deeper.
         int preso = -1;
-        // Each number to come by its weight, greatest first and, among equals, the lowest
-        // position first: the weight above eight bits, 255 less the position below.
+        // Each number to come by its weight, greatest first and, among equals, the highest
+        // position first (so that, among formations that tie, the last of the walk and the
+        // greatest keys come first): the weight above eight bits, the position below.
         std::vector<std::uint64_t> w;
     };
     std::vector<Livello> liv_;
@@ -1066,6 +1067,69 @@ private:
         Passo(j, f);
     }
     int radice_ = 2;
+
+    // Whether the formations of the numbers taken (presi_[0 .. j - 1]) and r of the positions l,
+    // all of them of the threshold's frequency at most, change nothing the walk would keep: the
+    // part's list is full at that frequency and none of their keys passes its lowest, and none
+    // of them comes after the last formation of that frequency met in the part.
+    bool PariSenzaEffetto(int j, const std::vector<int>& l, int r) {
+        if (!tr_->piena || tr_->voci.front().frequenza != soglia_) return false;
+        const Posto* ultima = nullptr;
+        for (const auto& [fr, pos] : tr_->ultime)
+            if (fr == soglia_) ultima = &pos;
+        if (ultima == nullptr) return false;
+        std::array<int, 10> presi{};
+        std::copy_n(presi_.begin(), j, presi.begin());
+        std::sort(presi.begin(), presi.begin() + j);
+        std::array<int, kLato> liberi{};
+        const int m = static_cast<int>(l.size());
+        std::copy(l.begin(), l.end(), liberi.begin());
+        std::sort(liberi.begin(), liberi.begin() + m);
+        // The latest place: the numbers taken with the r last positions.
+        Posto tardi;
+        tardi.gruppo = gruppo_;
+        std::copy_n(presi.begin(), j, tardi.idx.begin());
+        std::copy_n(liberi.begin() + (m - r), r, tardi.idx.begin() + j);
+        std::sort(tardi.idx.begin(), tardi.idx.begin() + k_);
+        if (PrimaNelCammino(*ultima, tardi, k_)) return false;
+        // The greatest key, number by number in walk order: the next number is a taken one or
+        // one of the positions before it, whichever is greatest, as long as enough positions
+        // remain after it for the numbers still to choose.
+        const std::vector<int>& numeri = (*c_.gruppi)[static_cast<std::size_t>(gruppo_)];
+        const std::vector<int>& soglia = tr_->voci.front().numeri;
+        int dopo = -1, prossimo = 0, manca = r;
+        for (int s = 0; s < k_; ++s) {
+            const int fisso = prossimo < j ? presi[static_cast<std::size_t>(prossimo)] : kLato;
+            int scelto = -1;
+            int migliore = -1;
+            // How many free positions stand after x.
+            const auto oltre = [&](int x) {
+                return static_cast<int>(liberi.begin() + m - std::upper_bound(liberi.begin(), liberi.begin() + m, x));
+            };
+            if (fisso < kLato && oltre(fisso) >= manca) {
+                scelto = fisso;
+                migliore = numeri[static_cast<std::size_t>(fisso)];
+            }
+            if (manca > 0)
+                for (int x = 0; x < m; ++x) {
+                    const int q = liberi[static_cast<std::size_t>(x)];
+                    if (q <= dopo || q >= fisso) continue;
+                    if (m - x - 1 < manca - 1) break;
+                    if (numeri[static_cast<std::size_t>(q)] > migliore) {
+                        migliore = numeri[static_cast<std::size_t>(q)];
+                        scelto = q;
+                    }
+                }
+            const int atteso = soglia[static_cast<std::size_t>(s)];
+            if (migliore != atteso) return migliore < atteso;
+            if (scelto == fisso)
+                ++prossimo;
+            else
+                --manca;
+            dopo = scelto;
+        }
+        return true; // the lowest kept itself, and every other of them below it
+    }
 
     void Foglia(std::int64_t f) {
         Posto x;
@@ -1212,10 +1276,10 @@ private:
         for (int a = 0; a < m; ++a) {
             const int c = lv.l[static_cast<std::size_t>(a)];
             const std::int64_t peso = 6 * std::int64_t{A[static_cast<std::size_t>(c)]} + pesi[static_cast<std::size_t>(a)];
-            w[static_cast<std::size_t>(a)] = static_cast<std::uint64_t>(peso) << 8 | static_cast<std::uint64_t>(255 - c);
+            w[static_cast<std::size_t>(a)] = static_cast<std::uint64_t>(peso) << 8 | static_cast<std::uint64_t>(c);
         }
         const auto peso = [&](int i) { return static_cast<std::int64_t>(w[static_cast<std::size_t>(i)] >> 8); };
-        const auto numero = [&](int i) { return 255 - static_cast<int>(w[static_cast<std::size_t>(i)] & 255u); };
+        const auto numero = [&](int i) { return static_cast<int>(w[static_cast<std::size_t>(i)] & 255u); };
         // Most steps end here: not even the r heaviest reach the threshold. Otherwise only the
         // numbers that can make the threshold with the r - 1 heaviest of the others take part,
         // the heaviest of them in order; the walk below would leave the others out unseen.
@@ -1266,6 +1330,11 @@ private:
             while (fine < mk && base + peso(fine) >= 6 * soglia_) ++fine;
             fi.l.clear();
             for (int l = i + 1; l < fine; ++l) fi.l.push_back(numero(l));
+            // Completions that can only tie with the threshold matter only for a key above the
+            // lowest kept or a place after the last met at that frequency.
+            if (6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)] < 6 * (soglia_ + 1) &&
+                PariSenzaEffetto(j + 1, fi.l, r - 1))
+                continue;
             const bool scritta = lv.preso < 0;
             const std::int32_t* pc = (scritta ? lv.p.data() : P) + static_cast<std::size_t>(c) * n;
             const std::int32_t* fc = scritta ? zeri : t_->Riga(preso, c);
