@@ -73,7 +73,8 @@ TEST_F(FormazioniTernoFinestra, BothRunsOverAGroup) {
 
 TEST_F(FormazioniTernoFinestra, StopAndWheelsTakenOverOnActivation) {
     Apri("frmFormazioniTerno");
-    Esegui("set frmFormazioniTerno.Slider1 60\nset frmFormazioniTerno.cboFormazione \"Sestine per terno\"\n");
+    // Decine: a search that the window asks about more than once, however fast the machine.
+    Esegui("set frmFormazioniTerno.Slider1 60\nset frmFormazioniTerno.cboFormazione \"Decine per terno\"\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "Precisione", ""), "60");
     FermaNellaRicerca(2);
     Esegui("click frmFormazioniTerno.cmdCalcola(1)\n");
