@@ -87,6 +87,13 @@ BENCHMARK(TernoFrequenzeReale)
     ->Args({5, 100})->Args({6, 100})->Args({7, 100})->Args({8, 100})->Args({9, 100})->Args({10, 100})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// Ambo, decine of 90 over the last draws of the history (range(1) of them): 1, 2, 18, 40, 200
+// and 2,500 draws 0.005, 0.02, 0.17, 0.35, 1.3 and 1.3 s, on one thread.
+void AmboFrequenzePeriodo(benchmark::State& state) { Reale(state, 2, true, 100); }
+BENCHMARK(AmboFrequenzePeriodo)
+    ->Args({10, 1})->Args({10, 2})->Args({10, 18})->Args({10, 40})->Args({10, 200})->Args({10, 2500})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The same of 90 candidates over the last draws of the history (range(1) of them): on a short
 // period most terni never came out and the sums are flatter, and a few thousand draws cost the
 // most: decine over 1, 40, 200, 2,500 and 6,000 draws 0.04, 0.3, 1.0, 1.85 and 1.0 s.
@@ -96,18 +103,20 @@ BENCHMARK(TernoFrequenzePeriodo)
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Forty draws alike, the same five numbers on every wheel: every formation holding them ties at
-// the top, and which equals stay is the walk's order to say. Parts that can only tie with the
-// 50th and can neither pass its key nor come later in the walk are left unwalked: decine of 90
-// (range(0) the size, range(1) the precision) took 17-18 s while every tie was walked, 0.05 s
-// so.
-void TernoFrequenzeUguali(benchmark::State& state) {
+// the top, and which equals stay is the walk's order to say. range(0) is the size, range(1) the
+// precision. Ambo: walked in the order of positions, each equal met had a greater key than the
+// last and replaced the lowest kept, decine of 90 13 s; each part walked the greatest number
+// first among equals, 0.2 ms. Terno: parts that can only tie with the 50th and can neither
+// pass its key nor come later in the walk are left unwalked; decine of 90 took 17-18 s while
+// every tie was walked, 0.03 s so.
+void Uguali(benchmark::State& state, int sorte) {
     statsbench::CartellaDemo();
     const auto& tutte = common::ctx().Estrazioni.Tutti();
     std::vector<common::RecordEstrazione> a(tutte.begin(), tutte.begin() + 40);
     for (auto& r : a)
         for (auto& ruota : r.Ruote)
             for (int i = 0; i < 5; ++i) ruota[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + i);
-    auto p = Parametri(3, static_cast<int>(state.range(0)), true);
+    auto p = Parametri(sorte, static_cast<int>(state.range(0)), true);
     p.Risultati = 50;
     p.Precisione = static_cast<int>(state.range(1));
     p.Periodo.Fine = static_cast<std::int32_t>(a.size());
@@ -118,6 +127,10 @@ void TernoFrequenzeUguali(benchmark::State& state) {
     }
     state.counters["righe"] = static_cast<double>(righe);
 }
+void AmboFrequenzeUguali(benchmark::State& state) { Uguali(state, 2); }
+BENCHMARK(AmboFrequenzeUguali)
+    ->Args({6, 100})->Args({8, 100})->Args({10, 70})->Args({10, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
+void TernoFrequenzeUguali(benchmark::State& state) { Uguali(state, 3); }
 BENCHMARK(TernoFrequenzeUguali)
     ->Args({9, 100})->Args({10, 100})->Args({10, 70})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -465,11 +465,31 @@ public:
             Prepara();
             Passo(0, 0);
         });
+        // Stopped inside a part walked in its own order: the list as the walk left the part
+        // before, which is where the walk in its order had come to at the part's start.
+        if (fermata_ && ordinato_ && arresto_.Profondita > 2) {
+            arresto_.Profondita = 2;
+            if (salvata_) {
+                voci_ = std::move(copia_);
+                piena_ = copiaPiena_;
+            }
+        }
     }
 
 private:
     Scopo scopo_;
     int quante_;
+    // The N best (frequency, key) do not depend on the order the formations come in: past its
+    // first two positions, each part of the walk goes the way that finds them soonest, the
+    // most its formations can reach first and, among equals, the greatest number, so that
+    // equals that cannot pass the lowest kept key are left unwalked (on an archive whose
+    // draws are alike, nearly every formation ties). The list as each part began is kept for
+    // a stop inside it.
+    const bool ordinato_ = scopo_ == Scopo::Migliori && avanti_;
+    std::vector<std::vector<std::pair<std::int64_t, int>>> figli_; // by depth: (most, position)
+    bool salvata_ = false;
+    std::vector<Voce> copia_;
+    bool copiaPiena_ = false;
     int terniCoppie_ = 0; // for terno, the pairs among the numbers to come kept in t3_
     bool coppie_ = false; // terno with its pair tables (pp_)
     const std::int32_t* ultimaCoppia_ = nullptr; // pp_ of the last but one number taken
@@ -623,12 +643,21 @@ private:
         return (scala * f + meglio.Somma()) / scala;
     }
 
-    // Whether the numbers taken come before the first j numbers of the key, in text order.
+    // Whether the numbers taken come before the first j numbers of the key, in text order. They
+    // are never the key's own first j (the formations that begin so are not walked yet), so
+    // where they come before it every completion does.
     bool PrefissoMinore(int j, const std::vector<int>& chiave) const {
         for (int s = 0; s < j; ++s)
             if (num_[static_cast<std::size_t>(s)] != chiave[static_cast<std::size_t>(s)])
                 return num_[static_cast<std::size_t>(s)] < chiave[static_cast<std::size_t>(s)];
         return false;
+    }
+
+    // Migliori: whether the j numbers taken, whose completions reach at most m, change nothing.
+    bool Oltre(int j, std::int64_t m) const {
+        if (!piena_) return false;
+        const std::int64_t soglia = voci_.front().frequenza;
+        return m < soglia || (m == soglia && PrefissoMinore(j, voci_.front().numeri));
     }
 
     // Whether no completion of the j numbers taken can change what the walk looks for.
@@ -638,15 +667,17 @@ private:
         case Scopo::SoloMaggiori: return piena_ && Massimo(j, f, esatto) <= voci_.front().frequenza;
         case Scopo::Migliori: {
             if (!piena_) return false;
-            const std::int64_t m = Massimo(j, f, esatto);
-            const Voce& ultima = voci_.front();
-            return m < ultima.frequenza || (m == ultima.frequenza && PrefissoMinore(j, ultima.numeri));
+            return Oltre(j, Massimo(j, f, esatto));
         }
         }
         return false;
     }
 
     void Passo(int j, std::int64_t f) {
+        if (ordinato_ && j >= 2 && j < k_ - 1) {
+            PassoOrdinato(j, f);
+            return;
+        }
         const int primo = j == 0 ? 0 : idx_[static_cast<std::size_t>(j - 1)] + 1;
         const int ultimo = n_ - (k_ - j);
         if (primo > ultimo) return;
@@ -669,6 +700,7 @@ private:
             idx_[static_cast<std::size_t>(j)] = i;
             const int x = m_[static_cast<std::size_t>(i)];
             num_[static_cast<std::size_t>(j)] = x;
+            if (ordinato_) salvata_ = false; // a part begins
             if (Domande(j)) return;
             const std::int64_t f1 = f + a_[static_cast<std::size_t>(j) * N() + static_cast<std::size_t>(i)];
             const int restano = k_ - j - 1;
@@ -685,6 +717,40 @@ private:
             }
             if (penultima) ultimaCoppia_ = &pp_[(static_cast<std::size_t>(j) * N() + static_cast<std::size_t>(i)) * N()];
             Passo(j + 1, f1);
+            if (fermata_ || trovata_) return;
+        }
+    }
+
+    // A position past the first two in a part's own order (ordinato_): each number that can
+    // come there weighed first by the most its formations can reach.
+    void PassoOrdinato(int j, std::int64_t f) {
+        const int primo = idx_[static_cast<std::size_t>(j - 1)] + 1;
+        const int ultimo = n_ - (k_ - j);
+        if (primo > ultimo) return;
+        const bool manca = CapogiocoMancante(j);
+        const std::size_t riga = static_cast<std::size_t>(j) * N();
+        if (figli_.size() < K()) figli_.resize(K());
+        auto& figli = figli_[static_cast<std::size_t>(j)];
+        figli.clear();
+        for (int i = primo; i <= ultimo && !(manca && i > capIdx_); ++i) {
+            idx_[static_cast<std::size_t>(j)] = i;
+            num_[static_cast<std::size_t>(j)] = m_[static_cast<std::size_t>(i)];
+            if (Domande(j)) return;
+            Espandi(j, i, m_[static_cast<std::size_t>(i)]);
+            const std::int64_t m = Massimo(j + 1, f + a_[riga + static_cast<std::size_t>(i)], false);
+            if (!Oltre(j + 1, m)) figli.push_back({m, i});
+        }
+        std::sort(figli.begin(), figli.end(), [&](const auto& x, const auto& y) {
+            return x.first != y.first ? x.first > y.first
+                                      : m_[static_cast<std::size_t>(x.second)] > m_[static_cast<std::size_t>(y.second)];
+        });
+        for (const auto& [m, i] : figli) {
+            idx_[static_cast<std::size_t>(j)] = i;
+            num_[static_cast<std::size_t>(j)] = m_[static_cast<std::size_t>(i)];
+            // The list has grown since the number was weighed.
+            if (Oltre(j + 1, m)) continue;
+            Espandi(j, i, m_[static_cast<std::size_t>(i)]);
+            Passo(j + 1, f + a_[riga + static_cast<std::size_t>(i)]);
             if (fermata_ || trovata_) return;
         }
     }
@@ -717,6 +783,8 @@ private:
             }
             idx_[static_cast<std::size_t>(j)] = i;
             num_[static_cast<std::size_t>(j)] = m_[static_cast<std::size_t>(i)];
+            if (scopo_ == Scopo::Migliori && piena_ && fi == voci_.front().frequenza && PrefissoMinore(k_, voci_.front().numeri))
+                continue;
             Foglia(fi);
             if (trovata_) return;
         }
@@ -731,6 +799,11 @@ private:
             return;
         case Scopo::Migliori:
         case Scopo::SoloMaggiori: break;
+        }
+        if (ordinato_ && controllo_ && !salvata_) {
+            copia_ = voci_;
+            copiaPiena_ = piena_;
+            salvata_ = true;
         }
         if (!piena_) {
             voci_.push_back(std::move(nuova));

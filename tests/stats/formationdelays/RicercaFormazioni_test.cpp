@@ -267,33 +267,35 @@ TEST(FormazioniSorteRicerca, TerniOutThousandsOfTimesRankAsInTheWalk) {
 TEST(FormazioniSorteRicerca, AllDrawsAlikeTieAsInTheWalk) {
     // The same five numbers on every wheel of every draw: every formation that holds them has
     // the greatest frequency, and which of those equals stay is the walk's to say (the greatest
-    // keys, the last met).
-    for (const prova::Ruota cinque : {prova::Ruota{1, 2, 3, 4, 5}, prova::Ruota{15, 2, 11, 7, 13}}) {
-        std::vector<common::RecordEstrazione> a;
-        std::int32_t giorno = 0;
-        vb::ParseData("01/01/2021", giorno);
-        for (int e = 0; e < 40; ++e)
-            a.push_back(prova::Estrazione(vb::FormatData(giorno + 2 * e), std::vector<prova::Ruota>(11, cinque), e + 1));
-        rf::ParametriFormazioni p = Parametri(3, static_cast<std::int32_t>(a.size()));
-        p.Frequenze = true;
-        const auto t = rf::LeggiTabelle(a, p);
-        ASSERT_TRUE(t);
-        struct Caso {
-            rf::Gruppo tipo;
-            int k, n, consentiti;
-        };
-        for (const Caso& c : {Caso{rf::Gruppo::Quindicina, 7, 50, 0}, Caso{rf::Gruppo::Quindicina, 9, 10, 0},
-                              Caso{rf::Gruppo::Decina, 8, 20, 0}, Caso{rf::Gruppo::Tutti, 8, 50, 16},
-                              Caso{rf::Gruppo::Tutti, 10, 30, 16}}) {
-            p.Tipo = c.tipo;
-            p.Cifra = -1;
-            p.Dimensione = c.k;
-            p.Risultati = c.n;
-            p.Precisione = 60;
-            p.Filtro = {};
-            for (int q = c.consentiti + 1; c.consentiti > 0 && q <= 90; ++q) p.Filtro.Numeri[static_cast<std::size_t>(q)] = false;
-            EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p)))
-                << cinque[0] << " " << static_cast<int>(c.tipo) << " " << c.k;
+    // keys; for terno, the last met).
+    for (const int sorte : {2, 3}) {
+        for (const prova::Ruota cinque : {prova::Ruota{1, 2, 3, 4, 5}, prova::Ruota{15, 2, 11, 7, 13}}) {
+            std::vector<common::RecordEstrazione> a;
+            std::int32_t giorno = 0;
+            vb::ParseData("01/01/2021", giorno);
+            for (int e = 0; e < 40; ++e)
+                a.push_back(prova::Estrazione(vb::FormatData(giorno + 2 * e), std::vector<prova::Ruota>(11, cinque), e + 1));
+            rf::ParametriFormazioni p = Parametri(sorte, static_cast<std::int32_t>(a.size()));
+            p.Frequenze = true;
+            const auto t = rf::LeggiTabelle(a, p);
+            ASSERT_TRUE(t);
+            struct Caso {
+                rf::Gruppo tipo;
+                int k, n, consentiti;
+            };
+            for (const Caso& c : {Caso{rf::Gruppo::Quindicina, 7, 50, 0}, Caso{rf::Gruppo::Quindicina, 9, 10, 0},
+                                  Caso{rf::Gruppo::Decina, 8, 20, 0}, Caso{rf::Gruppo::Tutti, 8, 50, 16},
+                                  Caso{rf::Gruppo::Tutti, 10, 30, 16}}) {
+                p.Tipo = c.tipo;
+                p.Cifra = -1;
+                p.Dimensione = c.k;
+                p.Risultati = c.n;
+                p.Precisione = 60;
+                p.Filtro = {};
+                for (int q = c.consentiti + 1; c.consentiti > 0 && q <= 90; ++q) p.Filtro.Numeri[static_cast<std::size_t>(q)] = false;
+                EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p)))
+                    << sorte << " " << cinque[0] << " " << static_cast<int>(c.tipo) << " " << c.k;
+            }
         }
     }
 }
