@@ -87,8 +87,10 @@ BENCHMARK(TernoFrequenzeReale)
     ->Args({5, 100})->Args({6, 100})->Args({7, 100})->Args({8, 100})->Args({9, 100})->Args({10, 100})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// Ambo, decine of 90 over the last draws of the history (range(1) of them): 1, 2, 18, 40, 200
-// and 2,500 draws 0.005, 0.02, 0.17, 0.35, 1.3 and 1.3 s, on one thread.
+// Ambo, decine of 90 over the last draws of the history (range(1) of them), on one thread: 1,
+// 2, 18, 40, 200 and 2,500 draws 0.004, 0.008, 0.07, 0.12, 0.47 and 0.45 s. Weighing every
+// number to come exactly before the quick bound (r times the heaviest) had its say, 200 and
+// 2,500 draws took 1.3 s.
 void AmboFrequenzePeriodo(benchmark::State& state) { Reale(state, 2, true, 100); }
 BENCHMARK(AmboFrequenzePeriodo)
     ->Args({10, 1})->Args({10, 2})->Args({10, 18})->Args({10, 40})->Args({10, 200})->Args({10, 2500})

@@ -500,7 +500,7 @@ private:
     // later positions with the numbers taken (both orders), for the exact bound of the terni
     // with one number taken and two to come.
     std::vector<std::int32_t> pp_;
-    // Ambo: h_[(s * n + c) * k + q] is the sum of the q greatest ambo frequencies of c with
+    // Ambo: h_[(s * k + q) * n + c] is the sum of the q greatest ambo frequencies of c with
     // the numbers at positions s and above. Terno: t3_[(s * n + c) * (Q + 1) + q] the same
     // for the q greatest terni of c with two such numbers, and m3_[(x * 91 + y) * k + q] the
     // q greatest terni of the numbers x and y with any third.
@@ -525,7 +525,10 @@ private:
                 const std::int32_t* riga = t_.RigaFrequenza(m_[static_cast<std::size_t>(s)]);
                 for (int c = 0; c < n_; ++c) {
                     if (c != s) top[static_cast<std::size_t>(c)].Aggiungi(riga[m_[static_cast<std::size_t>(c)]]);
-                    top[static_cast<std::size_t>(c)].Somme(&h_[((static_cast<std::size_t>(s) * n) + static_cast<std::size_t>(c)) * k], k);
+                    std::array<std::int32_t, 10> somme{};
+                    top[static_cast<std::size_t>(c)].Somme(somme.data(), k);
+                    for (std::size_t q = 0; q < k; ++q)
+                        h_[(static_cast<std::size_t>(s) * k + q) * n + static_cast<std::size_t>(c)] = somme[q];
                 }
             }
             return;
@@ -613,34 +616,48 @@ private:
         const int r = k_ - j;
         const int s = idx_[static_cast<std::size_t>(j - 1)] + 1;
         const std::size_t n = N(), riga = static_cast<std::size_t>(j) * n;
-        // Each number to come weighed by what it can add, in sixths (terno) or halves (ambo).
+        if (p_.Sorte == 2) {
+            // Each number to come weighed in halves, from two rows read in order.
+            const std::int64_t* a = &a_[riga];
+            const std::int32_t* h = &h_[(static_cast<std::size_t>(s) * K() + static_cast<std::size_t>(r - 1)) * n];
+            Maggiori<std::int64_t, 10> meglio;
+            meglio.massimo = r;
+            for (int c = s; c < n_; ++c) meglio.Aggiungi(2 * a[c] + h[c]);
+            return (2 * f + meglio.Somma()) / 2;
+        }
+        // Terno: each number to come weighed by what it can add, in sixths.
         Maggiori<std::int64_t, 10> meglio;
         meglio.massimo = r;
         for (int c = s; c < n_; ++c) {
-            std::int64_t w;
             const std::size_t cc = static_cast<std::size_t>(c);
-            if (p_.Sorte == 2) {
-                w = 2 * a_[riga + cc] + h_[((static_cast<std::size_t>(s) * n) + cc) * K() + static_cast<std::size_t>(r - 1)];
-            } else {
-                const std::size_t q = static_cast<std::size_t>((r - 1) * (r - 2) / 2);
-                std::int64_t b = b_[riga + cc];
-                if (esatto) {
-                    // The r - 1 greatest terni of c with a number taken and another to come.
-                    Migliori top;
-                    top.massimo = r - 1;
-                    const std::int32_t* pc = &pp_[(static_cast<std::size_t>(j) * n + cc) * n];
-                    for (int d = s; d < n_; ++d)
-                        if (d != c) top.Aggiungi(pc[d]);
-                    b = top.Somma();
-                }
-                w = 6 * a_[riga + cc] + 3 * b +
-                    2 * std::int64_t{t3_[((static_cast<std::size_t>(s) * n) + cc) *
-                                             (static_cast<std::size_t>(terniCoppie_) + 1) + q]};
+            const std::size_t q = static_cast<std::size_t>((r - 1) * (r - 2) / 2);
+            std::int64_t b = b_[riga + cc];
+            if (esatto) {
+                // The r - 1 greatest terni of c with a number taken and another to come.
+                Migliori top;
+                top.massimo = r - 1;
+                const std::int32_t* pc = &pp_[(static_cast<std::size_t>(j) * n + cc) * n];
+                for (int d = s; d < n_; ++d)
+                    if (d != c) top.Aggiungi(pc[d]);
+                b = top.Somma();
             }
-            meglio.Aggiungi(w);
+            meglio.Aggiungi(6 * a_[riga + cc] + 3 * b +
+                            2 * std::int64_t{t3_[((static_cast<std::size_t>(s) * n) + cc) *
+                                                     (static_cast<std::size_t>(terniCoppie_) + 1) + q]});
         }
-        const int scala = p_.Sorte == 2 ? 2 : 6;
-        return (scala * f + meglio.Somma()) / scala;
+        return (6 * f + meglio.Somma()) / 6;
+    }
+
+    // Ambo: a looser bound for a quick answer, r times the heaviest number to come.
+    std::int64_t MassimoGrezzo(int j, std::int64_t f) const {
+        const int r = k_ - j;
+        const int s = idx_[static_cast<std::size_t>(j - 1)] + 1;
+        const std::size_t n = N();
+        const std::int64_t* a = &a_[static_cast<std::size_t>(j) * n];
+        const std::int32_t* h = &h_[(static_cast<std::size_t>(s) * K() + static_cast<std::size_t>(r - 1)) * n];
+        std::int64_t mx = 0;
+        for (int c = s; c < n_; ++c) mx = std::max(mx, 2 * a[c] + h[c]);
+        return (2 * f + r * mx) / 2;
     }
 
     // Whether the numbers taken come before the first j numbers of the key, in text order. They
@@ -737,7 +754,9 @@ private:
             num_[static_cast<std::size_t>(j)] = m_[static_cast<std::size_t>(i)];
             if (Domande(j)) return;
             Espandi(j, i, m_[static_cast<std::size_t>(i)]);
-            const std::int64_t m = Massimo(j + 1, f + a_[riga + static_cast<std::size_t>(i)], false);
+            const std::int64_t f1 = f + a_[riga + static_cast<std::size_t>(i)];
+            if (piena_ && MassimoGrezzo(j + 1, f1) < voci_.front().frequenza) continue;
+            const std::int64_t m = Massimo(j + 1, f1, false);
             if (!Oltre(j + 1, m)) figli.push_back({m, i});
         }
         std::sort(figli.begin(), figli.end(), [&](const auto& x, const auto& y) {
