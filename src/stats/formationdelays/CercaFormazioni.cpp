@@ -791,19 +791,18 @@ private:
                 if (Chiedi(k_, true)) return;
             }
             const std::int64_t fi = f + a[i] + (coppie_ ? b[i] : 0);
+            idx_[static_cast<std::size_t>(j)] = i;
+            num_[static_cast<std::size_t>(j)] = m_[static_cast<std::size_t>(i)];
             switch (scopo_) {
             case Scopo::Prime: break;
             case Scopo::SoloMaggiori:
                 if (piena_ && fi <= voci_.front().frequenza) continue;
                 break;
             case Scopo::Migliori:
-                if (piena_ && fi < voci_.front().frequenza) continue;
+                // An equal whose key cannot pass the lowest kept is left before its entry is built.
+                if (Oltre(k_, fi)) continue;
                 break;
             }
-            idx_[static_cast<std::size_t>(j)] = i;
-            num_[static_cast<std::size_t>(j)] = m_[static_cast<std::size_t>(i)];
-            if (scopo_ == Scopo::Migliori && piena_ && fi == voci_.front().frequenza && PrefissoMinore(k_, voci_.front().numeri))
-                continue;
             Foglia(fi);
             if (trovata_) return;
         }
