@@ -98,7 +98,7 @@ BENCHMARK(AmboFrequenzePeriodo)
 
 // The same of 90 candidates over the last draws of the history (range(1) of them): on a short
 // period most terni never came out and the sums are flatter, and a few thousand draws cost the
-// most: decine over 1, 40, 200, 2,500 and 6,000 draws 0.04, 0.3, 1.0, 1.85 and 1.0 s.
+// most: decine over 1, 40, 200, 2,500 and 6,000 draws 0.03, 0.3, 0.8, 1.4 and 0.8 s.
 void TernoFrequenzePeriodo(benchmark::State& state) { Reale(state, 3, true, 100); }
 BENCHMARK(TernoFrequenzePeriodo)
     ->Args({10, 1})->Args({10, 40})->Args({10, 200})->Args({10, 2500})->Args({10, 6000})

@@ -24,6 +24,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -618,8 +619,7 @@ private:
         const std::size_t n = N(), riga = static_cast<std::size_t>(j) * n;
         if (p_.Sorte == 2) {
             // Each number to come weighed in halves, from two rows read in order.
-            const std::int64_t* a = &a_[riga];
-            const std::int32_t* h = &h_[(static_cast<std::size_t>(s) * K() + static_cast<std::size_t>(r - 1)) * n];
+            const auto [a, h] = RigheAmbo(j);
             Maggiori<std::int64_t, 10> meglio;
             meglio.massimo = r;
             for (int c = s; c < n_; ++c) meglio.Aggiungi(2 * a[c] + h[c]);
@@ -648,13 +648,19 @@ private:
         return (6 * f + meglio.Somma()) / 6;
     }
 
+    // Ambo, by position, for the j numbers taken: what each number to come adds to them, and
+    // the most its ambi with the r - 1 others to come can add.
+    std::pair<const std::int64_t*, const std::int32_t*> RigheAmbo(int j) const {
+        const std::size_t r = static_cast<std::size_t>(k_ - j);
+        const std::size_t s = static_cast<std::size_t>(idx_[static_cast<std::size_t>(j - 1)] + 1);
+        return {&a_[static_cast<std::size_t>(j) * N()], &h_[(s * K() + r - 1) * N()]};
+    }
+
     // Ambo: a looser bound for a quick answer, r times the heaviest number to come.
     std::int64_t MassimoGrezzo(int j, std::int64_t f) const {
         const int r = k_ - j;
         const int s = idx_[static_cast<std::size_t>(j - 1)] + 1;
-        const std::size_t n = N();
-        const std::int64_t* a = &a_[static_cast<std::size_t>(j) * n];
-        const std::int32_t* h = &h_[(static_cast<std::size_t>(s) * K() + static_cast<std::size_t>(r - 1)) * n];
+        const auto [a, h] = RigheAmbo(j);
         std::int64_t mx = 0;
         for (int c = s; c < n_; ++c) mx = std::max(mx, 2 * a[c] + h[c]);
         return (2 * f + r * mx) / 2;

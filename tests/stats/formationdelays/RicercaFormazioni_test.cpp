@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <random>
-#include <set>
 
 namespace {
 
