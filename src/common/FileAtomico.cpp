@@ -488,6 +488,20 @@ void CreaCartellaDi(const std::filesystem::path& file) {
     if (cartella.lexically_normal().filename() != "Archivi") CreaCartella(cartella);
 }
 
+namespace {
+
+std::pair<std::filesystem::path, int>& UltimoErroreScrittura() {
+    static std::pair<std::filesystem::path, int> ultimo;
+    return ultimo;
+}
+
+} // namespace
+
+int ErroreScritturaDi(const std::filesystem::path& file) {
+    const auto& [scritto, errore] = UltimoErroreScrittura();
+    return scritto == file ? errore : 0;
+}
+
 bool ScriviFileNonTrattenuto(const std::filesystem::path& target, std::string_view bytes) {
     return ScriviFileNonTrattenutoAPezzi(target, [bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
 }
@@ -508,6 +522,13 @@ bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
         }
         ~Annotato() { Togli(); }
     } annotato;
+    // Why it failed, for the message that tells it (ErroreScritturaDi); made after the note's guard, so
+    // that the note written back as it ends leaves the reason as the failing call left it.
+    struct Esito {
+        const std::filesystem::path& file;
+        bool scritto = false;
+        ~Esito() { UltimoErroreScrittura() = {file, scritto ? 0 : errno}; }
+    } esito{target};
     int fd = -1;
     for (int tentativo = 0; tentativo < 8 && fd < 0; ++tentativo) {
         temporaneo = PercorsoTemporaneo(target);
@@ -532,6 +553,7 @@ bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
     // A rename that fails once is tried again before the write is given up.
     if (RinominaFile(temporaneo, target) == 0 || RinominaFile(temporaneo, target) == 0) {
         SincronizzaCartellaDi(target);
+        esito.scritto = true;
         return true;
     }
     RimuoviFile(temporaneo);
@@ -569,6 +591,20 @@ bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std:
         return false;
     }
     return true;
+}
+
+bool LeggiFileAPezzi(const std::filesystem::path& file, const std::function<void(std::string_view)>& pezzo) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    if (guastoLettura && guastoLettura(file)) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::string buffer(std::size_t{256} << 10, '\0');
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        pezzo(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
+        if (!in) break;
+    }
+    return in.eof() && !in.bad();
 }
 
 EsitoLettura LeggiFileStore(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo) {

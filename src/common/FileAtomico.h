@@ -143,6 +143,9 @@ inline constexpr std::uintmax_t MassimoFileIntero = std::uintmax_t{64} << 20;
 // larger than massimo: that is told by its size on disk, before anything is read, so a huge
 // or sparse file costs neither time nor memory.
 bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo = MassimoFileIntero);
+// The content of a regular file of any size, handed to pezzo a piece at a time (never more than a
+// few hundred kilobytes held); false when it is no regular file or can't be opened or read to its end.
+bool LeggiFileAPezzi(const std::filesystem::path& file, const std::function<void(std::string_view)>& pezzo);
 // Test hook: asked before each such read; true makes it fail as a read error of the disk would.
 using GuastoLettura = bool (*)(const std::filesystem::path& file);
 void ImpostaGuastoLettura(GuastoLettura guasto);

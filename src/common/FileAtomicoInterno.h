@@ -19,6 +19,10 @@ bool ScriviFileNonTrattenuto(const std::filesystem::path& target, std::string_vi
 bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
                                    const std::function<bool(const ScriviPezzo&)>& produci);
 
+// The system's error number (errno) of the last whole-file write above when it was of this file and
+// failed; 0 when it was written, or the last write was of another file.
+int ErroreScritturaDi(const std::filesystem::path& file);
+
 // The renames, hard links and removals that put the program's writes in place or take them back
 // (these writes, the journals of common/Giornale.h, the note), each answering as the system call
 // does: 0, or -1 with errno set. Removing a file that is not there counts as done.

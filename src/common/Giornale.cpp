@@ -3,6 +3,7 @@
 #include "common/FileAtomico.h"
 #include "common/FileAtomicoInterno.h"
 #include "ui/Constants.h"
+#include "ui/MotivoScrittura.h"
 #include "ui/Platform.h"
 
 #include <algorithm>
@@ -64,24 +65,35 @@ struct Voce {
 // or time (a removal taken back from a copy of the old content, FaiCopia, puts back the very content).
 constexpr std::string_view PrefissoImpronta = "h:";
 
-std::uint64_t HashContenuto(std::string_view bytes) {
-    // FNV-1a: no adversary here, only a file changed by hand or saved again.
-    std::uint64_t h = 14695981039346656037ull;
+// FNV-1a: no adversary here, only a file changed by hand or saved again. Carried on from piece to
+// piece, it is the same for a file read whole and for one read in pieces.
+constexpr std::uint64_t InizioHash = 14695981039346656037ull;
+
+std::uint64_t HashContenuto(std::string_view bytes, std::uint64_t h = InizioHash) {
     for (unsigned char ch : bytes) h = (h ^ ch) * 1099511628211ull;
     return h;
 }
 
-std::string ImprontaDi(std::string_view bytes) {
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(HashContenuto(bytes)));
-    return std::string(PrefissoImpronta) + std::to_string(bytes.size()) + ":" + hash;
+std::string ImprontaDi(std::uintmax_t dimensione, std::uint64_t hash) {
+    char testo[17];
+    std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(PrefissoImpronta) + std::to_string(dimensione) + ":" + testo;
 }
+
+std::string ImprontaDi(std::string_view bytes) { return ImprontaDi(bytes.size(), HashContenuto(bytes)); }
 
 std::string Impronta(const std::filesystem::path& file) {
     // Not told: the removal is made as a journal without the record makes it.
     if (!EsisteSulDisco(file)) return "-";
-    std::string bytes;
-    return LeggiFileIntero(file, bytes) ? ImprontaDi(bytes) : "";
+    // Read in pieces: a file of any size (a system's bet file of many megabytes, a report the user
+    // saves over) is told by its bytes without being held in memory whole.
+    std::uint64_t hash = InizioHash;
+    std::uintmax_t dimensione = 0;
+    const bool letto = LeggiFileAPezzi(file, [&](std::string_view pezzo) {
+        hash = HashContenuto(pezzo, hash);
+        dimensione += pezzo.size();
+    });
+    return letto ? ImprontaDi(dimensione, hash) : "";
 }
 
 // Whether a file is the one a removal recorded: yes, no (another file, saved since), or not to be
@@ -103,9 +115,9 @@ Riscontro Confronta(const std::filesystem::path& file, const std::string& impron
             !std::all_of(hash.begin(), hash.end(),
                          [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); }))
             return Riscontro::Incerto;
-        std::string bytes;
-        if (!LeggiFileIntero(file, bytes)) return Riscontro::Incerto;
-        return ImprontaDi(bytes) == impronta ? Riscontro::Stesso : Riscontro::Altro;
+        const std::string ora = Impronta(file);
+        if (ora.empty()) return Riscontro::Incerto;
+        return ora == impronta ? Riscontro::Stesso : Riscontro::Altro;
     }
     // The older record, "device:size:seconds.nanoseconds", is matched on size and time alone.
     const std::size_t a = impronta.find(':'), b = impronta.find(':', a + 1), punto = impronta.find('.', b + 1);
@@ -756,10 +768,17 @@ std::string RifiutoSalvataggio(const std::filesystem::path& file) {
 std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
                                 std::string_view nonFatto) {
     std::string testo = std::string(impossibile) + " " + file.string();
-    if (!nonFatto.empty()) testo += ": " + std::string(nonFatto);
-    if (const std::string motivo = RifiutoSalvataggio(file); !motivo.empty())
-        testo += (nonFatto.empty() ? ".\r\n\r\n" : "\r\n\r\n") + motivo;
-    return testo;
+    if (const std::string motivo = RifiutoSalvataggio(file); !motivo.empty()) {
+        if (!nonFatto.empty()) testo += ": " + std::string(nonFatto);
+        return testo + (nonFatto.empty() ? ".\r\n\r\n" : "\r\n\r\n") + motivo;
+    }
+    // What stands in the way on the disk, in the words of the settings and the printer (naming the
+    // folder where that is where it lies), else what the system answered the write.
+    std::string causa = ui::MotivoNonScrivibile(file);
+    if (causa.empty() && ErroreScritturaDi(file) != 0) causa = ui::TestoErroreSistema(ErroreScritturaDi(file));
+    if (causa.empty()) causa = "errore di scrittura del disco";
+    if (nonFatto.empty()) return testo + ": " + causa + ".";
+    return testo + " (" + causa + "): " + std::string(nonFatto);
 }
 
 std::string MessaggioCartellaOccupata(const std::filesystem::path& cartella) {

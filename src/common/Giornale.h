@@ -32,7 +32,8 @@ public:
     static ContenutoLetto Di(std::string_view bytes);
     // No file there.
     static ContenutoLetto Mancante();
-    // What is on disk now, a link not followed; empty when the file can't be read whole.
+    // What is on disk now, a link not followed; empty when it is no file that can be read (a folder, a
+    // device, a read error). Read in pieces: a file of any size is told so.
     static ContenutoLetto SulDisco(const std::filesystem::path& file);
     bool Noto() const { return !impronta_.empty(); }
     bool operator==(const ContenutoLetto&) const = default;
@@ -65,9 +66,11 @@ bool SalvaFileLettoAPezzi(const std::filesystem::path& file, const std::function
 bool RimuoviFileLetto(const std::filesystem::path& file, ContenutoLetto& letto);
 std::string RifiutoSalvataggio(const std::filesystem::path& file);
 // What a window tells when a file of its could not be written: the words that say so and name the file
-// ("Impossibile scrivere il file <file>"), then what was not done (nonFatto, when given), then why when
-// the write was refused (another program writing in its folder, the file changed since it was read:
-// RifiutoSalvataggio), so that the same refusal reads in the same words from every window.
+// ("Impossibile scrivere il file <file>"), then why, then what was not done (nonFatto, when given). Why:
+// the refusal of the write (another program writing in its folder, the file changed since it was read:
+// RifiutoSalvataggio), else what stands in its way on the disk in the words of the settings and the
+// printer ("la cartella … non esiste", a folder in its place, no permission, the disk full), else the
+// system's answer to the write. So the same failure reads in the same words from every window.
 std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
                                 std::string_view nonFatto = {});
 

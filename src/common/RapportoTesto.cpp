@@ -2,17 +2,22 @@
 
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/FileDelProgramma.h"
 #include "common/Giornale.h"
 #include "common/RisultatoCorsa.h"
 #include "common/StampaProtetta.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/MotivoScrittura.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace common {
@@ -54,9 +59,25 @@ std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const c
 }
 
 bool ContenutoDaSostituire(const std::filesystem::path& file, ContenutoLetto& confermato) {
+    confermato = {};
+    // One of the program's own files is no file to save over, whatever the user would answer.
+    if (const std::string rifiuto = RifiutoFileDelProgramma(file); !rifiuto.empty()) {
+        ui::MsgBox(rifiuto, ui::vbCritical, "Errore");
+        return false;
+    }
     confermato = ContenutoLetto::SulDisco(file);
     if (confermato.Noto()) return true;
-    ui::MsgBox(MessaggioFileNonLetto(file), ui::vbCritical, "Errore");
+    // No file in its place (a folder, a device) is nothing to write over; a file that can't be read is
+    // one whose bytes the save could not keep from being lost to another program's.
+    std::error_code ec;
+    std::string testo;
+    if (std::filesystem::is_regular_file(file, ec))
+        testo = "Impossibile leggere il file " + file.string() + " (" +
+                (::access(file.c_str(), R_OK) != 0 ? ui::TestoErroreSistema(errno) : "errore di lettura") +
+                "): non viene sovrascritto.";
+    else
+        testo = "Impossibile scrivere il file " + file.string() + ": " + ui::MotivoNonLeggibile(file, MassimoFileIntero) + ".";
+    ui::MsgBox(testo, ui::vbCritical, "Errore");
     return false;
 }
 

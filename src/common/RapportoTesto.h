@@ -29,8 +29,10 @@ std::string NomeFileValido(std::string nome);
 std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro, bool cartellaProgramma);
 // What a save over the name the user chose in a save dialog may replace: the file as it is now
 // (ContenutoLetto::Mancante where nothing is), which the save then replaces only while it still holds
-// that (SalvaFileLetto). False, after MessaggioFileNonLetto, when something is there that can't be read
-// whole (a folder, a file unreadable or too large): nothing may be written over it.
+// that (SalvaFileLetto). False, once told why, when the name is one of the program's own files
+// (common/FileDelProgramma.h), or when something is there that is no file or can't be read (a folder,
+// a device, a file without permission to read): nothing may be written over it. Every save over a
+// chosen name asks it first, before any question.
 bool ContenutoDaSostituire(const std::filesystem::path& file, ContenutoLetto& confermato);
 // The question of every save over a file that is there, asked before it is written over: "Il file …
 // è già esistente. Sovrascrivi ?" (Yes and No, No the default, title "Conferma"). True when the save is

@@ -12,11 +12,13 @@
 #include "ui/HeadlessPlatform.h"
 #include "ui/Help.h"
 #include "ui/Menu.h"
+#include "ui/Platform.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -442,6 +444,20 @@ bool QtPlatform::ShowPrinter(ui::PrinterDialogRequest& request) {
         const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 1200;
         box->setMinimumWidth(std::min(room, box->fontMetrics().horizontalAdvance(proposed) + 24));
     }
+    // One of the program's own files named in the file box is refused before Qt's own question whether
+    // to replace it: told, the dialog stays open for another name. Then Qt's checks go on as ever.
+    if (auto* pulsanti = dialog.findChild<QDialogButtonBox*>()) {
+        QLineEdit* nome = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        QObject::disconnect(pulsanti, SIGNAL(accepted()), &dialog, nullptr);
+        QObject::connect(pulsanti, &QDialogButtonBox::accepted, &dialog, [this, &dialog, nome] {
+            if (nome && nome->isEnabled())
+                if (const std::string rifiuto = ui::RifiutoStampaSuFile(S(nome->text())); !rifiuto.empty()) {
+                    MsgBox(rifiuto, ui::vbCritical, "Errore");
+                    return;
+                }
+            if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) dialog.accept();
+        });
+    }
     if (dialog.exec() != QDialog::Accepted) return false;
     printerChosen_ = true;
     printerName_ = S(printer.printerName());
@@ -478,6 +494,16 @@ std::string QtPlatform::AskPdfFile(const std::string& documentName) {
 
 void QtPlatform::Print(const ui::PrintDocument& document) {
     if (document.Pages.empty()) return;
+    // Whatever named it (the print dialog, the save dialog of a machine without printers), a file of
+    // the program's own is never the sheet's.
+    const auto suFile = [this, &document](const std::string& file) {
+        if (const std::string rifiuto = ui::RifiutoStampaSuFile(file); !rifiuto.empty()) {
+            MsgBox(rifiuto, ui::vbCritical, "Errore");
+            return;
+        }
+        WritePdf(document, file);
+        lastPdf_ = file;
+    };
     if (!pdfOutput_.empty()) {
         WritePdf(document, pdfOutput_);
         return;
@@ -488,8 +514,7 @@ void QtPlatform::Print(const ui::PrintDocument& document) {
         // file, never the name of a file that is there.
         std::string file = TakeDialogFile();
         if (file.empty()) file = ProposedPdf(document.Name, true);
-        WritePdf(document, file);
-        lastPdf_ = file;
+        suFile(file);
         return;
     }
     QString name = Q(printerName_);
@@ -500,8 +525,7 @@ void QtPlatform::Print(const ui::PrintDocument& document) {
         // No printer on this machine: the document becomes a PDF file of the user's choice.
         std::string file = AskPdfFile(document.Name);
         if (file.empty()) return;
-        WritePdf(document, file);
-        lastPdf_ = file;
+        suFile(file);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

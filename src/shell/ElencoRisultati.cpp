@@ -65,12 +65,7 @@ void SalvaRighe(bool vuoto, const std::string& nomePredefinito, const std::vecto
         }
     }
     for (const auto& r : righe) testo += r + "\r\n";
-    if (!common::SalvaFileLetto(file, std::move(testo), letto)) {
-        std::string messaggio = "Impossibile scrivere il file " + file + ".";
-        if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty())
-            messaggio += "\r\n\r\n" + motivo;
-        ui::MsgBox(messaggio, ui::vbCritical, "Errore");
-    }
+    common::ScriviTestoRapportoLetto(file, std::move(testo), std::move(letto));
 }
 
 } // namespace shell

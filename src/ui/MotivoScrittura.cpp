@@ -14,6 +14,7 @@ std::string TestoErroreSistema(int numero) {
     case EROFS: return "il disco è di sola lettura";
     case ENOSPC: return "il disco è pieno";
     case EDQUOT: return "lo spazio concesso sul disco è esaurito";
+    case EFBIG: return "il file supera la dimensione che il disco consente";
     case ENOENT: return "file o cartella inesistente";
     case ENOTDIR: return "una parte del percorso non è una cartella";
     case EISDIR: return "è una cartella";

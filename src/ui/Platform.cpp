@@ -10,7 +10,12 @@ namespace ui {
 
 namespace {
 CartellaTenuta cartellaTenuta = nullptr;
+RifiutoFileProprio rifiutoFileProprio = nullptr;
 } // namespace
+
+void ImpostaRifiutoFileProprio(RifiutoFileProprio rifiuto) { rifiutoFileProprio = rifiuto; }
+
+std::string RifiutoStampaSuFile(const std::string& file) { return rifiutoFileProprio ? rifiutoFileProprio(file) : ""; }
 
 void ImpostaCartellaTenuta(CartellaTenuta tenuta) { cartellaTenuta = tenuta; }
 

@@ -112,6 +112,13 @@ void ImpostaCartellaTenuta(CartellaTenuta tenuta);
 // the program's code, and ends the program there, naming the dialog and the folder.
 void VerificaNessunaCartellaTenuta(std::string_view dialogo);
 
+// Why a print to a file may not write the file named (one of the program's own files, set by
+// common/FileDelProgramma.h): the refusal to show, "" when it may. The screen's print dialog asks it
+// before its own question.
+using RifiutoFileProprio = std::string (*)(const std::string& file);
+void ImpostaRifiutoFileProprio(RifiutoFileProprio rifiuto);
+std::string RifiutoStampaSuFile(const std::string& file);
+
 // The message box as the windows call it: an empty title gives the program's title.
 int MsgBox(const std::string& prompt, int style = 0, const std::string& title = "");
 std::string InputBox(const std::string& prompt, const std::string& title = "",

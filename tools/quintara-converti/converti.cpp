@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/DimensioneFile.h"
 #include "common/FileAtomico.h"
+#include "common/FileDelProgramma.h"
 #include "common/Giornale.h"
 #include "quintara-demo/demo_folder.h"
 #include "vb/vb.h"
@@ -383,87 +384,6 @@ bool FileDiAggiornamento(const std::string& bytes) {
     return true;
 }
 
-bool StessoNome(std::string_view a, std::string_view b) { return vb::MinuscoleAscii(a) == vb::MinuscoleAscii(b); }
-
-// What the name is to the program when it keeps that name for a file of its own, "" when it does
-// not: the archives in Archivi and the reset's copies of them in Backup, the settings file, and the
-// names it gives anywhere a write of its may take place (the journal of a folder and the copy kept
-// of an unreadable one, the note of temporaries, a temporary's name, which the start removes).
-// Such a name is never an update file: the program would read it, settle it or remove it. Names
-// are compared without regard to letter case, as a disk that ignores it (a USB stick) finds them.
-std::string NomeDelProgramma(const std::filesystem::path& uscita) {
-    std::error_code ec;
-    const auto vera = std::filesystem::weakly_canonical(std::filesystem::absolute(uscita, ec), ec);
-    const std::string nome = vera.filename().string(), cartella = vera.parent_path().filename().string();
-    for (const char* archivio : {kArchivioLotto, kAnniLotto, kArchivioSuper}) {
-        const std::filesystem::path a(archivio);
-        if (!StessoNome(nome, a.filename().string())) continue;
-        if (StessoNome(cartella, a.parent_path().string())) return "un archivio del programma";
-        if (StessoNome(cartella, "Backup")) return "la copia di un archivio che il programma ripristina";
-    }
-    const std::string giornale = vb::MinuscoleAscii(common::NomeGiornale);
-    if (StessoNome(nome, giornale) || vb::MinuscoleAscii(nome).starts_with(giornale + ".illeggibile"))
-        return "il giornale delle scritture del programma";
-    if (StessoNome(nome, common::NomeNotaTemporanei)) return "l'elenco dei file temporanei del programma";
-    if (StessoNome(nome, "Quintara11.ini")) return "il file delle impostazioni del programma";
-    constexpr std::size_t coda = std::string_view(".tmp-XXXXXX").size();
-    if (nome.size() > 1 + coda && common::NomeTemporaneoDi(nome, nome.substr(1, nome.size() - 1 - coda)))
-        return "un file temporaneo del programma, che il suo avvio elimina";
-    return "";
-}
-
-// A file of a program folder, by its folder there ("" the folder itself) and its name, and what it
-// is to the program.
-struct FileDelProgramma {
-    std::string cartella, nome;
-    const char* cosa;
-};
-
-std::vector<FileDelProgramma> FileDelProgrammaInCartella() {
-    std::vector<FileDelProgramma> file;
-    for (const char* archivio : {kArchivioLotto, kAnniLotto, kArchivioSuper}) {
-        const std::filesystem::path a(archivio);
-        file.push_back({a.parent_path().string(), a.filename().string(), "un archivio del programma"});
-        file.push_back({"Backup", a.filename().string(), "la copia di un archivio che il programma ripristina"});
-    }
-    file.push_back({"IniFile", "Quintara11.ini", "il file delle impostazioni del programma"});
-    file.push_back({"", common::NomeNotaTemporanei, "l'elenco dei file temporanei del programma"});
-    file.push_back({"", common::NomeGiornale, "il giornale delle scritture del programma"});
-    for (std::string_view cartella : common::CartelleProgramma)
-        file.push_back({std::string(cartella), common::NomeGiornale, "il giornale delle scritture del programma"});
-    return file;
-}
-
-// The device and inode of what the path names, links followed; none when nothing is there.
-std::optional<std::pair<dev_t, ino_t>> Identita(const std::filesystem::path& percorso) {
-    struct stat st {};
-    if (::stat(percorso.c_str(), &st) != 0) return std::nullopt;
-    return std::pair{st.st_dev, st.st_ino};
-}
-
-// What the file named is to a program folder, "" when nothing: the file itself, by device and
-// inode, whatever name reaches it (a hard link, a second name of its folder that is no link, as a
-// bind mount gives); for a file not there yet, its folder so and its name.
-std::string FileDiUnProgramma(const std::filesystem::path& uscita, const std::vector<std::filesystem::path>& programmi) {
-    std::error_code ec;
-    const std::filesystem::path assoluto = std::filesystem::absolute(uscita, ec);
-    if (ec) return "";
-    const auto file = Identita(assoluto);
-    const auto cartella = file ? std::nullopt : Identita(assoluto.parent_path());
-    if (!file && !cartella) return "";
-    const std::string nome = assoluto.filename().string();
-    for (const std::filesystem::path& programma : programmi) {
-        if (programma.empty()) continue;
-        for (const FileDelProgramma& f : FileDelProgrammaInCartella()) {
-            const std::filesystem::path suaCartella = f.cartella.empty() ? programma : programma / f.cartella;
-            if (file ? Identita(suaCartella / f.nome) == file
-                     : StessoNome(nome, f.nome) && Identita(suaCartella) == cartella)
-                return f.cosa;
-        }
-    }
-    return "";
-}
-
 // Why the update file may not be written where it is named, "" when it may: the history itself
 // (by any path or link), a file of one of the program folders named, by what it is whatever the
 // path, a name the program keeps for itself, an existing file that is no update file of the game,
@@ -478,10 +398,8 @@ std::string UscitaRifiutata(const std::filesystem::path& storico, const std::fil
     std::error_code ec;
     confermato = common::ContenutoLetto::Mancante();
     if (std::filesystem::equivalent(storico, uscita, ec)) return "è lo storico da convertire";
-    if (const std::string cosa = FileDiUnProgramma(uscita, programmi); !cosa.empty())
+    if (const std::string cosa = common::FileDelProgramma(uscita, programmi); !cosa.empty())
         return "è " + cosa + ", non un file di aggiornamento";
-    if (const std::string nome = NomeDelProgramma(uscita); !nome.empty())
-        return "è " + nome + ", non un file di aggiornamento";
     if (!common::EsisteSulDisco(uscita)) return "";
     // Empty, it holds the nothing no file holds.
     if (std::filesystem::is_regular_file(uscita, ec) && std::filesystem::file_size(uscita, ec) == 0 && !ec) return "";

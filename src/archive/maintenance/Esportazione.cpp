@@ -2,6 +2,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/FileDelProgramma.h"
 #include "common/Giornale.h"
 
 #include <system_error>
@@ -32,23 +33,8 @@ const char* Intestazione() {
 
 } // namespace
 
-bool FileArchivioProgramma(const std::filesystem::path& destinazione) {
-    std::error_code ec;
-    auto normale = [&](const std::filesystem::path& p) {
-        auto n = std::filesystem::weakly_canonical(std::filesystem::absolute(p, ec), ec);
-        return ec ? p.lexically_normal() : n;
-    };
-    const auto d = normale(destinazione);
-    for (const char* f : {"\\Archivi\\Estrazioni.ind", "\\Archivi\\anni.ind", "\\Archivi\\SuperEnalotto.ind"}) {
-        const auto archivio = common::PercorsoFile(f);
-        if (d == normale(archivio) || std::filesystem::equivalent(destinazione, archivio, ec)) return true;
-    }
-    return false;
-}
-
 std::string RifiutoDestinazione(const std::filesystem::path& destinazione) {
-    if (!FileArchivioProgramma(destinazione)) return {};
-    return "Il file " + destinazione.string() + " è un archivio del programma: scegliere un'altra destinazione.";
+    return common::RifiutoFileDelProgramma(destinazione);
 }
 
 EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinazione, common::ContenutoLetto confermato) {

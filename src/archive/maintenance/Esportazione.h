@@ -16,10 +16,8 @@ constexpr std::int32_t PrimaEsportataSuper = 8086;
 // The first Lotto draw the conversion carries.
 constexpr std::int32_t PrimaConvertita = 3549;
 
-// True when the path is one of the program's archive files: an export or a conversion
-// must never write over them.
-bool FileArchivioProgramma(const std::filesystem::path& destinazione);
-// Why the export may not write there (one of the program's archives); "" when it may.
+// Why the export may not write there (one of the program's own files, common/FileDelProgramma.h); ""
+// when it may.
 std::string RifiutoDestinazione(const std::filesystem::path& destinazione);
 
 struct EsitoScrittura {

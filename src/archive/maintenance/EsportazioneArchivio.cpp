@@ -70,12 +70,8 @@ void EsportazioneArchivio::cmdEsporta_Click() {
         std::string nome = ui::app().platform().ShowSave(req);
         if (nome.empty()) return;
         destinazione = nome;
-        // An archive of the program is refused before any question; a file there is written over only
+        // A file of the program's own is refused before any question; a file there is written over only
         // when the user says so, and only while it is what the question saw.
-        if (const std::string rifiuto = RifiutoDestinazione(destinazione); !rifiuto.empty()) {
-            ui::MsgBox(rifiuto, ui::vbExclamation, titolo);
-            return;
-        }
         if (!common::ConfermaSovrascrittura(destinazione, confermato)) return;
     } else {
         // Its folder is made on first use by the write: a new installation has none.

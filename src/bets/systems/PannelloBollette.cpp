@@ -5,10 +5,8 @@
 #include "bets/slips/modStampaSchedina.h"
 #include "bets/slips/modStampaSchedinaC.h"
 #include "common/Context.h"
-#include "common/Errore.h"
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
-#include "common/GestisciErrore.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
@@ -476,13 +474,7 @@ void PannelloBollette::cmdSalvaInArchivio_Click() {
     }
     if (!ScriviArchivio(file, confermato)) {
         // The old file, if any, is as it was.
-        if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) {
-            ui::MsgBox("Impossibile salvare il file " + file.string() + ".\r\n\r\n" + motivo, ui::vbCritical, "Errore");
-            return;
-        }
-        std::int32_t pulsanti = ui::vbOKOnly;
-        common::GestisciErrore(common::Errore{common::ErrAccessoFile, common::DescrizioneErrore(common::ErrAccessoFile)},
-                               finestra_.Name(), pulsanti, "cmdSalvaInArchivio_Click", {}, file.string());
+        ui::MsgBox(common::MessaggioNonScritto("Impossibile salvare il file", file), ui::vbCritical, "Errore");
         return;
     }
     ui::MsgBox("Archivio " + file.string() + " salvato", ui::vbOKOnly, "Salvataggio effettuato");

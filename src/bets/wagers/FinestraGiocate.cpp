@@ -1,9 +1,7 @@
 #include "bets/wagers/FinestraGiocate.h"
 
 #include "common/Context.h"
-#include "common/Errore.h"
 #include "common/FileAtomico.h"
-#include "common/GestisciErrore.h"
 #include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
@@ -79,8 +77,8 @@ std::string ScegliFileGiocateDaAprire(const char* filtro) {
 bool AvvisaSalvataggioFallito(const std::filesystem::path& file) {
     const std::string motivo = common::RifiutoSalvataggio(file);
     const bool cambiato = common::RifiutoFileCambiato(motivo, file);
-    std::string testo = "Impossibile salvare il file " + file.string();
-    if (!motivo.empty()) testo += ".\r\n\r\n" + motivo;
+    std::string testo = motivo.empty() ? common::MessaggioNonScritto("Impossibile salvare il file", file)
+                                       : "Impossibile salvare il file " + file.string() + ".\r\n\r\n" + motivo;
     if (cambiato)
         testo += "\r\nLe giocate restano nell'elenco, che non è più legato al file: salvarlo con un altro nome, "
                  "oppure riaprire il file per vedere le giocate che contiene ora.";
@@ -289,14 +287,7 @@ int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
 
 bool FinestraGiocate::ScriviFileVuoto() {
     if (common::SalvaFileLetto(PercorsoArchivio, {}, LettoDalFile)) return true;
-    if (const std::string motivo = common::RifiutoSalvataggio(PercorsoArchivio); !motivo.empty()) {
-        ui::MsgBox("Impossibile svuotare il file " + PercorsoArchivio.string() + ".\r\n\r\n" + motivo,
-                   ui::vbCritical, "Errore");
-        return false;
-    }
-    std::int32_t pulsanti = ui::vbOKOnly;
-    common::GestisciErrore(common::Errore{common::ErrAccessoFile, common::DescrizioneErrore(common::ErrAccessoFile)},
-                           formato_.LuogoErrori, pulsanti, "SalvaArchivioGiocate", {}, PercorsoArchivio.string());
+    ui::MsgBox(common::MessaggioNonScritto("Impossibile svuotare il file", PercorsoArchivio), ui::vbCritical, "Errore");
     return false;
 }
 

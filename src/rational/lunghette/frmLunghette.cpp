@@ -601,9 +601,7 @@ void frmLunghette::cmdSalva_Click() {
     const std::string file = ChiediFileLunghetta("Salva risultati su file", proposto, true, &confermato);
     if (file.empty()) return;
     if (!common::SalvaFileLetto(file, TestoFileLunghetta(f), confermato)) {
-        std::string testo = "Errore 75 Errore di accesso al percorso/file nella procedura di salvataggio";
-        if (const std::string motivo = common::RifiutoSalvataggio(file); !motivo.empty()) testo += "\r\n\r\n" + motivo;
-        Errore(testo, ui::vbExclamation);
+        Errore(common::MessaggioNonScritto("Impossibile salvare il file", file), ui::vbExclamation);
         return;
     }
     if (!CartellaIlleggibile) File1.Refresh();

@@ -324,7 +324,8 @@ TEST_F(Pannello, SavingWritesEveryRecordThroughATemporaryFile) {
     EXPECT_EQ(MessaggiNuovi(), std::vector<std::string>{"Scegliere un nome di file valido!"});
     platform.AnswerSave((dir / "Manca" / "X.gio").string());
     p.cmdSalvaInArchivio.UserClick();
-    EXPECT_EQ(MessaggiNuovi().size(), 1u);
+    EXPECT_EQ(MessaggiNuovi(), std::vector<std::string>{"Impossibile salvare il file " + (dir / "Manca" / "X.gio").string() +
+                                                        ": la cartella " + (dir / "Manca").string() + " non esiste."});
     EXPECT_FALSE(std::filesystem::exists(dir / "Manca"));
     EXPECT_TRUE(p.picStampaBollette.Visible());
     EXPECT_EQ(salvataggi, 2);

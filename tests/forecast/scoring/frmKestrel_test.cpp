@@ -156,6 +156,12 @@ TEST_F(KestrelFinestra, ALottoRunRanksTheNumbersAndHandsTheTenBestOver) {
     Esegui("answer save " + testo.string() + "\nclick frmKestrel.cmdPrintToFile\n");
     EXPECT_EQ(ReadFile(testo), vb::Trim(linea) + "\r\n");
     EXPECT_EQ(Ultimo(), "Esportazione terminata!");
+    // Not over the program's archive, whatever the answer to the question.
+    const std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+    Esegui("answer save " + (dir / "Archivi/Estrazioni.ind").string() + "\nanswer msgbox yes\nclick frmKestrel.cmdPrintToFile\n");
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
+    EXPECT_EQ(Ultimo().rfind("Il file " + (dir / "Archivi/Estrazioni.ind").string() + " è un archivio del programma", 0), 0u)
+        << Ultimo();
     Esegui("click frmKestrel.cmdHelp\n");
     ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "6100");

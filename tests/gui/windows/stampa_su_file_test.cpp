@@ -385,3 +385,44 @@ TEST_F(StampaSuFile, TwoCopiesAskedAreTwoWholeCopiesInTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+// The program's archive named in the print dialog's file box: refused in the program's words before
+// Qt's own question whether to replace it, the dialog kept open; the name typed next takes the print,
+// and the archive keeps every byte.
+TEST_F(StampaSuFile, TheProgramsArchiveNamedInThePrintDialogIsRefusedAndTheDialogStaysOpen) {
+    auto& f = ElencoLotto(3);
+    const std::filesystem::path archivio = dir / "Archivi/Estrazioni.ind", elenco = casa / "elenco.pdf";
+    const std::string prima = testsupport::ReadFile(archivio);
+    auto& messaggi = dynamic_cast<SenzaDomande&>(*platform).messaggi;
+    messaggi.clear();
+    int volte = 0;
+    QTimer attesa;
+    attesa.setInterval(20);
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+        QWidget* aperta = QApplication::activeModalWidget();
+        if (!aperta || !aperta->isVisible()) return;
+        auto* d = qobject_cast<QPrintDialog*>(aperta);
+        if (!d || volte == 2) {
+            ADD_FAILURE() << "a box came up: " << aperta->metaObject()->className() << " \""
+                          << aperta->windowTitle().toStdString() << "\"";
+            if (auto* box = qobject_cast<QDialog*>(aperta)) box->reject();
+            return;
+        }
+        // Pressed once each: the watch waits for the press to be handled before it looks again.
+        if (volte == 1 && messaggi.empty()) return;
+        Rispondi(*d, SceltaStampa{(volte++ == 0 ? archivio : elenco).string(), 1});
+    });
+    attesa.start();
+    QTest::mouseClick(platform->Windows().WidgetOf(f.cmdStampaTabulato), Qt::LeftButton);
+    AttendiEventi();
+    EXPECT_EQ(volte, 2);
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0], "Il file " + archivio.string() +
+                               " è un archivio del programma: non viene sovrascritto.\r\nScegliere un altro nome.");
+    EXPECT_TRUE(testsupport::ReadFile(archivio) == prima);
+    EXPECT_EQ(Pages(elenco), 1);
+}
+
+} // namespace

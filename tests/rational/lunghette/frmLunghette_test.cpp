@@ -318,8 +318,8 @@ TEST_F(FinestreLunghette, AFailedSaveIsToldAndWritesNothing) {
     const auto altrove = dir.path() / "manca" / "file.LZQ";
     platform.ClearEvents();
     Esegui("answer save " + altrove.string() + "\nclick frmLunghette.cmdSalva\n");
-    EXPECT_EQ(Messaggi(),
-              std::vector<std::string>{"Errore 75 Errore di accesso al percorso/file nella procedura di salvataggio"});
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Impossibile salvare il file " + altrove.string() + ": la cartella " +
+                                                   (dir.path() / "manca").string() + " non esiste."});
     EXPECT_FALSE(std::filesystem::exists(altrove));
     EXPECT_TRUE(Finestra<frmLunghette>().cmdSalva.Enabled());
 }
