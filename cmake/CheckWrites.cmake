@@ -25,7 +25,7 @@ set(scritture
   # The system's (and the C library's above it).
   "a call of the system that writes, renames or removes a file|^(creat|creat64|rename|renameat|renameat2|remove|unlink|unlinkat|rmdir|truncate|truncate64|ftruncate|ftruncate64|link|linkat|symlink|symlinkat|write|pwrite|pwrite64|writev|pwritev|pwritev2|copy_file_range|sendfile|sendfile64|posix_fallocate|posix_fallocate64|fallocate|fallocate64|mknod|mkfifo)$"
   "a temporary file of the system's|^(tmpfile|tmpfile64|mkstemp|mkstemp64|mkostemp|mkostemp64|mkstemps|mkostemps|mkdtemp|tmpnam|tempnam)$"
-  "a program run from it, which may write anything|^(system|popen|execv|execve|execvp|execvpe|execl|execlp|execle|fexecve|posix_spawn|posix_spawnp|fork|vfork)$"
+  "a program run from it, which may write anything|^(system|popen|execv|execve|execvp|execvpe|execl|execlp|execle|fexecve|posix_spawn|posix_spawnp|fork|vfork)$|^QProcess::(start|startDetached|execute|startCommand)\\("
   # The standard library's.
   "a stream that writes a file|std::(basic_ofstream|basic_fstream)<"
   "a stream buffer opened on a file|std::(basic_filebuf<.*>::open|__basic_file<.*>::(open|sys_open))\\("
@@ -62,7 +62,7 @@ set(lettura_qt "(\\.|->)[ \t]*open[ \t]*\\([ \t]*${modo_qt}ReadOnly([ \t]*\\|[ \
 
 # The undefined symbols of an object that may be one of those: a name of the C library, or one that
 # holds a word of them (each line of nm's is read once by file(STRINGS), only those lines are matched).
-set(parole "^[ \t]*[Uvw][ \t]+[A-Za-z_0-9]+$|fstream|filebuf|__basic_file|filesystem::.*(remove|rename|copy|resize_file|create_)|^[ \t]*[Uvw][ \t]+(typeinfo for |vtable for )?Q(File|Dir|SaveFile|Temporary|LockFile|Settings|TextDocumentWriter|PdfWriter|ImageWriter|Image::save|Pixmap::save)|common::(ScriviFileNon|ScriviTemporaneo|RinominaFile|CollegaFile|RimuoviFile|SvuotaFile|CopiaDataScrittura)")
+set(parole "^[ \t]*[Uvw][ \t]+[A-Za-z_0-9]+$|fstream|filebuf|__basic_file|filesystem::.*(remove|rename|copy|resize_file|create_)|^[ \t]*[Uvw][ \t]+(typeinfo for |vtable for )?Q(File|Dir|SaveFile|Temporary|LockFile|Settings|TextDocumentWriter|PdfWriter|ImageWriter|Image::save|Pixmap::save|Process::)|common::(ScriviFileNon|ScriviTemporaneo|RinominaFile|CollegaFile|RimuoviFile|SvuotaFile|CopiaDataScrittura)")
 function(simboli oggetto out)
   set(uscita ${lavoro}/simboli.txt)
   execute_process(COMMAND ${NM} -C -u ${oggetto} RESULT_VARIABLE rc OUTPUT_FILE ${uscita} ERROR_VARIABLE errore)
