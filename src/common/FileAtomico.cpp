@@ -285,6 +285,17 @@ bool CreaFileVuotoSeManca(const std::filesystem::path& file) {
     return errno == EEXIST && EsisteSulDisco(file);
 }
 
+namespace {
+
+// The file of the last write or removal that failed and the system's error number, for the message that
+// tells why (ErroreScritturaDi); 0 once written or removed.
+std::pair<std::filesystem::path, int>& UltimoErroreScrittura() {
+    static std::pair<std::filesystem::path, int> ultimo;
+    return ultimo;
+}
+
+} // namespace
+
 int RinominaFile(const std::filesystem::path& da, const std::filesystem::path& a) {
     return Guasto(OperazioneDisco::Rinomina, a) ? -1 : std::rename(da.c_str(), a.c_str());
 }
@@ -294,8 +305,9 @@ int CollegaFile(const std::filesystem::path& esistente, const std::filesystem::p
 }
 
 int RimuoviFile(const std::filesystem::path& file) {
-    if (Guasto(OperazioneDisco::Rimuovi, file)) return -1;
-    return ::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : -1;
+    const int esito = Guasto(OperazioneDisco::Rimuovi, file) || (::unlink(file.c_str()) != 0 && errno != ENOENT) ? -1 : 0;
+    UltimoErroreScrittura() = {file, esito == 0 ? 0 : errno};
+    return esito;
 }
 
 int CopiaDataScrittura(const std::filesystem::path& da, const std::filesystem::path& a) {
@@ -488,18 +500,9 @@ void CreaCartellaDi(const std::filesystem::path& file) {
     if (cartella.lexically_normal().filename() != "Archivi") CreaCartella(cartella);
 }
 
-namespace {
-
-std::pair<std::filesystem::path, int>& UltimoErroreScrittura() {
-    static std::pair<std::filesystem::path, int> ultimo;
-    return ultimo;
-}
-
-} // namespace
-
 int ErroreScritturaDi(const std::filesystem::path& file) {
     const auto& [scritto, errore] = UltimoErroreScrittura();
-    return scritto == file ? errore : 0;
+    return scritto.lexically_normal() == file.lexically_normal() ? errore : 0;
 }
 
 bool ScriviFileNonTrattenuto(const std::filesystem::path& target, std::string_view bytes) {
@@ -509,6 +512,17 @@ bool ScriviFileNonTrattenuto(const std::filesystem::path& target, std::string_vi
 bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
                                    const std::function<bool(const ScriviPezzo&)>& produci) {
     CreaCartellaDi(target);
+    // Why it failed, for the message that tells it (ErroreScritturaDi): the error of the failing call,
+    // kept as it was, and set once the note of the temporary below is written back, which is a write too.
+    struct Esito {
+        const std::filesystem::path& file;
+        int errore = EIO;
+        bool Fallito() {
+            errore = errno;
+            return false;
+        }
+        ~Esito() { UltimoErroreScrittura() = {file, errore}; }
+    } esito{target};
     // Hidden and named after the target, so that a leftover is told apart from the
     // user's own files by its name alone. A name taken already is drawn again.
     std::filesystem::path temporaneo;
@@ -522,13 +536,6 @@ bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
         }
         ~Annotato() { Togli(); }
     } annotato;
-    // Why it failed, for the message that tells it (ErroreScritturaDi); made after the note's guard, so
-    // that the note written back as it ends leaves the reason as the failing call left it.
-    struct Esito {
-        const std::filesystem::path& file;
-        bool scritto = false;
-        ~Esito() { UltimoErroreScrittura() = {file, scritto ? 0 : errno}; }
-    } esito{target};
     int fd = -1;
     for (int tentativo = 0; tentativo < 8 && fd < 0; ++tentativo) {
         temporaneo = PercorsoTemporaneo(target);
@@ -539,12 +546,15 @@ bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
         if (fd >= 0) break;
         const int errore = errno;
         annotato.Togli();
-        if (errore != EEXIST && errore != EWOULDBLOCK) return false;
+        if (errore != EEXIST && errore != EWOULDBLOCK) {
+            errno = errore;
+            return esito.Fallito();
+        }
     }
-    if (fd < 0) return false;
+    if (fd < 0) return esito.Fallito();
     // Held until the temporary is renamed into place or removed: closed at the end of this block.
     int tenuto = -1;
-    if (!RiempiTemporaneo(fd, temporaneo, target, produci, tenuto)) return false;
+    if (!RiempiTemporaneo(fd, temporaneo, target, produci, tenuto)) return esito.Fallito();
     struct Chiudi {
         int fd;
         ~Chiudi() { ::close(fd); }
@@ -553,9 +563,10 @@ bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
     // A rename that fails once is tried again before the write is given up.
     if (RinominaFile(temporaneo, target) == 0 || RinominaFile(temporaneo, target) == 0) {
         SincronizzaCartellaDi(target);
-        esito.scritto = true;
+        esito.errore = 0;
         return true;
     }
+    esito.Fallito();
     RimuoviFile(temporaneo);
     return false;
 }

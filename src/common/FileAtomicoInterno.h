@@ -19,8 +19,8 @@ bool ScriviFileNonTrattenuto(const std::filesystem::path& target, std::string_vi
 bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
                                    const std::function<bool(const ScriviPezzo&)>& produci);
 
-// The system's error number (errno) of the last whole-file write above when it was of this file and
-// failed; 0 when it was written, or the last write was of another file.
+// The system's error number (errno) of the last whole-file write above, or of the last removal, when it
+// was of this file and failed; 0 when it was done, or the last was of another file.
 int ErroreScritturaDi(const std::filesystem::path& file);
 
 // Creates temporaneo (it must not exist yet) holding what produci hands over, flushed to

@@ -72,6 +72,9 @@ std::vector<Proprio> FileInCartella() {
     file.push_back({"Dati", "Premio.ind", "la tabella dei premi del programma"});
     file.push_back({"Dati", "", "un file dei dati del programma"});
     file.push_back({"Tabelle", "", "una tabella memorizzata dal programma"});
+    // What the windows keep for the user and read back as records (the personal formations, the numbers
+    // handed to the systems, the scoring files).
+    file.push_back({"Datiutente", "", "un file dei dati che il programma tiene per l'utente"});
     return file;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own files: the archives of the three games and the year index in Archivi, the reset's
 // copies of them in Backup, the settings, the journal of its writes and the note of its temporaries, the
-// prize table and the other installed files of Dati, the stored tables of Tabelle. A save over a name
+// prize table and the other installed files of Dati, the stored tables of Tabelle, the files Datiutente
+// keeps for the user. A save over a name
 // the user chose (a report, a list, a system, an export, a print to a file) never writes over one of
 // them, nor does the converter's update file: the program would read a report as its archive, its
 // settings or its journal at the next start.

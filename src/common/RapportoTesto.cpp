@@ -81,6 +81,35 @@ bool ContenutoDaSostituire(const std::filesystem::path& file, ContenutoLetto& co
     return false;
 }
 
+bool SalvaRigheInCalce(bool vuoto, const std::string& nomeProposto, const std::vector<std::string>& righe, int pulsanti) {
+    const std::string file = ChiediFileTesto(vuoto, nomeProposto, "File di testo (*.Txt)|*.Txt", false);
+    if (file.empty()) return false;
+    ContenutoLetto letto;
+    if (!ContenutoDaSostituire(file, letto)) return false;
+    bool inCalce = false;
+    if (letto != ContenutoLetto::Mancante()) {
+        const int risposta = ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Le informazioni vanno aggiunte in calce ?",
+                                        pulsanti + ui::vbExclamation + ui::vbDefaultButton2, "Conferma");
+        if (risposta == ui::vbCancel) return false;
+        inCalce = risposta == ui::vbYes;
+    }
+    std::string testo;
+    for (const std::string& r : righe) testo += r + "\r\n";
+    // What is there is copied inside the save's hold, once the save has found it is what the question
+    // saw.
+    const bool scritto = SalvaFileLettoAPezzi(
+        file,
+        [&](const ScriviPezzo& scrivi) {
+            bool copiato = true;
+            if (inCalce && !LeggiFileAPezzi(file, [&](std::string_view pezzo) { copiato = copiato && scrivi(pezzo); }))
+                return false;
+            return copiato && scrivi(testo);
+        },
+        letto);
+    if (!scritto) ui::MsgBox(MessaggioNonScritto("Impossibile scrivere il file", file), ui::vbCritical, "Errore");
+    return scritto;
+}
+
 bool ConfermaSovrascrittura(const std::filesystem::path& file, ContenutoLetto& confermato) {
     // Whatever is there is asked about, a hidden file too: what the user agrees to replace is the file
     // as it is while asked.

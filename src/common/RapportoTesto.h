@@ -34,6 +34,13 @@ std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const c
 // a device, a file without permission to read): nothing may be written over it. Every save over a
 // chosen name asks it first, before any question.
 bool ContenutoDaSostituire(const std::filesystem::path& file, ContenutoLetto& confermato);
+// The text-file buttons that may add to a file there: the save dialog of ChiediFileTesto (not in the
+// program folder), then for a file there "Il file … è già esistente. Le informazioni vanno aggiunte in
+// calce ?" with pulsanti (ui::vbYesNo, or ui::vbYesNoCancel where Cancel writes nothing): Yes adds the
+// lines at its foot, No writes them over it. The file is copied a piece at a time, so one of any size
+// takes them, and replaced only while it is what the question saw; a failure is told with its reason
+// (MessaggioNonScritto). False when nothing was written.
+bool SalvaRigheInCalce(bool vuoto, const std::string& nomeProposto, const std::vector<std::string>& righe, int pulsanti);
 // The question of every save over a file that is there, asked before it is written over: "Il file …
 // è già esistente. Sovrascrivi ?" (Yes and No, No the default, title "Conferma"). True when the save is
 // to go on: nothing is there, or the user answered Yes; confermato is then what the file held while

@@ -1,7 +1,5 @@
 #include "shell/ElencoRisultati.h"
 
-#include "common/FileAtomico.h"
-#include "common/Giornale.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -46,26 +44,7 @@ void SalvaElenco(bool vuoto, const std::string& nomePredefinito, const std::stri
 }
 
 void SalvaRighe(bool vuoto, const std::string& nomePredefinito, const std::vector<std::string>& righe) {
-    const std::string file = common::ChiediFileTesto(vuoto, nomePredefinito, "File di testo (*.Txt)|*.Txt", false);
-    if (file.empty()) return;
-
-    std::string testo;
-    // The file is replaced only while it is what the user was asked about, or what was read to add
-    // to it: lines another program added meanwhile are not lost unsaid.
-    common::ContenutoLetto letto;
-    if (!common::ContenutoDaSostituire(file, letto)) return;
-    if (letto != common::ContenutoLetto::Mancante()) {
-        if (ui::MsgBox("Il file " + file + " è già esistente. Le informazioni vanno aggiunte in calce ?",
-                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes) {
-            if (!common::LeggiFileIntero(file, testo)) {
-                ui::MsgBox("Impossibile leggere il file " + file + ".", ui::vbCritical, "Errore");
-                return;
-            }
-            letto = common::ContenutoLetto::Di(testo);
-        }
-    }
-    for (const auto& r : righe) testo += r + "\r\n";
-    common::ScriviTestoRapportoLetto(file, std::move(testo), std::move(letto));
+    common::SalvaRigheInCalce(vuoto, nomePredefinito, righe, ui::vbYesNo);
 }
 
 } // namespace shell

@@ -18,7 +18,7 @@ TEST(FileDelProgramma, TheProgramsFilesByPlaceLinkAndLetterCaseAndTheUsersBeside
     const fs::path casa = dir / "casa";
     for (const char* f : {"Archivi/Estrazioni.ind", "Archivi/anni.ind", "Archivi/SuperEnalotto.ind", "Backup/anni.ind",
                           "IniFile/Quintara11.ini", "Dati/Premio.ind", "Dati/Datiambi.dat", "Tabelle/BA__Tab.ind",
-                          "Giocate/Default.gio", "Rapporto.txt"})
+                          "Datiutente/FormazioniPersonali.ind", "Giocate/Default.gio", "Rapporto.txt"})
         testsupport::WriteFile(casa / f, "x");
     fs::create_directories(dir / "vista");
     fs::create_directories(casa / "Giocate/Dati");
@@ -47,6 +47,7 @@ TEST(FileDelProgramma, TheProgramsFilesByPlaceLinkAndLetterCaseAndTheUsersBeside
         {casa / "Dati/TIPOFDAY.TXT", dati},
         {casa / "Tabelle/BA__Tab.ind", tabella},
         {dir / "vista/tabelle/RO__Liv.ind", tabella},
+        {casa / "datiutente/FormazioniPersonali.ind", "un file dei dati che il programma tiene per l'utente"},
         {casa / "Temporanei.dat", "l'elenco dei file temporanei del programma"},
         {casa / "Giornale.dat", giornale},
         {dir / "altrove/giornale.dat", giornale},

@@ -160,11 +160,12 @@ TEST_F(Ritardi, TextReport) {
     EXPECT_EQ(Messaggi().back(), "Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?");
     EXPECT_NE(ReadFile(file).find("Frequenza"), std::string::npos);
 
-    // A file that can't be written is told.
+    // A file that can't be written is told, and why.
     const std::string altrove = (dir / "manca/rapporto.txt").string();
     platform.AnswerSave(altrove);
     f.cmdPrintToFile.UserClick();
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + altrove);
+    EXPECT_EQ(Messaggi().back(),
+              "Impossibile scrivere il file " + altrove + ": la cartella " + (dir / "manca").string() + " non esiste.");
 }
 
 TEST_F(Ritardi, PrintedReportRunsOverPagesUnderTheTableHeadingSeventeenRowsAtMost) {

@@ -1,5 +1,5 @@
 // Printed documents written to PDF and read back with the PDF tools of poppler-utils.
-#include "CartellaSolaLettura.h"
+#include "support/CartellaSolaLettura.h"
 #include "GuiFixture.h"
 
 #include "gui/DocumentPrinter.h"

@@ -95,7 +95,8 @@ TEST_F(Risultati, ReportFilesAddOrRewriteAndNeverHalfWrite) {
     // A file that cannot be written: a message, and nothing left behind.
     const auto cartella = dir / "manca" / "rapporto.txt";
     Esegui("answer save " + cartella.string() + "\nclick frmProbabiliAbbinamenti.cmdPrintToFile");
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Impossibile scrivere il file " + cartella.string() + "."});
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Impossibile scrivere il file " + cartella.string() + ": la cartella " +
+                                                   (dir / "manca").string() + " non esiste."});
     EXPECT_FALSE(std::filesystem::exists(dir / "manca"));
     // Cancelled: nothing written.
     Esegui("answer save cancel\nclick frmProbabiliAbbinamenti.cmdPrintToFile");

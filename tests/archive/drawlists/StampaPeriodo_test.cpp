@@ -207,12 +207,12 @@ TEST_F(StampaPeriodo, TenELottoTextFileLinesAndTheUsersFileKeptOnAnyRefusal) {
     EXPECT_EQ(righe[10].substr(0, 10), "14/03/2023");
     EXPECT_EQ(righe[11].substr(0, 10), "28/03/2023");
 
-    // What can't be read whole is not replaced (here a folder of that name): told, before any question,
-    // and left alone.
+    // A folder of that name is not replaced: told why, before any question, and left alone.
     std::filesystem::create_directories(dir / "cartella.txt");
     platform.AnswerSave((dir / "cartella.txt").string());
     f.cmdPrintToFile.UserClick();
-    EXPECT_EQ(Messaggi().back(), common::MessaggioFileNonLetto(dir / "cartella.txt"));
+    EXPECT_EQ(Messaggi().back(),
+              "Impossibile scrivere il file " + (dir / "cartella.txt").string() + ": al suo posto c'è una cartella.");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "cartella.txt"));
 }
 

@@ -174,7 +174,8 @@ TEST_F(PercorsiGiocate, ClosingWhenTheSaveFailsKeepsTheWindowItsBetsAndTheOldFil
         const std::size_t nomi = nomiIn();
         std::string out = Script("close " + w + "\ndump messages\n");
         common::ImpostaGuastoDisco(nullptr);
-        EXPECT_NE(out.find("MsgBox \"Impossibile salvare il file " + file.string() + "\" \"16\" \"Errore\""),
+        EXPECT_NE(out.find("MsgBox \"Impossibile salvare il file " + file.string() +
+                           ": errore di lettura o scrittura del disco.\" \"16\" \"Errore\""),
                   std::string::npos)
             << out;
         ASSERT_NE(ui::app().FindLoaded(w), nullptr) << out;
@@ -399,7 +400,8 @@ TEST_F(PercorsiGiocate, AListFileThatCannotBeDeletedIsToldAndKeepsTheList) {
                                      ".lblNomeArchivio caption\n" + Righe(w);
         std::string out = Script(cancella);
         common::ImpostaGuastoDisco(nullptr);
-        EXPECT_NE(out.find("MsgBox \"Impossibile cancellare il file " + file.string() + "\" \"16\" \"Errore\""),
+        EXPECT_NE(out.find("MsgBox \"Impossibile cancellare il file " + file.string() +
+                           ": errore di lettura o scrittura del disco.\" \"16\" \"Errore\""),
                   std::string::npos)
             << out;
         EXPECT_NE(out.find("\nDefault\n"), std::string::npos) << "the name kept: " << out;

@@ -242,7 +242,8 @@ TEST_F(Giocate, FailedSaveKeepsOldFileAndChanges) {
     }
     EXPECT_EQ(ReadFile(dir / "Giocate/Default.gio"), prima);
     EXPECT_TRUE(f.Modificato());
-    EXPECT_EQ(Messaggi().back(), "Impossibile salvare il file " + (dir / "Giocate/Default.gio").string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile salvare il file " + (dir / "Giocate/Default.gio").string() +
+                                     ": il file supera la dimensione che il disco consente.");
     f.cmdSalva.UserClick();
     EXPECT_EQ(ReadFile(dir / "Giocate/Default.gio").size(), 472u);
 }

@@ -1,7 +1,7 @@
 // Prints that reach a PDF file through the Qt print dialog, as the user makes them: the file
 // printer chosen in the dialog, the name it proposes, a print without a dialog afterwards, and
 // the copies asked there.
-#include "../CartellaSolaLettura.h"
+#include "support/CartellaSolaLettura.h"
 #include "ProgrammaDemo.h"
 
 #include "archive/browser/frmConsultaEstrazioni.h"

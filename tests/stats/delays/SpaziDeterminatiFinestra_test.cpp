@@ -276,7 +276,7 @@ TEST_F(SpaziDeterminatiFinestra, TablePrintoutEveryCopyAndTheReportInTheListOrde
     EXPECT_EQ(ReadFile(file), testo);
     const auto altrove = dir / "manca" / "spazi.txt";
     Esegui("answer save " + altrove.string() + "\nclick frmSpaziDeterminati.cmdPrintToFile\n");
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + altrove.string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + altrove.string() + ": la cartella " + (dir / "manca").string() + " non esiste.");
 }
 
 // The row layout with delays of one to four digits.

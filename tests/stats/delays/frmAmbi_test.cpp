@@ -250,7 +250,7 @@ TEST_F(AmbiFinestra, TextReportPutsTheTwoListsSideBySide) {
 
     // A file that can't be written is told, and nothing else happens.
     Esegui("answer save " + (dir / "manca" / "ambi.txt").string() + "\nclick frmAmbi.cmdPrintToFile\n");
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca" / "ambi.txt").string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca" / "ambi.txt").string() + ": la cartella " + (dir / "manca").string() + " non esiste.");
     // Disabled after a change: nothing is asked.
     Esegui("set frmAmbi.chkRuota(2) 1\n");
     f().cmdPrintToFile.Click();

@@ -149,7 +149,8 @@ TEST_F(RitardiFinestra, RefusesWithoutWheelsOrPositionsAndNamesTheWheelsItUsed) 
     std::filesystem::remove_all(dir / "Datiutente");
     testsupport::WriteFile(dir / "Datiutente", "not a folder");
     Esegui("click frmRitardi.cmdCalcola\n");
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "Datiutente/Ritardi.dat").string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "Datiutente/Ritardi.dat").string() +
+                                     ": al posto della cartella " + (dir / "Datiutente").string() + " c'è un file.");
     EXPECT_TRUE(f().FrameSingole.Visible());
 }
 
@@ -334,7 +335,7 @@ TEST_F(RitardiFinestra, WritesTheTextReport) {
     Esegui("set frmRitardi.chkRuota(1) 1\nset frmRitardi.chkRuota(6) 1\nclick frmRitardi.cmdCalcola\n"
            "answer save " + (dir / "manca/rit.txt").string() + "\nclick frmRitardi.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args.at(2), "Ritardi_BA_NA.txt");
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/rit.txt").string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/rit.txt").string() + ": la cartella " + (dir / "manca").string() + " non esiste.");
 }
 
 TEST_F(RitardiFinestra, GiocaShowsTheBetWindowAndHelpItsTopic) {

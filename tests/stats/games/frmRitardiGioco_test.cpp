@@ -210,7 +210,7 @@ TEST_F(RitardiSuper, FinderPrintoutReportGiocaAndHelp) {
     EXPECT_EQ(linee[1], std::string(17, ' ') + "Quintara - Ritardi Superenalotto al 14/01/2020");
     EXPECT_EQ(linee[9], "    10        3           1       3,00%   46        5           0       0,00%   ");
     Esegui("answer save " + (dir / "manca/rit.txt").string() + "\nclick frmRitardiSuperEnalotto.cmdPrintToFile\n");
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/rit.txt").string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/rit.txt").string() + ": la cartella " + (dir / "manca").string() + " non esiste.");
 
     Esegui("click frmRitardiSuperEnalotto.cmdGioca\nclick frmRitardiSuperEnalotto.cmdHelp\n");
     ASSERT_TRUE(ui::isLoaded<bets::frmGiocateSuper>());

@@ -485,7 +485,7 @@ TEST_F(RitMulti3Finestra, PrintsFourBlocksAndWritesTheReport) {
 
     // A file that can't be written is told.
     Esegui("answer save " + (dir / "manca/multi.txt").string() + "\nclick frmRitMulti3.cmdPrintToFile\n");
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/multi.txt").string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/multi.txt").string() + ": la cartella " + (dir / "manca").string() + " non esiste.");
 }
 
 TEST_F(RitMulti3Finestra, ClicksOnWheelsAndPositionsClearTheLists) {

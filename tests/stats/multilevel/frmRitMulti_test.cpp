@@ -209,7 +209,7 @@ TEST_F(RitMultiFinestra, PrintsAndWritesTheReport) {
     // A folder that isn't there: told, nothing written.
     const auto altrove = dir / "manca" / "livelli.txt";
     Esegui("answer save " + altrove.string() + "\nclick frmRitMulti.cmdPrintToFile\n");
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + altrove.string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + altrove.string() + ": la cartella " + (dir / "manca").string() + " non esiste.");
 
     // "Tutte" names the report after itself.
     Esegui("set frmRitMulti.chkRuota(0) 1\nclick frmRitMulti.cmdCalcola\nanswer save cancel\nclick frmRitMulti.cmdPrintToFile\n");

@@ -250,7 +250,7 @@ TEST_F(RitPosAmbiFinestra, PrintoutAsksForThePagesItNeedsAndTheReportIsWritten) 
 
     // A file that can't be written is told.
     Esegui("answer save " + (dir / "manca" / "p.txt").string() + "\nclick frmRitPosAmbi.cmdPrintToFile\n");
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca" / "p.txt").string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca" / "p.txt").string() + ": la cartella " + (dir / "manca").string() + " non esiste.");
 }
 
 TEST_F(RitPosAmbiFinestra, GiocaOpensTheBetWindowAndHelpItsTopic) {

@@ -224,7 +224,7 @@ TEST_F(frmRitPosDetFinestra, WritesTheTextReport) {
     Esegui("set frmRitPosDet.chkRuota(0) 1\nclick frmRitPosDet.cmdCalcola\n"
            "answer save " + (dir / "manca/pos.txt").string() + "\nclick frmRitPosDet.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args.at(2), "Ritardi_P_determinata_Tutte.txt");
-    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/pos.txt").string());
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/pos.txt").string() + ": la cartella " + (dir / "manca").string() + " non esiste.");
 }
 
 // Bari always 1-5 for 2100 draws: the other numbers sum 5 x 2100, five places.
