@@ -24,9 +24,12 @@ namespace {
 constexpr std::int32_t EstrazioniPredefinite = 180;
 constexpr int PrecursoriPredefiniti = 5;
 
-// A box's whole number; a text that is none ("1a", "1e400") reads -1, refused as a count or a
-// number out of range.
-std::int32_t InteroCasella(const std::string& testo) { return common::InteroCasella(testo).value_or(-1); }
+// A box's whole number, 0 for an empty box; a text that is none ("1a", "1e400") reads -1, refused
+// as a count or a number out of range.
+std::int32_t InteroCasella(const std::string& testo) {
+    if (testo.find_first_not_of(' ') == std::string::npos) return 0;
+    return common::InteroCasella(testo).value_or(-1);
+}
 
 } // namespace
 
