@@ -8,8 +8,10 @@
 # Qt's file classes, common's bare steps), so that no alias, header, macro or spelling hides one. An
 # object of a unity batch holds several sources: the check names them all; the files LIST names are
 # built each in an object of its own, so that only they are let be. Where a symbol can't tell a write
-# from a read (the system's open and fopen, QFile::open), the sources of the object are read too: each
-# such call must name a read-only mode in its own words on its line.
+# from a read (the system's open and fopen, QFile::open, a file stream's opening, which an optimising
+# build links for a plain std::ifstream too), the sources of the object and the headers of the tree
+# they include are read too: each such call must name a read-only mode in its own words on its line,
+# and no file stream is given a mode that writes, or one kept in a variable.
 #
 # -DNM=nm -DTARGET=name -DOBJECTS=a.o|b.o|... -DSOURCES=x.cpp|... -DSOURCE_DIR=<its folder> (the target's
 # own sources, to name the object of a file built alone) -DLISTED=path|... (the files of this target LIST names, relative
@@ -25,6 +27,7 @@ set(scritture
   # The system's (and the C library's above it).
   "a call of the system that writes, renames or removes a file|^(creat|creat64|rename|renameat|renameat2|remove|unlink|unlinkat|rmdir|truncate|truncate64|ftruncate|ftruncate64|link|linkat|symlink|symlinkat|write|pwrite|pwrite64|writev|pwritev|pwritev2|copy_file_range|sendfile|sendfile64|posix_fallocate|posix_fallocate64|fallocate|fallocate64|mknod|mkfifo)$"
   "a temporary file of the system's|^(tmpfile|tmpfile64|mkstemp|mkstemp64|mkostemp|mkostemp64|mkstemps|mkostemps|mkdtemp|tmpnam|tempnam)$"
+  "a call of the system made by its number, which may be any of them|^syscall$"
   "a program run from it, which may write anything|^(system|popen|execv|execve|execvp|execvpe|execl|execlp|execle|fexecve|posix_spawn|posix_spawnp|fork|vfork)$|^QProcess::(start|startDetached|execute|startCommand)\\("
   # The standard library's.
   "a stream that writes a file|std::(basic_ofstream|basic_fstream)<"
@@ -41,6 +44,9 @@ set(scritture
 # The calls that open a file for reading or for writing as their mode says.
 set(apertura_c "^(open|open64|openat|openat64|__open_2|__open64_2|__openat_2|__openat64_2|fopen|fopen64|freopen|freopen64|fdopen)$")
 set(apertura_qt "^QFile(Device)?::(QFile\\(|open\\()")
+# A file stream's opening: a read's own (std::ifstream's), or, where an optimising build inlines the
+# read's opening into its own calls, the stream buffer's too (what the probe links).
+set(apertura_flusso "^std::(basic_ifstream<.*>::(basic_ifstream|open)|basic_filebuf<.*>::open|__basic_file<.*>::(open|sys_open))\\(")
 
 # The same calls as a source spells them. A call: the name, not after a word (a declaration, "Type
 # open(...)") but after "return"; its mode read-only and literal on the line.
@@ -59,6 +65,12 @@ set(valore_c "(&|::)[ \t]*(${nomi_c})[ \t]*([^A-Za-z0-9_( \t]|$)")
 set(modo_qt "(QIODevice|QIODeviceBase|QFile|QFileDevice)::(OpenModeFlag::)?")
 set(chiamata_qt "(\\.|->)[ \t]*open[ \t]*\\(")
 set(lettura_qt "(\\.|->)[ \t]*open[ \t]*\\([ \t]*${modo_qt}ReadOnly([ \t]*\\|[ \t]*${modo_qt}(Text|Unbuffered|ExistingOnly))*[ \t]*\\)")
+# A stream's open call: the file alone, or with a mode of reading, literal, on the line; a mode that
+# writes, or one kept in a variable, anywhere in those sources.
+set(modo_flusso "std::(ios|ios_base|ifstream|istream)::")
+set(chiamata_flusso "(\\.|->)[ \t]*open[ \t]*\\(")
+set(lettura_flusso "(\\.|->)[ \t]*open[ \t]*\\([^,()]*(\\([^()]*\\))?[^,()]*(,[ \t]*${modo_flusso}(in|binary)([ \t]*\\|[ \t]*${modo_flusso}(in|binary))*[ \t]*)?\\)")
+set(scrittura_flusso "(ios|ios_base|fstream|filebuf|istream|ostream|iostream|>)[ \t]*::[ \t]*(out|app|trunc)([^A-Za-z0-9_]|$)|(^|[^A-Za-z0-9_])(openmode|_Ios_Openmode|_S_out|_S_app|_S_trunc)([^A-Za-z0-9_]|$)")
 
 # The undefined symbols of an object that may be one of those: a name of the C library, or one that
 # holds a word of them (each line of nm's is read once by file(STRINGS), only those lines are matched).
@@ -100,9 +112,63 @@ function(sorgenti oggetto out)
   set(${out} ${trovati} PARENT_SCOPE)
 endfunction()
 
+# The files with the headers of the tree they include, all the way down ("#include \"...\"", found
+# beside the file including it, then under src/, tools/ and the root), so that a call in a header of
+# any name is read with the source that compiles it. common's own headers are common's, and left out.
+function(con_intestazioni files out)
+  set(tutti ${files})
+  set(coda ${files})
+  while(coda)
+    list(POP_FRONT coda f)
+    string(MD5 chiave "${f}")
+    get_property(inclusi GLOBAL PROPERTY intestazioni_${chiave})
+    get_property(letto GLOBAL PROPERTY intestazioni_${chiave} SET)
+    if(NOT letto)
+      set(inclusi)
+      get_filename_component(qui ${f} DIRECTORY)
+      file(STRINGS ${f} righe REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(r ${righe})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" h "${r}")
+        foreach(base ${qui} ${ROOT}/src ${ROOT}/tools ${ROOT})
+          if(EXISTS ${base}/${h} AND NOT IS_DIRECTORY ${base}/${h})
+            get_filename_component(trovato ${base}/${h} ABSOLUTE)
+            string(FIND "${trovato}" "${ROOT}/" nell_albero)
+            string(FIND "${trovato}" "${ROOT}/src/common/" comune)
+            if(nell_albero EQUAL 0 AND NOT comune EQUAL 0)
+              list(APPEND inclusi ${trovato})
+            endif()
+            break()
+          endif()
+        endforeach()
+      endforeach()
+      set_property(GLOBAL PROPERTY intestazioni_${chiave} "${inclusi}")
+    endif()
+    foreach(h ${inclusi})
+      if(NOT h IN_LIST tutti)
+        list(APPEND tutti ${h})
+        list(APPEND coda ${h})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${tutti} PARENT_SCOPE)
+endfunction()
+
 function(relativo file out)
   file(RELATIVE_PATH rel ${ROOT} ${file})
   set(${out} ${rel} PARENT_SCOPE)
+endfunction()
+
+# The lines of a file that hold filtro, each with its comment taken off and its semicolons gone (a
+# line is one element of the list).
+function(righe_di file filtro out)
+  file(STRINGS ${file} righe REGEX "${filtro}")
+  set(pulite)
+  foreach(r ${righe})
+    string(REGEX REPLACE "//.*$" "" r "${r}")
+    string(REPLACE ";" " " r "${r}")
+    list(APPEND pulite "${r}")
+  endforeach()
+  set(${out} "${pulite}" PARENT_SCOPE)
 endfunction()
 
 # The lines of the files that call an opener, their comments taken off: what is said of those whose
@@ -111,11 +177,8 @@ function(aperture files chiamata letture valore sbagliate_var viste_var)
   set(sbagliate)
   set(viste FALSE)
   foreach(f ${files})
-    file(STRINGS ${f} righe REGEX "open")
+    righe_di(${f} "open" righe)
     foreach(r ${righe})
-      string(REGEX REPLACE "//.*$" "" r "${r}")
-      # A line is one element here: its semicolons go.
-      string(REPLACE ";" " " r "${r}")
       set(chiama FALSE)
       if(r MATCHES "${chiamata}" OR (valore AND r MATCHES "${valore}"))
         set(chiama TRUE)
@@ -140,6 +203,22 @@ function(aperture files chiamata letture valore sbagliate_var viste_var)
   endforeach()
   set(${sbagliate_var} ${sbagliate} PARENT_SCOPE)
   set(${viste_var} ${viste} PARENT_SCOPE)
+endfunction()
+
+# The lines of the files that give a file stream a mode that writes, or one of their own (a variable).
+function(modi_flusso files sbagliate_var)
+  set(sbagliate)
+  foreach(f ${files})
+    righe_di(${f} "out|app|trunc|[Oo]penmode" righe)
+    foreach(r ${righe})
+      if(r MATCHES "${scrittura_flusso}")
+        string(STRIP "${r}" r)
+        relativo(${f} rel)
+        list(APPEND sbagliate "a file stream given a mode that writes, or one of its own: ${rel}: ${r}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${sbagliate_var} ${sbagliate} PARENT_SCOPE)
 endfunction()
 
 # nm's output goes to a file beside the stamp (or the working folder).
@@ -184,9 +263,13 @@ foreach(oggetto ${oggetti})
   set(trovate)
   set(apre_c FALSE)
   set(apre_qt FALSE)
+  set(apre_flusso FALSE)
   set(sbagliate)
   set(viste FALSE)
   foreach(s ${syms})
+    if(s MATCHES "${apertura_flusso}")
+      set(apre_flusso TRUE)
+    endif()
     if(s STREQUAL "" OR s IN_LIST innocenti)
       continue()
     endif()
@@ -214,13 +297,22 @@ foreach(oggetto ${oggetti})
     endif()
     continue()
   endif()
-  # The opening calls whose mode no symbol tells: read in the sources.
+  # The opening calls whose mode no symbol tells: read in the sources and the headers they include.
+  con_intestazioni("${files}" letti)
   if(apre_c)
-    aperture("${files}" "${chiamata_c}" "${letture_c}" "${valore_c}" sbagliate viste)
+    aperture("${letti}" "${chiamata_c}" "${letture_c}" "${valore_c}" sbagliate viste)
     list(APPEND trovate ${sbagliate})
     if(NOT sbagliate AND NOT viste)
       list(APPEND trovate "a file opened by ${simbolo_c} where no source of the object calls it read-only (a header, a macro, a pointer to it)")
     endif()
+  endif()
+  # A stream opened through the open call of its buffer (or of a reading stream, which opens it for
+  # writing too when told so): each open call names the file alone or with a mode of reading.
+  if(apre_flusso)
+    aperture("${letti}" "${chiamata_flusso}" "${lettura_flusso}" "${valore_c}" sbagliate viste)
+    list(APPEND trovate ${sbagliate})
+    modi_flusso("${letti}" sbagliate)
+    list(APPEND trovate ${sbagliate})
   endif()
   # Qt's file objects are opened, resized and written through virtual calls, which link no symbol
   # when made through a reference: every open call of a source that names them is read, and an
@@ -228,7 +320,7 @@ foreach(oggetto ${oggetti})
   set(sbagliate)
   set(viste FALSE)
   set(files_qt)
-  foreach(f ${files})
+  foreach(f ${letti})
     file(STRINGS ${f} qt LIMIT_COUNT 1 REGEX "Q(File|IODevice|IODeviceBase|FileDevice)([^A-Za-z0-9_]|$)")
     if(qt)
       list(APPEND files_qt ${f})

@@ -170,6 +170,9 @@ endfunction()
 # names are built each in an object of its own, so that what they link is told from their batch's.
 # Run once the whole tree, tools included, is known.
 function(quintara_write_checks)
+  if(NOT CMAKE_NM)
+    message(FATAL_ERROR "The check of the program's writes reads what each library links with nm, which was not found: install binutils")
+  endif()
   set(list_file ${PROJECT_SOURCE_DIR}/cmake/ScrittureProprie.txt)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
   set(listed)
@@ -243,6 +246,9 @@ function(quintara_write_checks)
     list(APPEND stamps ${stamp})
   endforeach()
   add_custom_target(write_checks ALL DEPENDS ${stamps})
+  # A generator of one build file per folder (Unix Makefiles) knows no other folder's objects by their
+  # files alone: the check waits for the targets themselves.
+  add_dependencies(write_checks ${targets} quintara_sonda_scritture)
 endfunction()
 
 # The owner of the windows' precompiled header: a library of one empty file.

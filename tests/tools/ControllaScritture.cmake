@@ -3,10 +3,21 @@
 # is spelled, is refused, naming the file and what it links; a read, and a file the list names with its
 # reason, are let be; a name the list keeps for a file that writes nothing fails; the files of a unity
 # batch are named together. A case whose call the probe's plain read links too (an optimising build
-# inlines the stream's opening) can't be told by this build, and is not asked of it.
+# inlines the stream's opening) can't be told by its symbols alone, and is asked only where the check
+# reads its sources. With -DOTTIMIZZATI=ON the objects are the cases marked "optimised", compiled by
+# an optimising build, and only they are asked.
 cmake_policy(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/CasiScritture.cmake)
 casi_scritture(${CASI} casi)
+if(OTTIMIZZATI)
+  set(scelti)
+  foreach(f ${casi_FILES})
+    if("optimised" IN_LIST casi_${f} OR "header" IN_LIST casi_${f})
+      list(APPEND scelti ${f})
+    endif()
+  endforeach()
+  set(casi_FILES ${scelti})
+endif()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -49,7 +60,7 @@ endfunction()
 # Each thing said must be in the report: a name of the C library as the whole symbol named.
 function(detto blocco chi cose)
   foreach(cosa ${cose})
-    if(cosa MATCHES "^(listed|passes|header|batch)$")
+    if(cosa MATCHES "^(listed|passes|header|batch|optimised)$")
       continue()
     endif()
     string(FIND "${sonda}" "${cosa}" anche_la_sonda)
@@ -72,7 +83,7 @@ set(lotto)
 foreach(f ${casi_FILES})
   set(cose ${casi_${f}})
   if("header" IN_LIST cose)
-    string(FIND "${uscita}" "${f}" at)
+    string(FIND "${uscita}" " ${f} writes, renames or removes a file by itself" at)
     if(at GREATER_EQUAL 0)
       message(FATAL_ERROR "${f}, a header, is named by itself: its calls belong to the file that includes it\n${uscita}")
     endif()
@@ -87,7 +98,7 @@ foreach(f ${casi_FILES})
   set(non_dette)
   foreach(cosa ${cose})
     string(FIND "${sonda}" "${cosa}" anche_la_sonda)
-    if(anche_la_sonda GREATER_EQUAL 0 AND NOT cosa MATCHES "^(listed|passes|header|batch)$")
+    if(anche_la_sonda GREATER_EQUAL 0 AND NOT cosa MATCHES "^(listed|passes|header|batch|optimised)$")
       list(APPEND non_dette ${cosa})
     else()
       list(APPEND dette ${cosa})
@@ -124,6 +135,9 @@ foreach(f ${casi_FILES})
 endforeach()
 
 # The unity batch: one object of several files, named together with everything it links.
+if(OTTIMIZZATI)
+  return()
+endif()
 string(REPLACE ";" ", " insieme "${lotto}")
 rapporto("one of ${insieme} (one unity batch of casi)" blocco)
 if(NOT blocco)

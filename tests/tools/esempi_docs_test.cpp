@@ -126,6 +126,10 @@ TEST(EsempiDocsGuida, ACommandLineItCannotFollowEndsWithItsReason) {
         EXPECT_NE(out.find("exit " + std::to_string(c.esito)), std::string::npos) << c.argomenti << ": " << out;
         EXPECT_EQ(out.find("runtime error"), std::string::npos) << c.argomenti << ": " << out;
     }
+    // A pipe in the script's place (a shell's "<(...)", /dev/stdin) is read as its file is.
+    EXPECT_EQ(testsupport::OutputOf("cd '" + dir.path().string() + "' && printf 'dump frmMain.cboGioco\\n' | " + script +
+                                    " --home demo-home /dev/stdin 2>&1; echo \"exit $?\""),
+              "Gioco del lotto\nexit 0\n");
 }
 
 // F1 through the runner on the demo folder, which has no help pages of its own, finds the help that is

@@ -45,12 +45,15 @@ int main(int argc, char** argv) {
         std::cerr << Uso;
         return 2;
     }
-    // A script that is no file to read (missing, a folder, a device) is told before the program
-    // starts on the folder: a folder opens as a stream that reads as empty, and would run nothing.
+    // A script that is no file to read (missing, a folder) is told before the program starts on
+    // the folder: a folder opens as a stream that reads as empty, and would run nothing. A pipe
+    // (a shell's "<(...)", /dev/stdin) is read as a file is.
     std::ifstream in;
     if (scriptPath != "-") {
+        namespace fs = std::filesystem;
         std::error_code ec;
-        if (std::filesystem::is_regular_file(scriptPath, ec)) in.open(scriptPath);
+        const fs::file_type tipo = fs::status(scriptPath, ec).type();
+        if (tipo == fs::file_type::regular || tipo == fs::file_type::fifo) in.open(scriptPath);
         if (!in.is_open()) {
             std::cerr << "cannot read " << scriptPath << ": "
                       << ui::MotivoNonLeggibile(scriptPath, std::numeric_limits<std::uintmax_t>::max()) << "\n";
