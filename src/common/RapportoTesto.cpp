@@ -92,6 +92,9 @@ bool SalvaRigheInCalce(bool vuoto, const std::string& nomeProposto, const std::v
                                         pulsanti + ui::vbExclamation + ui::vbDefaultButton2, "Conferma");
         if (risposta == ui::vbCancel) return false;
         inCalce = risposta == ui::vbYes;
+        // The lines go at the foot of what is there once the answer is given, lines another program added
+        // while asked included.
+        if (inCalce && !ContenutoDaSostituire(file, letto)) return false;
     }
     std::string testo;
     for (const std::string& r : righe) testo += r + "\r\n";

@@ -105,16 +105,24 @@ protected:
     // Presses the button with the mouse; the print dialog it opens is answered as asked, and any
     // other box that comes up (a question, a warning) fails the case and is closed.
     void Stampa(ui::CommandButton& pulsante, std::optional<SceltaStampa> scelta) {
-        bool risposto = false;
+        Stampa(pulsante, scelta ? std::vector<SceltaStampa>{*scelta} : std::vector<SceltaStampa>{});
+    }
+    // The same with a dialog that stays open after an answer it refuses: each answer in turn, the next one
+    // once the refusal of the one before has been told.
+    void Stampa(ui::CommandButton& pulsante, const std::vector<SceltaStampa>& scelte) {
+        std::size_t risposte = 0, detti = 0;
+        const auto& messaggi = dynamic_cast<SenzaDomande&>(*platform).messaggi;
         QTimer attesa;
         attesa.setInterval(20);
         QObject::connect(&attesa, &QTimer::timeout, [&] {
             QWidget* aperta = QApplication::activeModalWidget();
             if (!aperta || !aperta->isVisible()) return;
             auto* d = qobject_cast<QPrintDialog*>(aperta);
-            if (d && scelta && !risposto) {
-                risposto = true;
-                Rispondi(*d, *scelta);
+            if (d && risposte < scelte.size()) {
+                // Pressed once each: the watch waits for the press to be handled before it looks again.
+                if (risposte > 0 && messaggi.size() == detti) return;
+                detti = messaggi.size();
+                Rispondi(*d, scelte[risposte++]);
                 return;
             }
             ADD_FAILURE() << "a box came up: " << aperta->metaObject()->className() << " \""
@@ -128,7 +136,7 @@ protected:
         ASSERT_TRUE(w->isEnabled()) << pulsante.Name();
         QTest::mouseClick(w, Qt::LeftButton);
         AttendiEventi();
-        if (scelta) EXPECT_TRUE(risposto) << "no print dialog for " << pulsante.Name();
+        EXPECT_EQ(risposte, scelte.size()) << "print dialogs answered for " << pulsante.Name();
     }
 
     void Rispondi(QPrintDialog& d, const SceltaStampa& scelta) {
@@ -397,27 +405,7 @@ TEST_F(StampaSuFile, TheProgramsArchiveNamedInThePrintDialogIsRefusedAndTheDialo
     const std::string prima = testsupport::ReadFile(archivio);
     auto& messaggi = dynamic_cast<SenzaDomande&>(*platform).messaggi;
     messaggi.clear();
-    int volte = 0;
-    QTimer attesa;
-    attesa.setInterval(20);
-    QObject::connect(&attesa, &QTimer::timeout, [&] {
-        QWidget* aperta = QApplication::activeModalWidget();
-        if (!aperta || !aperta->isVisible()) return;
-        auto* d = qobject_cast<QPrintDialog*>(aperta);
-        if (!d || volte == 2) {
-            ADD_FAILURE() << "a box came up: " << aperta->metaObject()->className() << " \""
-                          << aperta->windowTitle().toStdString() << "\"";
-            if (auto* box = qobject_cast<QDialog*>(aperta)) box->reject();
-            return;
-        }
-        // Pressed once each: the watch waits for the press to be handled before it looks again.
-        if (volte == 1 && messaggi.empty()) return;
-        Rispondi(*d, SceltaStampa{(volte++ == 0 ? archivio : elenco).string(), 1});
-    });
-    attesa.start();
-    QTest::mouseClick(platform->Windows().WidgetOf(f.cmdStampaTabulato), Qt::LeftButton);
-    AttendiEventi();
-    EXPECT_EQ(volte, 2);
+    Stampa(f.cmdStampaTabulato, std::vector<SceltaStampa>{{archivio.string(), 1}, {elenco.string(), 1}});
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0], "Il file " + archivio.string() +
                                " è un archivio del programma: non viene sovrascritto.\r\nScegliere un altro nome.");
