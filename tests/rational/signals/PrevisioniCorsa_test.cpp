@@ -1,0 +1,116 @@
+// The forecast printouts of the books of the 90 numbers ("Previsioni  --->", with or without its
+// detailed form) after a run, driven as the user drives them: they carry the run shown on to
+// their draws whatever is typed or picked since, and once a change cleared that run they say there
+// is nothing to print, before any dialog.
+#include "ArchiviProva.h"
+#include "RuoteProva.h"
+
+#include "common/Context.h"
+#include "common/StampaProtetta.h"
+#include "common/Windows.h"
+#include "rational/Windows.h"
+#include "shell/Windows.h"
+#include "ui/Printer.h"
+
+#include <random>
+
+namespace previsionicorsa {
+
+using ruoteprova::Giorno;
+
+class PrevisioniCorsa : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        // Numbers from 1 to 30 on the first three wheels, so outings and hits are frequent.
+        Lotto(ruoteprova::ArchivioLotto(13404, 80, 3, 30));
+        std::mt19937 rng(134);
+        std::uniform_int_distribution<int> num(1, 30);
+        std::vector<common::RecordSuperEnalotto> super(common::EstrazioneInizio1947 - 1,
+                                                       prova::Super("01/01/1900", {0, 0, 0, 0, 0, 0}));
+        for (int i = 0; i < 80; ++i) {
+            std::array<int, 6> e{};
+            for (std::size_t p = 0; p < 6; ++p) {
+                int x;
+                do x = num(rng);
+                while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) != e.begin() + static_cast<long>(p));
+                e[p] = x;
+            }
+            super.push_back(prova::Super(Giorno(i), e, 0));
+        }
+        SuperEnalotto(super);
+        common::RegisterCommonWindows();
+        shell::RegisterShellWindows();
+        rational::RegisterRationalWindows();
+    }
+    // The forecast printout pressed: the document it printed, or "refused" when it said there is
+    // nothing to print and showed no dialog.
+    std::string Stampa(const std::string& w) {
+        const size_t messaggi = Messaggi().size(), dialoghi = platform.EventsOf("ShowPrinter").size();
+        Esegui("answer printer 1\nclick " + w + ".cmdStampaEstrazioni\n");
+        platform.ClearAnswers();
+        const auto m = Messaggi();
+        if (platform.EventsOf("ShowPrinter").size() == dialoghi)
+            return m.size() == messaggi + 1 && m.back() == common::NullaDaStampare ? "refused" : "nothing";
+        std::string out = platform.Documents().empty() ? "" : ui::Dump(platform.Documents().back());
+        platform.ClearDocuments();
+        return out;
+    }
+};
+
+TEST_F(PrevisioniCorsa, TheForecastPrintoutsCarryTheRunShownAndRefuseOnceItIsCleared) {
+    struct Caso {
+        const char* finestra;
+        std::int16_t gioco;
+        const char* ruota;          // the lines that leave one wheel ticked
+        const char* dataEstrazione; // the forecast's first date box
+        bool tastoAzzera;           // a key typed in the count clears the run
+        bool colpiAzzera;           // a colpi limit picked clears the run
+        bool dettagliata;           // the detailed form
+    };
+    // The sets of wheels open on "Tutte": Firenze ticked over it stands alone, then the
+    // Nazionale is ticked after it and unticked again.
+    const std::string soloFirenze = "set $.chkRuota(3) 1\nset $.chkRuota(11) 1\nset $.chkRuota(11) 0\n";
+    const Caso casi[] = {
+        {"frmLibroCompleto", common::GiocoLotto, "click $.chkRuota(2)\n", "txtDataEstrazione", true, true, false},
+        {"frmQuindicineComplete", common::GiocoLotto, "click $.chkRuota(2)\n", "txtDataEstrazione", true, true, false},
+        {"frmDecineComplete", common::GiocoLotto, "click $.chkRuota(2)\n", "txtDataEstrazione", false, true, false},
+        {"frmDecineComplete", common::GiocoLotto, "click $.chkRuota(2)\n", "txtDataEstrazione", false, true, true},
+        {"frmSestineLumiraComplete", common::GiocoLotto, "click $.chkRuota(1)\n", "txtDataEstrazione", false, true, false},
+        {"frmDecineCompleteTutte", common::GiocoLotto, soloFirenze.c_str(), "txtDataEstrazione", false, true, false},
+        {"frmSestineLumiraCompleteTutte", common::GiocoLotto, soloFirenze.c_str(), "txtDataEstrazione", false, true, false},
+        {"frmLibroCompletoSuper", common::GiocoSuperEnalotto, "", "txtDataEstrazione", true, true, false},
+        {"frmSestineLumiraCompleteSuper", common::GiocoSuperEnalotto, "", "txtDataEstra", false, false, false},
+    };
+    for (const Caso& c : casi) {
+        const std::string w = c.finestra;
+        SCOPED_TRACE(w + (c.dettagliata ? " detailed" : ""));
+        std::string ruota = c.ruota;
+        for (std::size_t i; (i = ruota.find('$')) != std::string::npos;) ruota.replace(i, 1, w);
+        common::ctx().GiocoCorrente = c.gioco;
+        Esegui("open " + w + "\n" + ruota + "set " + w + ".txtNumeroVolte 4\nset " + w + ".cboPercentuale 10\n" +
+               (c.dettagliata ? "set " + w + ".chkDettagliata 1\n" : "") + "click " + w + ".cmdCalcola\nset " + w + "." +
+               c.dataEstrazione + " " + Giorno(60) + "\nset " + w + ".txtNumeroColpi 3\n");
+        const std::string corsa = Stampa(w);
+        ASSERT_NE(corsa, "refused");
+        ASSERT_NE(corsa, "nothing");
+
+        // A figure typed after the count: the run shown is the one of 4 outings, or none.
+        Esegui("type " + w + ".txtNumeroVolte 1\nleave " + w + ".txtNumeroVolte\n");
+        const std::string dopoTasto = Stampa(w);
+        EXPECT_TRUE(dopoTasto == (c.tastoAzzera ? "refused" : corsa)) << dopoTasto.substr(0, 40);
+        if (!c.tastoAzzera) {
+            // A limit picked: the run shown had none.
+            Esegui("click " + w + ".optColpi(2)\n");
+            const std::string dopoColpi = Stampa(w);
+            EXPECT_TRUE(dopoColpi == (c.colpiAzzera ? "refused" : corsa)) << dopoColpi.substr(0, 40);
+        }
+        // Calculated again on what the boxes hold now, the printout is another: the printout
+        // above did carry the run, not the boxes.
+        Esegui("click " + w + ".cmdCalcola\n");
+        EXPECT_TRUE(Stampa(w) != corsa);
+        Esegui("close " + w + "\n");
+    }
+}
+
+} // namespace previsionicorsa
