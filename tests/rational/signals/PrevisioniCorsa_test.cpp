@@ -27,19 +27,9 @@ protected:
         // Numbers from 1 to 30 on the first three wheels, so outings and hits are frequent.
         Lotto(ruoteprova::ArchivioLotto(13404, 80, 3, 30));
         std::mt19937 rng(134);
-        std::uniform_int_distribution<int> num(1, 30);
         std::vector<common::RecordSuperEnalotto> super(common::EstrazioneInizio1947 - 1,
                                                        prova::Super("01/01/1900", {0, 0, 0, 0, 0, 0}));
-        for (int i = 0; i < 80; ++i) {
-            std::array<int, 6> e{};
-            for (std::size_t p = 0; p < 6; ++p) {
-                int x;
-                do x = num(rng);
-                while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) != e.begin() + static_cast<long>(p));
-                e[p] = x;
-            }
-            super.push_back(prova::Super(Giorno(i), e, 0));
-        }
+        for (int i = 0; i < 80; ++i) super.push_back(prova::Super(Giorno(i), ruoteprova::Distinti<6>(rng, 30), 0));
         SuperEnalotto(super);
         common::RegisterCommonWindows();
         shell::RegisterShellWindows();
