@@ -48,13 +48,13 @@ std::string NomeFileValido(std::string nome) {
     return nome;
 }
 
-std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro, bool cartellaProgramma) {
+std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro) {
     if (RifiutaStampaVuota(vuoto)) return {};
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Salva risultati su file";
     richiesta.Filter = filtro;
     richiesta.FileName = NomeFileValido(nomeProposto);
-    if (cartellaProgramma) richiesta.InitDir = PercorsoFile("").string();
+    richiesta.InitDir = PercorsoFile("").string();
     return ui::app().platform().ShowSave(richiesta);
 }
 
@@ -82,7 +82,7 @@ bool ContenutoDaSostituire(const std::filesystem::path& file, ContenutoLetto& co
 }
 
 bool SalvaRigheInCalce(bool vuoto, const std::string& nomeProposto, const std::vector<std::string>& righe, int pulsanti) {
-    const std::string file = ChiediFileTesto(vuoto, nomeProposto, "File di testo (*.Txt)|*.Txt", false);
+    const std::string file = ChiediFileTesto(vuoto, nomeProposto, "File di testo (*.Txt)|*.Txt");
     if (file.empty()) return false;
     ContenutoLetto letto;
     if (!ContenutoDaSostituire(file, letto)) return false;
@@ -123,8 +123,7 @@ bool ConfermaSovrascrittura(const std::filesystem::path& file, ContenutoLetto& c
 }
 
 std::string ChiediFileRapporto(bool vuoto, const std::string& nomeProposto, const char* filtro) {
-    // The name starts in the program folder, not wherever the program was started from.
-    const std::string file = ChiediFileTesto(vuoto, nomeProposto, filtro, true);
+    const std::string file = ChiediFileTesto(vuoto, nomeProposto, filtro);
     if (file.empty()) return {};
     ContenutoLetto letto;
     if (!ConfermaSovrascrittura(file, letto)) return {};

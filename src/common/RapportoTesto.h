@@ -24,9 +24,9 @@ std::string NomeFileValido(std::string nome);
 // The save dialog of every text-file button, titled "Salva risultati su file", on the name
 // proposed made valid: "" when cancelled. A window with nothing to write (vuoto: before a
 // calculation, after one refused, a result with no row) is refused before the dialog with the
-// print buttons' one refusal, so no file of a title and headings alone is left. In the program
-// folder when asked, else where the platform opens it.
-std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro, bool cartellaProgramma);
+// print buttons' one refusal, so no file of a title and headings alone is left. The dialog opens
+// in the program folder, where a bare name lands, not wherever the program was started from.
+std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro);
 // What a save over the name the user chose in a save dialog may replace: the file as it is now
 // (ContenutoLetto::Mancante where nothing is), which the save then replaces only while it still holds
 // that (SalvaFileLetto). False, once told why, when the name is one of the program's own files
@@ -34,8 +34,7 @@ std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const c
 // a device, a file without permission to read): nothing may be written over it. Every save over a
 // chosen name asks it first, before any question.
 bool ContenutoDaSostituire(const std::filesystem::path& file, ContenutoLetto& confermato);
-// The text-file buttons that may add to a file there: the save dialog of ChiediFileTesto (not in the
-// program folder), then for a file there "Il file … è già esistente. Le informazioni vanno aggiunte in
+// The text-file buttons that may add to a file there: the save dialog of ChiediFileTesto, then for a file there "Il file … è già esistente. Le informazioni vanno aggiunte in
 // calce ?" with pulsanti (ui::vbYesNo, or ui::vbYesNoCancel where Cancel writes nothing): Yes adds the
 // lines at its foot, No writes them over it. The file is copied a piece at a time, so one of any size
 // takes them, and replaced only while it is what the question saw; a failure is told with its reason
