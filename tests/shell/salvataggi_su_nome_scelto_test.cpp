@@ -102,6 +102,7 @@ TEST_F(FileDelProgrammaSalvato, EverySaveOverOneOfTheProgramsFilesIsRefusedAndKe
         {(casa / "Dati/Premio.ind").string(), casa / "Dati/Premio.ind"},
         {(casa / "Dati/Datiambi.dat").string(), casa / "Dati/Datiambi.dat"},
         {(casa / "Tabelle/BA__Tab.ind").string(), casa / "Tabelle/BA__Tab.ind"},
+        {(casa / "Datiutente/FormazioniPersonali.ind").string(), casa / "Datiutente/FormazioniPersonali.ind"},
         {(casa / "Temporanei.dat").string(), casa / "Temporanei.dat"},
         {(casa / "altrove/Giornale.dat").string(), casa / "altrove/Giornale.dat"},
         {(casa / "Archivi/Giornale.dat").string(), casa / "Archivi/Giornale.dat"},
