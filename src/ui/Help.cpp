@@ -341,16 +341,21 @@ std::vector<std::string> HelpFaults() { return std::exchange(Faults(), {}); }
 
 std::string HelpLink(const std::string& fromPage, const std::string& href) {
     const std::string fromFile = fromPage.substr(0, fromPage.find('#'));
-    const fs::path folder = fs::path(fromFile).parent_path();
+    fs::path folder = fs::path(fromFile).parent_path().lexically_normal();
+    if (folder.filename().empty()) folder = folder.parent_path();
     const std::size_t hash = href.find('#');
     const std::string file = href.substr(0, hash), section = hash == std::string::npos ? "" : href.substr(hash);
     if (file.empty()) return fromFile + section;
-    if (!InsideFolder(file)) {
+    // Where the link leads, as the page's own folder places it: a window's browser hands a link
+    // over already placed, so a place named in full is taken as it is, and held to the folder too.
+    const fs::path place = (folder / file).lexically_normal();
+    const fs::path below = place.lexically_relative(folder);
+    if (below.empty() || *below.begin() == ".." || *below.begin() == ".") {
         NoteOutside(fromFile + ", collegamento " + href, file);
         return "";
     }
-    if (!PageReadable(folder / file)) return "";
-    return (folder / file).string() + section;
+    if (!PageReadable(place)) return "";
+    return place.string() + section;
 }
 
 std::string HelpSectionText(const std::string& pagePath, const std::string& section) {

@@ -40,10 +40,10 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
 std::vector<std::string> HelpFaults();
 
 // The page a link of a help page leads to (fromPage the page shown, href the link as the page
-// writes it: "page.html#section", "#section"), with its section; "" when it leads outside the help
-// folder that page lies in (an absolute path, a "..", a link out of the folder), which HelpFaults
-// then names with the page and the link, or to a page that can't be read. Links to the web are
-// not pages of the help and never come here.
+// writes it, "page.html#section", "#section", or as a browser placed it, in full), with its
+// section; "" when it leads outside the help folder that page lies in (through "..", or to a
+// place outside it named in full), which HelpFaults then names with the page and the link, or to
+// a page that can't be read. Links to the web are not pages of the help and never come here.
 std::string HelpLink(const std::string& fromPage, const std::string& href);
 
 // The title and text of one section of a help page, tags out, as the search reads it: from

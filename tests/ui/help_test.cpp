@@ -189,6 +189,14 @@ TEST(HelpPages, NoPageOutsideTheHelpFolderOpensAndTheRefusalNamesItsLine) {
     } links[] = {
         {"index.html#uso", (help / "index.html").string() + "#uso", ""},
         {"#tabelle", da + "#tabelle", ""},
+        // As the help window's browser hands a link over: placed in full.
+        {(help / "index.html").string() + "#uso", (help / "index.html").string() + "#uso", ""},
+        {(home / "fuori.html").string(), "",
+         da + ", collegamento " + (home / "fuori.html").string() + " (la pagina " + (home / "fuori.html").string() +
+             " è fuori dalla cartella della guida)"},
+        {(help / "../fuori.html").string(), "",
+         da + ", collegamento " + (help / "../fuori.html").string() + " (la pagina " + (help / "../fuori.html").string() +
+             " è fuori dalla cartella della guida)"},
         {"/etc/hostname", "", da + ", collegamento /etc/hostname (la pagina /etc/hostname è fuori dalla cartella della guida)"},
         {"../fuori.html#x", "", da + ", collegamento ../fuori.html#x (la pagina ../fuori.html è fuori dalla cartella della guida)"},
         {"manca.html", "", ""},
