@@ -119,12 +119,12 @@ void frmMain::RipristinoImpostazioni() {
         const char* nomi[] = {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"};
         Copia copie[3];
         for (std::size_t i = 0; i < 3; ++i) {
-            Copia& c = copie[i];
-            c.copia = common::PercorsoFile(std::string("\\Backup\\") + nomi[i]);
-            c.archivio = common::PercorsoFile(std::string("\\Archivi\\") + nomi[i]);
-            c.esiste = common::EsisteFile(c.copia);
-            if (c.esiste && !common::LeggiFileIntero(c.copia, c.bytes)) {
-                ui::MsgBox("Impossibile leggere l'archivio di backup " + c.copia.string() +
+            Copia& b = copie[i];
+            b.copia = common::PercorsoFile(std::string("\\Backup\\") + nomi[i]);
+            b.archivio = common::PercorsoFile(std::string("\\Archivi\\") + nomi[i]);
+            b.esiste = common::EsisteFile(b.copia);
+            if (b.esiste && !common::LeggiFileIntero(b.copia, b.bytes)) {
+                ui::MsgBox("Impossibile leggere l'archivio di backup " + b.copia.string() +
                                ": le impostazioni iniziali non sono state ripristinate, archivi e impostazioni "
                                "non sono stati modificati.",
                            ui::vbExclamation, "Errore");
@@ -137,23 +137,23 @@ void frmMain::RipristinoImpostazioni() {
                             : std::string(),
             copie[2].esiste ? common::DannoCopiaArchivio(copie[2].bytes, true) : std::string()};
         for (std::size_t i = 0; i < 3; ++i) {
-            Copia& c = copie[i];
+            Copia& b = copie[i];
             // The year index goes with the Lotto archive: both stay when its copy is refused.
             const std::string& danno = danni[i == 2 ? 1 : 0];
-            if (!c.esiste) {
-                ui::MsgBox("Archivio di backup " + c.copia.string() + " inesistente!\r\nImpossibile ripristinarlo.",
+            if (!b.esiste) {
+                ui::MsgBox("Archivio di backup " + b.copia.string() + " inesistente!\r\nImpossibile ripristinarlo.",
                            ui::vbExclamation, "Errore");
                 parziale = true;
             } else if (!danno.empty()) {
                 if (i != 1)
-                    ui::MsgBox("L'archivio di backup " + c.copia.string() + " è danneggiato: " + danno +
-                                   ".\r\nL'archivio " + c.archivio.string() +
+                    ui::MsgBox("L'archivio di backup " + b.copia.string() + " è danneggiato: " + danno +
+                                   ".\r\nL'archivio " + b.archivio.string() +
                                    (i == 0 ? " e il suo indice degli anni non sono stati ripristinati: restano come erano."
                                            : " non è stato ripristinato: resta com'era."),
                                ui::vbExclamation, "Errore");
                 parziale = true;
             } else {
-                scrittura.Sostituisci(c.archivio, std::move(c.bytes));
+                scrittura.Sostituisci(b.archivio, std::move(b.bytes));
             }
         }
         // The settings file goes; the next start-up is a first run and writes it anew.
