@@ -35,6 +35,15 @@ bool NellaClasse(int modo, int cifra, int n) {
 }
 
 int CampoFormazione(std::string_view campo) {
+    // Digits and blanks alone, as lists are written, read as the runtime reads them (blanks
+    // ignored) without its general reading, which costs most of a long list's load.
+    if (campo.size() <= 9 &&
+        std::all_of(campo.begin(), campo.end(), [](char c) { return c == ' ' || (c >= '0' && c <= '9'); })) {
+        int n = 0;
+        for (char c : campo)
+            if (c != ' ') n = n * 10 + (c - '0');
+        return n;
+    }
     try {
         return vb::ValArrotondato(campo, 2147483647.0);
     } catch (...) {
@@ -76,20 +85,22 @@ std::optional<ListaFormazioni> LeggiListaFormazioniTesto(std::string_view testo,
     }
     lista.NumeriPerFormazione = static_cast<int>(riga.size() / 3);
     const auto K = static_cast<std::size_t>(lista.NumeriPerFormazione);
-    lista.Numeri.reserve(righe * K);
+    // Every formation takes three characters a number, so the text bounds the table whatever the
+    // count of lines: a long second line over many short ones is refused by its lines, never held.
+    lista.Numeri.reserve(std::min(righe * K, testo.size() / 3));
     lista.Voci.reserve(righe);
+    // The formation in which each number was last met: a repeat is found in one look, however
+    // many numbers a line holds.
+    std::vector<std::uint32_t> vista(32768, 0);
     inizio = dopoNome;
     for (std::size_t k = 1; prossima(riga); ++k) {
         if (riga.size() % 3 != 0 || riga.size() < 3 * K) return std::nullopt;
-        const std::size_t primo = lista.Numeri.size();
         for (std::size_t i = 0; i < K; ++i) {
             const int v = CampoFormazione(riga.substr(3 * i, 3));
             if (v < 1 || v > 32767) return std::nullopt;
-            const auto n = static_cast<std::int16_t>(v);
-            if (std::find(lista.Numeri.begin() + static_cast<std::ptrdiff_t>(primo), lista.Numeri.end(), n) !=
-                lista.Numeri.end())
-                return std::nullopt;
-            lista.Numeri.push_back(n);
+            if (vista[static_cast<std::size_t>(v)] == k) return std::nullopt;
+            vista[static_cast<std::size_t>(v)] = static_cast<std::uint32_t>(k);
+            lista.Numeri.push_back(static_cast<std::int16_t>(v));
         }
         lista.Voci.push_back(vb::FormatText(std::to_string(k), "@@@@") + "   : " + std::string(riga));
     }

@@ -42,7 +42,11 @@ TEST(SpoglioEstrazioni, SelectionClasses) {
 }
 
 TEST(SpoglioEstrazioni, TextListOfFormations) {
-    for (std::string campo : {"012", " 12", "12 ", "1 2"}) EXPECT_EQ(bets::CampoFormazione(campo), 12) << campo;
+    // A field: blanks ignored wherever they are, the reading stopping at what can't continue the
+    // number, no leading digit 0, the value taken to the nearest whole.
+    const std::pair<std::string, int> campi[] = {{"012", 12}, {" 12", 12}, {"12 ", 12}, {"1 2", 12}, {"   ", 0},
+                                                 {"0 7", 7},  {"999", 999}, {"12a", 12}, {"a12", 0}, {"1.6", 2}};
+    for (const auto& [campo, valore] : campi) EXPECT_EQ(bets::CampoFormazione(campo), valore) << campo;
     auto l = bets::LeggiListaFormazioniTesto("Mia lista\r\n001002003\r\n  4  5  6  7\r\n");
     ASSERT_TRUE(l);
     EXPECT_EQ(l->Nome, " Mia lista");
@@ -85,6 +89,13 @@ TEST(SpoglioEstrazioni, AListPastTheBoundOfFormationsIsToldAndRefused) {
         EXPECT_FALSE(bets::LeggiListaFormazioniTesto(testo + "002" + fine, &troppe)) << fine;
         EXPECT_TRUE(troppe);
     }
+    // A second line of a million fields over lines that hold none: refused by its third line, its
+    // table never sized by the count of lines times the fields of the second.
+    std::string lunga = "nome\r\n" + std::string(3000000, '1') + "\r\n";
+    for (std::size_t i = 1; i < bets::MassimoFormazioniTesto; ++i) lunga += "\r\n";
+    troppe = true;
+    EXPECT_FALSE(bets::LeggiListaFormazioniTesto(lunga, &troppe));
+    EXPECT_FALSE(troppe);
     EXPECT_EQ(bets::MessaggioTroppeFormazioni(),
               "L'archivio contiene più di 200.000 formazioni, il massimo che la verifica può seguire: non viene "
               "caricato.");
