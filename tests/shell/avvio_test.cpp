@@ -401,14 +401,12 @@ TEST_F(Avvio, ResetRefusesADamagedBackupAndRestoresTheOtherGame) {
         {"a byte of a date changed", dataCambiata, "",
          lottoDanneggiato + "il record 4 (data " + std::string(lotto[3].Data, 2) + "/13/" + std::string(lotto[3].Data + 4, 4) +
              ") non è valido" + lottoResta, true},
-        {"emptied", "x", "", "", true},
+        {"emptied", "", "", lottoDanneggiato + "non contiene nessuna estrazione" + lottoResta, true},
         {"the SuperEnalotto copy with a number past 90", intera, superNumero,
          "L'archivio di backup " + (dir / "Backup/SuperEnalotto.ind").string() + " è danneggiato: il record 5 (data " +
              "05/02/2024) non è valido.\r\nL'archivio " + (dir / "Archivi/SuperEnalotto.ind").string() +
              " non è stato ripristinato: resta com'era.", false},
     };
-    casi[3].estrazioni = "";
-    casi[3].messaggio = lottoDanneggiato + "non contiene nessuna estrazione" + lottoResta;
     bool primo = true;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -426,9 +424,12 @@ TEST_F(Avvio, ResetRefusesADamagedBackupAndRestoresTheOtherGame) {
         Messaggi();
         EXPECT_EQ(Esegui("answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\nstatus"), "ended 0\n");
         const auto messaggi = Messaggi();
-        ASSERT_EQ(messaggi.size(), 3u);
-        EXPECT_EQ(messaggi[1], c.messaggio);
-        EXPECT_EQ(messaggi[2].substr(0, 48), "Impostazioni iniziali ripristinate parzialmente!");
+        // The refusal, then the reset's own words for a partial reset.
+        EXPECT_EQ(messaggi.size(), 3u);
+        if (messaggi.size() == 3u) {
+            EXPECT_EQ(messaggi[1], c.messaggio);
+            EXPECT_EQ(messaggi[2].substr(0, 50), "Impostazioni iniziali ripristinate parzialmente!\r\n");
+        }
         const bool lottoSano = !c.super.empty();
         EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/Estrazioni.ind"), lottoSano ? intera : estrazioniPrima);
         EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/anni.ind"), lottoSano ? anni : anniPrima);

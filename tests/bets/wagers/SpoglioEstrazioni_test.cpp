@@ -64,7 +64,7 @@ TEST(SpoglioEstrazioni, TextListOfFormations) {
 // A formation that holds a number twice is no formation, as a bet that does is no bet: one number
 // out would count an ambo with itself. Written any way a field reads the same number.
 TEST(SpoglioEstrazioni, AFormationHoldingANumberTwiceIsNotValid) {
-    for (std::string cattiva : {"nome\r\n056056\r\n", "nome\r\n001002\r\n 56056\r\n", "nome\r\n012 1 2\r\n",
+    for (std::string cattiva : {"nome\r\n056056\r\n", "nome\r\n001002\r\n 56056\r\n", "nome\r\n0121 2\r\n",
                                 "nome\r\n091091\r\n", "nome\r\n001002001\r\n"})
         EXPECT_FALSE(bets::LeggiListaFormazioniTesto(cattiva)) << cattiva;
     // The same number in two formations, or past the formation's fields, is no repeat.
