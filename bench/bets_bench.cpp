@@ -55,8 +55,9 @@ std::string ListaTesto(std::size_t righe, int numeri) {
 // entries listed, or the list refused. Args: lines, numbers a line. The peak is what the
 // opening adds to the memory the window had before, against the file's size. At the bound of
 // 200.000 lines of one number (1 MB), of ten (6.4 MB), of 33 (20 MB, the largest list of 20
-// MB that opens) and of 100 (60 MB, near the largest file read whole), and 20 MB of one-number lines (4 million), which is refused by its count of
-// lines: before the bound, held a line at a time, it took 6 s and 770 MB. Measured (Release):
+// MB that opens) and of 100 (60 MB, near the largest file read whole); and 20 MB of one-number
+// lines (4 million), which is refused by its count of lines: before the bound, held a line at a
+// time, it took 6 s and 770 MB. Measured (Release):
 // 77 ms and 25 MB (26 times the file: each entry of the list costs more than its short line),
 // 126 ms and 42 MB (7 times), 204 ms and 82 MB (4 times), 530 ms and 220 MB (3.8 times); the 20
 // MB refused in 49 ms at 38 MB (twice the file, its bytes and their text).
