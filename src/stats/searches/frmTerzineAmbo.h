@@ -4,6 +4,7 @@
 // listed, sorted and printed.
 #include "common/BarraAvanzamento.h"
 #include "common/RisultatoCorsa.h"
+#include "stats/searches/ElencoTerzine.h"
 #include "stats/searches/StampaTerzine.h"
 #include "stats/searches/TerzineAmbo.h"
 #include "ui/ControlArray.h"
@@ -12,10 +13,7 @@
 #include "ui/ListView.h"
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace stats {
@@ -62,19 +60,9 @@ public:
     // A search of this window is running (the runner keeps the record).
     bool RicercaInCorso() const;
 
-    // The run's row shown at the list's row i (from 1), as the printout takes it.
-    RigaTerzine RigaMostrata(int i) const;
-
 private:
-    // The run listed: the list is virtual, and a row's text is made from the groups when it
-    // is shown, sorted or printed. inizio_[g] is the list's first row (from 0) of group g.
-    RisultatoTerzineAmbo elencate_;
-    std::vector<std::size_t> inizio_;
-    // The row last made, asked again for each of its cells.
-    mutable std::optional<std::pair<std::size_t, RigaTerzine>> ultima_;
-    const RigaTerzine& Riga(std::size_t sorgente) const;
-    void Elenca(RisultatoTerzineAmbo r);
-    void ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi) const;
+    // The rows of the run listed.
+    ElencoTerzine elenco_;
     // The analysis, wheels and period of the run listed, which head its rows.
     common::RisultatoCorsa<DatiStampaTerzine> corsa_;
     void Form_Load();
