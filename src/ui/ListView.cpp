@@ -281,6 +281,9 @@ bool ListView::UserClickColumn(int column) {
     if (!AcceptsInput() || column < 1 || column > int(columns_.size())) return false;
     HandlerFrame frame;
     Raise(ColumnClick, column);
+    // Very many rows are put in order here, where memory that runs short is the handler's to
+    // report, not when they are next drawn.
+    if (provider_) Raise(std::function<void()>([this] { Resort(); }));
     return true;
 }
 

@@ -84,6 +84,9 @@ public:
     void SetSortKey(int column);
     int SortOrder() const { return sortOrder_; } // 0 ascending, 1 descending
     void SetSortOrder(int order);
+    // The rows put in the order set, now rather than when they are next shown (a handler
+    // listing very many rows, where a failure is its own to report).
+    void ApplySort() const { Resort(); }
 
     // A picture under the rows (a picture box's drawing), in twips from the upper-left
     // corner of the first row; it scrolls with the rows. Empty for none.

@@ -1,5 +1,6 @@
 #include "ArchiviProva.h"
 
+#include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
 #include "ui/Constants.h"
 #include "ui/Controls.h"
@@ -108,6 +109,31 @@ TEST_F(Reporter, ReportsErrorsEscapingEventHandlers) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].args[0].find(" 63 : Numero di record non valido\r\n frmProva.cmdCalcola"), std::string::npos);
     EXPECT_NE(Log().find(" in frmProva.cmdCalcola 1-Risposto ok "), std::string::npos);
+}
+
+// Memory the system could not give, escaping a window's handler: the user reads that memory ran
+// short, titled by the window, not an unexpected error, and the window's next click runs.
+TEST_F(Reporter, MemoryRunningShortInAHandlerIsToldInTheWindowsWords) {
+    InstallaGestoreErrori();
+    struct frmProva : ui::Form {
+        frmProva() : Form("frmProva") {}
+        ui::CommandButton cmdCalcola{*this, "cmdCalcola"};
+    };
+    auto& f = static_cast<frmProva&>(ui::app().Adopt(std::make_unique<frmProva>()));
+    f.Load();
+    f.SetCaption("Prova");
+    int corse = 0;
+    f.cmdCalcola.Click = [&] {
+        if (++corse == 1) throw std::bad_alloc();
+    };
+    f.cmdCalcola.UserClick();
+    auto boxes = platform.EventsOf("MsgBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].args[0], MemoriaInsufficienteCalcolo);
+    EXPECT_EQ(boxes[0].args[2], "Prova");
+    EXPECT_TRUE(f.cmdCalcola.UserClick());
+    EXPECT_EQ(corse, 2);
+    EXPECT_EQ(platform.EventsOf("MsgBox").size(), 1u);
 }
 
 TEST_F(Reporter, MessaggioFileCorrottoAndTrimVar) {

@@ -40,6 +40,7 @@ void ElencoTerzine::Mostra(ui::ListView& lista, RisultatoTerzineAmbo r) {
     };
     v.SortKeys = [this](int colonna, std::vector<std::uint32_t>& chiavi) { ChiaviOrdine(colonna, chiavi); };
     lista.SetVirtual(std::move(v));
+    lista.ApplySort();
 }
 
 const RigaTerzine& ElencoTerzine::Riga(std::size_t sorgente) const {

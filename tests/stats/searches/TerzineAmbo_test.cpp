@@ -408,6 +408,41 @@ TEST(TerzineAmbo, AFewDrawsTieMostTriplesAndEveryTiedRowMatchesTheWalk) {
     }
 }
 
+TEST(TerzineAmbo, ThePeriodOfTheLastDrawAloneTiesEveryTripleItsGroupDidNotDraw) {
+    // "Dal" on the last draw of a longer archive: one counted draw, every triple not drawn on
+    // the group ties at a delay of 1 still running since that draw, and the least frequent are
+    // nearly all of them; Cagliari missing in that draw, so its groups count Bari's and
+    // Firenze's wheels alone, and its frequencies no draw.
+    auto arch = prova::ArchivioCasuale(60, "05/01/2021", 41);
+    std::fill(std::begin(arch.back().Ruote[1]), std::end(arch.back().Ruote[1]), 0);
+    const std::int32_t ultima = static_cast<std::int32_t>(arch.size());
+    const std::vector<RecordEstrazione> periodo(arch.end() - 1, arch.end());
+    const auto ruote = Ruote({1, 2, 3});
+    for (int insieme : {1, 2, 3}) {
+        const auto gruppi = stats::GruppiRuote(ruote, insieme);
+        std::vector<Attese> attese;
+        for (const auto& g : gruppi) attese.push_back(Cammino(periodo, g, 0));
+        for (AnalisiTerzine a : {AnalisiTerzine::RitardoRelativo, AnalisiTerzine::MenoFrequente, AnalisiTerzine::PiuFrequente}) {
+            auto p = Parametri(a, insieme, ruote);
+            p.Periodo.Inizio = p.Periodo.Fine = ultima;
+            const auto r = stats::CercaTerzine(arch, p);
+            ASSERT_EQ(r.Gruppi.size(), gruppi.size());
+            for (std::size_t g = 0; g < gruppi.size(); ++g) {
+                const Righe& righe = a == AnalisiTerzine::RitardoRelativo ? attese[g].relativo
+                                     : a == AnalisiTerzine::MenoFrequente ? attese[g].meno
+                                                                          : attese[g].piu;
+                EXPECT_EQ(r.Gruppi[g].Quante(), righe.size());
+                Confronta(r.Gruppi[g].Righe(), righe,
+                          "last draw, analysis " + std::to_string(static_cast<int>(a)) + " group " +
+                              stats::TestoGruppo(gruppi[g]));
+                // Row by row as the list asks for them, from the last.
+                for (std::size_t i : {righe.size() - 1, std::size_t{0}})
+                    if (i < righe.size()) EXPECT_EQ(r.Gruppi[g].Riga(i).Terzina, righe[i].Terzina);
+            }
+        }
+    }
+}
+
 TEST(TerzineAmbo, WheelsStartingLateOrMissingDrawsGiveEveryGroupTheRowsOfTheWalk) {
     // Groups of the same wheels that count different draws: a wheel that starts later, one
     // missing a few draws and one missing every other draw for a while, so that a wheel's
