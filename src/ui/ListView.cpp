@@ -217,18 +217,23 @@ void ListView::ResortVirtual() const {
     }
     const bool descending = sortOrder_ == 1;
     const std::uint32_t top = n == 0 ? 0 : *std::max_element(keys.begin(), keys.end());
-    const auto key = [&](std::uint32_t row) { return descending ? top - keys[row] : keys[row]; };
-    std::vector<std::uint32_t> sorted(n);
     if (top < (1U << 22)) {
-        // Few distinct keys, very many rows: counted into place, equal keys in their order.
+        // Few distinct keys, very many rows: counted into place, equal keys in their order. Each
+        // row's key gives way to its place, and the order is written from the places: the rows
+        // cost the order and a key each, nothing more, and nothing is changed until then.
         std::vector<std::uint32_t> start(std::size_t(top) + 2, 0);
-        for (std::uint32_t row : order_) ++start[key(row) + 1];
+        for (std::uint32_t& k : keys) {
+            if (descending) k = top - k;
+            ++start[k + 1];
+        }
         std::partial_sum(start.begin(), start.end(), start.begin());
-        for (std::uint32_t row : order_) sorted[start[key(row)]++] = row;
-    } else {
-        sorted = order_;
-        std::stable_sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+        for (std::uint32_t row : order_) keys[row] = start[keys[row]]++;
+        for (std::uint32_t row = 0; row < n; ++row) order_[keys[row]] = row;
+        return;
     }
+    const auto key = [&](std::uint32_t row) { return descending ? top - keys[row] : keys[row]; };
+    std::vector<std::uint32_t> sorted = order_;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
     order_ = std::move(sorted);
 }
 

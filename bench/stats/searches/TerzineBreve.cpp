@@ -2,17 +2,19 @@
 // own wheels (Tutte with Nazionale, eleven), one, two and three at a time, from the last draw
 // and the last 18 draws. Over so few draws nearly every triple ties at the extreme: 1,282,820
 // rows for one wheel at a time over the last draw, about 6.4 million for two, 19 million for
-// three. Timed and measured: the search, the list filled, sorted by the triple and its first
-// rows read; the peak memory of the whole is the process's, from just before the search.
+// three. Timed and measured: the search, the list filled, sorted by the triple and then by
+// the wheels, its first rows read each time; the peak memory of the whole is the process's, from just before the search.
 //
 // Held literally, each row as its six texts in the calculation, again in the window's rows and
 // again in the list's items, a row cost about 800 bytes: 1.0 GB and 2-2.6 s for one wheel at
 // a time, 2.3-4.5 GB and 5-10 s for two, over 6 GB (about 15 GB by the rows) for three. A
 // group now holds the set of its tied triples and the texts they share, and the list makes a
-// row's text when it is shown; sorting costs the order of the rows and a key each. On this
-// machine (release): one wheel at a time 0.09-0.14 s and 34 MB, two 0.15-0.52 s and 82-98 MB,
-// three 0.41-1.1 s and 177-245 MB (most of it the order of 19 million rows and their keys while
-// they are sorted), the same rows.
+// row's text when it is shown; sorting costs the order of the rows and a key each, the keys
+// giving way to the rows' places. On this machine (release, loaded): one wheel at a time
+// 0.09-0.15 s and 34 MB, two 0.13-0.40 s and 63-74 MB, three 0.32-1.2 s and 127-172 MB (most of
+// it the order of 19 million rows and their keys while they are sorted), the same rows. On the
+// screen the list's rows cost the Qt table 8 bytes each more (its row heights): three wheels
+// over the last draw peak at 367 MB in the program with the sort.
 #include "PiccoMemoria.h"
 #include "StoricoReale.h"
 
@@ -24,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -48,11 +51,15 @@ void TerzineBreve(benchmark::State& state) {
         stats::ElencoTerzine elenco;
         statsbench::AzzeraPicco();
         elenco.Mostra(*lista, stats::CercaTerzine(archivio, p));
-        lista->SetSortKey(0);
-        lista->SetSortOrder(0);
-        lista->SetSorted(true);
-        for (int r = 1; r <= std::min(lista->Count(), 40); ++r)
-            for (int c = 0; c < 6; ++c) benchmark::DoNotOptimize(lista->CellText(r, c));
+        // Sorted by the triple, then again by the wheels downwards, as two clicks sort it; the
+        // first rows read after each.
+        for (const auto& [colonna, ordine] : {std::pair{0, 0}, std::pair{2, 1}}) {
+            lista->SetSortKey(colonna);
+            lista->SetSortOrder(ordine);
+            lista->SetSorted(true);
+            for (int r = 1; r <= std::min(lista->Count(), 40); ++r)
+                for (int c = 0; c < 6; ++c) benchmark::DoNotOptimize(lista->CellText(r, c));
+        }
         picco = statsbench::PiccoMB();
         righe = lista->Count();
     }
