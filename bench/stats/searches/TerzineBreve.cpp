@@ -3,7 +3,8 @@
 // and the last 18 draws. Over so few draws nearly every triple ties at the extreme: 1,282,820
 // rows for one wheel at a time over the last draw, about 6.4 million for two, 19 million for
 // three. Timed and measured: the search, the list filled, sorted by the triple and then by
-// the wheels, its first rows read each time; the peak memory of the whole is the process's, from just before the search.
+// the wheels, its first rows read each time; the peak memory of the whole is the process's,
+// from just before the search.
 //
 // Held literally, each row as its six texts in the calculation, again in the window's rows and
 // again in the list's items, a row cost about 800 bytes: 1.0 GB and 2-2.6 s for one wheel at
