@@ -53,6 +53,47 @@ TEST_F(TerzineFinestra, TheMostFrequentTriplesOfOneDrawAndThePrintout) {
     EXPECT_EQ(righe[7], "  1.2.3             3  (300,00 %)BA" + std::string(16, ' '));
 }
 
+TEST_F(TerzineFinestra, FromTheLastDrawTypedBariThenNazionaleListEveryTripleNeitherDrew) {
+    // Nazionale drawn only in the last six draws; "dal" typed key by key as the last draw's date,
+    // Bari ticked and then Nazionale, two wheels at a time: one group, one counted draw, and
+    // every triple that won no ambo on either wheel then waits 1 draw, still running.
+    auto arch = prova::ArchivioCasuale(30, "05/01/2021", 19);
+    for (std::size_t d = 0; d + 6 < arch.size(); ++d) std::fill(std::begin(arch[d].Ruote[10]), std::end(arch[d].Ruote[10]), 0);
+    const common::RecordEstrazione& ultima = arch.back();
+    Apri(arch);
+    const std::string data = std::string(ultima.Data, 2) + "/" + std::string(ultima.Data + 2, 2) + "/" + std::string(ultima.Data + 4, 4);
+    Esegui("open frmTerzineAmbo\nset frmTerzineAmbo.chkRuota(0) 0\nset frmTerzineAmbo.chkRuota(11) 0\n"
+           "type frmTerzineAmbo.DTPickerDa " + std::string(ultima.Data, 8) + "\nset frmTerzineAmbo.chkRuota(1) 1\n"
+           "set frmTerzineAmbo.chkRuota(11) 1\nset frmTerzineAmbo.cboContemporanee \"2 Ruote\"\n"
+           "click frmTerzineAmbo.cmdCalcola\n");
+    EXPECT_EQ(Esegui("dump frmTerzineAmbo.DTPickerDa\n"), data + "\n");
+    // The walk: a triple wins with two of its numbers among a wheel's five.
+    std::vector<std::string> attese;
+    for (int a = 1; a <= 88; ++a)
+        for (int b = a + 1; b <= 89; ++b)
+            for (int c = b + 1; c <= 90; ++c) {
+                bool vinta = false;
+                for (int w : {0, 10}) {
+                    int presi = 0;
+                    for (int x : {a, b, c}) presi += std::count(std::begin(ultima.Ruote[w]), std::end(ultima.Ruote[w]), x);
+                    vinta = vinta || presi >= 2;
+                }
+                if (!vinta) attese.push_back(vb::ADestra(a, 2) + "." + vb::ADestra(b, 2) + "." + vb::ADestra(c, 2));
+            }
+    const ui::ListView& l = f().ListView;
+    ASSERT_EQ(l.Count(), static_cast<int>(attese.size()));
+    EXPECT_GT(attese.size(), 115000u);
+    for (int r : {1, 2, l.Count() / 2, l.Count()}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(l.CellText(r, 0), attese[static_cast<std::size_t>(r - 1)]);
+        EXPECT_EQ(Cella(l, r, "Ritardo max storico"), "    1");
+        EXPECT_EQ(Cella(l, r, "Ruote"), "BA - NZ");
+        EXPECT_EQ(Cella(l, r, "Dal"), data);
+        EXPECT_EQ(Cella(l, r, "Al"), "In corso");
+        EXPECT_EQ(Cella(l, r, "Max attuale e terzina"), "--");
+    }
+}
+
 TEST_F(TerzineFinestra, TheMinimumTotalIsOfferedForTotalDelayOverSeveralWheels) {
     Apri({Estrazione("05/01/2021", {{1, 2, 3, 4, 5}})});
     Esegui("open frmTerzineAmbo\nset frmTerzineAmbo.cboAnalisi \"Ritardo totale\"\n");
