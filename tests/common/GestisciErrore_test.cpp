@@ -95,14 +95,20 @@ TEST_F(Reporter, LogFileSwitchAndUnwritableLog) {
     EXPECT_EQ(platform.EventsOf("MsgBox").size(), 1u);
 }
 
-TEST_F(Reporter, ReportsErrorsEscapingEventHandlers) {
-    InstallaGestoreErrori();
-    struct frmProva : ui::Form {
-        frmProva() : Form("frmProva") {}
-        ui::CommandButton cmdCalcola{*this, "cmdCalcola"};
-    };
+// A window with a button whose handler a test sets, loaded.
+struct frmProva : ui::Form {
+    frmProva() : Form("frmProva") {}
+    ui::CommandButton cmdCalcola{*this, "cmdCalcola"};
+};
+frmProva& ApriProva() {
     auto& f = static_cast<frmProva&>(ui::app().Adopt(std::make_unique<frmProva>()));
     f.Load();
+    return f;
+}
+
+TEST_F(Reporter, ReportsErrorsEscapingEventHandlers) {
+    InstallaGestoreErrori();
+    frmProva& f = ApriProva();
     f.cmdCalcola.Click = [] { SollevaErrore(ErrNumeroRecord); };
     f.cmdCalcola.UserClick();
     auto boxes = platform.EventsOf("MsgBox");
@@ -115,12 +121,7 @@ TEST_F(Reporter, ReportsErrorsEscapingEventHandlers) {
 // short, titled by the window, not an unexpected error, and the window's next click runs.
 TEST_F(Reporter, MemoryRunningShortInAHandlerIsToldInTheWindowsWords) {
     InstallaGestoreErrori();
-    struct frmProva : ui::Form {
-        frmProva() : Form("frmProva") {}
-        ui::CommandButton cmdCalcola{*this, "cmdCalcola"};
-    };
-    auto& f = static_cast<frmProva&>(ui::app().Adopt(std::make_unique<frmProva>()));
-    f.Load();
+    frmProva& f = ApriProva();
     f.SetCaption("Prova");
     int corse = 0;
     f.cmdCalcola.Click = [&] {

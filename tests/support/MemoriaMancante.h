@@ -1,12 +1,14 @@
 #pragma once
 // Memory that runs short, on demand: included by one test file of a test program, it replaces
 // the program's allocation functions, and while a MemoriaMancante lives every allocation of at
-// least its size fails as a system out of memory fails it (std::bad_alloc, or null for the
-// nothrow forms). Include it in no other file of the same program.
+// least its size (or, made AltriThread, every allocation of another thread than the one that
+// made it) fails as a system out of memory fails it (std::bad_alloc, or null for the nothrow
+// forms). Include it in no other file of the same program.
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 // ThreadSanitizer's runtime keeps the allocation functions to itself: there nothing fails.
 #if defined(__has_feature)
@@ -20,13 +22,25 @@
 
 namespace testsupport {
 
-// The smallest request that fails; 0: none does.
+// The smallest request that fails (0: none does), and the thread whose requests all pass when
+// only the others' fail.
 inline std::atomic<std::size_t> soglia_memoria_mancante{0};
+inline std::atomic<bool> memoria_solo_altri{false};
+inline std::atomic<std::thread::id> memoria_di{};
 
 class MemoriaMancante {
 public:
     explicit MemoriaMancante(std::size_t da) { soglia_memoria_mancante.store(da); }
-    ~MemoriaMancante() { soglia_memoria_mancante.store(0); }
+    struct AltriThread {};
+    explicit MemoriaMancante(AltriThread) {
+        memoria_di.store(std::this_thread::get_id());
+        memoria_solo_altri.store(true);
+        soglia_memoria_mancante.store(1);
+    }
+    ~MemoriaMancante() {
+        soglia_memoria_mancante.store(0);
+        memoria_solo_altri.store(false);
+    }
     MemoriaMancante(const MemoriaMancante&) = delete;
     MemoriaMancante& operator=(const MemoriaMancante&) = delete;
     // Whether a failure can be made in this build.
@@ -45,7 +59,9 @@ public:
 namespace testsupport_memoria {
 inline void* Alloca(std::size_t n) {
     const std::size_t da = testsupport::soglia_memoria_mancante.load(std::memory_order_relaxed);
-    if (da != 0 && n >= da) return nullptr;
+    if (da != 0 && n >= da &&
+        (!testsupport::memoria_solo_altri.load() || std::this_thread::get_id() != testsupport::memoria_di.load()))
+        return nullptr;
     return std::malloc(n != 0 ? n : 1);
 }
 } // namespace testsupport_memoria

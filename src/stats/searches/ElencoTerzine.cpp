@@ -7,6 +7,24 @@
 
 namespace stats {
 
+namespace {
+
+// The text of a row's column (0 the triple).
+const std::string& TestoColonna(const RigaTerzine& r, int colonna) {
+    static const std::string vuoto;
+    switch (colonna) {
+    case 0: return r.Terzina;
+    case 1: return r.Valore;
+    case 2: return r.Ruote;
+    case 3: return r.Dal;
+    case 4: return r.Al;
+    case 5: return r.Attuale;
+    default: return vuoto;
+    }
+}
+
+} // namespace
+
 void ElencoTerzine::Mostra(ui::ListView& lista, RisultatoTerzineAmbo r) {
     elencate_ = std::move(r);
     ultima_.reset();
@@ -18,18 +36,7 @@ void ElencoTerzine::Mostra(ui::ListView& lista, RisultatoTerzineAmbo r) {
     }
     ui::ListView::VirtualRows v;
     v.Rows = static_cast<int>(inizio_.back());
-    v.Cell = [this](int riga, int colonna) -> std::string {
-        const RigaTerzine& r = Riga(static_cast<std::size_t>(riga - 1));
-        switch (colonna) {
-        case 0: return r.Terzina;
-        case 1: return r.Valore;
-        case 2: return r.Ruote;
-        case 3: return r.Dal;
-        case 4: return r.Al;
-        case 5: return r.Attuale;
-        default: return {};
-        }
-    };
+    v.Cell = [this](int riga, int colonna) { return TestoColonna(Riga(static_cast<std::size_t>(riga - 1)), colonna); };
     // A delay still running reads "In corso" in red bold.
     v.Style = [this](int riga, int colonna, ui::ListCell& stile) {
         if (colonna != 4 || !Riga(static_cast<std::size_t>(riga - 1)).InCorso) return false;
@@ -64,18 +71,7 @@ void ElencoTerzine::ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi
         for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         return t;
     };
-    const auto testo = [&](const RigaTerzine& r) -> const std::string& {
-        static const std::string vuoto;
-        switch (colonna) {
-        case 0: return r.Terzina;
-        case 1: return r.Valore;
-        case 2: return r.Ruote;
-        case 3: return r.Dal;
-        case 4: return r.Al;
-        case 5: return r.Attuale;
-        default: return vuoto;
-        }
-    };
+    const auto testo = [&](const RigaTerzine& r) -> const std::string& { return TestoColonna(r, colonna); };
     std::map<std::string, std::uint32_t> rango;
     const auto metti = [&](const std::string& t) { rango.emplace(minuscolo(t), 0); };
     bool allineate = false, semplici = false;
