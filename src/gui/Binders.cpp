@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QShortcutEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -375,6 +376,13 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
         // into a message): the widget does not take a focus it no longer has, or a box would start
         // blinking its caret beside the focused one's, with no focus-out to come and stop it.
         return !widget_ || !widget_->hasFocus();
+    case QEvent::Shortcut: {
+        // A caption's access key: the layer presses it as the mouse would, the focus first, so a
+        // box being left that refuses its value ends the press there, whatever the control.
+        const bool ambiguo = static_cast<QShortcutEvent*>(event)->isAmbiguous();
+        Act([ambiguo](ui::Control& target) { ui::UsaTastoAccesso(target, ambiguo); });
+        return true;
+    }
     case QEvent::Wheel: {
         // Windows that scroll by the wheel hook MouseWheel; one call per wheel event.
         if (!control_->MouseWheel) return false;
@@ -466,6 +474,13 @@ bool Binder::KeyPressed(QKeyEvent* event) {
     return eaten;
 }
 
+void Binder::ClickAfterFocus() {
+    // The press put the focus here first; a box that refused its value as it was left kept it,
+    // and the click does nothing, as in the scenario runner.
+    if (std::exchange(focusRefused_, false)) return;
+    Act([](ui::Control& target) { target.UserClick(); });
+}
+
 void Binder::FocusIn() {
     ui::Control& c = *control_;
     ui::Form& form = c.Parent();
@@ -537,12 +552,7 @@ class ButtonBinder : public Binder {
 public:
     ButtonBinder(FormWindow& w, ui::CommandButton& c, QWidget* parent) : Binder(w, c), button_(new QPushButton(parent)) {
         button_->setAutoDefault(false);
-        QObject::connect(button_, &QPushButton::clicked, this, [this] {
-            // The press put the focus here first; a box that refused its value as it was left
-            // kept it, and the click does nothing, as in the scenario runner.
-            if (std::exchange(focusRefused_, false)) return;
-            Act([](ui::Control& target) { target.UserClick(); });
-        });
+        QObject::connect(button_, &QPushButton::clicked, this, [this] { ClickAfterFocus(); });
         SetWidget(button_);
     }
 
@@ -609,7 +619,7 @@ public:
         }
         // The box shows the control's value: Qt's own toggle is put right at once.
         QObject::connect(box_, &QAbstractButton::clicked, this, [this] {
-            Act([](ui::Control& target) { target.UserClick(); });
+            ClickAfterFocus();
             Sync();
         });
         SetWidget(box_);
@@ -659,7 +669,7 @@ public:
         // The group rule is the layer's (one on per container), not Qt's.
         radio_->setAutoExclusive(false);
         QObject::connect(radio_, &QRadioButton::clicked, this, [this] {
-            Act([](ui::Control& target) { target.UserClick(); });
+            ClickAfterFocus();
             Sync();
         });
         SetWidget(radio_);
@@ -1079,6 +1089,8 @@ public:
     using PaintedBinder::PaintedBinder;
 
 protected:
+    // The main window's bar switches it between its size and the strip on a click.
+    bool ClicksOnRelease() const override { return true; }
     // Docked along the bottom of the window, across its width.
     void ApplyGeometry() override { window_.DockBottom(*painted_, control_->Height()); }
     void Paint(QPainter&, QtCanvas& canvas) override {
