@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -383,11 +384,24 @@ std::vector<Casella> CaselleDigitabili(const ui::Form& f) {
     return out;
 }
 
-// A button that, as the user reads it, leaves or cancels: the window's cancel button, or one
-// whose caption or tooltip says "Esci", "Annulla", "Chiudi" or "Esci senza modificare nulla".
+// The buttons whose click, as their windows are described, only closes the window, whatever
+// their caption reads ("Ok" of a result window, a picture, "Avvisami ancora").
+const std::set<std::pair<std::string, std::string>> SoloChiusura = {
+    {"frmEvoluzione", "cmdOk"},           {"frmTendenza", "cmdOk"},     {"frmProbabiliAbbinamenti", "cmdOk"},
+    {"frmAnalisi", "cmdOk"},              {"frmNumeriSfaldati", "cmdOk"}, {"frmProbabiliDecCadFigure", "cmdOk"},
+    {"frmCapoAbbinamentiStrivon", "cmdOk"}, {"frmReportStrivon", "cmdOk"}, {"frmDettaglioStrivon", "cmdOk"},
+    {"frmVerificaColpi", "cmdOk"},        {"frmTip", "cmdOk"},          {"frmAboutMe", "cmdOk"},
+    {"frmAbout", "cmdOk"},                {"frmMessaggi", "Command1"},  {"frmAvviso", "Command1"},
+    {"frmAurelan", "Command2"},
+};
+
+// A button that, as the user reads it, leaves or cancels: the window's cancel button, one whose
+// click only closes its window, or one whose caption or tooltip says "Esci", "Annulla", "Chiudi"
+// or "Esci senza modificare nulla".
 bool ViaDUscita(const ui::Control& c) {
     if (c.kind() != ui::Kind::CommandButton) return false;
     if (c.Cancel()) return true;
+    if (SoloChiusura.count({c.Parent().Name(), c.Name()})) return true;
     for (const std::string& t : {c.Caption(), c.ToolTipText()})
         for (const char* w : {"Esci", "Annulla", "Chiudi", "Esci senza modificare nulla"})
             if (t == w) return true;
@@ -403,6 +417,20 @@ TEST_F(ComboModificabili, AnExitButtonLeavesWithoutSettlingATextTyped) {
     EXPECT_EQ(Esegui("click frmConsultaEstrazioni.cmdEsci\n"), "");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{});
     EXPECT_EQ(ui::app().FindLoaded("frmConsultaEstrazioni"), nullptr) << "the window stays";
+}
+
+// A button that only closes its window leaves as the way-out buttons do, whatever its caption.
+TEST_F(ComboModificabili, AButtonThatOnlyClosesItsWindowIsAWayOut) {
+    ASSERT_EQ(Avvia(), 0);
+    int viste = 0;
+    OgniFinestra([&](ui::Form& f) {
+        for (ui::Control* c : f.Controls())
+            if (SoloChiusura.count({f.Name(), c->Name()})) {
+                ++viste;
+                EXPECT_TRUE(ui::EsceSenzaConvalida(*c)) << f.Name() << "." << c->Name();
+            }
+    });
+    EXPECT_GT(viste, 0);
 }
 
 // Every button that leaves or cancels, of every registered window, after a text no item names
