@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStylePainter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -548,9 +549,37 @@ private:
 
 // --- Command button ---------------------------------------------------------------------
 
+// A push button whose face can take a colour of the window's exactly, inside the style's bevel:
+// the style's own face shades and pales any colour it is given.
+class PulsanteColorato : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    void Colora(const QColor& colore) {
+        if (colore_ == colore) return;
+        colore_ = colore;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!colore_.isValid()) return QPushButton::paintEvent(event);
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        const int bordo = std::max(2, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this));
+        p.fillRect(rect().adjusted(bordo, bordo, -bordo, -bordo), colore_);
+        opt.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+        p.drawControl(QStyle::CE_PushButtonLabel, opt);
+    }
+
+private:
+    QColor colore_;
+};
+
 class ButtonBinder : public Binder {
 public:
-    ButtonBinder(FormWindow& w, ui::CommandButton& c, QWidget* parent) : Binder(w, c), button_(new QPushButton(parent)) {
+    ButtonBinder(FormWindow& w, ui::CommandButton& c, QWidget* parent) : Binder(w, c), button_(new PulsanteColorato(parent)) {
         button_->setAutoDefault(false);
         QObject::connect(button_, &QPushButton::clicked, this, [this] { ClickAfterFocus(); });
         SetWidget(button_);
@@ -565,9 +594,13 @@ protected:
         button_->setIconSize(QSize(side, side));
         QString caption = Q(b.Caption());
         QIcon icon = PictureIcon(b.Picture, button_->iconSize());
+        const ui::Color back = ui::TranslateColor(b.BackColor());
+        const bool colorato = back != ui::TranslateColor(ui::vbButtonFace);
+        // A colour the window gives a button with a caption or a picture is its face: "Url
+        // predefinita" marks the address in use green, the other light red.
+        button_->Colora(colorato && !(caption.isEmpty() && icon.isNull()) ? ToQColor(back) : QColor());
         if (caption.isEmpty() && icon.isNull()) {
-            ui::Color back = ui::TranslateColor(b.BackColor());
-            if (back != ui::TranslateColor(ui::vbButtonFace)) {
+            if (colorato) {
                 // A button the window paints in a colour shows that colour.
                 QPixmap swatch(std::max(4, button_->width() - 10), std::max(4, button_->height() - 10));
                 swatch.fill(ToQColor(back));
@@ -591,7 +624,7 @@ protected:
     }
 
 private:
-    QPushButton* button_;
+    PulsanteColorato* button_;
 };
 
 // --- Check box and option button --------------------------------------------------------
