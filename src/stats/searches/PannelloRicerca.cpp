@@ -131,6 +131,9 @@ void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui:
         analitica.SetCaption(DidascaliaStampaTutto("Stampa tutto", pagine));
         analitica.SetEnabled(true);
     }
+    // The keys go to the first choice the panel offers, not to the button that opened it.
+    for (ui::Control* c : scelta.Parent().Controls())
+        if (c->Container() == &scelta && c->kind() == ui::Kind::CommandButton && c->AcceptsInput() && ui::Fuoco(*c)) break;
 }
 
 bool ConfermaPagine(std::size_t pagine) {
