@@ -4,6 +4,7 @@
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
 #include "gui/QtCanvas.h"
+#include "gui/SegnoFuoco.h"
 #include "gui/Widgets.h"
 #include "ui/App.h"
 #include "ui/ChartPainter.h"
@@ -233,6 +234,7 @@ Binder::~Binder() {
 void Binder::SetWidget(QWidget* widget) {
     widget_ = widget;
     widget->installEventFilter(this);
+    SegnoFuoco::SegnaControllo(*widget);
     std::string name = control_->Name();
     if (control_->Index() >= 0) {
         name += '(';

@@ -180,6 +180,7 @@ void QtPlatform::Setup() {
     QApplication::setQuitOnLastWindowClosed(false);
     gate_ = std::make_unique<InputGate>();
     qApp->installEventFilter(gate_.get());
+    segnoFuoco_ = std::make_unique<SegnoFuoco>();
     // The pictures of the buttons that name a common action come from the freely licensed
     // theme the install script puts on every machine, whatever the desktop's own theme.
     // Without a desktop (the offscreen screen, a bare window manager) Qt looks for themes in
