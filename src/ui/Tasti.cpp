@@ -134,22 +134,31 @@ bool HaTastoAccesso(const Control& c) {
 
 } // namespace
 
+Control* PrimoNelRiquadro(Control& riquadro) {
+    std::vector<Control*> dentro;
+    for (Control* k : riquadro.Parent().Controls())
+        for (const Control* su = k->Container(); su; su = su->Container())
+            if (su == &riquadro) {
+                dentro.push_back(k);
+                break;
+            }
+    std::stable_sort(dentro.begin(), dentro.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (Control* k : dentro)
+        if (PrendeFuoco(*k)) return k;
+    return nullptr;
+}
+
+void ApriRiquadro(Control& riquadro) {
+    riquadro.SetVisible(true);
+    if (Control* primo = PrimoNelRiquadro(riquadro)) Fuoco(*primo);
+}
+
 bool UsaTastoAccesso(Control& c, bool ambiguo) {
     if (!c.AcceptsInput()) return false;
     HandlerFrame frame;
     if (c.kind() == Kind::Frame) {
-        // The frame's first control in tab order that takes the focus.
-        std::vector<Control*> dentro;
-        for (Control* k : c.Parent().Controls())
-            for (const Control* su = k->Container(); su; su = su->Container())
-                if (su == &c) {
-                    dentro.push_back(k);
-                    break;
-                }
-        std::stable_sort(dentro.begin(), dentro.end(),
-                         [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
-        for (Control* k : dentro)
-            if (PrendeFuoco(*k)) return k->UserFocus();
+        if (Control* k = PrimoNelRiquadro(c)) return k->UserFocus();
         return true;
     }
     // The press is the mouse's click: the focus first, and a refusal of the box left ends it.

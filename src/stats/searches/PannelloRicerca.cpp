@@ -14,6 +14,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -132,8 +133,7 @@ void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui:
         analitica.SetEnabled(true);
     }
     // The keys go to the first choice the panel offers, not to the button that opened it.
-    for (ui::Control* c : scelta.Parent().Controls())
-        if (c->Container() == &scelta && c->kind() == ui::Kind::CommandButton && c->AcceptsInput() && ui::Fuoco(*c)) break;
+    if (ui::Control* primo = ui::PrimoNelRiquadro(scelta)) ui::Fuoco(*primo);
 }
 
 bool ConfermaPagine(std::size_t pagine) {
