@@ -142,63 +142,60 @@ std::string Differenza(const std::string& a, const std::string& b) {
 TEST_F(ComboModificabili, ATextTypedOverAPickCountsAsTypedWhenTheWindowCalculates) {
     ASSERT_EQ(Avvia(), 0);
     int viste = 0;
-    OgniFinestraPronta([&](ui::Form& f) {
+    OgniControlloPronto([&](ui::Form& f, ui::Control& controllo) {
         const std::string nome = f.Name();
-        const std::vector<ui::Control*> controlli = f.Controls();
-        for (ui::Control* controllo : controlli) {
-            ui::ComboBox* c = ComboDigitabile(controllo);
-            if (!ui::app().FindLoaded(nome) || !c) continue;
-            const std::string dove = nome + "." + c->Name() + "(" + std::to_string(c->Index()) + ")";
-            const std::string prima = c->List(0), ultima = c->List(c->ListCount() - 1);
-            if (prima == ultima) continue;
-            // Picks the item, types the text over it (when there is one), calculates: what
-            // the window shows then, or "" when it cannot calculate.
-            const auto calcola = [&](const std::string& voce, const std::string* digitato) -> std::string {
-                if (!ui::app().FindLoaded(nome) || !c->AcceptsInput()) return "";
-                {
-                    ui::HandlerFrame frame;
-                    c->UserSet(voce);
-                }
-                if (digitato) {
-                    ui::HandlerFrame frame;
-                    c->UserSet("");
-                    c->UserType(*digitato);
-                    // A box that takes only some keys holds another text: nothing to compare.
-                    if (c->Text() != *digitato && *digitato == ultima) return "";
-                }
-                ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
-                if (!pulsante) {
-                    // A button its timer enables once the parameters are whole.
-                    Attendi(600);
-                    pulsante = testsupport::PulsanteCalcolo(f);
-                }
-                if (!pulsante) return "";
-                {
-                    ui::HandlerFrame frame;
-                    if (pulsante->UserFocus()) pulsante->UserClick();
-                }
-                const std::vector<std::string> messaggi = Messaggi();
-                return ui::app().FindLoaded(nome) ? Stato(f, messaggi) : "";
-            };
-            const std::string scelta = calcola(ultima, nullptr);
-            const std::string sopra = calcola(prima, &ultima);
-            if (scelta.empty() || sopra.empty()) continue;
-            ++viste;
-            EXPECT_EQ(Differenza(sopra, scelta), "") << dove << ": \"" << ultima << "\" typed over \"" << prima << "\", then picked";
-            const std::string estraneo = "9x";
-            const std::string dopoUltima = calcola(ultima, &estraneo);
-            const std::string dopoPrima = calcola(prima, &estraneo);
-            // Refused, it says so in both, whatever the pick before left on the window.
-            const auto messaggi = [](const std::string& stato) {
-                const auto m = stato.find("message: ");
-                return m == std::string::npos ? std::string() : stato.substr(m);
-            };
-            if (messaggi(dopoPrima).empty() || messaggi(dopoPrima) != messaggi(dopoUltima))
-                EXPECT_EQ(Differenza(dopoPrima, dopoUltima), "") << dove << ": \"" << estraneo << "\" typed over \""
-                                                                 << prima << "\", then over \"" << ultima << "\"";
-            // The box shows an item again for the boxes after it.
-            calcola(prima, nullptr);
-        }
+        ui::ComboBox* c = ComboDigitabile(&controllo);
+        if (!c) return;
+        const std::string dove = nome + "." + c->Name() + "(" + std::to_string(c->Index()) + ")";
+        const std::string prima = c->List(0), ultima = c->List(c->ListCount() - 1);
+        if (prima == ultima) return;
+        // Picks the item, types the text over it (when there is one), calculates: what
+        // the window shows then, or "" when it cannot calculate.
+        const auto calcola = [&](const std::string& voce, const std::string* digitato) -> std::string {
+            if (!ui::app().FindLoaded(nome) || !c->AcceptsInput()) return "";
+            {
+                ui::HandlerFrame frame;
+                c->UserSet(voce);
+            }
+            if (digitato) {
+                ui::HandlerFrame frame;
+                c->UserSet("");
+                c->UserType(*digitato);
+                // A box that takes only some keys holds another text: nothing to compare.
+                if (c->Text() != *digitato && *digitato == ultima) return "";
+            }
+            ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
+            if (!pulsante) {
+                // A button its timer enables once the parameters are whole.
+                Attendi(600);
+                pulsante = testsupport::PulsanteCalcolo(f);
+            }
+            if (!pulsante) return "";
+            {
+                ui::HandlerFrame frame;
+                if (pulsante->UserFocus()) pulsante->UserClick();
+            }
+            const std::vector<std::string> messaggi = Messaggi();
+            return ui::app().FindLoaded(nome) ? Stato(f, messaggi) : "";
+        };
+        const std::string scelta = calcola(ultima, nullptr);
+        const std::string sopra = calcola(prima, &ultima);
+        if (scelta.empty() || sopra.empty()) return;
+        ++viste;
+        EXPECT_EQ(Differenza(sopra, scelta), "") << dove << ": \"" << ultima << "\" typed over \"" << prima << "\", then picked";
+        const std::string estraneo = "9x";
+        const std::string dopoUltima = calcola(ultima, &estraneo);
+        const std::string dopoPrima = calcola(prima, &estraneo);
+        // Refused, it says so in both, whatever the pick before left on the window.
+        const auto messaggi = [](const std::string& stato) {
+            const auto m = stato.find("message: ");
+            return m == std::string::npos ? std::string() : stato.substr(m);
+        };
+        if (messaggi(dopoPrima).empty() || messaggi(dopoPrima) != messaggi(dopoUltima))
+            EXPECT_EQ(Differenza(dopoPrima, dopoUltima), "") << dove << ": \"" << estraneo << "\" typed over \""
+                                                             << prima << "\", then over \"" << ultima << "\"";
+        // The box shows an item again for the boxes after it.
+        calcola(prima, nullptr);
     });
     EXPECT_GT(viste, 0);
 }
