@@ -435,12 +435,10 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
                 return stop.Stop();
             });
             interrotta = esito.Interrotta;
-            // A stopped search keeps its bar where it stopped, under "Risultati parziali": a full
-            // bar would read as a search done.
-            if (!interrotta) {
-                ProgressBar1.SetValue(ProgressBar1.Max());
-                MostraPer("100 %");
-            }
+            // A stopped search ends as a whole one does, its bar full: the label beside it says
+            // "Risultati parziali", which is what tells the two apart.
+            ProgressBar1.SetValue(ProgressBar1.Max());
+            MostraPer("100 %");
             // The row's greatest delay after the frequency search counts the refused numbers too.
             for (const rf::FormazioneTrovata& f : esito.Trovate)
                 ScriviRiga(rf::RigaDiFormazione(archivio, p, *tabelle, f.Numeri, p.Frequenze));
