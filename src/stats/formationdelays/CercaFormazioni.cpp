@@ -1463,6 +1463,16 @@ private:
                         va[b] = v;
                         V[b * kLato + a] = v;
                     }
+                } else if (massimi) {
+                    // No terni with a third in the pairs: three times the terni with one taken.
+                    const std::int32_t* pr = P + static_cast<std::size_t>(c) * n;
+                    const Piano<E>* fr = RigaDi<E>(preso, c);
+                    for (int b = a + 1; b < m; ++b) {
+                        const int d = lv.l[static_cast<std::size_t>(b)];
+                        const auto v = static_cast<E>(3 * (pr[d] + fr[d]));
+                        va[b] = v;
+                        V[b * kLato + a] = v;
+                    }
                 } else {
                     const Piano<E>* gr = Gp + static_cast<std::size_t>(c) * n;
                     const Piano<E>* fr = RigaDi<E>(preso, c);
@@ -1567,9 +1577,12 @@ private:
             if (!scritto && r >= 3) {
                 scritto = true;
                 // Going deeper: this step's terni with one taken, written out for the numbers
-                // that take part, and what the step below weighs its pairs with.
-                const std::int32_t* Y3 =
-                    r > 3 && !c_.conMassimi[static_cast<std::size_t>(r - 1)] ? y_[static_cast<std::size_t>(r - 3)].data() : nullptr;
+                // that take part, and what the step below weighs its pairs with: only for a pair
+                // in this step's order, as the step below reads them, and not at all where the
+                // step below bounds the terni among its numbers to come all at once and reads
+                // these terni themselves.
+                const bool conG = !c_.conMassimi[static_cast<std::size_t>(r - 1)];
+                const std::int32_t* Y3 = r > 3 && conG ? y_[static_cast<std::size_t>(r - 3)].data() : nullptr;
                 for (int x = 0; x < mk; ++x) {
                     const int d = numero(x);
                     const std::size_t riga = static_cast<std::size_t>(d) * n;
@@ -1577,18 +1590,21 @@ private:
                     const std::int32_t* fr = preso < 0 ? zeri : t_->Riga(preso, d);
                     const std::int32_t* yr = Y3 ? Y3 + riga : zeri;
                     std::int32_t* o = &lv.p[riga];
+                    for (int y = 0; y < mk; ++y) {
+                        const int e = numero(y);
+                        o[e] = pr[e] + fr[e];
+                    }
+                    if (!conG) continue;
                     if (c_.corte) {
                         std::int16_t* g = &lv.g16[riga];
-                        for (int y = 0; y < mk; ++y) {
+                        for (int y = x + 1; y < mk; ++y) {
                             const int e = numero(y);
-                            o[e] = pr[e] + fr[e];
                             g[e] = static_cast<std::int16_t>(3 * o[e] + yr[e]);
                         }
                     } else {
                         std::int32_t* g = &lv.g[riga];
-                        for (int y = 0; y < mk; ++y) {
+                        for (int y = x + 1; y < mk; ++y) {
                             const int e = numero(y);
-                            o[e] = pr[e] + fr[e];
                             g[e] = 3 * o[e] + yr[e];
                         }
                     }
@@ -1650,7 +1666,7 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
 // bound is closer is judged on those best r numbers.
 void TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p,
                         const std::vector<std::vector<int>>& gruppi, terno::TerniMassimi& m) {
-    for (int r = 5; r <= std::min(6, p.Dimensione - 1); ++r) {
+    for (int r = 5; r <= std::min(7, p.Dimensione - 1); ++r) {
         const auto x = static_cast<std::size_t>(r);
         if (m.usato[x] >= 0) continue;
         ParametriFormazioni q = p;
@@ -1743,7 +1759,7 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         terno::TerniMassimi propri;
         terno::TerniMassimi& massimi = noti ? *noti : propri;
         TerniMassimiGruppi(t, p, gruppi, massimi);
-        for (int r = 5; r <= std::min(6, k - 1); ++r) {
+        for (int r = 5; r <= std::min(7, k - 1); ++r) {
             const auto x = static_cast<std::size_t>(r);
             c.terniMassimi[x] = massimi.valore[x];
             c.conMassimi[x] = massimi.usato[x] == 1;
