@@ -942,6 +942,8 @@ struct Comune {
     // greatest terni of each pair with a third.
     std::array<std::int64_t, 11> terniMassimi{};
     std::array<bool, 11> conMassimi{};
+    // The search is asked for a greatest frequency alone (and one formation of it).
+    bool soloMassimo = false;
     std::vector<int> capIdx; // by group
     std::atomic<int> prossima{0};
     std::atomic<bool> ferma{false};
@@ -1207,6 +1209,8 @@ private:
         const int da = c_.prefissoAtomico.load(std::memory_order_relaxed);
         for (int q = da; q < std::min(parte_, da + 64); ++q)
             s = std::max(s, c_.sogliaParte[static_cast<std::size_t>(q)].load(std::memory_order_relaxed));
+        // Only the greatest frequency wanted: an equal of the best found changes nothing.
+        if (c_.soloMassimo && s >= 0) ++s;
         soglia_ = s;
     }
 
@@ -1647,6 +1651,8 @@ private:
 struct TerniMassimi {
     std::array<std::int64_t, 11> valore;
     std::array<signed char, 11> usato;
+    // The groups' tables, shared by the searches of one run: each group's built once.
+    std::vector<Tavola>* tavole = nullptr;
     TerniMassimi() {
         valore.fill(-1);
         usato.fill(-1);
@@ -1659,11 +1665,12 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
                                  const ControlloRicerca& controllo, const std::vector<std::vector<int>>& gruppi, int n,
                                  terno::TerniMassimi* noti = nullptr);
 
-// The terni among r = 5 and 6 numbers to come, where the numbers' terni are alike (a long
+// The terni among r = 5 to 7 numbers to come, where the numbers' terni are alike (a long
 // period of many draws): each pair of them bounded by its r - 2 greatest terni with a third
 // counts nearly every terno twice as great as it is, while no r numbers of a group make more
-// than the best r of them, which the same search finds in a small share of the time. Which
-// bound is closer is judged on those best r numbers.
+// than the best r of them, which the same search finds in a small share of the time (each
+// size with the bounds of the smaller ones). Which bound is closer is judged on those best r
+// numbers.
 void TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p,
                         const std::vector<std::vector<int>>& gruppi, terno::TerniMassimi& m) {
     for (int r = 5; r <= std::min(7, p.Dimensione - 1); ++r) {
@@ -1709,7 +1716,10 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
     c.gruppi = &gruppi;
     c.k = k;
     c.quante = n;
-    std::vector<terno::Tavola> tavole(gruppi.size());
+    c.soloMassimo = noti != nullptr;
+    std::vector<terno::Tavola> proprie;
+    std::vector<terno::Tavola>& tavole = noti && noti->tavole ? *noti->tavole : proprie;
+    if (tavole.size() != gruppi.size()) tavole.assign(gruppi.size(), {});
     c.capIdx.assign(gruppi.size(), -1);
     double tutte = 0;
     for (std::size_t g = 0; g < gruppi.size(); ++g) {
@@ -1744,7 +1754,7 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
                     aggiungi(2, {i1, i2, 0});
                 }
             }
-        if (!vuoto) tavole[g] = terno::Prepara(t, m);
+        if (!vuoto && tavole[g].f.empty()) tavole[g] = terno::Prepara(t, m);
     }
     c.tavole = &tavole;
     // A pair value is three times the terni of the pair with the j numbers taken, plus r - 2
@@ -1754,9 +1764,11 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         if (!v.f.empty()) massima = std::max(massima, *std::max_element(v.f.begin(), v.f.end()));
     c.corte = std::int64_t{massima} * (3 * k - 6) <= std::numeric_limits<std::int16_t>::max();
     if (c.corte)
-        for (terno::Tavola& v : tavole) v.f16.assign(v.f.begin(), v.f.end());
+        for (terno::Tavola& v : tavole)
+            if (v.f16.size() != v.f.size()) v.f16.assign(v.f.begin(), v.f.end());
     if (!c.parti.empty()) {
         terno::TerniMassimi propri;
+        propri.tavole = &tavole;
         terno::TerniMassimi& massimi = noti ? *noti : propri;
         TerniMassimiGruppi(t, p, gruppi, massimi);
         for (int r = 5; r <= std::min(7, k - 1); ++r) {

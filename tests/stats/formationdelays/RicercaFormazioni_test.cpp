@@ -265,8 +265,8 @@ TEST(FormazioniSorteRicerca, TerniOutThousandsOfTimesRankAsInTheWalk) {
 
 TEST(FormazioniSorteRicerca, TerniAlikeOverManyDrawsRankAsInTheWalk) {
     // Hundreds of draws of sixteen numbers alone: every terno came out about as often as any
-    // other, as over the whole history, where the terni among five or six numbers still to
-    // come are bounded by the best five or six numbers of the group. Drawn at random the sums
+    // other, as over the whole history, where the terni among five to seven numbers still to
+    // come are bounded by the best five to seven numbers of the group. Drawn at random the sums
     // differ; drawn in turn (each wheel the numbers 3 apart from a start that moves by 5, so
     // that shifting every number by one gives the same draws) formations tie by sixteen, and
     // the 10th and the 50th places fall among equals.
