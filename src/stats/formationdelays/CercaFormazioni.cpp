@@ -1671,15 +1671,18 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
 // than the best r of them, which the same search finds in a small share of the time (each
 // size with the bounds of the smaller ones). Which bound is closer is judged on those best r
 // numbers.
-void TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p,
-                        const std::vector<std::vector<int>>& gruppi, terno::TerniMassimi& m) {
+// False when the window stopped it.
+bool TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p,
+                        const std::vector<std::vector<int>>& gruppi, terno::TerniMassimi& m,
+                        const ControlloRicerca& controllo) {
     for (int r = 5; r <= std::min(7, p.Dimensione - 1); ++r) {
         const auto x = static_cast<std::size_t>(r);
         if (m.usato[x] >= 0) continue;
         ParametriFormazioni q = p;
         q.Dimensione = r;
         q.Capogioco = 0;
-        const EsitoRicerca e = CercaFrequenzeTerno(t, q, ControlloRicerca{}, gruppi, 1, &m);
+        const EsitoRicerca e = CercaFrequenzeTerno(t, q, controllo, gruppi, 1, &m);
+        if (e.Interrotta) return false;
         m.valore[x] = 0;
         m.usato[x] = 0;
         if (e.Trovate.empty()) continue;
@@ -1705,6 +1708,7 @@ void TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p
         // Each pair's terni with a third count a third of the terni they bound.
         m.usato[x] = 3 * m.valore[x] < perCoppie ? 1 : 0;
     }
+    return true;
 }
 
 EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriFormazioni& p,
@@ -1766,17 +1770,6 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
     if (c.corte)
         for (terno::Tavola& v : tavole)
             if (v.f16.size() != v.f.size()) v.f16.assign(v.f.begin(), v.f.end());
-    if (!c.parti.empty()) {
-        terno::TerniMassimi propri;
-        propri.tavole = &tavole;
-        terno::TerniMassimi& massimi = noti ? *noti : propri;
-        TerniMassimiGruppi(t, p, gruppi, massimi);
-        for (int r = 5; r <= std::min(7, k - 1); ++r) {
-            const auto x = static_cast<std::size_t>(r);
-            c.terniMassimi[x] = massimi.valore[x];
-            c.conMassimi[x] = massimi.usato[x] == 1;
-        }
-    }
     const std::size_t parti = c.parti.size();
     c.trovati.resize(parti);
     c.finite.assign(parti, 0);
@@ -1803,7 +1796,22 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         ultimoPrimo = pt.Posizioni[0];
         return controllo(pt);
     };
-    bool fermata = chiedi(0, 0);
+    // The best numbers of the group first, the window asked meanwhile as at the first part: a
+    // stop there ends the search before it began.
+    bool fermata = false;
+    if (!c.parti.empty()) {
+        terno::TerniMassimi propri;
+        propri.tavole = &tavole;
+        terno::TerniMassimi& massimi = noti ? *noti : propri;
+        const ControlloRicerca domanda = [&](const PuntoRicerca& pt) { return pt.Fermabile && chiedi(0, 0); };
+        fermata = !TerniMassimiGruppi(t, p, gruppi, massimi, controllo ? domanda : ControlloRicerca{});
+        for (int r = 5; r <= std::min(7, k - 1); ++r) {
+            const auto x = static_cast<std::size_t>(r);
+            c.terniMassimi[x] = massimi.valore[x];
+            c.conMassimi[x] = massimi.usato[x] == 1;
+        }
+    }
+    if (!fermata) fermata = chiedi(0, 0);
     // A small search stays on this thread: starting others would cost more than they save.
     const unsigned quanti = tutte < 1e4 ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
     std::vector<std::thread> fili;
