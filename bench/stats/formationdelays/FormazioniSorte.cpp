@@ -84,7 +84,7 @@ BENCHMARK(AmboFrequenzeReale)
 // Bounded instead by the best five, six and seven numbers of the group (134, 240 and 389
 // over the history, found first by the same search) and the first number of a completion
 // weighed with its partners after it only, on four cores (taskset 0-3) of a machine busy
-// with other work: decine of 90 1.7-2.1 s and 6.8-7.3 s of CPU (were 4.5-6.1 s and 17-18 s
+// with other work: decine of 90 1.7-2.1 s and 6.4-7.3 s of CPU (were 4.4-6.1 s and 17-18 s
 // there), novine 0.9 s (2.2), ottine 0.5 s (0.7); of 60 candidates decine 0.27 s (0.47).
 // The time is the wall clock's: the CPU column counts only the window's thread.
 void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
