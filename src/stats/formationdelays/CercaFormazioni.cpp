@@ -509,7 +509,6 @@ private:
     std::vector<std::int32_t> h_, t3_, m3_;
 
     std::size_t N() const { return static_cast<std::size_t>(n_); }
-
     std::size_t K() const { return static_cast<std::size_t>(k_); }
 
     using Migliori = Maggiori<std::int32_t, 45>;
