@@ -549,4 +549,76 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutW
         EXPECT_TRUE(conRighe.count(finestra)) << finestra << " lists no row after its run";
 }
 
+
+// The faults the walk is there to find, each as a user meets it: a run, one input changed as
+// the user changes it (a date typed into its picker and the picker left a week back, a figure
+// typed over a count and the box left), then each text file and printout: the
+// run's heading over its rows, or nothing once the change took the rows away.
+TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint) {
+    ASSERT_EQ(Avvia(), 0);
+    struct Caso {
+        const char* finestra;
+        std::vector<std::string> corsa; // the lines that make the run
+        const char* picker;             // a picker typed a week back, if any
+        std::vector<std::string> cambio; // the other lines of the change
+        std::vector<const char*> uscite; // the outputs
+        const char* attesa;             // in each output, or nullptr: nothing to print
+        const char* vietata;            // never in an output
+    } casi[] = {
+        {"frmScompensati",
+         {"set txtCicli 2", "set txtEstrazioniPerCiclo 18", "click cmdCalcola"},
+         nullptr,
+         {"type txtCicli 21", "leave txtCicli"},
+         {"cmdPrintToFile", "cmdStampa"},
+         "2 cicli da 18 estrazioni",
+         "21 cicli"},
+        // The list of the waiting times is the run's at its date: a date typed after it empties it.
+        {"frmAmbataTempiAttesa",
+         {"set txtSoglia 1", "click cmdCalcola"},
+         "DTPickerA",
+         {},
+         {"cmdPrintToFile", "cmdStampa"},
+         nullptr,
+         nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        const std::string w = std::string(c.finestra) + ".";
+        std::string righe = "open " + std::string(c.finestra) + "\n";
+        for (const std::string& r : c.corsa) righe += r.substr(0, r.find(' ') + 1) + w + r.substr(r.find(' ') + 1) + "\n";
+        Esegui(righe);
+        Messaggi();
+        ui::Form* f = ui::app().FindLoaded(c.finestra);
+        ASSERT_NE(f, nullptr);
+        ASSERT_GT(RigheElencate(*f), 0) << "the run lists rows";
+        righe.clear();
+        if (c.picker) {
+            auto* d = dynamic_cast<ui::DatePicker*>(f->FindControl(c.picker));
+            ASSERT_NE(d, nullptr);
+            std::string cifre;
+            for (char ch : vb::FormatData(d->Value() - 7))
+                if (ch != '/') cifre += ch;
+            righe += "type " + w + c.picker + " " + cifre + "\nleave " + w + c.picker + "\n";
+        }
+        for (const std::string& r : c.cambio) righe += r.substr(0, r.find(' ') + 1) + w + r.substr(r.find(' ') + 1) + "\n";
+        Esegui(righe);
+        Messaggi();
+        for (const char* uscita : c.uscite) {
+            SCOPED_TRACE(uscita);
+            ui::Control* b = f->FindControl(uscita);
+            ASSERT_NE(b, nullptr);
+            const std::string dato = Premi(*b);
+            if (!c.attesa) {
+                // Refused, or the button off.
+                EXPECT_EQ(dato, b->AcceptsInput() ? "refused" : "nothing");
+                continue;
+            }
+            EXPECT_NE(dato.find(c.attesa), std::string::npos) << dato.substr(0, 600);
+            EXPECT_EQ(dato.find(c.vietata), std::string::npos) << dato.substr(0, 600);
+        }
+        Esegui("close " + std::string(c.finestra) + "\n");
+        Messaggi();
+    }
+}
+
 } // namespace
