@@ -81,6 +81,10 @@ struct Context {
     // The settings this program changed while another program held the settings folder (section and
     // key; no value: removed): written with the next setting that lands, or as the program ends.
     std::map<std::pair<std::string, std::string>, std::optional<std::string>> ImpostazioniInSospeso;
+    // The settings one press stores as one (common::ImpostazioneUnica): how many are open, and what
+    // they gathered, in the order written.
+    int ImpostazioniUnicheAperte = 0;
+    std::vector<clsIni::ValoreInSezione> ImpostazioniRaccolte;
 
     // The archives, read whole: "Archivi/Estrazioni.ind", "Archivi/anni.ind", "Archivi/SuperEnalotto.ind".
     Archivio<RecordEstrazione> Estrazioni;

@@ -11,6 +11,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <memory>
 
 namespace common {
 
@@ -86,6 +87,8 @@ std::int16_t GestisciErrore(const Errore& err, std::string_view luogo, std::int3
 }
 
 void InstallaGestoreErrori() {
+    // A window's close stores its place and state, and those of the windows closing with it, as one.
+    ui::app().SetAmbitoChiusura([] { return std::make_shared<ImpostazioneUnica>(); });
     ui::app().SetErrorReporter([](const ui::HandlerError& e) {
         // An escaping error without a runtime number is still an error to show.
         Errore err{e.number != 0 ? e.number : ErrArgomentoNonValido, e.description, "Qnt11"};

@@ -552,6 +552,11 @@ bool TestoIntero(std::string_view testo) {
     return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::optional<std::int32_t> InteroCasella(std::string_view testo) {
+    if (testo.find_first_not_of(' ') == std::string_view::npos || !TestoIntero(testo)) return std::nullopt;
+    return vb::ValLng(testo);
+}
+
 bool ConteggiInteri(std::initializer_list<ui::TextBox*> caselle, const std::string& messaggio, int stile, const std::string& titolo) {
     for (ui::TextBox* c : caselle) {
         if (!c || TestoIntero(c->Text())) continue;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -304,6 +305,17 @@ bool Applica(FileIni& ini, const std::string& section, std::string_view chiave, 
 } // namespace
 
 bool clsIni::SetValues(const std::vector<Valore>& valori) const {
+    std::vector<ValoreInSezione> inSezione;
+    inSezione.reserve(valori.size());
+    for (const Valore& v : valori) inSezione.push_back({applicationKey_, v});
+    return SetValues(inSezione);
+}
+
+std::string clsIni::ValoreLetto(std::string_view testo) {
+    return PulisciValore(PrimiCaratteri(SenzaVirgolette(testo), MaxCaratteri));
+}
+
+bool clsIni::SetValues(const std::vector<ValoreInSezione>& valori) const {
     occupata_.clear();
     if (fileName_.empty()) return false;
     // Read and written back inside the hold: what another program writes meanwhile is read, not undone.
@@ -323,16 +335,18 @@ bool clsIni::SetValues(const std::vector<Valore>& valori) const {
     Fotografa(ini.righe);
 
     struct Scrittura {
+        std::string sezione;
         std::string chiave;
         std::optional<std::string> testo; // the text after "="; none: the key removed
         std::string valore;
         bool scrivi = true;
     };
     std::vector<Scrittura> scritture;
-    // The keys of every setting this write changes, by their names in lower case.
-    std::map<std::string, std::string> insieme;
-    for (const Valore& v : valori) {
-        Scrittura s{std::string(Trim(v.chiave)), std::nullopt, {}, true};
+    // The keys of every setting this write changes, section and name in lower case.
+    std::map<std::string, std::pair<std::string, std::string>> insieme;
+    for (const ValoreInSezione& vs : valori) {
+        const Valore& v = vs.valore;
+        Scrittura s{std::string(Trim(vs.sezione, " ")), std::string(Trim(v.chiave)), std::nullopt, {}, true};
         if (v.valore) {
             // A line break inside a value would split the line: the reader drops control
             // characters anyway, so they are not written.
@@ -344,39 +358,46 @@ bool clsIni::SetValues(const std::vector<Valore>& valori) const {
         }
         // The value this program last read or wrote, written again, is no change of its own (a window
         // storing its state as it closes): another program's value stored since stays.
-        const auto it = noti_.find(ChiaveNota(applicationKey_, s.chiave));
+        const auto it = noti_.find(ChiaveNota(s.sezione, s.chiave));
         const bool cambio =
             it == noti_.end() || (v.valore ? it->second.valore != s.valore : it->second.testo.has_value());
-        if (!cambio && TestoChiave(ini, applicationKey_, s.chiave) != it->second.testo) s.scrivi = false;
+        if (!cambio && TestoChiave(ini, s.sezione, s.chiave) != it->second.testo) s.scrivi = false;
         if (cambio)
-            for (const std::string& k : ChiaviInsieme(applicationKey_, s.chiave)) insieme.emplace(MinuscoleAscii(k), k);
+            for (const std::string& k : ChiaviInsieme(s.sezione, s.chiave))
+                insieme.emplace(ChiaveNota(s.sezione, k), std::make_pair(s.sezione, k));
         scritture.push_back(std::move(s));
     }
     // A setting of several keys is written whole, as this program has it: a key of it left as another
     // program stored it would make, with this program's change, a setting neither chose.
     for (Scrittura& s : scritture)
-        if (insieme.erase(MinuscoleAscii(s.chiave))) s.scrivi = true;
-    for (const auto& [minuscole, chiave] : insieme) {
-        const auto it = noti_.find(ChiaveNota(applicationKey_, chiave));
+        if (insieme.erase(ChiaveNota(s.sezione, s.chiave))) s.scrivi = true;
+    for (const auto& [minuscole, nome] : insieme) {
+        const auto it = noti_.find(ChiaveNota(nome.first, nome.second));
         if (it == noti_.end()) continue; // never read here: nothing of this program's to write
-        scritture.push_back({chiave, it->second.testo, it->second.valore, true});
+        scritture.push_back({nome.first, nome.second, it->second.testo, it->second.valore, true});
     }
 
     bool cambiato = false;
     for (const Scrittura& s : scritture)
-        if (s.scrivi) cambiato = Applica(ini, applicationKey_, s.chiave, s.testo) || cambiato;
+        if (s.scrivi) cambiato = Applica(ini, s.sezione, s.chiave, s.testo) || cambiato;
     if (cambiato) {
         std::string out;
         for (const auto& r : ini.righe) out.append(r).append(ini.aCapo);
         if (!ScriviFileAtomico(fileName_, out)) return false;
     }
     for (const Scrittura& s : scritture)
-        if (s.scrivi) noti_[ChiaveNota(applicationKey_, s.chiave)] = {s.testo, s.valore};
+        if (s.scrivi) noti_[ChiaveNota(s.sezione, s.chiave)] = {s.testo, s.valore};
     return true;
 }
 
 std::string LeggiIni(std::string_view, std::string_view section, std::string_view key,
                      std::string_view defaultValue) {
+    // What the press under way stores is what it reads back, before the file holds it.
+    const auto& raccolte = ctx().ImpostazioniRaccolte;
+    for (auto it = raccolte.rbegin(); it != raccolte.rend(); ++it)
+        if (UgualeSenzaMaiuscole(Trim(it->sezione, " "), Trim(section, " ")) &&
+            UgualeSenzaMaiuscole(Trim(it->valore.chiave), Trim(key)))
+            return clsIni::ValoreLetto(it->valore.valore ? Trim(*it->valore.valore) : Trim(defaultValue));
     auto& ini = ctx().IniApp;
     ini.ApplicationKey(section);
     return ini.GetValue(key, defaultValue);
@@ -453,6 +474,13 @@ std::vector<std::string> ChiaviInsieme(std::string_view section, std::string_vie
         for (std::string_view chiave : insieme.chiavi)
             if (UgualeSenzaMaiuscole(chiave, key)) return {insieme.chiavi.begin(), insieme.chiavi.end()};
     }
+    if (UgualeSenzaMaiuscole(section, SezioneCalibrazioneSchedina) && key.size() >= 2)
+        for (std::string_view misura : MisureCalibrazioneSchedina)
+            if (key.size() == misura.size() + 1 && UgualeSenzaMaiuscole(key.substr(0, misura.size()), misura)) {
+                std::vector<std::string> chiavi;
+                for (std::string_view m : MisureCalibrazioneSchedina) chiavi.push_back(std::string(m) + key.back());
+                return chiavi;
+            }
     if (UgualeSenzaMaiuscole(section, "Forms"))
         for (std::string_view misura : Misure)
             if (key.size() > misura.size() && UgualeSenzaMaiuscole(key.substr(key.size() - misura.size()), misura)) {
@@ -466,10 +494,10 @@ std::vector<std::string> ChiaviInsieme(std::string_view section, std::string_vie
 
 namespace {
 
-// Settings of one section written under the settings folder's hold, waiting at most attesa for
-// another program to let it go; the folder it held when it could not.
-bool ScriviImpostazione(std::string_view section, const std::vector<clsIni::Valore>& valori,
-                        std::chrono::milliseconds attesa, std::filesystem::path& occupata) {
+// Settings written in one write of the file under the settings folder's hold, waiting at most attesa
+// for another program to let it go; the folder it held when it could not.
+bool ScriviImpostazione(const std::vector<clsIni::ValoreInSezione>& valori, std::chrono::milliseconds attesa,
+                        std::filesystem::path& occupata) {
     Context& c = ctx();
     const std::filesystem::path cartella = std::filesystem::path(c.IniApp.FileName()).parent_path();
     // The settings folder held first: another program's reset under way holds it until its end.
@@ -481,47 +509,77 @@ bool ScriviImpostazione(std::string_view section, const std::vector<clsIni::Valo
     // What a program killed in its reset left half made, the settings file among its files, is made
     // whole before the settings are read.
     if (!c.PercorsoApp.empty() && EsisteSulDisco(GiornaleProgramma())) CompletaGiornale(GiornaleProgramma());
-    c.IniApp.ApplicationKey(section);
     const bool scritta = c.IniApp.SetValues(valori);
     occupata = c.IniApp.Occupata();
     return scritta;
 }
 
-// The settings kept back, section by section, each section's keys in one write.
-std::map<std::string, std::vector<clsIni::Valore>> InSospesoPerSezione() {
-    std::map<std::string, std::vector<clsIni::Valore>> sezioni;
-    for (const auto& [nome, valore] : ctx().ImpostazioniInSospeso)
-        sezioni[nome.first].push_back({nome.second, valore});
-    return sezioni;
+// The settings kept back, before the ones written now: what is written now comes after them, so
+// a key both hold ends as written now.
+std::vector<clsIni::ValoreInSezione> ConInSospeso(const std::vector<clsIni::ValoreInSezione>& valori) {
+    std::vector<clsIni::ValoreInSezione> tutti;
+    for (const auto& [nome, valore] : ctx().ImpostazioniInSospeso) tutti.push_back({nome.first, {nome.second, valore}});
+    tutti.insert(tutti.end(), valori.begin(), valori.end());
+    return tutti;
 }
 
-} // namespace
-
-namespace {
-
-// The settings kept back written, each section's keys in one write, each waiting at most attesa; the
-// folder another program held when that kept some back again, with no wait: the others went, or
-// could not be written at all, as told when they were kept.
+// The settings kept back written in one write, waiting at most attesa; the folder another program
+// held when that kept them back again.
 std::filesystem::path ScriviInSospeso(std::chrono::milliseconds attesa) {
     Context& c = ctx();
-    if (c.IniApp.FileName().empty()) return {};
-    const std::string sezione = c.IniApp.ApplicationKey();
+    if (c.IniApp.FileName().empty() || c.ImpostazioniInSospeso.empty()) return {};
     std::filesystem::path occupata;
-    for (const auto& [nome, valori] : InSospesoPerSezione()) {
-        if (!ScriviImpostazione(nome, valori, attesa, occupata) && !occupata.empty()) break;
-        occupata.clear();
-        for (const clsIni::Valore& v : valori) c.ImpostazioniInSospeso.erase({nome, v.chiave});
+    if (ScriviImpostazione(ConInSospeso({}), attesa, occupata) || occupata.empty()) {
+        // Written, or not writable at all, as told when they were kept.
+        c.ImpostazioniInSospeso.clear();
+        return {};
     }
-    c.IniApp.ApplicationKey(sezione);
     return occupata;
+}
+
+// Settings written now, in one write with those kept back: kept back in their turn while another
+// program holds the folder; a failure told once a run.
+void ScriviValori(const std::vector<clsIni::ValoreInSezione>& valori) {
+    Context& c = ctx();
+    // No file set is no settings file to keep (the program has ended).
+    if (c.IniApp.FileName().empty() || valori.empty()) return;
+    // Once told that another program writes there, the next settings go by without waiting again.
+    const std::chrono::milliseconds attesa =
+        c.ImpostazioniOccupateDette ? std::chrono::milliseconds(0) : AttesaEsclusione;
+    std::filesystem::path occupata;
+    if (ScriviImpostazione(ConInSospeso(valori), attesa, occupata)) {
+        c.ImpostazioniInSospeso.clear();
+        c.ImpostazioniOccupateDette = false;
+        return;
+    }
+    if (!occupata.empty()) {
+        // Kept for the next write that lands, or the end: the change is not lost.
+        for (const clsIni::ValoreInSezione& v : valori)
+            c.ImpostazioniInSospeso[{v.sezione, v.valore.chiave}] = v.valore.valore;
+        if (c.ImpostazioniOccupateDette) return;
+        c.ImpostazioniOccupateDette = true;
+        ui::MsgBox("Un altro programma sta scrivendo nella cartella " + occupata.string() +
+                       ": le impostazioni cambiate ora non sono ancora salvate nel file " + c.IniApp.FileName() +
+                       ".\r\nSaranno salvate con la prossima impostazione scritta quando l'altro programma avrà "
+                       "finito, o alla chiusura: la chiusura aspetta l'altro programma come ogni scrittura, e avvisa "
+                       "se non può salvarle.",
+                   ui::vbExclamation, "Errore");
+        return;
+    }
+    // A failure is told once a run, as the start and the windows write their keys at every step.
+    if (c.ImpostazioniNonSalvateDette) return;
+    c.ImpostazioniNonSalvateDette = true;
+    ui::MsgBox(MessaggioImpostazioniNonSalvate(c.IniApp.FileName()), ui::vbExclamation, "Errore");
 }
 
 } // namespace
 
 void ScriviImpostazioniInSospeso() {
     Context& c = ctx();
+    // The program ending inside a press: what the press gathered is written now, while there is a file.
+    if (!c.ImpostazioniRaccolte.empty()) ScriviValori(std::exchange(c.ImpostazioniRaccolte, {}));
     if (c.ImpostazioniInSospeso.empty()) return;
-    // The close waits as every write does, once for all the sections kept back.
+    // The close waits as every write does, once for all the settings kept back.
     std::filesystem::path occupata;
     {
         const AttesaUnica attesa;
@@ -538,35 +596,28 @@ void ScriviImpostazioniInSospeso() {
 void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valore>& valori) {
     Context& c = ctx();
     c.IniApp.ApplicationKey(section);
-    // No file set is no settings file to keep (the program has ended).
-    if (c.IniApp.FileName().empty()) return;
-    // Once told that another program writes there, the next settings go by without waiting again.
-    const std::chrono::milliseconds attesa =
-        c.ImpostazioniOccupateDette ? std::chrono::milliseconds(0) : AttesaEsclusione;
-    std::filesystem::path occupata;
-    if (ScriviImpostazione(section, valori, attesa, occupata)) {
-        for (const clsIni::Valore& v : valori) c.ImpostazioniInSospeso.erase({std::string(section), v.chiave});
-        c.ImpostazioniOccupateDette = false;
-        ScriviInSospeso(std::chrono::milliseconds(0));
+    std::vector<clsIni::ValoreInSezione> inSezione;
+    inSezione.reserve(valori.size());
+    for (const clsIni::Valore& v : valori) inSezione.push_back({c.IniApp.ApplicationKey(), v});
+    if (c.ImpostazioniUnicheAperte > 0) {
+        c.ImpostazioniRaccolte.insert(c.ImpostazioniRaccolte.end(), inSezione.begin(), inSezione.end());
         return;
     }
-    if (!occupata.empty()) {
-        // Kept for the next write that lands, or the end: the change is not lost.
-        for (const clsIni::Valore& v : valori) c.ImpostazioniInSospeso[{std::string(section), v.chiave}] = v.valore;
-        if (c.ImpostazioniOccupateDette) return;
-        c.ImpostazioniOccupateDette = true;
-        ui::MsgBox("Un altro programma sta scrivendo nella cartella " + occupata.string() +
-                       ": le impostazioni cambiate ora non sono ancora salvate nel file " + c.IniApp.FileName() +
-                       ".\r\nSaranno salvate con la prossima impostazione scritta quando l'altro programma avrà "
-                       "finito, o alla chiusura: la chiusura aspetta l'altro programma come ogni scrittura, e avvisa "
-                       "se non può salvarle.",
-                   ui::vbExclamation, "Errore");
-        return;
+    ScriviValori(inSezione);
+}
+
+ImpostazioneUnica::ImpostazioneUnica() { ++ctx().ImpostazioniUnicheAperte; }
+
+ImpostazioneUnica::~ImpostazioneUnica() {
+    Context& c = ctx();
+    if (--c.ImpostazioniUnicheAperte > 0) return;
+    std::vector<clsIni::ValoreInSezione> raccolte = std::move(c.ImpostazioniRaccolte);
+    c.ImpostazioniRaccolte.clear();
+    // Nothing may leave a destructor: a write that cannot be made was told by the write itself.
+    try {
+        ScriviValori(raccolte);
+    } catch (...) {
     }
-    // A failure is told once a run, as the start and the windows write their keys at every step.
-    if (c.ImpostazioniNonSalvateDette) return;
-    c.ImpostazioniNonSalvateDette = true;
-    ui::MsgBox(MessaggioImpostazioniNonSalvate(c.IniApp.FileName()), ui::vbExclamation, "Errore");
 }
 
 void ScriviIni(std::string_view, std::string_view section, std::string_view key,

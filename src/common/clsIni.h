@@ -12,6 +12,7 @@
 // leaves the other program's value. Keys that make one setting together (a period's start, end and
 // "last draw" flag; a window's place) are written together whenever one of them changes, with this
 // program's values, so that the setting in the file is the whole of what one program chose.
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -43,6 +44,15 @@ public:
         std::optional<std::string> valore;
     };
     bool SetValues(const std::vector<Valore>& valori) const;
+    // Keys of several sections in one write of the file, as SetValues writes those of one.
+    struct ValoreInSezione {
+        std::string sezione;
+        Valore valore;
+    };
+    bool SetValues(const std::vector<ValoreInSezione>& valori) const;
+    // What a value read from the file comes back as: quotes, blanks and control characters gone, cut
+    // to MaxCaratteri.
+    static std::string ValoreLetto(std::string_view testo);
     const std::filesystem::path& Occupata() const { return occupata_; }
 
 private:
@@ -80,6 +90,25 @@ std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file);
 // Several keys of one section written at once, in one write of the file: a crash leaves all of them
 // as they were or all as written, never some. The keys of a setting of several keys are written so.
 void ScriviImpostazioni(std::string_view section, const std::vector<clsIni::Valore>& valori);
+// What one press stores, written as one setting: while one is open, the settings written (by
+// ScriviIni and ScriviImpostazioni, any section) are gathered, read back by LeggiIni as gathered,
+// and written when the outermost one closes, all in one write of the file. A press that stores
+// keys which the user chose together (a slip's margins, the options of a dialog, the state of a
+// window it closes) opens one, so that a program killed between two of its keys, or another
+// program reading the file meanwhile, never meets half of what was chosen.
+class ImpostazioneUnica {
+public:
+    ImpostazioneUnica();
+    ~ImpostazioneUnica();
+    ImpostazioneUnica(const ImpostazioneUnica&) = delete;
+    ImpostazioneUnica& operator=(const ImpostazioneUnica&) = delete;
+};
+// A slip layout's calibration is one setting: in its section, a measure's name followed by the
+// layout's letter ("MargineSupC"), every measure of the one letter together.
+inline constexpr std::string_view SezioneCalibrazioneSchedina = "Schedina";
+inline constexpr std::array<std::string_view, 10> MisureCalibrazioneSchedina{
+    "MargineSup",       "MargineSx",        "DistanzaVert", "DistanzaOrizz", "MargineSupGiocate",
+    "MargineSxGiocate", "DistanzaPannelli", "Raggio",       "Altezza",       "Larghezza"};
 // The keys of the section that make one setting with key (key among them); key alone when it
 // makes a setting by itself.
 std::vector<std::string> ChiaviInsieme(std::string_view section, std::string_view key);

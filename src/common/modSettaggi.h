@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -143,6 +144,11 @@ int FiltraTastoNumerico(int tasto, bool decimali = false, bool meno = false);
 // around them. An empty box is no number but no other text either: the window reads it as it
 // always did. False for any other text ("1a", "1,5", "abc", a sign alone).
 bool TestoIntero(std::string_view testo);
+// The one reading of a count box's text as the number it holds: a whole number as above that 32
+// bits hold; none for an empty box, for any other text and for a number past that range however
+// it is written ("1e400", twenty figures), which no count can be. A box's handlers read it so as
+// its keys arrive or a text is pasted in, where the runtime's Val would overflow.
+std::optional<std::int32_t> InteroCasella(std::string_view testo);
 // Before a calculation reads its count boxes: the first box whose text is neither a whole
 // number nor empty is refused with the window's message (MsgBox prompt, style and title) and
 // takes the focus, and the calculation does not run; true when every box is whole. So no

@@ -74,6 +74,8 @@ void frmColori::cmdColore_Click(int index) {
 }
 
 void frmColori::cmdOk_Click() {
+    // What this press stores is one setting, in one write of the settings file.
+    const common::ImpostazioneUnica unaImpostazione;
     const std::string sezione = common::SezioneSettings();
     for (int i = 0; i <= 2; ++i)
         common::ScriviIni("Quintara11", sezione, Chiavi[i], std::to_string(cmdColore[i].BackColor()));

@@ -51,6 +51,8 @@ void frmEsclusioni::cmdOk_Click() {
         return;
     }
     auto uno = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked ? "1" : "0"; };
+    // What this press stores is one setting, in one write of the settings file.
+    const common::ImpostazioneUnica unaImpostazione;
     common::ScriviIni(Programma, "Options", "Giorni estrazione", giorni);
     common::ScriviIni(Programma, "Options", "Show Tips at Startup", uno(chkLoadTipsAtStartup));
     common::ScriviIni(Programma, "Options", "LogFile", uno(chkLog));

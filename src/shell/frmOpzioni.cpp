@@ -200,6 +200,8 @@ bool frmOpzioni::SalvaRestrizioni() {
 }
 
 void frmOpzioni::cmdOk_Click() {
+    // What this press stores is one setting, in one write of the settings file.
+    const common::ImpostazioneUnica unaImpostazione;
     // A refused save leaves the editor open with the user's choices and writes nothing.
     if (SalvaRestrizioni()) Unload();
 }

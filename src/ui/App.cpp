@@ -252,6 +252,7 @@ void App::Reset() {
     unloadedPending_.clear();
     owned_.clear();
     reporter_ = nullptr;
+    ambitoChiusura_ = nullptr;
     idleActions_.clear();
     depth_ = 0;
     active_ = nullptr;

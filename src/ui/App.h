@@ -75,6 +75,11 @@ public:
     const std::function<void(const HandlerError&)>& ErrorReporter() const { return reporter_; }
     void ReportError(const HandlerError& error);
 
+    // Held around a window's close, with the windows that close with it, until the close is done:
+    // the settings layer stores what they store there as one setting. None by default.
+    void SetAmbitoChiusura(std::function<std::shared_ptr<void>()> apri) { ambitoChiusura_ = std::move(apri); }
+    std::shared_ptr<void> ApriAmbitoChiusura() const { return ambitoChiusura_ ? ambitoChiusura_() : nullptr; }
+
     // The program's command line without the program's name, as it was started (before
     // any toolkit took its own options out of it); Command() joins it with blanks.
     void SetCommandLine(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
@@ -135,6 +140,7 @@ private:
     std::vector<Form*> loaded_;                  // in load order
     std::vector<Form*> unloadedPending_;         // unloaded, destroyed when no handler runs
     std::function<void(const HandlerError&)> reporter_;
+    std::function<std::shared_ptr<void>()> ambitoChiusura_;
     struct IdleAction {
         std::function<void()> action;
         const Form* owner;

@@ -144,6 +144,9 @@ bool Form::Unload(int reason) {
     for (ComboBox* c : ControlsOf<ComboBox>())
         if (c->TextPending() && !c->PickPendingText()) c->AbbandonaDigitato();
     if (!loaded_) return true;
+    // Declared after the frame, so it closes first: what the window and those closing with it
+    // store is written before the frame's end may destroy them.
+    const std::shared_ptr<void> ambito = a.ApriAmbitoChiusura();
     int cancel = 0;
     Raise(QueryUnload, cancel, reason);
     if (cancel == 0) Raise(FormUnload, cancel);

@@ -123,6 +123,9 @@ TEST_F(CaselleConteggio, TheRefusalIsTheWindowsOwnMessage) {
              Caso{"frmRiepilogoPR", "txtNumeroEstrazioni", "5a", "cmdCalcola", "Inserire la quantit\xC3\xA0 di estrazioni!"},
              Caso{"frmLibro", "txtNumeroVolte", "2x", "cmdCalcola", "Inserire un numero valido!"},
              Caso{"frmSpia", "txtSpia", "1e1", "cmdCalcola", "E' necessario selezionare il numero spia !"},
+             // Past every number the runtime holds, as pasted: no whole number either.
+             Caso{"frmValoriCredibili", "txtEstrazioni", "1e400", "cmdCalcola", "Inserire il numero estrazioni di ricerca!"},
+             Caso{"frmVantesi3", "txtEstrazioni", "1e400", "cmdCalcola", "Inserire il numero di estrazioni da considerare"},
          }) {
         const std::string w = k.finestra, box = w + "." + k.casella;
         Esegui("open " + w + "\n");

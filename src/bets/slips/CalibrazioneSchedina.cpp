@@ -16,13 +16,8 @@ namespace bets {
 
 namespace {
 
-constexpr std::string_view SezioneSchedina = "Schedina";
 constexpr const char* DidascaliaOk = "OK";
 constexpr const char* DidascaliaSalvato = "Salvato";
-
-void Scrivi(Misura misura, Schedina schedina, const std::string& valore) {
-    common::ScriviIni("Quintara11", SezioneSchedina, ChiaveSchedina(misura, schedina), valore);
-}
 
 struct Suggerimenti {
     const char* spinner;
@@ -133,7 +128,10 @@ std::vector<std::pair<Misura, std::string>> CalibrazioneSchedina::ValoriInVista(
 }
 
 void CalibrazioneSchedina::SalvaParametri() {
-    for (const auto& [misura, valore] : ValoriInVista()) Scrivi(misura, schedina_, valore);
+    // The measures are one setting: written in one write, never a margin new and the next one old.
+    std::vector<common::clsIni::Valore> valori;
+    for (const auto& [misura, valore] : ValoriInVista()) valori.push_back({ChiaveSchedina(misura, schedina_), valore});
+    common::ScriviImpostazioni(common::SezioneCalibrazioneSchedina, valori);
     // The OK button tells that what the window shows is stored, until the next change.
     c_->cmdOk.SetCaption(DidascaliaSalvato);
 }

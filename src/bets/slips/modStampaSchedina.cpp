@@ -13,22 +13,13 @@ namespace bets {
 
 namespace {
 
-constexpr std::string_view SezioneMisure = "Schedina";
+constexpr std::string_view SezioneMisure = common::SezioneCalibrazioneSchedina;
 
-const char* NomeMisura(Misura misura) {
-    switch (misura) {
-    case Misura::MargineSup: return "MargineSup";
-    case Misura::MargineSx: return "MargineSx";
-    case Misura::DistanzaVert: return "DistanzaVert";
-    case Misura::DistanzaOrizz: return "DistanzaOrizz";
-    case Misura::MargineSupGiocate: return "MargineSupGiocate";
-    case Misura::MargineSxGiocate: return "MargineSxGiocate";
-    case Misura::DistanzaPannelli: return "DistanzaPannelli";
-    case Misura::Raggio: return "Raggio";
-    case Misura::Altezza: return "Altezza";
-    case Misura::Larghezza: return "Larghezza";
-    }
-    return "";
+static_assert(static_cast<std::size_t>(Misura::Larghezza) + 1 == common::MisureCalibrazioneSchedina.size(),
+              "every measure of a layout belongs to its calibration setting");
+
+std::string_view NomeMisura(Misura misura) {
+    return common::MisureCalibrazioneSchedina[static_cast<std::size_t>(misura)];
 }
 
 // The defaults by layout, in the order of Misura; 0 where the layout has no such measure.

@@ -518,6 +518,8 @@ void FinestraRicercaLibera::cmdStampa_Click() {
 }
 
 void FinestraRicercaLibera::cmdReport_Click() {
+    // The report opens on this search's settings, stored as one setting in one write.
+    const common::ImpostazioneUnica unaImpostazione;
     ui::Form& report = Ruote == 4   ? static_cast<ui::Form&>(ui::form<frmReportRicercaLiberaQuattro>())
                        : Ruote == 3 ? static_cast<ui::Form&>(ui::form<frmReportRicercaLiberaTre>())
                        : Ruote == 1 ? static_cast<ui::Form&>(ui::form<frmReportRicercaLiberaSingola>())

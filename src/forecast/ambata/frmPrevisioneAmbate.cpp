@@ -90,7 +90,7 @@ void frmPrevisioneAmbate::ContaRuote() {
 
 void frmPrevisioneAmbate::AggiornaCicli() {
     if (NumeroRuoteScelte == 0) return;
-    EstrazioniAnalisi = EstrazioniDaCicli(vb::Val(cboCicli.Text()), NumeroRuoteScelte);
+    EstrazioniAnalisi = EstrazioniDaCicli(common::InteroCasella(cboCicli.Text()).value_or(0), NumeroRuoteScelte);
     lblEstrazioni.SetCaption("(" + std::to_string(EstrazioniAnalisi) + (EstrazioniAnalisi == 1 ? " estrazione)" : " estrazioni)"));
 }
 
@@ -108,7 +108,9 @@ void frmPrevisioneAmbate::cboCicli_KeyPress(int& KeyAscii) {
     for (char ch : ui::form<common::frmDati>().lblQuanteEstrazioni.Caption())
         if (ch >= '0' && ch <= '9') cifre += ch;
     const double limite = vb::Val(cifre) / 18;
-    if (vb::Val(cboCicli.Text() + static_cast<char>(KeyAscii)) > limite) {
+    // A whole number past 32 bits is past any limit too; any other text is the run's to refuse.
+    const std::string testo = cboCicli.Text() + static_cast<char>(KeyAscii);
+    if (common::TestoIntero(testo) && common::InteroCasella(testo).value_or(INT32_MAX) > limite) {
         ui::MsgBox("Non è possibile oltrepassare il n. estrazioni selezionate nel pannello impostazioni", ui::vbOKOnly);
         KeyAscii = 0;
     }

@@ -130,8 +130,7 @@ void frmMetodoRiFre::cboEstrazioni_Change() {
         IgnoraCambio = false;
         return;
     }
-    const double v = vb::Round(vb::Val(cboEstrazioni.Text()));
-    EstrazioniFinestra = static_cast<std::int32_t>(std::clamp(v, -2e9, 2e9));
+    EstrazioniFinestra = common::InteroCasella(cboEstrazioni.Text()).value_or(0);
     AggiornaCicli();
     ListView[0].Clear();
 }
@@ -142,7 +141,9 @@ void frmMetodoRiFre::cboEstrazioni_KeyPress(int& KeyAscii) {
     std::string cifre;
     for (char ch : ui::form<common::frmDati>().lblQuanteEstrazioni.Caption())
         if (ch >= '0' && ch <= '9') cifre += ch;
-    if (vb::Val(cboEstrazioni.Text() + static_cast<char>(KeyAscii)) > vb::Val(cifre)) {
+    // A whole number past 32 bits is past any limit too; any other text is the run's to refuse.
+    const std::string testo = cboEstrazioni.Text() + static_cast<char>(KeyAscii);
+    if (common::TestoIntero(testo) && common::InteroCasella(testo).value_or(INT32_MAX) > vb::Val(cifre)) {
         ui::MsgBox("Non è possibile oltrepassare il n. estrazioni selezionate nel pannello impostazioni", ui::vbOKOnly);
         KeyAscii = 0;
     }

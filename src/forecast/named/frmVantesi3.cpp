@@ -24,10 +24,11 @@ namespace {
 constexpr std::int32_t EstrazioniPredefinite = 180;
 constexpr int PrecursoriPredefiniti = 5;
 
-// A box's whole number; what no draw index could reach stays within range.
-// A text that is no whole number ("1a") reads -1, refused as a count or a number out of range.
+// A box's whole number, 0 for an empty box; a text that is none ("1a", "1e400") reads -1, refused
+// as a count or a number out of range.
 std::int32_t InteroCasella(const std::string& testo) {
-    return common::TestoIntero(testo) ? vb::ValArrotondato(testo, 1e9) : -1;
+    if (testo.find_first_not_of(' ') == std::string::npos) return 0;
+    return common::InteroCasella(testo).value_or(-1);
 }
 
 } // namespace
@@ -130,7 +131,7 @@ void frmVantesi3::MostraRisultato(int i, const std::string& numero, ui::Label& e
 }
 
 void frmVantesi3::AggiornaMedia() {
-    media_ = "(media: " + vb::Format(vb::Val(txtEstrazioni.Text()) / 18.0, "###0.0", true) + ")";
+    media_ = "(media: " + vb::Format(std::max(InteroCasella(txtEstrazioni.Text()), 0) / 18.0, "###0.0", true) + ")";
     lblMedia.SetCaption(media_);
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace stats {
 
@@ -25,13 +26,8 @@ constexpr ui::Color RossoMassimo = ui::RGB(255, 0, 0);
 constexpr ui::Color BluMinimo = ui::RGB(0, 0, 255);
 constexpr ui::Color Viola = ui::RGB(192, 0, 192);
 
-// The numeric value of a box's text, as the runtime reads it, rounded to a whole number;
-// a value too large for one, or a text that is no whole number ("1a"), reads as none.
-std::int32_t Intero(const std::string& testo) {
-    if (!common::TestoIntero(testo)) return 0;
-    const double v = vb::Val(testo);
-    return std::isfinite(v) && std::fabs(v) < 2e9 ? vb::CLng(v) : 0;
-}
+// A box's whole number; a text that is none ("1a", "1e400") reads 0, which the run refuses.
+std::int32_t Intero(const std::string& testo) { return common::InteroCasella(testo).value_or(0); }
 
 } // namespace
 
@@ -86,7 +82,7 @@ void frmValoriCredibili::chkPosDet_Click() {
 void frmValoriCredibili::txtEstrazioni_Change() {
     if (InCambio) return;
     InCambio = true;
-    txtCicli.SetText(vb::Format(vb::Val(txtEstrazioni.Text()) / 18, "0.00", true));
+    txtCicli.SetText(vb::Format(Intero(txtEstrazioni.Text()) / 18.0, "0.00", true));
     InCambio = false;
     ListView1.Clear();
 }
@@ -95,8 +91,13 @@ void frmValoriCredibili::txtCicli_Change() {
     if (InCambio) return;
     InCambio = true;
     if (!txtCicli.Text().empty()) {
-        // The cycles are typed with the user's decimal comma.
-        const double cicli = ValoreCella(txtCicli.Text());
+        // The cycles are typed with the user's decimal comma; a number past any range (pasted) is
+        // no count of cycles, as one that is no number.
+        double cicli = std::numeric_limits<double>::quiet_NaN();
+        try {
+            cicli = ValoreCella(txtCicli.Text());
+        } catch (const vb::Overflow&) {
+        }
         const double estrazioni = std::isfinite(cicli) ? vb::Int(cicli * 18) : 0;
         txtEstrazioni.SetText(std::fabs(estrazioni) < 1e15 ? vb::Format(estrazioni, "0") : "0");
     }

@@ -7,6 +7,7 @@
 #include "bets/slips/frmProvaStampaC.h"
 #include "bets/slips/frmProvaStampaF.h"
 #include "bets/slips/frmProvaStampaG.h"
+#include "common/FileAtomico.h"
 #include "common/clsIni.h"
 #include "script/Runner.h"
 #include "ui/App.h"
@@ -14,6 +15,8 @@
 #include "ui/Platform.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <stdexcept>
 #include <sstream>
 #include <variant>
 
@@ -356,6 +359,45 @@ dump frmProvaStampaE.cmdOk caption
 )");
     EXPECT_EQ(out, "OK\nSalvato\nOK\nSalvato\nOK\n");
     EXPECT_EQ(Ini("RaggioE"), "50");
+}
+
+// A calibration is one setting: whatever the user changed, OK and "Reimposta" put every measure of
+// the layout in the file in one write, so that a program killed between two measures, or another
+// program reading the file meanwhile, never meets a top margin new and a left margin old.
+std::filesystem::path fileCalibrazione;
+int scrittureCalibrazione = 0;
+
+bool ContaScrittureCalibrazione(common::OperazioneDisco operazione, const std::filesystem::path& file) {
+    if (operazione == common::OperazioneDisco::Rinomina && file == fileCalibrazione) ++scrittureCalibrazione;
+    return false;
+}
+
+TEST_F(Calibrazione, OkAndResetWriteEveryMeasureOfTheLayoutInOneWrite) {
+    fileCalibrazione = dir / "IniFile/Quintara11.ini";
+    struct {
+        const char* righe;
+        std::vector<std::string> sezione;
+    } casi[] = {
+        {"open frmProvaStampaC\nset frmProvaStampaC.UpDownMargineSuperiore 1400\n"
+         "set frmProvaStampaC.UpDownMargineSinistro 300\nset frmProvaStampaC.UpDownRaggio 60\n"
+         "set frmProvaStampaC.txtAltezzaScheda 12000\nclick frmProvaStampaC.cmdOk\n",
+         {"MargineSupC=1400", "MargineSxC=300", "MargineSxGiocateC=1074", "MargineSupGiocateC=5500", "RaggioC=60",
+          "DistanzaVertC=388", "DistanzaOrizzC=393", "AltezzaC=12000", "LarghezzaC=5670"}},
+        {"answer msgbox yes\nclick frmProvaStampaC.cmdReimposta\n",
+         {"MargineSupC=1467", "MargineSxC=281", "MargineSxGiocateC=1074", "MargineSupGiocateC=5500", "RaggioC=45",
+          "DistanzaVertC=388", "DistanzaOrizzC=393", "AltezzaC=11622", "LarghezzaC=5670"}},
+    };
+    common::ImpostaGuastoDisco(ContaScrittureCalibrazione);
+    for (const auto& c : casi) {
+        scrittureCalibrazione = 0;
+        Script(c.righe);
+        EXPECT_EQ(scrittureCalibrazione, 1) << c.righe;
+        EXPECT_EQ(Sezione(), c.sezione) << c.righe;
+    }
+    common::ImpostaGuastoDisco(nullptr);
+    // Each measure is a key of the layout's one setting, which a write of one key alone would split.
+    EXPECT_EQ(common::ChiaviInsieme("Schedina", "raggiof").size(), common::MisureCalibrazioneSchedina.size());
+    EXPECT_THROW(common::ScriviIni("Quintara11", "Schedina", "MargineSupC", "900"), std::logic_error);
 }
 
 } // namespace
