@@ -105,6 +105,19 @@ protected:
     // shows no row from the other's; the formation and the restrictions of the last run shown.
     // Nothing while neither list shows a row.
     std::optional<Testata> TestataMostrata() const;
+    // That heading written into an output's record m (its formation, three dates and
+    // restrictions); false, m left as it was, while neither list shows a row.
+    template <class M>
+    bool MettiTestata(M& m) const {
+        const std::optional<Testata> t = TestataMostrata();
+        if (!t) return false;
+        m.Descrizione = t->Descrizione;
+        m.DataRitardi = t->DataRitardi;
+        m.DataDa = t->DataDa;
+        m.DataA = t->DataA;
+        m.Restrizioni = t->Restrizioni;
+        return true;
+    }
 
 private:
     Testata TestataOra() const;

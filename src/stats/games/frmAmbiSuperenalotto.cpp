@@ -140,13 +140,7 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
 CoppieMostrate frmAmbiSuperenalotto::Mostrate() {
     CoppieMostrate m;
     // Headed by the runs shown, whatever the pickers and the formation show since.
-    const auto testata = TestataMostrata();
-    if (!testata) return m;
-    m.Descrizione = testata->Descrizione;
-    m.DataRitardi = testata->DataRitardi;
-    m.DataDa = testata->DataDa;
-    m.DataA = testata->DataA;
-    m.Restrizioni = testata->Restrizioni;
+    if (!MettiTestata(m)) return m;
     const auto righe = RigheMostrate(4);
     for (int k = 0; k <= 1; ++k)
         for (const auto& r : righe[static_cast<std::size_t>(k)])
