@@ -552,7 +552,7 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutW
 
 // The faults the walk is there to find, each as a user meets it: a run, one input changed as
 // the user changes it (a date typed into its picker and the picker left a week back, a figure
-// typed over a count and the box left), then each text file and printout: the
+// typed over a count and the box left, a wheel ticked), then each text file and printout: the
 // run's heading over its rows, or nothing once the change took the rows away.
 TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint) {
     ASSERT_EQ(Avvia(), 0);
@@ -577,6 +577,15 @@ TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint
          {"set txtSoglia 1", "click cmdCalcola"},
          "DTPickerA",
          {},
+         {"cmdPrintToFile", "cmdStampa"},
+         nullptr,
+         nullptr},
+        // A wheel ticked empties the list of the hits: the figures beside it are no report.
+        {"frmRicercaNumeriAmpia",
+         {"click lblTabella(11)", "click lblTabella(22)", "click lblTabella(33)", "set cboSorte #0",
+          "click cmdCalcola(0)"},
+         nullptr,
+         {"click chkRuota(3)"},
          {"cmdPrintToFile", "cmdStampa"},
          nullptr,
          nullptr},
@@ -609,8 +618,7 @@ TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint
             ASSERT_NE(b, nullptr);
             const std::string dato = Premi(*b);
             if (!c.attesa) {
-                // Refused, or the button off.
-                EXPECT_EQ(dato, b->AcceptsInput() ? "refused" : "nothing");
+                EXPECT_EQ(dato, "refused");
                 continue;
             }
             EXPECT_NE(dato.find(c.attesa), std::string::npos) << dato.substr(0, 600);
