@@ -43,13 +43,13 @@ std::string NomeFileValido(std::string nome) {
     return nome;
 }
 
-std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro, bool cartellaProgramma) {
+std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro) {
     if (RifiutaStampaVuota(vuoto)) return {};
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Salva risultati su file";
     richiesta.Filter = filtro;
     richiesta.FileName = NomeFileValido(nomeProposto);
-    if (cartellaProgramma) richiesta.InitDir = PercorsoFile("").string();
+    richiesta.InitDir = PercorsoFile("").string();
     return ui::app().platform().ShowSave(richiesta);
 }
 
@@ -70,8 +70,7 @@ bool ConfermaSovrascrittura(const std::filesystem::path& file, ContenutoLetto& c
 }
 
 std::string ChiediFileRapporto(bool vuoto, const std::string& nomeProposto, const char* filtro) {
-    // The name starts in the program folder, not wherever the program was started from.
-    const std::string file = ChiediFileTesto(vuoto, nomeProposto, filtro, true);
+    const std::string file = ChiediFileTesto(vuoto, nomeProposto, filtro);
     if (file.empty()) return {};
     ContenutoLetto letto;
     if (!ConfermaSovrascrittura(file, letto)) return {};

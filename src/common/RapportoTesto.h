@@ -24,9 +24,9 @@ std::string NomeFileValido(std::string nome);
 // The save dialog of every text-file button, titled "Salva risultati su file", on the name
 // proposed made valid: "" when cancelled. A window with nothing to write (vuoto: before a
 // calculation, after one refused, a result with no row) is refused before the dialog with the
-// print buttons' one refusal, so no file of a title and headings alone is left. In the program
-// folder when asked, else where the platform opens it.
-std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro, bool cartellaProgramma);
+// print buttons' one refusal, so no file of a title and headings alone is left. The dialog opens
+// in the program folder, where a bare name lands, not wherever the program was started from.
+std::string ChiediFileTesto(bool vuoto, const std::string& nomeProposto, const char* filtro);
 // What a save over the name the user chose in a save dialog may replace: the file as it is now
 // (ContenutoLetto::Mancante where nothing is), which the save then replaces only while it still holds
 // that (SalvaFileLetto). False, after MessaggioFileNonLetto, when something is there that can't be read

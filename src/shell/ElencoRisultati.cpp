@@ -46,7 +46,7 @@ void SalvaElenco(bool vuoto, const std::string& nomePredefinito, const std::stri
 }
 
 void SalvaRighe(bool vuoto, const std::string& nomePredefinito, const std::vector<std::string>& righe) {
-    const std::string file = common::ChiediFileTesto(vuoto, nomePredefinito, "File di testo (*.Txt)|*.Txt", false);
+    const std::string file = common::ChiediFileTesto(vuoto, nomePredefinito, "File di testo (*.Txt)|*.Txt");
     if (file.empty()) return;
 
     std::string testo;

@@ -14,11 +14,12 @@
 
 namespace ruoteprova {
 
-// Five distinct numbers of 1..massimo.
-inline std::array<int, 5> Cinquina(std::mt19937& rng, int massimo) {
+// N distinct numbers of 1..massimo, in the order drawn.
+template <std::size_t N>
+std::array<int, N> Distinti(std::mt19937& rng, int massimo) {
     std::uniform_int_distribution<int> num(1, massimo);
-    std::array<int, 5> e{};
-    for (std::size_t p = 0; p < 5; ++p) {
+    std::array<int, N> e{};
+    for (std::size_t p = 0; p < N; ++p) {
         int x;
         do x = num(rng);
         while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) != e.begin() + static_cast<long>(p));
@@ -26,6 +27,8 @@ inline std::array<int, 5> Cinquina(std::mt19937& rng, int massimo) {
     }
     return e;
 }
+// Five distinct numbers of 1..massimo.
+inline std::array<int, 5> Cinquina(std::mt19937& rng, int massimo) { return Distinti<5>(rng, massimo); }
 
 // A Lotto archive of that many draws, every third day from 04/01/2005, on the first ruote wheels.
 inline std::string Giorno(int i) { return vb::FormatData(vb::DateSerial(2005, 1, 4) + 3 * i); }

@@ -1719,6 +1719,87 @@ leave frmStrivon.txtDataFine
 echo after the date typed:
 dump frmStrivon.lblCapo)",
          {{"o si scrive: uscendo dalla casella il numero segue la data scritta", "18 after the date typed: 54"}}},
+        // The one-wheel book and its quindicine twin: both buttons refuse before a run and once a
+        // change emptied the results; a key typed in the count empties them, a wheel ticked too.
+        {"razionale.html",
+         "libro",
+         R"(open frmLibro
+click frmLibro.cmdStampa
+click frmLibro.cmdPrintToFile
+echo before a run:
+dump messages
+click frmLibro.cmdCalcola
+type frmLibro.txtNumeroVolte 8
+echo after a key:
+dump frmLibro.ListView1
+click frmLibro.cmdStampa
+click frmLibro.cmdPrintToFile
+echo refused:
+dump messages
+click frmLibro.cmdCalcola
+click frmLibro.chkRuota(3)
+echo after a wheel:
+dump frmLibro.ListView1
+echo end)",
+         {{"Prima di un calcolo, e dopo un cambio che ha svuotato i risultati, i due pulsanti avvisano \"Non c'è "
+           "nulla da stampare!\"",
+           "before a run: MsgBox \"Non c'è nulla da stampare!\" \"48\" \"Quintara11\" -> 1 MsgBox \"Non c'è nulla "
+           "da stampare!\" \"48\" \"Quintara11\" -> 1 after a key:"},
+          {"e così ogni tasto battuto nel numero di uscite",
+           "after a key: refused: MsgBox \"Non c'è nulla da stampare!\" \"48\" \"Quintara11\" -> 1 MsgBox \"Non c'è "
+           "nulla da stampare!\" \"48\" \"Quintara11\" -> 1"},
+          {"Ogni cambio di ruota", "after a wheel: end"}}},
+        {"razionale.html",
+         "raz-quindicine",
+         R"(open frmQuindicine
+click frmQuindicine.cmdStampa
+click frmQuindicine.cmdPrintToFile
+echo before a run:
+dump messages
+click frmQuindicine.cmdCalcola
+type frmQuindicine.txtNumeroVolte 8
+echo after a key:
+dump frmQuindicine.ListView1
+click frmQuindicine.cmdStampa
+click frmQuindicine.cmdPrintToFile
+echo refused:
+dump messages)",
+         {{"prima di un calcolo, e dopo un cambio che ha svuotato i risultati, avvisano anch'essi \"Non c'è nulla "
+           "da stampare!\"",
+           "before a run: MsgBox \"Non c'è nulla da stampare!\" \"48\" \"Quintara11\" -> 1 MsgBox \"Non c'è nulla "
+           "da stampare!\" \"48\" \"Quintara11\" -> 1 after a key:"},
+          {"e così ogni tasto battuto nel numero di uscite",
+           "after a key: refused: MsgBox \"Non c'è nulla da stampare!\" \"48\" \"Quintara11\" -> 1 MsgBox \"Non c'è "
+           "nulla da stampare!\" \"48\" \"Quintara11\" -> 1"}}},
+        // Before a calculation the print and file buttons say so.
+        {"razionale.html",
+         "raz-sestinesuper",
+         R"(game SuperEnalotto
+open frmSestineLumiraCompleteSuper
+click frmSestineLumiraCompleteSuper.cmdStampa
+click frmSestineLumiraCompleteSuper.cmdPrintToFile
+dump messages)",
+         {{"Senza un calcolo avvisano \"Non c'è nulla da stampare!\"",
+           "MsgBox \"Non c'è nulla da stampare!\" \"48\" \"Quintara11\" -> 1 MsgBox \"Non c'è nulla da stampare!\" "
+           "\"48\" \"Quintara11\" -> 1"}}},
+        {"razionale.html",
+         "raz-gruppiruota",
+         R"(open frmDecCadFigRazionale
+click frmDecCadFigRazionale.cmdStampa
+click frmDecCadFigRazionale.cmdPrintToFile
+dump messages)",
+         {{"senza calcolo avvisano \"Non c'è nulla da stampare!\"",
+           "MsgBox \"Non c'è nulla da stampare!\" \"48\" \"Quintara11\" -> 1 MsgBox \"Non c'è nulla da stampare!\" "
+           "\"48\" \"Quintara11\" -> 1"}}},
+        {"razionale.html",
+         "segnalazioni",
+         R"(open frmVerificaSegnalazioni
+click frmVerificaSegnalazioni.cmdStampa
+click frmVerificaSegnalazioni.cmdPrintToFile
+dump messages)",
+         {{"con l'elenco vuoto avvisano \"Non c'è nulla da stampare!\"",
+           "MsgBox \"Non c'è nulla da stampare!\" \"48\" \"Quintara11\" -> 1 MsgBox \"Non c'è nulla da stampare!\" "
+           "\"48\" \"Quintara11\" -> 1"}}},
         {"razionale.html",
          "cinquina",
          R"(open frmStatisticaCinquina

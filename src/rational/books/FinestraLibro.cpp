@@ -631,6 +631,8 @@ void FinestraLibro::AzzeraRisultati() {
     richiami_.clear();
     ambo_.clear();
     libro_.reset();
+    tolta_ = tolta_ || !corsa_.Vuoto();
+    corsa_.Svuota();
     // The cells are emptied with the counts: what the pairings read off the grid is what it shows.
     for (auto& c : griglia_.Celle) c.clear();
     griglia_.Evidenziate.assign(griglia_.Evidenziate.size(), false);
@@ -768,6 +770,13 @@ bool FinestraLibro::cmdCalcola_Click() {
     // A refused input leaves the counts, the lists and the grid together as they were.
     ParametriLibro p;
     if (!LeggiParametri(p)) return false;
+    return Calcola(p);
+}
+
+bool FinestraLibro::Calcola(const ParametriLibro& p) {
+    if (common::Esecuzione::InCorso()) return false;
+    common::CMouse mouse;
+    mouse.SetPointer(11);
     // With no wheel ticked there is nothing to count. A run that does not start leaves the book
     // with the lists it made.
     if (PiuRuote && NumeroRuote == 0) {
@@ -790,8 +799,9 @@ bool FinestraLibro::cmdCalcola_Click() {
     });
     if (!esito.Avviata) return false;
     libro_ = std::move(esito.Righe);
-    parametri_ = p;
-    dataFine_ = txtDataFine.Text();
+    corsa_.Tieni(p);
+    tolta_ = false;
+    dataFine_ = DataDi(p.Fine);
     MostraRisultati();
     return true;
 }
@@ -1027,7 +1037,7 @@ void FinestraLibro::cmdPrintToFile_Click() {
     const std::string cifre =
         dataFine_.size() == 10 ? dataFine_.substr(0, 2) + dataFine_.substr(3, 2) + dataFine_.substr(8, 2) : "";
     const std::string file = common::ChiediFileRapporto(
-        ListView1.Count() == 0 || !libro_, (SestineSuRuote() ? DescrizioneRuote + "_"
+        corsa_, (SestineSuRuote() ? DescrizioneRuote + "_"
                                             : PiuRuote       ? DescrizioneRuote
                                             : Lotto ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
                                                     : Disposizione.Super->Rapporto) +
@@ -1049,7 +1059,7 @@ void FinestraLibro::cmdPrintToFile_Click() {
         t.Gioco = Lotto ? "Lotto" : "SuperEnalotto";
         if (Lotto) t.Ruote = "Ruota : " + NomeRuota();
         t.DataFine = dataFine_;
-        t.Parametri = parametri_;
+        t.Parametri = *corsa_;
         t.Adesso = common::DataOraTitolo();
         righe = RigheTestataLibro(t);
     }
@@ -1058,8 +1068,8 @@ void FinestraLibro::cmdPrintToFile_Click() {
 }
 
 void FinestraLibro::cmdStampa_Click() {
-    if (common::RifiutaStampaVuota(ListView1.Count() == 0 || !libro_)) return;
-    const std::string suffisso = SuffissoColpi(parametri_.LimiteColpi);
+    if (common::RifiutaStampaVuota(corsa_.Vuoto())) return;
+    const std::string suffisso = SuffissoColpi(corsa_->LimiteColpi);
     const std::string titolo = (PiuRuote ? DescrizioneRuote
                                 : Lotto  ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
                                          : Disposizione.Super->Stampa) +
@@ -1130,16 +1140,26 @@ EstrazioneStampata Stampata(std::int32_t n) {
 } // namespace
 
 void FinestraLibro::cmdStampaEstrazioni_Click() {
-    if (chkDettagliata && chkDettagliata->Value() == ui::vbChecked) return StampaDettagliata();
+    // The draws are printed with the book of the run shown, carried on to the draw before them:
+    // with its wheels, count and limit, whatever the boxes hold since. Once a change cleared
+    // that run there is nothing to carry on; before the first run the boxes are read.
+    if (common::RifiutaStampaVuota(corsa_.Vuoto() && tolta_)) return;
+    std::optional<ParametriLibro> p;
+    if (!corsa_.Vuoto()) p = *corsa_;
+    if (chkDettagliata && chkDettagliata->Value() == ui::vbChecked) return StampaDettagliata(p);
     const auto prima = Cerca(txtDataEstrazione.Text());
     if (prima.ErroreData) return;
     const std::int32_t a = prima.EstrazioneTrovata;
     txtDataEstrazione.SetText(DataDi(a));
-    const auto fine = Cerca(txtDataFine.Text());
-    if (fine.ErroreData) return;
+    std::int32_t fine = p ? p->Fine : 0;
+    if (!p) {
+        const auto trovata = Cerca(txtDataFine.Text());
+        if (trovata.ErroreData) return;
+        fine = trovata.EstrazioneTrovata;
+    }
     // The book ends before the first printed draw, never before draw 1.
-    const std::int32_t e = std::max<std::int32_t>(fine.EstrazioneTrovata < a ? fine.EstrazioneTrovata : a - 1, 1);
-    txtDataFine.SetText(DataDi(e));
+    fine = std::max<std::int32_t>(fine < a ? fine : a - 1, 1);
+    txtDataFine.SetText(DataDi(fine));
     if (!ENumero(txtNumeroColpi.Text()) || seguito::Intero(txtNumeroColpi.Text()) < 1) {
         ui::MsgBox("Inserire il numero di estrazioni da stampare !", ui::vbCritical, "Errore");
         return;
@@ -1147,8 +1167,8 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
     const int n = seguito::Intero(txtNumeroColpi.Text());
     const int minimo = seguito::Intero(cboPercentuale.Text());
     // The draws are printed with the book computed now, up to the draw before them: a count the
-    // book refuses prints nothing, not the book shown before.
-    if (!cmdCalcola_Click()) return;
+    // book refuses, or a run that does not start, prints nothing, not the book shown before.
+    if (!Ricalcola(p, fine)) return;
     const std::int32_t ultima = std::min<std::int64_t>(std::int64_t{a} + n - 1, Ultima());
     std::vector<EstrazioneStampata> estrazioni;
     for (std::int32_t o = a; o <= ultima; ++o)
@@ -1163,14 +1183,20 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
         [&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font, pagina); });
 }
 
-void FinestraLibro::StampaDettagliata() {
+bool FinestraLibro::Ricalcola(std::optional<ParametriLibro> p, std::int32_t fine) {
+    if (!p) return cmdCalcola_Click();
+    p->Fine = fine;
+    return Calcola(*p);
+}
+
+void FinestraLibro::StampaDettagliata(const std::optional<ParametriLibro>& p) {
     const auto trovata = Cerca(txtDataEstrazione.Text());
     if (trovata.ErroreData) return;
     const std::int32_t f = trovata.EstrazioneTrovata;
     txtDataEstrazione.SetText(DataDi(f));
     txtDataFine.SetText(DataDi(f));
     const int minimo = seguito::Intero(cboPercentuale.Text());
-    if (!cmdCalcola_Click()) return;
+    if (!Ricalcola(p, f)) return;
     const EstrazioneStampata e = Lotto ? StampataLotto(f, RuotaScelta) : Stampata(f);
     const FontStampa font = LeggiFontStampa();
     PaginaPrevisioni pagina;

@@ -8,6 +8,7 @@
 // of variants (LayoutLibro), and what a group family shows differently is asked of the family.
 #include "common/BarraAvanzamento.h"
 #include "common/CercaEstrazione.h"
+#include "common/RisultatoCorsa.h"
 #include "rational/books/Libro.h"
 #include "rational/books/ListeLibro.h"
 #include "ui/ControlArray.h"
@@ -199,6 +200,8 @@ private:
     // The calculation's steps: the inputs read into the parameters (false when one is refused),
     // and the results shown.
     bool LeggiParametri(ParametriLibro& p);
+    // The calculation over p, shown when it ran (true).
+    bool Calcola(const ParametriLibro& p);
     void MostraRisultati();
     void Form_Load();
     void LeggiRuote();
@@ -222,7 +225,9 @@ private:
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
     void cmdStampaEstrazioni_Click();
-    void StampaDettagliata();
+    void StampaDettagliata(const std::optional<ParametriLibro>& p);
+    // The forecast printouts' book, up to fine: the run shown carried on (p), else the boxes read.
+    bool Ricalcola(std::optional<ParametriLibro> p, std::int32_t fine);
     int LimiteColpi() const;
     // A Lotto book of one wheel by decina or Lumira sestina.
     bool UnaRuotaPerGruppo() const { return Lotto && Famiglia != FamigliaLibro::Quindicine && !PiuRuote; }
@@ -238,8 +243,11 @@ private:
     void chkRuota_Click(int indice);
 
     std::optional<Libro> libro_;
-    // What the last calculation read: the report's heading names them.
-    ParametriLibro parametri_;
+    // The record of the run shown: the report's heading names it, and the forecast printouts
+    // carry that run on to their draws, whatever the boxes hold since. Emptied with the results,
+    // so that every output refuses once they are gone.
+    common::RisultatoCorsa<ParametriLibro> corsa_;
+    bool tolta_ = false; // a run was shown and a change cleared it
     std::string dataFine_;
     std::unique_ptr<SorgenteLibro> sorgente_;
     bool bloccoRuote_ = false; // the seat buttons tick their wheels with the wheel logic held off

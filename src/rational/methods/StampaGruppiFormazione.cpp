@@ -131,8 +131,11 @@ void StampaGrigliaDecine(ui::Printer& p, const std::string& descrizione, const s
     p.Print();
     p.Print();
     for (const RigaGriglia& r : righe) {
-        const std::string testo = r.Testo.substr(0, 6);
-        for (std::size_t i = 0; i < testo.size(); ++i) Carattere(p, 450 + 90.0 * static_cast<double>(i), testo[i]);
+        // The whole label, which says which number, which year or which position a row is: from
+        // its usual place, or as far to the left as a longer one needs to end before the grid.
+        const std::size_t lunghezza = r.Testo.size();
+        const double inizio = std::max(0.0, std::min(450.0, 1170.0 - 90.0 * static_cast<double>(lunghezza) + 90.0));
+        for (std::size_t i = 0; i < lunghezza; ++i) Carattere(p, inizio + 90.0 * static_cast<double>(i), r.Testo[i]);
         for (int d = 0; d < 9; ++d) {
             const std::string& cella = r.Decine[static_cast<std::size_t>(d)];
             for (int j = 1; j <= 10; ++j) {

@@ -10,7 +10,7 @@
 namespace rational::segnali {
 
 bool SalvaRapportoInCalce(bool vuoto, const std::string& nomeProposto, const std::vector<std::string>& righe) {
-    const std::string file = common::ChiediFileTesto(vuoto, nomeProposto, "File di testo (*.Txt)|*.Txt", false);
+    const std::string file = common::ChiediFileTesto(vuoto, nomeProposto, "File di testo (*.Txt)|*.Txt");
     if (file.empty()) return false;
     std::string testo;
     // Replaced only while it is what the user was asked about, or what was read to add to it.

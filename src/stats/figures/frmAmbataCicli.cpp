@@ -324,6 +324,8 @@ void frmAmbataCicli::cmdCalcola_Click() {
     righe_.Svuota();
     ListView.ClearColumns();
     intestazioni_ = t.Intestazioni;
+    formazioni_ = !numeri;
+    posizioni_ = c.TestoPosizioniDeterminate;
     ListView.SetSorted(false);
     for (std::size_t k = 0; k < t.Intestazioni.size(); ++k) {
         const int larghezza = k == 0                                 ? (numeri ? 700 : 1500)
@@ -350,11 +352,10 @@ DatiStampaCicli frmAmbataCicli::DatiStampa() {
     DatiStampaCicli d;
     d.Intestazioni = intestazioni_;
     d.Righe = righe_.InOrdine(ListView);
-    d.Formazioni = cboTipoNumeri.ListIndex() != 0;
+    d.Formazioni = formazioni_;
     d.TestoRuote = TestoRuote;
     d.Descrizione = descrizioneJob_;
-    common::SelezionaPosizioniDeterminate(*this);
-    d.Posizioni = common::ctx().TestoPosizioniDeterminate;
+    d.Posizioni = posizioni_;
     d.Restrizioni = common::DescrizioneRestrizioni(true);
     return d;
 }

@@ -116,6 +116,10 @@ private:
     common::RigheMostrate<std::vector<std::string>> righe_;
     std::vector<std::string> intestazioni_;
     std::string descrizioneJob_;
+    // What the run shown counted and on which positions: the printout's orientation and the
+    // report's columns follow the rows, not a type or a position picked since.
+    bool formazioni_ = false;
+    std::string posizioni_;
     // The description as its label shows it: a count of 1 takes the singular ("in 1 ciclo da
     // 18 estrazioni") where the printout keeps the description's words; empty when they agree.
     std::string descrizioneSchermo_;

@@ -9,6 +9,7 @@
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/Selezione.h"
+#include "common/StampaProtetta.h"
 #include "common/Periodo.h"
 #include "common/Windows.h"
 #include "rational/Windows.h"
@@ -176,9 +177,16 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     Esegui("set frmLibroCompletoSuper.txtDataEstrazione " + Data(59) + "\nclick frmLibroCompletoSuper.cmdSuccessiva\n");
     EXPECT_EQ(f.txtDataEstrazione.Text(), Data(59)); // the last draw: nothing moves
 
-    // The forecast printout of 5 draws from draw 50: the book ends at draw 49.
+    // The forecast printout of 5 draws from draw 50: the book ends at draw 49. The steps cleared
+    // the run, and with it what the printout carries on: it says so until a run is shown again.
     Esegui("set frmLibroCompletoSuper.txtDataEstrazione " + Data(49) + "\nset frmLibroCompletoSuper.txtNumeroColpi 5\n"
            "answer printer 1\nclick frmLibroCompletoSuper.cmdStampaEstrazioni\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back(), common::NullaDaStampare);
+    EXPECT_EQ(platform.Documents().size(), 2u);
+    platform.ClearAnswers();
+    Esegui("click frmLibroCompletoSuper.cmdCalcola\nset frmLibroCompletoSuper.txtDataEstrazione " + Data(49) +
+           "\nanswer printer 1\nclick frmLibroCompletoSuper.cmdStampaEstrazioni\n");
     EXPECT_EQ(f.txtDataFine.Text(), Data(48));
     ASSERT_EQ(platform.Documents().size(), 3u);
     const auto previsioni = prova::RigheStampate(platform.Documents()[2].Pages.at(0));
@@ -271,24 +279,21 @@ TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {
 // The forecast printouts print the book they compute up to the draw before the first printed one
 // (the detailed one up to its draw): when that book is refused, nothing is printed, not the
 // book of the count shown before, even where the end date stays as it was.
+// Before the first run the printout reads the boxes (after one, it carries the run shown).
 TEST_F(LibroFinestra, AForecastPrintoutWhoseBookIsRefusedPrintsNothing) {
     Apri();
     const std::string w = "frmSestineLumiraCompleteSuper.";
-    struct Caso {
-        bool dettagliata;
-        int fine; // the book's end as the printout sets it
-    };
-    Esegui("open frmSestineLumiraCompleteSuper\nset " + w + "txtDataEstra " + Data(50) + "\n");
-    for (const Caso c : {Caso{false, 49}, Caso{true, 50}}) {
-        SCOPED_TRACE(c.dettagliata);
-        Esegui("set " + w + "chkDettagliata " + (c.dettagliata ? "1" : "0") + "\nset " + w + "txtDataFine " +
-               Data(c.fine) + "\nset " + w + "txtNumeroVolte 4\nclick " + w + "cmdCalcola\n");
-        ASSERT_GT(ui::form<frmSestineLumiraCompleteSuper>().ListView1.Count(), 0);
+    for (const bool dettagliata : {false, true}) {
+        SCOPED_TRACE(dettagliata);
+        Esegui("open frmSestineLumiraCompleteSuper\nset " + w + "txtDataEstra " + Data(50) + "\nset " + w +
+               "chkDettagliata " + (dettagliata ? "1" : "0") + "\n");
+        ASSERT_EQ(ui::form<frmSestineLumiraCompleteSuper>().ListView1.Count(), 0);
         Esegui("set " + w + "txtNumeroVolte 40000\nanswer printer 1\nclick " + w + "cmdStampaEstrazioni\n");
         EXPECT_EQ(Messaggi().back(), "Inserire un numero valido!");
         EXPECT_TRUE(platform.Documents().empty());
         EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
         platform.ClearAnswers();
+        Esegui("close frmSestineLumiraCompleteSuper\n");
     }
 }
 

@@ -359,6 +359,48 @@ TEST_F(FinestreMetodi, GruppiFormazioneOfAWholeDrawAndOfOneNumber) {
     EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una posizione estrattiva !");
 }
 
+// The printouts of a whole draw and of one number print every row's label whole, left of the
+// grid: the number of a "Numero" row, the year of an outing's date, "Secondo" and "Quinto".
+TEST_F(FinestreMetodi, GruppiFormazionePrintoutsPrintTheWholeLabelOfEveryRow) {
+    struct Caso {
+        const char* finestra;
+        const char* righe;
+        FinestraGruppiEstrazione& (*forma)();
+    };
+    const Caso casi[] = {
+        {"frmGruppiFormazione2", "set frmGruppiFormazione2.txtNumeroVolte 2\n",
+         [] () -> FinestraGruppiEstrazione& { return ui::form<frmGruppiFormazione2>(); }},
+        {"frmGruppiFormazione3", "set frmGruppiFormazione3.cboNumeri #10\nset frmGruppiFormazione3.txtNumeroVolte 2\n",
+         [] () -> FinestraGruppiEstrazione& { return ui::form<frmGruppiFormazione3>(); }},
+    };
+    for (const Caso& c : casi) {
+        const std::string w = c.finestra;
+        SCOPED_TRACE(w);
+        Esegui("open " + w + "\n" + c.righe + "click " + w + ".cmdCalcola\nanswer printer 1\nclick " + w + ".cmdStampa\n");
+        const ui::ListView& lista = c.forma().ListView2;
+        std::vector<std::string> attese;
+        for (int i = 1; i <= lista.Count(); ++i)
+            if (const std::string t = vb::Trim(lista.CellText(i, 0)); !t.empty()) attese.push_back(t);
+        ASSERT_FALSE(attese.empty());
+        // The characters left of the grid's first column, line by line.
+        std::map<double, std::map<double, std::string>> sinistra;
+        for (const auto& pagina : platform.Documents().back().Pages)
+            for (const auto& op : pagina.Ops)
+                if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->X < 1340 && t->Text.size() == 1)
+                    sinistra[t->Y + 100000.0 * static_cast<double>(&pagina - &platform.Documents().back().Pages[0])][t->X] =
+                        t->Text;
+        std::vector<std::string> stampate;
+        for (const auto& [y, caratteri] : sinistra) {
+            std::string e;
+            for (const auto& [x, ch] : caratteri) e += ch;
+            if (const std::string t = vb::Trim(e); !t.empty()) stampate.push_back(t);
+        }
+        EXPECT_EQ(stampate, attese);
+        platform.ClearDocuments();
+        Esegui("close " + w + "\n");
+    }
+}
+
 TEST_F(FinestreMetodi, AmbiPosizioneCountsChartsAndPrints) {
     Esegui("open frmAmbiPosizione\nset frmAmbiPosizione.txtNumeroVolte 5\nclick frmAmbiPosizione.cmdCalcola\n");
     auto& f = ui::form<frmAmbiPosizione>();

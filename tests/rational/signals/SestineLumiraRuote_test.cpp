@@ -461,8 +461,8 @@ TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
                                                      [](std::int32_t d) { return Giorno(d - 1); })));
         }
     // The series forecast printout of that wheel from draw 50, over the tabulato up to draw 49.
-    Esegui("set " + w + ".txtNumeroVolte 4\nset " + w + ".txtDataFine " + Giorno(59) + "\nset " + w +
-           ".cboPercentuale 40\nset " + w + ".txtDataEstrazione " + Giorno(49) + "\nset " + w +
+    Esegui("set " + w + ".txtNumeroVolte 4\nset " + w + ".txtDataFine " + Giorno(59) + "\nclick " + w +
+           ".cmdCalcola\nset " + w + ".cboPercentuale 40\nset " + w + ".txtDataEstrazione " + Giorno(49) + "\nset " + w +
            ".txtNumeroColpi 20\nanswer printer 1\nclick " + w + ".cmdStampaEstrazioni\n");
     EXPECT_EQ(f.txtDataFine.Text(), Giorno(48));
     EXPECT_EQ(L::RigheStampaPrevisioni(platform, L::Sestine),

@@ -10,6 +10,7 @@
 #include "rational/methods/FinestreMetodi.h"
 #include "rational/signals/frmRicapitoloTabulati.h"
 #include "rational/signals/frmRiepilogoPR.h"
+#include "shell/Windows.h"
 #include "support/ColonneLista.h"
 #include "ui/App.h"
 #include "vb/vb.h"
@@ -142,6 +143,39 @@ TEST_F(FinestraRiepilogo, CalculatesStepsStopsOnEscPrintsAndReports) {
     EXPECT_FALSE(std::filesystem::exists(cartella));
     const auto messaggi = Messaggi();
     EXPECT_NE(messaggi.back().find("Impossibile scrivere il file"), std::string::npos);
+}
+
+// The text files written at the foot of one another, as every other text-file button's, open in
+// the program folder: a bare name answered lands there, not in the folder the program was
+// started from.
+TEST_F(FinestraRiepilogo, TheTextFilesOfTheSummaryAndOfItsRecapLandInTheProgramFolder) {
+    const std::string data = common::DataEstrazione(390);
+    struct Caso {
+        std::string righe; // what brings the window's rows
+        const char* pulsante;
+    };
+    const Caso casi[] = {
+        {"open frmRiepilogoPR\nset frmRiepilogoPR.chkRuota(4) 1\nset frmRiepilogoPR.DTPickerA " + data +
+             "\nclick frmRiepilogoPR.cmdCalcola\n",
+         "frmRiepilogoPR.cmdPrintToFile"},
+        {"click frmRiepilogoPR.cmdRicapitolo(0)\n", "frmRicapitoloTabulati.cmdPrintToFile"},
+        // The tendency's list of a book, written at its foot likewise.
+        {"open frmDecineComplete\nclick frmDecineComplete.chkRuota(4)\nclick frmDecineComplete.cmdCalcola\n"
+         "click frmDecineComplete.cmdTendenzaBreve\n",
+         "frmTendenza.cmdPrintToFile"},
+    };
+    shell::RegisterShellWindows();
+    const auto lavoro = std::filesystem::current_path();
+    ASSERT_NE(std::filesystem::weakly_canonical(lavoro), std::filesystem::weakly_canonical(dir.path()));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.pulsante);
+        const std::string nome = std::string("nudo-") + c.pulsante + ".txt";
+        Esegui(c.righe + "answer save " + nome + "\nclick " + c.pulsante + "\n");
+        ASSERT_FALSE(platform.EventsOf("ShowSave").empty());
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / nome));
+        EXPECT_FALSE(std::filesystem::exists(lavoro / nome));
+        std::filesystem::remove(lavoro / nome);
+    }
 }
 
 TEST_F(FinestraRiepilogo, ButtonsDuringARunStopItAndTheDateSteps) {

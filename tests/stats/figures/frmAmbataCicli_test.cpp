@@ -249,6 +249,54 @@ TEST_F(FrequenzeCicliFinestra, TheReportAndThePrintoutShowTheLatestPeriods) {
     EXPECT_NE(prova::RigheStampate(doc.Pages[1])[5].find("Pag. 2"), std::string::npos);
 }
 
+// A type picked, or the positions changed, after the run: the printout and the report head
+// the rows shown as the run made them. With ten cycles (13 columns) a page of numbers is
+// portrait and one of formations landscape, and the formations' columns stand ten further right.
+TEST_F(FrequenzeCicliFinestra, ATypeOrPositionsPickedAfterTheRunLeaveTheOutputsOfTheRunShown) {
+    struct Caso {
+        const char* contato; // the type of the run
+        const char* poi;     // the type picked after it
+        int orientamento;
+        std::size_t ritardo; // the column of " Rit. "
+    };
+    const Caso casi[] = {{"Tutti i 90 numeri", "Decina Naturale", ui::vbPRORPortrait, 6},
+                         {"Decina Naturale", "Tutti i 90 numeri", ui::vbPRORLandscape, 16}};
+    const std::string file = (dir / "cicli.txt").string();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.contato);
+        Esegui(std::string("open frmAmbataCicli\nset frmAmbataCicli.chkRuota(1) 1\nset frmAmbataCicli.chkRuota(11) 0\n"
+                           "set frmAmbataCicli.txtNumeroEstrazioni 30\nset frmAmbataCicli.txtEstrazioniPerCiclo 3\n"
+                           "set frmAmbataCicli.cboTipoNumeri ") +
+               c.contato +
+               "\nclick frmAmbataCicli.chkPosDet\nset frmAmbataCicli.chkPosizione(1) 1\nset frmAmbataCicli.chkPosizione(2) 0\n"
+               "set frmAmbataCicli.chkPosizione(3) 0\nset frmAmbataCicli.chkPosizione(4) 0\n"
+               "set frmAmbataCicli.chkPosizione(5) 0\nclick frmAmbataCicli.cmdCalcola\n"
+               "set frmAmbataCicli.cboTipoNumeri " +
+               c.poi + "\nclick frmAmbataCicli.chkPosDet\n");
+        ASSERT_EQ(f().ListView.ColumnHeaders().size(), 13u);
+        platform.AnswerSave(file);
+        platform.AnswerMsgBox(ui::vbYes);
+        Esegui("click frmAmbataCicli.cmdPrintToFile\n");
+        const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
+        ASSERT_GT(righe.size(), 6u);
+        EXPECT_EQ(righe[3], "Posizione determinata  1 ");
+        EXPECT_EQ(righe[6].substr(c.ritardo - 1, 6), " Rit. ") << righe[6];
+
+        platform.AnswerPrinter(1);
+        Esegui("click frmAmbataCicli.cmdStampa\n");
+        ASSERT_FALSE(platform.Documents().empty());
+        const ui::PrintDocument& doc = platform.Documents().back();
+        EXPECT_EQ(doc.Orientation, c.orientamento);
+        const auto stampate = prova::RigheStampate(doc.Pages.at(0));
+        EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& r) {
+            return vb::Trim(r) == "Posizione determinata  1";
+        }));
+        platform.ClearDocuments();
+        platform.ClearAnswers();
+        Esegui("close frmAmbataCicli\n");
+    }
+}
+
 // The page number stands at column 128 where the page is that wide, and ends inside the
 // page where it is not: a portrait page holds about 97 columns.
 TEST_F(FrequenzeCicliFinestra, ThePageNumberIsPrintedInsideThePageInEitherOrientation) {
