@@ -51,7 +51,7 @@ foreach(file ${files})
     endif()
   endforeach()
 endforeach()
-# The writes of files by themselves are refused over the whole tree at once (cmake/CheckWrites.cmake).
+# The writes of files by themselves are refused by what each target links (cmake/CheckWrites.cmake).
 foreach(dep ${declared})
   if(dep IN_LIST targets AND NOT dep IN_LIST used)
     list(APPEND wrong "  DEPS names ${dep}, whose headers no file includes")

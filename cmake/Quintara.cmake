@@ -153,17 +153,6 @@ function(quintara_include_checks)
     DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckTypeNames.cmake
     COMMENT "Checking that no type name has two homes" VERBATIM)
   list(APPEND stamps ${stamp})
-  # And no file of the program or its tools writes a file by itself outside common, but for the ones
-  # cmake/ScrittureProprie.txt names with their reasons (cmake/CheckWrites.cmake).
-  file(GLOB_RECURSE written CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
-       ${PROJECT_SOURCE_DIR}/tools/*.cpp ${PROJECT_SOURCE_DIR}/tools/*.h)
-  set(stamp ${PROJECT_BINARY_DIR}/include_checks/writes.ok)
-  add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLIST=${PROJECT_SOURCE_DIR}/cmake/ScrittureProprie.txt
-            -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckWrites.cmake
-    DEPENDS ${written} ${PROJECT_SOURCE_DIR}/cmake/CheckWrites.cmake ${PROJECT_SOURCE_DIR}/cmake/ScrittureProprie.txt
-    COMMENT "Checking that no file is written outside common's calls" VERBATIM)
-  list(APPEND stamps ${stamp})
   add_custom_target(include_checks ALL DEPENDS ${stamps})
   # The libraries wait for the check, so a wrong include stops the build before it compiles.
   foreach(check ${checks})
@@ -173,6 +162,93 @@ function(quintara_include_checks)
       add_dependencies(${name} include_checks)
     endif()
   endforeach()
+endfunction()
+
+# No library or program outside common writes, renames or removes a file by itself, but for the files
+# cmake/ScrittureProprie.txt names with their reasons: each target's objects are checked, once built,
+# for what they link (cmake/CheckWrites.cmake), and a failing check fails the build. The files the list
+# names are built each in an object of its own, so that what they link is told from their batch's.
+# Run once the whole tree, tools included, is known.
+function(quintara_write_checks)
+  if(NOT CMAKE_NM)
+    message(FATAL_ERROR "The check of the program's writes reads what each library links with nm, which was not found: install binutils")
+  endif()
+  set(list_file ${PROJECT_SOURCE_DIR}/cmake/ScrittureProprie.txt)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
+  set(listed)
+  file(STRINGS ${list_file} lines)
+  foreach(line ${lines})
+    if(line MATCHES "^[ \t]*(#|$)")
+      continue()
+    endif()
+    if(NOT line MATCHES "^[ \t]*([^ \t|]+)[ \t]*\\|[ \t]*([^ \t].*)$")
+      message(FATAL_ERROR "${list_file}: \"${line}\" is no \"path | reason\"")
+    endif()
+    list(APPEND listed ${CMAKE_MATCH_1})
+  endforeach()
+  # Every target of src/ and tools/ but common's.
+  set(targets)
+  set(dirs ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    if(dir MATCHES "^${PROJECT_SOURCE_DIR}/src/common(/|$)")
+      continue()
+    endif()
+    get_property(dir_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${dir_targets})
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        list(APPEND targets ${target})
+      endif()
+    endforeach()
+  endwhile()
+  # Each file the list names is a source of one of them, built alone.
+  set(listed_of)
+  foreach(rel ${listed})
+    set(owner)
+    foreach(target ${targets})
+      get_target_property(target_dir ${target} SOURCE_DIR)
+      get_target_property(sources ${target} SOURCES)
+      foreach(source ${sources})
+        get_filename_component(source ${source} ABSOLUTE BASE_DIR ${target_dir})
+        if(source STREQUAL "${PROJECT_SOURCE_DIR}/${rel}")
+          set(owner ${target})
+        endif()
+      endforeach()
+    endforeach()
+    if(NOT owner)
+      message(FATAL_ERROR "${list_file} names ${rel}, which no library or program outside src/common builds: take it off the list")
+    endif()
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/${rel} TARGET_DIRECTORY ${owner} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    set_property(GLOBAL APPEND PROPERTY QUINTARA_LISTED_${owner} ${rel})
+  endforeach()
+  # What reading a file through std::ifstream links with the build's flags.
+  add_library(quintara_sonda_scritture OBJECT ${PROJECT_SOURCE_DIR}/cmake/SondaScritture.cpp)
+  set_target_properties(quintara_sonda_scritture PROPERTIES UNITY_BUILD OFF)
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/write_checks)
+  set(stamps)
+  foreach(target ${targets})
+    get_property(target_listed GLOBAL PROPERTY QUINTARA_LISTED_${target})
+    string(REPLACE ";" "|" target_listed "${target_listed}")
+    get_target_property(target_dir ${target} SOURCE_DIR)
+    set(stamp ${PROJECT_BINARY_DIR}/write_checks/${target}.ok)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DTARGET=${target} "-DOBJECTS=$<JOIN:$<TARGET_OBJECTS:${target}>,|>"
+              "-DSOURCES=$<JOIN:$<TARGET_PROPERTY:${target},SOURCES>,|>" -DSOURCE_DIR=${target_dir}
+              "-DLISTED=${target_listed}" -DROOT=${PROJECT_SOURCE_DIR} -DLIST=${list_file}
+              "-DSONDA=$<TARGET_OBJECTS:quintara_sonda_scritture>" -DSTAMP=${stamp}
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckWrites.cmake
+      DEPENDS $<TARGET_OBJECTS:${target}> $<TARGET_OBJECTS:quintara_sonda_scritture>
+              ${PROJECT_SOURCE_DIR}/cmake/CheckWrites.cmake ${list_file}
+      COMMENT "Checking that ${target} writes no file outside common's calls" VERBATIM)
+    list(APPEND stamps ${stamp})
+  endforeach()
+  add_custom_target(write_checks ALL DEPENDS ${stamps})
+  # A generator of one build file per folder (Unix Makefiles) knows no other folder's objects by their
+  # files alone: the check waits for the targets themselves.
+  add_dependencies(write_checks ${targets} quintara_sonda_scritture)
 endfunction()
 
 # The owner of the windows' precompiled header: a library of one empty file.

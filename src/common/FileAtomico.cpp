@@ -3,7 +3,7 @@
 
 #include "common/Context.h"
 #include "common/DimensioneFile.h"
-#include "common/Giornale.h"
+#include "common/Esclusione.h"
 
 #include <algorithm>
 #include <cerrno>

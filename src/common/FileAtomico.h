@@ -13,7 +13,7 @@
 namespace common {
 
 // True when the target now holds exactly these bytes. On failure the target is
-// left as it was and no temporary file remains. Held as every write (common/Giornale.h's
+// left as it was and no temporary file remains. Held as every write (common/Esclusione.h's
 // EsclusioneScrittura on the target's folder): another program writing there is waited for, and
 // when it holds the folder all the wait nothing is written and RifiutoSalvataggio(target) tells
 // why. It checks nothing the file holds: a file the program read and writes back goes through
@@ -50,13 +50,6 @@ void CreaCartellaDi(const std::filesystem::path& file);
 // (common/Giornale.h). A fresh hidden name beside the target for its temporary, of the
 // form the start-up sweep below recognises.
 std::filesystem::path PercorsoTemporaneo(const std::filesystem::path& target);
-// Creates temporaneo (it must not exist yet) holding what produci hands over, flushed to
-// disk, with the permissions of target when target exists. On failure nothing remains. While a
-// temporary is being written its open file holds an exclusive lock, which the sweeps below respect;
-// a whole-file write holds it on until its rename is done (a journalled write's temporaries are
-// kept from the sweeps by the hold of their folder, common/Giornale.h).
-bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesystem::path& target,
-                      const std::function<bool(const ScriviPezzo&)>& produci);
 // Flushes the folder holding the file, so that a rename or removal there outlives a power cut.
 void SincronizzaCartellaDi(const std::filesystem::path& file);
 

@@ -19,6 +19,15 @@ bool ScriviFileNonTrattenuto(const std::filesystem::path& target, std::string_vi
 bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
                                    const std::function<bool(const ScriviPezzo&)>& produci);
 
+// Creates temporaneo (it must not exist yet) holding what produci hands over, flushed to
+// disk, with the permissions of target when target exists. On failure nothing remains. While a
+// temporary is being written its open file holds an exclusive lock, which the sweeps of
+// common/FileAtomico.h respect; a whole-file write holds it on until its rename is done (a
+// journalled write's temporaries are kept from the sweeps by the hold of their folder,
+// common/Esclusione.h).
+bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesystem::path& target,
+                      const std::function<bool(const ScriviPezzo&)>& produci);
+
 // The renames, hard links and removals that put the program's writes in place or take them back
 // (these writes, the journals of common/Giornale.h, the note), each answering as the system call
 // does: 0, or -1 with errno set. Removing a file that is not there counts as done.

@@ -1,5 +1,6 @@
 #include "gui/QtPlatform.h"
 
+#include "gui/AvviaProgramma.h"
 #include "gui/Binder.h"
 #include "gui/Convert.h"
 #include "gui/Dialogs.h"
@@ -38,7 +39,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -599,7 +599,7 @@ bool QtPlatform::OpenUrl(const std::string& url) {
 bool QtPlatform::StartProgram(const std::string& program, const std::vector<std::string>& args) {
     QStringList list;
     for (const auto& a : args) list << Q(a);
-    return QProcess::startDetached(Q(program), list);
+    return AvviaProgramma(Q(program), list);
 }
 
 bool QtPlatform::Connected() {

@@ -1,86 +1,148 @@
-# The check of the program's writes (cmake/CheckWrites.cmake) over small trees made here: every way a
-# file of src/ or tools/ outside common can write, rename or remove a file is refused, naming the file;
-# what writes nothing, common itself and a file the list names with its reason are let be; a name the
-# list keeps for a file that writes nothing fails too.
+# The check of the program's writes (cmake/CheckWrites.cmake) over the compiled table of
+# ScrittureCasi.txt: every way a file outside common can write, rename or remove a file, however it
+# is spelled, is refused, naming the file and what it links; a read, and a file the list names with its
+# reason, are let be; a name the list keeps for a file that writes nothing fails; the files of a unity
+# batch are named together. A case whose call the probe's plain read links too (an optimising build
+# inlines the stream's opening) can't be told by its symbols alone, and is asked only where the check
+# reads its sources. With -DOTTIMIZZATI=ON the objects are the cases marked "optimised", compiled by
+# an optimising build, and only they are asked.
 cmake_policy(VERSION 3.22)
-
-function(scrivi rel testo)
-  file(WRITE ${albero}/${rel} "${testo}\n")
-endfunction()
-
-function(controlla esito_atteso uscita_var)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${albero} -DLIST=${albero}/lista.txt
-                          -P ${CHECK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(esito_atteso STREQUAL "refused" AND rc EQUAL 0)
-    message(FATAL_ERROR "the check let through:\n${albero}\n${out}${err}")
-  elseif(esito_atteso STREQUAL "passed" AND NOT rc EQUAL 0)
-    message(FATAL_ERROR "the check refused:\n${out}${err}")
-  endif()
-  set(${uscita_var} "${out}${err}" PARENT_SCOPE)
-endfunction()
-
-set(albero ${WORK}/rifiutati)
-file(REMOVE_RECURSE ${albero})
-file(WRITE ${albero}/lista.txt "# nothing let be\nsrc/gui/Ammesso.cpp | the reason it writes by itself\n")
-# Each case a file and its text (no semicolons: they would split the list).
-set(rifiutati
-  "src/forecast/Interno.cpp|#include <common/FileAtomicoInterno.h>\nvoid f() { common::ScriviSenzaPresa(p, b) }"
-  "src/app/Rimuovi.cpp|void f(const char* p) { std::remove(p) }"
-  "src/app/Rinomina.cpp|void f() { if (std::rename(a.c_str(), b.c_str()) != 0) return }"
-  "src/gui/Apri.cpp|int fd = ::open(p.c_str(), O_WRONLY | O_CREAT, 0644)"
-  "src/gui/Tronca.cpp|int fd = open(p, O_TRUNC)"
-  "src/gui/Scrivi.cpp|void f() { ::write(fd, b, n) }"
-  "src/stats/Usando.cpp|using namespace std::filesystem\nvoid f(const path& p) { remove(p) }"
-  "src/stats/UsandoUno.cpp|using std::filesystem::rename"
-  "src/rational/Flusso.cpp|std::basic_ofstream<char> out(p)"
-  "src/rational/FlussoLargo.cpp|std::wofstream out(p)"
-  "src/rational/Entrambi.cpp|std::fstream io(p)"
-  "src/gui/Salva.cpp|QSaveFile f(nome)"
-  "src/gui/QtScrivi.cpp|void f(QFile& f) { f.open(QIODevice::WriteOnly) }"
-  "src/gui/QtAggiungi.cpp|void f(QFile& f) { f.open(QIODevice::Append | QIODevice::Text) }"
-  "src/gui/QtRimuovi.cpp|void f() { QFile::remove(nome) }"
-  "src/gui/QtCartella.cpp|void f() { QDir(d).removeRecursively() }"
-  "src/vb/Fopen.cpp|FILE* f = std::fopen(p, \"w\")"
-  "src/ui/Filesystem.cpp|void f() { std::filesystem::rename(a, b) }"
-  "src/ui/Copia.cpp|void f() { fs::copy_file(a, b) }"
-  "tools/attrezzo/Attrezzo.cpp|std::ofstream out(p, std::ios::binary)"
-)
-foreach(caso ${rifiutati})
-  string(FIND "${caso}" "|" sbarra)
-  string(SUBSTRING "${caso}" 0 ${sbarra} rel)
-  math(EXPR sbarra "${sbarra} + 1")
-  string(SUBSTRING "${caso}" ${sbarra} -1 testo)
-  string(REPLACE "\\n" "\n" testo "${testo}")
-  scrivi(${rel} "${testo}")
-endforeach()
-scrivi(src/gui/Ammesso.cpp "QSaveFile f(nome);")
-scrivi(src/ui/Algoritmo.cpp "void f() { v.erase(std::remove(v.begin(), v.end(), x), v.end())\nstd::ifstream in(p)\n// std::ofstream in a comment\n}")
-scrivi(src/common/Comune.cpp "void f() { std::filesystem::remove(p); std::ofstream out(p); }")
-controlla(refused uscita)
-foreach(caso ${rifiutati})
-  string(REGEX REPLACE "\\|.*" "" rel "${caso}")
-  string(FIND "${uscita}" "${rel} writes" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "${rel} was let through:\n${uscita}")
-  endif()
-endforeach()
-foreach(rel src/gui/Ammesso.cpp src/ui/Algoritmo.cpp src/common/Comune.cpp)
-  string(FIND "${uscita}" "${rel}" at)
-  if(at GREATER_EQUAL 0)
-    message(FATAL_ERROR "${rel} was refused:\n${uscita}")
-  endif()
-endforeach()
-
-# A tree whose only write is named in the list passes; the list naming a file that writes nothing fails.
-set(albero ${WORK}/ammessi)
-file(REMOVE_RECURSE ${albero})
-file(WRITE ${albero}/lista.txt "src/gui/Ammesso.cpp | the reason it writes by itself\n")
-scrivi(src/gui/Ammesso.cpp "QSaveFile f(nome);")
-scrivi(src/ui/Algoritmo.cpp "void f() { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }")
-controlla(passed uscita)
-file(APPEND ${albero}/lista.txt "src/ui/Algoritmo.cpp | a reason no longer true\n")
-controlla(refused uscita)
-string(FIND "${uscita}" "names src/ui/Algoritmo.cpp, which writes no file" at)
-if(at LESS 0)
-  message(FATAL_ERROR "a stale name of the list was not told:\n${uscita}")
+include(${CMAKE_CURRENT_LIST_DIR}/CasiScritture.cmake)
+casi_scritture(${CASI} casi)
+if(OTTIMIZZATI)
+  set(scelti)
+  foreach(f ${casi_FILES})
+    if("optimised" IN_LIST casi_${f} OR "header" IN_LIST casi_${f})
+      list(APPEND scelti ${f})
+    endif()
+  endforeach()
+  set(casi_FILES ${scelti})
 endif()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(elencati)
+set(sorgenti)
+foreach(f ${casi_FILES})
+  if("listed" IN_LIST casi_${f})
+    list(APPEND elencati ${f})
+  endif()
+  if(f MATCHES "\\.cpp$")
+    list(APPEND sorgenti ${DIR}/${f})
+  endif()
+endforeach()
+string(REPLACE ";" "|" elencati "${elencati}")
+string(REPLACE ";" "|" sorgenti "${sorgenti}")
+file(WRITE ${WORK}/lista.txt "# the list of the cases\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DNM=${NM} -DTARGET=casi "-DOBJECTS=${OBJECTS}" "-DSOURCES=${sorgenti}"
+                        -DSOURCE_DIR=${DIR} "-DLISTED=${elencati}" -DROOT=${DIR} -DLIST=${WORK}/lista.txt
+                        -DSONDA=${SONDA} -DSTAMP=${WORK}/controllo.ok -P ${CHECK}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(uscita "${out}${err}")
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the check let every case through:\n${uscita}")
+endif()
+execute_process(COMMAND ${NM} -C -u ${SONDA} OUTPUT_VARIABLE sonda)
+
+# What the report says of one object: from its heading to the advice that ends it.
+function(rapporto chi var)
+  string(FIND "${uscita}" " ${chi} writes, renames or removes a file by itself:\n" inizio)
+  if(inizio LESS 0)
+    set(${var} "" PARENT_SCOPE)
+    return()
+  endif()
+  string(SUBSTRING "${uscita}" ${inizio} -1 resto)
+  string(FIND "${resto}" "go through common/FileAtomico.h" fine)
+  string(SUBSTRING "${resto}" 0 ${fine} resto)
+  set(${var} "${resto}\n" PARENT_SCOPE)
+endfunction()
+
+# Each thing said must be in the report: a name of the C library as the whole symbol named.
+function(detto blocco chi cose)
+  foreach(cosa ${cose})
+    if(cosa MATCHES "^(listed|passes|header|batch|optimised)$")
+      continue()
+    endif()
+    string(FIND "${sonda}" "${cosa}" anche_la_sonda)
+    if(anche_la_sonda GREATER_EQUAL 0)
+      message(STATUS "${chi}: ${cosa} is linked by a plain read in this build, not told")
+      continue()
+    endif()
+    set(cercato "${cosa}")
+    if(cosa MATCHES "^[a-z_0-9]+$")
+      set(cercato ": ${cosa}\n")
+    endif()
+    string(FIND "${blocco}" "${cercato}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "${chi}: the check did not name \"${cosa}\":\n${blocco}\n\nwhole report:\n${uscita}")
+    endif()
+  endforeach()
+endfunction()
+
+set(lotto)
+foreach(f ${casi_FILES})
+  set(cose ${casi_${f}})
+  if("header" IN_LIST cose)
+    string(FIND "${uscita}" " ${f} writes, renames or removes a file by itself" at)
+    if(at GREATER_EQUAL 0)
+      message(FATAL_ERROR "${f}, a header, is named by itself: its calls belong to the file that includes it\n${uscita}")
+    endif()
+    continue()
+  endif()
+  if("batch" IN_LIST cose)
+    list(APPEND lotto ${f})
+    continue()
+  endif()
+  # What the probe links too can't be told by this build: a case of nothing else is not asked.
+  set(dette)
+  set(non_dette)
+  foreach(cosa ${cose})
+    string(FIND "${sonda}" "${cosa}" anche_la_sonda)
+    if(anche_la_sonda GREATER_EQUAL 0 AND NOT cosa MATCHES "^(listed|passes|header|batch|optimised)$")
+      list(APPEND non_dette ${cosa})
+    else()
+      list(APPEND dette ${cosa})
+    endif()
+  endforeach()
+  if(non_dette AND NOT dette)
+    message(STATUS "${f}: what it links is linked by a plain read in this build, not told")
+    continue()
+  endif()
+  rapporto(${f} blocco)
+  if("passes" IN_LIST cose)
+    if(blocco)
+      message(FATAL_ERROR "${f} was refused:\n${blocco}")
+    endif()
+  elseif("listed" IN_LIST cose)
+    if(blocco)
+      message(FATAL_ERROR "${f}, named in the list with its reason, was refused:\n${blocco}")
+    endif()
+  elseif(NOT blocco)
+    message(FATAL_ERROR "${f} was let through:\n${uscita}")
+  endif()
+  detto("${blocco}" ${f} "${cose}")
+  if("listed" IN_LIST cose AND "passes" IN_LIST cose)
+    string(FIND "${uscita}" "names ${f}, which writes no file by itself" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "the list names ${f}, which writes nothing, and that was not told:\n${uscita}")
+    endif()
+  elseif("listed" IN_LIST cose)
+    string(FIND "${uscita}" "names ${f}," at)
+    if(at GREATER_EQUAL 0)
+      message(FATAL_ERROR "the list names ${f}, which writes, and it was told as writing nothing:\n${uscita}")
+    endif()
+  endif()
+endforeach()
+
+# The unity batch: one object of several files, named together with everything it links.
+if(OTTIMIZZATI)
+  return()
+endif()
+string(REPLACE ";" ", " insieme "${lotto}")
+rapporto("one of ${insieme} (one unity batch of casi)" blocco)
+if(NOT blocco)
+  message(FATAL_ERROR "the unity batch of ${insieme} was not named whole:\n${uscita}")
+endif()
+foreach(f ${lotto})
+  detto("${blocco}" ${f} "${casi_${f}}")
+endforeach()

@@ -100,7 +100,9 @@ TEST(EsempiDocsPagine, TheScriptingGuidesExampleIsABlockThatRuns) {
 }
 
 // A command line the runner cannot follow (a script it cannot read, a word it does not know)
-// ends with the usage or the reason and status 2, and the program's state goes cleanly.
+// ends with the usage or the reason and status 2, and the program's state goes cleanly. A script
+// that is no file to read (missing, a folder) is told before the program starts: nothing else is
+// printed, since nothing ran.
 TEST(EsempiDocsGuida, ACommandLineItCannotFollowEndsWithItsReason) {
     testsupport::TempDir dir;
     demo::WriteDemoFolder(dir / "demo-home", demo::kDefaultSeed);
@@ -108,18 +110,26 @@ TEST(EsempiDocsGuida, ACommandLineItCannotFollowEndsWithItsReason) {
     const struct {
         std::string argomenti, attesa;
         int esito;
+        bool solo = false; // the reason is all it prints
     } casi[] = {
         {"--help", "usage: quintara-script [--home FOLDER] SCRIPT|-", 0},
-        {"--home demo-home nessuno.txt", "cannot read nessuno.txt", 2},
+        {"--home demo-home nessuno.txt", "cannot read nessuno.txt: il file non esiste\n", 2, true},
+        {"--home demo-home demo-home", "cannot read demo-home: al suo posto c'è una cartella\n", 2, true},
+        {"--home demo-home demo-home/", "cannot read demo-home/: al suo posto c'è una cartella\n", 2, true},
         {"uno.txt due.txt", "usage: quintara-script [--home FOLDER] SCRIPT|-", 2},
     };
     for (const auto& c : casi) {
         const std::string out =
             testsupport::OutputOf("cd '" + dir.path().string() + "' && " + script + " " + c.argomenti + " 2>&1; echo \"exit $?\"");
+        if (c.solo) EXPECT_EQ(out, c.attesa + "exit " + std::to_string(c.esito) + "\n") << c.argomenti;
         EXPECT_NE(out.find(c.attesa), std::string::npos) << c.argomenti << ": " << out;
         EXPECT_NE(out.find("exit " + std::to_string(c.esito)), std::string::npos) << c.argomenti << ": " << out;
         EXPECT_EQ(out.find("runtime error"), std::string::npos) << c.argomenti << ": " << out;
     }
+    // A pipe in the script's place (a shell's "<(...)", /dev/stdin) is read as its file is.
+    EXPECT_EQ(testsupport::OutputOf("cd '" + dir.path().string() + "' && printf 'dump frmMain.cboGioco\\n' | " + script +
+                                    " --home demo-home /dev/stdin 2>&1; echo \"exit $?\""),
+              "Gioco del lotto\nexit 0\n");
 }
 
 // F1 through the runner on the demo folder, which has no help pages of its own, finds the help that is

@@ -5,10 +5,13 @@
 #include "script/Runner.h"
 #include "ui/App.h"
 #include "ui/HeadlessPlatform.h"
+#include "ui/MotivoScrittura.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 namespace {
 constexpr const char* Uso = "usage: quintara-script [--home FOLDER] SCRIPT|-\n";
@@ -42,6 +45,21 @@ int main(int argc, char** argv) {
         std::cerr << Uso;
         return 2;
     }
+    // A script that is no file to read (missing, a folder) is told before the program starts on
+    // the folder: a folder opens as a stream that reads as empty, and would run nothing. A pipe
+    // (a shell's "<(...)", /dev/stdin) is read as a file is.
+    std::ifstream in;
+    if (scriptPath != "-") {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::file_type tipo = fs::status(scriptPath, ec).type();
+        if (tipo == fs::file_type::regular || tipo == fs::file_type::fifo) in.open(scriptPath);
+        if (!in.is_open()) {
+            std::cerr << "cannot read " << scriptPath << ": "
+                      << ui::MotivoNonLeggibile(scriptPath, std::numeric_limits<std::uintmax_t>::max()) << "\n";
+            return 2;
+        }
+    }
     if (!home.empty()) setenv("QUINTARA_HOME", home.c_str(), 1);
     const char* env = std::getenv("QUINTARA_HOME");
 
@@ -54,11 +72,6 @@ int main(int argc, char** argv) {
     if (scriptPath == "-") {
         failed = runner.Run(std::cin, std::cout);
     } else {
-        std::ifstream in(scriptPath);
-        if (!in) {
-            std::cerr << "cannot read " << scriptPath << "\n";
-            return 2;
-        }
         failed = runner.Run(in, std::cout);
     }
     // The end shows what the screen's end shows: a message of the close is printed too.
