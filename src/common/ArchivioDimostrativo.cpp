@@ -4,7 +4,6 @@
 #include "common/FileAtomico.h"
 #include "common/Lotto.h"
 
-#include <fstream>
 
 namespace common {
 
@@ -23,9 +22,12 @@ bool ArchivioDellaDemo() { return ArchivioDelSegno(SegnoDellaCartella(ctx().Perc
 bool CartellaDellaDemo(const std::filesystem::path& cartella) {
     const std::string segno = SegnoDellaCartella(cartella);
     if (segno.empty()) return false;
-    std::ifstream in(cartella / "Archivi" / "Estrazioni.ind", std::ios::binary);
+    // Read as every reader of the program reads a file: a regular file within its size, never
+    // waited on (a pipe in the archive's place would hang the converter that asks).
+    std::string bytes;
     RecordEstrazione prima{};
-    if (!in.read(reinterpret_cast<char*>(&prima), sizeof prima)) return false;
+    if (!LeggiFileIntero(cartella / "Archivi" / "Estrazioni.ind", bytes) || bytes.size() < sizeof prima) return false;
+    std::memcpy(&prima, bytes.data(), sizeof prima);
     return ArchivioDelSegno(segno, std::span<const RecordEstrazione>(&prima, 1));
 }
 

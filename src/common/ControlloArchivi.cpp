@@ -4,6 +4,8 @@
 #include "common/Context.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace common {
 namespace {
@@ -59,7 +61,11 @@ std::int32_t PrimoRecordDanneggiato(std::span<const RecordSuperEnalotto> records
 std::int32_t RecordUtilizzabili(std::span<const RecordEstrazione> records) { return Utilizzabili(records); }
 std::int32_t RecordUtilizzabili(std::span<const RecordSuperEnalotto> records) { return Utilizzabili(records); }
 
-std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t record, const char (&data)[8]) {
+namespace {
+
+// What is wrong with a damaged record, and with a file ending with part of one: the start's
+// messages and the reset's refusal of a backup copy say it alike.
+std::string RecordNonValido(std::int32_t record, const char (&data)[8]) {
     // The raw bytes are shown as they stand; unprintable ones would garble the box.
     std::string d;
     for (int i = 0; i < 8; ++i) {
@@ -67,8 +73,47 @@ std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t 
         const unsigned char ch = static_cast<unsigned char>(data[i]);
         d += ch >= 32 && ch < 127 ? static_cast<char>(ch) : '?';
     }
-    return "L'archivio delle estrazioni del " + gioco + " è danneggiato: il record " + std::to_string(record) +
-           " (data " + d + ") non è valido. Ripristinare l'archivio dal Backup o aggiornarlo di nuovo.";
+    return "il record " + std::to_string(record) + " (data " + d + ") non è valido";
+}
+
+std::string RecordIncompleto(std::int32_t record, std::size_t avanzo) {
+    return "dopo il record " + std::to_string(record) + " restano " + std::to_string(avanzo) +
+           " byte, parte di un record incompleto";
+}
+
+template <class Record>
+std::vector<Record> RecordDi(std::string_view bytes) {
+    std::vector<Record> records(bytes.size() / sizeof(Record));
+    if (!records.empty()) std::memcpy(records.data(), bytes.data(), records.size() * sizeof(Record));
+    return records;
+}
+
+template <class Record>
+std::string DannoCopia(std::string_view bytes, const std::string* anni) {
+    const std::vector<Record> records = RecordDi<Record>(bytes);
+    if (records.empty() && bytes.empty()) return "non contiene nessuna estrazione";
+    if (const std::size_t avanzo = bytes.size() % sizeof(Record))
+        return RecordIncompleto(static_cast<std::int32_t>(records.size()), avanzo);
+    if (const std::int32_t n = PrimoDanneggiato(std::span<const Record>(records)))
+        return RecordNonValido(n, records[static_cast<std::size_t>(n - 1)].Data);
+    if constexpr (std::is_same_v<Record, RecordEstrazione>) {
+        if (anni && (anni->size() % sizeof(RecordAnno) != 0 ||
+                     !IndiceAnniCoerente(RecordDi<RecordAnno>(*anni), records)))
+            return "l'indice degli anni di backup accanto non corrisponde alle sue " + std::to_string(records.size()) +
+                   " estrazioni: la copia è stata accorciata o l'indice è danneggiato";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t record, const char (&data)[8]) {
+    return "L'archivio delle estrazioni del " + gioco + " è danneggiato: " + RecordNonValido(record, data) +
+           ". Ripristinare l'archivio dal Backup o aggiornarlo di nuovo.";
+}
+
+std::string DannoCopiaArchivio(std::string_view bytes, bool super, const std::string* anni) {
+    return super ? DannoCopia<RecordSuperEnalotto>(bytes, nullptr) : DannoCopia<RecordEstrazione>(bytes, anni);
 }
 
 std::string RifiutoPerDanno(bool super) {
@@ -85,10 +130,8 @@ std::string RifiutoPerDanno(bool super) {
 }
 
 std::string MessaggioRecordIncompleto(const std::string& gioco, std::int32_t record, std::size_t avanzo) {
-    return "L'archivio delle estrazioni del " + gioco + " è danneggiato: dopo il record " + std::to_string(record) +
-           " restano " + std::to_string(avanzo) +
-           " byte, parte di un record incompleto, che non vengono letti. Ripristinare l'archivio dal Backup o "
-           "aggiornarlo di nuovo.";
+    return "L'archivio delle estrazioni del " + gioco + " è danneggiato: " + RecordIncompleto(record, avanzo) +
+           ", che non vengono letti. Ripristinare l'archivio dal Backup o aggiornarlo di nuovo.";
 }
 
 std::vector<std::string> ControllaArchivi() {

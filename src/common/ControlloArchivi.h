@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/RecordEstrazione.h"
@@ -34,6 +35,12 @@ std::string RifiutoPerDanno(bool super);
 // The message naming the archive whose file ends with part of a record: after which record,
 // and how many bytes.
 std::string MessaggioRecordIncompleto(const std::string& gioco, std::int32_t record, std::size_t avanzo);
+
+// Why the bytes of a backup copy of the game's archive can't take the archive's place, read as the
+// start reads an archive: no draw at all, a file that ends with part of a record, or a damaged
+// record; for the Lotto, a copy of the year index beside it (anni, when there is one) that does not
+// match its draws, as a copy cut short by whole records leaves it. "" when the copy is sound.
+std::string DannoCopiaArchivio(std::string_view bytes, bool super, const std::string* anni = nullptr);
 
 // The messages for the open Lotto and SuperEnalotto archives: a file ending with part of
 // a record, and the first damaged record of each.

@@ -31,7 +31,8 @@ bool LeggiElencoNumeri(std::string_view percorsoRelativo, int righeData, ElencoN
         if (n == 0) {
             elenco.Ruote = riga;
         } else if (n <= righeData) {
-            elenco.Date.push_back(riga);
+            std::int32_t giorno = 0;
+            elenco.Date.push_back(vb::ParseData(vb::Trim(riga), giorno) ? riga : std::string());
         } else {
             // An empty line is an empty grid row; a line that is no number ("1d999") none a
             // writer writes, which the reader refuses as it refuses a number past 90.

@@ -10,7 +10,9 @@ namespace common {
 
 struct ElencoNumeriDat {
     std::string Ruote;              // line 1 as written ("Tutte", "BANAPA", "BA NA ", "")
-    std::vector<std::string> Date;  // 1 date line (Ritardi) or 2 (Frequenze, Simpatici)
+    // 1 date line (Ritardi) or 2 (Frequenze, Simpatici), dd/mm/yyyy as written; a line that is no
+    // calendar date reads as "", which the reader refuses as it refuses a number line that is no number.
+    std::vector<std::string> Date;
     // In the writer's order; an empty number line reads as 0, one that is no number from 0
     // to 90 as -1.
     std::vector<int> Numeri;

@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/RisultatoCorsa.h"
 #include "ui/App.h"
+#include "ui/Constants.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/Platform.h"
@@ -123,6 +124,11 @@ bool Esecuzione::InCorso() { return !ctx().FinestreInCalcolo.empty(); }
 bool Esecuzione::InCorso(const ui::Form& finestra) {
     const auto& inCalcolo = ctx().FinestreInCalcolo;
     return std::find(inCalcolo.begin(), inCalcolo.end(), &finestra) != inCalcolo.end();
+}
+
+void AvvisaMemoriaInsufficiente(ui::Form& finestra, const OpzioniEsecuzione& opzioni) {
+    ui::MsgBox(opzioni.MemoriaInsufficiente.empty() ? std::string(MemoriaInsufficienteCalcolo) : opzioni.MemoriaInsufficiente,
+               ui::vbExclamation, finestra.Caption());
 }
 
 } // namespace common

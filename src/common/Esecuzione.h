@@ -23,11 +23,14 @@
 // handler that starts a run returns first thing while one runs (Esecuzione::InCorso()),
 // before it reads, checks or empties anything: a refused click leaves its window as it was.
 // Whatever way the calculation ends, even by an error, the inputs get back the state they
-// had, the stop window goes and the busy counts fall.
+// had, the stop window goes and the busy counts fall. A calculation that cannot get the
+// memory it asks for ends as a stop with no rows: once the window is usable again, the user
+// is told so in the window's words (MemoriaInsufficiente), never as an unexpected error.
 #include "common/RisultatoCorsa.h"
 #include "common/VerificaStop.h"
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -106,7 +109,15 @@ struct OpzioniEsecuzione {
     // stop. The window keeps the new run's record as it shows the run's rows (those found
     // before a stop, when it shows them).
     RisultatoTenuto* Risultato = nullptr;
+    // What the user is told when the calculation runs out of memory; empty: the runner's words.
+    std::string MemoriaInsufficiente;
 };
+
+// The runner's words for a calculation that ran out of memory.
+inline constexpr const char* MemoriaInsufficienteCalcolo =
+    "Memoria insufficiente per completare l'elaborazione: provare con una scelta più ridotta.";
+// Tells the user the calculation of finestra could not get its memory.
+void AvvisaMemoriaInsufficiente(ui::Form& finestra, const OpzioniEsecuzione& opzioni);
 
 class Esecuzione {
 public:
@@ -150,6 +161,7 @@ template <class R>
 struct Esito {
     bool Avviata = false;
     bool Fermata = false;
+    bool MemoriaEsaurita = false; // stopped because an allocation failed: no rows
     R Righe{};
 };
 
@@ -157,6 +169,7 @@ template <>
 struct Esito<void> {
     bool Avviata = false;
     bool Fermata = false;
+    bool MemoriaEsaurita = false;
 };
 
 // Runs calcolo(Esecuzione&) as the window's one calculation.
@@ -165,11 +178,19 @@ auto Esegui(ui::Form& finestra, const OpzioniEsecuzione& opzioni, F&& calcolo) {
     using R = std::invoke_result_t<F, Esecuzione&>;
     Esito<R> esito;
     if (Esecuzione::InCorso()) return esito;
-    Esecuzione e(finestra, opzioni);
-    esito.Avviata = true;
-    if constexpr (std::is_void_v<R>) std::forward<F>(calcolo)(e);
-    else esito.Righe = std::forward<F>(calcolo)(e);
-    esito.Fermata = e.Fermata();
+    {
+        Esecuzione e(finestra, opzioni);
+        esito.Avviata = true;
+        try {
+            if constexpr (std::is_void_v<R>) std::forward<F>(calcolo)(e);
+            else esito.Righe = std::forward<F>(calcolo)(e);
+        } catch (const std::bad_alloc&) {
+            // What the calculation built is freed on the way out; the window shows nothing new.
+            esito.MemoriaEsaurita = true;
+        }
+        esito.Fermata = e.Fermata() || esito.MemoriaEsaurita;
+    }
+    if (esito.MemoriaEsaurita) AvvisaMemoriaInsufficiente(finestra, opzioni);
     return esito;
 }
 

@@ -1,6 +1,8 @@
 #include "gui/HelpViewer.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +20,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/Help.h"
 
 namespace gui {
 
@@ -69,8 +75,10 @@ HelpViewer::HelpViewer() {
     setWindowTitle(QStringLiteral("Guida di Quintara"));
     setAttribute(Qt::WA_DeleteOnClose);
     browser_ = new QTextBrowser(this);
-    browser_->setOpenLinks(true);
-    browser_->setOpenExternalLinks(true);
+    // Links are followed here: a page of the help opens only pages inside its folder, and a link
+    // to the web opens in the browser of the desktop.
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
     back_ = new QPushButton(QStringLiteral("< Indietro"), this);
     forward_ = new QPushButton(QStringLiteral("Avanti >"), this);
     contents_ = new QPushButton(QStringLiteral("Sommario"), this);
@@ -130,6 +138,26 @@ void HelpViewer::ShowSectionAtTop() {
 void HelpViewer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PadEnd();
+}
+
+void HelpViewer::FollowLink(const QUrl& url) {
+    if (!url.isRelative() && !url.isLocalFile()) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QString href = url.isLocalFile() ? url.toLocalFile() : url.path();
+    if (url.hasFragment()) href += QLatin1Char('#') + url.fragment();
+    const std::string page = ui::HelpLink(browser_->source().toLocalFile().toStdString(), href.toStdString());
+    const std::vector<std::string> faults = ui::HelpFaults();
+    if (!faults.empty()) {
+        QString list;
+        for (const std::string& f : faults) list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromStdString(f);
+        QMessageBox::warning(this, QStringLiteral("Aiuto"),
+                             (faults.size() == 1 ? QStringLiteral("Impossibile leggere il file della guida ")
+                                                 : QStringLiteral("Impossibile leggere i file della guida ")) +
+                                 list + QLatin1Char('.'));
+    }
+    if (!page.empty()) browser_->setSource(PageUrl(QString::fromStdString(page)));
 }
 
 void HelpViewer::ShowPage(const QString& page) {

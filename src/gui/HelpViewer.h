@@ -7,6 +7,7 @@
 
 class QTextBrowser;
 class QPushButton;
+class QUrl;
 
 namespace gui {
 
@@ -24,6 +25,9 @@ protected:
 
 private:
     void FitScreen();
+    // A link clicked: a page inside the help folder the page shown lies in opens here, one outside
+    // it is refused and named, a link to the web opens in the desktop's browser.
+    void FollowLink(const QUrl& url);
     // Room after the page's end for its last section to reach the top.
     void PadEnd();
     // The section the page was opened at, or followed to, at the top of the window.

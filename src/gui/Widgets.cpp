@@ -470,10 +470,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ForegroundRole:
     case Qt::FontRole: {
-        if (list->IsVirtual()) return {};
-        const ui::ListItem& item = list->Item(row);
-        if (size_t(column) >= item.cells.size()) return {};
-        const ui::ListCell& cell = item.cells[size_t(column)];
+        const ui::ListCell cell = list->CellStyle(row, column);
         if (role == Qt::ForegroundRole) return cell.hasColor ? QVariant(ToQColor(cell.ForeColor)) : QVariant();
         if (!cell.Bold) return {};
         QFont f = ToQFont(list->Font());

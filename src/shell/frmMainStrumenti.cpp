@@ -1,6 +1,7 @@
 // The main window's tools: close all windows, restore the panels, reset to the initial
 // settings, and the reduced mode that a click on the status bar turns on and off.
 #include "common/ArchivioLotto.h"
+#include "common/ControlloArchivi.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
@@ -27,15 +28,6 @@ void Riporta(const char* luogo, const char* procedura) {
     common::Errore e = common::ErroreCorrente();
     std::int32_t pulsanti = ui::vbCritical;
     common::GestisciErrore(e, luogo, pulsanti, procedura);
-}
-
-// Reads the backup into the reset's journalled write; false when it can't be read whole.
-bool RipristinaArchivio(common::ScritturaGiornale& scrittura, const std::filesystem::path& copia,
-                        const std::filesystem::path& archivio) {
-    std::string bytes;
-    if (!common::LeggiFileIntero(copia, bytes)) return false;
-    scrittura.Sostituisci(archivio, std::move(bytes));
-    return true;
 }
 
 int Centro(int schermo, int finestra) { return vb::CLng((schermo - finestra) / 2.0); }
@@ -116,22 +108,52 @@ void frmMain::RipristinoImpostazioni() {
         // archives offers.
         common::CreaCartella(common::PercorsoFile("\\Archivi"));
         common::ScritturaGiornale scrittura(common::GiornaleProgramma());
-        for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"}) {
-            std::filesystem::path copia = common::PercorsoFile(std::string("\\Backup\\") + nome);
-            std::filesystem::path archivio = common::PercorsoFile(std::string("\\Archivi\\") + nome);
-            if (common::EsisteFile(copia)) {
-                if (!RipristinaArchivio(scrittura, copia, archivio)) {
-                    ui::MsgBox("Impossibile leggere l'archivio di backup " + copia.string() +
-                                   ": le impostazioni iniziali non sono state ripristinate, archivi e impostazioni "
-                                   "non sono stati modificati.",
-                               ui::vbExclamation, "Errore");
-                    Ignora([] { common::ApriArchivi(); });
-                    return;
-                }
-            } else {
-                ui::MsgBox("Archivio di backup " + copia.string() + " inesistente!\r\nImpossibile ripristinarlo.",
+        // Each backup copy is read whole first: a game's copy read as the start reads an archive
+        // and found damaged (cut short, bytes changed) is refused with its reason, and that
+        // game's archive stays as it is; the other game's reset goes on.
+        struct Copia {
+            std::filesystem::path copia, archivio;
+            bool esiste = false;
+            std::string bytes;
+        };
+        const char* nomi[] = {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"};
+        Copia copie[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            Copia& b = copie[i];
+            b.copia = common::PercorsoFile(std::string("\\Backup\\") + nomi[i]);
+            b.archivio = common::PercorsoFile(std::string("\\Archivi\\") + nomi[i]);
+            b.esiste = common::EsisteFile(b.copia);
+            if (b.esiste && !common::LeggiFileIntero(b.copia, b.bytes)) {
+                ui::MsgBox("Impossibile leggere l'archivio di backup " + b.copia.string() +
+                               ": le impostazioni iniziali non sono state ripristinate, archivi e impostazioni "
+                               "non sono stati modificati.",
+                           ui::vbExclamation, "Errore");
+                Ignora([] { common::ApriArchivi(); });
+                return;
+            }
+        }
+        const std::string danni[] = {
+            copie[0].esiste ? common::DannoCopiaArchivio(copie[0].bytes, false, copie[1].esiste ? &copie[1].bytes : nullptr)
+                            : std::string(),
+            copie[2].esiste ? common::DannoCopiaArchivio(copie[2].bytes, true) : std::string()};
+        for (std::size_t i = 0; i < 3; ++i) {
+            Copia& b = copie[i];
+            // The year index goes with the Lotto archive: both stay when its copy is refused.
+            const std::string& danno = danni[i == 2 ? 1 : 0];
+            if (!b.esiste) {
+                ui::MsgBox("Archivio di backup " + b.copia.string() + " inesistente!\r\nImpossibile ripristinarlo.",
                            ui::vbExclamation, "Errore");
                 parziale = true;
+            } else if (!danno.empty()) {
+                if (i != 1)
+                    ui::MsgBox("L'archivio di backup " + b.copia.string() + " è danneggiato: " + danno +
+                                   ".\r\nL'archivio " + b.archivio.string() +
+                                   (i == 0 ? " e il suo indice degli anni non sono stati ripristinati: restano come erano."
+                                           : " non è stato ripristinato: resta com'era."),
+                               ui::vbExclamation, "Errore");
+                parziale = true;
+            } else {
+                scrittura.Sostituisci(b.archivio, std::move(b.bytes));
             }
         }
         // The settings file goes; the next start-up is a first run and writes it anew.

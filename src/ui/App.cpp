@@ -11,6 +11,7 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
+#include <new>
 
 #include <dlfcn.h>
 
@@ -140,6 +141,9 @@ HandlerError CurrentHandlerError(std::string form, std::string control) {
     } catch (const vb::InvalidArgument&) {
         e.number = 5;
         e.description = "Invalid procedure call or argument";
+    } catch (const std::bad_alloc&) {
+        e.number = 7;
+        e.description = "Out of memory";
     } catch (const std::exception& x) {
         e.description = x.what();
     } catch (...) {

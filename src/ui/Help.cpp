@@ -70,12 +70,30 @@ std::optional<std::string> ReadHelpFile(const fs::path& path) {
 // Whether a page can be shown: a help file that reads.
 bool PageReadable(const fs::path& path) { return ReadHelpFile(path).has_value(); }
 
-// The page the folder's map gives the topic, "" when it lists none.
-std::string MappedPage(const fs::path& folder, const std::string& topic) {
+// Whether the file a page names stays inside the help folder: a relative name without "..". An
+// absolute name ("/etc/hostname") is refused as a ".." is: the map and the pages name pages of the
+// help only. (What the folder itself holds, a link put there among its pages, is the folder's.)
+bool InsideFolder(const std::string& file) {
+    const fs::path name(file);
+    if (name.empty() || name.has_root_name() || name.has_root_directory()) return false;
+    return std::none_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+// Why a page is not opened: it lies outside the help folder.
+void NoteOutside(const std::string& where, const std::string& page) {
+    const std::string text = where + " (la pagina " + page + " è fuori dalla cartella della guida)";
+    if (std::find(Faults().begin(), Faults().end(), text) == Faults().end()) Faults().push_back(text);
+}
+
+// The page the folder's map gives the topic, "" when it lists none; line gets the map's line
+// that names it.
+std::string MappedPage(const fs::path& folder, const std::string& topic, int& line) {
     std::istringstream map(ReadHelpFile(folder / "argomenti.txt").value_or(""));
-    std::string line;
-    while (std::getline(map, line)) {
-        std::istringstream words(line);
+    std::string text;
+    line = 0;
+    while (std::getline(map, text)) {
+        ++line;
+        std::istringstream words(text);
         std::string key, page;
         if (!(words >> key >> page) || key[0] == '#') continue;
         if (key == topic) return page;
@@ -92,12 +110,19 @@ std::string PageIn(const fs::path& folder, const std::string& topic) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return "";
     if (!topic.empty() && topic != "0") {
-        std::string page = topic.find(".htm") != std::string::npos ? topic : MappedPage(folder, topic);
+        int line = 0;
+        const bool asPage = topic.find(".htm") != std::string::npos;
+        std::string page = asPage ? topic : MappedPage(folder, topic, line);
         if (page.empty() && IsNumber(topic)) page = topic + ".html";
         const std::string file = page.substr(0, page.find('#'));
-        if (!file.empty() && file.find("..") == std::string::npos && fs::exists(folder / file, ec) &&
-            PageReadable(folder / file))
+        if (!file.empty() && !InsideFolder(file)) {
+            // Named with the map's line that sends there, where a line does.
+            NoteOutside(line > 0 ? (folder / "argomenti.txt").string() + ", riga " + std::to_string(line)
+                                 : (folder / file).lexically_normal().string(),
+                        file);
+        } else if (!file.empty() && fs::exists(folder / file, ec) && PageReadable(folder / file)) {
             return (folder / file).string() + page.substr(file.size());
+        }
     }
     return fs::exists(folder / "index.html", ec) && PageReadable(folder / "index.html") ? (folder / "index.html").string()
                                                                                          : "";
@@ -313,6 +338,25 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
 }
 
 std::vector<std::string> HelpFaults() { return std::exchange(Faults(), {}); }
+
+std::string HelpLink(const std::string& fromPage, const std::string& href) {
+    const std::string fromFile = fromPage.substr(0, fromPage.find('#'));
+    fs::path folder = fs::path(fromFile).parent_path().lexically_normal();
+    if (folder.filename().empty()) folder = folder.parent_path();
+    const std::size_t hash = href.find('#');
+    const std::string file = href.substr(0, hash), section = hash == std::string::npos ? "" : href.substr(hash);
+    if (file.empty()) return fromFile + section;
+    // Where the link leads, as the page's own folder places it: a window's browser hands a link
+    // over already placed, so a place named in full is taken as it is, and held to the folder too.
+    const fs::path place = (folder / file).lexically_normal();
+    const fs::path below = place.lexically_relative(folder);
+    if (below.empty() || *below.begin() == ".." || *below.begin() == ".") {
+        NoteOutside(fromFile + ", collegamento " + href, file);
+        return "";
+    }
+    if (!PageReadable(place)) return "";
+    return place.string() + section;
+}
 
 std::string HelpSectionText(const std::string& pagePath, const std::string& section) {
     const std::string page = fs::path(pagePath).filename().string();

@@ -35,8 +35,16 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
 
 // The help files the calls above could not read since this was last asked (a pipe, a device,
 // a folder or a file larger than MaxHelpFile in a page's or the map's place: read as nothing,
-// never waited on), each as "<file> (<why>)"; asking empties the list.
+// never waited on), each as "<file> (<why>)", and the pages refused for lying outside the help
+// folder, named by the map's line or the page and link that lead there; asking empties the list.
 std::vector<std::string> HelpFaults();
+
+// The page a link of a help page leads to (fromPage the page shown, href the link as the page
+// writes it, "page.html#section", "#section", or as a browser placed it, in full), with its
+// section; "" when it leads outside the help folder that page lies in (through "..", or to a
+// place outside it named in full), which HelpFaults then names with the page and the link, or to
+// a page that can't be read. Links to the web are not pages of the help and never come here.
+std::string HelpLink(const std::string& fromPage, const std::string& href);
 
 // The title and text of one section of a help page, tags out, as the search reads it: from
 // the heading that carries the id to the next heading that carries one ("" the page's opening

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 #include <utility>
 
 namespace ui {
@@ -90,6 +91,9 @@ const ListItem& ListView::Item(int index) const {
 ListItem& ListView::Add(const std::string& text, const std::vector<std::string>& subItems) {
     if (provider_) {
         provider_ = nullptr;
+        style_ = nullptr;
+        sortKeys_ = nullptr;
+        order_.clear();
         virtualRows_ = 0;
     }
     ListItem item;
@@ -137,6 +141,10 @@ double ListView::RowHeight() const { return TextHeight("|", Font()) + 4 * TwipsP
 void ListView::Clear() {
     items_.clear();
     provider_ = nullptr;
+    style_ = nullptr;
+    sortKeys_ = nullptr;
+    order_.clear();
+    order_.shrink_to_fit();
     virtualRows_ = 0;
     selected_ = 0;
     dirty_ = false;
@@ -165,6 +173,10 @@ void ListView::SetSortOrder(int order) {
 void ListView::Resort() const {
     if (!dirty_ || !sorted_) return;
     dirty_ = false;
+    if (provider_) {
+        ResortVirtual();
+        return;
+    }
     int key = sortKey_;
     bool descending = sortOrder_ == 1;
     std::stable_sort(items_.begin(), items_.end(), [key, descending](const ListItem& a, const ListItem& b) {
@@ -179,20 +191,85 @@ void ListView::SetSelectedIndex(int index) {
     Changed();
 }
 
-void ListView::SetVirtual(int rows, CellProvider provider) {
+// The same order as the items' sort: stable, by the column's texts compared without case,
+// from the order the rows have now; the keys stand for the texts.
+void ListView::ResortVirtual() const {
+    const std::size_t n = std::size_t(std::max(virtualRows_, 0));
+    if (order_.size() != n) {
+        order_.resize(n);
+        std::iota(order_.begin(), order_.end(), 0U);
+    }
+    std::vector<std::uint32_t> keys(n, 0);
+    if (sortKeys_) {
+        sortKeys_(sortKey_, keys);
+    } else {
+        std::vector<std::string> texts(n);
+        for (std::size_t r = 0; r < n; ++r) texts[r] = provider_(int(r) + 1, sortKey_);
+        std::vector<std::uint32_t> byText(n);
+        std::iota(byText.begin(), byText.end(), 0U);
+        std::stable_sort(byText.begin(), byText.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return CompareNoCase(texts[a], texts[b]) < 0; });
+        std::uint32_t rank = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i > 0 && CompareNoCase(texts[byText[i - 1]], texts[byText[i]]) != 0) ++rank;
+            keys[byText[i]] = rank;
+        }
+    }
+    const bool descending = sortOrder_ == 1;
+    const std::uint32_t top = n == 0 ? 0 : *std::max_element(keys.begin(), keys.end());
+    if (top < (1U << 22)) {
+        // Few distinct keys, very many rows: counted into place, equal keys in their order. Each
+        // row's key gives way to its place, and the order is written from the places: the rows
+        // cost the order and a key each, nothing more, and nothing is changed until then.
+        std::vector<std::uint32_t> start(std::size_t(top) + 2, 0);
+        for (std::uint32_t& k : keys) {
+            if (descending) k = top - k;
+            ++start[k + 1];
+        }
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        for (std::uint32_t row : order_) keys[row] = start[keys[row]]++;
+        for (std::uint32_t row = 0; row < n; ++row) order_[keys[row]] = row;
+        return;
+    }
+    const auto key = [&](std::uint32_t row) { return descending ? top - keys[row] : keys[row]; };
+    std::vector<std::uint32_t> sorted = order_;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+    order_ = std::move(sorted);
+}
+
+void ListView::SetVirtual(VirtualRows rows) {
     items_.clear();
-    virtualRows_ = rows;
-    provider_ = std::move(provider);
+    virtualRows_ = rows.Rows;
+    provider_ = std::move(rows.Cell);
+    style_ = std::move(rows.Style);
+    sortKeys_ = std::move(rows.SortKeys);
+    order_.clear();
     selected_ = 0;
+    if (sorted_) dirty_ = true;
     Changed();
 }
 
+int ListView::SourceRow(int row) const {
+    if (!provider_) return row;
+    if (row < 1 || row > virtualRows_) BadIndex();
+    Resort();
+    return order_.size() == std::size_t(virtualRows_) ? int(order_[std::size_t(row - 1)]) + 1 : row;
+}
+
 std::string ListView::CellText(int row, int column) const {
-    if (provider_) {
-        if (row < 1 || row > virtualRows_) BadIndex();
-        return provider_(row, column);
-    }
+    if (provider_) return provider_(SourceRow(row), column);
     return Item(row).SubItem(column);
+}
+
+ListCell ListView::CellStyle(int row, int column) const {
+    if (provider_) {
+        ListCell cell;
+        if (style_) style_(SourceRow(row), column, cell);
+        return cell;
+    }
+    const ListItem& item = Item(row);
+    if (column < 0 || std::size_t(column) >= item.cells.size()) return {};
+    return item.cells[std::size_t(column)];
 }
 
 bool ListView::UserClickItem(int index) {
@@ -209,6 +286,9 @@ bool ListView::UserClickColumn(int column) {
     if (!AcceptsInput() || column < 1 || column > int(columns_.size())) return false;
     HandlerFrame frame;
     Raise(ColumnClick, column);
+    // Very many rows are put in order here, where memory that runs short is the handler's to
+    // report, not when they are next drawn.
+    if (provider_) Raise(std::function<void()>([this] { Resort(); }));
     return true;
 }
 

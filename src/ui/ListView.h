@@ -4,11 +4,14 @@
 // per row, hidden (zero-width) columns and sorting by one column's text. The windows
 // sort rows by adding them with Sorted on and reading them back, so sorting is stable
 // and compares text case-insensitively, as the original control did. For very many
-// rows a window hands over a row count and a cell provider instead of items.
+// rows a window hands over a row count and a cell provider instead of items: a row's text
+// is made when it is shown, sorted, printed or written, and the list sorts such rows the
+// same way, by keys the window gives in the order of the column's texts.
 #include "ui/Control.h"
 #include "ui/DrawOps.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +84,9 @@ public:
     void SetSortKey(int column);
     int SortOrder() const { return sortOrder_; } // 0 ascending, 1 descending
     void SetSortOrder(int order);
+    // The rows put in the order set, now rather than when they are next shown (a handler
+    // listing very many rows, where a failure is its own to report).
+    void ApplySort() const { Resort(); }
 
     // A picture under the rows (a picture box's drawing), in twips from the upper-left
     // corner of the first row; it scrolls with the rows. Empty for none.
@@ -106,11 +112,30 @@ public:
     int SelectedIndex() const { return selected_; }
     void SetSelectedIndex(int index);
 
-    // Very many rows: cells come from the provider; Item() is not available then.
+    // Very many rows: cells come from the provider; Item() is not available then. The rows
+    // the provider is asked for are its own (1..rows), in the order it lists them; the list
+    // maps the rows it shows onto them once it is sorted.
     using CellProvider = std::function<std::string(int row /*1..*/, int column /*0..*/)>;
-    void SetVirtual(int rows, CellProvider provider);
+    // A cell's colour and bold (its Text unused); false: the list's own.
+    using StyleProvider = std::function<bool(int row, int column, ListCell& style)>;
+    // For every provider's row r, keys[r - 1]: keys that order as the column's texts compare
+    // (case-insensitively) and are equal exactly where the texts are. Without it the list
+    // makes the column's texts and ranks them itself.
+    using SortKeysProvider = std::function<void(int column, std::vector<std::uint32_t>& keys)>;
+    struct VirtualRows {
+        int Rows = 0;
+        CellProvider Cell;
+        StyleProvider Style;
+        SortKeysProvider SortKeys;
+    };
+    void SetVirtual(VirtualRows rows);
+    void SetVirtual(int rows, CellProvider provider) { SetVirtual(VirtualRows{rows, std::move(provider), {}, {}}); }
     bool IsVirtual() const { return bool(provider_); }
+    // The provider's row that the list shows at row (both from 1).
+    int SourceRow(int row) const;
     std::string CellText(int row, int column) const;
+    // The colour and bold of a cell as shown (Text left empty for a virtual list).
+    ListCell CellStyle(int row, int column) const;
 
     std::function<void(int Index)> ItemClick;
     std::function<void(int Column)> ColumnClick;
@@ -124,6 +149,7 @@ public:
 
 private:
     void Resort() const;
+    void ResortVirtual() const;
     std::vector<ColumnHeader> columns_;
     mutable std::vector<ListItem> items_;
     mutable bool dirty_ = false;
@@ -133,6 +159,10 @@ private:
     int selected_ = 0;
     int virtualRows_ = 0;
     CellProvider provider_;
+    StyleProvider style_;
+    SortKeysProvider sortKeys_;
+    // Sorted virtual rows: the provider's row (from 0) at each shown row.
+    mutable std::vector<std::uint32_t> order_;
     std::vector<DrawOp> picture_;
 };
 

@@ -1,5 +1,6 @@
 #include "ArchiviProva.h"
 
+#include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
 #include "ui/Constants.h"
 #include "ui/Controls.h"
@@ -94,20 +95,46 @@ TEST_F(Reporter, LogFileSwitchAndUnwritableLog) {
     EXPECT_EQ(platform.EventsOf("MsgBox").size(), 1u);
 }
 
-TEST_F(Reporter, ReportsErrorsEscapingEventHandlers) {
-    InstallaGestoreErrori();
-    struct frmProva : ui::Form {
-        frmProva() : Form("frmProva") {}
-        ui::CommandButton cmdCalcola{*this, "cmdCalcola"};
-    };
+// A window with a button whose handler a test sets, loaded.
+struct frmProva : ui::Form {
+    frmProva() : Form("frmProva") {}
+    ui::CommandButton cmdCalcola{*this, "cmdCalcola"};
+};
+frmProva& ApriProva() {
     auto& f = static_cast<frmProva&>(ui::app().Adopt(std::make_unique<frmProva>()));
     f.Load();
+    return f;
+}
+
+TEST_F(Reporter, ReportsErrorsEscapingEventHandlers) {
+    InstallaGestoreErrori();
+    frmProva& f = ApriProva();
     f.cmdCalcola.Click = [] { SollevaErrore(ErrNumeroRecord); };
     f.cmdCalcola.UserClick();
     auto boxes = platform.EventsOf("MsgBox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].args[0].find(" 63 : Numero di record non valido\r\n frmProva.cmdCalcola"), std::string::npos);
     EXPECT_NE(Log().find(" in frmProva.cmdCalcola 1-Risposto ok "), std::string::npos);
+}
+
+// Memory the system could not give, escaping a window's handler: the user reads that memory ran
+// short, titled by the window, not an unexpected error, and the window's next click runs.
+TEST_F(Reporter, MemoryRunningShortInAHandlerIsToldInTheWindowsWords) {
+    InstallaGestoreErrori();
+    frmProva& f = ApriProva();
+    f.SetCaption("Prova");
+    int corse = 0;
+    f.cmdCalcola.Click = [&] {
+        if (++corse == 1) throw std::bad_alloc();
+    };
+    f.cmdCalcola.UserClick();
+    auto boxes = platform.EventsOf("MsgBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].args[0], MemoriaInsufficienteCalcolo);
+    EXPECT_EQ(boxes[0].args[2], "Prova");
+    EXPECT_TRUE(f.cmdCalcola.UserClick());
+    EXPECT_EQ(corse, 2);
+    EXPECT_EQ(platform.EventsOf("MsgBox").size(), 1u);
 }
 
 TEST_F(Reporter, MessaggioFileCorrottoAndTrimVar) {

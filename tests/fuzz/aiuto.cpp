@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     diesis == std::string::npos ? "" : m.Topic.substr(diesis + 1));
             }
         ui::HelpSectionText((cartella / "pagina.html").string(), "uno");
+        // The links a page may hold, as the help window follows them.
+        for (const char* link : {"index.html", "pagina.html#uno", "#uno", "", "/etc/hostname", "../Fuori.html", "a/../b.html"})
+            ui::HelpLink((cartella / "pagina.html#uno").string(), link);
     });
     return 0;
 }

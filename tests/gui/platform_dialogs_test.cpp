@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
 
@@ -261,6 +262,64 @@ TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
     help->close();
     Settle();
     EXPECT_EQ(platform->Help(), nullptr) << "closed, it goes";
+}
+
+// A link clicked in a page opens a page of the help folder, or the page's own section; a link
+// that leads out of the folder (an absolute path, a "..") opens nothing and is named in a message.
+TEST_F(PlatformDialogs, TheHelpWindowFollowsOnlyLinksInsideItsFolder) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "fuori.html", "<html><head><title>Fuori</title></head><body>fuori</body></html>");
+    testsupport::WriteFile(dir / "Help/index.html",
+                           "<html><head><title>Guida - Sommario</title></head><body>"
+                           "<p><a href=\"pagina.html#due\">avanti</a></p><p><a href=\"/etc/hostname\">assoluto</a></p>"
+                           "<p><a href=\"../fuori.html\">sopra</a></p><p><a href=\"file://" +
+                               (dir / "fuori.html").string() + "\">esterno</a></p></body></html>");
+    testsupport::WriteFile(dir / "Help/pagina.html",
+                           "<html><head><title>Guida - Pagina</title></head><body><h2 id=\"due\">Due</h2></body></html>");
+    const std::string chm = (dir / "Quintara11.chm").string();
+    platform->ShowHelp(chm, "0");
+    Settle();
+    gui::HelpViewer* help = platform->Help();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser* browser = help->Browser();
+    // A click on the word, as the user clicks it; what a message box it opens says, then closed.
+    const auto clicca = [&](const QString& parola) {
+        QString detto;
+        QTimer::singleShot(200, [&] {
+            if (QWidget* modale = QApplication::activeModalWidget()) {
+                if (auto* box = qobject_cast<QMessageBox*>(modale)) detto = box->text();
+                modale->close();
+            }
+        });
+        const QTextCursor trovato = browser->document()->find(parola);
+        const QPoint dove = browser->cursorRect(trovato).center() - QPoint(3, 0);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, dove);
+        Settle();
+        return detto;
+    };
+    const std::string fuori = " è fuori dalla cartella della guida).";
+    const std::string indice = (dir / "Help/index.html").string();
+    struct Caso {
+        const char* parola;
+        std::string detto;
+    } casi[] = {
+        {"assoluto", "Impossibile leggere il file della guida " + indice +
+                         ", collegamento /etc/hostname (la pagina /etc/hostname" + fuori},
+        // Placed by the window's browser before the help sees it.
+        {"sopra", "Impossibile leggere il file della guida " + indice + ", collegamento " + (dir / "fuori.html").string() +
+                      " (la pagina " + (dir / "fuori.html").string() + fuori},
+        {"esterno", "Impossibile leggere il file della guida " + indice + ", collegamento " + (dir / "fuori.html").string() +
+                        " (la pagina " + (dir / "fuori.html").string() + fuori},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(clicca(c.parola).toStdString(), c.detto) << c.parola;
+        EXPECT_EQ(help->windowTitle(), "Guida - Sommario") << c.parola;
+    }
+    EXPECT_EQ(clicca("avanti"), "");
+    EXPECT_EQ(help->windowTitle(), "Guida - Pagina");
+    EXPECT_EQ(browser->source().fragment(), "due");
+    help->close();
+    Settle();
 }
 
 // A section far down a shipped page (F1 in the Lunghette window) is the first thing the help

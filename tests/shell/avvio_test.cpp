@@ -2,6 +2,8 @@
 // archive, the game switch, the reset to the initial settings and the main window's tools.
 #include "Programma.h"
 
+#include "ArchiviProva.h"
+
 #include "app/Program.h"
 #include "shell/Windows.h"
 
@@ -14,6 +16,7 @@
 #include "ui/Form.h"
 
 #include <filesystem>
+#include <utility>
 
 using namespace prova;
 
@@ -368,6 +371,71 @@ TEST_F(Avvio, ResetRestoresTheArchivesDeletesTheSettingsAndEnds) {
     quintara::Shutdown();
     EXPECT_FALSE(std::filesystem::exists(dir / "IniFile/Quintara11.ini"));
     EXPECT_EQ(ui::app().FindLoaded("frmCalcolo"), nullptr);
+}
+
+// A damaged backup copy is read as the start reads an archive and refused with its reason: that
+// game's archive stays as it was, the other game's is restored, and the reset says it is partial.
+TEST_F(Avvio, ResetRefusesADamagedBackupAndRestoresTheOtherGame) {
+    // A backup over two years, whose year index names both.
+    const auto lotto = ArchivioCasuale(40, "13/12/2022", 7);
+    const std::string intera = Bytes(lotto), anni = Bytes(IndiceAnni(lotto));
+    std::string dataCambiata = intera;
+    dataCambiata.replace(3 * sizeof(common::RecordEstrazione) + 5, 2, "13"); // record 4, month 13
+    std::string superNumero = testsupport::ReadFile(dir / "Backup/SuperEnalotto.ind");
+    superNumero[4 * sizeof(common::RecordSuperEnalotto) + 9] = 91; // record 5, its first number
+    const std::string lottoDanneggiato = "L'archivio di backup " + (dir / "Backup/Estrazioni.ind").string() +
+                                         " è danneggiato: ";
+    const std::string lottoResta = ".\r\nL'archivio " + (dir / "Archivi/Estrazioni.ind").string() +
+                                   " e il suo indice degli anni non sono stati ripristinati: restano come erano.";
+    struct Caso {
+        const char* nome;
+        std::string estrazioni, super;
+        std::string messaggio;
+        bool superRipristinato;
+    } casi[] = {
+        {"cut to whole records, the year index of both years beside", intera.substr(0, 5 * sizeof(common::RecordEstrazione)),
+         "", lottoDanneggiato + "l'indice degli anni di backup accanto non corrisponde alle sue 5 estrazioni: la copia è "
+                                "stata accorciata o l'indice è danneggiato" + lottoResta, true},
+        {"cut mid-record", intera.substr(0, intera.size() - 10), "",
+         lottoDanneggiato + "dopo il record 39 restano 56 byte, parte di un record incompleto" + lottoResta, true},
+        {"a byte of a date changed", dataCambiata, "",
+         lottoDanneggiato + "il record 4 (data " + std::string(lotto[3].Data, 2) + "/13/" + std::string(lotto[3].Data + 4, 4) +
+             ") non è valido" + lottoResta, true},
+        {"emptied", "", "", lottoDanneggiato + "non contiene nessuna estrazione" + lottoResta, true},
+        {"the SuperEnalotto copy with a number past 90", intera, superNumero,
+         "L'archivio di backup " + (dir / "Backup/SuperEnalotto.ind").string() + " è danneggiato: il record 5 (data " +
+             "05/02/2024) non è valido.\r\nL'archivio " + (dir / "Archivi/SuperEnalotto.ind").string() +
+             " non è stato ripristinato: resta com'era.", false},
+    };
+    bool primo = true;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (!std::exchange(primo, false)) {
+            TearDown();
+            SetUp();
+        }
+        testsupport::WriteFile(dir / "Backup/Estrazioni.ind", c.estrazioni);
+        testsupport::WriteFile(dir / "Backup/anni.ind", anni);
+        if (!c.super.empty()) testsupport::WriteFile(dir / "Backup/SuperEnalotto.ind", c.super);
+        const std::string estrazioniPrima = testsupport::ReadFile(dir / "Archivi/Estrazioni.ind");
+        const std::string anniPrima = testsupport::ReadFile(dir / "Archivi/anni.ind");
+        const std::string superPrima = testsupport::ReadFile(dir / "Archivi/SuperEnalotto.ind");
+        ASSERT_EQ(Avvia(), 0);
+        Messaggi();
+        EXPECT_EQ(Esegui("answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\nstatus"), "ended 0\n");
+        const auto messaggi = Messaggi();
+        // The refusal, then the reset's own words for a partial reset.
+        EXPECT_EQ(messaggi.size(), 3u);
+        if (messaggi.size() == 3u) {
+            EXPECT_EQ(messaggi[1], c.messaggio);
+            EXPECT_EQ(messaggi[2].substr(0, 50), "Impostazioni iniziali ripristinate parzialmente!\r\n");
+        }
+        const bool lottoSano = !c.super.empty();
+        EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/Estrazioni.ind"), lottoSano ? intera : estrazioniPrima);
+        EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/anni.ind"), lottoSano ? anni : anniPrima);
+        EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/SuperEnalotto.ind"),
+                  c.superRipristinato ? testsupport::ReadFile(dir / "Backup/SuperEnalotto.ind") : superPrima);
+    }
 }
 
 TEST_F(Avvio, ResetThatCannotCopyLeavesTheArchiveAndGoesOn) {

@@ -3,6 +3,7 @@
 #include "ArchiviProva.h"
 
 #include "archive/Windows.h"
+#include "common/ArchivioDimostrativo.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -358,6 +360,49 @@ std::map<std::string, std::string> Istantanea(const std::filesystem::path& carte
         else if (f.is_regular_file()) file[nome] = ReadFile(f.path());
     }
     return file;
+}
+
+// What stands in the archive's place of a folder --inizia names is read as the program reads a file:
+// a pipe beside the demo's mark (whose check reads the archive's first draw) or a folder is never
+// waited on nor replaced, and told for what it is.
+TEST(Converti, IniziaTellsAPipeOrAFolderInTheArchivesPlaceWithoutWaiting) {
+    testsupport::TempDir dir;
+    WriteFile(dir / "lotto.txt", "07/01/1871 BA 1 2 3 4 5\n14/01/1871 BA 6 7 8 9 10\n");
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::filesystem::path&)> metti;
+        const char* motivo;
+    } casi[] = {
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "non è un file ordinario"},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p); },
+         "al suo posto c'è una cartella"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::filesystem::path cartella = dir / c.nome;
+        WriteFile(cartella / common::FileDimostrativo, std::string(common::AvvisoDimostrativo) + "\r\n00\r\n");
+        c.metti(cartella / "Archivi/Estrazioni.ind");
+        const std::filesystem::path uscita = dir / "errori.txt";
+        // In a child of its own, so that a converter that waits is ended and told, not the test hung.
+        const pid_t figlio = ::fork();
+        if (figlio == 0) {
+            ::alarm(20);
+            std::ostringstream out, err;
+            const int esito = converti::RunConverti(
+                {(dir / "lotto.txt").string(), (dir / "lotto.bin").string(), "--inizia", cartella.string()}, out, err);
+            WriteFile(uscita, err.str());
+            ::_exit(esito);
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFEXITED(stato)) << "the converter waited on what stands in the archive's place";
+        EXPECT_EQ(WEXITSTATUS(stato), 1);
+        EXPECT_EQ(ReadFile(uscita), "quintara-converti: " + (cartella / "Archivi/Estrazioni.ind").string() +
+                                        " non è un archivio del Lotto (" + c.motivo +
+                                        "): --inizia non lo sostituisce; nessun file scritto.\n");
+        EXPECT_FALSE(std::filesystem::exists(dir / "lotto.bin"));
+    }
 }
 
 // --inizia starts a folder: over a folder that holds the game's archive (the demo folder, the

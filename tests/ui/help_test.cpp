@@ -149,6 +149,65 @@ TEST(HelpPages, WhatIsNoRegularFileOfBoundedSizeIsReadAsNothingAndNamed) {
     }
 }
 
+// Every page the help opens stays inside its folder: a map's line naming an absolute path or a
+// ".." opens the contents instead and is named by its line, and a link of a page leads only to
+// pages inside the folder, that page's own sections included.
+TEST(HelpPages, NoPageOutsideTheHelpFolderOpensAndTheRefusalNamesItsLine) {
+    testsupport::TempDir home;
+    const std::string chm = (home / "Quintara11.chm").string();
+    const auto help = home / "Help";
+    testsupport::WriteFile(help / "index.html", "<html></html>");
+    testsupport::WriteFile(help / "razionale.html", "<html></html>");
+    testsupport::WriteFile(home / "fuori.html", "<html></html>");
+    const auto mappa = help / "argomenti.txt";
+    testsupport::WriteFile(mappa, "# topics\n1050 razionale.html\n4200 /etc/hostname\n4300 ../fuori.html#x\n"
+                                  "4400 razionale.html/../../fuori.html\n4500 ./razionale.html\n");
+    ui::HelpFaults();
+    struct Caso {
+        int topic;
+        std::string page, fault;
+    } casi[] = {
+        {1050, "razionale.html", ""},
+        {4200, "index.html", mappa.string() + ", riga 3 (la pagina /etc/hostname è fuori dalla cartella della guida)"},
+        {4300, "index.html", mappa.string() + ", riga 4 (la pagina ../fuori.html è fuori dalla cartella della guida)"},
+        {4400, "index.html",
+         mappa.string() + ", riga 5 (la pagina razionale.html/../../fuori.html è fuori dalla cartella della guida)"},
+        {4500, "./razionale.html", ""},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(ui::HelpPage(chm, c.topic), (help / c.page).string()) << c.topic;
+        EXPECT_EQ(ui::HelpFaults(), c.fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fault})
+            << c.topic;
+    }
+    // A page given as the topic, as the search gives it, is held to the same folder.
+    EXPECT_EQ(ui::HelpPage(chm, "/etc/hostname.html"), (help / "index.html").string());
+    EXPECT_EQ(ui::HelpFaults().size(), 1u);
+
+    const std::string da = (help / "razionale.html").string();
+    struct Link {
+        std::string href, page, fault;
+    } links[] = {
+        {"index.html#uso", (help / "index.html").string() + "#uso", ""},
+        {"#tabelle", da + "#tabelle", ""},
+        // As the help window's browser hands a link over: placed in full.
+        {(help / "index.html").string() + "#uso", (help / "index.html").string() + "#uso", ""},
+        {(home / "fuori.html").string(), "",
+         da + ", collegamento " + (home / "fuori.html").string() + " (la pagina " + (home / "fuori.html").string() +
+             " è fuori dalla cartella della guida)"},
+        {(help / "../fuori.html").string(), "",
+         da + ", collegamento " + (help / "../fuori.html").string() + " (la pagina " + (help / "../fuori.html").string() +
+             " è fuori dalla cartella della guida)"},
+        {"/etc/hostname", "", da + ", collegamento /etc/hostname (la pagina /etc/hostname è fuori dalla cartella della guida)"},
+        {"../fuori.html#x", "", da + ", collegamento ../fuori.html#x (la pagina ../fuori.html è fuori dalla cartella della guida)"},
+        {"manca.html", "", ""},
+    };
+    for (const Link& l : links) {
+        EXPECT_EQ(ui::HelpLink(da + "#libro", l.href), l.page) << l.href;
+        EXPECT_EQ(ui::HelpFaults(), l.fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{l.fault})
+            << l.href;
+    }
+}
+
 TEST(HelpPages, EveryTopicOfTheShippedMapOpensASectionOfItsPage) {
     const auto help = std::filesystem::path(QUINTARA_SOURCE_DIR) / "src/app/Help";
     std::ifstream map(help / "argomenti.txt");

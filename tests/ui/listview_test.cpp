@@ -4,6 +4,10 @@
 #include "ui/LabelGrid.h"
 #include "ui/ListView.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 using namespace ui;
 
 namespace {
@@ -72,6 +76,57 @@ TEST_F(ListViewTest, VirtualRowsComeFromTheProvider) {
     EXPECT_TRUE(lvw->UserClickItem(5000));
     EXPECT_EQ(clicked, 5000);
     EXPECT_EQ(lvw->SelectedIndex(), 5000);
+}
+
+TEST_F(ListViewTest, VirtualRowsSortAsTheSameRowsAddedAsItemsAndKeepTheirLook) {
+    // Ties, case and prefixes; each sort starts from the order the one before left.
+    const std::vector<std::array<std::string, 3>> righe = {
+        {"45", "012", "b"}, {"7", "120", "B"}, {"90", "012", "a"}, {"3", "009", "b"},
+        {"12", "12", ""},   {"8", "120", "ab"}, {"Ab", "012", "a"}, {"ab", "9", "B"},
+    };
+    ListView voci(*form_, "lvwVoci");
+    for (int c = 0; c < 3; ++c) voci.AddColumn("c" + std::to_string(c));
+    for (const auto& r : righe) voci.Add(r[0], {r[1], r[2]});
+    const auto cella = [&](int riga, int colonna) { return righe[std::size_t(riga - 1)][std::size_t(colonna)]; };
+    // Keys the way a window gives them: ranks of the column's texts without case.
+    const auto chiavi = [&](int colonna, std::vector<std::uint32_t>& k) {
+        std::vector<std::string> testi;
+        for (const auto& r : righe) {
+            std::string t = r[std::size_t(colonna)];
+            for (char& ch : t) ch = char(std::tolower((unsigned char)ch));
+            testi.push_back(t);
+        }
+        std::vector<std::string> distinti = testi;
+        std::sort(distinti.begin(), distinti.end());
+        for (std::size_t i = 0; i < testi.size(); ++i)
+            k[i] = std::uint32_t(std::lower_bound(distinti.begin(), distinti.end(), testi[i]) - distinti.begin());
+    };
+    for (const bool conChiavi : {false, true}) {
+        SCOPED_TRACE(conChiavi ? "keys given" : "texts ranked by the list");
+        ListView::VirtualRows v{int(righe.size()), cella, [&](int riga, int colonna, ListCell& stile) {
+                                    if (colonna != 2 || cella(riga, 0) != "90") return false;
+                                    stile.ForeColor = 255;
+                                    stile.hasColor = stile.Bold = true;
+                                    return true;
+                                }, {}};
+        if (conChiavi) v.SortKeys = chiavi;
+        lvw->SetVirtual(v);
+        for (const auto& [colonna, ordine] : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {0, 0}, {2, 0}, {1, 1}}) {
+            for (ListView* l : {&voci, lvw.get()}) {
+                l->SetSortKey(colonna);
+                l->SetSortOrder(ordine);
+                l->SetSorted(true);
+            }
+            for (int r = 1; r <= voci.Count(); ++r) {
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(lvw->CellText(r, c), voci.CellText(r, c)) << "column " << colonna << " row " << r;
+                EXPECT_EQ(lvw->CellStyle(r, 2).Bold, voci.CellText(r, 0) == "90");
+            }
+        }
+        for (ListView* l : {&voci, lvw.get()}) l->SetSorted(false);
+        voci.Clear();
+        for (const auto& r : righe) voci.Add(r[0], {r[1], r[2]});
+    }
 }
 
 TEST_F(ListViewTest, LabelGridCellsClickAndDumpByRow) {

@@ -6,6 +6,7 @@
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "quintara-demo/demo_folder.h"
+#include "ui/MotivoScrittura.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -623,6 +624,15 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
     const char* gioco = super ? "del SuperEnalotto" : "del Lotto";
     if (const char* archivio = super ? kArchivioSuper : kArchivioLotto;
         !cartella.empty() && HaArchivio(cartella / archivio)) {
+        // Something that is no file in the archive's place (a folder, a pipe, a device) is neither
+        // read nor replaced: said for what it is.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(cartella / archivio, ec)) {
+            err << "quintara-converti: " << (cartella / archivio).string() << " non è un archivio "
+                << gioco << " (" << ui::MotivoNonLeggibile(cartella / archivio, common::MassimoFileIntero)
+                << "): --inizia non lo sostituisce; nessun file scritto.\n";
+            return 1;
+        }
         err << "quintara-converti: " << cartella.string() << " ha già l'archivio " << gioco << " (" << archivio
             << "): --inizia comincia soltanto una cartella senza quell'archivio; nessun file scritto.\n";
         // The demo's invented draws run past a real history's, so an update of it would add nothing.

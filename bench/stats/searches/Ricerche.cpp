@@ -50,7 +50,7 @@ void TerzineTutte(benchmark::State& state) {
     double passi = 0, righe = 0;
     for (const auto& g : r.Gruppi) {
         passi += 117480.0 * g.Conteggiate * static_cast<double>(g.Ruote.size());
-        righe += static_cast<double>(g.Righe.size());
+        righe += static_cast<double>(g.Quante());
     }
     state.counters["groups"] = static_cast<double>(r.Gruppi.size());
     state.counters["rows"] = righe;

@@ -38,7 +38,7 @@ void TerzineFrequenti(benchmark::State& state) {
             return false;
         });
         righe = 0;
-        for (const auto& g : r.Gruppi) righe += static_cast<double>(g.Righe.size());
+        for (const auto& g : r.Gruppi) righe += static_cast<double>(g.Quante());
         benchmark::DoNotOptimize(r);
     }
     state.counters["rows"] = righe;

@@ -202,8 +202,10 @@ bool TabellaNumeriSistema::LeggiFile(int k, std::vector<int>& numeri, bool perIn
     for (int j = 1; j <= 3; ++j) MostraDescrizione(j, "");
     const int righeData = k == 2 ? 1 : 2;
     common::ElencoNumeriDat elenco;
+    // A date line that is no date is told as a number line that is no number is.
     if (!common::LeggiElencoNumeri(FileSorgente[static_cast<std::size_t>(k - 1)], righeData, elenco) ||
-        static_cast<int>(elenco.Date.size()) < righeData) {
+        static_cast<int>(elenco.Date.size()) < righeData ||
+        std::any_of(elenco.Date.begin(), elenco.Date.end(), [](const std::string& d) { return d.empty(); })) {
         MancaFile(k, perInserire);
         return false;
     }

@@ -132,7 +132,7 @@ void frmSpoglioEstrazioni::Form_Load() {
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::ImpostaColoriForm(*this);
     AzzeraIndicatori();
-    TabellaFormazioni.clear();
+    TabellaFormazioni = {};
 }
 
 void frmSpoglioEstrazioni::ImpostaUltimaEstrazione() {
@@ -184,7 +184,8 @@ void frmSpoglioEstrazioni::VisualizzaEstrazione(bool conta) {
     for (int w = 0; w <= 10; ++w) {
         if (ArchivioInUso) {
             const std::span<const std::uint8_t, 5> ruota(record_.Ruote[w], 5);
-            for (const auto& f : TabellaFormazioni) {
+            for (std::size_t i = 0; i < TabellaFormazioni.Quante(); ++i) {
+                const std::span<const std::int16_t> f = TabellaFormazioni.Formazione(i);
                 const int j = Colpiti(ruota, f);
                 if (j >= 2) marca(w, [&f](int n) { return std::find(f.begin(), f.end(), n) != f.end(); });
                 if (conta) {
@@ -297,10 +298,10 @@ void frmSpoglioEstrazioni::cmdCancellaColonna_Click(int k) {
     lblOk.SetBackColor(Rosso);
 }
 
-void frmSpoglioEstrazioni::ArchivioNonValido() {
-    ui::MsgBox("Archivio non valido !");
+void frmSpoglioEstrazioni::ArchivioNonValido(const std::string& messaggio) {
+    ui::MsgBox(messaggio);
     ArchivioInUso = false;
-    TabellaFormazioni.clear();
+    TabellaFormazioni = {};
     lblNomeArchivio.SetCaption("");
 }
 
@@ -318,15 +319,21 @@ void frmSpoglioEstrazioni::cmdApri_Click() {
             lista = ListaDaGiocate(e.Numeri, barra == std::string::npos ? percorso : percorso.substr(barra + 1));
     } else {
         std::string bytes;
-        if (common::LeggiFileIntero(percorso, bytes)) lista = LeggiListaFormazioniTesto(vb::TextFromFile(bytes));
+        bool troppe = false;
+        if (common::LeggiFileIntero(percorso, bytes)) lista = LeggiListaFormazioniTesto(vb::TextFromFile(bytes), &troppe);
+        if (troppe) {
+            ArchivioNonValido(MessaggioTroppeFormazioni());
+            return;
+        }
     }
     if (!lista) {
         ArchivioNonValido();
         return;
     }
     lblNomeArchivio.SetCaption(lista->Nome);
-    TabellaFormazioni = lista->Formazioni;
     for (const auto& v : lista->Voci) lstArchivio.AddItem(v);
+    lista->Voci = {};
+    TabellaFormazioni = std::move(*lista);
     ArchivioInUso = true;
     lstArchivio.SetVisible(true);
     cmdCancella.SetVisible(false);
@@ -347,7 +354,7 @@ void frmSpoglioEstrazioni::cmdChiudiArchivio_Click() {
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
     for (int k = 0; k <= 3; ++k) cmdFormazione[k].SetEnabled(true);
     lblNomeArchivio.SetCaption("");
-    TabellaFormazioni.clear();
+    TabellaFormazioni = {};
     AggiornaSelezione();
 }
 

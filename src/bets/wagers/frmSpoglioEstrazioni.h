@@ -105,7 +105,7 @@ public:
     int SaltoEstrazioni = 10;
     int ModoFormazione = 0;
     bool ArchivioInUso = false;
-    std::vector<std::vector<std::int16_t>> TabellaFormazioni;
+    ListaFormazioni TabellaFormazioni; // the formations followed, with the entries of lstArchivio
     std::array<ContatoriSorte, 11> Contatori{};
     static constexpr std::array<ui::Color, 4> ColoriSorte{12582912, 65535, 49152, 192};
 
@@ -131,7 +131,7 @@ private:
     void cmdCancella_Click();
     void cmdCancellaColonna_Click(int k);
     void SelezionaNumero(int n, bool si);
-    void ArchivioNonValido();
+    void ArchivioNonValido(const std::string& messaggio = "Archivio non valido !");
 
     // The count of numbers chosen, as lblSelezionati shows it: the check runs on it.
     void MostraSelezionati(int n);

@@ -63,18 +63,22 @@ LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFor
                            : n == 1 ? "viene caricata solo la formula completa."
                                     : "vengono caricate solo le " + std::to_string(n) + " formule complete."));
     std::size_t scartate = 0, prima = 0;
+    int filePrima = 1;
     for (std::size_t r = 0; r < n; ++r) {
         FormulaRicerca f{vb::Cp1252ToUtf8(righe[0][r]), vb::Cp1252ToUtf8(righe[1][r]), vb::Cp1252ToUtf8(righe[2][r])};
-        if (FormulaValida(f)) {
+        if (const int parte = ParteNonValida(f); parte == 0) {
             l.Formule.push_back(std::move(f));
         } else if (scartate++ == 0) {
+            // Named by the file that holds the part not valid, as the user finds it there.
             prima = r + 1;
+            filePrima = parte;
         }
     }
     if (scartate > 0)
         avvisa("L'archivio delle formule contiene " + std::to_string(scartate) +
                (scartate == 1 ? " riga che non è una formula valida" : " righe che non sono formule valide") +
-               " (la prima è la riga " + std::to_string(prima) + " di " + Percorso(cartella, file.Nomi[0]).string() +
+               " (la prima è la riga " + std::to_string(prima) + " di " +
+               Percorso(cartella, file.Nomi[static_cast<std::size_t>(filePrima - 1)]).string() +
                "): non vengono caricate.");
     return l;
 }

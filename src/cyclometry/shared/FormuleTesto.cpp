@@ -29,11 +29,14 @@ bool NumeriCelle(std::string_view campo, std::vector<int>& numeri) {
     return true;
 }
 
-bool FormulaValida(const FormulaRicerca& f) {
+int ParteNonValida(const FormulaRicerca& f) {
     std::vector<int> cercare, giocare;
-    return NumeriCelle(f.NumeriDaCercare, cercare) && NumeriCelle(f.NumeriDaGiocare, giocare) && !cercare.empty() &&
-           cercare.size() <= 4 && !giocare.empty() && giocare.size() <= 6;
+    if (!NumeriCelle(f.NumeriDaCercare, cercare) || cercare.empty() || cercare.size() > 4) return 1;
+    if (!NumeriCelle(f.NumeriDaGiocare, giocare) || giocare.empty() || giocare.size() > 6) return 2;
+    return 0;
 }
+
+bool FormulaValida(const FormulaRicerca& f) { return ParteNonValida(f) == 0; }
 
 std::vector<std::string> RigheFile(std::string_view bytes) {
     std::vector<std::string> righe;

@@ -24,6 +24,9 @@ bool NumeriCelle(std::string_view campo, std::vector<int>& numeri);
 // True when the formula is one the windows write: 1 to 4 numbers to search, 1 to 6 to play,
 // every cell a number from 1 to 90. Loading, picking and verifying pass over the others.
 bool FormulaValida(const FormulaRicerca& f);
+// Which part of the formula makes it not valid: 1 the numbers to search, 2 those to play (the
+// first and second file of a set), 0 none.
+int ParteNonValida(const FormulaRicerca& f);
 
 // The lines of one archive file (CR LF, a lone LF or CR end a line; a last line without
 // its end counts), as the code page holds them.

@@ -18,6 +18,7 @@
 #include "forecast/scoring/StampaKestrel.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/MotivoScrittura.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -823,9 +824,11 @@ void FinestraKestrel::cmdPrintToFile_Click() {
 // --- Stored plays -----------------------------------------------------------------------------
 
 namespace {
-std::string LeggiGiocateStore(const std::filesystem::path& file, common::ContenutoLetto* letto) {
+std::string LeggiGiocateStore(const std::filesystem::path& file, common::ContenutoLetto* letto,
+                              common::EsitoLettura* letta = nullptr) {
     std::string bytes;
     const common::EsitoLettura esito = common::LeggiFileStore(file, bytes);
+    if (letta) *letta = esito;
     if (letto) {
         if (esito == common::EsitoLettura::Letto) *letto = common::ContenutoLetto::Di(bytes);
         else if (esito == common::EsitoLettura::Mancante) *letto = common::ContenutoLetto::Mancante();
@@ -840,9 +843,18 @@ std::vector<RecordGiocataMetodo> FinestraKestrel::Giocate(common::ContenutoLetto
 }
 
 std::optional<std::vector<RecordGiocataMetodo>> FinestraKestrel::GiocateValide(common::ContenutoLetto* letto,
-                                                                              std::string& rifiuto) const {
+                                                                              std::string& rifiuto,
+                                                                              bool illeggibileRifiutato) const {
     const std::filesystem::path file = Percorso(FileGiocate(gioco_));
-    const std::string bytes = LeggiGiocateStore(file, letto);
+    common::EsitoLettura esito = common::EsitoLettura::Letto;
+    const std::string bytes = LeggiGiocateStore(file, letto, &esito);
+    // Something there that can't be read (a folder, a pipe, a file too large) is no empty archive:
+    // said with its reason, as a write that fails there says it.
+    if (illeggibileRifiutato && esito == common::EsitoLettura::NonLetto) {
+        rifiuto = "Impossibile leggere il file " + file.string() + ": " +
+                  ui::MotivoNonLeggibile(file, common::MassimoFileIntero) + ".";
+        return std::nullopt;
+    }
     if (bytes.size() % sizeof(RecordGiocataMetodo) != 0) {
         // A damaged file is the user's data: it is refused, never written over.
         rifiuto = "Il file " + file.string() + " non è valido.";
@@ -853,7 +865,7 @@ std::optional<std::vector<RecordGiocataMetodo>> FinestraKestrel::GiocateValide(c
 
 std::optional<std::vector<RecordGiocataMetodo>> FinestraKestrel::GiocateValide(common::ContenutoLetto* letto) const {
     std::string rifiuto;
-    auto giocate = GiocateValide(letto, rifiuto);
+    auto giocate = GiocateValide(letto, rifiuto, true);
     if (!giocate) ui::MsgBox(rifiuto, ui::vbExclamation, "Errore");
     return giocate;
 }

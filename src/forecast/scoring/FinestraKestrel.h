@@ -238,7 +238,10 @@ private:
     // as not valid, when its length is no whole number of plays (cut short, stray bytes after
     // them), so that no write goes over what it holds. Nothing is shown: a write holding the
     // folder tells it once it lets go.
-    std::optional<std::vector<RecordGiocataMetodo>> GiocateValide(common::ContenutoLetto* letto, std::string& rifiuto) const;
+    // illeggibileRifiutato: a file there that can't be read is refused with its reason (the list and
+    // the deletions); else it reads as no play, and the store's write refuses it (a new play).
+    std::optional<std::vector<RecordGiocataMetodo>> GiocateValide(common::ContenutoLetto* letto, std::string& rifiuto,
+                                                                  bool illeggibileRifiutato = false) const;
     // The same, its refusal shown at once (no hold taken).
     std::optional<std::vector<RecordGiocataMetodo>> GiocateValide(common::ContenutoLetto* letto = nullptr) const;
     // Writes the plays back made from what letto says was read, held as every write and only while

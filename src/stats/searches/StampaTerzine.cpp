@@ -73,9 +73,9 @@ void StampaTerzine(ui::Printer& p, const DatiStampaTerzine& d, int copie) {
             stampaColonna(intestazione);
             p.Print();
         });
-        for (std::size_t r = 0; r < d.Righe.size(); ++r) {
-            stampaColonna(RigaStampaTerzine(l, d.Righe[r]));
-            contate.DopoRiga(r + 1 < d.Righe.size());
+        for (std::size_t r = 0; r < d.Quante; ++r) {
+            stampaColonna(RigaStampaTerzine(l, d.Riga(r)));
+            contate.DopoRiga(r + 1 < d.Quante);
         }
         p.Print();
     }

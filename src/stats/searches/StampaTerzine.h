@@ -4,6 +4,7 @@
 #include "ui/Printer.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ struct DatiStampaTerzine {
     std::string TestoAnalisi;                      // the analysis combo's text
     std::string Dal, Al;                           // dd/mm/yyyy
     std::string DataOra;                           // "dd/mm/yyyy - hh:mm:ss"
-    std::vector<std::array<std::string, 6>> Righe; // the list's six columns
+    // The rows in the list's order, each as the list's six columns: made one by one as
+    // they are printed.
+    std::size_t Quante = 0;
+    std::function<std::array<std::string, 6>(std::size_t)> Riga;
 };
 
 struct LayoutTerzine {

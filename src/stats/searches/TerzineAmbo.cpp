@@ -8,6 +8,7 @@
 #include <climits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -29,22 +30,6 @@ void OgniTerzina(Visita&& visita) {
     for (int a = 1; a <= 88; ++a)
         for (int b = a + 1; b <= 89; ++b)
             for (int c = b + 1; c <= 90; ++c) visita(a, b, c, Indice(a, b, c));
-}
-
-// " 1. 2.33": each number right-aligned in two columns. Written by hand: a search over
-// a few draws lists most of the 117,480 triples.
-std::string TerzinaAllineata(int a, int b, int c) {
-    std::string s = "  .  .  ";
-    std::size_t at = 0;
-    for (int n : {a, b, c}) {
-        if (n >= 10) s[at] = static_cast<char>('0' + n / 10);
-        s[at + 1] = static_cast<char>('0' + n % 10);
-        at += 3;
-    }
-    return s;
-}
-std::string TerzinaSemplice(int a, int b, int c) {
-    return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);
 }
 
 // A triple's numbers from its index.
@@ -690,9 +675,9 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
     riga.Dal = " - ";
     riga.Al = DataIndice(archivio, cg.estrazioneDelConteggio[static_cast<std::size_t>(conteggioMigliore)]);
     riga.Attuale = attuali.empty() ? " - " : attuali.front();
-    g.Righe.push_back(riga);
+    g.Proprie.push_back(riga);
     for (std::size_t i = 1; i < attuali.size(); ++i)
-        g.Righe.push_back({" ", " - ", testoGruppo, " - ", " - ", attuali[i], false});
+        g.Proprie.push_back({" ", " - ", testoGruppo, " - ", " - ", attuali[i], false});
 }
 
 // --- Ritardo relativo and frequencies
@@ -778,27 +763,20 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
             }
         if (corrente == 0) attuale = vb::ADestra(0, 5) + ":  ";
     }
-    // A search over few draws ties most triples: the texts the rows share are written once.
-    const std::string testoGruppo = TestoGruppo(ruote), valore = vb::ADestra(m, 5);
+    // A search over few draws ties most triples: the rows are the set of the tied triples
+    // and the texts they share; only a closed delay's dates are a triple's own.
+    g.Ritardi = true;
+    g.Valore = vb::ADestra(m, 5);
+    g.TestoRuote = TestoGruppo(ruote);
+    g.Attuale = record ? "--" : attuale;
+    // A delay of m still running began after the win at count k - m, the same for all.
+    if (m >= 1 && m <= k) g.DalInCorso = DataIndice(archivio, cg.estrazioneDelConteggio[static_cast<std::size_t>(k - m + 1)]);
     for (std::size_t j = 0; j < TerzineTotali; ++j) {
         if (massimo[j] != m && k - ultima[j] != m) continue;
-        const auto [a, b, c] = elenco[j];
-        RigaTerzine& r = g.Righe.emplace_back();
-        r.Terzina = TerzinaAllineata(a, b, c);
-        r.Valore = valore;
-        r.Ruote = testoGruppo;
-        r.Attuale = record ? "--" : attuale;
-        if (massimo[j] == m) {
-            r.Dal = DataIndice(archivio, inizioMassimo[j]);
-            r.Al = DataIndice(archivio, fineMassimo[j]);
-        } else {
-            // The delay of m is the one still running: it starts after the last win, which
-            // may well come after the longest closed delay.
-            const auto dopo = static_cast<std::size_t>(std::max(ultima[j], 0) + 1);
-            r.Dal = DataIndice(archivio, cg.estrazioneDelConteggio[dopo]);
-            r.Al = "In corso";
-            r.InCorso = true;
-        }
+        g.Pari.Aggiungi(static_cast<std::uint32_t>(j));
+        if (massimo[j] == m)
+            g.Chiuse.push_back({static_cast<std::uint32_t>(j), DataIndice(archivio, inizioMassimo[j]),
+                                DataIndice(archivio, fineMassimo[j])});
     }
 }
 
@@ -828,17 +806,87 @@ void GruppoFrequenza(std::span<const common::RecordEstrazione> archivio, const P
     const bool meno = p.Analisi == AnalisiTerzine::MenoFrequente;
     const std::int32_t m =
         meno ? std::min(100000, *std::min_element(ambi.begin(), ambi.end())) : std::max(0, *std::max_element(ambi.begin(), ambi.end()));
-    const std::string testoGruppo = TestoGruppo(ruote);
-    const std::string valore = vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / k, "#0.00", true) + " %)";
-    const auto& elenco = ElencoTerzine();
+    g.TestoRuote = TestoGruppo(ruote);
+    g.Valore = vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / k, "#0.00", true) + " %)";
+    g.Attuale = "--";
     for (std::size_t j = 0; j < TerzineTotali; ++j)
-        if (ambi[j] == m) {
-            const auto [a, b, c] = elenco[j];
-            g.Righe.push_back({TerzinaSemplice(a, b, c), valore, testoGruppo, "--", "--", "--", false});
-        }
+        if (ambi[j] == m) g.Pari.Aggiungi(static_cast<std::uint32_t>(j));
 }
 
 } // namespace
+
+// Written by hand: a search over a few draws lists most of the 117,480 triples, and their
+// texts are made again each time a row is shown, sorted or printed.
+std::string TerzinaAllineata(int a, int b, int c) {
+    std::string s = "  .  .  ";
+    std::size_t at = 0;
+    for (int n : {a, b, c}) {
+        if (n >= 10) s[at] = static_cast<char>('0' + n / 10);
+        s[at + 1] = static_cast<char>('0' + n % 10);
+        at += 3;
+    }
+    return s;
+}
+std::string TerzinaSemplice(int a, int b, int c) {
+    return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);
+}
+
+std::array<int, 3> NumeriTerzina(std::uint32_t r) { return ElencoTerzine().at(r); }
+
+InsiemeTerzine::InsiemeTerzine() : bit_((TerzineTotali + 63) / 64, 0), prima_(bit_.size(), 0) {}
+
+void InsiemeTerzine::Aggiungi(std::uint32_t terzina) {
+    const std::size_t w = terzina / 64;
+    for (std::size_t x = fino_ + 1; x <= w; ++x) prima_.at(x) = static_cast<std::uint32_t>(quante_);
+    fino_ = std::max(fino_, w);
+    bit_.at(w) |= std::uint64_t{1} << (terzina % 64);
+    ++quante_;
+}
+
+std::uint32_t InsiemeTerzine::Terzina(std::size_t i) const {
+    if (i >= quante_) throw std::out_of_range("InsiemeTerzine");
+    // The word holding it: the last, up to the last word written, whose count before it is
+    // at most i.
+    const auto fine = prima_.begin() + static_cast<std::ptrdiff_t>(fino_ + 1);
+    const std::size_t w = static_cast<std::size_t>(
+        std::upper_bound(prima_.begin(), fine, static_cast<std::uint32_t>(i)) - prima_.begin() - 1);
+    std::uint64_t b = bit_[w];
+    for (std::size_t salta = i - prima_[w]; salta > 0; --salta) b &= b - 1;
+    return static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
+}
+
+RigaTerzine GruppoTerzine::RigaPari(std::uint32_t r) const {
+    const auto [a, b, c] = NumeriTerzina(r);
+    RigaTerzine riga;
+    riga.Terzina = Ritardi ? TerzinaAllineata(a, b, c) : TerzinaSemplice(a, b, c);
+    riga.Valore = Valore;
+    riga.Ruote = TestoRuote;
+    riga.Attuale = Attuale;
+    if (!Ritardi) {
+        riga.Dal = riga.Al = "--";
+    } else if (const auto chiusa = std::lower_bound(Chiuse.begin(), Chiuse.end(), r,
+                                                    [](const Chiusa& x, std::uint32_t t) { return x.Terzina < t; });
+               chiusa != Chiuse.end() && chiusa->Terzina == r) {
+        riga.Dal = chiusa->Dal;
+        riga.Al = chiusa->Al;
+    } else {
+        riga.Dal = DalInCorso;
+        riga.Al = "In corso";
+        riga.InCorso = true;
+    }
+    return riga;
+}
+
+RigaTerzine GruppoTerzine::Riga(std::size_t i) const {
+    if (i < Proprie.size()) return Proprie[i];
+    return RigaPari(Pari.Terzina(i - Proprie.size()));
+}
+
+std::vector<RigaTerzine> GruppoTerzine::Righe() const {
+    std::vector<RigaTerzine> v = Proprie;
+    Pari.Ogni([&](std::uint32_t r) { v.push_back(RigaPari(r)); });
+    return v;
+}
 
 std::vector<std::vector<int>> GruppiRuote(const std::array<bool, 12>& ruote, int contemporanee) {
     std::vector<int> scelte;

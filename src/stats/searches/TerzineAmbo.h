@@ -11,6 +11,7 @@
 #include "common/RecordEstrazione.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -39,10 +40,63 @@ struct RigaTerzine {
     bool InCorso = false; // "Al" reads "In corso" (red, bold)
 };
 
+// Triples by rank (ascending order from 0), as a bitset: which ones a group lists.
+class InsiemeTerzine {
+public:
+    InsiemeTerzine();
+    // In ascending order of rank.
+    void Aggiungi(std::uint32_t terzina);
+    std::size_t Quante() const { return quante_; }
+    // The i-th triple of the set (from 0).
+    std::uint32_t Terzina(std::size_t i) const;
+    // visita(rank) for every triple of the set, in order.
+    template <class Visita>
+    void Ogni(Visita&& visita) const {
+        for (std::size_t w = 0; w < bit_.size(); ++w)
+            for (std::uint64_t b = bit_[w]; b != 0; b &= b - 1)
+                visita(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(b))));
+    }
+
+private:
+    std::vector<std::uint64_t> bit_;
+    std::vector<std::uint32_t> prima_; // the set's triples before each word, up to fino_
+    std::size_t quante_ = 0, fino_ = 0;
+};
+
+// The numbers of the triple of rank r, and its texts: " 1. 2.33" (each number in two
+// columns) or "1.2.33".
+std::array<int, 3> NumeriTerzina(std::uint32_t r);
+std::string TerzinaAllineata(int a, int b, int c);
+std::string TerzinaSemplice(int a, int b, int c);
+
+// A group's rows. "Ritardo totale" lists a few rows of its own. The other analyses list
+// every triple that ties at the group's extreme, which over a short period is nearly every
+// one of the 117,480: those rows are held as the set of tied triples and the texts they
+// share, and a row's text is made when it is asked for.
 struct GruppoTerzine {
     std::vector<int> Ruote;
     std::int32_t Conteggiate = 0; // counted draws of the group
-    std::vector<RigaTerzine> Righe;
+    std::vector<RigaTerzine> Proprie;
+
+    InsiemeTerzine Pari;
+    bool Ritardi = false; // "Ritardo relativo": the triple aligned, its delay's dates
+    std::string Valore, TestoRuote, Attuale;
+    // A delay still running as long as the extreme began after the same win for every triple.
+    std::string DalInCorso;
+    // The tied triples whose extreme is a closed delay, by rank: its first and last draws.
+    struct Chiusa {
+        std::uint32_t Terzina = 0;
+        std::string Dal, Al;
+    };
+    std::vector<Chiusa> Chiuse;
+
+    std::size_t Quante() const { return Proprie.size() + Pari.Quante(); }
+    // The i-th row (from 0): its own rows first, then the tied triples in order.
+    RigaTerzine Riga(std::size_t i) const;
+    // The row of the tied triple of rank r.
+    RigaTerzine RigaPari(std::uint32_t r) const;
+    // Every row, made at once (for few rows).
+    std::vector<RigaTerzine> Righe() const;
 };
 
 struct RisultatoTerzineAmbo {

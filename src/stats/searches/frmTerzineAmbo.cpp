@@ -14,6 +14,7 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -106,14 +107,14 @@ void frmTerzineAmbo::cboAnalisi_Click() {
         ListView.SetSortOrder(c.ordine);
         MostraSommaMinima(i == 1 && cboContemporanee.ListIndex() > 0);
     }
-    ListView.Clear();
+    elenco_.Mostra(ListView, {});
 }
 
 void frmTerzineAmbo::cboContemporanee_Click() {
     const int i = cboContemporanee.ListIndex();
     if (i == 0) MostraSommaMinima(false);
     else if (i == 1 || i == 2) MostraSommaMinima(cboAnalisi.ListIndex() == 1);
-    ListView.Clear();
+    elenco_.Mostra(ListView, {});
 }
 
 void frmTerzineAmbo::AbilitaOpzioni(bool abilita) {
@@ -165,8 +166,7 @@ void frmTerzineAmbo::cmdCalcola_Click() {
 
     ProgressBar1.SetMax(std::max(p.Periodo.Fine, p.Periodo.Inizio + 1));
     ProgressBar1.SetMin(p.Periodo.Inizio);
-    ListView.Clear();
-    righe_.Svuota();
+    elenco_.Mostra(ListView, {});
     // Busy before the stop window shows: its showing may already let the user act.
     common::OpzioniEsecuzione o;
     o.Stop = common::FinestraStop::Annulla;
@@ -192,24 +192,14 @@ void frmTerzineAmbo::cmdCalcola_Click() {
             },
             [&](const std::vector<int>& ruote) { lblElabRuote.SetCaption(TestoGruppo(ruote)); });
     });
-    const RisultatoTerzineAmbo& r = esito.Righe;
     if (esito.Avviata) corsa_.Tieni(std::move(corsa));
     RifiutaChiusura();
-    ProgressBar1.SetValue(r.Interrotta ? ProgressBar1.Min() : ProgressBar1.Max());
+    ProgressBar1.SetValue(esito.Righe.Interrotta ? ProgressBar1.Min() : ProgressBar1.Max());
     std::string vuoti; // the groups without a counted draw, as the list names them
-    for (const GruppoTerzine& g : r.Gruppi) {
+    for (const GruppoTerzine& g : esito.Righe.Gruppi)
         if (g.Conteggiate == 0 && p.Analisi != AnalisiTerzine::RitardoTotale)
             vuoti += (vuoti.empty() ? "" : ", ") + TestoGruppo(g.Ruote);
-        for (const RigaTerzine& riga : g.Righe) {
-            ui::ListItem& voce =
-                righe_.Aggiungi(ListView, {riga.Terzina, riga.Valore, riga.Ruote, riga.Dal, riga.Al, riga.Attuale},
-                                riga.Terzina, {riga.Valore, riga.Ruote, riga.Dal, riga.Al, riga.Attuale});
-            if (riga.InCorso) {
-                voce.SetCellColor(4, 0xFF);
-                voce.SetCellBold(4, true);
-            }
-        }
-    }
+    elenco_.Mostra(ListView, std::move(esito.Righe));
     // Without a counted draw every triple of a group would tie: the period is refused for that
     // group instead, named, as the other groups' rows may stand above.
     if (!vuoti.empty()) ui::MsgBox("Nessuna estrazione valida nel periodo indicato per " + vuoti + " !", ui::vbExclamation);
@@ -225,9 +215,13 @@ void frmTerzineAmbo::cmdStampa_Click() {
     if (RicercaInCorso() || common::RifiutaStampaVuota(ListView.Count() == 0 || corsa_.Vuoto())) return;
     DatiStampaTerzine d = *corsa_;
     const int analisi = d.Analisi;
-    d.Righe = righe_.InOrdine(ListView);
+    d.Quante = static_cast<std::size_t>(ListView.Count());
+    d.Riga = [this](std::size_t i) {
+        const RigaTerzine r = elenco_.RigaMostrata(ListView, static_cast<int>(i) + 1);
+        return std::array<std::string, 6>{r.Terzina, r.Valore, r.Ruote, r.Dal, r.Al, r.Attuale};
+    };
     // The least frequent triples can fill thousands of pages: a long printout is confirmed first.
-    const int pagine = static_cast<int>(d.Righe.size()) / LayoutStampaTerzine(analisi).RighePagina + 1;
+    const int pagine = static_cast<int>(d.Quante) / LayoutStampaTerzine(analisi).RighePagina + 1;
     if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
                                    ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return;

@@ -3,8 +3,8 @@
 // ambo over one, two or three wheels at a time; the extreme triples of each wheel group
 // listed, sorted and printed.
 #include "common/BarraAvanzamento.h"
-#include "common/RigheMostrate.h"
 #include "common/RisultatoCorsa.h"
+#include "stats/searches/ElencoTerzine.h"
 #include "stats/searches/StampaTerzine.h"
 #include "stats/searches/TerzineAmbo.h"
 #include "ui/ControlArray.h"
@@ -61,8 +61,8 @@ public:
     bool RicercaInCorso() const;
 
 private:
-    // The listed triples as the printout takes them, in the list's order.
-    common::RigheMostrate<std::array<std::string, 6>> righe_;
+    // The rows of the run listed.
+    ElencoTerzine elenco_;
     // The analysis, wheels and period of the run listed, which head its rows.
     common::RisultatoCorsa<DatiStampaTerzine> corsa_;
     void Form_Load();

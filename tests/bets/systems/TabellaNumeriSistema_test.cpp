@@ -202,6 +202,44 @@ TEST_F(Tabella, MissingOrDamagedFilesAreToldAndKeepWhatWasRead) {
     EXPECT_EQ(Messaggi().size(), 1u);
 }
 
+// The date lines are read as dates: one that is no calendar date (a day past the month's end, a
+// year past any, 29/02 of a year that is not leap, a blank) is told as a number line that is no
+// number is, on the option's click and on the insert, and nothing is chosen from the file.
+TEST_F(Tabella, ADateLineThatIsNoDateIsToldAsABadNumberLineIs) {
+    const std::string trovare =
+        " - E' necessario trovare i numeri con il programma dedicato in menù Statistiche (Ritardi/Frequenze/Numeri simpatici)";
+    struct Caso {
+        std::string_view file;
+        int opzione;
+        std::vector<std::string> date;
+    } casi[] = {
+        {common::FileFrequenze, 1, {"99999999999/01/1947", "11/03/2023"}},
+        {common::FileFrequenze, 1, {"01/01/2023", "31/02/2023"}},
+        {common::FileSimpatici, 3, {"29/02/1900", "11/03/2023"}},
+        {common::FileRitardi, 2, {"29/02/2023"}},
+        {common::FileRitardi, 2, {""}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.date.front() + " " + c.date.back());
+        platform.ClearEvents();
+        Scrivi(c.file, "BA", c.date, {8, 9, 10});
+        auto& t = Apri(40);
+        t.optNumeri[c.opzione].UserClick();
+        EXPECT_EQ(t.lblDescrizioneNumeri[c.opzione].Caption(), "");
+        t.cmdInserisci[c.opzione].UserClick();
+        EXPECT_EQ(t.NumeriSelezionati(), std::vector<int>{});
+        const std::string manca = "Manca il file " + common::PercorsoFile(c.file).string() + trovare;
+        EXPECT_EQ(Messaggi(), (std::vector<std::string>{manca, manca}));
+    }
+    // A sound date in its short form, as a date picker may write it, is a date.
+    platform.ClearEvents();
+    Scrivi(common::FileFrequenze, "BA", {"1/2/2023", "11/03/2023"}, {8, 9, 10});
+    auto& t = Apri(40);
+    t.optNumeri[1].UserClick();
+    EXPECT_EQ(t.lblDescrizioneNumeri[1].Caption(), "Ruota di BA dal 1/2/2023 al 11/03/2023");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{});
+}
+
 TEST_F(Tabella, PresetFormations) {
     struct Caso {
         const char* tipo;

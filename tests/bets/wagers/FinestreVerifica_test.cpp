@@ -393,6 +393,24 @@ TEST_F(Finestre, DrawByDrawCheckFollowsATextList) {
     EXPECT_NE(out.find("Archivio non valido !"), std::string::npos) << out;
 }
 
+// A list whose formation holds a number twice is refused as a bet file holding one is: the one 10
+// out on Bari of the last draw never counts an ambo. A list past the bound of formations is told.
+TEST_F(Finestre, DrawByDrawCheckRefusesAFormationHoldingANumberTwice) {
+    WriteFile(dir / "doppio.txt", "Lista\r\n001002\r\n010010\r\n");
+    std::string out = Esegui("open frmSpoglioEstrazioni\nset frmSpoglioEstrazioni.chkAutomatico 1\nanswer open " +
+                             (dir / "doppio.txt").string() + "\nclick frmSpoglioEstrazioni.cmdApri\ndump messages\n"
+                             "dump frmSpoglioEstrazioni.lstArchivio\ndump frmSpoglioEstrazioni.lblNomeArchivio caption\n"
+                             "click frmSpoglioEstrazioni.cmdPrecedente\nclick frmSpoglioEstrazioni.cmdSuccessiva\n"
+                             "dump frmSpoglioEstrazioni.lblAmbo(0) tooltip\n");
+    EXPECT_EQ(out.substr(out.find("MsgBox")), "MsgBox \"Archivio non valido !\" \"0\" \"Quintara11\" -> 1\n\n0\n");
+    std::string lunga = "Lista\r\n";
+    for (std::size_t i = 0; i <= bets::MassimoFormazioniTesto; ++i) lunga += "010\r\n";
+    WriteFile(dir / "lunga.txt", lunga);
+    out = Esegui("answer open " + (dir / "lunga.txt").string() + "\nclick frmSpoglioEstrazioni.cmdApri\ndump messages\n"
+                 "dump frmSpoglioEstrazioni.lstArchivio\n");
+    EXPECT_EQ(out.substr(out.rfind("MsgBox")), "MsgBox \"" + bets::MessaggioTroppeFormazioni() + "\" \"0\" \"Quintara11\" -> 1\n");
+}
+
 TEST_F(Finestre, ProgressionCalculatesOnTheTimerAndWritesItsReports) {
     std::string out = Esegui(R"(open frmProgressioni
 set frmProgressioni.cmbQuantita 1

@@ -84,6 +84,29 @@ TEST_F(ArchivioFormuleFile, FaultyFilesAreToldAndOnlyWholeRowsLoad) {
     }
 }
 
+// The first row that is no formula is named by the file that holds its fault: the numbers to
+// search are the first file's, the numbers to play the second's.
+TEST_F(ArchivioFormuleFile, ARowThatIsNoFormulaIsToldWithItsOwnFileAndRow) {
+    struct Caso {
+        const char* nome;
+        std::array<const char*, 3> file;
+        const char* riga;
+        const char* dove;
+    } casi[] = {
+        {"the numbers to play of row 2", {" 12 30\r\n 10 20\r\n", " 42\r\n 4x\r\n", "a\r\nb\r\n"}, "2", "Formule2.ind"},
+        {"the numbers to search of row 1, before a fault of the second file",
+         {" 12 91\r\n 10 20\r\n", " 42\r\n  1  2  3  4  5  6  7\r\n", "a\r\nb\r\n"}, "1", "Formule1.ind"},
+        {"seven numbers to play in row 1", {" 12 30\r\n", "  1  2  3  4  5  6  7\r\n", "a\r\n"}, "1", "Formule2.ind"},
+    };
+    for (const Caso& c : casi) {
+        for (int i = 1; i <= 3; ++i) Scrivi(i, c.file[static_cast<std::size_t>(i - 1)]);
+        const auto l = cyclometry::LeggiFormule(dir.path(), FormuleMultiruota);
+        const std::string atteso =
+            std::string("(la prima è la riga ") + c.riga + " di " + (dir / "Formule" / c.dove).string() + ")";
+        EXPECT_NE(l.Avviso.find(atteso), std::string::npos) << c.nome << ": " << l.Avviso;
+    }
+}
+
 // Files of different lengths say how many whole formulas load, in the singular for one.
 TEST_F(ArchivioFormuleFile, TheCountOfWholeFormulasIsToldInItsNumber) {
     const std::string testa = "I file dell'archivio delle formule hanno un numero di righe diverso: ";

@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <random>
 #include <sstream>
 
@@ -997,5 +998,39 @@ TEST_F(KestrelFinestra, StoredPlaysNotReadWholeAreNeverWrittenOver) {
         EXPECT_EQ(File(nome), due) << w << ": both plays are still there";
         Esegui("answer msgbox yes\nclick " + w + ".cmdMemoGiocata\n");
         EXPECT_EQ(File(nome).size(), 693u) << w << ": read whole again, the file takes the new play";
+    }
+}
+
+// A plays file that can't be read (a folder or a pipe in its place) is no empty archive: the list
+// and the deletions say so with the reason, as the store's write does, and leave it there.
+TEST_F(KestrelFinestra, APlaysFileThatCannotBeReadIsToldWithItsReason) {
+    struct Caso {
+        const char* nome;
+        void (*metti)(const std::filesystem::path&);
+        const char* motivo;
+    } casi[] = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "x"); },
+         "al suo posto c'è una cartella"},
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "non è un file ordinario"},
+    };
+    for (const auto& [finestra, nome] : FileGiocate) {
+        const std::string w = finestra;
+        const auto file = dir / "Datiutente" / nome;
+        Esegui("open " + w + "\n");
+        for (const Caso& c : casi) {
+            std::filesystem::remove_all(file);
+            std::filesystem::create_directories(file.parent_path());
+            c.metti(file);
+            for (const std::string& righe : {"click " + w + ".cmdComandi(2)\n",
+                                             "answer msgbox yes\nclick " + w + ".cmdCancellaArcGiocate\n"}) {
+                platform.ClearEvents();
+                Esegui(righe);
+                EXPECT_EQ(Ultimo(), "Impossibile leggere il file " + file.string() + ": " + c.motivo + ".")
+                    << w << " " << c.nome << " " << righe;
+            }
+            EXPECT_FALSE(std::filesystem::is_regular_file(file)) << w << " " << c.nome;
+        }
+        std::filesystem::remove_all(file);
     }
 }

@@ -2,58 +2,19 @@
 // window's thread gets the error, as it would from a search on its own thread, instead of the
 // program ending at once, and no thread is left behind.
 #include "formationdelays/RiferimentoFormazioni.h"
+#include "support/MemoriaMancante.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <new>
 #include <thread>
-
-// ThreadSanitizer's runtime keeps the allocation functions to itself.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define QUINTARA_SENZA_ALLOCAZIONE_PROPRIA
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__)
-#define QUINTARA_SENZA_ALLOCAZIONE_PROPRIA
-#endif
-
-#ifndef QUINTARA_SENZA_ALLOCAZIONE_PROPRIA
-
-namespace {
-
-// While armed, every allocation made on a thread other than the test's fails.
-std::atomic<bool> armato{false};
-std::thread::id principale;
-
-void* Alloca(std::size_t n) {
-    if (armato.load(std::memory_order_relaxed) && std::this_thread::get_id() != principale) return nullptr;
-    return std::malloc(n != 0 ? n : 1);
-}
-
-} // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = Alloca(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Alloca(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Alloca(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
 namespace rf = stats::ritformazioni;
 
 TEST(FormazioniSorteMemoria, AThreadOutOfMemoryReachesTheCaller) {
+    if (!testsupport::MemoriaMancante::Possibile()) GTEST_SKIP() << "this build keeps the allocation functions";
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: the search runs on the caller's thread";
     const auto a = formazioniprova::ArchivioAffollato(30, 5);
     rf::ParametriFormazioni p;
@@ -71,15 +32,15 @@ TEST(FormazioniSorteMemoria, AThreadOutOfMemoryReachesTheCaller) {
     const rf::EsitoRicerca attesa = rf::CercaFormazioni(*t, p);
     ASSERT_EQ(attesa.Trovate.size(), 50u);
 
-    principale = std::this_thread::get_id();
-    armato.store(true);
     bool esaurita = false;
-    try {
-        (void)rf::CercaFormazioni(*t, p);
-    } catch (const std::bad_alloc&) {
-        esaurita = true;
+    {
+        const testsupport::MemoriaMancante poca{testsupport::MemoriaMancante::AltriThread{}};
+        try {
+            (void)rf::CercaFormazioni(*t, p);
+        } catch (const std::bad_alloc&) {
+            esaurita = true;
+        }
     }
-    armato.store(false);
     EXPECT_TRUE(esaurita);
 
     // Nothing of the failed search stays behind: the next one finds the same rows.
@@ -92,5 +53,3 @@ TEST(FormazioniSorteMemoria, AThreadOutOfMemoryReachesTheCaller) {
 }
 
 } // namespace
-
-#endif

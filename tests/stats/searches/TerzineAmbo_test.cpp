@@ -249,7 +249,7 @@ TEST(TerzineAmbo, EveryGroupAndAnalysisMatchesTheWalkOnARandomArchive) {
                                      : a == AnalisiTerzine::RitardoRelativo ? x.relativo
                                      : a == AnalisiTerzine::MenoFrequente   ? x.meno
                                                                             : x.piu;
-                Confronta(r.Gruppi[g].Righe, righe,
+                Confronta(r.Gruppi[g].Righe(), righe,
                           "analysis " + std::to_string(static_cast<int>(a)) + " group " +
                               stats::TestoGruppo(gruppi[g]));
             }
@@ -339,7 +339,7 @@ TEST(TerzineAmbo, TheFrequenciesOfRandomSelectionsMatchTheWalk) {
             const auto r = stats::CercaTerzine(arch, p);
             ASSERT_EQ(r.Gruppi.size(), gruppi.size());
             for (std::size_t i = 0; i < gruppi.size(); ++i)
-                Confronta(r.Gruppi[i].Righe, CamminoFrequenze(arch, p, gruppi[i]),
+                Confronta(r.Gruppi[i].Righe(), CamminoFrequenze(arch, p, gruppi[i]),
                           "seed " + std::to_string(seme) + " analysis " + std::to_string(static_cast<int>(a)) +
                               " group " + stats::TestoGruppo(gruppi[i]));
         }
@@ -370,7 +370,7 @@ TEST(TerzineAmbo, APeriodInsideTheArchiveWithWheelsMissingApartMatchesTheWalkOve
             ASSERT_EQ(r.Gruppi.size(), gruppi.size());
             for (std::size_t g = 0; g < gruppi.size(); ++g) {
                 if (g == 0) EXPECT_EQ(r.Gruppi[g].Conteggiate, 200);
-                Confronta(r.Gruppi[g].Righe, a == AnalisiTerzine::RitardoTotale ? attese[g].totale : attese[g].relativo,
+                Confronta(r.Gruppi[g].Righe(), a == AnalisiTerzine::RitardoTotale ? attese[g].totale : attese[g].relativo,
                           "period, analysis " + std::to_string(static_cast<int>(a)) + " group " +
                               stats::TestoGruppo(gruppi[g]));
             }
@@ -400,9 +400,44 @@ TEST(TerzineAmbo, AFewDrawsTieMostTriplesAndEveryTiedRowMatchesTheWalk) {
                 // One wheel's totals stay under the 100 a total must pass: a single row.
                 if (insieme > 1 || a == AnalisiTerzine::RitardoRelativo)
                     EXPECT_GT(attese.size(), 1000u) << "the case ties thousands of rows";
-                Confronta(r.Gruppi[g].Righe, attese,
+                Confronta(r.Gruppi[g].Righe(), attese,
                           "few draws, analysis " + std::to_string(static_cast<int>(a)) + " group " +
                               stats::TestoGruppo(gruppi[g]));
+            }
+        }
+    }
+}
+
+TEST(TerzineAmbo, ThePeriodOfTheLastDrawAloneTiesEveryTripleItsGroupDidNotDraw) {
+    // "Dal" on the last draw of a longer archive: one counted draw, every triple not drawn on
+    // the group ties at a delay of 1 still running since that draw, and the least frequent are
+    // nearly all of them; Cagliari missing in that draw, so its groups count Bari's and
+    // Firenze's wheels alone, and its frequencies no draw.
+    auto arch = prova::ArchivioCasuale(60, "05/01/2021", 41);
+    std::fill(std::begin(arch.back().Ruote[1]), std::end(arch.back().Ruote[1]), 0);
+    const std::int32_t ultima = static_cast<std::int32_t>(arch.size());
+    const std::vector<RecordEstrazione> periodo(arch.end() - 1, arch.end());
+    const auto ruote = Ruote({1, 2, 3});
+    for (int insieme : {1, 2, 3}) {
+        const auto gruppi = stats::GruppiRuote(ruote, insieme);
+        std::vector<Attese> attese;
+        for (const auto& g : gruppi) attese.push_back(Cammino(periodo, g, 0));
+        for (AnalisiTerzine a : {AnalisiTerzine::RitardoRelativo, AnalisiTerzine::MenoFrequente, AnalisiTerzine::PiuFrequente}) {
+            auto p = Parametri(a, insieme, ruote);
+            p.Periodo.Inizio = p.Periodo.Fine = ultima;
+            const auto r = stats::CercaTerzine(arch, p);
+            ASSERT_EQ(r.Gruppi.size(), gruppi.size());
+            for (std::size_t g = 0; g < gruppi.size(); ++g) {
+                const Righe& righe = a == AnalisiTerzine::RitardoRelativo ? attese[g].relativo
+                                     : a == AnalisiTerzine::MenoFrequente ? attese[g].meno
+                                                                          : attese[g].piu;
+                EXPECT_EQ(r.Gruppi[g].Quante(), righe.size());
+                Confronta(r.Gruppi[g].Righe(), righe,
+                          "last draw, analysis " + std::to_string(static_cast<int>(a)) + " group " +
+                              stats::TestoGruppo(gruppi[g]));
+                // Row by row as the list asks for them, from the last.
+                for (std::size_t i : {righe.size() - 1, std::size_t{0}})
+                    if (i < righe.size()) EXPECT_EQ(r.Gruppi[g].Riga(i).Terzina, righe[i].Terzina);
             }
         }
     }
@@ -428,7 +463,7 @@ TEST(TerzineAmbo, WheelsStartingLateOrMissingDrawsGiveEveryGroupTheRowsOfTheWalk
             const auto r = stats::CercaTerzine(arch, Parametri(a, insieme, ruote));
             ASSERT_EQ(r.Gruppi.size(), gruppi.size());
             for (std::size_t g = 0; g < gruppi.size(); ++g)
-                Confronta(r.Gruppi[g].Righe, a == AnalisiTerzine::RitardoTotale ? attese[g].totale : attese[g].relativo,
+                Confronta(r.Gruppi[g].Righe(), a == AnalisiTerzine::RitardoTotale ? attese[g].totale : attese[g].relativo,
                           "late and missing, analysis " + std::to_string(static_cast<int>(a)) + " group " +
                               stats::TestoGruppo(gruppi[g]));
         }
@@ -460,14 +495,15 @@ TEST(TerzineAmbo, AWinInADrawAnotherWheelDidNotDrawCountsForItsWheel) {
     auto p = Parametri(AnalisiTerzine::RitardoTotale, 2, ruote);
     auto r = stats::CercaTerzine(arch, p);
     ASSERT_EQ(r.Gruppi.size(), 1u);
-    Confronta(r.Gruppi[0].Righe, attese.totale, "a win in a draw without the other wheel");
+    Confronta(r.Gruppi[0].Righe(), attese.totale, "a win in a draw without the other wheel");
     // With a minimum, its own row: Bari's 75 draws since the win, Cagliari's 149.
     p.SogliaMinima = 224;
     r = stats::CercaTerzine(arch, p);
     ASSERT_EQ(r.Gruppi.size(), 1u);
-    const auto riga = std::find_if(r.Gruppi[0].Righe.begin(), r.Gruppi[0].Righe.end(),
+    const auto righe = r.Gruppi[0].Righe();
+    const auto riga = std::find_if(righe.begin(), righe.end(),
                                    [](const stats::RigaTerzine& x) { return x.Attuale.ends_with(" 1. 2. 3"); });
-    ASSERT_NE(riga, r.Gruppi[0].Righe.end());
+    ASSERT_NE(riga, righe.end());
     EXPECT_EQ(riga->Attuale, "  224-1 (75-1 + 149-0):  1. 2. 3");
 }
 
@@ -485,14 +521,14 @@ TEST(TerzineAmbo, OneDrawOfOneToFiveMakesTheTenTriplesTheMostFrequent) {
     const std::vector<RecordEstrazione> arch = {Estrazione("05/01/2021", {{1, 2, 3, 4, 5}})};
     auto r = stats::CercaTerzine(arch, Parametri(AnalisiTerzine::PiuFrequente, 1, Ruote({1})));
     ASSERT_EQ(r.Gruppi.size(), 1u);
-    const auto& righe = r.Gruppi[0].Righe;
+    const auto& righe = r.Gruppi[0].Righe();
     ASSERT_EQ(righe.size(), 10u);
     EXPECT_EQ(righe[0].Terzina, "1.2.3");
     EXPECT_EQ(righe[0].Valore, "    3  (300,00 %)");
     EXPECT_EQ(righe[9].Terzina, "3.4.5");
     r = stats::CercaTerzine(arch, Parametri(AnalisiTerzine::MenoFrequente, 1, Ruote({1})));
-    EXPECT_EQ(r.Gruppi[0].Righe.size(), 117480u - 10u - 850u);
-    EXPECT_EQ(r.Gruppi[0].Righe[0].Valore, "    0  (0,00 %)");
+    EXPECT_EQ(r.Gruppi[0].Righe().size(), 117480u - 10u - 850u);
+    EXPECT_EQ(r.Gruppi[0].Righe()[0].Valore, "    0  (0,00 %)");
 }
 
 TEST(TerzineAmbo, APeriodWithoutCountedDrawsListsNothing) {
@@ -502,7 +538,7 @@ TEST(TerzineAmbo, APeriodWithoutCountedDrawsListsNothing) {
         const auto r = stats::CercaTerzine(arch, p);
         ASSERT_EQ(r.Gruppi.size(), 1u);
         EXPECT_EQ(r.Gruppi[0].Conteggiate, 0);
-        EXPECT_TRUE(r.Gruppi[0].Righe.empty()) << "not 117,480 ties";
+        EXPECT_TRUE(r.Gruppi[0].Righe().empty()) << "not 117,480 ties";
     }
 }
 

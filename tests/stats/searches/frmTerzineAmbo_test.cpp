@@ -9,6 +9,8 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <set>
 
 using prova::Estrazione;
@@ -32,7 +34,7 @@ TEST_F(TerzineFinestra, TheMostFrequentTriplesOfOneDrawAndThePrintout) {
     Apri({Estrazione("05/01/2021", {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}})});
     Cerca("Terzina più freq.");
     ASSERT_EQ(f().ListView.Count(), 10);
-    EXPECT_EQ(f().ListView.Item(1).Text(), "1.2.3");
+    EXPECT_EQ(f().ListView.CellText(1, 0), "1.2.3");
     EXPECT_EQ(Cella(f().ListView, 1, "Frequenza massima"), "    3  (300,00 %)");
     EXPECT_EQ(Cella(f().ListView, 1, "Ruote"), "BA");
     EXPECT_EQ(f().lblElabRuote.Caption(), "BA");
@@ -49,6 +51,47 @@ TEST_F(TerzineFinestra, TheMostFrequentTriplesOfOneDrawAndThePrintout) {
     EXPECT_EQ(righe[5], "  Terzina    Frequenza massima   Ruote");
     // The value fills its field up to the wheels' column.
     EXPECT_EQ(righe[7], "  1.2.3             3  (300,00 %)BA" + std::string(16, ' '));
+}
+
+TEST_F(TerzineFinestra, FromTheLastDrawTypedBariThenNazionaleListEveryTripleNeitherDrew) {
+    // Nazionale drawn only in the last six draws; "dal" typed key by key as the last draw's date,
+    // Bari ticked and then Nazionale, two wheels at a time: one group, one counted draw, and
+    // every triple that won no ambo on either wheel then waits 1 draw, still running.
+    auto arch = prova::ArchivioCasuale(30, "05/01/2021", 19);
+    for (std::size_t d = 0; d + 6 < arch.size(); ++d) std::fill(std::begin(arch[d].Ruote[10]), std::end(arch[d].Ruote[10]), 0);
+    const common::RecordEstrazione& ultima = arch.back();
+    Apri(arch);
+    const std::string data = std::string(ultima.Data, 2) + "/" + std::string(ultima.Data + 2, 2) + "/" + std::string(ultima.Data + 4, 4);
+    Esegui("open frmTerzineAmbo\nset frmTerzineAmbo.chkRuota(0) 0\nset frmTerzineAmbo.chkRuota(11) 0\n"
+           "type frmTerzineAmbo.DTPickerDa " + std::string(ultima.Data, 8) + "\nset frmTerzineAmbo.chkRuota(1) 1\n"
+           "set frmTerzineAmbo.chkRuota(11) 1\nset frmTerzineAmbo.cboContemporanee \"2 Ruote\"\n"
+           "click frmTerzineAmbo.cmdCalcola\n");
+    EXPECT_EQ(Esegui("dump frmTerzineAmbo.DTPickerDa\n"), data + "\n");
+    // The walk: a triple wins with two of its numbers among a wheel's five.
+    std::vector<std::string> attese;
+    for (int a = 1; a <= 88; ++a)
+        for (int b = a + 1; b <= 89; ++b)
+            for (int c = b + 1; c <= 90; ++c) {
+                bool vinta = false;
+                for (int w : {0, 10}) {
+                    int presi = 0;
+                    for (int x : {a, b, c}) presi += std::count(std::begin(ultima.Ruote[w]), std::end(ultima.Ruote[w]), x);
+                    vinta = vinta || presi >= 2;
+                }
+                if (!vinta) attese.push_back(vb::ADestra(a, 2) + "." + vb::ADestra(b, 2) + "." + vb::ADestra(c, 2));
+            }
+    const ui::ListView& l = f().ListView;
+    ASSERT_EQ(l.Count(), static_cast<int>(attese.size()));
+    EXPECT_GT(attese.size(), 115000u);
+    for (int r : {1, 2, l.Count() / 2, l.Count()}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(l.CellText(r, 0), attese[static_cast<std::size_t>(r - 1)]);
+        EXPECT_EQ(Cella(l, r, "Ritardo max storico"), "    1");
+        EXPECT_EQ(Cella(l, r, "Ruote"), "BA - NZ");
+        EXPECT_EQ(Cella(l, r, "Dal"), data);
+        EXPECT_EQ(Cella(l, r, "Al"), "In corso");
+        EXPECT_EQ(Cella(l, r, "Max attuale e terzina"), "--");
+    }
 }
 
 TEST_F(TerzineFinestra, TheMinimumTotalIsOfferedForTotalDelayOverSeveralWheels) {
@@ -206,14 +249,14 @@ TEST_F(TerzineFinestra, ALongestDelayRunsFromTheFirstDrawAfterTheWinBeforeItAcro
     const std::string valore = vb::ADestra(m, 5);
     for (int riga = 1; riga <= 45; ++riga) {
         SCOPED_TRACE(riga);
-        EXPECT_EQ(f().ListView.Item(riga).Text(), " 1. 2." + std::to_string(45 + riga));
+        EXPECT_EQ(f().ListView.CellText(riga, 0), " 1. 2." + std::to_string(45 + riga));
         EXPECT_EQ(Cella(f().ListView, riga, "Ritardo max storico"), valore);
         EXPECT_EQ(Cella(f().ListView, riga, "Dal"), a.DataDi(a.fineA)) << "the first draw the delay missed";
         EXPECT_EQ(Cella(f().ListView, riga, "Al"), a.DataDi(a.e));
         EXPECT_EQ(Cella(f().ListView, riga, "Max attuale e terzina"), valore + ":  1.46.47");
     }
     // A running delay as long as the longest closed one: it runs from its first draw on.
-    EXPECT_EQ(f().ListView.Item(46).Text(), " 1.46.47");
+    EXPECT_EQ(f().ListView.CellText(46, 0), " 1.46.47");
     EXPECT_EQ(Cella(f().ListView, 46, "Dal"), a.DataDi(a.e));
     EXPECT_EQ(Cella(f().ListView, 46, "Al"), "In corso");
 
@@ -239,6 +282,49 @@ TEST_F(TerzineFinestra, ADelayStillRunningStartsAfterTheLastWinNotAfterTheLonges
     EXPECT_EQ(Cella(f().ListView, 1, "Dal"), a.DataDi(a.fineA));
     EXPECT_EQ(Cella(f().ListView, 1, "Al"), "In corso");
     EXPECT_EQ(Cella(f().ListView, 1, "Max attuale e terzina"), "--");
+}
+
+TEST_F(TerzineFinestra, SortingByEachColumnOrdersTheRowsByTheirTextsAndThePrintoutFollows) {
+    // Bari's 90 tied rows, closed and running, and Cagliari's own after them.
+    const ArchivioTerzine a;
+    Apri(a.arch);
+    Cerca("Ritardo relativo", "set frmTerzineAmbo.chkRuota(2) 1\n");
+    const ui::ListView& l = f().ListView;
+    using Riga = std::array<std::string, 6>;
+    std::vector<Riga> attese;
+    for (int r = 1; r <= l.Count(); ++r) {
+        Riga x;
+        for (int c = 0; c < 6; ++c) x[std::size_t(c)] = l.CellText(r, c);
+        attese.push_back(x);
+    }
+    ASSERT_GT(attese.size(), 90u);
+    ASSERT_EQ(attese[90][2], "CA");
+    // Each click sorts the rows as they stand, stably, up and down in turn.
+    bool crescente = true;
+    for (const int colonna : {5, 1, 4, 3, 0, 0, 2, 4}) {
+        SCOPED_TRACE(colonna);
+        Esegui("column frmTerzineAmbo.ListView " + std::to_string(colonna + 1) + "\n");
+        const auto chiave = [&](const Riga& x) {
+            std::string t = x[std::size_t(colonna)];
+            for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            return t;
+        };
+        std::stable_sort(attese.begin(), attese.end(),
+                         [&](const Riga& x, const Riga& y) { return crescente ? chiave(x) < chiave(y) : chiave(y) < chiave(x); });
+        crescente = !crescente;
+        ASSERT_EQ(l.Count(), static_cast<int>(attese.size()));
+        for (int r = 1; r <= l.Count(); ++r) {
+            for (int c = 0; c < 6; ++c) ASSERT_EQ(l.CellText(r, c), attese[std::size_t(r - 1)][std::size_t(c)]) << r;
+            const ui::ListCell stile = l.CellStyle(r, 4);
+            EXPECT_EQ(stile.Bold && stile.hasColor && stile.ForeColor == 0xFF, attese[std::size_t(r - 1)][4] == "In corso") << r;
+        }
+    }
+    platform.AnswerPrinter(1);
+    Esegui("click frmTerzineAmbo.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto righe = prova::RigheStampate(platform.Documents()[0].Pages[0]);
+    ASSERT_GE(righe.size(), 10u);
+    for (std::size_t r = 0; r < 3; ++r) EXPECT_EQ(righe[7 + r].substr(2, 8), attese[r][0]) << r;
 }
 
 TEST_F(TerzineFinestra, APrintoutOfMoreThanSevenHundredPagesIsConfirmedFirst) {

@@ -1,0 +1,33 @@
+#pragma once
+// The terzine window's list of a run: virtual, a row's text made from the run's groups when
+// it is shown, sorted or printed, so that the million rows of a short period cost their
+// groups' sets of tied triples and no text.
+#include "stats/searches/TerzineAmbo.h"
+#include "ui/ListView.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace stats {
+
+class ElencoTerzine {
+public:
+    // The run's rows into the list, group after group (none: the list emptied).
+    void Mostra(ui::ListView& lista, RisultatoTerzineAmbo r);
+    // The run's row the list shows at its row i (from 1).
+    RigaTerzine RigaMostrata(const ui::ListView& lista, int i) const;
+    const RisultatoTerzineAmbo& Risultato() const { return elencate_; }
+
+private:
+    RisultatoTerzineAmbo elencate_;
+    // inizio_[g]: the first row (from 0) of group g.
+    std::vector<std::size_t> inizio_;
+    // The row last made, asked again for each of its cells.
+    mutable std::optional<std::pair<std::size_t, RigaTerzine>> ultima_;
+    const RigaTerzine& Riga(std::size_t sorgente) const;
+    void ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi) const;
+};
+
+} // namespace stats
