@@ -26,7 +26,7 @@ frmCercaArgomento::frmCercaArgomento() : ui::Form(FormName) {
     cmdCerca.Click = [this] { Cerca(); };
     cmdMostra.Click = [this] { MostraScelto(); };
     lstArgomenti.DblClick = [this] { MostraScelto(); };
-    cmdChiudi.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdChiudi);
 }
 
 void frmCercaArgomento::Cerca() {

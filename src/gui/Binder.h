@@ -77,6 +77,9 @@ protected:
     // Runs a user's action on the control, when it is still there, then lets the
     // window follow the focus the handlers set.
     void Act(const std::function<void(ui::Control&)>& action);
+    // A button, check box or option button clicked by the mouse: its Click, unless the focus its
+    // press asked for was refused.
+    void ClickAfterFocus();
     bool syncing_ = false;
     // The last time the user put the focus here, the control left refused its value and kept
     // it: the press that tried ends there, without its click.

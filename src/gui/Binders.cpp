@@ -4,6 +4,7 @@
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
 #include "gui/QtCanvas.h"
+#include "gui/SegnoFuoco.h"
 #include "gui/Widgets.h"
 #include "ui/App.h"
 #include "ui/ChartPainter.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QShortcutEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -34,6 +36,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStylePainter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -231,6 +234,7 @@ Binder::~Binder() {
 void Binder::SetWidget(QWidget* widget) {
     widget_ = widget;
     widget->installEventFilter(this);
+    SegnoFuoco::SegnaControllo(*widget);
     std::string name = control_->Name();
     if (control_->Index() >= 0) {
         name += '(';
@@ -375,6 +379,13 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
         // into a message): the widget does not take a focus it no longer has, or a box would start
         // blinking its caret beside the focused one's, with no focus-out to come and stop it.
         return !widget_ || !widget_->hasFocus();
+    case QEvent::Shortcut: {
+        // A caption's access key: the layer presses it as the mouse would, the focus first, so a
+        // box being left that refuses its value ends the press there, whatever the control.
+        const bool ambiguo = static_cast<QShortcutEvent*>(event)->isAmbiguous();
+        Act([ambiguo](ui::Control& target) { ui::UsaTastoAccesso(target, ambiguo); });
+        return true;
+    }
     case QEvent::Wheel: {
         // Windows that scroll by the wheel hook MouseWheel; one call per wheel event.
         if (!control_->MouseWheel) return false;
@@ -466,6 +477,13 @@ bool Binder::KeyPressed(QKeyEvent* event) {
     return eaten;
 }
 
+void Binder::ClickAfterFocus() {
+    // The press put the focus here first; a box that refused its value as it was left kept it,
+    // and the click does nothing, as in the scenario runner.
+    if (std::exchange(focusRefused_, false)) return;
+    Act([](ui::Control& target) { target.UserClick(); });
+}
+
 void Binder::FocusIn() {
     ui::Control& c = *control_;
     ui::Form& form = c.Parent();
@@ -533,16 +551,39 @@ private:
 
 // --- Command button ---------------------------------------------------------------------
 
+// A push button whose face can take a colour of the window's exactly, inside the style's bevel:
+// the style's own face shades and pales any colour it is given.
+class PulsanteColorato : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    void Colora(const QColor& colore) {
+        if (colore_ == colore) return;
+        colore_ = colore;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!colore_.isValid()) return QPushButton::paintEvent(event);
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        const int bordo = std::max(2, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this));
+        p.fillRect(rect().adjusted(bordo, bordo, -bordo, -bordo), colore_);
+        opt.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+        p.drawControl(QStyle::CE_PushButtonLabel, opt);
+    }
+
+private:
+    QColor colore_;
+};
+
 class ButtonBinder : public Binder {
 public:
-    ButtonBinder(FormWindow& w, ui::CommandButton& c, QWidget* parent) : Binder(w, c), button_(new QPushButton(parent)) {
+    ButtonBinder(FormWindow& w, ui::CommandButton& c, QWidget* parent) : Binder(w, c), button_(new PulsanteColorato(parent)) {
         button_->setAutoDefault(false);
-        QObject::connect(button_, &QPushButton::clicked, this, [this] {
-            // The press put the focus here first; a box that refused its value as it was left
-            // kept it, and the click does nothing, as in the scenario runner.
-            if (std::exchange(focusRefused_, false)) return;
-            Act([](ui::Control& target) { target.UserClick(); });
-        });
+        QObject::connect(button_, &QPushButton::clicked, this, [this] { ClickAfterFocus(); });
         SetWidget(button_);
     }
 
@@ -555,9 +596,13 @@ protected:
         button_->setIconSize(QSize(side, side));
         QString caption = Q(b.Caption());
         QIcon icon = PictureIcon(b.Picture, button_->iconSize());
+        const ui::Color back = ui::TranslateColor(b.BackColor());
+        const bool colorato = back != ui::TranslateColor(ui::vbButtonFace);
+        // A colour the window gives a button with a caption or a picture is its face: "Url
+        // predefinita" marks the address in use green, the other light red.
+        button_->Colora(colorato && !(caption.isEmpty() && icon.isNull()) ? ToQColor(back) : QColor());
         if (caption.isEmpty() && icon.isNull()) {
-            ui::Color back = ui::TranslateColor(b.BackColor());
-            if (back != ui::TranslateColor(ui::vbButtonFace)) {
+            if (colorato) {
                 // A button the window paints in a colour shows that colour.
                 QPixmap swatch(std::max(4, button_->width() - 10), std::max(4, button_->height() - 10));
                 swatch.fill(ToQColor(back));
@@ -581,7 +626,7 @@ protected:
     }
 
 private:
-    QPushButton* button_;
+    PulsanteColorato* button_;
 };
 
 // --- Check box and option button --------------------------------------------------------
@@ -609,7 +654,7 @@ public:
         }
         // The box shows the control's value: Qt's own toggle is put right at once.
         QObject::connect(box_, &QAbstractButton::clicked, this, [this] {
-            Act([](ui::Control& target) { target.UserClick(); });
+            ClickAfterFocus();
             Sync();
         });
         SetWidget(box_);
@@ -659,7 +704,7 @@ public:
         // The group rule is the layer's (one on per container), not Qt's.
         radio_->setAutoExclusive(false);
         QObject::connect(radio_, &QRadioButton::clicked, this, [this] {
-            Act([](ui::Control& target) { target.UserClick(); });
+            ClickAfterFocus();
             Sync();
         });
         SetWidget(radio_);
@@ -1079,6 +1124,8 @@ public:
     using PaintedBinder::PaintedBinder;
 
 protected:
+    // The main window's bar switches it between its size and the strip on a click.
+    bool ClicksOnRelease() const override { return true; }
     // Docked along the bottom of the window, across its width.
     void ApplyGeometry() override { window_.DockBottom(*painted_, control_->Height()); }
     void Paint(QPainter&, QtCanvas& canvas) override {

@@ -180,6 +180,7 @@ void QtPlatform::Setup() {
     QApplication::setQuitOnLastWindowClosed(false);
     gate_ = std::make_unique<InputGate>();
     qApp->installEventFilter(gate_.get());
+    segnoFuoco_ = std::make_unique<SegnoFuoco>();
     // The pictures of the buttons that name a common action come from the freely licensed
     // theme the install script puts on every machine, whatever the desktop's own theme.
     // Without a desktop (the offscreen screen, a bare window manager) Qt looks for themes in
@@ -331,6 +332,20 @@ public:
     }
 };
 
+// Wider by what the columns of the list ask beyond what it shows, as far as the screen allows.
+void AllargaPerINomi(QFileDialog& dialog, QTreeView& details) {
+    QHeaderView* header = details.header();
+    int chiesta = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            chiesta += std::max(static_cast<QAbstractItemView&>(details).sizeHintForColumn(c), header->sectionSizeHint(c));
+    const int manca = chiesta - details.viewport()->width();
+    if (manca <= 0) return;
+    const QRect schermo = dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int larghezza = std::min(dialog.width() + manca + 4, schermo.width() - 20);
+    if (larghezza > dialog.width()) dialog.resize(larghezza, dialog.height());
+}
+
 std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool save) {
     DialogOpen open(parent);
     QString dir = Q(r.InitDir);
@@ -347,6 +362,14 @@ std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool 
         header->setStretchLastSection(false);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int c = 1; c < header->count(); ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        // Once the folder is read, the dialog grows (within the screen) until every name has
+        // its room beside those details: "Datiambi.dat", not "Dati....dat".
+        const auto allarga = [&dialog, details] {
+            QTimer::singleShot(0, &dialog, [&dialog, details] { AllargaPerINomi(dialog, *details); });
+        };
+        QObject::connect(dialog.proxyModel(), &QAbstractItemModel::rowsInserted, &dialog, allarga);
+        QObject::connect(dialog.proxyModel(), &QAbstractItemModel::layoutChanged, &dialog, allarga);
+        allarga();
     }
     QStringList filters = NameFilters(r.Filter);
     dialog.setNameFilters(filters);

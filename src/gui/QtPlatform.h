@@ -5,6 +5,7 @@
 #include "gui/HelpViewer.h"
 #include "gui/QtTextMeasurer.h"
 #include "gui/Renderer.h"
+#include "gui/SegnoFuoco.h"
 #include "ui/Platform.h"
 
 #include <QElapsedTimer>
@@ -99,6 +100,7 @@ private:
     QtTextMeasurer measurer_;
     std::unique_ptr<InputGate> gate_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<SegnoFuoco> segnoFuoco_; // the ring around the control that has the keyboard
     std::map<ui::Timer*, QTimer*> timers_;
     std::map<ui::Form*, QEventLoop*> modalLoops_;
     QElapsedTimer lastPump_;

@@ -141,12 +141,14 @@ int KeyCode(const std::string& name) {
     if (auto it = keys.find(lower); it != keys.end()) return it->second;
     // A letter, pressed with ctrl as a shortcut (ctrl+A).
     if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return lower[0] - 'a' + 'A';
+    // A figure, pressed with alt as an access key (alt+1).
+    if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') return lower[0];
     if (lower.size() > 1 && lower[0] == 'f' && lower.find_first_not_of("0123456789", 1) == std::string::npos) {
         const int n = std::stoi(lower.substr(1));
         if (n >= 1 && n <= 12) return ui::vbKeyF1 + n - 1;
     }
     throw ScriptError("unknown key " + name + " (F1 to F12, Esc, Enter, Up, Down, Left, Right, PageUp, PageDown, "
-                      "Home, End, Insert, Delete, Backspace, A to Z)");
+                      "Home, End, Insert, Delete, Backspace, A to Z, 0 to 9)");
 }
 
 // shift, ctrl and alt after the key, as KeyDown's Shift takes them.

@@ -15,7 +15,7 @@ frmAboutMe::frmAboutMe() : ui::Form(FormName) {
     SetClientSize(5760, 3420);
     lblMail.SetCaption(IndirizzoSupporto);
     FormLoad = [this] { Form_Load(); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
     cmdSysInfo.Click = [this] { StartSysInfo(); };
     lblMail.Click = [] { InviaEmail(IndirizzoSupporto); };
 }

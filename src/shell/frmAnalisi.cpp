@@ -19,7 +19,7 @@ frmAnalisi::frmAnalisi() : ui::Form(FormName) {
         common::ImpostaColoriForm(*this);
     };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
     cmdStampa.Click = [this] {
         if (common::RifiutaStampaVuota(lstAnalisi.ListCount() == 0)) return;
         ui::PrinterDialogRequest richiesta;

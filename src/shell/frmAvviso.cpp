@@ -15,7 +15,7 @@ frmAvviso::frmAvviso() : ui::Form(FormName) {
         common::ImpostaColoriForm(*this);
     };
     cmdVisita.Click = [] { VisitaSitoWeb(); };
-    Command1.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(Command1);
     Command2.Click = [this] {
         common::ScriviIni("Quintara11", "Options", "NonAvvisare", "1");
         Unload();

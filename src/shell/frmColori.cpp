@@ -42,7 +42,7 @@ frmColori::frmColori() : ui::Form(FormName) {
     cmdColore.On(&ui::Control::Click, [this](int i) { cmdColore_Click(i); });
     cmdDefault.Click = [this] { MettiPredefiniti(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(8110); };
     Label1.DblClick = [this] { Label1_DblClick(); };
     lblPath[2].DblClick = [this] { lblPath_DblClick(); };

@@ -28,7 +28,7 @@ frmEsclusioni::frmEsclusioni() : ui::Form(FormName) {
     SetClientSize(4440, 4480);
     FormLoad = [this] { Form_Load(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
-    cmdAnnulla.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdAnnulla);
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(8080); };
 }
 

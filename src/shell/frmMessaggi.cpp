@@ -13,7 +13,7 @@ frmMessaggi::frmMessaggi() : ui::Form(FormName) {
         common::ctx().FormCorrente = this;
         common::ImpostaColoriForm(*this);
     };
-    Command1.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(Command1);
 }
 
 } // namespace shell

@@ -74,7 +74,7 @@ frmOpzioni::frmOpzioni() : ui::Form(FormName) {
     cmdSeleziona.Click = [this] { cmdSeleziona_Click(); };
     cmdElimina.Click = [this] { cmdElimina_Click(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
-    cmdAnnulla.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdAnnulla);
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(8070); };
 }
 

@@ -24,7 +24,7 @@ frmProbabiliAbbinamenti::frmProbabiliAbbinamenti() : ui::Form(FormName) {
     cmdPrintToFile.Click = [this] {
         SalvaElenco(lstPronostico.ListCount() == 0, "ProbabiliAbbinamenti_" + Tag(), Label1.Caption(), lstPronostico);
     };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
 }
 
 frmProbabiliAbbinamenti& frmProbabiliAbbinamenti::Aggiungi(ui::Form& chiamante, const std::string& titolo,

@@ -24,7 +24,7 @@ frmTendenza::frmTendenza() : ui::Form(FormName) {
         SalvaElenco(false, "TendenzaBreve_" + common::ctx().SigleRuote[size_t(indice)], lblDescrizione.Caption(),
                     righe_);
     };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
 }
 
 frmTendenza& frmTendenza::Apri(const std::string& descrizione, const std::string& ruota,

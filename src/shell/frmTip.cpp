@@ -35,7 +35,7 @@ frmTip::frmTip() : ui::Form(FormName) {
     FormLoad = [this] { Form_Load(); };
     cmdNextTip.Click = [this] { SuggerimentoSuccessivo(); };
     cmdPrevTip.Click = [this] { SuggerimentoPrecedente(); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
     // Return closes the window, as OK does; the tips are paged with their own buttons.
     cmdOk.SetDefault(true);
     chkLoadTipsAtStartup.Click = [this] {

@@ -35,7 +35,7 @@ frmUrl::frmUrl() : ui::Form(FormName) {
         cmdAggiorna.SetEnabled(true);
     };
     cmdAggiorna.Click = [this] { cmdAggiorna_Click(); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
     // The button that closes without storing is the one Esc presses.
     cmdEsci.SetCancel(true);
 }

@@ -18,7 +18,7 @@ frmAbout::frmAbout() : ui::Form("frmAbout") {
     lblVer.Alignment = ui::vbCenter;
 
     FormLoad = [this] { lblVer.SetCaption(std::string("Tidebar Ver. ") + "Beta 0.07"); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
 }
 
 void frmAbout::ShowFor(ui::Form& owner) {

@@ -153,6 +153,7 @@ bool Fuoco(Control& control) {
 bool EsceSenzaConvalida(const Control& c) {
     if (c.kind() != Kind::CommandButton) return false;
     if (c.Cancel()) return true;
+    if (auto* b = dynamic_cast<const CommandButton*>(&c); b && b->SoloChiude) return true;
     // By its name alone, not by a name that begins so: cmdChiudiArchivio closes an archive.
     const std::string& n = c.Name();
     for (const char* via : {"cmdEsci", "cmdAnnulla", "cmdChiudi", "cmdChudi"})

@@ -185,8 +185,9 @@ bool Fuoco(Control& control);
 // A way out never asks for a valid value first, as a cancel button never validates.
 bool PassaFuoco(Control& to);
 
-// A button that leaves or cancels: the window's cancel button (Esc), a cmdEsci, cmdAnnulla or
-// cmdChiudi, or one captioned "Esci", "Annulla" or "Chiudi". The focus passes to it without
+// A button that leaves or cancels: the window's cancel button (Esc), a button whose click only
+// closes its window (ChiudeLaFinestra), a cmdEsci, cmdAnnulla or cmdChiudi, or one captioned
+// "Esci", "Annulla" or "Chiudi". The focus passes to it without
 // the box being edited settling its value: what the user typed there is dropped.
 bool EsceSenzaConvalida(const Control& c);
 // What the user was typing into the control and has not settled (a combo text, a date) is

@@ -51,6 +51,11 @@ CommandButton::CommandButton(Form& f, std::string name, Rect r, std::string capt
 CommandButton::CommandButton(Control* c, std::string name, Rect r, std::string caption, int index)
     : Control(c, Kind::CommandButton, std::move(name), r, index) { SetCaption(caption); }
 
+void ChiudeLaFinestra(CommandButton& b) {
+    b.SoloChiude = true;
+    b.Click = [&b] { b.Parent().Unload(); };
+}
+
 Frame::Frame(Form& f, std::string name, Rect r, std::string caption, int index)
     : Control(f, Kind::Frame, std::move(name), r, index) { SetCaption(caption); }
 Frame::Frame(Control* c, std::string name, Rect r, std::string caption, int index)

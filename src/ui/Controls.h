@@ -29,7 +29,14 @@ public:
     CommandButton(Form& f, std::string name, Rect r = {}, std::string caption = "", int index = -1);
     CommandButton(Control* c, std::string name, Rect r = {}, std::string caption = "", int index = -1);
     std::string Picture; // file of the button's picture, when it has one
+    // Its click only closes its window ("Ok" of a result window): a way out, which never asks
+    // the box being left for a valid value. Set by ChiudeLaFinestra.
+    bool SoloChiude = false;
 };
+
+// The button's click closes its window and does nothing else: it leaves as a cancel button does,
+// what the user was typing dropped.
+void ChiudeLaFinestra(CommandButton& b);
 
 class CheckBox : public Control {
 public:

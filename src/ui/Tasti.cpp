@@ -5,6 +5,10 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
 namespace ui {
 
 namespace {
@@ -47,6 +51,8 @@ bool ReturnToDefault(const Form& form, const Control* focused) {
 bool UserKey(Form& form, int keyCode, int shift) {
     if (!form.Loaded() || !form.Enabled()) return false;
     HandlerFrame frame;
+    // Alt and a letter a caption marks: the screen's shortcut takes it before any key event.
+    if ((shift & 4) && PremiTastoAccesso(form, keyCode)) return true;
     Control* active = form.ActiveControl();
     Control* focused = active && Listens(*active) ? active : nullptr;
     int key = keyCode;
@@ -103,6 +109,79 @@ bool PressCancel(Form& form) {
         return form.Loaded() && c->UserClick();
     }
     return false;
+}
+
+char LetteraAccesso(const std::string& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        const char c = caption[i + 1];
+        if (c == '&') {
+            ++i;
+            continue;
+        }
+        return char(std::toupper((unsigned char)c));
+    }
+    return 0;
+}
+
+namespace {
+
+// The kinds whose caption's access key the screen answers.
+bool HaTastoAccesso(const Control& c) {
+    const Kind k = c.kind();
+    return k == Kind::CommandButton || k == Kind::CheckBox || k == Kind::OptionButton || k == Kind::Frame;
+}
+
+} // namespace
+
+Control* PrimoNelRiquadro(Control& riquadro) {
+    std::vector<Control*> dentro;
+    for (Control* k : riquadro.Parent().Controls())
+        for (const Control* su = k->Container(); su; su = su->Container())
+            if (su == &riquadro) {
+                dentro.push_back(k);
+                break;
+            }
+    std::stable_sort(dentro.begin(), dentro.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (Control* k : dentro)
+        if (PrendeFuoco(*k)) return k;
+    return nullptr;
+}
+
+void ApriRiquadro(Control& riquadro) {
+    riquadro.SetVisible(true);
+    if (Control* primo = PrimoNelRiquadro(riquadro)) Fuoco(*primo);
+}
+
+bool UsaTastoAccesso(Control& c, bool ambiguo) {
+    if (!c.AcceptsInput()) return false;
+    HandlerFrame frame;
+    if (c.kind() == Kind::Frame) {
+        if (Control* k = PrimoNelRiquadro(c)) return k->UserFocus();
+        return true;
+    }
+    // The press is the mouse's click: the focus first, and a refusal of the box left ends it.
+    if (!c.UserFocus() || ambiguo || !c.Parent().Loaded()) return true;
+    return c.UserClick();
+}
+
+bool PremiTastoAccesso(Form& form, int keyCode) {
+    if (keyCode <= 0 || keyCode > 127 || !std::isalnum(keyCode)) return false;
+    const char lettera = char(std::toupper(keyCode));
+    std::vector<Control*> segnati;
+    for (Control* c : form.Controls())
+        if (HaTastoAccesso(*c) && c->AcceptsInput() && LetteraAccesso(c->Caption()) == lettera) segnati.push_back(c);
+    if (segnati.empty()) return false;
+    if (segnati.size() == 1) {
+        UsaTastoAccesso(*segnati.front());
+        return true;
+    }
+    // Several: the one after the control that has the focus, the focus alone moved.
+    auto qui = std::find(segnati.begin(), segnati.end(), form.ActiveControl());
+    Control* prossimo = qui == segnati.end() || qui + 1 == segnati.end() ? segnati.front() : *(qui + 1);
+    UsaTastoAccesso(*prossimo, true);
+    return true;
 }
 
 void SetHelpKey(std::function<void(Form&)> handler) { HelpHandler() = std::move(handler); }

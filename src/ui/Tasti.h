@@ -4,6 +4,7 @@
 // them: the window's and the focused control's key events first, then what the window does
 // with a key they leave alone (Enter, Esc, F1).
 #include <functional>
+#include <string>
 
 namespace ui {
 
@@ -23,7 +24,9 @@ constexpr bool TastoCarattere(int key) { return key > 0 && key <= 0x10FFFF && !(
 // previews keys, then the focused control's. A key they leave alone goes on: Enter and Esc as
 // the character they type to KeyPress (Return only where ReturnToDefault leaves it to the
 // control), then Enter presses the focused or the default button
-// and Esc the cancel button; F1 opens the window's help (HelpKey). Typing text is
+// and Esc the cancel button; F1 opens the window's help (HelpKey). Alt with a letter that a
+// caption marks is that control's access key, which goes before the key events, as the screen's
+// shortcuts do (PremiTastoAccesso). Typing text is
 // TextBox::UserType. False when the window takes no input.
 bool UserKey(Form& form, int keyCode, int shift = 0);
 
@@ -42,6 +45,29 @@ bool ReturnToDefault(const Form& form, const Control* focused);
 // none took it.
 bool PressDefault(Form& form, Control* focused);
 bool PressCancel(Form& form);
+
+// The letter a caption marks with "&" as its access key, in capitals ("&Cadenza" 'C'), 0 when it
+// marks none ("&&" is a plain "&").
+char LetteraAccesso(const std::string& caption);
+
+// An access key pressed on the control the screen found for it, as a press of the user: a button,
+// a check box or an option button takes the focus and is clicked as the mouse would click it (a box
+// being left that refuses its value keeps the focus, and the press does nothing); a frame hands
+// the focus to its first control. Where several controls mark the letter (ambiguo) the press only
+// moves the focus. False when the control takes no input.
+bool UsaTastoAccesso(Control& c, bool ambiguo = false);
+
+// The first control in tab order inside a frame (its own or a nested frame's) that takes the
+// focus; null when none does.
+Control* PrimoNelRiquadro(Control& riquadro);
+// A panel the window opens for a choice (the print choice of a search): shown, with the keys on
+// its first choice rather than on the button that opened it.
+void ApriRiquadro(Control& riquadro);
+
+// Alt with a letter in the window, as the screen answers it: the one control shown and enabled
+// whose caption marks the letter (UsaTastoAccesso); of several, the focus moves to the next of
+// them. False when none marks it.
+bool PremiTastoAccesso(Form& form, int keyCode);
 
 // What F1 does in a window when no handler of it took the key: the program sets it to open
 // the window's help. Without it F1 does nothing.

@@ -203,11 +203,13 @@ TEST_F(PlatformDialogs, TheSaveDialogSpeaksItalianAndGivesANameItsFiltersExtensi
     EXPECT_EQ(ui::app().platform().ShowSave(r), (dir / "kerrow.csv").string());
 }
 
-// The open dialog shows a file's size, kind and date whole: a file of no known kind is
-// "Sconosciuto", not "Sco…uto", and the headings ("Dimensione") are whole too.
-TEST_F(PlatformDialogs, TheOpenDialogShowsEachFilesDetailsWhole) {
+// The open dialog shows a file's name, size, kind and date whole at its opening size: a file of
+// no known kind is "Sconosciuto", not "Sco…uto", "Datiambi.dat" not "Dati....dat", and the
+// headings ("Dimensione") are whole too. The program's Dati folder under "Tutti i file (*.*)".
+TEST_F(PlatformDialogs, TheOpenDialogShowsEachFilesNameAndDetailsWhole) {
     testsupport::TempDir dir;
-    testsupport::WriteFile(dir / "aggiorna.bin", std::string(100, '\x01'));
+    for (const char* nome : {"Datiambi.dat", "Premio.ind", "TIPOFDAY.TXT", "aggiorna.bin"})
+        testsupport::WriteFile(dir / nome, std::string(100, '\x01'));
     std::filesystem::create_directory(dir / "Archivi");
     WhenShown<QFileDialog>([](QFileDialog& dialog) {
         auto* vista = dialog.findChild<QTreeView*>("treeView");
@@ -217,7 +219,7 @@ TEST_F(PlatformDialogs, TheOpenDialogShowsEachFilesDetailsWhole) {
             return;
         }
         // The folder is read apart: its two entries, then their columns laid out.
-        const bool letta = QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 2; }, 3000);
+        const bool letta = QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 5; }, 3000);
         EXPECT_TRUE(letta) << "the folder's entries are listed";
         QHeaderView* intestazione = vista->header();
         // The width its cells and its heading ask for.
@@ -225,17 +227,18 @@ TEST_F(PlatformDialogs, TheOpenDialogShowsEachFilesDetailsWhole) {
             return std::max(static_cast<QAbstractItemView*>(vista)->sizeHintForColumn(c), intestazione->sectionSizeHint(c));
         };
         const auto intere = [&] {
-            for (int c = 1; c < intestazione->count(); ++c)
+            for (int c = 0; c < intestazione->count(); ++c)
                 if (vista->columnWidth(c) < chiesta(c)) return false;
             return true;
         };
         (void)QTest::qWaitFor(intere, 1000);
-        for (int c = 1; c < intestazione->count(); ++c)
+        for (int c = 0; c < intestazione->count(); ++c)
             EXPECT_GE(vista->columnWidth(c), chiesta(c)) << vista->model()->headerData(c, Qt::Horizontal).toString().toStdString();
         dialog.reject();
     });
     ui::FileDialogRequest r;
-    r.Filter = "File aggiornamento Quintara (*.bin)|*.bin";
+    r.Filter = "File aggiornamento Quintara (*.bin)|*.bin|Tutti i file (*.*)|*.*";
+    r.FilterIndex = 2;
     r.InitDir = dir.path().string();
     EXPECT_EQ(ui::app().platform().ShowOpen(r), "");
 }

@@ -111,6 +111,17 @@ void Programma::OgniFinestraPronta(const std::function<void(ui::Form&)>& fai) {
     });
 }
 
+void Programma::OgniControlloPronto(const std::function<void(ui::Form&, ui::Control&)>& fai) {
+    OgniFinestraPronta([&](ui::Form& f) {
+        const std::string nome = f.Name();
+        const std::vector<ui::Control*> controlli = f.Controls();
+        for (ui::Control* c : controlli) {
+            if (!ui::app().FindLoaded(nome)) return;
+            fai(f, *c);
+        }
+    });
+}
+
 void Programma::Attendi(int ms) { Esegui("advance " + std::to_string(ms) + "\n"); }
 
 } // namespace prova

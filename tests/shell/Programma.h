@@ -40,6 +40,9 @@ protected:
     // The same, each window handed over once the steps its scenario takes before a calculation
     // (what a run needs filled in) are done and their messages read.
     void OgniFinestraPronta(const std::function<void(ui::Form&)>& fai);
+    // Each control of every window made ready so, with its window, while the window is loaded:
+    // the controls it had when it was handed over, in their order.
+    void OgniControlloPronto(const std::function<void(ui::Form&, ui::Control&)>& fai);
     // Moves the program's clock on by ms, firing the timers that come due.
     void Attendi(int ms);
 

@@ -53,57 +53,54 @@ Esito Leggi(const ui::Form& f, const ui::Control& escluso, const std::vector<std
 TEST_F(CaselleConteggio, ATextThatIsNoWholeNumberIsRefusedWithAMessage) {
     ASSERT_EQ(Avvia(), 0);
     int viste = 0;
-    OgniFinestraPronta([&](ui::Form& f) {
+    OgniControlloPronto([&](ui::Form& f, ui::Control& controllo) {
         const std::string nome = f.Name();
-        const std::vector<ui::Control*> controlli = f.Controls();
-        for (ui::Control* controllo : controlli) {
-            auto* t = dynamic_cast<ui::TextBox*>(controllo);
-            if (!ui::app().FindLoaded(nome) || !t || t->Locked || t->MultiLine || !t->AcceptsInput()) continue;
-            const std::string originale = t->Text();
-            if (!Intero(originale)) continue;
-            const std::string dove = nome + "." + t->Name() + "(" + std::to_string(t->Index()) + ")";
-            // Writes the text into the box as a paste does, leaves it for the calculate button
-            // and presses it: what the window shows then, with its messages; the state empty
-            // when the window could not calculate.
-            const auto calcola = [&](const std::string& testo) -> Esito {
-                if (!ui::app().FindLoaded(nome) || !t->AcceptsInput()) return {};
-                {
-                    ui::HandlerFrame frame;
-                    if (!t->UserFocus()) return {};
-                    t->UserSet(testo);
-                }
-                if (t->Text() != testo) return {};
-                ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
-                if (!pulsante) {
-                    Attendi(600);
-                    pulsante = testsupport::PulsanteCalcolo(f);
-                }
-                if (!pulsante) return {};
-                {
-                    ui::HandlerFrame frame;
-                    if (pulsante->UserFocus()) pulsante->UserClick();
-                }
-                const std::vector<std::string> messaggi = Messaggi();
-                if (!ui::app().FindLoaded(nome)) return {};
-                return Leggi(f, *t, messaggi);
-            };
-            const std::string cifra = originale.substr(originale.find_first_not_of(' '), 1);
-            const std::string altra = cifra == "1" ? "2" : "1";
-            const Esito numero = calcola(cifra);
-            const Esito altro = calcola(altra);
-            const Esito lettere = calcola(cifra + "a");
-            // A sign alone, which Val reads as 0.
-            const Esito zero = calcola("0");
-            const Esito segno = calcola("-");
-            calcola(originale);
-            // A box the run does not read, or a figure the window refuses anyway, shows nothing.
-            if (numero.stato.empty() || !numero.messaggi.empty() || numero.stato == altro.stato || lettere.stato.empty()) continue;
-            ++viste;
-            EXPECT_FALSE(lettere.messaggi.empty() && lettere.stato == numero.stato)
-                << dove << ": \"" << cifra << "a\" read as " << cifra << " without a word";
-            if (!zero.stato.empty() && zero.messaggi.empty())
-                EXPECT_FALSE(segno.messaggi.empty() && segno.stato == zero.stato) << dove << ": \"-\" read as 0 without a word";
-        }
+        auto* t = dynamic_cast<ui::TextBox*>(&controllo);
+        if (!t || t->Locked || t->MultiLine || !t->AcceptsInput()) return;
+        const std::string originale = t->Text();
+        if (!Intero(originale)) return;
+        const std::string dove = nome + "." + t->Name() + "(" + std::to_string(t->Index()) + ")";
+        // Writes the text into the box as a paste does, leaves it for the calculate button
+        // and presses it: what the window shows then, with its messages; the state empty
+        // when the window could not calculate.
+        const auto calcola = [&](const std::string& testo) -> Esito {
+            if (!ui::app().FindLoaded(nome) || !t->AcceptsInput()) return {};
+            {
+                ui::HandlerFrame frame;
+                if (!t->UserFocus()) return {};
+                t->UserSet(testo);
+            }
+            if (t->Text() != testo) return {};
+            ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
+            if (!pulsante) {
+                Attendi(600);
+                pulsante = testsupport::PulsanteCalcolo(f);
+            }
+            if (!pulsante) return {};
+            {
+                ui::HandlerFrame frame;
+                if (pulsante->UserFocus()) pulsante->UserClick();
+            }
+            const std::vector<std::string> messaggi = Messaggi();
+            if (!ui::app().FindLoaded(nome)) return {};
+            return Leggi(f, *t, messaggi);
+        };
+        const std::string cifra = originale.substr(originale.find_first_not_of(' '), 1);
+        const std::string altra = cifra == "1" ? "2" : "1";
+        const Esito numero = calcola(cifra);
+        const Esito altro = calcola(altra);
+        const Esito lettere = calcola(cifra + "a");
+        // A sign alone, which Val reads as 0.
+        const Esito zero = calcola("0");
+        const Esito segno = calcola("-");
+        calcola(originale);
+        // A box the run does not read, or a figure the window refuses anyway, shows nothing.
+        if (numero.stato.empty() || !numero.messaggi.empty() || numero.stato == altro.stato || lettere.stato.empty()) return;
+        ++viste;
+        EXPECT_FALSE(lettere.messaggi.empty() && lettere.stato == numero.stato)
+            << dove << ": \"" << cifra << "a\" read as " << cifra << " without a word";
+        if (!zero.stato.empty() && zero.messaggi.empty())
+            EXPECT_FALSE(segno.messaggi.empty() && segno.stato == zero.stato) << dove << ": \"-\" read as 0 without a word";
     });
     EXPECT_GT(viste, 0);
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,63 +142,60 @@ std::string Differenza(const std::string& a, const std::string& b) {
 TEST_F(ComboModificabili, ATextTypedOverAPickCountsAsTypedWhenTheWindowCalculates) {
     ASSERT_EQ(Avvia(), 0);
     int viste = 0;
-    OgniFinestraPronta([&](ui::Form& f) {
+    OgniControlloPronto([&](ui::Form& f, ui::Control& controllo) {
         const std::string nome = f.Name();
-        const std::vector<ui::Control*> controlli = f.Controls();
-        for (ui::Control* controllo : controlli) {
-            ui::ComboBox* c = ComboDigitabile(controllo);
-            if (!ui::app().FindLoaded(nome) || !c) continue;
-            const std::string dove = nome + "." + c->Name() + "(" + std::to_string(c->Index()) + ")";
-            const std::string prima = c->List(0), ultima = c->List(c->ListCount() - 1);
-            if (prima == ultima) continue;
-            // Picks the item, types the text over it (when there is one), calculates: what
-            // the window shows then, or "" when it cannot calculate.
-            const auto calcola = [&](const std::string& voce, const std::string* digitato) -> std::string {
-                if (!ui::app().FindLoaded(nome) || !c->AcceptsInput()) return "";
-                {
-                    ui::HandlerFrame frame;
-                    c->UserSet(voce);
-                }
-                if (digitato) {
-                    ui::HandlerFrame frame;
-                    c->UserSet("");
-                    c->UserType(*digitato);
-                    // A box that takes only some keys holds another text: nothing to compare.
-                    if (c->Text() != *digitato && *digitato == ultima) return "";
-                }
-                ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
-                if (!pulsante) {
-                    // A button its timer enables once the parameters are whole.
-                    Attendi(600);
-                    pulsante = testsupport::PulsanteCalcolo(f);
-                }
-                if (!pulsante) return "";
-                {
-                    ui::HandlerFrame frame;
-                    if (pulsante->UserFocus()) pulsante->UserClick();
-                }
-                const std::vector<std::string> messaggi = Messaggi();
-                return ui::app().FindLoaded(nome) ? Stato(f, messaggi) : "";
-            };
-            const std::string scelta = calcola(ultima, nullptr);
-            const std::string sopra = calcola(prima, &ultima);
-            if (scelta.empty() || sopra.empty()) continue;
-            ++viste;
-            EXPECT_EQ(Differenza(sopra, scelta), "") << dove << ": \"" << ultima << "\" typed over \"" << prima << "\", then picked";
-            const std::string estraneo = "9x";
-            const std::string dopoUltima = calcola(ultima, &estraneo);
-            const std::string dopoPrima = calcola(prima, &estraneo);
-            // Refused, it says so in both, whatever the pick before left on the window.
-            const auto messaggi = [](const std::string& stato) {
-                const auto m = stato.find("message: ");
-                return m == std::string::npos ? std::string() : stato.substr(m);
-            };
-            if (messaggi(dopoPrima).empty() || messaggi(dopoPrima) != messaggi(dopoUltima))
-                EXPECT_EQ(Differenza(dopoPrima, dopoUltima), "") << dove << ": \"" << estraneo << "\" typed over \""
-                                                                 << prima << "\", then over \"" << ultima << "\"";
-            // The box shows an item again for the boxes after it.
-            calcola(prima, nullptr);
-        }
+        ui::ComboBox* c = ComboDigitabile(&controllo);
+        if (!c) return;
+        const std::string dove = nome + "." + c->Name() + "(" + std::to_string(c->Index()) + ")";
+        const std::string prima = c->List(0), ultima = c->List(c->ListCount() - 1);
+        if (prima == ultima) return;
+        // Picks the item, types the text over it (when there is one), calculates: what
+        // the window shows then, or "" when it cannot calculate.
+        const auto calcola = [&](const std::string& voce, const std::string* digitato) -> std::string {
+            if (!ui::app().FindLoaded(nome) || !c->AcceptsInput()) return "";
+            {
+                ui::HandlerFrame frame;
+                c->UserSet(voce);
+            }
+            if (digitato) {
+                ui::HandlerFrame frame;
+                c->UserSet("");
+                c->UserType(*digitato);
+                // A box that takes only some keys holds another text: nothing to compare.
+                if (c->Text() != *digitato && *digitato == ultima) return "";
+            }
+            ui::Control* pulsante = testsupport::PulsanteCalcolo(f);
+            if (!pulsante) {
+                // A button its timer enables once the parameters are whole.
+                Attendi(600);
+                pulsante = testsupport::PulsanteCalcolo(f);
+            }
+            if (!pulsante) return "";
+            {
+                ui::HandlerFrame frame;
+                if (pulsante->UserFocus()) pulsante->UserClick();
+            }
+            const std::vector<std::string> messaggi = Messaggi();
+            return ui::app().FindLoaded(nome) ? Stato(f, messaggi) : "";
+        };
+        const std::string scelta = calcola(ultima, nullptr);
+        const std::string sopra = calcola(prima, &ultima);
+        if (scelta.empty() || sopra.empty()) return;
+        ++viste;
+        EXPECT_EQ(Differenza(sopra, scelta), "") << dove << ": \"" << ultima << "\" typed over \"" << prima << "\", then picked";
+        const std::string estraneo = "9x";
+        const std::string dopoUltima = calcola(ultima, &estraneo);
+        const std::string dopoPrima = calcola(prima, &estraneo);
+        // Refused, it says so in both, whatever the pick before left on the window.
+        const auto messaggi = [](const std::string& stato) {
+            const auto m = stato.find("message: ");
+            return m == std::string::npos ? std::string() : stato.substr(m);
+        };
+        if (messaggi(dopoPrima).empty() || messaggi(dopoPrima) != messaggi(dopoUltima))
+            EXPECT_EQ(Differenza(dopoPrima, dopoUltima), "") << dove << ": \"" << estraneo << "\" typed over \""
+                                                             << prima << "\", then over \"" << ultima << "\"";
+        // The box shows an item again for the boxes after it.
+        calcola(prima, nullptr);
     });
     EXPECT_GT(viste, 0);
 }
@@ -383,11 +381,24 @@ std::vector<Casella> CaselleDigitabili(const ui::Form& f) {
     return out;
 }
 
-// A button that, as the user reads it, leaves or cancels: the window's cancel button, or one
-// whose caption or tooltip says "Esci", "Annulla", "Chiudi" or "Esci senza modificare nulla".
+// The buttons whose click, as their windows are described, only closes the window, whatever
+// their caption reads ("Ok" of a result window, a picture, "Avvisami ancora").
+const std::set<std::pair<std::string, std::string>> SoloChiusura = {
+    {"frmEvoluzione", "cmdOk"},           {"frmTendenza", "cmdOk"},     {"frmProbabiliAbbinamenti", "cmdOk"},
+    {"frmAnalisi", "cmdOk"},              {"frmNumeriSfaldati", "cmdOk"}, {"frmProbabiliDecCadFigure", "cmdOk"},
+    {"frmCapoAbbinamentiStrivon", "cmdOk"}, {"frmReportStrivon", "cmdOk"}, {"frmDettaglioStrivon", "cmdOk"},
+    {"frmVerificaColpi", "cmdOk"},        {"frmTip", "cmdOk"},          {"frmAboutMe", "cmdOk"},
+    {"frmAbout", "cmdOk"},                {"frmMessaggi", "Command1"},  {"frmAvviso", "Command1"},
+    {"frmAurelan", "Command2"},
+};
+
+// A button that, as the user reads it, leaves or cancels: the window's cancel button, one whose
+// click only closes its window, or one whose caption or tooltip says "Esci", "Annulla", "Chiudi"
+// or "Esci senza modificare nulla".
 bool ViaDUscita(const ui::Control& c) {
     if (c.kind() != ui::Kind::CommandButton) return false;
     if (c.Cancel()) return true;
+    if (SoloChiusura.count({c.Parent().Name(), c.Name()})) return true;
     for (const std::string& t : {c.Caption(), c.ToolTipText()})
         for (const char* w : {"Esci", "Annulla", "Chiudi", "Esci senza modificare nulla"})
             if (t == w) return true;
@@ -403,6 +414,20 @@ TEST_F(ComboModificabili, AnExitButtonLeavesWithoutSettlingATextTyped) {
     EXPECT_EQ(Esegui("click frmConsultaEstrazioni.cmdEsci\n"), "");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{});
     EXPECT_EQ(ui::app().FindLoaded("frmConsultaEstrazioni"), nullptr) << "the window stays";
+}
+
+// A button that only closes its window leaves as the way-out buttons do, whatever its caption.
+TEST_F(ComboModificabili, AButtonThatOnlyClosesItsWindowIsAWayOut) {
+    ASSERT_EQ(Avvia(), 0);
+    int viste = 0;
+    OgniFinestra([&](ui::Form& f) {
+        for (ui::Control* c : f.Controls())
+            if (SoloChiusura.count({f.Name(), c->Name()})) {
+                ++viste;
+                EXPECT_TRUE(ui::EsceSenzaConvalida(*c)) << f.Name() << "." << c->Name();
+            }
+    });
+    EXPECT_GT(viste, 0);
 }
 
 // Every button that leaves or cancels, of every registered window, after a text no item names

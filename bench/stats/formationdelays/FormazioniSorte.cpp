@@ -77,9 +77,15 @@ BENCHMARK(AmboFrequenzeReale)
 // 0.07, 0.07, 0.12, 0.23, 0.58 and 1.4-1.8 s (decine 23 s of CPU). What the decine of 90
 // cost is work, not waiting: the threads are busy nearly all the wall time, and parts that
 // all start from the final 50th frequency instead of finding their own visit as many steps
-// to 2 %. Those are about 6 million, 3.5 million of them with five numbers to come, each
-// weighing some 800 pairs of the numbers still allowed there; most of the time goes into
-// reading those pairs' terni.
+// to 2 %. Those were about 6 million, 3.5 million of them with five numbers to come, each
+// weighing some 800 pairs of the numbers still allowed there: a step's bound counted the
+// terni among the numbers to come by each pair's greatest terni with a third, nearly twice
+// what they are over the history, where every terno came out about as often as any other.
+// Bounded instead by the best five, six and seven numbers of the group (134, 240 and 389
+// over the history, found first by the same search) and the first number of a completion
+// weighed with its partners after it only, on four cores (taskset 0-3) of a machine busy
+// with other work: decine of 90 1.7-2.1 s and 6.4-7.3 s of CPU (were 4.4-6.1 s and 17-18 s
+// there), novine 0.9 s (2.2), ottine 0.5 s (0.7); of 60 candidates decine 0.27 s (0.47).
 // The time is the wall clock's: the CPU column counts only the window's thread.
 void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
 BENCHMARK(TernoFrequenzeReale)
@@ -98,7 +104,11 @@ BENCHMARK(AmboFrequenzePeriodo)
 
 // The same of 90 candidates over the last draws of the history (range(1) of them): on a short
 // period most terni never came out and the sums are flatter, and a few thousand draws cost the
-// most: decine over 1, 40, 200, 2,500 and 6,000 draws 0.03, 0.3, 0.8, 1.4 and 0.8 s.
+// most: decine over 1, 40, 200, 2,500 and 6,000 draws 0.03, 0.3, 0.8, 1.4 and 0.8 s on 15
+// idle cores. On four busy ones 0.08, 1.3, 3.6, 6.1 and 3.3 s before the terni among five to
+// seven numbers to come were bounded by the best of the group, 0.12, 1.1, 2.4, 2.6 and 1.9 s
+// since: over the last draw and a short period the pairs' own terni bound them closer and are
+// kept, and finding the best of the group costs the 0.05 s more.
 void TernoFrequenzePeriodo(benchmark::State& state) { Reale(state, 3, true, 100); }
 BENCHMARK(TernoFrequenzePeriodo)
     ->Args({10, 1})->Args({10, 40})->Args({10, 200})->Args({10, 2500})->Args({10, 6000})
@@ -110,7 +120,8 @@ BENCHMARK(TernoFrequenzePeriodo)
 // last and replaced the lowest kept, decine of 90 13 s; each part walked the greatest number
 // first among equals, 0.2 ms. Terno: parts that can only tie with the 50th and can neither
 // pass its key nor come later in the walk are left unwalked; decine of 90 took 17-18 s while
-// every tie was walked, 0.03 s so.
+// every tie was walked, 0.03 s so; finding the best five to seven numbers first, 0.03-0.06 s
+// more (decine of 90 0.06 s, 0.12 s since, on four busy cores).
 void Uguali(benchmark::State& state, int sorte) {
     statsbench::CartellaDemo();
     const auto& tutte = common::ctx().Estrazioni.Tutti();

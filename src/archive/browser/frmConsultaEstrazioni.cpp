@@ -164,7 +164,7 @@ void frmConsultaEstrazioni::CollegaNavigazione() {
     chkOrdin.Click = [this] { ConsultaEstrazioni_Visualizza(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1020); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
     mnuVisualizzaRiepilogo.Click = [this] {
         MostraRiepilogo = !MostraRiepilogo;
         mnuVisualizzaRiepilogo.SetChecked(MostraRiepilogo);

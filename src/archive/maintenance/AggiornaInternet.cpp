@@ -25,12 +25,15 @@ namespace {
 
 constexpr const char* Titolo = "Aggiornamento archivi";
 
-// The first run of digits of the text as a whole number, -1 when there is none.
-long PrimoNumero(std::string_view testo) {
-    std::size_t i = testo.find_first_of("0123456789");
-    if (i == std::string_view::npos) return -1;
-    long v = 0;
-    for (; i < testo.size() && testo[i] >= '0' && testo[i] <= '9' && v < 100000000; ++i) v = v * 10 + (testo[i] - '0');
+// Every figure of the text, in order, read as one whole number (so "Versione 1.1.0" is 110);
+// -1 when there is none. A run of figures too long for a number saturates: it still differs.
+long NumeroDelleCifre(std::string_view testo) {
+    long v = -1;
+    for (char c : testo) {
+        if (c < '0' || c > '9') continue;
+        if (v < 0) v = 0;
+        if (v <= 100000000) v = v * 10 + (c - '0');
+    }
     return v;
 }
 
@@ -181,7 +184,7 @@ void AggiornaInternet::Avvisi(const std::string& url) {
     Passaggio = 9;
     if (versione.find("Versione") != std::string::npos) {
         Passaggio = 10;
-        long numero = PrimoNumero(versione.substr(versione.find("Versione")));
+        long numero = NumeroDelleCifre(versione);
         long memorizzata = common::LeggiInteroIni("Options", "Versione", 0, true);
         long nonAvvisare = common::LeggiInteroIni("Options", "NonAvvisare", 0, true);
         if (numero >= 0 && numero != memorizzata && nonAvvisare != 1)

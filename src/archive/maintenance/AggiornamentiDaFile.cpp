@@ -22,7 +22,7 @@ AggiornamentiDaFile::AggiornamentiDaFile(const char* nome, bool super) : ui::For
     QueryUnload = [this](int& Cancel, int) { Form_QueryUnload(Cancel); };
     cmdApri.Click = [this] { cmdApri_Click(); };
     cmdAggiorna.Click = [this] { cmdAggiorna_Click(); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1080); };
 }
 

@@ -23,7 +23,7 @@ EsportazioneArchivio::EsportazioneArchivio(const char* nome, bool super) : ui::F
     FormLoad = [this] { Form_Load(); };
     QueryUnload = [this](int& Cancel, int) { Form_QueryUnload(Cancel); };
     cmdEsporta.Click = [this] { cmdEsporta_Click(); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1100); };
 }
 

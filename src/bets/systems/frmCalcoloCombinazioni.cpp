@@ -50,7 +50,7 @@ void frmCalcoloCombinazioni::cmdCalcola_Click() {
         return;
     }
     auto cifre = std::count_if(risultato.begin(), risultato.end(), [](char c) { return c != '.'; });
-    lblCifre.SetCaption("(" + std::to_string(cifre) + " cifre)");
+    lblCifre.SetCaption("(" + vb::Quanti(cifre, "cifra", "cifre") + ")");
 }
 
 void frmCalcoloCombinazioni::cmdCancellaElenco_Click() {

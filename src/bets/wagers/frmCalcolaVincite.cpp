@@ -89,7 +89,7 @@ frmCalcolaVincite::frmCalcolaVincite() : ui::Form(FormName) {
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(7055); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
 }
 
 void frmCalcolaVincite::Abilita(int sorte, bool abilita) {

@@ -112,10 +112,10 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
     });
     cmbQuantita.Click = [this] {
         AbilitaSorti();
-        AzzeraRisultati();
+        VoceScelta();
     };
     cmbQuantita.Change = [this] { AbilitaSorti(); };
-    cmbDurata.Click = [this] { AzzeraRisultati(); };
+    cmbDurata.Click = [this] { VoceScelta(); };
     cmbDurata.Change = [this] {
         const double d = Leggi(cmbDurata.Text());
         if (d < 0 || d > MaxDrawsProgressione) {
@@ -124,9 +124,9 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
         }
         VerificaParametri();
     };
-    cmbRuote.Click = [this] { AzzeraRisultati(); };
+    cmbRuote.Click = [this] { VoceScelta(); };
     cmbRuote.Change = [this] { VerificaParametri(); };
-    cmbPercentual.Click = [this] { AzzeraRisultati(); };
+    cmbPercentual.Click = [this] { VoceScelta(); };
     cmbPercentual.LostFocus = [this] {
         if (!cmbPercentual.Text().empty()) Text1.SetText("");
         VerificaParametri();
@@ -264,6 +264,13 @@ void frmProgressioni::AzzeraRisultati() {
     cmdCalcola.SetEnabled(false);
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
+}
+
+void frmProgressioni::VoceScelta() {
+    AzzeraRisultati();
+    // A text typed that names an item is picked as the box is left, by the very press on
+    // Calcola: the button stands again at once for that press, not at the timer's next tick.
+    VerificaParametri();
 }
 
 void frmProgressioni::AbilitaSorti() {

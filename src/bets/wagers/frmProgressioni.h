@@ -93,6 +93,8 @@ private:
     void VerificaParametri();
     void CalcolaProbabilita();
     void AzzeraRisultati();
+    // An item of a parameter list picked: the results go, the parameters are checked again.
+    void VoceScelta();
     void AbilitaSorti();
     void cmdCalcola_Click();
     void cmdStampa_Click();

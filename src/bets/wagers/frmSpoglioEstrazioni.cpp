@@ -99,7 +99,7 @@ frmSpoglioEstrazioni::frmSpoglioEstrazioni() : ui::Form(FormName) {
     };
     cmdApri.Click = [this] { cmdApri_Click(); };
     cmdChiudiArchivio.Click = [this] { cmdChiudiArchivio_Click(); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1070); };
 }
 

@@ -35,7 +35,7 @@ frmStampaBolletteSuper::frmStampaBolletteSuper() : ui::Form(FormName) {
     txtDalla.KeyPress = filtro;
     txtAlla.KeyPress = filtro;
     cmdOk.Click = [this] { cmdOk_Click(); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
 }
 
 void frmStampaBolletteSuper::Form_Load() {

@@ -9,6 +9,8 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <cmath>
+
 namespace bets {
 
 namespace {
@@ -17,6 +19,9 @@ const char* const kNomiSorte[] = {"", "Estratto", "Ambo", "Terno", "Quaterna", "
 constexpr ui::Color kColoreTasto = ui::vbButtonFace;
 
 std::string DueDecimali(double v) { return vb::Format(v, "0.00", true); }
+
+// The digits before the comma make a number other than zero.
+bool ParteInteraNonZero(double v) { return std::trunc(v) != 0; }
 
 // The text with its first comma turned into a point, as the table stores amounts.
 std::string ConPunto(std::string testo) {
@@ -144,9 +149,9 @@ void frmVincite::FiltraImporto(ui::TextBox& box, int& KeyAscii) {
 }
 
 void frmVincite::DerivaEstratto() {
-    // Any prize above 0 is shared out, also one below 1.
+    // Only a prize whose whole part is not zero is shared out: 0,50 leaves the rows as they are.
     const double v = NumeroConVirgola(txtEstratto[1].Text());
-    if (v <= 0) return;
+    if (!ParteInteraNonZero(v)) return;
     for (int n = 2; n <= 10; ++n) txtEstratto[n].SetText(DueDecimali(v / n));
 }
 
@@ -155,7 +160,7 @@ void frmVincite::Riformatta(int sorte, int numeri) {
     if (Trattino(sorte, numeri) || sorte == premio::EstrattoDeterminato) return;
     if (sorte == premio::Estratto) {
         if (numeri == 1) DerivaEstratto();
-        else if (NumeroConVirgola(box.Text()) > 0) box.SetText(DueDecimali(NumeroConVirgola(box.Text())));
+        else if (ParteInteraNonZero(NumeroConVirgola(box.Text()))) box.SetText(DueDecimali(NumeroConVirgola(box.Text())));
         return;
     }
     std::string testo = box.Text();

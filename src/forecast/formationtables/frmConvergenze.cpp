@@ -33,7 +33,7 @@ frmConvergenze::frmConvergenze() : ui::Form(FormName) {
         lblQuanteConvergenze.SetCaption("0");
         ui::Fuoco(txtSerieNumeri[0]);
     };
-    cmdChiudi.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdChiudi);
     ImpostaFinestraStrumento(*this);
 }
 

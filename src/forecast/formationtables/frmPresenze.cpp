@@ -33,7 +33,7 @@ frmPresenze::frmPresenze() : ui::Form(FormName) {
     FormUnload = [this](int&) { Form_Unload(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
 }
 
 void frmPresenze::Form_Load() {

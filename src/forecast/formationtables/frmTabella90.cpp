@@ -31,7 +31,7 @@ frmTabella90::frmTabella90() : ui::Form(FormName) {
     cmdCancellaElenco.Click = [this] { AzzeraTabella(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    cmdEsci.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdEsci);
 }
 
 void frmTabella90::Form_Load() {

@@ -15,6 +15,7 @@
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ frmMorvela::frmMorvela() : ui::Form(FormName) {
     cmdUltima.Click = [this] { Naviga(0); };
     cmdOpzioni.Click = [this] { fraOpzioni.SetVisible(true); };
     cmdOk.Click = [this] { fraOpzioni.SetVisible(false); };
-    cmdStampa.Click = [this] { frameSceltaStampa.SetVisible(true); };
+    cmdStampa.Click = [this] { ui::ApriRiquadro(frameSceltaStampa); };
     cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
     cmdStampaAnalitica.Click = [this] { cmdStampaAnalitica_Click(); };
     cmdStampaSintetica.Click = [this] { cmdStampaSintetica_Click(); };

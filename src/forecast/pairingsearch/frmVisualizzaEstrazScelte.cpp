@@ -38,7 +38,7 @@ FinestraEstrazScelte::FinestraEstrazScelte(const char* nome, int quanti) : ui::F
         }
     };
     cmdRefresh.Click = [this] { Riempi(true); };
-    cmdChudi.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdChudi);
     cmdExcel.Click = [this] { cmdExcel_Click(); };
 }
 

@@ -17,6 +17,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -182,7 +183,7 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
     // The choice of lists to print opens only over a list to print.
     cmdStampa.Click = [this] {
         if (common::RifiutaStampaVuota(elenchi_.Vuoto())) return;
-        frameSceltaStampa.SetVisible(true);
+        ui::ApriRiquadro(frameSceltaStampa);
     };
     cmdStampaListaSpiati.Click = [this] { StampaLista(true); };
     cmdStampaListaRicercati.Click = [this] { StampaLista(false); };

@@ -14,6 +14,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ frmSommeSpia::frmSommeSpia() : ui::Form(FormName) {
     // The choice of lists to print opens only over a search to print.
     cmdStampa.Click = [this] {
         if (common::RifiutaStampaVuota(elenchi_.Vuoto())) return;
-        frameSceltaStampa.SetVisible(true);
+        ui::ApriRiquadro(frameSceltaStampa);
     };
     cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
     cmdStampaListaSpiati.Click = [this] { StampaLista(true); };

@@ -15,7 +15,7 @@ frmCapoAbbinamentiStrivon::frmCapoAbbinamentiStrivon() : ui::Form(FormName) {
     for (ui::TextBox* t : {&txtRuote, &txtCapoGioco, &txtAbbinamentiAlgoritmi, &txtAbbinamentiCapogioco}) t->Locked = true;
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this, false); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }

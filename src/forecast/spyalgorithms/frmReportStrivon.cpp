@@ -18,7 +18,7 @@ frmReportStrivon::frmReportStrivon() : ui::Form(FormName) {
     carattere.Name = "Courier New";
     lstReport.SetFont(carattere);
     FormLoad = [this] { common::ImpostaColoriForm(*this); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
     cmdDettaglio.Click = [this] {
         if (Dettaglio) Dettaglio();
     };
@@ -64,7 +64,7 @@ frmDettaglioStrivon::frmDettaglioStrivon() : ui::Form(FormName) {
                                            {"Ruota esito", 1100}, {"Prog.", 800}})
         lvDettaglioVincite.AddColumn(titolo, larghezza);
     FormLoad = [this] { common::ImpostaColoriForm(*this); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }

@@ -88,7 +88,7 @@ frmFernoVaskDettagli::frmFernoVaskDettagli() : ui::Form(FormName) {
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this, false); };
-    cmdChiudi.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdChiudi);
     ListViewAbbinamenti.ColumnClick = [this](int k) {
         // "Scomp." sorts through its hidden sortable twin; one order flag for the whole list.
         ListViewAbbinamenti.SetSortKey(k == 8 ? 8 : k - 1);

@@ -98,7 +98,7 @@ frmEvoluzione::frmEvoluzione()
             common::ctx().Colori.ColoreForm.empty() ? "0" : common::ctx().Colori.ColoreForm, vb::LimiteLng)));
     };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
     cmdAggiorna.Click = [this] { Calcola(); };
     cmdPrintToFile.Click = [this] {
         shell::SalvaRighe(evoluzione_.Righe.empty(),

@@ -26,7 +26,7 @@ frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
     for (const char* c : colonne) ListView2.AddColumn(c, std::string_view(c) == "Data sfaldam." ? 1150 : 900);
     ListView2.SetToolTipText("Lista risultati");
     FormLoad = [this] { common::ImpostaColoriForm(*this); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
     cmdPrintToFile.Click = [this] {
         std::vector<std::string> righe{std::string(10, ' '), titolo_, std::string(10, ' '),
                                        std::string("  ") + IntestazioneSfaldamento, std::string(10, ' ')};
@@ -86,7 +86,7 @@ frmNumeriSfaldati::frmNumeriSfaldati()
     SetClientSize(5640, 4420);
     lstPronostico.SetFont({"Courier New", 9});
     FormLoad = [this] { common::ImpostaColoriForm(*this); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
     cmdCancellaElenco.Click = [this] {
         righe_.clear();
         lstPronostico.Clear();

@@ -37,7 +37,7 @@ frmVerificaColpi::frmVerificaColpi() : ui::Form(FormName) {
     SetCaption("   Verifica");
     SetClientSize(4440, 3550);
     FormLoad = [this] { common::ImpostaColoriForm(*this); };
-    cmdOk.Click = [this] { Unload(); };
+    ui::ChiudeLaFinestra(cmdOk);
 }
 
 std::vector<int> frmExcelPrevisione::IndiciNumeroInDecina() {

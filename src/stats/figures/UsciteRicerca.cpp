@@ -8,6 +8,7 @@
 #include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -39,6 +40,8 @@ void CollegaUscite(const PulsantiUscita& u) {
             u.Analitica.SetEnabled(true);
             u.Analitica.SetCaption(DidascaliaStampaElenco(u.Dati().Righe.size()));
         }
+        // The keys on the first choice the panel offers, not on Stampa.
+        ui::ApriRiquadro(u.SceltaStampa);
     };
     // The bar hides while a printout runs and comes back however the printout ends.
     const auto stampa = [u](const std::function<void(ui::Printer&, const DatiRicercaNumeri&, int)>& cosa, bool elenco) {

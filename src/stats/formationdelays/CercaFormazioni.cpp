@@ -24,6 +24,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -870,9 +871,15 @@ struct Tavola {
     int n = 0;
     std::vector<std::int32_t> f;
     std::vector<std::uint8_t> ordine;
+    // The same in sixteen bits, where the pair values a step weighs fit them.
+    std::vector<std::int16_t> f16;
     const std::int32_t* Riga(int a, int b) const {
         return &f[(static_cast<std::size_t>(a) * static_cast<std::size_t>(n) + static_cast<std::size_t>(b)) *
                   static_cast<std::size_t>(n)];
+    }
+    const std::int16_t* Riga16(int a, int b) const {
+        return &f16[(static_cast<std::size_t>(a) * static_cast<std::size_t>(n) + static_cast<std::size_t>(b)) *
+                    static_cast<std::size_t>(n)];
     }
     const std::uint8_t* Ordine(int a, int b) const {
         return &ordine[(static_cast<std::size_t>(a) * static_cast<std::size_t>(n) + static_cast<std::size_t>(b)) *
@@ -929,6 +936,13 @@ struct Comune {
     int k = 0, quante = 0, capogioco = 0;
     // Every pair value a step weighs fits sixteen bits.
     bool corte = false;
+    // By how many numbers are to come: where set, the greatest sum of the terni of that many
+    // numbers of a group, which bounds the terni among the numbers to come instead of the
+    // greatest terni of each pair with a third.
+    std::array<std::int64_t, 11> terniMassimi{};
+    std::array<bool, 11> conMassimi{};
+    // The search is asked for a greatest frequency alone (and one formation of it).
+    bool soloMassimo = false;
     std::vector<int> capIdx; // by group
     std::atomic<int> prossima{0};
     std::atomic<bool> ferma{false};
@@ -1034,6 +1048,76 @@ void SommeMaggiori(const E* V, int m, int q, std::int64_t* somme) {
     }
 }
 
+// Rows ai[mk - 1] down to ai[0] of the square V (the numbers that take part, heaviest first),
+// each lane keeping the Q greatest values of the rows met: before the i-th row is met, the lane
+// of a number after the i-th holds its Q best partners among the numbers after the i-th; for
+// i < fino their sum goes to somme[i * kLato + lane].
+template <typename E, int Q>
+void MiglioriDopo(const E* V, int m, const int* ai, int mk, int fino, std::int64_t* somme) {
+    for (int a0 = 0; a0 < m; a0 += kCorsie) {
+#if defined(__SSE2__)
+        if constexpr (sizeof(E) == 2) {
+            __m128i x[Q];
+            for (__m128i& y : x) y = _mm_set1_epi16(std::numeric_limits<std::int16_t>::min());
+            for (int i = mk - 1; i >= 0; --i) {
+                if (i < fino) {
+                    __m128i lo = _mm_setzero_si128(), hi = _mm_setzero_si128();
+                    for (const __m128i& y : x) {
+                        lo = _mm_add_epi32(lo, _mm_srai_epi32(_mm_unpacklo_epi16(y, y), 16));
+                        hi = _mm_add_epi32(hi, _mm_srai_epi32(_mm_unpackhi_epi16(y, y), 16));
+                    }
+                    alignas(16) std::int32_t s[kCorsie];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(s), lo);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(s + 4), hi);
+                    std::int64_t* o = somme + static_cast<std::ptrdiff_t>(i) * kLato + a0;
+                    for (int l = 0; l < kCorsie; ++l) o[l] = s[l];
+                }
+                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(V + ai[i] * kLato + a0));
+                for (__m128i& y : x) {
+                    const __m128i vecchio = y;
+                    y = _mm_max_epi16(vecchio, v);
+                    v = _mm_min_epi16(vecchio, v);
+                }
+            }
+            continue;
+        }
+#endif
+        E t[Q][kCorsie];
+        for (auto& riga : t) std::fill(std::begin(riga), std::end(riga), std::numeric_limits<E>::min());
+        for (int i = mk - 1; i >= 0; --i) {
+            if (i < fino) {
+                std::int64_t* o = somme + static_cast<std::ptrdiff_t>(i) * kLato + a0;
+                for (int l = 0; l < kCorsie; ++l) {
+                    std::int64_t s = 0;
+                    for (const auto& riga : t) s += riga[l];
+                    o[l] = s;
+                }
+            }
+            E v[kCorsie];
+            std::copy_n(V + ai[i] * kLato + a0, kCorsie, v);
+            for (auto& riga : t)
+                for (int l = 0; l < kCorsie; ++l) {
+                    const E vecchio = riga[l];
+                    riga[l] = std::max(vecchio, v[l]);
+                    v[l] = std::min(vecchio, v[l]);
+                }
+        }
+    }
+}
+
+template <typename E>
+void MiglioriDopo(const E* V, int m, const int* ai, int mk, int fino, int q, std::int64_t* somme) {
+    switch (q) {
+    case 1: return MiglioriDopo<E, 1>(V, m, ai, mk, fino, somme);
+    case 2: return MiglioriDopo<E, 2>(V, m, ai, mk, fino, somme);
+    case 3: return MiglioriDopo<E, 3>(V, m, ai, mk, fino, somme);
+    case 4: return MiglioriDopo<E, 4>(V, m, ai, mk, fino, somme);
+    case 5: return MiglioriDopo<E, 5>(V, m, ai, mk, fino, somme);
+    case 6: return MiglioriDopo<E, 6>(V, m, ai, mk, fino, somme);
+    default: return MiglioriDopo<E, 7>(V, m, ai, mk, fino, somme);
+    }
+}
+
 // One thread's search of the parts.
 class Esploratore {
 public:
@@ -1075,6 +1159,7 @@ private:
         // took: 3 p and the greatest r - 3 terni with a third to come, as p, for a step going
         // deeper only.
         std::vector<std::int32_t> g;
+        std::vector<std::int16_t> g16; // g, where the pair values fit sixteen bits
         // p is written only for a step that goes deeper: until then it is the step before's
         // plus the terni of the number taken there (preso), most steps going no deeper.
         int preso = -1;
@@ -1082,6 +1167,7 @@ private:
         // position first (so that, among formations that tie, the last of the walk and the
         // greatest keys come first): the weight above eight bits, the position below.
         std::vector<std::uint64_t> w;
+        std::vector<std::int64_t> u;
     };
     std::vector<Livello> liv_;
     // For the terni among the numbers to come: y_[q][c * n + d], the q greatest terni of c and
@@ -1094,6 +1180,25 @@ private:
 
     std::size_t N() const { return static_cast<std::size_t>(n_); }
 
+    // What a step reads its pairs from, in the lanes of its square: the terni of the number
+    // taken at the step before and what that step wrote for the pairs.
+    template <typename E>
+    using Piano = std::conditional_t<sizeof(E) == 2, std::int16_t, std::int32_t>;
+    template <typename E>
+    const Piano<E>* RigaDi(int a, int b) const {
+        if constexpr (sizeof(E) == 2)
+            return t_->Riga16(a, b);
+        else
+            return t_->Riga(a, b);
+    }
+    template <typename E>
+    static const Piano<E>* PianoG(const Livello& x) {
+        if constexpr (sizeof(E) == 2)
+            return x.g16.data();
+        else
+            return x.g.data();
+    }
+
     // The threshold: the N-th best of this part, of the finished parts before it, and of the
     // parts before it still running.
     void AggiornaSoglia() {
@@ -1103,6 +1208,8 @@ private:
         const int da = c_.prefissoAtomico.load(std::memory_order_relaxed);
         for (int q = da; q < std::min(parte_, da + 64); ++q)
             s = std::max(s, c_.sogliaParte[static_cast<std::size_t>(q)].load(std::memory_order_relaxed));
+        // Only the greatest frequency wanted: an equal of the best found changes nothing.
+        if (c_.soloMassimo && s >= 0) ++s;
         soglia_ = s;
     }
 
@@ -1119,7 +1226,10 @@ private:
             for (auto& x : liv_) {
                 x.a.assign(n, 0);
                 x.p.assign(n * n, 0);
-                x.g.assign(n * n, 0);
+                if (c_.corte)
+                    x.g16.assign(n * n, 0);
+                else
+                    x.g.assign(n * n, 0);
             }
             y_.assign(k, std::vector<std::int32_t>(n * n, 0));
             dentro_.assign(n, 0);
@@ -1325,12 +1435,15 @@ private:
         // each of the r - 1 others with it the terni with one taken and the greatest r - 2
         // with a third to come: a completion's frequency is at most the sum of its weights.
         if (r >= 3 && j == radice_) Terzi(lv.l, r);
-        const std::int32_t* Y = r >= 3 ? y_[static_cast<std::size_t>(r - 2)].data() : nullptr;
+        // The terni among the numbers to come: in each pair's weight, or all at once (in sixths,
+        // as the weights), whichever the search chose for r numbers.
+        const bool massimi = c_.conMassimi[static_cast<std::size_t>(r)];
+        const std::int64_t terni = massimi ? 6 * c_.terniMassimi[static_cast<std::size_t>(r)] : 0;
+        const std::int32_t* Y = r >= 3 && !massimi ? y_[static_cast<std::size_t>(r - 2)].data() : nullptr;
         // The terni with one taken: this step's own, or the step before's and those of the
         // number taken there.
         const int preso = lv.preso;
         const std::int32_t* P = preso < 0 ? lv.p.data() : liv_[static_cast<std::size_t>(j - 1)].p.data();
-        const std::int32_t* G = liv_[static_cast<std::size_t>(j - 1)].g.data();
         static constexpr std::int32_t zeri[92] = {};
         auto& w = lv.w;
         w.resize(static_cast<std::size_t>(m));
@@ -1338,6 +1451,7 @@ private:
         // sides; then each number's r - 1 greatest.
         std::array<std::int64_t, kLato> pesi;
         const auto pesa = [&]<typename E>(E* V) {
+            const Piano<E>* Gp = PianoG<E>(liv_[static_cast<std::size_t>(j - 1)]);
             const int mp = (m + kCorsie - 1) / kCorsie * kCorsie;
             for (int a = 0; a < m; ++a) {
                 const int c = lv.l[static_cast<std::size_t>(a)];
@@ -1352,9 +1466,19 @@ private:
                         va[b] = v;
                         V[b * kLato + a] = v;
                     }
+                } else if (massimi) {
+                    // No terni with a third in the pairs: three times the terni with one taken.
+                    const std::int32_t* pr = P + static_cast<std::size_t>(c) * n;
+                    const Piano<E>* fr = RigaDi<E>(preso, c);
+                    for (int b = a + 1; b < m; ++b) {
+                        const int d = lv.l[static_cast<std::size_t>(b)];
+                        const auto v = static_cast<E>(3 * (pr[d] + fr[d]));
+                        va[b] = v;
+                        V[b * kLato + a] = v;
+                    }
                 } else {
-                    const std::int32_t* gr = G + static_cast<std::size_t>(c) * n;
-                    const std::int32_t* fr = t_->Riga(preso, c);
+                    const Piano<E>* gr = Gp + static_cast<std::size_t>(c) * n;
+                    const Piano<E>* fr = RigaDi<E>(preso, c);
                     for (int b = a + 1; b < m; ++b) {
                         const int d = lv.l[static_cast<std::size_t>(b)];
                         const auto v = static_cast<E>(gr[d] + 3 * fr[d]);
@@ -1380,7 +1504,7 @@ private:
         // Most steps end here: not even the r heaviest reach the threshold. Otherwise only the
         // numbers that can make the threshold with the r - 1 heaviest of the others take part,
         // the heaviest of them in order; the walk below would leave the others out unseen.
-        const std::int64_t manca = 6 * (soglia_ - f);
+        const std::int64_t manca = 6 * (soglia_ - f) - terni;
         std::nth_element(w.begin(), w.begin() + (r - 1), w.end(), std::greater<>());
         std::int64_t primi = 0;
         for (int i = 0; i < r; ++i) primi += peso(i);
@@ -1394,14 +1518,74 @@ private:
         somme[0] = 0;
         for (int i = 0; i < mk; ++i) somme[static_cast<std::size_t>(i + 1)] = somme[static_cast<std::size_t>(i)] + peso(i);
         Livello& fi = liv_[static_cast<std::size_t>(j + 1)];
+        // The numbers the sums above let through, each with a closer bound of the completions
+        // that take it and none before it: it is in every one of them, so each number after it
+        // is weighed with it as one of its partners (the pair counted from both sides) and with
+        // its best r - 2 partners among the numbers after it, not among all; the r - 1 heaviest
+        // of those and the number's own terni with two taken bound what the child can reach,
+        // and a number after it that cannot reach the threshold with the r - 2 heaviest stays
+        // out of the child. The partners are kept from the last number back, one joining at
+        // a time, eight numbers at once.
+        int fino = 0;
+        while (fino + r <= mk && 6 * f + somme[static_cast<std::size_t>(fino + r)] - somme[static_cast<std::size_t>(fino)] >= 6 * soglia_ - terni) ++fino;
+        if (fino == 0) return;
+        std::array<std::int64_t, kLato> limite, parziale;
+        std::array<int, kLato> ai;
+        {
+            std::array<int, 92> dove{};
+            for (int a = 0; a < m; ++a) dove[static_cast<std::size_t>(lv.l[static_cast<std::size_t>(a)])] = a;
+            for (int x = 0; x < mk; ++x) ai[static_cast<std::size_t>(x)] = dove[static_cast<std::size_t>(numero(x))];
+            lv.u.resize(static_cast<std::size_t>(kLato) * kLato);
+            std::int64_t* U = lv.u.data();
+            const auto stima = [&]<typename E>(const E* V) {
+                if (r > 2)
+                    MiglioriDopo(V, m, ai.data(), mk, fino, r - 2, U);
+                else
+                    std::fill_n(U, static_cast<std::size_t>(fino) * kLato, 0);
+                for (int i = 0; i < fino; ++i) {
+                    const E* vc = V + ai[static_cast<std::size_t>(i)] * kLato;
+                    std::int64_t* u = U + static_cast<std::ptrdiff_t>(i) * kLato;
+                    std::array<std::int64_t, 9> alto;
+                    alto.fill(std::numeric_limits<std::int64_t>::min() / 8);
+                    for (int x = i + 1; x < mk; ++x) {
+                        const int a = ai[static_cast<std::size_t>(x)];
+                        const std::int64_t ux = 6 * std::int64_t{A[static_cast<std::size_t>(numero(x))]} + 2 * std::int64_t{vc[a]} + u[a];
+                        u[a] = ux;
+                        if (ux <= alto[static_cast<std::size_t>(r - 2)]) continue;
+                        int z = r - 2;
+                        while (z > 0 && alto[static_cast<std::size_t>(z - 1)] < ux) {
+                            alto[static_cast<std::size_t>(z)] = alto[static_cast<std::size_t>(z - 1)];
+                            --z;
+                        }
+                        alto[static_cast<std::size_t>(z)] = ux;
+                    }
+                    std::int64_t t = 0;
+                    for (int z = 0; z < r - 2; ++z) t += alto[static_cast<std::size_t>(z)];
+                    parziale[static_cast<std::size_t>(i)] = t;
+                    limite[static_cast<std::size_t>(i)] = 6 * f + 6 * std::int64_t{A[static_cast<std::size_t>(numero(i))]} + t + alto[static_cast<std::size_t>(r - 2)];
+                }
+            };
+            if (c_.corte)
+                stima(quadro16_.data());
+            else
+                stima(quadro32_.data());
+        }
+        bool scritto = false;
         for (int i = 0; i + r <= mk; ++i) {
             // The best completion that takes this number and none before it.
-            if (6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)] < 6 * soglia_) break;
+            if (6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)] < 6 * soglia_ - terni) break;
+            if (i >= fino) break;
+            if (limite[static_cast<std::size_t>(i)] < 6 * soglia_ - terni) continue;
             const int c = numero(i);
-            if (i == 0 && r >= 3) {
+            if (!scritto && r >= 3) {
+                scritto = true;
                 // Going deeper: this step's terni with one taken, written out for the numbers
-                // that take part, and what the step below weighs its pairs with.
-                const std::int32_t* Y3 = r > 3 ? y_[static_cast<std::size_t>(r - 3)].data() : nullptr;
+                // that take part, and what the step below weighs its pairs with: only for a pair
+                // in this step's order, as the step below reads them, and not at all where the
+                // step below bounds the terni among its numbers to come all at once and reads
+                // these terni themselves.
+                const bool conG = !c_.conMassimi[static_cast<std::size_t>(r - 1)];
+                const std::int32_t* Y3 = r > 3 && conG ? y_[static_cast<std::size_t>(r - 3)].data() : nullptr;
                 for (int x = 0; x < mk; ++x) {
                     const int d = numero(x);
                     const std::size_t riga = static_cast<std::size_t>(d) * n;
@@ -1409,11 +1593,23 @@ private:
                     const std::int32_t* fr = preso < 0 ? zeri : t_->Riga(preso, d);
                     const std::int32_t* yr = Y3 ? Y3 + riga : zeri;
                     std::int32_t* o = &lv.p[riga];
-                    std::int32_t* g = &lv.g[riga];
                     for (int y = 0; y < mk; ++y) {
                         const int e = numero(y);
                         o[e] = pr[e] + fr[e];
-                        g[e] = 3 * o[e] + yr[e];
+                    }
+                    if (!conG) continue;
+                    if (c_.corte) {
+                        std::int16_t* g = &lv.g16[riga];
+                        for (int y = x + 1; y < mk; ++y) {
+                            const int e = numero(y);
+                            g[e] = static_cast<std::int16_t>(3 * o[e] + yr[e]);
+                        }
+                    } else {
+                        std::int32_t* g = &lv.g[riga];
+                        for (int y = x + 1; y < mk; ++y) {
+                            const int e = numero(y);
+                            g[e] = 3 * o[e] + yr[e];
+                        }
                     }
                 }
                 lv.preso = -1;
@@ -1424,14 +1620,19 @@ private:
             // one after it.
             const std::int64_t base = 6 * f + somme[static_cast<std::size_t>(i + r - 1)] - somme[static_cast<std::size_t>(i)];
             int fine = i + r - 1;
-            while (fine < mk && base + peso(fine) >= 6 * soglia_) ++fine;
+            while (fine < mk && base + peso(fine) >= 6 * soglia_ - terni) ++fine;
             fi.l.clear();
-            for (int l = i + 1; l < fine; ++l) fi.l.push_back(numero(l));
+            {
+                const std::int64_t* u = &lv.u[static_cast<std::size_t>(i) * kLato];
+                const std::int64_t serve = 6 * soglia_ - terni - 6 * f - 6 * std::int64_t{A[static_cast<std::size_t>(c)]} - parziale[static_cast<std::size_t>(i)];
+                for (int l = i + 1; l < fine; ++l)
+                    if (u[ai[static_cast<std::size_t>(l)]] >= serve) fi.l.push_back(numero(l));
+            }
+            if (static_cast<int>(fi.l.size()) < r - 1) continue;
             // Completions that can only tie with the threshold matter only for a key above the
             // lowest kept or a place after the last met at that frequency.
-            if (6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)] < 6 * (soglia_ + 1) &&
-                PariSenzaEffetto(j + 1, fi.l, r - 1))
-                continue;
+            const std::int64_t tetto = std::min(limite[static_cast<std::size_t>(i)], 6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)]);
+            if (tetto < 6 * (soglia_ + 1) - terni && PariSenzaEffetto(j + 1, fi.l, r - 1)) continue;
             const bool scritta = lv.preso < 0;
             const std::int32_t* pc = (scritta ? lv.p.data() : P) + static_cast<std::size_t>(c) * n;
             const std::int32_t* fc = scritta ? zeri : t_->Riga(preso, c);
@@ -1443,17 +1644,85 @@ private:
     }
 };
 
+// The greatest terni sum of r numbers of any group, and whether it bounds the terni among r
+// numbers to come more closely than each pair's greatest terni with a third (-1: not worked
+// out yet).
+struct TerniMassimi {
+    std::array<std::int64_t, 11> valore;
+    std::array<signed char, 11> usato;
+    // The groups' tables, shared by the searches of one run: each group's built once.
+    std::vector<Tavola>* tavole = nullptr;
+    TerniMassimi() {
+        valore.fill(-1);
+        usato.fill(-1);
+    }
+};
+
 } // namespace terno
 
 EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriFormazioni& p,
-                                 const ControlloRicerca& controllo, const std::vector<std::vector<int>>& gruppi, int n) {
+                                 const ControlloRicerca& controllo, const std::vector<std::vector<int>>& gruppi, int n,
+                                 terno::TerniMassimi* noti = nullptr);
+
+// The terni among r = 5 to 7 numbers to come, where the numbers' terni are alike (a long
+// period of many draws): each pair of them bounded by its r - 2 greatest terni with a third
+// counts nearly every terno twice as great as it is, while no r numbers of a group make more
+// than the best r of them, which the same search finds in a small share of the time (each
+// size with the bounds of the smaller ones). Which bound is closer is judged on those best r
+// numbers.
+// False when the window stopped it.
+bool TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p,
+                        const std::vector<std::vector<int>>& gruppi, terno::TerniMassimi& m,
+                        const ControlloRicerca& controllo) {
+    for (int r = 5; r <= std::min(7, p.Dimensione - 1); ++r) {
+        const auto x = static_cast<std::size_t>(r);
+        if (m.usato[x] >= 0) continue;
+        ParametriFormazioni q = p;
+        q.Dimensione = r;
+        q.Capogioco = 0;
+        const EsitoRicerca e = CercaFrequenzeTerno(t, q, controllo, gruppi, 1, &m);
+        if (e.Interrotta) return false;
+        m.valore[x] = 0;
+        m.usato[x] = 0;
+        if (e.Trovate.empty()) continue;
+        const FormazioneTrovata& migliore = e.Trovate.back();
+        m.valore[x] = migliore.Valore;
+        const std::vector<int>& s = migliore.Numeri;
+        const auto gruppo = std::find_if(gruppi.begin(), gruppi.end(), [&](const std::vector<int>& g) {
+            return std::all_of(s.begin(), s.end(), [&](int v) { return std::find(g.begin(), g.end(), v) != g.end(); });
+        });
+        if (gruppo == gruppi.end()) continue;
+        std::int64_t perCoppie = 0;
+        std::vector<std::int32_t> terzi;
+        for (std::size_t a = 0; a < s.size(); ++a)
+            for (std::size_t b = a + 1; b < s.size(); ++b) {
+                const std::int32_t* riga = t.RigaFrequenza(s[a], s[b]);
+                terzi.clear();
+                for (int z : *gruppo)
+                    if (z != s[a] && z != s[b]) terzi.push_back(riga[z]);
+                const auto quanti = std::min<std::size_t>(static_cast<std::size_t>(r - 2), terzi.size());
+                std::partial_sort(terzi.begin(), terzi.begin() + static_cast<std::ptrdiff_t>(quanti), terzi.end(), std::greater<>());
+                for (std::size_t z = 0; z < quanti; ++z) perCoppie += terzi[z];
+            }
+        // Each pair's terni with a third count a third of the terni they bound.
+        m.usato[x] = 3 * m.valore[x] < perCoppie ? 1 : 0;
+    }
+    return true;
+}
+
+EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriFormazioni& p,
+                                 const ControlloRicerca& controllo, const std::vector<std::vector<int>>& gruppi, int n,
+                                 terno::TerniMassimi* noti) {
     EsitoRicerca esito;
     const int k = p.Dimensione;
     terno::Comune c;
     c.gruppi = &gruppi;
     c.k = k;
     c.quante = n;
-    std::vector<terno::Tavola> tavole(gruppi.size());
+    c.soloMassimo = noti != nullptr;
+    std::vector<terno::Tavola> proprie;
+    std::vector<terno::Tavola>& tavole = noti && noti->tavole ? *noti->tavole : proprie;
+    if (tavole.size() != gruppi.size()) tavole.assign(gruppi.size(), {});
     c.capIdx.assign(gruppi.size(), -1);
     double tutte = 0;
     for (std::size_t g = 0; g < gruppi.size(); ++g) {
@@ -1488,7 +1757,7 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
                     aggiungi(2, {i1, i2, 0});
                 }
             }
-        if (!vuoto) tavole[g] = terno::Prepara(t, m);
+        if (!vuoto && tavole[g].f.empty()) tavole[g] = terno::Prepara(t, m);
     }
     c.tavole = &tavole;
     // A pair value is three times the terni of the pair with the j numbers taken, plus r - 2
@@ -1497,6 +1766,9 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
     for (const terno::Tavola& v : tavole)
         if (!v.f.empty()) massima = std::max(massima, *std::max_element(v.f.begin(), v.f.end()));
     c.corte = std::int64_t{massima} * (3 * k - 6) <= std::numeric_limits<std::int16_t>::max();
+    if (c.corte)
+        for (terno::Tavola& v : tavole)
+            if (v.f16.size() != v.f.size()) v.f16.assign(v.f.begin(), v.f.end());
     const std::size_t parti = c.parti.size();
     c.trovati.resize(parti);
     c.finite.assign(parti, 0);
@@ -1523,7 +1795,22 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         ultimoPrimo = pt.Posizioni[0];
         return controllo(pt);
     };
-    bool fermata = chiedi(0, 0);
+    // The best numbers of the group first, the window asked meanwhile as at the first part: a
+    // stop there ends the search before it began.
+    bool fermata = false;
+    if (!c.parti.empty()) {
+        terno::TerniMassimi propri;
+        propri.tavole = &tavole;
+        terno::TerniMassimi& massimi = noti ? *noti : propri;
+        const ControlloRicerca domanda = [&](const PuntoRicerca& pt) { return pt.Fermabile && chiedi(0, 0); };
+        fermata = !TerniMassimiGruppi(t, p, gruppi, massimi, controllo ? domanda : ControlloRicerca{});
+        for (int r = 5; r <= std::min(7, k - 1); ++r) {
+            const auto x = static_cast<std::size_t>(r);
+            c.terniMassimi[x] = massimi.valore[x];
+            c.conMassimi[x] = massimi.usato[x] == 1;
+        }
+    }
+    if (!fermata) fermata = chiedi(0, 0);
     // A small search stays on this thread: starting others would cost more than they save.
     const unsigned quanti = tutte < 1e4 ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
     std::vector<std::thread> fili;

@@ -435,6 +435,8 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
                 return stop.Stop();
             });
             interrotta = esito.Interrotta;
+            // A stopped search ends as a whole one does, its bar full: the label beside it says
+            // "Risultati parziali", which is what tells the two apart.
             ProgressBar1.SetValue(ProgressBar1.Max());
             MostraPer("100 %");
             // The row's greatest delay after the frequency search counts the refused numbers too.

@@ -76,7 +76,9 @@ public:
         return std::make_unique<ui::ListView>(*this, "ListView", ui::Rect{3240, 3540, 8040, 4140}, i);
     }};
     ui::Frame Frame2{*this, "Frame2", {120, 3360, 3000, 720}};
-    ui::Label lblEstrazioniConsiderate{&Frame2, "lblEstrazioniConsiderate", {120, 300, 2760, 255}};
+    // Two lines high: the formations left of the widest search ("5720645481903 iterazioni da
+    // eseguire") wrap under the count.
+    ui::Label lblEstrazioniConsiderate{&Frame2, "lblEstrazioniConsiderate", {120, 180, 2760, 480}};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {120, 4200, 495, 495}};
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {660, 4200, 495, 495}};
     ui::CommandButton cmdGioca{*this, "cmdGioca", {1200, 4200, 495, 495}};

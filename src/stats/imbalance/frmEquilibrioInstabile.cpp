@@ -16,6 +16,14 @@
 
 namespace stats {
 
+namespace {
+
+std::string MassimoRilevato(int cicli) {
+    return "Max " + vb::Quanti(cicli, "ciclo consecutivo rilevato", "cicli consecutivi rilevati");
+}
+
+} // namespace
+
 frmEquilibrioInstabile::frmEquilibrioInstabile()
     : FinestraMetodoNumeri(FormName, MetodoLista::Equilibrio, vb::DateSerial(1947, 1, 4)) {
     SetCaption("Quintara - Equilibrio instabile");
@@ -182,8 +190,8 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
     lstInfo.AddItem(descrizione);
     if (!c.TestoPosizioniDeterminate.empty()) lstInfo.AddItem(c.TestoPosizioniDeterminate);
     lstInfo.AddItem("Ruote " + SigleRuoteScelte);
-    lstInfo.AddItem("Equilibrio minimo di " + std::to_string(p.MinCicli) + " cicli");
-    lstInfo.AddItem("Rit. cron. minimo di " + std::to_string(p.RitardoMin) + " estrazioni");
+    lstInfo.AddItem("Equilibrio minimo di " + vb::Quanti(p.MinCicli, "ciclo", "cicli"));
+    lstInfo.AddItem("Rit. cron. minimo di " + vb::Quanti(p.RitardoMin, "estrazione", "estrazioni"));
 
     ListView.ClearColumns();
     ListView.SetSorted(false);
@@ -211,7 +219,7 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
         }
         AggiungiRiga(" ", std::vector<std::string>(static_cast<std::size_t>(5 + p.Cicli), " "));
     }
-    if (r.Massimo > 0) lstInfo.AddItem("Max " + std::to_string(r.Massimo) + " cicli consecutivi rilevati");
+    if (r.Massimo > 0) lstInfo.AddItem(MassimoRilevato(r.Massimo));
     progressBar1.SetValue(90);
 }
 
@@ -302,7 +310,7 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
         }
         AggiungiRiga(" ", std::vector<std::string>(static_cast<std::size_t>(3 + r.Massimo), " "));
     }
-    if (r.Massimo > 0) lstInfo.AddItem("Max " + std::to_string(r.Massimo) + " cicli consecutivi rilevati");
+    if (r.Massimo > 0) lstInfo.AddItem(MassimoRilevato(r.Massimo));
     progressBar1.SetValue(90);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/Color.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <utility>
@@ -339,7 +340,7 @@ Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
 void FinestraRicercaNumeri::cmdStampa_Click() {
     if (!cmdStampa.Enabled() || common::RifiutaStampaVuota(corsa_.Vuoto())) return;
     cmdStampaAnalitica.SetCaption(DidascaliaStampaTutto("Stampa la lista", Pagine()));
-    frameSceltaStampa.SetVisible(true);
+    ui::ApriRiquadro(frameSceltaStampa);
 }
 
 void FinestraRicercaNumeri::StampaScelta(bool analitica) {

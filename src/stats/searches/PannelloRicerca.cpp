@@ -14,6 +14,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -131,6 +132,8 @@ void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui:
         analitica.SetCaption(DidascaliaStampaTutto("Stampa tutto", pagine));
         analitica.SetEnabled(true);
     }
+    // The keys go to the first choice the panel offers, not to the button that opened it.
+    if (ui::Control* primo = ui::PrimoNelRiquadro(scelta)) ui::Fuoco(*primo);
 }
 
 bool ConfermaPagine(std::size_t pagine) {

@@ -16,6 +16,7 @@
 #include "ui/Color.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -370,7 +371,7 @@ void FinestraNumeriRipetuti::MostraScelta(bool stampa) {
     stampa_ = stampa;
     cmdStampaListaRipetuti.SetCaption(stampa ? "Stampa lista ripetuti" : "Salva lista ripetuti");
     cmdStampaListaEstrazioni.SetCaption(stampa ? "Stampa lista estrazioni" : "Salva lista estrazioni");
-    frameSceltaStampa.SetVisible(true);
+    ui::ApriRiquadro(frameSceltaStampa);
 }
 
 void FinestraNumeriRipetuti::StampaOSalva(bool ripetuti, bool stampa) {

@@ -84,6 +84,29 @@ dump messages
     EXPECT_EQ(Archivio().size(), 4u * 66);
 }
 
+// The notice compares the number made of every figure of the text, in order, with the one stored.
+TEST_F(AggiornaInternet, TheVersionNoticeReadsEveryFigureOfTheText) {
+    server.Servi("Downloads/Messaggio.txt", HttpServer::Risposta{404, "<html>404</html>"});
+    server.Servi("AggiornamentoQnt.bin", HttpServer::Risposta{404, "<html>404</html>"});
+    struct Caso {
+        const char* testo;
+        bool avviso;
+    } casi[] = {
+        {"\r\nVersione 1.1.0", false},
+        {"\r\nVersione 1.1.1", true},
+        {"\r\nRel. 1 - Versione 10", false}, // figures before the word count too
+        {"\r\nVersione 110", false},
+        {"\r\nVersione 111", true},
+        {"Versione 111", false}, // the first byte is not read: no word, no notice
+    };
+    for (const auto& c : casi) {
+        server.Servi("Downloads/Versione.txt", c.testo);
+        std::string out = Esegui("open frmAggiornaInternet\nmodal frmAvviso: echo avviso\n"
+                                 "click frmAggiornaInternet.cmdScarica\n");
+        EXPECT_EQ(out.rfind("avviso\n", 0) == 0, c.avviso) << c.testo << "\n" << out;
+    }
+}
+
 TEST_F(AggiornaInternet, ADownloadWithABadDrawIsRefusedWhole) {
     server.Servi("Downloads/Messaggio.txt", HttpServer::Risposta{404, "<html>404</html>"});
     server.Servi("Downloads/Versione.txt", "\r\nVersione 110");

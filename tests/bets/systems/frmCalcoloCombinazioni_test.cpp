@@ -35,8 +35,8 @@ TEST_F(CalcoloCombinazioni, CountsAndDigits) {
     const Caso casi[] = {
         {"6", "90", "622.614.630", "(9 cifre)"},
         {"2", "90", "4.005", "(4 cifre)"},
-        {"10", "3", "0", "(1 cifre)"},
-        {"", "90", "1", "(1 cifre)"},
+        {"10", "3", "0", "(1 cifra)"},
+        {"", "90", "1", "(1 cifra)"},
     };
     auto& f = F();
     for (const auto& c : casi) {

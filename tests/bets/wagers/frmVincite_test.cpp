@@ -73,22 +73,34 @@ type frmVincite.txtTasse 12.5
 set frmVincite.txtFranchigia ""
 type frmVincite.txtFranchigia 1.000
 dump frmVincite.txtFranchigia
+set frmVincite.txtEstratto(1) 1,50
+dump frmVincite.txtEstratto(2)
 set frmVincite.txtEstratto(1) 0,50
 dump frmVincite.txtEstratto(2)
 dump messages
 )");
-    EXPECT_EQ(out, "False\nFalse\n12,5\n1000\n0,25\n");
+    // A prize below one shares out nothing: the rows keep what 1,50 gave them.
+    EXPECT_EQ(out, "False\nFalse\n12,5\n1000\n0,75\n0,75\n");
     // Leaving an Ambo box rewrites it with two decimals.
     auto& f = ui::form<bets::frmVincite>();
     f.txtAmbo[2].SetFocus();
     f.txtAmbo[3].SetFocus();
     EXPECT_EQ(f.txtAmbo[2].Text(), "12,50");
+    // Leaving a row's Estratto rewrites it only when its whole part is not zero.
+    for (auto [typed, shown] : {std::pair{"2,5", "2,50"}, std::pair{"0,5", "0,5"}}) {
+        f.txtEstratto[4].SetText(typed);
+        f.txtEstratto[4].SetFocus();
+        f.txtAmbo[3].SetFocus();
+        EXPECT_EQ(f.txtEstratto[4].Text(), shown) << typed;
+    }
+    f.txtEstratto[4].SetText("0,37");
     f.cmdMemorizza.UserClick();
     EXPECT_FALSE(f.cmdMemorizza.Enabled());
     EXPECT_EQ(Campo(2, bets::premio::Ambo), "12.50     ");
     EXPECT_EQ(Campo(1, bets::premio::EstrattoDeterminato), "12.5      ");
     EXPECT_EQ(Campo(1, bets::premio::Estratto), "0.50      ");
-    EXPECT_EQ(Campo(3, bets::premio::Estratto), "0.17      ");
+    EXPECT_EQ(Campo(3, bets::premio::Estratto), "0.50      ");
+    EXPECT_EQ(Campo(4, bets::premio::Estratto), "0.37      ");
     EXPECT_EQ(Campo(1, bets::premio::Ambo), "--        ");
     EXPECT_EQ(Campo(11, 1), "12,5      ") << "the tax keeps its comma";
     EXPECT_EQ(Campo(11, 2), "1000      ");

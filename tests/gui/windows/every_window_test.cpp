@@ -403,6 +403,7 @@ private:
         }
         if (button.text().isEmpty() && button.icon().isNull())
             Fault("a button with neither picture nor caption (tooltip \"" + control.ToolTipText() + "\")");
+        if (control.kind() == ui::Kind::CommandButton) CheckButtonColour(control, button);
         // A picture alone is read by its tooltip.
         if (button.text().isEmpty() && button.toolTip().trimmed().isEmpty())
             Fault("a button that shows only a picture and says nothing when pointed at");
@@ -417,6 +418,25 @@ private:
         if (extent.height() > button.height() + Slack)
             Fault("\"" + S(plain) + "\" takes " + std::to_string(extent.height()) + " px of height, has " +
                   std::to_string(button.height()));
+    }
+
+    // A colour the window gives a button (the address in use green, the other light red) is drawn
+    // on its face, caption or not: most of the button shows it.
+    void CheckButtonColour(const ui::Control& control, const QPushButton& button) {
+        const ui::Color back = ui::TranslateColor(control.BackColor());
+        if (back == ui::TranslateColor(ui::vbButtonFace) || !button.isVisible()) return;
+        const QColor atteso = gui::ToQColor(back);
+        const QImage faccia = const_cast<QPushButton&>(button).grab().toImage();
+        int vicini = 0;
+        for (int y = 0; y < faccia.height(); ++y)
+            for (int x = 0; x < faccia.width(); ++x) {
+                const QColor c = faccia.pixelColor(x, y);
+                if (std::abs(c.red() - atteso.red()) + std::abs(c.green() - atteso.green()) + std::abs(c.blue() - atteso.blue()) <= 60)
+                    ++vicini;
+            }
+        if (vicini * 3 < faccia.width() * faccia.height())
+            Fault("its colour " + std::to_string(back) + " is not drawn (" + std::to_string(vicini) + " of " +
+                  std::to_string(faccia.width() * faccia.height()) + " pixels)");
     }
 
     void CheckBox(const ui::Control& control, const QAbstractButton& box) {

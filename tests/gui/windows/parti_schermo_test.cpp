@@ -6,6 +6,7 @@
 #include "bets/wagers/frmSpoglioEstrazioni.h"
 #include "forecast/isotopy/frmAurelan.h"
 #include "gui/FormWindow.h"
+#include "stats/formationdelays/frmFormazioniTerno.h"
 #include "stats/geometry/frmRilieviGeometrici.h"
 #include "stats/multilevel/frmRitPosAmbi.h"
 #include "ui/Constants.h"
@@ -145,6 +146,25 @@ TEST_F(PartiSchermo, TheColumnsOfTheAmbiPositionalDelaysFitTheirList) {
     for (int c = 0; c < testata->count(); ++c)
         EXPECT_LE(testata->sectionPosition(c) + testata->sectionSize(c), spazio)
             << lista->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+}
+
+// The count left of the widest search, ten numbers out of 90, reads whole under its frame.
+TEST_F(PartiSchermo, TheIterationsLeftOfTheFormationSearchReadWhole) {
+    auto& f = Apri<stats::frmFormazioniTerno>();
+    f.lblEstrazioniConsiderate.SetCaption("5720645481903 iterazioni da eseguire");
+    AttendiEventi();
+    const auto* etichetta = qobject_cast<QLabel*>(Widget(f, f.lblEstrazioniConsiderate));
+    ASSERT_NE(etichetta, nullptr);
+    const QRect spazio = etichetta->contentsRect();
+    const QRect serve = QFontMetrics(etichetta->font())
+                            .boundingRect(QRect(0, 0, spazio.width(), 10000),
+                                          int(etichetta->alignment()) | (etichetta->wordWrap() ? Qt::TextWordWrap : 0),
+                                          etichetta->text());
+    EXPECT_LE(serve.width(), spazio.width());
+    EXPECT_LE(serve.height(), spazio.height());
+    // The frame around it shows the label whole.
+    const QWidget* cornice = etichetta->parentWidget();
+    EXPECT_LE(etichetta->geometry().bottom(), cornice->contentsRect().bottom());
 }
 
 } // namespace

@@ -289,8 +289,17 @@ TEST_F(TabulatoFinestra, EvolutionWindowsRecountFollowAndCloseAll) {
     const std::string titolo = "   Evoluzione Figura 2 su GENOVA\r\n";
     ASSERT_EQ(testo.find(titolo), 0u);
     EXPECT_NE(testo.find(titolo, 1), std::string::npos);
-    // Close-all closes them, also after the user closed one by hand.
-    finestre[1]->Unload();
+    // Close-all closes them, also after the user closed one by hand: "Ok" only closes, so a
+    // reading typed that no item names is dropped, without a word.
+    {
+        ui::HandlerFrame frame;
+        ASSERT_TRUE(finestre[1]->cboLettura.UserFocus());
+        finestre[1]->cboLettura.UserType("xyz");
+        platform.ClearEvents();
+        EXPECT_TRUE(finestre[1]->cmdOk.UserFocus() && finestre[1]->cmdOk.UserClick());
+    }
+    EXPECT_TRUE(platform.EventsOf("MsgBox").empty());
+    EXPECT_EQ(Tutte<frmEvoluzione>().size(), 1u);
     Esegui("click frmDecCadFigSestineTutte.cmdCancellaEvoluzioni\n");
     EXPECT_TRUE(Tutte<frmEvoluzione>().empty());
     EXPECT_TRUE(f.FinestreEvoluzione().empty());

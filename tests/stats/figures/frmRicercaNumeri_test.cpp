@@ -132,6 +132,7 @@ TEST_F(RicercaNumeriSola, TheSearchTogetherListsTheHitsAndPrintsThem) {
     Esegui("click frmRicercaNumeri.cmdStampa\n");
     EXPECT_TRUE(f().frameSceltaStampa.Visible());
     EXPECT_EQ(f().cmdStampaAnalitica.Caption(), "Stampa tutto (circa 2 pagine)");
+    EXPECT_EQ(f().ActiveControl(), &f().cmdStampaAnalitica) << "the first choice takes the keys";
     Esegui("key frmRicercaNumeri Esc\n");
     EXPECT_FALSE(f().frameSceltaStampa.Visible()) << "Esc cancels the choice";
     platform.AnswerPrinter(2);

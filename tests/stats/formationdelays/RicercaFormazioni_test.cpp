@@ -263,6 +263,60 @@ TEST(FormazioniSorteRicerca, TerniOutThousandsOfTimesRankAsInTheWalk) {
     }
 }
 
+TEST(FormazioniSorteRicerca, TerniAlikeOverManyDrawsRankAsInTheWalk) {
+    // Hundreds of draws of sixteen numbers alone: every terno came out about as often as any
+    // other, as over the whole history, where the terni among five to seven numbers still to
+    // come are bounded by the best five to seven numbers of the group. Drawn at random the sums
+    // differ; drawn in turn (each wheel the numbers 3 apart from a start that moves by 5, so
+    // that shifting every number by one gives the same draws) formations tie by sixteen, and
+    // the 10th and the 50th places fall among equals.
+    struct Archivio {
+        const char* nome;
+        std::vector<common::RecordEstrazione> a;
+    };
+    std::vector<Archivio> archivi{{"a caso", {}}, {"in giro", {}}};
+    std::mt19937 rng(29);
+    std::int32_t giorno = 0;
+    vb::ParseData("01/01/2021", giorno);
+    for (int e = 0; e < 400; ++e) {
+        std::vector<prova::Ruota> caso, giro;
+        for (int w = 0; w < 11; ++w) {
+            std::array<int, 16> sedici{};
+            for (int i = 0; i < 16; ++i) sedici[static_cast<std::size_t>(i)] = i + 1;
+            std::shuffle(sedici.begin(), sedici.end(), rng);
+            caso.push_back({sedici[0], sedici[1], sedici[2], sedici[3], sedici[4]});
+            prova::Ruota r{};
+            for (int i = 0; i < 5; ++i) r[static_cast<std::size_t>(i)] = (5 * e + 7 * w + 3 * i) % 16 + 1;
+            giro.push_back(r);
+        }
+        archivi[0].a.push_back(prova::Estrazione(vb::FormatData(giorno + 2 * e), caso, e + 1));
+        archivi[1].a.push_back(prova::Estrazione(vb::FormatData(giorno + 2 * e), giro, e + 1));
+    }
+    struct Caso {
+        rf::Gruppo tipo;
+        int k, n, capogioco;
+    };
+    for (const Archivio& x : archivi) {
+        rf::ParametriFormazioni p = Parametri(3, static_cast<std::int32_t>(x.a.size()));
+        p.Frequenze = true;
+        p.Precisione = 60;
+        for (int q = 17; q <= 90; ++q) p.Filtro.Numeri[static_cast<std::size_t>(q)] = false;
+        const auto t = rf::LeggiTabelle(x.a, p);
+        ASSERT_TRUE(t);
+        for (const Caso& c : {Caso{rf::Gruppo::Tutti, 7, 50, 0}, Caso{rf::Gruppo::Tutti, 8, 10, 0},
+                              Caso{rf::Gruppo::Tutti, 10, 50, 0}, Caso{rf::Gruppo::Tutti, 9, 10, 0},
+                              Caso{rf::Gruppo::Tutti, 8, 50, 6}, Caso{rf::Gruppo::Quindicina, 9, 50, 0}}) {
+            p.Tipo = c.tipo;
+            p.Cifra = c.tipo == rf::Gruppo::Tutti ? 0 : -1;
+            p.Dimensione = c.k;
+            p.Risultati = c.n;
+            p.Capogioco = c.capogioco;
+            EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p)))
+                << x.nome << " " << static_cast<int>(c.tipo) << " k " << c.k << " n " << c.n << " capogioco " << c.capogioco;
+        }
+    }
+}
+
 TEST(FormazioniSorteRicerca, AllDrawsAlikeTieAsInTheWalk) {
     // The same five numbers on every wheel of every draw: every formation that holds them has
     // the greatest frequency, and which of those equals stay is the walk's to say (the greatest

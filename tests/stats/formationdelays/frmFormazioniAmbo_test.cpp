@@ -79,6 +79,7 @@ TEST_F(FormazioniAmboFinestra, StopInTheFrequencySearchKeepsWhatItFound) {
     Esegui("click frmFormazioniAmbo.cmdCalcola(1)\n");
     EXPECT_EQ(ricerche, 3) << "stopped inside the search";
     EXPECT_EQ(f().lblPer.Caption(), "Risultati parziali");
+    EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max()) << "a stopped search ends with its bar full, as a whole one";
     EXPECT_GT(f().ListView[0].Count(), 0);
     EXPECT_LE(f().ListView[0].Count(), 10);
     EXPECT_NE(f().lblEstrazioniConsiderate.Caption().find(" Estrazioni analizzate"), std::string::npos);

@@ -80,6 +80,7 @@ TEST_F(FormazioniTernoFinestra, StopAndWheelsTakenOverOnActivation) {
     Esegui("click frmFormazioniTerno.cmdCalcola(1)\n");
     EXPECT_EQ(ricerche, 2);
     EXPECT_EQ(f().lblPer.Caption(), "Risultati parziali");
+    EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max()) << "a stopped search ends with its bar full, as a whole one";
     EXPECT_LE(f().ListView[0].Count(), 10);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso(), 0);
     EXPECT_TRUE(f().chkRuota[3].Enabled());

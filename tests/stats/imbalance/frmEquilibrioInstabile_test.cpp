@@ -91,11 +91,14 @@ TEST_F(frmEquilibrioFinestra, ListsTheGroupsLongestFirstWithTheirCycles) {
     EXPECT_EQ(f().lblformazioni.Caption(), "1");
     ASSERT_EQ(f().ListView.Count(), 4);
     EXPECT_EQ(f().ListView.CellText(1, 0), "1");
+    // A count of one reads in the singular.
+    EXPECT_EQ(f().lstInfo.List(2), "Equilibrio minimo di 1 ciclo");
+    EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Max 1 ciclo consecutivo rilevato");
 
     // A minimum delay no member reaches lists nothing and adds no "Max" line.
     Esegui("set frmEquilibrioInstabile.txtRitardoMin 1\nclick frmEquilibrioInstabile.cmdCalcola\n");
     EXPECT_EQ(f().ListView.Count(), 0);
-    EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Rit. cron. minimo di 1 estrazioni");
+    EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Rit. cron. minimo di 1 estrazione");
 }
 
 TEST_F(frmEquilibrioFinestra, TheBoxesWordsAreSpelledRight) {

@@ -274,6 +274,7 @@ TEST_F(RicercaNumeriFinestra, TheChooserOffersTheAnalyticAndTheSyntheticPrintout
     auto& f = ui::form<stats::frmRicercaNumeriAmpia>();
     EXPECT_TRUE(f.frameSceltaStampa.Visible());
     EXPECT_EQ(f.cmdStampaAnalitica.Caption(), "Stampa tutto (circa 2 pagine)");
+    EXPECT_EQ(f.ActiveControl(), &f.cmdStampaAnalitica) << "the first choice takes the keys";
     Esegui("key frmRicercaNumeriAmpia Esc\n");
     EXPECT_FALSE(f.frameSceltaStampa.Visible()) << "Esc cancels the choice";
     EXPECT_TRUE(platform.Documents().empty());
