@@ -19,6 +19,9 @@ void CarattereGriglia(ui::Printer& p, std::string_view nome, double dimensione) 
     const ui::Font adatto = ui::FittedFont(nome, dimensione, PassoGriglia);
     p.Font.Name = adatto.Name;
     p.Font.Size = adatto.Size;
+    // The printer keeps the weight of what printed before it: a bold character would not fit
+    // its slot.
+    p.Font.Bold = false;
 }
 
 } // namespace common

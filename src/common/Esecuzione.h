@@ -26,6 +26,7 @@
 // had, the stop window goes and the busy counts fall. A calculation that cannot get the
 // memory it asks for ends as a stop with no rows: once the window is usable again, the user
 // is told so in the window's words (MemoriaInsufficiente), never as an unexpected error.
+#include "common/RisultatoCorsa.h"
 #include "common/VerificaStop.h"
 
 #include <functional>
@@ -94,6 +95,10 @@ struct OpzioniEsecuzione {
     bool FinestraAlPrimoControllo = false;
     // The window's own stop button, asked after each yield: true when it was pressed.
     std::function<bool()> Richiesta;
+    // A stop leaves on the screen the rows of the run before (the window drops what the stopped
+    // run found): with a parameter record (the Esegui that takes one) the outputs read that
+    // run's record again.
+    bool StopTienePrecedente = false;
     // With frmStoppaElaborazioni: a stop also disables cmdStampa and cmdPrintToFile.
     bool DisabilitaStampaAlloStop = false;
     // The window's progress control, driven by Progresso().
@@ -186,6 +191,37 @@ auto Esegui(ui::Form& finestra, const OpzioniEsecuzione& opzioni, F&& calcolo) {
         esito.Fermata = e.Fermata() || esito.MemoriaEsaurita;
     }
     if (esito.MemoriaEsaurita) AvvisaMemoriaInsufficiente(finestra, opzioni);
+    return esito;
+}
+
+namespace dettaglio {
+template <class R>
+struct Opzionale : std::false_type {};
+template <class T>
+struct Opzionale<std::optional<T>> : std::true_type {};
+} // namespace dettaglio
+
+// Runs calcolo(Esecuzione&, const Parametri&) on the window's parameter record, which corsa
+// then keeps as the record of the run shown: the printouts and files read it, never the
+// controls, which the user may change after the run. corsa is empty while the run goes on
+// (so a run stopped before its first row leaves nothing of the run before to print); after it
+// corsa holds this run's record, or the record of the run before where the window keeps that
+// run's rows on the screen: a stop with StopTienePrecedente, or a result the window does not
+// show (an empty optional).
+template <class Parametri, class F>
+auto Esegui(ui::Form& finestra, OpzioniEsecuzione opzioni, RisultatoCorsa<Parametri>& corsa, Parametri parametri,
+            F&& calcolo) {
+    RisultatoCorsa<Parametri> prima = corsa;
+    opzioni.Risultato = &corsa;
+    auto esito = Esegui(finestra, opzioni, [&](Esecuzione& e) {
+        return std::forward<F>(calcolo)(e, static_cast<const Parametri&>(parametri));
+    });
+    if (!esito.Avviata) return esito;
+    bool precedente = esito.Fermata && opzioni.StopTienePrecedente;
+    if constexpr (dettaglio::Opzionale<std::invoke_result_t<F, Esecuzione&, const Parametri&>>::value)
+        precedente = precedente || !esito.Righe;
+    if (precedente) corsa = std::move(prima);
+    else corsa.Tieni(std::move(parametri));
     return esito;
 }
 

@@ -371,6 +371,9 @@ std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool 
         };
         QObject::connect(dialog.proxyModel(), &QAbstractItemModel::rowsInserted, &dialog, allarga);
         QObject::connect(dialog.proxyModel(), &QAbstractItemModel::layoutChanged, &dialog, allarga);
+        // A file's size, kind and date may come after its name, read apart on a busy machine:
+        // the details' columns widen then, and the names need their room again.
+        QObject::connect(dialog.proxyModel(), &QAbstractItemModel::dataChanged, &dialog, allarga);
         allarga();
     }
     QStringList filters = NameFilters(r.Filter);

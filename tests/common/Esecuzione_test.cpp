@@ -14,7 +14,9 @@
 #include "ui/Platform.h"
 
 #include <new>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace common;
@@ -317,4 +319,51 @@ TEST_F(Runner, ARunTakesAwayWhatTheWindowGaveOutOfTheRunBefore) {
     corsa.Tieni("questa corsa");
     EXPECT_TRUE(common::StampaConDialogo(corsa, [&](ui::Printer& p, int) { p.Print(*corsa); }));
     EXPECT_EQ(platform.Documents().size(), 1u);
+}
+
+// The record a run is given is the one its window's outputs read afterwards: the runner keeps it
+// beside the rows the run shows, a stop found before any row leaves none, and a window that keeps
+// the rows of the run before on the screen (after a stop, or a result it does not show) gets that
+// run's record back.
+TEST_F(Runner, TheRecordARunIsGivenIsTheOneItsOutputsRead) {
+    common::RisultatoCorsa<std::string> corsa;
+    const auto conta = [&](OpzioniEsecuzione o, const std::string& record, int fermaA) {
+        return common::Esegui(*f, o, corsa, record, [&](Esecuzione& e, const std::string& r) {
+            EXPECT_EQ(r, record);
+            EXPECT_TRUE(corsa.Vuoto()) << "nothing of the run before is printable while it runs";
+            std::vector<int> righe;
+            for (int passo = 0; passo < 100; ++passo) {
+                if (passo == fermaA) platform.PressEsc();
+                if (e.Stop()) break;
+                righe.push_back(passo);
+            }
+            return righe;
+        });
+    };
+    OpzioniEsecuzione o;
+    o.Esc = true;
+    EXPECT_FALSE(conta(o, "al 14/01/2023", -1).Fermata);
+    EXPECT_EQ(*corsa, "al 14/01/2023");
+    EXPECT_EQ(conta(o, "al 05/07/2022", 40).Righe.size(), 40u);
+    EXPECT_EQ(*corsa, "al 05/07/2022") << "the rows found before the stop are this run's";
+
+    o.StopTienePrecedente = true;
+    EXPECT_TRUE(conta(o, "al 28/09/2021", 10).Fermata);
+    EXPECT_EQ(*corsa, "al 05/07/2022");
+
+    const auto nascosta = [&](const std::string& record, bool mostra) {
+        return common::Esegui(*f, OpzioniEsecuzione{}, corsa, record,
+                      [&](Esecuzione&, const std::string&) { return mostra ? std::optional<int>(1) : std::nullopt; });
+    };
+    nascosta("al 01/01/2000", false);
+    EXPECT_EQ(*corsa, "al 05/07/2022");
+    nascosta("al 01/01/2000", true);
+    EXPECT_EQ(*corsa, "al 01/01/2000");
+
+    // A run refused while another window calculates changes nothing.
+    f->aOgniPasso = [&](int passo) {
+        if (passo == 1) EXPECT_FALSE(nascosta("rifiutata", true).Avviata);
+    };
+    f->cmdCalcola.UserClick();
+    EXPECT_EQ(*corsa, "al 01/01/2000");
 }

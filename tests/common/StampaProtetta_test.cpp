@@ -3,6 +3,7 @@
 #include "ArchiviProva.h"
 #include "PaginaStampabile.h"
 
+#include "common/CarattereStampa.h"
 #include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
 #include "ui/App.h"
@@ -184,6 +185,15 @@ TEST_F(StampaProtetta, ThePageNumberEndsInsideThePageInEitherOrientation) {
         if (c.colonna > 0) EXPECT_DOUBLE_EQ(numero.X, (c.colonna - 1) * passo) << c.testo;
         else EXPECT_GT(fine + passo, bordo) << c.testo << ": the last column that holds it";
     }
+}
+
+// A grid printout places its characters in slots fitted to a regular weight: a bold left on
+// the printer by the printout before does not carry into it.
+TEST(CarattereGriglia, TheGridPrintsInARegularWeightWhateverPrintedBefore) {
+    ui::Printer p;
+    p.Font.Bold = true;
+    common::CarattereGriglia(p, "Arial Narrow", 9);
+    EXPECT_FALSE(p.Font.Bold);
 }
 
 } // namespace

@@ -231,7 +231,9 @@ TEST_F(PlatformDialogs, TheOpenDialogShowsEachFilesNameAndDetailsWhole) {
                 if (vista->columnWidth(c) < chiesta(c)) return false;
             return true;
         };
-        (void)QTest::qWaitFor(intere, 1000);
+        // Asking a column its width reads the files' details that were not read yet, which can
+        // widen it: whole twice over, the details are all in.
+        (void)QTest::qWaitFor([&] { return intere() && intere(); }, 3000);
         for (int c = 0; c < intestazione->count(); ++c)
             EXPECT_GE(vista->columnWidth(c), chiesta(c)) << vista->model()->headerData(c, Qt::Horizontal).toString().toStdString();
         dialog.reject();

@@ -51,19 +51,10 @@ TEST_F(ImpostazioniPerPressione, EveryPressWritesTheSettingsFileAtMostOnce) {
     int premuti = 0;
     OgniFinestraPronta([&](ui::Form& f) {
         const std::string finestra = f.Name();
-        std::vector<ui::Control*> pulsanti;
-        if (ui::Control* calcola = testsupport::PulsanteCalcolo(f)) pulsanti.push_back(calcola);
-        for (ui::Control* c : f.Controls()) {
-            const auto* voce = dynamic_cast<const ui::Menu*>(c);
-            const bool premibile =
-                dynamic_cast<ui::CommandButton*>(c) || (voce && voce->Items().empty() && !voce->IsSeparator());
-            if (premibile && std::find(pulsanti.begin(), pulsanti.end(), c) == pulsanti.end()) pulsanti.push_back(c);
-        }
-        for (ui::Control* c : pulsanti) {
+        for (ui::Control* c : testsupport::PulsantiPremibili(f)) {
             if (ui::app().FindLoaded(finestra) != &f) break; // closed by a button
             if (!c->AcceptsInput()) continue;
-            const std::string pulsante =
-                finestra + "." + c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+            const std::string pulsante = testsupport::NomeNelCopione(finestra, *c);
             platform.AnswerMsgBox(ui::vbYes);
             scrittureImpostazioni = 0;
             {

@@ -3,10 +3,16 @@
 // out: the run before, when it still shows, printed as before; nothing, when the window shows
 // no row, told as "Non c'è nulla da stampare!" before any dialog; never a sheet or a file of
 // the headings of a run the window no longer shows.
-// Then, with the run shown, every input a user can change, kind by kind (the combos' picks,
-// the options, the check boxes, the spins and sliders, the dates, the texts), changed without
-// running again: each output gives out what it gave before, headed by the run its rows come
-// from, or nothing when the change emptied the window's rows.
+// Then, with the run shown, every input a user can change, kind by kind, changed as the user
+// changes it, without running again: a date typed key by key into its picker and the picker
+// left, a number typed key by key over a box's text and the box left, a spin's arrow, an item
+// picked, an option chosen, a box ticked. Each output gives out what it gave before, its
+// heading the run's inputs over the rows they come from, or nothing when the change emptied
+// the window's rows.
+// The archives are long enough for every window's run to give rows (the tables over the last
+// 250 draws, the windows of 360 draws, the 200 draws a wheel needs before the period), and
+// the period is their last 30 draws.
+#include "ArchiviProva.h"
 #include "Programma.h"
 
 #include "common/Esecuzione.h"
@@ -54,9 +60,88 @@ bool SceltaDiStampa(const ui::Control& c) {
     return dynamic_cast<const rational::libri::FinestraLibro*>(&c.Parent()) && c.Name() == "chkDecina";
 }
 
+// What a user gives a window before its run so that the run gives rows to print on the walk's
+// archives, beyond the steps every walk takes (its date typed, its wheels, its numbers), and
+// the button that runs it where it is not the first calculate button.
+struct Preparazione {
+    std::vector<testsupport::Passo> passi;
+    std::string calcola;
+};
+const Preparazione& PreparazioneDi(const std::string& finestra) {
+    static const std::map<std::string, Preparazione> preparazioni = {
+        // Terni: no forecast on the Nazionale, which its boxes tick when the window opens.
+        {"frmPrevisioneTerni", {{{"set", "chkRuota(11)", "0"}, {"set", "chkRuota(0)", "1"}}, ""}},
+        // The list of the frequencies, over the two pickers: the delays' list starts at a
+        // saved draw past the walk's SuperEnalotto archive.
+        // (DA and A: the SuperEnalotto period of the walk.)
+        {"frmAmbiSuperenalotto", {{{"type", "DTPickerDa", "DA"}, {"type", "DTPickerA", "A"}}, "cmdCalcola(1)"}},
+        {"frmTerniSuperEnalotto", {{{"type", "DTPickerDa", "DA"}, {"type", "DTPickerA", "A"}}, "cmdCalcola(1)"}},
+        {"frmRicercaNumeriSuperEnalotto",
+         {{{"type", "DTPickerDa", "DA"}, {"type", "DTPickerA", "A"}, {"click", "lblTabella(39)", ""},
+           {"click", "lblTabella(49)", ""}},
+          ""}},
+        {"frmRicercaNumeri10eLotto",
+         {{{"click", "lblTabella(1)", ""}, {"click", "lblTabella(2)", ""}, {"click", "lblTabella(3)", ""},
+           {"click", "lblTabella(4)", ""}, {"click", "lblTabella(5)", ""}, {"click", "lblTabella(6)", ""}},
+          ""}},
+    };
+    static const Preparazione nessuna;
+    const auto it = preparazioni.find(finestra);
+    return it == preparazioni.end() ? nessuna : it->second;
+}
 
 class StampaDopoStop : public Programma {
 protected:
+    // 400 Lotto draws from Saturday 04/01/2020 (their backups 410), 4005 SuperEnalotto draws
+    // from 02/01/1990, one every three days (backups 4015).
+    void SetUp() override {
+        Programma::SetUp();
+        auto lotto = ArchivioCasuale(410, "04/01/2020", 7);
+        testsupport::WriteFile(dir / "Backup/Estrazioni.ind", Bytes(lotto));
+        testsupport::WriteFile(dir / "Backup/anni.ind", Bytes(IndiceAnni(lotto)));
+        lotto.resize(400);
+        inizioPeriodo_ = vb::FormatData(Data(lotto[370]));
+        testsupport::WriteFile(dir / "Archivi/Estrazioni.ind", Bytes(lotto));
+        testsupport::WriteFile(dir / "Archivi/anni.ind", Bytes(IndiceAnni(lotto)));
+        // The SuperEnalotto windows count from the first draw of 1997 on, the archive's 3966th.
+        std::vector<common::RecordSuperEnalotto> super;
+        std::int32_t giorno = 0;
+        vb::ParseData("02/01/1990", giorno);
+        for (int i = 0; i < 4015; ++i)
+            super.push_back(Super(vb::FormatData(giorno + 3 * i), {1 + i % 19, 20 + i % 10, 30 + i % 7, 40, 50, 60}, 70, 80,
+                                  i + 1));
+        testsupport::WriteFile(dir / "Backup/SuperEnalotto.ind", Bytes(super));
+        super.resize(4005);
+        superDa_ = vb::FormatData(giorno + 3 * 3970);
+        superA_ = vb::FormatData(giorno + 3 * 4000);
+        testsupport::WriteFile(dir / "Archivi/SuperEnalotto.ind", Bytes(super));
+    }
+    std::string inizioPeriodo_, superDa_, superA_;
+
+    // A preparation's step: a date typed into a picker figure by figure and the picker left, or
+    // the step as every walk takes it.
+    void Prepara(ui::Form& f, const testsupport::Passo& passo) {
+        ui::Control* c = f.FindControl(std::string(passo.controllo));
+        if (auto* d = dynamic_cast<ui::DatePicker*>(c); d && passo.azione == "type") {
+            ui::HandlerFrame frame;
+            d->UserFocus();
+            std::string data = passo.valore == "DA" ? superDa_ : passo.valore == "A" ? superA_ : std::string(passo.valore);
+            data.erase(std::remove(data.begin(), data.end(), '/'), data.end());
+            d->UserType(data);
+            d->UserLeave();
+        } else {
+            testsupport::Esegui(f, passo, [this](int ms) { Attendi(ms); });
+        }
+        Messaggi();
+    }
+    // The window's calculate button for the walk.
+    static ui::Control* PulsanteDi(ui::Form& f) {
+        const std::string& nome = PreparazioneDi(f.Name()).calcola;
+        if (nome.empty()) return testsupport::PulsanteCalcolo(f);
+        const auto aperta = nome.find('(');
+        return f.FindControl(nome.substr(0, aperta), aperta == std::string::npos ? -1 : std::stoi(nome.substr(aperta + 1)));
+    }
+
     static bool Mostrato(const ui::Control& c) {
         for (const ui::Control* x = &c; x; x = x->Container())
             if (!x->Visible()) return false;
@@ -246,7 +331,13 @@ protected:
                 fatto = c->UserClick();
                 break;
             case ui::Kind::CheckBox: fatto = c->UserClick(); break;
-            case ui::Kind::UpDown:
+            case ui::Kind::UpDown: {
+                auto& r = static_cast<ui::UpDown&>(*c);
+                const int prima = r.Value();
+                r.UserStep(r.Value() < std::max(r.Min(), r.Max()) ? 1 : -1);
+                fatto = r.Value() != prima;
+                break;
+            }
             case ui::Kind::Slider: {
                 auto& r = static_cast<ui::RangeControl&>(*c);
                 const int v = r.Value() < std::max(r.Min(), r.Max()) ? r.Value() + 1 : r.Value() - 1;
@@ -254,19 +345,31 @@ protected:
                 break;
             }
             case ui::Kind::DatePicker: {
+                // A week back typed figure by figure, then the picker left.
                 auto& d = static_cast<ui::DatePicker&>(*c);
                 const std::int32_t v = d.Value() - 7 >= d.MinDate ? d.Value() - 7 : d.Value() + 7;
-                fatto = d.UserSet(vb::FormatData(v));
-                if (fatto) d.UserLeave();
+                std::string cifre;
+                for (char ch : vb::FormatData(v))
+                    if (ch != '/') cifre += ch;
+                d.UserFocus();
+                d.UserType(cifre);
+                if (Caricata(f) && d.AcceptsInput()) d.UserLeave();
+                fatto = Valore(d) != cambio.prima;
                 break;
             }
             case ui::Kind::TextBox: {
+                // The box's text chosen whole and the next number typed over it key by key, then
+                // the box left.
                 auto& t = static_cast<ui::TextBox&>(*c);
-                const std::string& x = t.Text();
+                const std::string x = t.Text();
                 if (t.Locked || x.size() > 4 || x.find_first_not_of("0123456789") != std::string::npos) break;
                 const int n = x.empty() ? 0 : std::stoi(x);
-                fatto = t.UserSet(std::to_string(n < 90 ? n + 1 : n - 1));
-                if (fatto) t.UserLeave();
+                t.UserFocus();
+                t.SelStart = 0;
+                t.SelLength = static_cast<int>(t.Text().size());
+                t.UserType(std::to_string(n < 90 ? n + 1 : n - 1));
+                if (Caricata(f) && t.AcceptsInput()) t.UserLeave();
+                fatto = t.Text() != x;
                 break;
             }
             default: break;
@@ -315,7 +418,8 @@ protected:
     // still to change, the inputs get back what the run had and the run is made again: a run
     // on the inputs changed could ask a window for millions of rows. The first output that
     // gives anything else, "" when none.
-    std::string GuastoDopoICambi(ui::Form& f, ui::Control& calcola, std::map<std::string, std::string> prima) {
+    std::string GuastoDopoICambi(ui::Form& f, ui::Control& calcola, std::map<std::string, std::string> prima,
+                                 const std::set<std::string>& risultati) {
         const std::vector<std::set<ui::Kind>> passi = {{ui::Kind::DatePicker}, {ui::Kind::UpDown, ui::Kind::Slider},
                                                        {ui::Kind::TextBox}, {ui::Kind::OptionButton},
                                                        {ui::Kind::CheckBox}, {ui::Kind::ComboBox}};
@@ -333,21 +437,37 @@ protected:
             for (const Cambio& c : cambi) nomi += " " + Nome(*c.controllo);
             const bool svuotata = righe > 0 && RigheElencate(f) == 0;
             bool rimostrate = !svuotata && Righe(f) != mostrate;
-            // A window that lists no row shows its results in labels and boxes: once they show
-            // something else, it is another view of the run, or none.
+            // A window that lists no row shows its results in labels and boxes: once those the
+            // run filled show something else, it is another view of the run, or none. Labels the
+            // run left as they were (a box's echo of a date, the draw a picker shows) are no result.
             if (righe == 0) {
                 std::map<std::string, std::string> ora = Vista(f), prec = vista;
+                for (auto* v : {&ora, &prec})
+                    for (auto i = v->begin(); i != v->end();)
+                        i = risultati.count(i->first) ? std::next(i) : v->erase(i);
                 for (const Cambio& c : fatti) ora.erase(Nome(*c.controllo)), prec.erase(Nome(*c.controllo));
                 rimostrate = ora != prec;
             }
             const std::map<std::string, std::string> stampe = Stampe(f, false);
+            std::string guasto;
             for (const auto& [nome, stampa] : stampe) {
                 const auto p = prima.find(nome);
                 const std::string prec = p == prima.end() ? "nothing" : p->second;
                 if (rimostrate || CalcolaDaSola(nome) || stampa == prec || (svuotata && stampa == "refused")) continue;
-                return nome + " after a change of" + nomi + " without a run" +
-                       (svuotata ? " that emptied the results" : "") + ": " + Differenza(prec, stampa);
+                guasto = nome + " after a change of" + nomi + " without a run" +
+                         (svuotata ? " that emptied the results" : "") + ": " + Differenza(prec, stampa);
+                break;
             }
+            // A window that lists no row may give out the run of its inputs as they now stand: it
+            // ran again at the change (a count typed), or its printout is of a view the change
+            // drew anew (a grid's decina stepped). A run made now then gives out the same.
+            if (!guasto.empty() && righe == 0 && Caricata(f) && calcola.AcceptsInput()) {
+                Calcola(f, calcola, false);
+                Messaggi();
+                if (!Caricata(f)) return "";
+                if (Stampe(f, false) == stampe) guasto.clear(), rimostrate = true;
+            }
+            if (!guasto.empty()) return guasto;
             if (rimostrate) prima = stampe;
             mostrate = Righe(f);
             vista = Vista(f);
@@ -375,16 +495,26 @@ protected:
 
 TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutWhatTheWindowShowsOrNothing) {
     ASSERT_EQ(Avvia(), 0);
-    // The whole archive, so that a run finds rows to print.
-    Esegui("set frmDati.dtpDataInizio 03/01/2023\n");
+    // The archive's last 30 draws, so that a run finds rows to print.
+    Esegui("set frmDati.dtpDataInizio " + inizioPeriodo_ + "\n");
     Messaggi();
     int fermate = 0;
+    std::set<std::string> conRighe;
     OgniFinestraPronta([&](ui::Form& f) {
-        ui::Control* calcola = testsupport::PulsanteCalcolo(f);
-        if (!calcola) return;
+        for (const testsupport::Passo& passo : PreparazioneDi(f.Name()).passi) Prepara(f, passo);
+        ui::Control* calcola = PulsanteDi(f);
+        if (!calcola || !Caricata(f)) return;
+        const std::map<std::string, std::string> primaDelCalcolo = Vista(f);
         Calcola(f, *calcola, false);
         Messaggi();
         if (!Caricata(f) || !calcola->AcceptsInput()) return;
+        // What the run filled: the labels, boxes, lists and charts it changed.
+        std::set<std::string> risultati;
+        for (const auto& [nome, mostra] : Vista(f)) {
+            const auto p = primaDelCalcolo.find(nome);
+            if (p == primaDelCalcolo.end() || p->second != mostra) risultati.insert(nome);
+        }
+        if (RigheElencate(f) > 0) conRighe.insert(f.Name());
         const std::string prima = Schermo(f);
         const std::map<std::string, std::string> stampePrima = Stampe(f);
         if (calcola->AcceptsInput() && Calcola(f, *calcola, true)) {
@@ -407,10 +537,96 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutW
             Messaggi();
         }
         if (!Caricata(f)) return;
-        const std::string guasto = GuastoDopoICambi(f, *calcola, Schermo(f) == prima ? stampePrima : Stampe(f));
+        const std::string guasto =
+            GuastoDopoICambi(f, *calcola, Schermo(f) == prima ? stampePrima : Stampe(f), risultati);
         EXPECT_EQ(guasto, "") << f.Name();
     });
     EXPECT_GT(fermate, 0);
+    // The windows whose faults the walk is there to find list rows to print on its archives.
+    for (const char* finestra : {"frmPrevisioneTerni", "frmScompensati", "frmAmbiSuperenalotto",
+                                 "frmMorvela", "frmTerniSuperEnalotto", "frmTabelloneClassico10eLotto",
+                                 "frmAmbataTempiAttesa", "frmMetodoRiFre", "frmRicercaNumeriAmpia"})
+        EXPECT_TRUE(conRighe.count(finestra)) << finestra << " lists no row after its run";
+}
+
+
+// The faults the walk is there to find, each as a user meets it: a run, one input changed as
+// the user changes it (a date typed into its picker and the picker left a week back, a figure
+// typed over a count and the box left, a wheel ticked), then each text file and printout: the
+// run's heading over its rows, or nothing once the change took the rows away.
+TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint) {
+    ASSERT_EQ(Avvia(), 0);
+    struct Caso {
+        const char* finestra;
+        std::vector<std::string> corsa; // the lines that make the run
+        const char* picker;             // a picker typed a week back, if any
+        std::vector<std::string> cambio; // the other lines of the change
+        std::vector<const char*> uscite; // the outputs
+        const char* attesa;             // in each output, or nullptr: nothing to print
+        const char* vietata;            // never in an output
+    } casi[] = {
+        {"frmScompensati",
+         {"set txtCicli 2", "set txtEstrazioniPerCiclo 18", "click cmdCalcola"},
+         nullptr,
+         {"type txtCicli 21", "leave txtCicli"},
+         {"cmdPrintToFile", "cmdStampa"},
+         "2 cicli da 18 estrazioni",
+         "21 cicli"},
+        // The list of the waiting times is the run's at its date: a date typed after it empties it.
+        {"frmAmbataTempiAttesa",
+         {"set txtSoglia 1", "click cmdCalcola"},
+         "DTPickerA",
+         {},
+         {"cmdPrintToFile", "cmdStampa"},
+         nullptr,
+         nullptr},
+        // A wheel ticked empties the list of the hits: the figures beside it are no report.
+        {"frmRicercaNumeriAmpia",
+         {"click lblTabella(11)", "click lblTabella(22)", "click lblTabella(33)", "set cboSorte #0",
+          "click cmdCalcola(0)"},
+         nullptr,
+         {"click chkRuota(3)"},
+         {"cmdPrintToFile", "cmdStampa"},
+         nullptr,
+         nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        const std::string w = std::string(c.finestra) + ".";
+        std::string righe = "open " + std::string(c.finestra) + "\n";
+        for (const std::string& r : c.corsa) righe += r.substr(0, r.find(' ') + 1) + w + r.substr(r.find(' ') + 1) + "\n";
+        Esegui(righe);
+        Messaggi();
+        ui::Form* f = ui::app().FindLoaded(c.finestra);
+        ASSERT_NE(f, nullptr);
+        ASSERT_GT(RigheElencate(*f), 0) << "the run lists rows";
+        righe.clear();
+        if (c.picker) {
+            auto* d = dynamic_cast<ui::DatePicker*>(f->FindControl(c.picker));
+            ASSERT_NE(d, nullptr);
+            std::string cifre;
+            for (char ch : vb::FormatData(d->Value() - 7))
+                if (ch != '/') cifre += ch;
+            righe += "type " + w + c.picker + " " + cifre + "\nleave " + w + c.picker + "\n";
+        }
+        for (const std::string& r : c.cambio) righe += r.substr(0, r.find(' ') + 1) + w + r.substr(r.find(' ') + 1) + "\n";
+        Esegui(righe);
+        Messaggi();
+        for (const char* uscita : c.uscite) {
+            SCOPED_TRACE(uscita);
+            ui::Control* b = f->FindControl(uscita);
+            ASSERT_NE(b, nullptr);
+            const std::string dato = Premi(*b);
+            if (!c.attesa) {
+                EXPECT_EQ(dato, "refused");
+                continue;
+            }
+            EXPECT_NE(dato.find(c.attesa), std::string::npos) << dato.substr(0, 600);
+            EXPECT_EQ(dato.find(c.vietata), std::string::npos) << dato.substr(0, 600);
+        }
+        Esegui("close " + std::string(c.finestra) + "\n");
+        Messaggi();
+    }
 }
 
 } // namespace

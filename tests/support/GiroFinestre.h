@@ -54,6 +54,24 @@ inline ui::Control* PulsanteCalcolo(ui::Form& form) {
     return nullptr;
 }
 
+// What a user can press in a window: its calculate button first, then every other button and
+// every menu entry that opens no submenu, each once.
+inline std::vector<ui::Control*> PulsantiPremibili(ui::Form& form) {
+    std::vector<ui::Control*> pulsanti;
+    if (ui::Control* calcola = PulsanteCalcolo(form)) pulsanti.push_back(calcola);
+    for (ui::Control* c : form.Controls()) {
+        const auto* voce = dynamic_cast<const ui::Menu*>(c);
+        const bool premibile = dynamic_cast<ui::CommandButton*>(c) || (voce && voce->Items().empty() && !voce->IsSeparator());
+        if (premibile && std::find(pulsanti.begin(), pulsanti.end(), c) == pulsanti.end()) pulsanti.push_back(c);
+    }
+    return pulsanti;
+}
+
+// A control as a scenario line names it: "frmX.cmdY", "frmX.cmdY(2)" for one of an array.
+inline std::string NomeNelCopione(const std::string& finestra, const ui::Control& c) {
+    return finestra + "." + c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "");
+}
+
 // A step a user takes in a window, as a scenario line has it: "set" a value, "type" a text,
 // "leave" a box for the next control, "click" a control (with a value, the row of a list view
 // or the cell of a label grid), "wait" so many milliseconds for the window's timers. The

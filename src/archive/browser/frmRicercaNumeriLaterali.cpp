@@ -326,7 +326,7 @@ void frmRicercaNumeriLaterali::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, o, corsa_, TestataOra(), [&](common::Esecuzione& e, const auto&) {
         ProgressBar1.SetMax(fine - inizio);
         ListView1.Clear();
         Righe.Svuota();
@@ -518,7 +518,7 @@ void frmRicercaNumeriLaterali::cmdCopia_Click() {
 
 void frmRicercaNumeriLaterali::cmdStampa_Click() {
     // A search that found nothing lists nothing: no sheet of the column heading alone.
-    if (common::RifiutaStampaVuota(!calcolata_ || ListView1.Count() == 0)) return;
+    if (common::RifiutaStampaVuota(!calcolata_ || ListView1.Count() == 0 || corsa_.Vuoto())) return;
     // The bar stays hidden only while the pages are drawn.
     struct BarraNascosta {
         ui::Control& barra;
@@ -567,18 +567,27 @@ void frmRicercaNumeriLaterali::cmdStampa_Click() {
     });
 }
 
-std::vector<std::string> frmRicercaNumeriLaterali::RigheRapporto() const {
+frmRicercaNumeriLaterali::TestataLaterali frmRicercaNumeriLaterali::TestataOra() const {
     const auto& c = common::ctx();
-    const std::string titolo = "Ricerca numeri e laterali in posizioni multiple";
-    const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
-    const std::string ruota = "Ruota : " + c.NomiRuote[static_cast<std::size_t>(RuotaAnalizzata)];
-    std::string numeri = "Numeri : ";
+    TestataLaterali t;
+    t.Periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
+    t.Ruota = "Ruota : " + c.NomiRuote[static_cast<std::size_t>(RuotaAnalizzata)];
+    t.Numeri = "Numeri : ";
     for (int k = 1; k <= 5; ++k)
-        for (const ui::TextBox* t : {&txtLaterale[2 * k], &txtNumero[k], &txtLaterale[2 * k + 1]})
-            if (vb::Val(t->Text()) > 0) numeri += vb::Trim(t->Text()) + " ";
+        for (const ui::TextBox* b : {&txtLaterale[2 * k], &txtNumero[k], &txtLaterale[2 * k + 1]})
+            if (vb::Val(b->Text()) > 0) t.Numeri += vb::Trim(b->Text()) + " ";
+    t.Restrizioni = common::DescrizioneRestrizioni(false);
+    return t;
+}
+
+std::vector<std::string> frmRicercaNumeriLaterali::RigheRapporto() const {
+    const std::string titolo = "Ricerca numeri e laterali in posizioni multiple";
+    // Headed by the search shown, whatever the period, the wheel and the numbers show since.
+    const TestataLaterali t = corsa_.Oppure([this] { return TestataOra(); });
+    const std::string& numeri = t.Numeri;
     const std::string dieci(10, ' ');
-    std::vector<std::string> righe = common::TestataRapporto({{titolo, periodo, ruota}});
-    std::istringstream restrizioni(common::DescrizioneRestrizioni(false));
+    std::vector<std::string> righe = common::TestataRapporto({{titolo, t.Periodo, t.Ruota}});
+    std::istringstream restrizioni(t.Restrizioni);
     for (std::string r; std::getline(restrizioni, r);) {
         if (!r.empty() && r.back() == '\r') r.pop_back();
         righe.push_back(r);
@@ -612,7 +621,7 @@ std::vector<std::string> frmRicercaNumeriLaterali::RigheRapporto() const {
 
 void frmRicercaNumeriLaterali::cmdPrintToFile_Click() {
     const std::string file =
-        common::ChiediFileRapporto(!calcolata_ || ListView1.Count() == 0, "Ricerca_numeri_pos_multiple");
+        common::ChiediFileRapporto(!calcolata_ || ListView1.Count() == 0 || corsa_.Vuoto(), "Ricerca_numeri_pos_multiple");
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapporto());
 }

@@ -6,6 +6,7 @@
 #include "archive/browser/NumeriLaterali.h"
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "ui/Color.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -179,6 +180,12 @@ public:
     int DecinaScelta() const;
     // The report's lines, as the text report writes them.
     std::vector<std::string> RigheRapporto() const;
+    // What heads the report: the period, the wheel, the numbers typed and the restrictions, as
+    // a search starts, which it keeps for the rows it lists.
+    struct TestataLaterali {
+        std::string Periodo, Ruota, Numeri, Restrizioni;
+    };
+    TestataLaterali TestataOra() const;
 
     // The last search's rows beside the list, which the user may sort, and its figures as
     // the statistics show them: the draws analysed and the totals of sorte 1..5.
@@ -187,6 +194,7 @@ public:
     std::array<std::string, 6> TotaliMostrati{};
 
 private:
+    common::RisultatoCorsa<TestataLaterali> corsa_;
     std::unique_ptr<ui::CheckBox> Posizione(const char* nome, int k, int p) {
         return std::make_unique<ui::CheckBox>(&Frame1, nome, ui::Rect{300 + 1080 * (p - 1), 1200 + 220 * (k - 1), 255, 210},
                                               "", p);

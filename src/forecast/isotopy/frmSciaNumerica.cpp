@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/isotopy/FinestreAurelan.h"
@@ -78,6 +79,7 @@ frmSciaNumerica::frmSciaNumerica() : ui::Form(FormName) {
 
 void frmSciaNumerica::PulisciRisultati() {
     for (int r = 1; r <= 7; ++r) MostraPrevisto(r, "", "");
+    corsa_.Svuota();
     cmdStampa.SetEnabled(false);
 }
 
@@ -159,6 +161,11 @@ void frmSciaNumerica::cmdCalcola_Click() {
         r = CalcolaScia(common::ctx().Estrazioni.Tutti(), p, av);
     }
     if (r.Interrotto || r.SenzaRecenti) return;
+    // The printout's headings of this run, whatever the wheel, the slider and the boxes show since.
+    const auto& c = common::ctx();
+    corsa_.Tieni({"Scia inversa sulla ruota di " + c.NomiRuote[static_cast<std::size_t>(p.Ruota)],
+                  "Ricerca dal " + txtDataInizio.Text() + " al " + txtDataRilevazione.Text() + " nei " + std::to_string(p.K) +
+                      " colpi precedenti"});
     for (std::size_t k = 0; k < r.Previsti.size() && k < 7; ++k)
         MostraPrevisto(static_cast<int>(k) + 1, std::to_string(r.Previsti[k].Numero),
                        std::to_string(r.Previsti[k].Frequenza));
@@ -166,13 +173,9 @@ void frmSciaNumerica::cmdCalcola_Click() {
 }
 
 void frmSciaNumerica::cmdStampa_Click() {
-    const auto& c = common::ctx();
-    const std::string ruota =
-        RuotaScelta >= 1 && RuotaScelta <= 11 ? c.NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string();
-    const std::array<std::string, 3> titoli{
-        "Aurelan Vostrel - Scia inversa - " + common::DataOraTitolo(), "Scia inversa sulla ruota di " + ruota,
-        "Ricerca dal " + txtDataInizio.Text() + " al " + txtDataRilevazione.Text() + " nei " + txtNumeroEstrazioni.Text() +
-            " colpi precedenti"};
+    if (common::RifiutaStampaVuota(corsa_.Vuoto())) return;
+    const std::array<std::string, 3> titoli{"Aurelan Vostrel - Scia inversa - " + common::DataOraTitolo(), (*corsa_)[0],
+                                            (*corsa_)[1]};
     const std::vector<Riga> previsti(previsti_.begin(), previsti_.end());
     StampaCopie([&] { return StampaScia(titoli, previsti); });
 }

@@ -3,6 +3,7 @@
 // period up to a detection draw, scoring the numbers drawn in the K draws up to it; the seven
 // best scored are the forecast.
 #include "common/BarraAvanzamento.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/isotopy/SciaInversa.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -61,6 +62,8 @@ private:
     // The seven forecast numbers and their values as written beside them: the printout
     // takes them from here.
     std::array<Riga, 7> previsti_{};
+    // The wheel's and the period's heading lines of the run shown.
+    common::RisultatoCorsa<std::array<std::string, 2>> corsa_;
     void MostraPrevisto(int r, const std::string& numero, const std::string& valore);
 };
 

@@ -129,7 +129,12 @@ void FinestraFormazioni::cmdCalcola_Click() {
     o.IngressiLiberi = true;
     o.Stop = common::FinestraStop::Stoppa;
     o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    formazioni::FormazioniMostrate testata;
+    testata.Sorte = sorte_;
+    testata.Data = vb::FormatData(DTPickerA.Value());
+    testata.Tutte = Spuntato(chkRuota[0]);
+    testata.Sigle = stats::SigleRuoteSpuntate(chkRuota);
+    const auto esito = common::Esegui(*this, o, corsa_, testata, [&](common::Esecuzione& e, const auto&) {
         ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
         e.Progresso(0);
         return formazioni::CalcolaFormazioni(c.Estrazioni.Tutti(), p, famiglie, [&](std::int32_t i) {
@@ -164,12 +169,13 @@ void FinestraFormazioni::AggiungiRigaPrevisione(const formazioni::RigaFormazione
 }
 
 formazioni::FormazioniMostrate FinestraFormazioni::Mostrate() const {
-    formazioni::FormazioniMostrate m;
-    m.Sorte = sorte_;
-    m.Data = vb::FormatData(DTPickerA.Value());
-    m.Tutte = Spuntato(chkRuota[0]);
-    m.Sigle = stats::SigleRuoteSpuntate(chkRuota);
-    m.Righe = righe_.InOrdine(ListView1);
+    // Headed by the run shown, whatever the wheels and the date show since.
+    formazioni::FormazioniMostrate m = corsa_.Oppure([this] {
+        formazioni::FormazioniMostrate v;
+        v.Sorte = sorte_;
+        return v;
+    });
+    m.Righe = corsa_.Vuoto() ? decltype(m.Righe){} : righe_.InOrdine(ListView1);
     return m;
 }
 

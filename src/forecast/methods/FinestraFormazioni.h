@@ -4,6 +4,7 @@
 // names the most recurring numbers, prints, writes a text report and opens the bet window.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/methods/StampaFormazioniInRitardo.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -42,6 +43,7 @@ private:
     const char* didascalia_;
     // The listed rows (every cell, text first): the outputs take them in the list's order.
     common::RigheMostrate<std::vector<std::string>> righe_;
+    common::RisultatoCorsa<formazioni::FormazioniMostrate> corsa_;
 
     void Form_Load();
     void chkRuota_Click(int Index);

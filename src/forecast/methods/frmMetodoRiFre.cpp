@@ -181,7 +181,10 @@ void frmMetodoRiFre::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    rifre::RiFreMostrato testata;
+    testata.Tipo = cboScelta.Text();
+    testata.Cicli = cicli_;
+    const auto esito = common::Esegui(*this, o, corsa_, std::move(testata), [&](common::Esecuzione& e, const auto&) {
         return rifre::CalcolaRiFre(
             common::ctx().Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
@@ -216,15 +219,17 @@ void frmMetodoRiFre::cmdCalcola_Click() {
 }
 
 rifre::RiFreMostrato frmMetodoRiFre::Mostrato() const {
-    rifre::RiFreMostrato m;
-    m.Tipo = cboScelta.Text();
+    // Headed by the run shown, whatever the kind and the window of draws show since.
+    rifre::RiFreMostrato m = corsa_.Oppure([] { return rifre::RiFreMostrato{}; });
     m.Titolo = rifre::TitoloRiFre();
-    m.Cicli = cicli_;
     m.Righe = righe_.InOrdine(ListView[0]);
     return m;
 }
 
+bool frmMetodoRiFre::Vuoto() const { return ListView[0].Count() == 0 || corsa_.Vuoto(); }
+
 void frmMetodoRiFre::cmdStampa_Click() {
+    if (common::RifiutaStampaVuota(Vuoto())) return;
     const rifre::RiFreMostrato m = Mostrato();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { rifre::StampaRiFre(p, copie, m); },
                              common::AvvisoStampa::Testo);
@@ -232,7 +237,7 @@ void frmMetodoRiFre::cmdStampa_Click() {
 
 void frmMetodoRiFre::cmdPrintToFile_Click() {
     const rifre::RiFreMostrato m = Mostrato();
-    const std::string file = common::ChiediFileRapporto(false, "Metodo_RiFre.txt");
+    const std::string file = common::ChiediFileRapporto(Vuoto(), "Metodo_RiFre.txt");
     if (file.empty()) return;
     common::ScriviRapporto(file, rifre::RapportoRiFre(m));
 }

@@ -4,6 +4,7 @@
 // stepping, sorting by column, printout of the first 50 rows, text report and bet window.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/methods/MetodoRiFre.h"
 #include "forecast/methods/StampaMetodoRiFre.h"
 #include "ui/ControlArray.h"
@@ -51,6 +52,10 @@ public:
     rifre::RiFreMostrato Mostrato() const;
 
 private:
+    // The kind and the cycles of the run the list shows.
+    common::RisultatoCorsa<rifre::RiFreMostrato> corsa_;
+    // Nothing of a run to print: the list empty, or no run shown.
+    bool Vuoto() const;
     bool IgnoraCambio = false;
     bool Attivata = false;
     // The cycles text as written beside the draws box and the listed rows (every cell, text

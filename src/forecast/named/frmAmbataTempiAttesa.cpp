@@ -178,7 +178,8 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    o.StopTienePrecedente = true;
+    const auto esito = common::Esegui(*this, o, corsa_, vb::FormatData(DTPickerA.Value()), [&](common::Esecuzione& e, const auto&) {
         return CalcolaTempiAttesa(
             common::ctx().Estrazioni.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
@@ -204,11 +205,17 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
     }
 }
 
-std::string frmAmbataTempiAttesa::Titolo() const { return TitoloAttesa(vb::FormatData(DTPickerA.Value())); }
+// The date of the run shown, whatever the picker shows since.
+std::string frmAmbataTempiAttesa::Titolo() const {
+    return TitoloAttesa(corsa_.Oppure([this] { return vb::FormatData(DTPickerA.Value()); }));
+}
+
+bool frmAmbataTempiAttesa::Vuota() const { return ListView[0].Count() == 0 || corsa_.Vuoto(); }
 
 std::vector<std::array<std::string, 9>> frmAmbataTempiAttesa::Righe() const { return righe_.InOrdine(ListView[0]); }
 
 void frmAmbataTempiAttesa::cmdStampa_Click() {
+    if (common::RifiutaStampaVuota(Vuota())) return;
     const std::string titolo = Titolo();
     const auto righe = Righe();
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
@@ -228,7 +235,7 @@ void frmAmbataTempiAttesa::cmdStampa_Click() {
 }
 
 void frmAmbataTempiAttesa::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(false, "Ambate_tempi_attesa");
+    const std::string file = common::ChiediFileRapporto(Vuota(), "Ambate_tempi_attesa");
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoAttesa(Titolo(), Righe()));
 }

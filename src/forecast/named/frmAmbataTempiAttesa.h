@@ -4,6 +4,7 @@
 #include "common/BarraAvanzamento.h"
 #include "common/DataScritta.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -55,11 +56,15 @@ public:
     common::BarraAvanzamento ProgressBar1{*this, {120, 7380, 10320, 255}};
 
     int Ruota() const { return RuotaScelta; }
-    // The title and the rows' cells as the list shows them now.
+    // The title of the run the list shows, and the rows' cells as the list shows them now.
     std::string Titolo() const;
     std::vector<std::array<std::string, 9>> Righe() const;
 
 private:
+    // The date of the run whose rows the list shows.
+    common::RisultatoCorsa<std::string> corsa_;
+    // Nothing of a run to print: the list empty, or no run shown.
+    bool Vuota() const;
     // The list's rows as shown, beside the list the user sorts.
     common::RigheMostrate<std::array<std::string, 9>> righe_;
     int RuotaScelta = 1;

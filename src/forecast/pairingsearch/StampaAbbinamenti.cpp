@@ -7,6 +7,13 @@
 
 namespace forecast::pairingsearch {
 
+IntestazioneAbbinamenti IntestazioneDellaCorsa(IntestazioneAbbinamenti vista, const IntestazioneAbbinamenti& corsa) {
+    vista.DataDa = corsa.DataDa;
+    vista.DataA = corsa.DataA;
+    vista.DescrizioneRuote = corsa.DescrizioneRuote;
+    return vista;
+}
+
 namespace {
 
 constexpr std::uint32_t Nero = 0, Blu = 0xFF0000, Verde = 0x8000, Rosso = 0xFF, RossoScuro = 0xC0;

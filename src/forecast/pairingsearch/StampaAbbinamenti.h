@@ -33,6 +33,10 @@ struct IntestazioneAbbinamenti {
                                      // labels its columns "(Superenalotto)"
 };
 
+// The heading of the rows shown: the period and the wheels of the run they come from (corsa),
+// the view as the window shows it now (vista: the groups, the total, the recent draws chosen).
+IntestazioneAbbinamenti IntestazioneDellaCorsa(IntestazioneAbbinamenti vista, const IntestazioneAbbinamenti& corsa);
+
 // The derived columns of one wheel's table: partners' text (cut with "+" past 35
 // characters), their count T and how many were recently drawn S, and the group totals.
 struct ValoriTabella {

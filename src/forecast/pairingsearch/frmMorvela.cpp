@@ -203,7 +203,7 @@ void frmMorvela::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    auto esito = common::Esegui(*this, o, corsa_, Intestazione(), [&](common::Esecuzione& e, const auto&) {
         return CercaAbbinamenti(
             Archivio(), p, [&] { e.Progresso(++passi); }, [&e] { return e.Stop(); });
     });
@@ -256,7 +256,11 @@ void frmMorvela::CboSceltaVisualizzazione_Click() {
     }
 }
 
-bool frmMorvela::RisultatiMostrati() const { return ListView1[0].Count() > 0 && cboRuota.ListCount() > 0; }
+bool frmMorvela::RisultatiMostrati() const {
+    return ListView1[0].Count() > 0 && cboRuota.ListCount() > 0 && !corsa_.Vuoto();
+}
+
+IntestazioneAbbinamenti frmMorvela::IntestazioneMostrata() const { return IntestazioneDellaCorsa(Intestazione(), *corsa_); }
 
 void frmMorvela::ListView1_ItemClick(int lista, int riga) {
     // The blank rows between groups open nothing.
@@ -282,7 +286,7 @@ IntestazioneAbbinamenti frmMorvela::Intestazione() const {
 
 void frmMorvela::cmdStampaAnalitica_Click() {
     if (common::RifiutaStampaVuota(!RisultatiMostrati())) return;
-    const auto pagine = PagineAnalitiche(Archivio(), Risultato, Intestazione());
+    const auto pagine = PagineAnalitiche(Archivio(), Risultato, IntestazioneMostrata());
     common::StampaConDialogo(
         [&](ui::Printer& pr, int copie) {
             pr.Font.Name = "Courier New";
@@ -302,16 +306,18 @@ void frmMorvela::cmdStampaSintetica_Click() {
     if (common::RifiutaStampaVuota(!RisultatiMostrati())) return;
     VistaMostrata v = Mostrata;
     v.Ruota = cboRuota.Text();
-    const auto pagina = StampaSintetica(Intestazione(), v);
+    const auto pagina = StampaSintetica(IntestazioneMostrata(), v);
     common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaPaginaSintetica(pr, copie, pagina, 9); });
     frameSceltaStampa.SetVisible(false);
 }
 
 void frmMorvela::cmdPrintToFile_Click() {
     const std::string file =
-        common::ChiediFileRapporto(!RisultatiMostrati(), NomeRapportoAbbinamenti(DescrizioneRuote));
+        common::ChiediFileRapporto(!RisultatiMostrati(), NomeRapportoAbbinamenti(corsa_.Oppure([this] {
+            return Intestazione();
+        }).DescrizioneRuote));
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoAbbinamenti(Archivio(), Risultato, Intestazione()));
+    common::ScriviRapporto(file, RapportoAbbinamenti(Archivio(), Risultato, IntestazioneMostrata()));
 }
 
 } // namespace forecast::pairingsearch

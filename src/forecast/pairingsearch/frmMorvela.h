@@ -4,6 +4,7 @@
 // opened.
 #include "common/BarraAvanzamento.h"
 #include "common/DataScritta.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/pairingsearch/ListeAbbinamenti.h"
 #include "forecast/pairingsearch/RicercaAbbinamenti.h"
 #include "forecast/pairingsearch/StampaAbbinamenti.h"
@@ -101,8 +102,12 @@ public:
     void MostraAbbinamenti();
     // What the reports take from the window.
     IntestazioneAbbinamenti Intestazione() const;
+    // The heading of the rows shown, their run's period and wheels.
+    IntestazioneAbbinamenti IntestazioneMostrata() const;
 
 private:
+    // The heading of the run shown, which its printouts and file read.
+    common::RisultatoCorsa<IntestazioneAbbinamenti> corsa_;
     void Form_Load();
     void Form_Resize();
     void Form_Unload();

@@ -3,6 +3,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -84,6 +85,7 @@ void frmMorvelaSuper::AzzeraRisultati() {
 }
 
 void frmMorvelaSuper::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse clessidra;
     clessidra.SetPointer(ui::vbHourglass);
     common::ctx().FormCorrente = this;
@@ -104,7 +106,13 @@ void frmMorvelaSuper::cmdCalcola_Click() {
     p.Analizzate = EstrazioniAnalizzate;
     p.Inizio = EstrazioneDal;
     p.Riferimento = EstrazioneAl;
-    Risultato = CercaAbbinamenti(ArchivioSuper(), p);
+    // One step without a stop, through the runner as every search, which keeps its heading.
+    common::OpzioniEsecuzione o;
+    o.IngressiLiberi = true;
+    auto esito = common::Esegui(*this, o, corsa_, Intestazione(),
+                                [&](common::Esecuzione&, const auto&) { return CercaAbbinamenti(ArchivioSuper(), p); });
+    if (!esito.Avviata) return;
+    Risultato = std::move(esito.Righe);
     RiempiElenchi();
 }
 
@@ -168,8 +176,8 @@ std::array<std::string, 6> frmMorvelaSuper::NumeriMostrati() const { return Sest
 
 void frmMorvelaSuper::cmdStampa_Click() {
     // The lists stand from the start with every number and no pairing: a search fills them.
-    if (common::RifiutaStampaVuota(Risultato.Riferimento == 0 || ListView1[0].Count() == 0)) return;
-    const IntestazioneAbbinamenti t = Intestazione();
+    if (common::RifiutaStampaVuota(Risultato.Riferimento == 0 || ListView1[0].Count() == 0 || corsa_.Vuoto())) return;
+    const IntestazioneAbbinamenti t = IntestazioneDellaCorsa(Intestazione(), *corsa_);
     VistaMostrata v = Mostrata;
     v.Titolo = TitoloSestina(t, NumeriMostrati(), true);
     const auto pagina = StampaSintetica(t, v);
@@ -178,10 +186,11 @@ void frmMorvelaSuper::cmdStampa_Click() {
 }
 
 void frmMorvelaSuper::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(Risultato.Riferimento == 0 || ListView1[0].Count() == 0,
-                                                        "Morvela_Superenalotto.txt");
+    const std::string file = common::ChiediFileRapporto(
+        Risultato.Riferimento == 0 || ListView1[0].Count() == 0 || corsa_.Vuoto(), "Morvela_Superenalotto.txt");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoAbbinamenti(Risultato, Intestazione(), NumeriMostrati()));
+    common::ScriviRapporto(file,
+                           RapportoAbbinamenti(Risultato, IntestazioneDellaCorsa(Intestazione(), *corsa_), NumeriMostrati()));
 }
 
 } // namespace forecast::pairingsearch

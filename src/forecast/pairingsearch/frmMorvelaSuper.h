@@ -3,6 +3,7 @@
 // a new instance; each keeps its own tables and its own choice of signal draws, shared
 // only with the viewers it opened.
 #include "common/DataScritta.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/pairingsearch/ListeAbbinamenti.h"
 #include "forecast/pairingsearch/RicercaAbbinamenti.h"
 #include "forecast/pairingsearch/StampaAbbinamenti.h"
@@ -81,6 +82,8 @@ public:
     std::array<std::string, 6> NumeriMostrati() const;
 
 private:
+    // The heading of the run shown, which its printouts and file read.
+    common::RisultatoCorsa<IntestazioneAbbinamenti> corsa_;
     void Form_Load();
     void Form_Resize();
     void Form_Unload();

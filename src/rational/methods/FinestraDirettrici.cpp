@@ -165,7 +165,11 @@ void FinestraDirettrici::cmdCalcola_Click() {
     o.FinestraAlPrimoControllo = true;
     o.Barra = &ProgressBar1;
     const bool decine = tipo_ == Raggruppamento::Decine;
-    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    TestataDirettrici testata;
+    testata.Ruota = "Quintara - Verifica direttrici su " + NomeRuota(RuotaScelta);
+    testata.Griglia = Griglia.Titolo() + " al " + vb::FormatData(dtpData.Value()) + " - " + "Direttrici aperte : " + direttrice_;
+    testata.Periodo = "Verifica dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
+    auto esito = common::Esegui(*this, o, corsa_, std::move(testata), [&](common::Esecuzione& e, const auto&) {
         return CercaRicorrenze(ruota, p, [&](std::int32_t i) {
             if (i % 50 == 0 || !decine) e.Progresso(static_cast<double>(i));
             return i % 50 == 0 && e.Stop();
@@ -214,12 +218,11 @@ void FinestraDirettrici::ListViewRicorrenze_Click() {
 void FinestraDirettrici::cmdStampa_Click() {
     const std::vector<Sortita> sortite = sortite_.InOrdine(ListView);
     const std::vector<Ricorrenza> ricorrenze = ricorrenze_.InOrdine(ListViewRicorrenze);
-    if (common::RifiutaStampaVuota(sortite.empty())) return;
-    const std::string riga1 = "Quintara - Verifica direttrici su " + NomeRuota(RuotaScelta);
-    const std::string riga2 = Griglia.Titolo() + " al " + vb::FormatData(dtpData.Value()) + " - " +
-                              "Direttrici aperte : " + direttrice_;
-    const std::string riga3 = "Verifica dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value()) +
-                              " : " + conteggio_;
+    if (common::RifiutaStampaVuota(sortite.empty() || corsa_.Vuoto())) return;
+    // Headed by the search shown, whatever the wheel, the grid and the dates show since.
+    const std::string& riga1 = corsa_->Ruota;
+    const std::string& riga2 = corsa_->Griglia;
+    const std::string riga3 = corsa_->Periodo + " : " + conteggio_;
     std::vector<std::string> righe;
     const std::size_t quante = std::max(sortite.size(), ricorrenze.size());
     for (std::size_t f = 0; f < quante; ++f) {

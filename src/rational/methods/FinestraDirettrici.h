@@ -5,6 +5,7 @@
 // earlier recurrences over a period, and the printout.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "rational/methods/BloccoControllo.h"
 #include "rational/methods/Direttrici.h"
 #include "ui/ControlArray.h"
@@ -77,6 +78,12 @@ private:
 
     Raggruppamento tipo_;
     EsitoDirettrici esito_;
+    // The printout's heading lines of the search shown: the wheel, the grid at its date with
+    // the open direttrici, the period.
+    struct TestataDirettrici {
+        std::string Ruota, Griglia, Periodo;
+    };
+    common::RisultatoCorsa<TestataDirettrici> corsa_;
     std::string direttrice_;           // the open direttrici shown under the grid
     std::string conteggio_;            // the count of recurrences shown over the lists
     common::RigheMostrate<Sortita> sortite_;

@@ -149,6 +149,27 @@ std::array<std::vector<std::vector<std::string>>, 2> FinestraFormazioniSuper::Ri
     return righe;
 }
 
+FinestraFormazioniSuper::Testata FinestraFormazioniSuper::TestataOra() const {
+    return {descrizione_, vb::FormatData(DTPickerARit.Value()), vb::FormatData(DTPickerDa.Value()),
+            vb::FormatData(DTPickerA.Value()), common::DescrizioneRestrizioni(false)};
+}
+
+std::optional<FinestraFormazioniSuper::Testata> FinestraFormazioniSuper::TestataMostrata() const {
+    const auto mostrata = [this](int k) -> const Testata* {
+        const auto& corsa = corse_[static_cast<std::size_t>(k)];
+        return corsa.Vuoto() || ListView[k].Count() == 0 ? nullptr : &*corsa;
+    };
+    const Testata* ritardi = mostrata(0);
+    const Testata* frequenze = mostrata(1);
+    if (!ritardi && !frequenze) return std::nullopt;
+    const Testata* ultima = mostrata(ultima_) ? mostrata(ultima_) : ritardi ? ritardi : frequenze;
+    Testata t = *ultima;
+    t.DataRitardi = (ritardi ? ritardi : frequenze)->DataRitardi;
+    t.DataDa = (frequenze ? frequenze : ritardi)->DataDa;
+    t.DataA = (frequenze ? frequenze : ritardi)->DataA;
+    return t;
+}
+
 void FinestraFormazioniSuper::MostraDescrizione(const std::string& descrizione) {
     descrizione_ = descrizione;
     lblDescrizione.SetCaption(descrizione);

@@ -5,6 +5,7 @@
 #include "common/BarraAvanzamento.h"
 #include "common/Esecuzione.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,17 +81,48 @@ protected:
     // "La data fine ricerca non può essere inferiore alla data inizio ", an end not
     // after the start. List k and its summary are emptied once the dates are found.
     bool PeriodoLista(int k, const char* predefinito, std::int32_t& inizio, std::int32_t& fine);
-    // Runs a list's calculation, calcola(avanzamento, stop), through the runner: Esc or the
-    // close box stops it, the bar follows the draws it has passed.
+    // What heads the printout and the report of both lists: the formation, the three pickers'
+    // dates and the restrictions.
+    struct Testata {
+        std::string Descrizione, DataRitardi, DataDa, DataA, Restrizioni;
+    };
+    // Runs list k's calculation, calcola(avanzamento, stop), through the runner: Esc or the
+    // close box stops it, the bar follows the draws it has passed. The run keeps the heading
+    // the window shows as it starts, which the outputs read for list k's rows.
     template <class F>
-    auto CalcolaLista(F&& calcola) {
+    auto CalcolaLista(int k, F&& calcola) {
         common::OpzioniEsecuzione o;
         o.Esc = true;
         o.Barra = &ProgressBar1;
-        return common::Esegui(*this, o, [&](common::Esecuzione& e) {
-            return calcola([&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
-        });
+        auto esito = common::Esegui(*this, o, corse_[static_cast<std::size_t>(k)], TestataOra(),
+                                    [&](common::Esecuzione& e, const Testata&) {
+                                        return calcola([&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+                                    });
+        if (esito.Avviata) ultima_ = k;
+        return esito;
     }
+    // The heading of the rows shown: each list's dates from its own run, those of a list that
+    // shows no row from the other's; the formation and the restrictions of the last run shown.
+    // Nothing while neither list shows a row.
+    std::optional<Testata> TestataMostrata() const;
+    // That heading written into an output's record m (its formation, three dates and
+    // restrictions); false, m left as it was, while neither list shows a row.
+    template <class M>
+    bool MettiTestata(M& m) const {
+        const std::optional<Testata> t = TestataMostrata();
+        if (!t) return false;
+        m.Descrizione = t->Descrizione;
+        m.DataRitardi = t->DataRitardi;
+        m.DataDa = t->DataDa;
+        m.DataA = t->DataA;
+        m.Restrizioni = t->Restrizioni;
+        return true;
+    }
+
+private:
+    Testata TestataOra() const;
+
+protected:
     // Whether a printout of that many pages goes ahead: beyond 700 it is refused, beyond
     // senzaDomanda the user is asked (prefisso + pages + " pagine. Stampi ugualmente ?").
     static bool PagineConfermate(int pagine, int senzaDomanda, const std::string& prefisso);
@@ -106,6 +139,8 @@ protected:
 
 private:
     std::array<common::RigheMostrate<std::vector<std::string>>, 2> mostrate_;
+    std::array<common::RisultatoCorsa<Testata>, 2> corse_;
+    int ultima_ = 0;
 };
 
 } // namespace stats

@@ -70,7 +70,8 @@ frmAmbiSuperenalotto::frmAmbiSuperenalotto()
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4200); };
     cmdStampa.Click = [this] {
         const CoppieMostrate m = Mostrate();
-        if (!PagineConfermate(PagineCoppie(m), 1, "Sono previste ")) return;
+        if (common::RifiutaStampaVuota(!TestataMostrata()) || !PagineConfermate(PagineCoppie(m), 1, "Sono previste "))
+            return;
         common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaCoppie(p, copie, m); });
     };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
@@ -101,7 +102,7 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
 
     ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
-    const auto esito = CalcolaLista([&](const auto& avanza, const auto& stop) {
+    const auto esito = CalcolaLista(k, [&](const auto& avanza, const auto& stop) {
         return k == 0 ? RitardiCoppie(archivio, p, avanza, stop) : FrequenzeCoppie(archivio, p, avanza, stop);
     });
     // A stopped calculation leaves the list empty, as the run found it.
@@ -138,11 +139,8 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
 
 CoppieMostrate frmAmbiSuperenalotto::Mostrate() {
     CoppieMostrate m;
-    m.Descrizione = Descrizione();
-    m.DataRitardi = vb::FormatData(DTPickerARit.Value());
-    m.DataDa = vb::FormatData(DTPickerDa.Value());
-    m.DataA = vb::FormatData(DTPickerA.Value());
-    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    // Headed by the runs shown, whatever the pickers and the formation show since.
+    if (!MettiTestata(m)) return m;
     const auto righe = RigheMostrate(4);
     for (int k = 0; k <= 1; ++k)
         for (const auto& r : righe[static_cast<std::size_t>(k)])
@@ -152,7 +150,7 @@ CoppieMostrate frmAmbiSuperenalotto::Mostrate() {
 
 void frmAmbiSuperenalotto::cmdPrintToFile_Click() {
     const CoppieMostrate m = Mostrate();
-    SalvaRapporto(false, "Coppie_SuperEnalotto", [&] { return RapportoCoppie(m); });
+    SalvaRapporto(!TestataMostrata(), "Coppie_SuperEnalotto", [&] { return RapportoCoppie(m); });
 }
 
 } // namespace stats

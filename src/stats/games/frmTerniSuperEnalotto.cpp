@@ -60,7 +60,7 @@ void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
 
     ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
-    const auto esito = CalcolaLista([&](const auto& avanza, const auto& stop) {
+    const auto esito = CalcolaLista(k, [&](const auto& avanza, const auto& stop) {
         return k == 0 ? RitardiTerzine(archivio, p, avanza, stop) : FrequenzeTerzine(archivio, p, avanza, stop);
     });
     // A stopped calculation leaves the list empty, as the run found it.
@@ -84,11 +84,8 @@ void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
 
 TerzineMostrate frmTerniSuperEnalotto::Mostrate() {
     TerzineMostrate m;
-    m.Descrizione = Descrizione();
-    m.DataRitardi = vb::FormatData(DTPickerARit.Value());
-    m.DataDa = vb::FormatData(DTPickerDa.Value());
-    m.DataA = vb::FormatData(DTPickerA.Value());
-    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    // Headed by the runs shown, whatever the pickers and the formation show since.
+    if (!MettiTestata(m)) return m;
     const auto righe = RigheMostrate(2);
     for (int k = 0; k <= 1; ++k)
         for (const auto& r : righe[static_cast<std::size_t>(k)])
@@ -98,13 +95,14 @@ TerzineMostrate frmTerniSuperEnalotto::Mostrate() {
 
 void frmTerniSuperEnalotto::cmdStampa_Click() {
     const TerzineMostrate m = Mostrate();
-    if (!PagineConfermate(PagineTerzine(m), 2, "Sono previste circa ")) return;
+    if (common::RifiutaStampaVuota(!TestataMostrata()) || !PagineConfermate(PagineTerzine(m), 2, "Sono previste circa "))
+        return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaTerzine(p, copie, m); });
 }
 
 void frmTerniSuperEnalotto::cmdPrintToFile_Click() {
     const TerzineMostrate m = Mostrate();
-    SalvaRapporto(false, "Terzine_Superenalotto", [&] { return RapportoTerzine(m); });
+    SalvaRapporto(!TestataMostrata(), "Terzine_Superenalotto", [&] { return RapportoTerzine(m); });
 }
 
 } // namespace stats

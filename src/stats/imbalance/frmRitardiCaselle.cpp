@@ -232,7 +232,7 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     o.Esc = true;
     o.Barra = &ProgressBar1;
     o.Abilita = [this](bool abilita) { AbilitaInput(abilita); };
-    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    auto esito = common::Esegui(*this, o, corsa_, Intestazione(), [&](common::Esecuzione& e, const auto&) {
         return CalcolaRitardiCaselle(c.Estrazioni.Tutti(), p, [&](std::int32_t letti) {
             e.Progresso(letti);
             return e.Stop();
@@ -322,18 +322,27 @@ std::vector<VoceCaselle> frmRitardiCaselle::VociMostrate() const {
     return voci;
 }
 
+IntestazioneCaselle frmRitardiCaselle::IntestazioneMostrata() const {
+    // The run's period, wheels and positions, in the order the boxes show now.
+    IntestazioneCaselle t = *corsa_;
+    t.Ordinamento = cboOrdinamento.Text();
+    t.Estrazioni = EstrazioniMostrate;
+    return t;
+}
+
 void frmRitardiCaselle::cmdStampa_Click() {
-    if (common::Esecuzione::InCorso(*this)) return;
-    const IntestazioneCaselle t = Intestazione();
+    if (common::Esecuzione::InCorso(*this) || common::RifiutaStampaVuota(!RisultatiPronti || corsa_.Vuoto())) return;
+    const IntestazioneCaselle t = IntestazioneMostrata();
     const auto voci = VociMostrate();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaCaselle(p, copie, t, voci); });
 }
 
 void frmRitardiCaselle::cmdPrintToFile_Click() {
     if (common::Esecuzione::InCorso(*this)) return;
-    const IntestazioneCaselle t = Intestazione();
-    const std::string file = common::ChiediFileRapporto(false, NomeRapportoCaselle(t));
+    const bool vuoto = !RisultatiPronti || corsa_.Vuoto();
+    const std::string file = common::ChiediFileRapporto(vuoto, NomeRapportoCaselle(vuoto ? Intestazione() : *corsa_));
     if (file.empty()) return;
+    const IntestazioneCaselle t = IntestazioneMostrata();
     common::ScriviRapporto(file, RapportoCaselle(t, VociMostrate()));
 }
 

@@ -4,6 +4,7 @@
 // highlighted; printout, text report, and the first thirty numbers handed to the system
 // builders in "\Datiutente\Ritardi.dat".
 #include "common/BarraAvanzamento.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/imbalance/RitardiCaselle.h"
 #include "stats/imbalance/StampaRitardiCaselle.h"
 #include "ui/ControlArray.h"
@@ -79,10 +80,14 @@ public:
     std::string EstrazioniMostrate;
     RisultatoCaselle Risultato;
 
+    // The heading as the window shows it now, which a run keeps for the boxes it fills.
     IntestazioneCaselle Intestazione();
+    // The heading of the boxes shown: their run's, in the order shown.
+    IntestazioneCaselle IntestazioneMostrata() const;
     std::vector<VoceCaselle> VociMostrate() const;
 
 private:
+    common::RisultatoCorsa<IntestazioneCaselle> corsa_;
     static int Riga(int banda, int campo) { return 240 + 1590 * banda + 240 * campo; }
     std::unique_ptr<ui::Label> Cella(const char* nome, int k, int campo) {
         const int banda = k < 23 ? 0 : k < 46 ? 1 : k < 69 ? 2 : 3;

@@ -176,7 +176,7 @@ void frmScompensati::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, o, corsa_, Intestazione(), [&](common::Esecuzione& e, const auto&) {
         return CalcolaScompensati(
             c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
@@ -214,9 +214,10 @@ void frmScompensati::cmdUltima_Click() {
     DTPickerA.SetValue(common::SerialeEstrazione(c.NumeroEstrazioni));
 }
 
-IntestazioneScompensati frmScompensati::Intestazione() const {
+frmScompensati::Corsa frmScompensati::Intestazione() const {
     const auto& c = common::ctx();
-    IntestazioneScompensati t;
+    Corsa t;
+    t.Sigla = c.SigleRuote[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))];
     t.Formazione = cboFormazione.Text();
     t.Ruota = vb::RTrim(c.NomiRuote[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))]);
     t.Data = vb::FormatData(DTPickerA.Value());
@@ -229,19 +230,17 @@ IntestazioneScompensati frmScompensati::Intestazione() const {
 std::vector<RigaScompensoMostrata> frmScompensati::RigheMostrate() const { return righe_.InOrdine(ListView); }
 
 void frmScompensati::cmdStampa_Click() {
-    if (common::RifiutaStampaVuota(ListView.Count() == 0)) return;
-    const IntestazioneScompensati t = Intestazione();
+    if (common::RifiutaStampaVuota(ListView.Count() == 0 || corsa_.Vuoto())) return;
+    const IntestazioneScompensati t = *corsa_;
     const auto righe = RigheMostrate();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaScompensati(p, copie, t, righe); });
 }
 
 void frmScompensati::cmdPrintToFile_Click() {
-    const auto& c = common::ctx();
     const std::string file = common::ChiediFileRapporto(
-        ListView.Count() == 0,
-        NomeRapportoScompensati(c.SigleRuote[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))]));
+        ListView.Count() == 0 || corsa_.Vuoto(), NomeRapportoScompensati(corsa_.Oppure([this] { return Intestazione(); }).Sigla));
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoScompensati(Intestazione(), RigheMostrate()));
+    common::ScriviRapporto(file, RapportoScompensati(*corsa_, RigheMostrate()));
 }
 
 } // namespace stats

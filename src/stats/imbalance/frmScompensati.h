@@ -4,6 +4,7 @@
 // the list sorted by any column, printed and written to a text file.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/imbalance/StampaScompensati.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -50,13 +51,18 @@ public:
     int RuotaScelta = 1;
     int TipoFormazione = 0;
 
-    // The header and the rows of the printout and the report, from the window now.
-    IntestazioneScompensati Intestazione() const;
+    // The header of the printout and the report, with the wheel's code that names the file.
+    struct Corsa : IntestazioneScompensati {
+        std::string Sigla;
+    };
+    // The header as the window shows it now, which a run keeps for the rows it lists.
+    Corsa Intestazione() const;
     std::vector<RigaScompensoMostrata> RigheMostrate() const;
 
 private:
     // The listed rows as shown, beside the list the user sorts.
     common::RigheMostrate<RigaScompensoMostrata> righe_;
+    common::RisultatoCorsa<Corsa> corsa_;
     void Form_Load();
     void chkRuota_Click(int Index);
     void cboFormazione_Click();

@@ -259,6 +259,10 @@ common::OpzioniEsecuzione FinestraRicercaNumeri::OpzioniRicerca() {
     return o;
 }
 
+FinestraRicercaNumeri::TestataRicerca FinestraRicercaNumeri::TestataOra() const {
+    return {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value()), LineaNumeri(NumeriScelti())};
+}
+
 void FinestraRicercaNumeri::MostraConteggio(const std::string& testo) {
     conteggio_ = testo;
     lblNumeroEstrazioni.SetCaption(testo);
@@ -278,7 +282,7 @@ void frmRicercaNumeri10eLotto::PulisciStatistiche() {
 bool frmRicercaNumeri10eLotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
                                      int n) {
     const ArchivioGioco archivio = ArchivioCorrente(Gioco::DieciELotto);
-    const auto esito = common::Esegui(*this, OpzioniRicerca(), [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, OpzioniRicerca(), corsa_, TestataOra(), [&](common::Esecuzione& e, const auto&) {
         return CercaNumeri10eLotto(
             archivio, periodo.Inizio, periodo.Fine, scelti, minimo, [&e](std::int32_t v) { e.Progresso(v); },
             [&e] { return e.Stop(); });
@@ -318,9 +322,11 @@ bool frmRicercaNumeri10eLotto::Cerca(const common::Periodo& periodo, const std::
 
 Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
     Ricerca10eLottoMostrata m;
-    m.DataDa = vb::FormatData(DTPickerDa.Value());
-    m.DataA = vb::FormatData(DTPickerA.Value());
-    m.Numeri = LineaNumeri(NumeriScelti());
+    // Headed by the search shown, whatever the pickers and the numbers show since.
+    const TestataRicerca t = corsa_.Oppure([this] { return TestataOra(); });
+    m.DataDa = t.DataDa;
+    m.DataA = t.DataA;
+    m.Numeri = t.Numeri;
     m.Conteggio = conteggio_;
     for (std::size_t k = 0; k <= 10; ++k) {
         const std::string nome = Categorie[k];
@@ -332,7 +338,7 @@ Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
 }
 
 void FinestraRicercaNumeri::cmdStampa_Click() {
-    if (!cmdStampa.Enabled()) return;
+    if (!cmdStampa.Enabled() || common::RifiutaStampaVuota(corsa_.Vuoto())) return;
     cmdStampaAnalitica.SetCaption(DidascaliaStampaTutto("Stampa la lista", Pagine()));
     ui::ApriRiquadro(frameSceltaStampa);
 }
@@ -348,7 +354,7 @@ void FinestraRicercaNumeri::StampaScelta(bool analitica) {
 void FinestraRicercaNumeri::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
     const std::string file =
-        common::ChiediFileRapporto(false, Super() ? "Ricerca_numeri_superenalotto" : "Ricerca_numeri_10eLotto");
+        common::ChiediFileRapporto(corsa_.Vuoto(), Super() ? "Ricerca_numeri_superenalotto" : "Ricerca_numeri_10eLotto");
     if (file.empty()) return;
     common::ScriviRapporto(file, Rapporto());
 }

@@ -3,6 +3,7 @@
 // on a grid or by group, scored against the draws of a period; the draws reaching a
 // minimum score, the statistics of every score, and the game's bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RisultatoCorsa.h"
 #include "common/Esecuzione.h"
 #include "common/Periodo.h"
 #include "common/RigheMostrate.h"
@@ -84,6 +85,13 @@ protected:
     virtual bool Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) = 0;
     // How the search runs: Esc and the close box stop it, on the window's bar.
     common::OpzioniEsecuzione OpzioniRicerca();
+    // What heads the outputs: the period and the numbers chosen, as the window shows them when
+    // a search starts, which the search keeps (corsa_) for the rows it shows.
+    struct TestataRicerca {
+        std::string DataDa, DataA, Numeri;
+    };
+    TestataRicerca TestataOra() const;
+    common::RisultatoCorsa<TestataRicerca> corsa_;
     virtual int Pagine() = 0;
     virtual void Stampa(ui::Printer& p, int copie, bool analitica) = 0;
     virtual std::vector<std::string> Rapporto() = 0;

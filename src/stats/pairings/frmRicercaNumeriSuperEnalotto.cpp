@@ -43,7 +43,7 @@ void frmRicercaNumeriSuperEnalotto::PulisciStatistiche() {
 bool frmRicercaNumeriSuperEnalotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
                                           int k) {
     const ArchivioGioco archivio = ArchivioCorrente(Gioco::SuperEnalotto);
-    const auto esito = common::Esegui(*this, OpzioniRicerca(), [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, OpzioniRicerca(), corsa_, TestataOra(), [&](common::Esecuzione& e, const auto&) {
         return CercaNumeriSuper(
             archivio, periodo.Inizio, periodo.Fine, scelti, minimo, [&e](std::int32_t v) { e.Progresso(v); },
             [&e] { return e.Stop(); });
@@ -82,9 +82,11 @@ bool frmRicercaNumeriSuperEnalotto::Cerca(const common::Periodo& periodo, const 
 
 RicercaSuperMostrata frmRicercaNumeriSuperEnalotto::Mostrata() {
     RicercaSuperMostrata m;
-    m.DataDa = vb::FormatData(DTPickerDa.Value());
-    m.DataA = vb::FormatData(DTPickerA.Value());
-    m.Numeri = LineaNumeri(NumeriScelti());
+    // Headed by the search shown, whatever the pickers and the numbers show since.
+    const TestataRicerca t = corsa_.Oppure([this] { return TestataOra(); });
+    m.DataDa = t.DataDa;
+    m.DataA = t.DataA;
+    m.Numeri = t.Numeri;
     m.Conteggio = conteggio_;
     // Uno, Due, Tre, Quattro, Cinque, Cinque + 1, Sei.
     static constexpr int categorie[] = {1, 2, 3, 4, 5, 7, 6};

@@ -25,6 +25,9 @@ FinestraRicercaLotto::FinestraRicercaLotto(const char* nome, const AspettoRicerc
         chkRuota[i].Click = [this, i] {
             common::ctx().FormCorrente = this;
             CambiaRuota(i);
+            // The wheels' rows are gone: what is left of their search (its figures) is no whole
+            // result to print or write any more.
+            if (ListView1.Count() > 0) Pannello.Corsa.Svuota();
             ListView1.Clear();
             AbilitaSceltaElaborazione(ColoreListe());
         };

@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -92,6 +93,7 @@ void frmTabelloneClassico10eLotto::PreparaLista(bool svuota) {
 }
 
 void frmTabelloneClassico10eLotto::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     PreparaLista(true);
@@ -103,7 +105,14 @@ void frmTabelloneClassico10eLotto::cmdCalcola_Click() {
         ui::MsgBox("Il tabellone richiede almeno 250 estrazioni fino alla data finale !", ui::vbOKOnly);
         return;
     }
-    voci_ = CalcolaTabelloneClassico10eLotto(c.Estrazioni.Tutti(), periodo.Fine, LivelloRichiesto);
+    // One step through the runner, which keeps the date that titles the table.
+    common::OpzioniEsecuzione o;
+    o.IngressiLiberi = true;
+    auto esito = common::Esegui(*this, o, corsa_, vb::FormatData(DTPickerA.Value()), [&](common::Esecuzione&, const auto&) {
+        return CalcolaTabelloneClassico10eLotto(c.Estrazioni.Tutti(), periodo.Fine, LivelloRichiesto);
+    });
+    if (!esito.Avviata) return;
+    voci_ = std::move(esito.Righe);
     OrdinaClassico(voci_, cboOrdinamento.ListIndex());
     Riempi();
     cmdStampa.SetEnabled(true);
@@ -135,16 +144,16 @@ void frmTabelloneClassico10eLotto::cboOrdinamento_Click() {
 }
 
 void frmTabelloneClassico10eLotto::cmdStampa_Click() {
-    if (!cmdStampa.Enabled()) return;
-    const auto righe = RigheStampaTabelloneClassico(TitoloTabelloneClassico(vb::FormatData(DTPickerA.Value())), voci_);
+    if (!cmdStampa.Enabled() || common::RifiutaStampaVuota(corsa_.Vuoto())) return;
+    const auto righe = RigheStampaTabelloneClassico(TitoloTabelloneClassico(*corsa_), voci_);
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaOrizzontale(p, copie, 10, true, {righe}); });
 }
 
 void frmTabelloneClassico10eLotto::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
-    const std::string file = common::ChiediFileRapporto(false, "TabelloneAnalitico_10eLotto");
+    const std::string file = common::ChiediFileRapporto(corsa_, "TabelloneAnalitico_10eLotto");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RigheReportTabelloneClassico(TitoloTabelloneClassico(vb::FormatData(DTPickerA.Value())), voci_));
+    common::ScriviRapporto(file, RigheReportTabelloneClassico(TitoloTabelloneClassico(*corsa_), voci_));
 }
 
 void frmTabelloneClassico10eLotto::cmdMaxStorici_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 // "Tabellone analitico classico 10eLotto": the classic 10eLotto table at an end date over
 // the 250 Lotto draws up to it, by level and order, printed and written to a text report.
+#include "common/RisultatoCorsa.h"
 #include "stats/tables/CalcoloTabellone10eLotto.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -56,6 +57,7 @@ private:
     void Riempi();
 
     std::vector<VoceTabelloneClassico> voci_; // the lines shown, in the list's order
+    common::RisultatoCorsa<std::string> corsa_; // the date that titles them
 };
 
 } // namespace stats

@@ -67,19 +67,10 @@ TEST_P(CartellaOccupata, EveryWriteRefusedThereIsToldInTheOneMessage) {
             const std::string finestra = f.Name();
             EXPECT_EQ(common::GiornaleRifiutato(cartella / common::NomeGiornale), "")
                 << finestra << " opened: a refusal not told";
-            std::vector<ui::Control*> pulsanti;
-            if (ui::Control* calcola = testsupport::PulsanteCalcolo(f)) pulsanti.push_back(calcola);
-            for (ui::Control* c : f.Controls()) {
-                const auto* voce = dynamic_cast<const ui::Menu*>(c);
-                const bool premibile =
-                    dynamic_cast<ui::CommandButton*>(c) || (voce && voce->Items().empty() && !voce->IsSeparator());
-                if (premibile && std::find(pulsanti.begin(), pulsanti.end(), c) == pulsanti.end()) pulsanti.push_back(c);
-            }
-            for (ui::Control* c : pulsanti) {
+            for (ui::Control* c : testsupport::PulsantiPremibili(f)) {
                 if (ui::app().FindLoaded(finestra) != &f) break; // closed by a button
                 if (!c->AcceptsInput()) continue;
-                const std::string pulsante =
-                    finestra + "." + c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+                const std::string pulsante = testsupport::NomeNelCopione(finestra, *c);
                 // Its question answered yes, as a user going on with a deletion or a reset would.
                 platform.AnswerMsgBox(ui::vbYes);
                 {
