@@ -72,6 +72,13 @@ std::vector<Proprio> FileInCartella() {
     file.push_back({"Dati", "Premio.ind", "la tabella dei premi del programma"});
     file.push_back({"Dati", "", "un file dei dati del programma"});
     file.push_back({"Tabelle", "", "una tabella memorizzata dal programma"});
+    // The formula archives of the free searches, which the program keeps whole through its journal,
+    // and what ships beside them: the orthogonal systems' table and the help's topic map.
+    for (const char* formule : {"Formule1.ind", "Formule2.ind", "Formule3.ind", "Formule1Singola.ind", "Formule2Singola.ind",
+                                "Formule3Singola.ind"})
+        file.push_back({"Formule", formule, "un archivio delle formule del programma"});
+    file.push_back({"Sistemi", "Ortogonali.ini", "la tabella dei sistemi ortogonali del programma"});
+    file.push_back({"IniFile", "Help.ini", "la mappa della guida del programma"});
     // What the windows keep for the user and read back as records (the personal formations, the numbers
     // handed to the systems, the scoring files).
     file.push_back({"Datiutente", "", "un file dei dati che il programma tiene per l'utente"});

@@ -48,6 +48,10 @@ TEST(FileDelProgramma, TheProgramsFilesByPlaceLinkAndLetterCaseAndTheUsersBeside
         {casa / "Tabelle/BA__Tab.ind", tabella},
         {dir / "vista/tabelle/RO__Liv.ind", tabella},
         {casa / "datiutente/FormazioniPersonali.ind", "un file dei dati che il programma tiene per l'utente"},
+        {casa / "Formule/formule2.IND", "un archivio delle formule del programma"},
+        {casa / "Formule/Formule3Singola.ind", "un archivio delle formule del programma"},
+        {casa / "Sistemi/Ortogonali.ini", "la tabella dei sistemi ortogonali del programma"},
+        {casa / "IniFile/Help.ini", "la mappa della guida del programma"},
         {casa / "Temporanei.dat", "l'elenco dei file temporanei del programma"},
         {casa / "Giornale.dat", giornale},
         {dir / "altrove/giornale.dat", giornale},
@@ -57,6 +61,8 @@ TEST(FileDelProgramma, TheProgramsFilesByPlaceLinkAndLetterCaseAndTheUsersBeside
         {casa / "Rapporto.txt", ""},
         {casa / "Giocate/Dati/Premio.ind", ""},
         {casa / "Archivi/Rapporto.txt", ""},
+        {casa / "Formule/FormazioniQuarnelNew.txt", ""},
+        {casa / "Sistemi/Sistema10.Gio", ""},
         {dir / "vista/copia.ind", ""},
     };
     for (const auto& c : casi) EXPECT_EQ(common::FileDelProgramma(c.file, {casa}), c.cosa) << c.file;
