@@ -20,6 +20,7 @@
 # an optimising build inlines the stream's opening into its own calls) [-DSTAMP=file touched when all
 # is well]. A file LIST names that links no such call fails too, so the list says only what is true.
 cmake_policy(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/Includes.cmake)
 
 # The calls that write, rename or remove a file, each "what it is|regular expression over one
 # demangled symbol".
@@ -319,13 +320,7 @@ foreach(oggetto ${oggetti})
   # object that makes a QFile must open it read-only in its own sources.
   set(sbagliate)
   set(viste FALSE)
-  set(files_qt)
-  foreach(f ${letti})
-    file(STRINGS ${f} qt LIMIT_COUNT 1 REGEX "Q(File|IODevice|IODeviceBase|FileDevice)([^A-Za-z0-9_]|$)")
-    if(qt)
-      list(APPEND files_qt ${f})
-    endif()
-  endforeach()
+  quintara_files_with_line(files_qt "Q(File|IODevice|IODeviceBase|FileDevice)([^A-Za-z0-9_]|$)" ${letti})
   if(files_qt)
     aperture("${files_qt}" "${chiamata_qt}" "${lettura_qt}" "" sbagliate viste)
     list(APPEND trovate ${sbagliate})

@@ -1,5 +1,17 @@
-# What the include check and the test programs share: the quoted includes of a file, and the
-# library of the program a header belongs to.
+# What the build and its checks share: the files holding a line, the quoted includes of a file,
+# and the library of the program a header belongs to.
+
+# The files among FILES that hold a line matching REGEX (read up to the first one).
+function(quintara_files_with_line out regex)
+  set(found)
+  foreach(file ${ARGN})
+    file(STRINGS ${file} line LIMIT_COUNT 1 REGEX "${regex}")
+    if(line)
+      list(APPEND found ${file})
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
 
 # The headers a file includes with quotes, as written.
 function(quintara_quoted_includes out file)

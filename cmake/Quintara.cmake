@@ -41,13 +41,7 @@ function(quintara_library name)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  set(calc)
-  foreach(source ${sources})
-    file(STRINGS ${source} marker LIMIT_COUNT 1 REGEX "^#include \"common/SoloCalcolo\\.h\"")
-    if(marker)
-      list(APPEND calc ${source})
-    endif()
-  endforeach()
+  quintara_files_with_line(calc "^#include \"common/SoloCalcolo\\.h\"" ${sources})
   if(calc)
     list(REMOVE_ITEM sources ${calc})
     add_library(${name}_calc STATIC ${calc})
@@ -241,7 +235,7 @@ function(quintara_write_checks)
               "-DSONDA=$<TARGET_OBJECTS:quintara_sonda_scritture>" -DSTAMP=${stamp}
               -P ${PROJECT_SOURCE_DIR}/cmake/CheckWrites.cmake
       DEPENDS $<TARGET_OBJECTS:${target}> $<TARGET_OBJECTS:quintara_sonda_scritture>
-              ${PROJECT_SOURCE_DIR}/cmake/CheckWrites.cmake ${list_file}
+              ${PROJECT_SOURCE_DIR}/cmake/CheckWrites.cmake ${PROJECT_SOURCE_DIR}/cmake/Includes.cmake ${list_file}
       COMMENT "Checking that ${target} writes no file outside common's calls" VERBATIM)
     list(APPEND stamps ${stamp})
   endforeach()
