@@ -2,14 +2,12 @@
 #include "common/FileAtomicoInterno.h"
 
 #include "common/Context.h"
-#include "common/DimensioneFile.h"
 #include "common/Esclusione.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <sys/file.h>
@@ -583,39 +581,100 @@ void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella) {
     }
 }
 
+namespace {
+
+// The file of the last read that failed and the system's error number, for the message that tells
+// why (ErroreLetturaDi); 0 once read, or when what is there is no file to read (a folder, a pipe,
+// one too large), which the disk itself tells.
+std::pair<std::filesystem::path, int>& UltimoErroreLettura() {
+    static std::pair<std::filesystem::path, int> ultimo;
+    return ultimo;
+}
+
+// The descriptor of the regular file at the name, with its size; -1 when it can't be opened or is no
+// regular file. What is there is told by the open file, not by the name: a pipe or a device put in
+// the file's place after any check opens without blocking and is refused unread. A link is followed,
+// as every reader of the program's files follows it.
+int ApriPerLeggere(const std::filesystem::path& file, std::uintmax_t& dimensione) {
+    UltimoErroreLettura() = {file, 0};
+    std::error_code ec;
+    // Not even opened when the name shows no file: a device is never touched.
+    if (!std::filesystem::is_regular_file(file, ec)) return -1;
+    if (guastoLettura && guastoLettura(file)) {
+        UltimoErroreLettura().second = EIO;
+        return -1;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        UltimoErroreLettura().second = errno;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        ::close(fd);
+        return -1;
+    }
+    dimensione = static_cast<std::uintmax_t>(st.st_size);
+    return fd;
+}
+
+// Up to quanti bytes into p; how many were read (fewer at the end of the file), -1 on a read error.
+ssize_t Leggi(int fd, char* p, std::size_t quanti) {
+    std::size_t letti = 0;
+    while (letti < quanti) {
+        const ssize_t n = ::read(fd, p + letti, quanti - letti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        letti += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(letti);
+}
+
+struct Descrittore {
+    int fd;
+    ~Descrittore() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
 bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo) {
     bytes.clear();
-    // A folder opens as a stream whose length reads as the largest offset: not a file.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || !DimensioneAmmessa(file, massimo)) return false;
-    if (guastoLettura && guastoLettura(file)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    // It may have grown since it was measured.
-    if (size < 0 || static_cast<std::uintmax_t>(size) > massimo) return false;
-    in.seekg(0, std::ios::beg);
-    bytes.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(bytes.data(), size)) {
+    std::uintmax_t dimensione = 0;
+    const Descrittore d{ApriPerLeggere(file, dimensione)};
+    // Measured on the open file: one larger than the limit costs neither time nor memory.
+    if (d.fd < 0 || dimensione > massimo) return false;
+    bytes.resize(static_cast<std::size_t>(dimensione));
+    const ssize_t letti = Leggi(d.fd, bytes.data(), bytes.size());
+    // Cut short while read: not the whole file it was.
+    if (letti != static_cast<ssize_t>(bytes.size())) {
+        UltimoErroreLettura().second = letti < 0 ? errno : EIO;
         bytes.clear();
         return false;
     }
     return true;
 }
-
-bool LeggiFileAPezzi(const std::filesystem::path& file, const std::function<void(std::string_view)>& pezzo) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
-    if (guastoLettura && guastoLettura(file)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+bool LeggiFileAPezzi(const std::filesystem::path& file, const std::function<bool(std::string_view)>& pezzo) {
+    std::uintmax_t dimensione = 0;
+    const Descrittore d{ApriPerLeggere(file, dimensione)};
+    if (d.fd < 0) return false;
     std::string buffer(std::size_t{256} << 10, '\0');
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-        pezzo(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
-        if (!in) break;
+    for (;;) {
+        const ssize_t letti = Leggi(d.fd, buffer.data(), buffer.size());
+        if (letti < 0) {
+            UltimoErroreLettura().second = errno;
+            return false;
+        }
+        if (letti == 0) return true;
+        if (!pezzo(std::string_view(buffer.data(), static_cast<std::size_t>(letti)))) return false;
     }
-    return in.eof() && !in.bad();
+}
+
+int ErroreLetturaDi(const std::filesystem::path& file) {
+    const auto& [letto, errore] = UltimoErroreLettura();
+    return letto.lexically_normal() == file.lexically_normal() ? errore : 0;
 }
 
 EsitoLettura LeggiFileStore(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo) {

@@ -132,13 +132,15 @@ void ImpostaGuastoDisco(GuastoDisco guasto);
 // file the program writes (the longest, a wheel's table over the whole history, is about
 // 8 MB), far below what memory holds.
 inline constexpr std::uintmax_t MassimoFileIntero = std::uintmax_t{64} << 20;
-// The whole content of a file as bytes; false when it can't be opened or read, or when it is
-// larger than massimo: that is told by its size on disk, before anything is read, so a huge
-// or sparse file costs neither time nor memory.
+// The whole content of a file as bytes; false when it is no regular file (a link is followed), can't
+// be opened or read, or is larger than massimo: that is told by its size, before anything is read, so
+// a huge or sparse file costs neither time nor memory. What is there is told by the file opened, never
+// blocking: a pipe or a device put in the file's place, even after it was looked at, is refused unread.
 bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std::uintmax_t massimo = MassimoFileIntero);
-// The content of a regular file of any size, handed to pezzo a piece at a time (never more than a
-// few hundred kilobytes held); false when it is no regular file or can't be opened or read to its end.
-bool LeggiFileAPezzi(const std::filesystem::path& file, const std::function<void(std::string_view)>& pezzo);
+// The content of a regular file of any size, opened as above, handed to pezzo a piece at a time
+// (never more than a few hundred kilobytes held) for as long as pezzo answers true; false when it is
+// no regular file, can't be opened or read to its end, or pezzo stopped it.
+bool LeggiFileAPezzi(const std::filesystem::path& file, const std::function<bool(std::string_view)>& pezzo);
 // Test hook: asked before each such read; true makes it fail as a read error of the disk would.
 using GuastoLettura = bool (*)(const std::filesystem::path& file);
 void ImpostaGuastoLettura(GuastoLettura guasto);

@@ -22,6 +22,10 @@ bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
 // The system's error number (errno) of the last whole-file write above, or of the last removal, when it
 // was of this file and failed; 0 when it was done, or the last was of another file.
 int ErroreScritturaDi(const std::filesystem::path& file);
+// The same for the last read (LeggiFileIntero, LeggiFileAPezzi) when it was of this file and the system
+// refused it (no permission, a read error of the disk); 0 when it read, when what is there is no file
+// to read (a folder, a pipe, one too large: the disk tells that itself), or the last was of another file.
+int ErroreLetturaDi(const std::filesystem::path& file);
 
 // Creates temporaneo (it must not exist yet) holding what produci hands over, flushed to
 // disk, with the permissions of target when target exists. On failure nothing remains. While a

@@ -86,6 +86,7 @@ std::string Impronta(const std::filesystem::path& file) {
     const bool letto = LeggiFileAPezzi(file, [&](std::string_view pezzo) {
         hash = HashContenuto(pezzo, hash);
         dimensione += pezzo.size();
+        return true;
     });
     return letto ? ImprontaDi(dimensione, hash) : "";
 }

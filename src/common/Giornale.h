@@ -31,8 +31,9 @@ public:
     static ContenutoLetto Di(std::string_view bytes);
     // No file there.
     static ContenutoLetto Mancante();
-    // What is on disk now, a link not followed; empty when it is no file that can be read (a folder, a
-    // device, a read error). Read in pieces: a file of any size is told so.
+    // What is on disk now: Mancante where nothing is, not even a link; else the file read through any
+    // link; empty when that is no file that can be read (a folder, a device, a link to nothing, a read
+    // error). Read in pieces: a file of any size is told so.
     static ContenutoLetto SulDisco(const std::filesystem::path& file);
     bool Noto() const { return !impronta_.empty(); }
     bool operator==(const ContenutoLetto&) const = default;

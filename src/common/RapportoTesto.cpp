@@ -104,7 +104,7 @@ bool SalvaRigheInCalce(bool vuoto, const std::string& nomeProposto, const std::v
         file,
         [&](const ScriviPezzo& scrivi) {
             bool copiato = true;
-            if (inCalce && !LeggiFileAPezzi(file, [&](std::string_view pezzo) { copiato = copiato && scrivi(pezzo); }))
+            if (inCalce && !LeggiFileAPezzi(file, [&](std::string_view pezzo) { return copiato = scrivi(pezzo); }))
                 return false;
             return copiato && scrivi(testo);
         },

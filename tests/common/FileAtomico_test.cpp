@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -101,6 +107,63 @@ TEST(LeggiFileIntero, AFileBeyondItsLimitIsRefusedByItsSizeAlone) {
     EXPECT_FALSE(common::LeggiFileIntero(file, bytes, 9));
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(common::LeggiFileIntero(dir.path(), bytes)) << "a folder is no file";
+}
+
+// A pipe put in a file's place after the reader looked at the name (the read's own hook runs then) is
+// refused unread, never waited on. A pipe waited on would wait for ever: the helper opens it for
+// writing as soon as a reader is there, and closes it, so that such a read ends, empty.
+std::filesystem::path scambiato;
+bool MettiTuboAlPosto(const std::filesystem::path& file) {
+    if (file == scambiato) {
+        std::filesystem::remove(file);
+        ::mkfifo(file.c_str(), 0600);
+    }
+    return false;
+}
+
+TEST(LeggiFileIntero, APipeSwappedInAfterTheNameWasLookedAtIsRefusedWithoutWaiting) {
+    testsupport::TempDir dir;
+    scambiato = dir / "Giocate.dat";
+    common::ImpostaGuastoLettura(MettiTuboAlPosto);
+    std::atomic<bool> fatto = false;
+    std::thread sblocca([&] {
+        while (!fatto) {
+            const int fd = ::open(scambiato.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    struct Caso {
+        const char* come;
+        std::function<bool()> leggi;
+    } casi[] = {
+        {"whole", [] {
+             std::string bytes;
+             return common::LeggiFileIntero(scambiato, bytes);
+         }},
+        {"in pieces", [] { return common::LeggiFileAPezzi(scambiato, [](std::string_view) { return true; }); }},
+    };
+    for (const Caso& c : casi) {
+        std::filesystem::remove(scambiato);
+        testsupport::WriteFile(scambiato, "due giocate");
+        EXPECT_FALSE(c.leggi()) << c.come;
+        EXPECT_EQ(std::filesystem::status(scambiato).type(), std::filesystem::file_type::fifo) << c.come;
+    }
+    fatto = true;
+    sblocca.join();
+    common::ImpostaGuastoLettura(nullptr);
+}
+
+// A read in pieces goes on only while its reader wants more.
+TEST(LeggiFileAPezzi, StopsWhenThePieceIsRefused) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "grande.txt", std::string((std::size_t{256} << 10) * 3, 'x'));
+    int pezzi = 0;
+    EXPECT_FALSE(common::LeggiFileAPezzi(dir / "grande.txt", [&](std::string_view) { return ++pezzi < 2; }));
+    EXPECT_EQ(pezzi, 2);
+    pezzi = 0;
+    EXPECT_TRUE(common::LeggiFileAPezzi(dir / "grande.txt", [&](std::string_view) { return ++pezzi > 0; }));
+    EXPECT_EQ(pezzi, 3);
 }
 
 } // namespace
