@@ -687,9 +687,4 @@ EsitoLettura LeggiFileStore(const std::filesystem::path& file, std::string& byte
     return LeggiFileIntero(file, bytes, massimo) ? EsitoLettura::Letto : EsitoLettura::NonLetto;
 }
 
-std::string MessaggioFileNonLetto(const std::filesystem::path& file) {
-    return "Impossibile leggere per intero il file " + file.string() +
-           ": non viene sovrascritto e le modifiche non sono state salvate.";
-}
-
 } // namespace common

@@ -155,7 +155,7 @@ enum class EsitoLettura {
 };
 EsitoLettura LeggiFileStore(const std::filesystem::path& file, std::string& bytes,
                             std::uintmax_t massimo = MassimoFileIntero);
-// What such a store tells when it refuses to save over a file it did not read whole.
-std::string MessaggioFileNonLetto(const std::filesystem::path& file);
+// What such a store tells when it refuses to save over a file it did not read whole: common/Giornale.h's
+// MessaggioNonLetto with ModificheNonSalvate.
 
 } // namespace common

@@ -498,7 +498,7 @@ std::string MessaggioNotaIlleggibile(const std::filesystem::path& nota, const st
            ".\r\nEliminarla dopo aver controllato i file salvati fuori dalle cartelle del programma.";
 }
 
-std::string MessaggioNonLetto(const std::filesystem::path& giornale) {
+std::string MessaggioGiornaleNonLetto(const std::filesystem::path& giornale) {
     return "Impossibile leggere il giornale delle scritture " + giornale.string() + ": è rimasto al suo posto, e " +
            NienteToccato + ".\r\nControllare il disco, quindi riavviare il programma.";
 }
@@ -643,6 +643,21 @@ std::string MessaggioNonScritto(std::string_view impossibile, const std::filesys
     std::string causa = ui::MotivoNonScrivibile(file);
     if (causa.empty() && ErroreScritturaDi(file) != 0) causa = ui::TestoErroreSistema(ErroreScritturaDi(file));
     if (causa.empty()) causa = "errore di scrittura del disco";
+    if (nonFatto.empty()) return testo + ": " + causa + ".";
+    return testo + " (" + causa + "): " + std::string(nonFatto);
+}
+
+std::string MessaggioNonLetto(const std::filesystem::path& file, std::string_view nonFatto, std::uintmax_t massimo) {
+    // A regular file within its size that did not read: the system's answer to the read, or to a
+    // read asked now; else what the disk shows there.
+    std::string causa;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) <= massimo && !ec) {
+        if (const int errore = ErroreLetturaDi(file)) causa = ui::TestoErroreSistema(errore);
+        else if (::access(file.c_str(), R_OK) != 0) causa = ui::TestoErroreSistema(errno);
+    }
+    if (causa.empty()) causa = ui::MotivoNonLeggibile(file, massimo);
+    const std::string testo = "Impossibile leggere il file " + file.string();
     if (nonFatto.empty()) return testo + ": " + causa + ".";
     return testo + " (" + causa + "): " + std::string(nonFatto);
 }
@@ -804,7 +819,7 @@ bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiut
         return false;
     }
     if (!LeggiFileIntero(giornale, testo)) {
-        if (rifiuto) *rifiuto = MessaggioNonLetto(giornale);
+        if (rifiuto) *rifiuto = MessaggioGiornaleNonLetto(giornale);
         return false;
     }
     Contenuto c;

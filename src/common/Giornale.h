@@ -73,6 +73,16 @@ std::string RifiutoSalvataggio(const std::filesystem::path& file);
 // system's answer to the write. So the same failure reads in the same words from every window.
 std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
                                 std::string_view nonFatto = {});
+// The same for a file that could not be read (whole, when massimo bytes are its most):
+// "Impossibile leggere il file <file>: <why>.", or with what is not done "Impossibile leggere il file
+// <file> (<why>): <nonFatto>". Why: what is there on the disk in the same words (nothing, a folder in
+// its place, no file, a link to nothing, larger than massimo), else the system's answer to the read (no
+// permission, a read error of the disk).
+std::string MessaggioNonLetto(const std::filesystem::path& file, std::string_view nonFatto = {},
+                              std::uintmax_t massimo = MassimoFileIntero);
+// What is not done when a store that writes its file back refuses to save over a file it did not read
+// whole (common/FileAtomico.h's EsitoLettura::NonLetto).
+inline constexpr std::string_view ModificheNonSalvate = "non viene sovrascritto e le modifiche non sono state salvate.";
 
 // The journal's name in the folder whose files it changes: the archive folder for the
 // archives, the program folder for the reset (archives and settings together).

@@ -12,12 +12,10 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
-#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace common {
@@ -72,9 +70,7 @@ bool ContenutoDaSostituire(const std::filesystem::path& file, ContenutoLetto& co
     std::error_code ec;
     std::string testo;
     if (std::filesystem::is_regular_file(file, ec))
-        testo = "Impossibile leggere il file " + file.string() + " (" +
-                (::access(file.c_str(), R_OK) != 0 ? ui::TestoErroreSistema(errno) : "errore di lettura") +
-                "): non viene sovrascritto.";
+        testo = MessaggioNonLetto(file, "non viene sovrascritto.");
     else
         testo = "Impossibile scrivere il file " + file.string() + ": " + ui::MotivoNonLeggibile(file, MassimoFileIntero) + ".";
     ui::MsgBox(testo, ui::vbCritical, "Errore");

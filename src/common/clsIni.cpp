@@ -406,7 +406,7 @@ std::string LeggiIni(std::string_view, std::string_view section, std::string_vie
 std::string MessaggioImpostazioniNonSalvate(const std::filesystem::path& file) {
     std::string motivo = ui::MotivoNonScrivibile(file);
     std::error_code ec;
-    if (motivo.empty() && std::filesystem::exists(file, ec)) return MessaggioFileNonLetto(file);
+    if (motivo.empty() && std::filesystem::exists(file, ec)) return MessaggioNonLetto(file, ModificheNonSalvate);
     if (motivo.empty()) motivo = "errore di scrittura del disco";
     return "Impossibile salvare le impostazioni nel file " + file.string() + ": " + motivo +
            ".\r\nLe impostazioni cambiate non vengono conservate.";

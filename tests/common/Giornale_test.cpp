@@ -704,4 +704,49 @@ TEST(SalvaFileLetto, AFileIsReplacedOnlyWhileItIsWhatWasReadWholeOrInPieces) {
         }
 }
 
+// A file that could not be read is told with why, in the words the failed writes use: what is there on
+// the disk, else what the system answered the read; what is not done follows the reason.
+bool LetturaGuasta(const std::filesystem::path&) { return true; }
+
+TEST(MessaggioNonLetto, SaysWhyTheFileWasNotRead) {
+    testsupport::TempDir dir;
+    const std::filesystem::path file = dir / "Giocate.dat";
+    struct Caso {
+        const char* nome;
+        std::function<void()> metti;
+        std::string motivo;
+    } casi[] = {
+        {"nothing there", [] {}, "il file non esiste"},
+        {"a folder", [&] { std::filesystem::create_directories(file / "dentro"); }, "al suo posto c'è una cartella"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "non è un file ordinario"},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(dir / "manca", file); },
+         "è un collegamento a " + (dir / "manca").string() + ", che non esiste"},
+        {"larger than its reader takes",
+         [&] {
+             WriteFile(file, "x");
+             std::filesystem::resize_file(file, common::MassimoFileIntero + 1);
+         },
+         "è più grande di 64 MB"},
+        {"a read error of the disk",
+         [&] {
+             WriteFile(file, "due giocate");
+             common::ImpostaGuastoLettura(LetturaGuasta);
+             std::string bytes;
+             EXPECT_FALSE(common::LeggiFileIntero(file, bytes));
+             common::ImpostaGuastoLettura(nullptr);
+         },
+         "errore di lettura o scrittura del disco"},
+    };
+    for (const Caso& c : casi) {
+        std::filesystem::remove_all(file);
+        c.metti();
+        EXPECT_EQ(common::MessaggioNonLetto(file), "Impossibile leggere il file " + file.string() + ": " + c.motivo + ".")
+            << c.nome;
+        EXPECT_EQ(common::MessaggioNonLetto(file, common::ModificheNonSalvate),
+                  "Impossibile leggere il file " + file.string() + " (" + c.motivo +
+                      "): non viene sovrascritto e le modifiche non sono state salvate.")
+            << c.nome;
+    }
+}
+
 } // namespace

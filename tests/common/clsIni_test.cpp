@@ -214,7 +214,8 @@ TEST(LeggiScriviIni, ASettingNotWrittenIsToldOnceWithTheFileAndWhy) {
              WriteFile(file, "[Settings]\r\n");
              std::filesystem::resize_file(file, common::MassimoFileIntero + 1);
          },
-         common::MessaggioFileNonLetto(file)},
+         "Impossibile leggere il file " + file.string() +
+             " (è più grande di 64 MB): non viene sovrascritto e le modifiche non sono state salvate."},
     };
     for (const Caso& c : casi) {
         std::filesystem::remove_all(dir / "IniFile");

@@ -4,7 +4,6 @@
 #include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "ui/Constants.h"
-#include "ui/MotivoScrittura.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -191,8 +190,7 @@ std::optional<TabellaPremio> ApriVincite() {
         if (!std::filesystem::exists(file, ec) || std::filesystem::is_regular_file(file, ec))
             ui::MsgBox("Archivio PREMIO.IND mancante", ui::vbCritical | ui::vbOKOnly, "Errore");
         else
-            ui::MsgBox("Impossibile leggere il file " + file.string() + ": " + ui::MotivoNonLeggibile(file, common::MassimoFileIntero) + ".",
-                       ui::vbCritical | ui::vbOKOnly, "Errore");
+            ui::MsgBox(common::MessaggioNonLetto(file), ui::vbCritical | ui::vbOKOnly, "Errore");
     } else if (tabella->Danneggiata) {
         ui::MsgBox(MessaggioPremioDanneggiato(), ui::vbExclamation | ui::vbOKOnly, "Errore");
     }

@@ -117,7 +117,7 @@ ElencoFormule::ElencoFormule(std::filesystem::path cartella, const FileFormule& 
 }
 
 std::string ElencoFormule::Rifiuto() const {
-    return nonLetto_.empty() ? rifiutoScrittura_ : common::MessaggioFileNonLetto(nonLetto_);
+    return nonLetto_.empty() ? rifiutoScrittura_ : common::MessaggioNonLetto(nonLetto_, common::ModificheNonSalvate);
 }
 
 void ElencoFormule::Aggiungi(const FormulaRicerca& f) {

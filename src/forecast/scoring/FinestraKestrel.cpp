@@ -18,7 +18,6 @@
 #include "forecast/scoring/StampaKestrel.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
-#include "ui/MotivoScrittura.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -851,8 +850,7 @@ std::optional<std::vector<RecordGiocataMetodo>> FinestraKestrel::GiocateValide(c
     // Something there that can't be read (a folder, a pipe, a file too large) is no empty archive:
     // said with its reason, as a write that fails there says it.
     if (illeggibileRifiutato && esito == common::EsitoLettura::NonLetto) {
-        rifiuto = "Impossibile leggere il file " + file.string() + ": " +
-                  ui::MotivoNonLeggibile(file, common::MassimoFileIntero) + ".";
+        rifiuto = common::MessaggioNonLetto(file);
         return std::nullopt;
     }
     if (bytes.size() % sizeof(RecordGiocataMetodo) != 0) {
@@ -874,7 +872,7 @@ std::string FinestraKestrel::ScriviGiocate(const std::vector<RecordGiocataMetodo
                                            common::ContenutoLetto& letto, const std::string& nonFatta) {
     const std::filesystem::path file = Percorso(FileGiocate(gioco_));
     // The plays go back whole from what was read: a file not read whole keeps what it holds.
-    if (!letto.Noto()) return common::MessaggioFileNonLetto(file);
+    if (!letto.Noto()) return common::MessaggioNonLetto(file, common::ModificheNonSalvate);
     std::string bytes;
     for (const auto& g : giocate) bytes += BytesGiocata(g);
     if (common::SalvaFileLetto(file, std::move(bytes), letto)) return {};

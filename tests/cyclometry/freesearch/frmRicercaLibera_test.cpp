@@ -352,19 +352,23 @@ TEST_F(RicercaLiberaFinestra, AnArchiveNotReadWholeIsNeverWrittenOver) {
         const char* nome;
         int file;
         std::function<void(const std::filesystem::path&)> guasta;
+        const char* motivo;
     };
     const std::vector<Caso> casi = {
         {"a folder in the place of the second file", 2,
          [](const std::filesystem::path& p) {
              std::filesystem::remove(p);
              std::filesystem::create_directories(p / "dentro");
-         }},
+         },
+         "al suo posto c'è una cartella"},
         // Sparse: told by its size before anything is read.
         {"a third file over the size limit", 3,
          [](const std::filesystem::path& p) {
              std::filesystem::resize_file(p, common::MassimoFileIntero + 1);
-         }},
-        {"the third file missing beside the others", 3, [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
+         },
+         "è più grande di 64 MB"},
+        {"the third file missing beside the others", 3, [](const std::filesystem::path& p) { std::filesystem::remove(p); },
+         "il file non esiste"},
     };
     for (const Caso& c : casi) {
         for (int i = 1; i <= 3; ++i) std::filesystem::remove_all(percorso(i));
@@ -384,8 +388,8 @@ TEST_F(RicercaLiberaFinestra, AnArchiveNotReadWholeIsNeverWrittenOver) {
                "set frmRicercaLiberaDoppia.txtAmbata(0) 7\nset frmRicercaLiberaDoppia.txtNomeGruppo tre\n"
                "click frmRicercaLiberaDoppia.cmdAggiungi\nclick frmRicercaLiberaDoppia.cmdSalva\n");
         EXPECT_EQ(f().lblTotFormule.Caption(), "1 formula in archivio") << c.nome;
-        const std::string rifiuto = "Impossibile leggere per intero il file " + percorso(c.file).string() +
-                                    ": non viene sovrascritto e le modifiche non sono state salvate.";
+        const std::string rifiuto = "Impossibile leggere il file " + percorso(c.file).string() + " (" + c.motivo +
+                                    "): non viene sovrascritto e le modifiche non sono state salvate.";
         EXPECT_EQ(Messaggi().back(), rifiuto) << c.nome;
         Esegui("answer msgbox yes\nclose frmRicercaLiberaDoppia\n");
         EXPECT_EQ(Messaggi().back(), rifiuto) << c.nome;

@@ -993,8 +993,9 @@ TEST_F(KestrelFinestra, StoredPlaysNotReadWholeAreNeverWrittenOver) {
         DueGiocate(w);
         ASSERT_EQ(File(nome).size(), 462u) << w;
         const std::string due = File(nome);
-        const std::string rifiuto = "Impossibile leggere per intero il file " + file.string() +
-                                    ": non viene sovrascritto e le modifiche non sono state salvate.";
+        const std::string rifiuto = "Impossibile leggere il file " + file.string() +
+                                    " (è più grande di 64 MB): non viene sovrascritto e le modifiche non sono state "
+                                    "salvate.";
         // Grown past the size limit (sparse: its two plays stay at its start), it is not read.
         std::filesystem::resize_file(file, common::MassimoFileIntero + 1);
         Esegui("answer msgbox yes\nclick " + w + ".cmdMemoGiocata\n");
