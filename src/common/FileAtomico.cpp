@@ -209,7 +209,8 @@ int CreaTemporaneo(const std::filesystem::path& temporaneo) {
 
 // Fills the temporary created on fd with what produci hands over and flushes it to disk; true
 // with the lock still held by the descriptor left in tenuto, for the caller to close once the
-// temporary is renamed or removed. On failure nothing remains, fd included.
+// temporary is renamed or removed. On failure nothing remains, fd included, and errno tells why:
+// the failing call's error, or EIO when produci gave up with none (what it copies did not read).
 bool RiempiTemporaneo(int fd, const std::filesystem::path& temporaneo, const std::filesystem::path& target,
                       const std::function<bool(const ScriviPezzo&)>& produci, int& tenuto) {
     tenuto = -1;
@@ -221,6 +222,8 @@ bool RiempiTemporaneo(int fd, const std::filesystem::path& temporaneo, const std
     ::fchmod(fd, mode);
     bool scritto = true;
     bool ok = false;
+    // Cleared first: an error left by an earlier call (the stat above, of a new file) is no reason.
+    errno = 0;
     try {
         ok = produci([fd, &scritto](std::string_view pezzo) { return scritto = scritto && ScriviTutto(fd, pezzo); });
     } catch (...) {
@@ -228,16 +231,27 @@ bool RiempiTemporaneo(int fd, const std::filesystem::path& temporaneo, const std
         ::close(fd);
         throw;
     }
-    ok = ok && scritto && ::fsync(fd) == 0;
+    ok = ok && scritto;
+    int errore = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) {
+        errore = errno;
+        ok = false;
+    }
     // A second descriptor of the same open file keeps the lock while the first one's close tells
     // whether every byte reached the disk.
-    if (ok) tenuto = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    ok = ok && tenuto >= 0;
-    if (::close(fd) != 0) ok = false;
+    if (ok && (tenuto = ::fcntl(fd, F_DUPFD_CLOEXEC, 0)) < 0) {
+        errore = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        errore = errno;
+        ok = false;
+    }
     if (!ok) {
         RimuoviFile(temporaneo);
         if (tenuto >= 0) ::close(tenuto);
         tenuto = -1;
+        errno = errore != 0 ? errore : EIO;
     }
     return ok;
 }
@@ -516,7 +530,7 @@ bool ScriviFileNonTrattenutoAPezzi(const std::filesystem::path& target,
         const std::filesystem::path& file;
         int errore = EIO;
         bool Fallito() {
-            errore = errno;
+            errore = errno != 0 ? errno : EIO;
             return false;
         }
         ~Esito() { UltimoErroreScrittura() = {file, errore}; }
@@ -583,12 +597,19 @@ void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella) {
 
 namespace {
 
-// The file of the last read that failed and the system's error number, for the message that tells
-// why (ErroreLetturaDi); 0 once read, or when what is there is no file to read (a folder, a pipe,
-// one too large), which the disk itself tells.
+// The file of the last read the system refused and its error number, for the message that tells why
+// (ErroreLetturaDi); forgotten once that file is read, or found to be no file to read (a folder, a pipe,
+// one too large: the disk itself tells that). The reads of other files in between (the note of the
+// temporaries a failed write takes back) leave it.
 std::pair<std::filesystem::path, int>& UltimoErroreLettura() {
     static std::pair<std::filesystem::path, int> ultimo;
     return ultimo;
+}
+
+void AnnotaLettura(const std::filesystem::path& file, int errore) {
+    auto& ultimo = UltimoErroreLettura();
+    if (errore != 0) ultimo = {file, errore};
+    else if (ultimo.first == file) ultimo = {};
 }
 
 // The descriptor of the regular file at the name, with its size; -1 when it can't be opened or is no
@@ -596,21 +617,24 @@ std::pair<std::filesystem::path, int>& UltimoErroreLettura() {
 // the file's place after any check opens without blocking and is refused unread. A link is followed,
 // as every reader of the program's files follows it.
 int ApriPerLeggere(const std::filesystem::path& file, std::uintmax_t& dimensione) {
-    UltimoErroreLettura() = {file, 0};
     std::error_code ec;
     // Not even opened when the name shows no file: a device is never touched.
-    if (!std::filesystem::is_regular_file(file, ec)) return -1;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        AnnotaLettura(file, 0);
+        return -1;
+    }
     if (guastoLettura && guastoLettura(file)) {
-        UltimoErroreLettura().second = EIO;
+        AnnotaLettura(file, EIO);
         return -1;
     }
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        UltimoErroreLettura().second = errno;
+        AnnotaLettura(file, errno);
         return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        AnnotaLettura(file, 0);
         ::close(fd);
         return -1;
     }
@@ -645,17 +669,23 @@ bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes, std:
     std::uintmax_t dimensione = 0;
     const Descrittore d{ApriPerLeggere(file, dimensione)};
     // Measured on the open file: one larger than the limit costs neither time nor memory.
-    if (d.fd < 0 || dimensione > massimo) return false;
+    if (d.fd < 0) return false;
+    if (dimensione > massimo) {
+        AnnotaLettura(file, 0);
+        return false;
+    }
     bytes.resize(static_cast<std::size_t>(dimensione));
     const ssize_t letti = Leggi(d.fd, bytes.data(), bytes.size());
     // Cut short while read: not the whole file it was.
     if (letti != static_cast<ssize_t>(bytes.size())) {
-        UltimoErroreLettura().second = letti < 0 ? errno : EIO;
+        AnnotaLettura(file, letti < 0 ? errno : EIO);
         bytes.clear();
         return false;
     }
+    AnnotaLettura(file, 0);
     return true;
 }
+
 bool LeggiFileAPezzi(const std::filesystem::path& file, const std::function<bool(std::string_view)>& pezzo) {
     std::uintmax_t dimensione = 0;
     const Descrittore d{ApriPerLeggere(file, dimensione)};
@@ -664,9 +694,10 @@ bool LeggiFileAPezzi(const std::filesystem::path& file, const std::function<bool
     for (;;) {
         const ssize_t letti = Leggi(d.fd, buffer.data(), buffer.size());
         if (letti < 0) {
-            UltimoErroreLettura().second = errno;
+            AnnotaLettura(file, errno);
             return false;
         }
+        AnnotaLettura(file, 0);
         if (letti == 0) return true;
         if (!pezzo(std::string_view(buffer.data(), static_cast<std::size_t>(letti)))) return false;
     }

@@ -95,17 +95,24 @@ bool SalvaRigheInCalce(bool vuoto, const std::string& nomeProposto, const std::v
     std::string testo;
     for (const std::string& r : righe) testo += r + "\r\n";
     // What is there is copied inside the save's hold, once the save has found it is what the question
-    // saw.
+    // saw. A copy that stops because the file does not read (a read error, the file gone while asked) is
+    // told as the read it is, not as a write.
+    bool nonLetto = false;
     const bool scritto = SalvaFileLettoAPezzi(
         file,
         [&](const ScriviPezzo& scrivi) {
             bool copiato = true;
-            if (inCalce && !LeggiFileAPezzi(file, [&](std::string_view pezzo) { return copiato = scrivi(pezzo); }))
+            if (inCalce && !LeggiFileAPezzi(file, [&](std::string_view pezzo) { return copiato = scrivi(pezzo); })) {
+                nonLetto = copiato;
                 return false;
+            }
             return copiato && scrivi(testo);
         },
         letto);
-    if (!scritto) ui::MsgBox(MessaggioNonScritto("Impossibile scrivere il file", file), ui::vbCritical, "Errore");
+    if (!scritto)
+        ui::MsgBox(nonLetto ? MessaggioNonLetto(file, "le informazioni non sono state aggiunte in calce.")
+                            : MessaggioNonScritto("Impossibile scrivere il file", file),
+                   ui::vbCritical, "Errore");
     return scritto;
 }
 

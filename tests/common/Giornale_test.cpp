@@ -749,4 +749,18 @@ TEST(MessaggioNonLetto, SaysWhyTheFileWasNotRead) {
     }
 }
 
+// A write whose content gave up with no call failing (what it copies did not read) says the disk's
+// error, never the error some earlier call left behind (the look at a file not there yet).
+TEST(MessaggioNonScritto, AWriteThatGaveUpIsNotToldAnEarlierCallsError) {
+    testsupport::TempDir dir;
+    const std::filesystem::path file = dir / "Nuovo.txt";
+    EXPECT_FALSE(common::ScriviFileAtomicoAPezzi(file, [](const common::ScriviPezzo& scrivi) {
+        scrivi("a meta");
+        return false;
+    }));
+    EXPECT_EQ(common::MessaggioNonScritto("Impossibile scrivere il file", file),
+              "Impossibile scrivere il file " + file.string() + ": errore di lettura o scrittura del disco.");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 } // namespace
