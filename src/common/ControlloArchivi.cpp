@@ -88,19 +88,33 @@ std::vector<Record> RecordDi(std::string_view bytes) {
     return records;
 }
 
+// Whether the year index the draws give is where the index read begins, and the index read names more:
+// the years and first draws of a longer archive, as the archive's copy cut short by whole records leaves
+// them beside it.
+bool IndiceDiPiuEstrazioni(std::span<const RecordAnno> anni, std::span<const RecordEstrazione> estrazioni) {
+    const std::size_t proprio = IndiceAnni(estrazioni).size();
+    return anni.size() > proprio && IndiceAnniCoerente(anni.first(proprio), estrazioni);
+}
+
 template <class Record>
-std::string DannoCopia(std::string_view bytes, const std::string* anni) {
+DannoCopia Danno(std::string_view bytes, const std::string* anni) {
     const std::vector<Record> records = RecordDi<Record>(bytes);
-    if (records.empty() && bytes.empty()) return "non contiene nessuna estrazione";
+    if (records.empty() && bytes.empty()) return {"non contiene nessuna estrazione"};
     if (const std::size_t avanzo = bytes.size() % sizeof(Record))
-        return RecordIncompleto(static_cast<std::int32_t>(records.size()), avanzo);
+        return {RecordIncompleto(static_cast<std::int32_t>(records.size()), avanzo)};
     if (const std::int32_t n = PrimoDanneggiato(std::span<const Record>(records)))
-        return RecordNonValido(n, records[static_cast<std::size_t>(n - 1)].Data);
+        return {RecordNonValido(n, records[static_cast<std::size_t>(n - 1)].Data)};
     if constexpr (std::is_same_v<Record, RecordEstrazione>) {
-        if (anni && (anni->size() % sizeof(RecordAnno) != 0 ||
-                     !IndiceAnniCoerente(RecordDi<RecordAnno>(*anni), records)))
-            return "l'indice degli anni di backup accanto non corrisponde alle sue " + std::to_string(records.size()) +
-                   " estrazioni: la copia è stata accorciata o l'indice è danneggiato";
+        if (!anni) return {};
+        if (const std::size_t avanzo = anni->size() % sizeof(RecordAnno))
+            return {RecordIncompleto(static_cast<std::int32_t>(anni->size() / sizeof(RecordAnno)), avanzo), true};
+        const std::vector<RecordAnno> indice = RecordDi<RecordAnno>(*anni);
+        if (IndiceAnniCoerente(indice, records)) return {};
+        if (IndiceDiPiuEstrazioni(indice, records))
+            return {"l'indice degli anni di backup accanto non corrisponde alle sue " + std::to_string(records.size()) +
+                    " estrazioni: la copia è stata accorciata o l'indice è danneggiato"};
+        return {"non corrisponde alle " + std::to_string(records.size()) + " estrazioni della copia dell'archivio accanto",
+                true};
     }
     return {};
 }
@@ -112,8 +126,8 @@ std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t 
            ". Ripristinare l'archivio dal Backup o aggiornarlo di nuovo.";
 }
 
-std::string DannoCopiaArchivio(std::string_view bytes, bool super, const std::string* anni) {
-    return super ? DannoCopia<RecordSuperEnalotto>(bytes, nullptr) : DannoCopia<RecordEstrazione>(bytes, anni);
+DannoCopia DannoCopiaArchivio(std::string_view bytes, bool super, const std::string* anni) {
+    return super ? Danno<RecordSuperEnalotto>(bytes, nullptr) : Danno<RecordEstrazione>(bytes, anni);
 }
 
 std::string RifiutoPerDanno(bool super) {

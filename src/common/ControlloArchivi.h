@@ -39,8 +39,15 @@ std::string MessaggioRecordIncompleto(const std::string& gioco, std::int32_t rec
 // Why the bytes of a backup copy of the game's archive can't take the archive's place, read as the
 // start reads an archive: no draw at all, a file that ends with part of a record, or a damaged
 // record; for the Lotto, a copy of the year index beside it (anni, when there is one) that does not
-// match its draws, as a copy cut short by whole records leaves it. "" when the copy is sound.
-std::string DannoCopiaArchivio(std::string_view bytes, bool super, const std::string* anni = nullptr);
+// match its draws. That is the archive's copy at fault when the index names the years of more draws
+// than it holds, as a copy cut short by whole records leaves it; else the index's own (damaged, cut,
+// another file). Empty motivo when the copies are sound.
+struct DannoCopia {
+    std::string motivo;
+    bool indice = false; // the year index's copy is at fault, not the archive's
+    explicit operator bool() const { return !motivo.empty(); }
+};
+DannoCopia DannoCopiaArchivio(std::string_view bytes, bool super, const std::string* anni = nullptr);
 
 // The messages for the open Lotto and SuperEnalotto archives: a file ending with part of
 // a record, and the first damaged record of each.

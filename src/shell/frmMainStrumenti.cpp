@@ -17,6 +17,8 @@
 #include "vb/vb.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace shell {
 
@@ -31,6 +33,31 @@ void Riporta(const char* luogo, const char* procedura) {
 }
 
 int Centro(int schermo, int finestra) { return vb::CLng((schermo - finestra) / 2.0); }
+
+// A backup copy of the reset, read whole, and the archive it restores.
+struct Copia {
+    std::filesystem::path copia, archivio;
+    bool presente = false; // anything at all at its name: a file, a folder, a pipe, a link
+    bool letta = false;
+    std::string bytes;
+};
+
+Copia CopiaDi(const std::string& nome) {
+    Copia b;
+    b.copia = common::PercorsoFile("\\Backup\\" + nome);
+    b.archivio = common::PercorsoFile("\\Archivi\\" + nome);
+    std::error_code ec;
+    b.presente = std::filesystem::symlink_status(b.copia, ec).type() != std::filesystem::file_type::not_found;
+    b.letta = b.presente && common::LeggiFileIntero(b.copia, b.bytes);
+    return b;
+}
+
+// A game's copies: its archive's and, for the Lotto, its year index's.
+struct Gioco {
+    Copia archivio;
+    std::optional<Copia> indice;
+    bool super;
+};
 
 } // namespace
 
@@ -108,52 +135,51 @@ void frmMain::RipristinoImpostazioni() {
         // archives offers.
         common::CreaCartella(common::PercorsoFile("\\Archivi"));
         common::ScritturaGiornale scrittura(common::GiornaleProgramma());
-        // Each backup copy is read whole first: a game's copy read as the start reads an archive
-        // and found damaged (cut short, bytes changed) is refused with its reason, and that
-        // game's archive stays as it is; the other game's reset goes on.
-        struct Copia {
-            std::filesystem::path copia, archivio;
-            bool esiste = false;
-            std::string bytes;
+        // Each backup copy is read whole first, as the start reads an archive. A game's copy that can't
+        // be read (a folder, a pipe, too large, a read error) or is found damaged (cut short, bytes
+        // changed) is refused with its reason, and that game's archive stays as it is; the other
+        // game's reset goes on. Only a name with nothing at all there is a missing copy.
+        Gioco giochi[] = {{CopiaDi("Estrazioni.ind"), CopiaDi("anni.ind"), false},
+                          {CopiaDi("SuperEnalotto.ind"), std::nullopt, true}};
+        const auto inesistente = [&parziale](const Copia& b) {
+            ui::MsgBox("Archivio di backup " + b.copia.string() + " inesistente!\r\nImpossibile ripristinarlo.",
+                       ui::vbExclamation, "Errore");
+            parziale = true;
         };
-        const char* nomi[] = {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"};
-        Copia copie[3];
-        for (std::size_t i = 0; i < 3; ++i) {
-            Copia& b = copie[i];
-            b.copia = common::PercorsoFile(std::string("\\Backup\\") + nomi[i]);
-            b.archivio = common::PercorsoFile(std::string("\\Archivi\\") + nomi[i]);
-            b.esiste = common::EsisteFile(b.copia);
-            if (b.esiste && !common::LeggiFileIntero(b.copia, b.bytes)) {
-                ui::MsgBox("Impossibile leggere l'archivio di backup " + b.copia.string() +
-                               ": le impostazioni iniziali non sono state ripristinate, archivi e impostazioni "
-                               "non sono stati modificati.",
-                           ui::vbExclamation, "Errore");
-                Ignora([] { common::ApriArchivi(); });
-                return;
-            }
-        }
-        const std::string danni[] = {
-            copie[0].esiste ? common::DannoCopiaArchivio(copie[0].bytes, false, copie[1].esiste ? &copie[1].bytes : nullptr)
-                            : std::string(),
-            copie[2].esiste ? common::DannoCopiaArchivio(copie[2].bytes, true) : std::string()};
-        for (std::size_t i = 0; i < 3; ++i) {
-            Copia& b = copie[i];
-            // The year index goes with the Lotto archive: both stay when its copy is refused.
-            const std::string& danno = danni[i == 2 ? 1 : 0];
-            if (!b.esiste) {
-                ui::MsgBox("Archivio di backup " + b.copia.string() + " inesistente!\r\nImpossibile ripristinarlo.",
-                           ui::vbExclamation, "Errore");
-                parziale = true;
-            } else if (!danno.empty()) {
-                if (i != 1)
-                    ui::MsgBox("L'archivio di backup " + b.copia.string() + " è danneggiato: " + danno +
-                                   ".\r\nL'archivio " + b.archivio.string() +
-                                   (i == 0 ? " e il suo indice degli anni non sono stati ripristinati: restano come erano."
-                                           : " non è stato ripristinato: resta com'era."),
-                               ui::vbExclamation, "Errore");
-                parziale = true;
+        const auto rifiuta = [&parziale](const std::string& testo) {
+            ui::MsgBox(testo, ui::vbExclamation, "Errore");
+            parziale = true;
+        };
+        for (Gioco& g : giochi) {
+            Copia& a = g.archivio;
+            // The Lotto archive and its year index are restored together, or both stay.
+            const std::string resta = a.archivio.string() +
+                                      (g.indice ? " e il suo indice degli anni non sono stati ripristinati: restano come erano."
+                                                : " non è stato ripristinato: resta com'era.");
+            const bool indiceLetto = g.indice && g.indice->letta;
+            if (!a.presente) {
+                inesistente(a);
+            } else if (!a.letta) {
+                rifiuta(common::MessaggioNonLetto(a.copia, "l'archivio " + resta));
+            } else if (g.indice && g.indice->presente && !indiceLetto) {
+                rifiuta(common::MessaggioNonLetto(g.indice->copia, "l'archivio " + resta));
+            } else if (const common::DannoCopia danno =
+                           common::DannoCopiaArchivio(a.bytes, g.super, indiceLetto ? &g.indice->bytes : nullptr)) {
+                rifiuta("L'archivio di backup " + (danno.indice ? g.indice->copia : a.copia).string() +
+                        " è danneggiato: " + danno.motivo + ".\r\nL'archivio " + resta);
             } else {
-                scrittura.Sostituisci(b.archivio, std::move(b.bytes));
+                scrittura.Sostituisci(a.archivio, std::move(a.bytes));
+                if (indiceLetto) scrittura.Sostituisci(g.indice->archivio, std::move(g.indice->bytes));
+            }
+            if (!g.indice) continue;
+            Copia& i = *g.indice;
+            if (!i.presente) {
+                inesistente(i);
+            } else if (!a.presente) {
+                // Without the archive's copy, the index's is restored as it stands.
+                if (i.letta) scrittura.Sostituisci(i.archivio, std::move(i.bytes));
+                else rifiuta(common::MessaggioNonLetto(i.copia, "l'archivio " + i.archivio.string() +
+                                                                    " non è stato ripristinato: resta com'era."));
             }
         }
         // The settings file goes; the next start-up is a first run and writes it anew.

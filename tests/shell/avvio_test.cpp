@@ -8,6 +8,7 @@
 #include "shell/Windows.h"
 
 #include "common/Context.h"
+#include "common/FileAtomico.h"
 #include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -16,6 +17,8 @@
 #include "ui/Form.h"
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <utility>
 
 using namespace prova;
@@ -435,6 +438,107 @@ TEST_F(Avvio, ResetRefusesADamagedBackupAndRestoresTheOtherGame) {
         EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/anni.ind"), lottoSano ? anni : anniPrima);
         EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/SuperEnalotto.ind"),
                   c.superRipristinato ? testsupport::ReadFile(dir / "Backup/SuperEnalotto.ind") : superPrima);
+    }
+}
+
+// The SuperEnalotto backup copy reads as a failing disk reads.
+bool CopiaSuperGuasta(const std::filesystem::path& file) {
+    return file.filename() == "SuperEnalotto.ind" && file.parent_path().filename() == "Backup";
+}
+
+// A backup copy that can't be read (a folder or a pipe at its name, one too large, a read error), a copy
+// of the year index damaged by itself, or the other game's file in a copy's place, is damage of its game:
+// refused naming the file at fault and why, that game's archive (the Lotto's with its year index) stays
+// as it was, and the other game's is restored. Only a name with nothing at all there is a missing copy.
+TEST_F(Avvio, ResetRefusesACopyThatCannotBeReadOrIsAnotherFileAndRestoresTheOtherGame) {
+    namespace fs = std::filesystem;
+    const auto lotto = ArchivioCasuale(40, "13/12/2022", 7);
+    const std::string intera = Bytes(lotto), anni = Bytes(IndiceAnni(lotto));
+    ASSERT_EQ(anni.size(), 2 * sizeof(common::RecordAnno));
+    const fs::path copiaLotto = dir / "Backup/Estrazioni.ind", copiaAnni = dir / "Backup/anni.ind",
+                   copiaSuper = dir / "Backup/SuperEnalotto.ind";
+    const std::string superBackup = testsupport::ReadFile(copiaSuper);
+    const std::string lottoResta = (dir / "Archivi/Estrazioni.ind").string() +
+                                   " e il suo indice degli anni non sono stati ripristinati: restano come erano.";
+    const std::string superResta = (dir / "Archivi/SuperEnalotto.ind").string() + " non è stato ripristinato: resta com'era.";
+    const auto nonLetto = [](const fs::path& copia, const std::string& motivo, const std::string& resta) {
+        return "Impossibile leggere il file " + copia.string() + " (" + motivo + "): l'archivio " + resta;
+    };
+    const auto danneggiato = [](const fs::path& copia, const std::string& motivo, const std::string& resta) {
+        return "L'archivio di backup " + copia.string() + " è danneggiato: " + motivo + ".\r\nL'archivio " + resta;
+    };
+    const auto cartella = [](const fs::path& p) {
+        fs::remove(p);
+        fs::create_directories(p / "dentro");
+    };
+    std::string annoCambiato = anni;
+    annoCambiato[sizeof(common::RecordAnno)] = 'X'; // the second year
+    const std::string nonCorrisponde = "non corrisponde alle 40 estrazioni della copia dell'archivio accanto";
+    struct Caso {
+        const char* nome;
+        std::function<void()> guasta;
+        std::string messaggio; // its start alone, where fine is given
+        std::string fine;
+        bool lottoRipristinato;
+    } casi[] = {
+        {"a folder at the Lotto copy's name", [&] { cartella(copiaLotto); },
+         nonLetto(copiaLotto, "al suo posto c'è una cartella", lottoResta), "", false},
+        {"a pipe at the Lotto copy's name",
+         [&] {
+             fs::remove(copiaLotto);
+             ASSERT_EQ(::mkfifo(copiaLotto.c_str(), 0600), 0);
+         },
+         nonLetto(copiaLotto, "non è un file ordinario", lottoResta), "", false},
+        {"a Lotto copy larger than a file read whole", [&] { fs::resize_file(copiaLotto, common::MassimoFileIntero + 1); },
+         nonLetto(copiaLotto, "è più grande di 64 MB", lottoResta), "", false},
+        {"a folder at the year index copy's name", [&] { cartella(copiaAnni); },
+         nonLetto(copiaAnni, "al suo posto c'è una cartella", lottoResta), "", false},
+        {"the year index copy with a year changed", [&] { testsupport::WriteFile(copiaAnni, annoCambiato); },
+         danneggiato(copiaAnni, nonCorrisponde, lottoResta), "", false},
+        {"the year index copy cut to its first year",
+         [&] { testsupport::WriteFile(copiaAnni, anni.substr(0, sizeof(common::RecordAnno))); },
+         danneggiato(copiaAnni, nonCorrisponde, lottoResta), "", false},
+        {"the year index copy cut mid-record", [&] { testsupport::WriteFile(copiaAnni, anni.substr(0, anni.size() - 5)); },
+         danneggiato(copiaAnni, "dopo il record 1 restano 7 byte, parte di un record incompleto", lottoResta), "",
+         false},
+        {"the SuperEnalotto copy in the Lotto copy's place", [&] { testsupport::WriteFile(copiaLotto, superBackup); },
+         danneggiato(copiaLotto, "dopo il record 4 restano 36 byte, parte di un record incompleto", lottoResta), "",
+         false},
+        {"the Lotto copy in the SuperEnalotto copy's place", [&] { testsupport::WriteFile(copiaSuper, intera); },
+         "L'archivio di backup " + copiaSuper.string() + " è danneggiato: il record ", ".\r\nL'archivio " + superResta,
+         true},
+        {"a read error of the SuperEnalotto copy", [] { common::ImpostaGuastoLettura(CopiaSuperGuasta); },
+         nonLetto(copiaSuper, "errore di lettura o scrittura del disco", superResta), "", true},
+    };
+    bool primo = true;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (!std::exchange(primo, false)) {
+            for (const fs::path& p : {copiaLotto, copiaAnni, copiaSuper}) fs::remove_all(p);
+            TearDown();
+            SetUp();
+        }
+        testsupport::WriteFile(copiaLotto, intera);
+        testsupport::WriteFile(copiaAnni, anni);
+        const std::string estrazioniPrima = testsupport::ReadFile(dir / "Archivi/Estrazioni.ind");
+        const std::string anniPrima = testsupport::ReadFile(dir / "Archivi/anni.ind");
+        const std::string superPrima = testsupport::ReadFile(dir / "Archivi/SuperEnalotto.ind");
+        ASSERT_EQ(Avvia(), 0);
+        Messaggi();
+        c.guasta();
+        EXPECT_EQ(Esegui("answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\nstatus"), "ended 0\n");
+        common::ImpostaGuastoLettura(nullptr);
+        const auto messaggi = Messaggi();
+        // The question, the refusal, then the reset's own words for a partial reset.
+        EXPECT_EQ(messaggi.size(), 3u);
+        if (messaggi.size() == 3u) {
+            if (c.fine.empty()) EXPECT_EQ(messaggi[1], c.messaggio);
+            else EXPECT_TRUE(messaggi[1].starts_with(c.messaggio) && messaggi[1].ends_with(c.fine)) << messaggi[1];
+            EXPECT_EQ(messaggi[2].substr(0, 50), "Impostazioni iniziali ripristinate parzialmente!\r\n");
+        }
+        EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/Estrazioni.ind"), c.lottoRipristinato ? intera : estrazioniPrima);
+        EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/anni.ind"), c.lottoRipristinato ? anni : anniPrima);
+        EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/SuperEnalotto.ind"), c.lottoRipristinato ? superPrima : superBackup);
     }
 }
 
