@@ -143,7 +143,8 @@ void GrowIntoFreeRoom(QWidget& w, const ui::Control& c, QStyle::SubElement conte
     int limit = parent->contentsRect().right();
     for (QObject* o : parent->children()) {
         auto* sibling = qobject_cast<QWidget*>(o);
-        if (!sibling || sibling == &w || sibling->isHidden() || sibling->isWindow()) continue;
+        if (!sibling || sibling == &w || sibling->isHidden() || sibling->isWindow() || SegnoFuoco::EAnello(sibling))
+            continue;
         const QRect g = sibling->geometry();
         if (g.bottom() < r.top() || g.top() > r.bottom() || g.left() <= r.left()) continue;
         limit = std::min(limit, g.left() - 1);

@@ -571,7 +571,7 @@ ui::Picture QtPlatform::FormImage(ui::Form& form) {
         // A window never shown has no layout yet: give the client its size first.
         client->resize(std::max(1, ToPixels(form.ScaleWidth())), std::max(1, ToPixels(form.ScaleHeight())));
     }
-    return FromQImage(client->grab().toImage());
+    return FromQImage(SegnoFuoco::FotoSenzaAnello(*client).toImage());
 }
 
 void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
