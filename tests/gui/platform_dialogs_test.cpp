@@ -17,7 +17,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -203,46 +207,87 @@ TEST_F(PlatformDialogs, TheSaveDialogSpeaksItalianAndGivesANameItsFiltersExtensi
     EXPECT_EQ(ui::app().platform().ShowSave(r), (dir / "kerrow.csv").string());
 }
 
+// Whether each cell of the list shows its text whole, as the style lays it out: in the cell's
+// text room less the margins it keeps, with no "…" put in it.
+struct VistaAperta : QTreeView {
+    static QStyleOptionViewItem Opzione(const QTreeView& vista) {
+        QStyleOptionViewItem opzione;
+        (vista.*(&VistaAperta::initViewItemOption))(&opzione);
+        return opzione;
+    }
+};
+struct DelegatoAperto : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+};
+QStringList Tagliati(const QTreeView& vista) {
+    QStringList tagliati;
+    const DelegatoAperto delegato;
+    QStyle* stile = vista.style();
+    const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vista) + 1;
+    const QAbstractItemModel& modello = *vista.model();
+    for (int r = 0; r < modello.rowCount(vista.rootIndex()); ++r)
+        for (int c = 0; c < modello.columnCount(vista.rootIndex()); ++c) {
+            if (vista.isColumnHidden(c)) continue;
+            const QModelIndex cella = modello.index(r, c, vista.rootIndex());
+            QStyleOptionViewItem opzione = VistaAperta::Opzione(vista);
+            opzione.rect = vista.visualRect(cella);
+            delegato.initStyleOption(&opzione, cella);
+            const QRect testo = stile->subElementRect(QStyle::SE_ItemViewItemText, &opzione, &vista);
+            if (QFontMetrics(opzione.font).horizontalAdvance(opzione.text) > testo.width() - 2 * margine)
+                tagliati << opzione.text;
+        }
+    return tagliati;
+}
+
 // The open dialog shows a file's name, size, kind and date whole at its opening size: a file of
 // no known kind is "Sconosciuto", not "Sco…uto", "Datiambi.dat" not "Dati....dat", and the
 // headings ("Dimensione") are whole too. The program's Dati folder under "Tutti i file (*.*)".
+// Names long enough to take the dialog almost to the screen's width leave it whole on the screen.
 TEST_F(PlatformDialogs, TheOpenDialogShowsEachFilesNameAndDetailsWhole) {
-    testsupport::TempDir dir;
-    for (const char* nome : {"Datiambi.dat", "Premio.ind", "TIPOFDAY.TXT", "aggiorna.bin"})
-        testsupport::WriteFile(dir / nome, std::string(100, '\x01'));
-    std::filesystem::create_directory(dir / "Archivi");
-    WhenShown<QFileDialog>([](QFileDialog& dialog) {
-        auto* vista = dialog.findChild<QTreeView*>("treeView");
-        if (!vista) {
-            ADD_FAILURE() << "the open dialog shows no details";
-            dialog.reject();
-            return;
-        }
-        // The folder is read apart: its two entries, then their columns laid out.
-        const bool letta = QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 5; }, 3000);
-        EXPECT_TRUE(letta) << "the folder's entries are listed";
-        QHeaderView* intestazione = vista->header();
-        // The width its cells and its heading ask for.
-        const auto chiesta = [&](int c) {
-            return std::max(static_cast<QAbstractItemView*>(vista)->sizeHintForColumn(c), intestazione->sectionSizeHint(c));
-        };
-        const auto intere = [&] {
+    // A name some 150 pixels long: the dialog grows by a sixth of its width or so.
+    const int enne = 150 / std::max(1, QFontMetrics(QApplication::font()).horizontalAdvance(QLatin1Char('n')));
+    const std::vector<std::string> lunghi = {"", std::string(std::size_t(enne), 'n') + ".dat"};
+    for (const std::string& lungo : lunghi) {
+        SCOPED_TRACE(lungo.empty() ? "the program's names" : "a long name");
+        testsupport::TempDir dir;
+        for (const char* nome : {"Datiambi.dat", "Premio.ind", "TIPOFDAY.TXT", "aggiorna.bin"})
+            testsupport::WriteFile(dir / nome, std::string(100, '\x01'));
+        if (!lungo.empty()) testsupport::WriteFile(dir / lungo, "x");
+        std::filesystem::create_directory(dir / "Archivi");
+        const int voci = lungo.empty() ? 5 : 6;
+        WhenShown<QFileDialog>([voci](QFileDialog& dialog) {
+            auto* vista = dialog.findChild<QTreeView*>("treeView");
+            if (!vista) {
+                ADD_FAILURE() << "the open dialog shows no details";
+                dialog.reject();
+                return;
+            }
+            // The folder is read apart: its entries, then their details, then the columns laid
+            // out and the dialog widened.
+            const bool letta =
+                QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == voci; }, 3000);
+            EXPECT_TRUE(letta) << "the folder's entries are listed";
+            // Reading a cell reads the file's details that were not read yet, which may widen
+            // their column and narrow the name's: whole twice over, the details are all in.
+            (void)QTest::qWaitFor([&] { return Tagliati(*vista).isEmpty() && Tagliati(*vista).isEmpty(); }, 3000);
+            EXPECT_EQ(Tagliati(*vista).join(", ").toStdString(), "") << "cut in the list";
+            QHeaderView* intestazione = vista->header();
             for (int c = 0; c < intestazione->count(); ++c)
-                if (vista->columnWidth(c) < chiesta(c)) return false;
-            return true;
-        };
-        // Asking a column its width reads the files' details that were not read yet, which can
-        // widen it: whole twice over, the details are all in.
-        (void)QTest::qWaitFor([&] { return intere() && intere(); }, 3000);
-        for (int c = 0; c < intestazione->count(); ++c)
-            EXPECT_GE(vista->columnWidth(c), chiesta(c)) << vista->model()->headerData(c, Qt::Horizontal).toString().toStdString();
-        dialog.reject();
-    });
-    ui::FileDialogRequest r;
-    r.Filter = "File aggiornamento Quintara (*.bin)|*.bin|Tutti i file (*.*)|*.*";
-    r.FilterIndex = 2;
-    r.InitDir = dir.path().string();
-    EXPECT_EQ(ui::app().platform().ShowOpen(r), "");
+                EXPECT_GE(vista->columnWidth(c), intestazione->sectionSizeHint(c))
+                    << vista->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+            const QRect schermo = dialog.screen()->availableGeometry();
+            EXPECT_TRUE(schermo.contains(dialog.frameGeometry()))
+                << "the dialog at " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " "
+                << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height() << " on a screen of "
+                << schermo.width() << "x" << schermo.height();
+            dialog.reject();
+        });
+        ui::FileDialogRequest r;
+        r.Filter = "File aggiornamento Quintara (*.bin)|*.bin|Tutti i file (*.*)|*.*";
+        r.FilterIndex = 2;
+        r.InitDir = dir.path().string();
+        EXPECT_EQ(ui::app().platform().ShowOpen(r), "");
+    }
 }
 
 TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
