@@ -148,15 +148,8 @@ void HelpViewer::FollowLink(const QUrl& url) {
     QString href = url.isLocalFile() ? url.toLocalFile() : url.path();
     if (url.hasFragment()) href += QLatin1Char('#') + url.fragment();
     const std::string page = ui::HelpLink(browser_->source().toLocalFile().toStdString(), href.toStdString());
-    const std::vector<std::string> faults = ui::HelpFaults();
-    if (!faults.empty()) {
-        QString list;
-        for (const std::string& f : faults) list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromStdString(f);
-        QMessageBox::warning(this, QStringLiteral("Aiuto"),
-                             (faults.size() == 1 ? QStringLiteral("Impossibile leggere il file della guida ")
-                                                 : QStringLiteral("Impossibile leggere i file della guida ")) +
-                                 list + QLatin1Char('.'));
-    }
+    if (const std::string message = ui::HelpFaultsMessage(ui::HelpFaults()); !message.empty())
+        QMessageBox::warning(this, QStringLiteral("Aiuto"), QString::fromStdString(message));
     if (!page.empty()) browser_->setSource(PageUrl(QString::fromStdString(page)));
 }
 

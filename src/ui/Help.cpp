@@ -339,6 +339,15 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
 
 std::vector<std::string> HelpFaults() { return std::exchange(Faults(), {}); }
 
+std::string HelpFaultsMessage(const std::vector<std::string>& faults) {
+    if (faults.empty()) return "";
+    std::string list;
+    for (const std::string& f : faults) list += (list.empty() ? "" : ", ") + f;
+    return (faults.size() == 1 ? "Impossibile leggere il file della guida "
+                               : "Impossibile leggere i file della guida ") +
+           list + ".";
+}
+
 std::string HelpLink(const std::string& fromPage, const std::string& href) {
     const std::string fromFile = fromPage.substr(0, fromPage.find('#'));
     fs::path folder = fs::path(fromFile).parent_path().lexically_normal();

@@ -38,6 +38,9 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
 // never waited on), each as "<file> (<why>)", and the pages refused for lying outside the help
 // folder, named by the map's line or the page and link that lead there; asking empties the list.
 std::vector<std::string> HelpFaults();
+// The message that tells the user those files: "Impossibile leggere il file della guida …" for
+// one, "… i file della guida …" for several; "" for none.
+std::string HelpFaultsMessage(const std::vector<std::string>& faults);
 
 // The page a link of a help page leads to (fromPage the page shown, href the link as the page
 // writes it, "page.html#section", "#section", or as a browser placed it, in full), with its
