@@ -46,8 +46,15 @@ std::string HelpFaultsMessage(const std::vector<std::string>& faults);
 // writes it, "page.html#section", "#section", or as a browser placed it, in full), with its
 // section; "" when it leads outside the help folder that page lies in (through "..", or to a
 // place outside it named in full), which HelpFaults then names with the page and the link, or to
-// a page that can't be read. Links to the web are not pages of the help and never come here.
+// a page that can't be read. A place inside the folder that a link of the system leads out of
+// (a folder "doc" that stands for "/") is outside too. Links to the web are not pages of the help
+// and never come here.
 std::string HelpLink(const std::string& fromPage, const std::string& href);
+
+// Whether a link of a help page that names a scheme of its own ("https://…", "smb://…") goes to
+// the desktop: a web page (http, https) or a mail (mailto) does; any other opens nothing, and
+// HelpFaults names it with the page and the link.
+bool HelpWebLink(const std::string& fromPage, const std::string& url);
 
 // The title and text of one section of a help page, tags out, as the search reads it: from
 // the heading that carries the id to the next heading that carries one ("" the page's opening

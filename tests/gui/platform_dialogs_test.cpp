@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -315,7 +316,8 @@ TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
 }
 
 // A link clicked in a page opens a page of the help folder, or the page's own section; a link
-// that leads out of the folder (an absolute path, a "..") opens nothing and is named in a message.
+// that leads out of the folder (an absolute path, a "..", a link of the folder's to "/") opens
+// nothing and is named in a message; the web and the mail go to the desktop, no other scheme does.
 TEST_F(PlatformDialogs, TheHelpWindowFollowsOnlyLinksInsideItsFolder) {
     testsupport::TempDir dir;
     testsupport::WriteFile(dir / "fuori.html", "<html><head><title>Fuori</title></head><body>fuori</body></html>");
@@ -323,9 +325,22 @@ TEST_F(PlatformDialogs, TheHelpWindowFollowsOnlyLinksInsideItsFolder) {
                            "<html><head><title>Guida - Sommario</title></head><body>"
                            "<p><a href=\"pagina.html#due\">avanti</a></p><p><a href=\"/etc/hostname\">assoluto</a></p>"
                            "<p><a href=\"../fuori.html\">sopra</a></p><p><a href=\"file://" +
-                               (dir / "fuori.html").string() + "\">esterno</a></p></body></html>");
+                               (dir / "fuori.html").string() + "\">esterno</a></p>"
+                               "<p><a href=\"doc" + (dir / "fuori.html").string() + "\">sistema</a></p>"
+                               "<p><a href=\"smb://server/condivisa\">condivisa</a></p>"
+                               "<p><a href=\"ssh://utente@server\">terminale</a></p>"
+                               "<p><a href=\"https://www.example.org/lotto\">sito</a></p>"
+                               "<p><a href=\"mailto:autore@example.org\">posta</a></p></body></html>");
     testsupport::WriteFile(dir / "Help/pagina.html",
                            "<html><head><title>Guida - Pagina</title></head><body><h2 id=\"due\">Due</h2></body></html>");
+    // A folder among the pages that stands for the whole system.
+    std::filesystem::create_directory_symlink("/", dir / "Help/doc");
+    // What the desktop is handed, in place of the programs it would start.
+    QTextBrowser desktop;
+    QStringList aperti;
+    QObject::connect(&desktop, &QTextBrowser::anchorClicked, [&](const QUrl& url) { aperti << url.toString(); });
+    for (const char* schema : {"http", "https", "mailto", "smb", "ssh"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &desktop, "anchorClicked");
     const std::string chm = (dir / "Quintara11.chm").string();
     platform->ShowHelp(chm, "0");
     Settle();
@@ -349,6 +364,8 @@ TEST_F(PlatformDialogs, TheHelpWindowFollowsOnlyLinksInsideItsFolder) {
     };
     const std::string fuori = " è fuori dalla cartella della guida).";
     const std::string indice = (dir / "Help/index.html").string();
+    // Placed by the browser in the help folder, through the link that leads to "/".
+    const std::string perDoc = (dir / "Help/doc").string() + (dir / "fuori.html").string();
     struct Caso {
         const char* parola;
         std::string detto;
@@ -360,11 +377,23 @@ TEST_F(PlatformDialogs, TheHelpWindowFollowsOnlyLinksInsideItsFolder) {
                       " (la pagina " + (dir / "fuori.html").string() + fuori},
         {"esterno", "Impossibile leggere il file della guida " + indice + ", collegamento " + (dir / "fuori.html").string() +
                         " (la pagina " + (dir / "fuori.html").string() + fuori},
+        {"sistema", "Impossibile leggere il file della guida " + indice + ", collegamento " + perDoc + " (la pagina " +
+                        perDoc + fuori},
+        {"condivisa", "Impossibile leggere il file della guida " + indice +
+                          ", collegamento smb://server/condivisa (un collegamento smb: non si apre dalla guida)."},
+        {"terminale", "Impossibile leggere il file della guida " + indice +
+                          ", collegamento ssh://utente@server (un collegamento ssh: non si apre dalla guida)."},
+        {"sito", ""},
+        {"posta", ""},
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(clicca(c.parola).toStdString(), c.detto) << c.parola;
         EXPECT_EQ(help->windowTitle(), "Guida - Sommario") << c.parola;
     }
+    EXPECT_EQ(aperti, (QStringList{"https://www.example.org/lotto", "mailto:autore@example.org"}))
+        << "the web and the mail only go to the desktop";
+    for (const char* schema : {"http", "https", "mailto", "smb", "ssh"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
     EXPECT_EQ(clicca("avanti"), "");
     EXPECT_EQ(help->windowTitle(), "Guida - Pagina");
     EXPECT_EQ(browser->source().fragment(), "due");
