@@ -18,13 +18,8 @@ void GuidaDellaFinestra(ui::Form& finestra) {
 void MostraArgomento(const std::string& argomento) { MostraGuida(ctx().Guida.NomeFileGuida(), argomento); }
 
 void AvvisaGuidaIlleggibile() {
-    const std::vector<std::string> guasti = ui::HelpFaults();
-    if (guasti.empty()) return;
-    std::string elenco;
-    for (const std::string& g : guasti) elenco += (elenco.empty() ? "" : ", ") + g;
-    ui::MsgBox((guasti.size() == 1 ? "Impossibile leggere il file della guida " : "Impossibile leggere i file della guida ") +
-                   elenco + ".",
-               ui::vbExclamation, "Aiuto");
+    if (const std::string messaggio = ui::HelpFaultsMessage(ui::HelpFaults()); !messaggio.empty())
+        ui::MsgBox(messaggio, ui::vbExclamation, "Aiuto");
 }
 
 void MostraGuida(const std::string& file, const std::string& argomento) {

@@ -143,7 +143,8 @@ void GrowIntoFreeRoom(QWidget& w, const ui::Control& c, QStyle::SubElement conte
     int limit = parent->contentsRect().right();
     for (QObject* o : parent->children()) {
         auto* sibling = qobject_cast<QWidget*>(o);
-        if (!sibling || sibling == &w || sibling->isHidden() || sibling->isWindow()) continue;
+        if (!sibling || sibling == &w || sibling->isHidden() || sibling->isWindow() || SegnoFuoco::EAnello(sibling))
+            continue;
         const QRect g = sibling->geometry();
         if (g.bottom() < r.top() || g.top() > r.bottom() || g.left() <= r.left()) continue;
         limit = std::min(limit, g.left() - 1);
@@ -552,7 +553,8 @@ private:
 // --- Command button ---------------------------------------------------------------------
 
 // A push button whose face can take a colour of the window's exactly, inside the style's bevel:
-// the style's own face shades and pales any colour it is given.
+// the style's own face shades and pales any colour it is given. The command buttons and the
+// graphical check boxes (a button that stays down while ticked) are drawn by it alike.
 class PulsanteColorato : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -570,7 +572,15 @@ protected:
         initStyleOption(&opt);
         p.drawControl(QStyle::CE_PushButtonBevel, opt);
         const int bordo = std::max(2, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this));
-        p.fillRect(rect().adjusted(bordo, bordo, -bordo, -bordo), colore_);
+        const QRect faccia = rect().adjusted(bordo, bordo, -bordo, -bordo);
+        p.fillRect(faccia, colore_);
+        // A box that stays down shows it by the shadow along its upper and left edges, as a
+        // sunken face: its colour alone would not tell it from a box that is up.
+        if (opt.state & QStyle::State_On) {
+            const QColor ombra = colore_.darker(160);
+            p.fillRect(QRect(faccia.topLeft(), QSize(faccia.width(), 1)), ombra);
+            p.fillRect(QRect(faccia.topLeft(), QSize(1, faccia.height())), ombra);
+        }
         opt.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
         p.drawControl(QStyle::CE_PushButtonLabel, opt);
     }
@@ -578,6 +588,12 @@ protected:
 private:
     QColor colore_;
 };
+
+// The colour a window gives a button's face, invalid where it leaves the system's face.
+QColor ColoreDellaFaccia(const ui::Control& c) {
+    const ui::Color back = ui::TranslateColor(c.BackColor());
+    return back != ui::TranslateColor(ui::vbButtonFace) ? ToQColor(back) : QColor();
+}
 
 class ButtonBinder : public Binder {
 public:
@@ -596,16 +612,15 @@ protected:
         button_->setIconSize(QSize(side, side));
         QString caption = Q(b.Caption());
         QIcon icon = PictureIcon(b.Picture, button_->iconSize());
-        const ui::Color back = ui::TranslateColor(b.BackColor());
-        const bool colorato = back != ui::TranslateColor(ui::vbButtonFace);
+        const QColor faccia = ColoreDellaFaccia(b);
         // A colour the window gives a button with a caption or a picture is its face: "Url
         // predefinita" marks the address in use green, the other light red.
-        button_->Colora(colorato && !(caption.isEmpty() && icon.isNull()) ? ToQColor(back) : QColor());
+        button_->Colora(!(caption.isEmpty() && icon.isNull()) ? faccia : QColor());
         if (caption.isEmpty() && icon.isNull()) {
-            if (colorato) {
+            if (faccia.isValid()) {
                 // A button the window paints in a colour shows that colour.
                 QPixmap swatch(std::max(4, button_->width() - 10), std::max(4, button_->height() - 10));
-                swatch.fill(ToQColor(back));
+                swatch.fill(faccia);
                 button_->setIconSize(swatch.size());
                 icon = QIcon(swatch);
             } else {
@@ -645,7 +660,7 @@ class CheckBinder : public Binder {
 public:
     CheckBinder(FormWindow& w, ui::CheckBox& c, QWidget* parent) : Binder(w, c) {
         if (GraphicalCheck(c)) {
-            auto* button = new QPushButton(parent);
+            auto* button = new PulsanteColorato(parent);
             button->setCheckable(true);
             button->setAutoDefault(false);
             box_ = button;
@@ -667,7 +682,12 @@ protected:
     }
     void ApplyPalette() override {
         if (qobject_cast<QCheckBox*>(box_)) return Binder::ApplyPalette();
-        SetRoles(box_, QPalette::Button, ToQColor(control_->BackColor()), QPalette::ButtonText, ToQColor(control_->ForeColor()));
+        // The face as a command button's: the colour the window gives it, exactly (the number
+        // boxes of the restrictions light yellow while ticked), the text in its colour.
+        QPalette p = box_->palette();
+        p.setColor(QPalette::ButtonText, ToQColor(control_->ForeColor()));
+        box_->setPalette(p);
+        static_cast<PulsanteColorato*>(box_)->Colora(ColoreDellaFaccia(*control_));
     }
     void SyncState() override {
         auto& b = static_cast<ui::CheckBox&>(*control_);

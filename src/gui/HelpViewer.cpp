@@ -141,22 +141,19 @@ void HelpViewer::resizeEvent(QResizeEvent* event) {
 }
 
 void HelpViewer::FollowLink(const QUrl& url) {
+    const std::string from = browser_->source().toLocalFile().toStdString();
+    std::string page;
     if (!url.isRelative() && !url.isLocalFile()) {
-        QDesktopServices::openUrl(url);
-        return;
+        // The web and the mail go to the desktop; a share, a shell or any other scheme a page
+        // names would hand the desktop a place the help has no business opening.
+        if (ui::HelpWebLink(from, url.toString().toStdString())) QDesktopServices::openUrl(url);
+    } else {
+        QString href = url.isLocalFile() ? url.toLocalFile() : url.path();
+        if (url.hasFragment()) href += QLatin1Char('#') + url.fragment();
+        page = ui::HelpLink(from, href.toStdString());
     }
-    QString href = url.isLocalFile() ? url.toLocalFile() : url.path();
-    if (url.hasFragment()) href += QLatin1Char('#') + url.fragment();
-    const std::string page = ui::HelpLink(browser_->source().toLocalFile().toStdString(), href.toStdString());
-    const std::vector<std::string> faults = ui::HelpFaults();
-    if (!faults.empty()) {
-        QString list;
-        for (const std::string& f : faults) list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromStdString(f);
-        QMessageBox::warning(this, QStringLiteral("Aiuto"),
-                             (faults.size() == 1 ? QStringLiteral("Impossibile leggere il file della guida ")
-                                                 : QStringLiteral("Impossibile leggere i file della guida ")) +
-                                 list + QLatin1Char('.'));
-    }
+    if (const std::string message = ui::HelpFaultsMessage(ui::HelpFaults()); !message.empty())
+        QMessageBox::warning(this, QStringLiteral("Aiuto"), QString::fromStdString(message));
     if (!page.empty()) browser_->setSource(PageUrl(QString::fromStdString(page)));
 }
 

@@ -345,7 +345,13 @@ void AllargaPerINomi(QFileDialog& dialog, QTreeView& details) {
     if (manca <= 0) return;
     const QRect schermo = dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const int larghezza = std::min(dialog.width() + manca + 4, schermo.width() - 20);
-    if (larghezza > dialog.width()) dialog.resize(larghezza, dialog.height());
+    if (larghezza <= dialog.width()) return;
+    dialog.resize(larghezza, dialog.height());
+    // Grown to the right, a dialog centred over its window may run past the screen's edge and
+    // cut the names there again: it comes back inside.
+    const QRect cornice = dialog.frameGeometry();
+    const QRect dentro = HelpViewer::FitFrame(cornice, schermo);
+    if (dentro.topLeft() != cornice.topLeft()) dialog.move(dentro.topLeft());
 }
 
 std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool save) {
@@ -365,10 +371,14 @@ std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool 
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int c = 1; c < header->count(); ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
         // Once the folder is read, the dialog grows (within the screen) until every name has
-        // its room beside those details: "Datiambi.dat", not "Dati....dat".
-        const auto allarga = [&dialog, details] {
-            QTimer::singleShot(0, &dialog, [&dialog, details] { AllargaPerINomi(dialog, *details); });
-        };
+        // its room beside those details: "Datiambi.dat", not "Dati....dat". The folder's rows
+        // and details come in bursts, one signal a file in a large folder: each restarts one
+        // timer, and the columns are measured once the burst is over.
+        auto* misura = new QTimer(&dialog);
+        misura->setSingleShot(true);
+        misura->setInterval(50);
+        QObject::connect(misura, &QTimer::timeout, &dialog, [&dialog, details] { AllargaPerINomi(dialog, *details); });
+        const auto allarga = [misura] { misura->start(); };
         QObject::connect(dialog.proxyModel(), &QAbstractItemModel::rowsInserted, &dialog, allarga);
         QObject::connect(dialog.proxyModel(), &QAbstractItemModel::layoutChanged, &dialog, allarga);
         // A file's size, kind and date may come after its name, read apart on a busy machine:
@@ -571,7 +581,7 @@ ui::Picture QtPlatform::FormImage(ui::Form& form) {
         // A window never shown has no layout yet: give the client its size first.
         client->resize(std::max(1, ToPixels(form.ScaleWidth())), std::max(1, ToPixels(form.ScaleHeight())));
     }
-    return FromQImage(client->grab().toImage());
+    return FromQImage(SegnoFuoco::FotoSenzaAnello(*client).toImage());
 }
 
 void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }

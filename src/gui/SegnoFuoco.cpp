@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <vector>
+
 namespace gui {
 
 namespace {
@@ -41,6 +43,22 @@ QWidget* SegnoFuoco::ControlloDi(QWidget* focused) {
         if (w->isWindow()) break;
     }
     return nullptr;
+}
+
+bool SegnoFuoco::EAnello(const QObject* object) { return dynamic_cast<const AnelloFuoco*>(object) != nullptr; }
+
+QPixmap SegnoFuoco::FotoSenzaAnello(QWidget& widget) {
+    // The ring has no meta-object of its own: found among the widgets by its class.
+    std::vector<QPointer<QWidget>> nascosti;
+    for (QWidget* figlio : widget.findChildren<QWidget*>())
+        if (EAnello(figlio) && figlio->isVisible()) {
+            figlio->hide();
+            nascosti.emplace_back(figlio);
+        }
+    QPixmap foto = widget.grab();
+    for (const QPointer<QWidget>& anello : nascosti)
+        if (anello) anello->show();
+    return foto;
 }
 
 void SegnoFuoco::Segui(QWidget* now) {

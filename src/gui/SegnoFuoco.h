@@ -4,6 +4,7 @@
 // box, list, grid, picker) that holds the focus. The style's own hint (a one-pixel line in the
 // highlight colour, none on some kinds) is too faint to find at a glance.
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -29,6 +30,12 @@ public:
     // The control's widget a focused widget belongs to; null for widgets that are no control's
     // (a dialog's, a window's own client area).
     static QWidget* ControlloDi(QWidget* focused);
+    // Whether a widget is the ring: no control of its window's, so a walk over the controls
+    // (the room beside a caption) passes it by.
+    static bool EAnello(const QObject* object);
+    // The widget as it is drawn, without the ring: a window printed on paper shows its controls,
+    // not the keyboard's mark around the button that printed it.
+    static QPixmap FotoSenzaAnello(QWidget& widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

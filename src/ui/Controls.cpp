@@ -995,6 +995,21 @@ Control* PrimoFuoco(Form& form) {
     return nullptr;
 }
 
+Control* PrimoNelRiquadro(Control& riquadro) {
+    for (Control* c : OrdineTab(riquadro.Parent()))
+        for (const Control* su = c->Container(); su; su = su->Container())
+            if (su == &riquadro) {
+                if (PrendeFuoco(*c)) return c;
+                break;
+            }
+    return nullptr;
+}
+
+void ApriRiquadro(Control& riquadro) {
+    riquadro.SetVisible(true);
+    if (Control* primo = PrimoNelRiquadro(riquadro)) Fuoco(*primo);
+}
+
 bool FuocoSuccessivo(Control& da) {
     const std::vector<Control*> ordine = OrdineTab(da.Parent());
     const auto qui = std::find(ordine.begin(), ordine.end(), &da);

@@ -404,5 +404,11 @@ bool AvantiConInvio(TextBox& box, int& keyAscii);
 // take the Return a user presses first); in a window of buttons alone its default button;
 // else null, and Return presses nothing.
 Control* PrimoFuoco(Form& form);
+// The first control in tab order inside a frame (its own or a nested frame's) that takes the
+// focus; null when none does.
+Control* PrimoNelRiquadro(Control& riquadro);
+// A panel the window opens for a choice (the print choice of a search): shown, with the keys on
+// its first choice rather than on the button that opened it.
+void ApriRiquadro(Control& riquadro);
 
 } // namespace ui

@@ -27,10 +27,11 @@ std::vector<std::string>& Faults() {
     return faults;
 }
 
-void NoteFault(const fs::path& path) {
-    const std::string text = path.string() + " (" + MotivoNonLeggibile(path, MaxHelpFile) + ")";
+void Note(const std::string& text) {
     if (std::find(Faults().begin(), Faults().end(), text) == Faults().end()) Faults().push_back(text);
 }
+
+void NoteFault(const fs::path& path) { Note(path.string() + " (" + MotivoNonLeggibile(path, MaxHelpFile) + ")"); }
 
 // A help file whole: a regular file of at most MaxHelpFile bytes. Opened without waiting (a
 // pipe in a file's place never blocks the help) and measured once open, so that a pipe, a
@@ -70,19 +71,36 @@ std::optional<std::string> ReadHelpFile(const fs::path& path) {
 // Whether a page can be shown: a help file that reads.
 bool PageReadable(const fs::path& path) { return ReadHelpFile(path).has_value(); }
 
-// Whether the file a page names stays inside the help folder: a relative name without "..". An
-// absolute name ("/etc/hostname") is refused as a ".." is: the map and the pages name pages of the
-// help only. (What the folder itself holds, a link put there among its pages, is the folder's.)
-bool InsideFolder(const std::string& file) {
+// Whether the file a page names stays inside the help folder by its name: a relative name without
+// "..". An absolute name ("/etc/hostname") is refused as a ".." is: the map and the pages name
+// pages of the help only.
+bool NamedInside(const std::string& file) {
     const fs::path name(file);
     if (name.empty() || name.has_root_name() || name.has_root_directory()) return false;
     return std::none_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; });
 }
 
+// Whether a place lies inside the folder once the links on its way are followed: a link put among
+// the pages ("doc" standing for "/") leads out of it, while the folder itself may be a link to
+// where the help is installed.
+bool LeadsInside(const fs::path& folder, const fs::path& place) {
+    std::error_code ec;
+    const fs::path root = fs::canonical(folder, ec);
+    if (ec) return false;
+    const fs::path real = fs::weakly_canonical(place, ec);
+    if (ec) return false;
+    const fs::path below = real.lexically_relative(root);
+    return !below.empty() && *below.begin() != ".." && *below.begin() != ".";
+}
+
+// Whether a file a page or the map names is one of the folder's: by its name and where it leads.
+bool InsideFolder(const fs::path& folder, const std::string& file) {
+    return NamedInside(file) && LeadsInside(folder, folder / file);
+}
+
 // Why a page is not opened: it lies outside the help folder.
 void NoteOutside(const std::string& where, const std::string& page) {
-    const std::string text = where + " (la pagina " + page + " è fuori dalla cartella della guida)";
-    if (std::find(Faults().begin(), Faults().end(), text) == Faults().end()) Faults().push_back(text);
+    Note(where + " (la pagina " + page + " è fuori dalla cartella della guida)");
 }
 
 // The page the folder's map gives the topic, "" when it lists none; line gets the map's line
@@ -115,17 +133,25 @@ std::string PageIn(const fs::path& folder, const std::string& topic) {
         std::string page = asPage ? topic : MappedPage(folder, topic, line);
         if (page.empty() && IsNumber(topic)) page = topic + ".html";
         const std::string file = page.substr(0, page.find('#'));
-        if (!file.empty() && !InsideFolder(file)) {
-            // Named with the map's line that sends there, where a line does.
+        // Named with the map's line that sends there, where a line does.
+        const auto outside = [&] {
             NoteOutside(line > 0 ? (folder / "argomenti.txt").string() + ", riga " + std::to_string(line)
                                  : (folder / file).lexically_normal().string(),
                         file);
-        } else if (!file.empty() && fs::exists(folder / file, ec) && PageReadable(folder / file)) {
-            return (folder / file).string() + page.substr(file.size());
+        };
+        // What is no readable file is told as such first, wherever it leads.
+        if (!file.empty() && !NamedInside(file)) outside();
+        else if (!file.empty() && fs::exists(folder / file, ec) && PageReadable(folder / file)) {
+            if (InsideFolder(folder, file)) return (folder / file).string() + page.substr(file.size());
+            outside();
         }
     }
-    return fs::exists(folder / "index.html", ec) && PageReadable(folder / "index.html") ? (folder / "index.html").string()
-                                                                                         : "";
+    if (!fs::exists(folder / "index.html", ec) || !PageReadable(folder / "index.html")) return "";
+    if (!InsideFolder(folder, "index.html")) {
+        NoteOutside((folder / "index.html").string(), "index.html");
+        return "";
+    }
+    return (folder / "index.html").string();
 }
 
 // The help folders in the order they are asked: beside the help file, then the one
@@ -292,6 +318,9 @@ std::vector<std::string> PagesInOrder(const fs::path& folder) {
         }
     std::sort(others.begin(), others.end());
     pages.insert(pages.end(), others.begin(), others.end());
+    // The search reads the folder's pages only: a link of the contents out of it, or a page that
+    // is a link to a file elsewhere, is no page of the help.
+    std::erase_if(pages, [&](const std::string& page) { return !InsideFolder(folder, page); });
     return pages;
 }
 
@@ -339,6 +368,15 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
 
 std::vector<std::string> HelpFaults() { return std::exchange(Faults(), {}); }
 
+std::string HelpFaultsMessage(const std::vector<std::string>& faults) {
+    if (faults.empty()) return "";
+    std::string list;
+    for (const std::string& f : faults) list += (list.empty() ? "" : ", ") + f;
+    return (faults.size() == 1 ? "Impossibile leggere il file della guida "
+                               : "Impossibile leggere i file della guida ") +
+           list + ".";
+}
+
 std::string HelpLink(const std::string& fromPage, const std::string& href) {
     const std::string fromFile = fromPage.substr(0, fromPage.find('#'));
     fs::path folder = fs::path(fromFile).parent_path().lexically_normal();
@@ -355,7 +393,21 @@ std::string HelpLink(const std::string& fromPage, const std::string& href) {
         return "";
     }
     if (!PageReadable(place)) return "";
+    if (!LeadsInside(folder, place)) {
+        NoteOutside(fromFile + ", collegamento " + href, file);
+        return "";
+    }
     return place.string() + section;
+}
+
+bool HelpWebLink(const std::string& fromPage, const std::string& url) {
+    const std::size_t colon = url.find(':');
+    std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
+    for (char& c : scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme == "http" || scheme == "https" || scheme == "mailto") return true;
+    Note(fromPage.substr(0, fromPage.find('#')) + ", collegamento " + url + " (un collegamento " + scheme +
+         ": non si apre dalla guida)");
+    return false;
 }
 
 std::string HelpSectionText(const std::string& pagePath, const std::string& section) {

@@ -38,13 +38,23 @@ std::vector<HelpMatch> SearchHelp(const std::string& helpFile, const std::string
 // never waited on), each as "<file> (<why>)", and the pages refused for lying outside the help
 // folder, named by the map's line or the page and link that lead there; asking empties the list.
 std::vector<std::string> HelpFaults();
+// The message that tells the user those files: "Impossibile leggere il file della guida …" for
+// one, "… i file della guida …" for several; "" for none.
+std::string HelpFaultsMessage(const std::vector<std::string>& faults);
 
 // The page a link of a help page leads to (fromPage the page shown, href the link as the page
 // writes it, "page.html#section", "#section", or as a browser placed it, in full), with its
 // section; "" when it leads outside the help folder that page lies in (through "..", or to a
 // place outside it named in full), which HelpFaults then names with the page and the link, or to
-// a page that can't be read. Links to the web are not pages of the help and never come here.
+// a page that can't be read. A place inside the folder that a link of the system leads out of
+// (a folder "doc" that stands for "/") is outside too. Links to the web are not pages of the help
+// and never come here.
 std::string HelpLink(const std::string& fromPage, const std::string& href);
+
+// Whether a link of a help page that names a scheme of its own ("https://…", "smb://…") goes to
+// the desktop: a web page (http, https) or a mail (mailto) does; any other opens nothing, and
+// HelpFaults names it with the page and the link.
+bool HelpWebLink(const std::string& fromPage, const std::string& url);
 
 // The title and text of one section of a help page, tags out, as the search reads it: from
 // the heading that carries the id to the next heading that carries one ("" the page's opening

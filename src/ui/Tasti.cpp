@@ -134,26 +134,6 @@ bool HaTastoAccesso(const Control& c) {
 
 } // namespace
 
-Control* PrimoNelRiquadro(Control& riquadro) {
-    std::vector<Control*> dentro;
-    for (Control* k : riquadro.Parent().Controls())
-        for (const Control* su = k->Container(); su; su = su->Container())
-            if (su == &riquadro) {
-                dentro.push_back(k);
-                break;
-            }
-    std::stable_sort(dentro.begin(), dentro.end(),
-                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
-    for (Control* k : dentro)
-        if (PrendeFuoco(*k)) return k;
-    return nullptr;
-}
-
-void ApriRiquadro(Control& riquadro) {
-    riquadro.SetVisible(true);
-    if (Control* primo = PrimoNelRiquadro(riquadro)) Fuoco(*primo);
-}
-
 bool UsaTastoAccesso(Control& c, bool ambiguo) {
     if (!c.AcceptsInput()) return false;
     HandlerFrame frame;

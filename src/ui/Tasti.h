@@ -57,13 +57,6 @@ char LetteraAccesso(const std::string& caption);
 // moves the focus. False when the control takes no input.
 bool UsaTastoAccesso(Control& c, bool ambiguo = false);
 
-// The first control in tab order inside a frame (its own or a nested frame's) that takes the
-// focus; null when none does.
-Control* PrimoNelRiquadro(Control& riquadro);
-// A panel the window opens for a choice (the print choice of a search): shown, with the keys on
-// its first choice rather than on the button that opened it.
-void ApriRiquadro(Control& riquadro);
-
 // Alt with a letter in the window, as the screen answers it: the one control shown and enabled
 // whose caption marks the letter (UsaTastoAccesso); of several, the focus moves to the next of
 // them. False when none marks it.

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -17,7 +18,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -203,46 +208,87 @@ TEST_F(PlatformDialogs, TheSaveDialogSpeaksItalianAndGivesANameItsFiltersExtensi
     EXPECT_EQ(ui::app().platform().ShowSave(r), (dir / "kerrow.csv").string());
 }
 
+// Whether each cell of the list shows its text whole, as the style lays it out: in the cell's
+// text room less the margins it keeps, with no "…" put in it.
+struct VistaAperta : QTreeView {
+    static QStyleOptionViewItem Opzione(const QTreeView& vista) {
+        QStyleOptionViewItem opzione;
+        (vista.*(&VistaAperta::initViewItemOption))(&opzione);
+        return opzione;
+    }
+};
+struct DelegatoAperto : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+};
+QStringList Tagliati(const QTreeView& vista) {
+    QStringList tagliati;
+    const DelegatoAperto delegato;
+    QStyle* stile = vista.style();
+    const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vista) + 1;
+    const QAbstractItemModel& modello = *vista.model();
+    for (int r = 0; r < modello.rowCount(vista.rootIndex()); ++r)
+        for (int c = 0; c < modello.columnCount(vista.rootIndex()); ++c) {
+            if (vista.isColumnHidden(c)) continue;
+            const QModelIndex cella = modello.index(r, c, vista.rootIndex());
+            QStyleOptionViewItem opzione = VistaAperta::Opzione(vista);
+            opzione.rect = vista.visualRect(cella);
+            delegato.initStyleOption(&opzione, cella);
+            const QRect testo = stile->subElementRect(QStyle::SE_ItemViewItemText, &opzione, &vista);
+            if (QFontMetrics(opzione.font).horizontalAdvance(opzione.text) > testo.width() - 2 * margine)
+                tagliati << opzione.text;
+        }
+    return tagliati;
+}
+
 // The open dialog shows a file's name, size, kind and date whole at its opening size: a file of
 // no known kind is "Sconosciuto", not "Sco…uto", "Datiambi.dat" not "Dati....dat", and the
 // headings ("Dimensione") are whole too. The program's Dati folder under "Tutti i file (*.*)".
+// Names long enough to take the dialog almost to the screen's width leave it whole on the screen.
 TEST_F(PlatformDialogs, TheOpenDialogShowsEachFilesNameAndDetailsWhole) {
-    testsupport::TempDir dir;
-    for (const char* nome : {"Datiambi.dat", "Premio.ind", "TIPOFDAY.TXT", "aggiorna.bin"})
-        testsupport::WriteFile(dir / nome, std::string(100, '\x01'));
-    std::filesystem::create_directory(dir / "Archivi");
-    WhenShown<QFileDialog>([](QFileDialog& dialog) {
-        auto* vista = dialog.findChild<QTreeView*>("treeView");
-        if (!vista) {
-            ADD_FAILURE() << "the open dialog shows no details";
-            dialog.reject();
-            return;
-        }
-        // The folder is read apart: its two entries, then their columns laid out.
-        const bool letta = QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 5; }, 3000);
-        EXPECT_TRUE(letta) << "the folder's entries are listed";
-        QHeaderView* intestazione = vista->header();
-        // The width its cells and its heading ask for.
-        const auto chiesta = [&](int c) {
-            return std::max(static_cast<QAbstractItemView*>(vista)->sizeHintForColumn(c), intestazione->sectionSizeHint(c));
-        };
-        const auto intere = [&] {
+    // A name some 150 pixels long: the dialog grows by a sixth of its width or so.
+    const int enne = 150 / std::max(1, QFontMetrics(QApplication::font()).horizontalAdvance(QLatin1Char('n')));
+    const std::vector<std::string> lunghi = {"", std::string(std::size_t(enne), 'n') + ".dat"};
+    for (const std::string& lungo : lunghi) {
+        SCOPED_TRACE(lungo.empty() ? "the program's names" : "a long name");
+        testsupport::TempDir dir;
+        for (const char* nome : {"Datiambi.dat", "Premio.ind", "TIPOFDAY.TXT", "aggiorna.bin"})
+            testsupport::WriteFile(dir / nome, std::string(100, '\x01'));
+        if (!lungo.empty()) testsupport::WriteFile(dir / lungo, "x");
+        std::filesystem::create_directory(dir / "Archivi");
+        const int voci = lungo.empty() ? 5 : 6;
+        WhenShown<QFileDialog>([voci](QFileDialog& dialog) {
+            auto* vista = dialog.findChild<QTreeView*>("treeView");
+            if (!vista) {
+                ADD_FAILURE() << "the open dialog shows no details";
+                dialog.reject();
+                return;
+            }
+            // The folder is read apart: its entries, then their details, then the columns laid
+            // out and the dialog widened.
+            const bool letta =
+                QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == voci; }, 3000);
+            EXPECT_TRUE(letta) << "the folder's entries are listed";
+            // Reading a cell reads the file's details that were not read yet, which may widen
+            // their column and narrow the name's: whole twice over, the details are all in.
+            (void)QTest::qWaitFor([&] { return Tagliati(*vista).isEmpty() && Tagliati(*vista).isEmpty(); }, 3000);
+            EXPECT_EQ(Tagliati(*vista).join(", ").toStdString(), "") << "cut in the list";
+            QHeaderView* intestazione = vista->header();
             for (int c = 0; c < intestazione->count(); ++c)
-                if (vista->columnWidth(c) < chiesta(c)) return false;
-            return true;
-        };
-        // Asking a column its width reads the files' details that were not read yet, which can
-        // widen it: whole twice over, the details are all in.
-        (void)QTest::qWaitFor([&] { return intere() && intere(); }, 3000);
-        for (int c = 0; c < intestazione->count(); ++c)
-            EXPECT_GE(vista->columnWidth(c), chiesta(c)) << vista->model()->headerData(c, Qt::Horizontal).toString().toStdString();
-        dialog.reject();
-    });
-    ui::FileDialogRequest r;
-    r.Filter = "File aggiornamento Quintara (*.bin)|*.bin|Tutti i file (*.*)|*.*";
-    r.FilterIndex = 2;
-    r.InitDir = dir.path().string();
-    EXPECT_EQ(ui::app().platform().ShowOpen(r), "");
+                EXPECT_GE(vista->columnWidth(c), intestazione->sectionSizeHint(c))
+                    << vista->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+            const QRect schermo = dialog.screen()->availableGeometry();
+            EXPECT_TRUE(schermo.contains(dialog.frameGeometry()))
+                << "the dialog at " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " "
+                << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height() << " on a screen of "
+                << schermo.width() << "x" << schermo.height();
+            dialog.reject();
+        });
+        ui::FileDialogRequest r;
+        r.Filter = "File aggiornamento Quintara (*.bin)|*.bin|Tutti i file (*.*)|*.*";
+        r.FilterIndex = 2;
+        r.InitDir = dir.path().string();
+        EXPECT_EQ(ui::app().platform().ShowOpen(r), "");
+    }
 }
 
 TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
@@ -270,7 +316,8 @@ TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
 }
 
 // A link clicked in a page opens a page of the help folder, or the page's own section; a link
-// that leads out of the folder (an absolute path, a "..") opens nothing and is named in a message.
+// that leads out of the folder (an absolute path, a "..", a link of the folder's to "/") opens
+// nothing and is named in a message; the web and the mail go to the desktop, no other scheme does.
 TEST_F(PlatformDialogs, TheHelpWindowFollowsOnlyLinksInsideItsFolder) {
     testsupport::TempDir dir;
     testsupport::WriteFile(dir / "fuori.html", "<html><head><title>Fuori</title></head><body>fuori</body></html>");
@@ -278,9 +325,22 @@ TEST_F(PlatformDialogs, TheHelpWindowFollowsOnlyLinksInsideItsFolder) {
                            "<html><head><title>Guida - Sommario</title></head><body>"
                            "<p><a href=\"pagina.html#due\">avanti</a></p><p><a href=\"/etc/hostname\">assoluto</a></p>"
                            "<p><a href=\"../fuori.html\">sopra</a></p><p><a href=\"file://" +
-                               (dir / "fuori.html").string() + "\">esterno</a></p></body></html>");
+                               (dir / "fuori.html").string() + "\">esterno</a></p>"
+                               "<p><a href=\"doc" + (dir / "fuori.html").string() + "\">sistema</a></p>"
+                               "<p><a href=\"smb://server/condivisa\">condivisa</a></p>"
+                               "<p><a href=\"ssh://utente@server\">terminale</a></p>"
+                               "<p><a href=\"https://www.example.org/lotto\">sito</a></p>"
+                               "<p><a href=\"mailto:autore@example.org\">posta</a></p></body></html>");
     testsupport::WriteFile(dir / "Help/pagina.html",
                            "<html><head><title>Guida - Pagina</title></head><body><h2 id=\"due\">Due</h2></body></html>");
+    // A folder among the pages that stands for the whole system.
+    std::filesystem::create_directory_symlink("/", dir / "Help/doc");
+    // What the desktop is handed, in place of the programs it would start.
+    QTextBrowser desktop;
+    QStringList aperti;
+    QObject::connect(&desktop, &QTextBrowser::anchorClicked, [&](const QUrl& url) { aperti << url.toString(); });
+    for (const char* schema : {"http", "https", "mailto", "smb", "ssh"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &desktop, "anchorClicked");
     const std::string chm = (dir / "Quintara11.chm").string();
     platform->ShowHelp(chm, "0");
     Settle();
@@ -304,6 +364,8 @@ TEST_F(PlatformDialogs, TheHelpWindowFollowsOnlyLinksInsideItsFolder) {
     };
     const std::string fuori = " è fuori dalla cartella della guida).";
     const std::string indice = (dir / "Help/index.html").string();
+    // Placed by the browser in the help folder, through the link that leads to "/".
+    const std::string perDoc = (dir / "Help/doc").string() + (dir / "fuori.html").string();
     struct Caso {
         const char* parola;
         std::string detto;
@@ -315,11 +377,23 @@ TEST_F(PlatformDialogs, TheHelpWindowFollowsOnlyLinksInsideItsFolder) {
                       " (la pagina " + (dir / "fuori.html").string() + fuori},
         {"esterno", "Impossibile leggere il file della guida " + indice + ", collegamento " + (dir / "fuori.html").string() +
                         " (la pagina " + (dir / "fuori.html").string() + fuori},
+        {"sistema", "Impossibile leggere il file della guida " + indice + ", collegamento " + perDoc + " (la pagina " +
+                        perDoc + fuori},
+        {"condivisa", "Impossibile leggere il file della guida " + indice +
+                          ", collegamento smb://server/condivisa (un collegamento smb: non si apre dalla guida)."},
+        {"terminale", "Impossibile leggere il file della guida " + indice +
+                          ", collegamento ssh://utente@server (un collegamento ssh: non si apre dalla guida)."},
+        {"sito", ""},
+        {"posta", ""},
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(clicca(c.parola).toStdString(), c.detto) << c.parola;
         EXPECT_EQ(help->windowTitle(), "Guida - Sommario") << c.parola;
     }
+    EXPECT_EQ(aperti, (QStringList{"https://www.example.org/lotto", "mailto:autore@example.org"}))
+        << "the web and the mail only go to the desktop";
+    for (const char* schema : {"http", "https", "mailto", "smb", "ssh"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
     EXPECT_EQ(clicca("avanti"), "");
     EXPECT_EQ(help->windowTitle(), "Guida - Pagina");
     EXPECT_EQ(browser->source().fragment(), "due");

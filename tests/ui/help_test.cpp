@@ -208,6 +208,106 @@ TEST(HelpPages, NoPageOutsideTheHelpFolderOpensAndTheRefusalNamesItsLine) {
     }
 }
 
+// The folder's own links are followed before a page counts as inside it: a folder "doc" among
+// the pages that stands for "/" leads out, as does a page that is a link to a file elsewhere;
+// the help folder itself may be a link (to where the help is installed), and a page a link to
+// another of its pages.
+TEST(HelpPages, APlaceTheFoldersLinksLeadOutOfIsOutsideIt) {
+    testsupport::TempDir home;
+    const std::string chm = (home / "Quintara11.chm").string();
+    const auto vera = home / "installata";
+    const auto help = home / "Help";
+    testsupport::WriteFile(vera / "index.html", "<html><body><h1>Guida</h1><p>indice</p></body></html>");
+    testsupport::WriteFile(vera / "razionale.html", "<html><body><h1>Razionale</h1><p>lunghette</p></body></html>");
+    testsupport::WriteFile(home / "fuori.html", "<html><body><h1>Fuori</h1><p>lunghette segrete</p></body></html>");
+    std::filesystem::create_directory_symlink(vera, help);
+    std::filesystem::create_directory_symlink("/", vera / "doc");
+    std::filesystem::create_symlink(home / "fuori.html", vera / "esterna.html");
+    std::filesystem::create_symlink("razionale.html", vera / "alias.html");
+    // "doc/tmp/…/fuori.html": the test's own file, reached from "/" through the link.
+    const std::string perDoc = "doc" + (home / "fuori.html").string();
+    const auto mappa = help / "argomenti.txt";
+    testsupport::WriteFile(mappa, "1050 razionale.html\n4200 " + perDoc + "\n4300 esterna.html#x\n4400 alias.html\n");
+    ui::HelpFaults();
+    const std::string fuori = " è fuori dalla cartella della guida)";
+    struct Caso {
+        int topic;
+        std::string page, fault;
+    } casi[] = {
+        {1050, "razionale.html", ""},
+        {4200, "index.html", mappa.string() + ", riga 2 (la pagina " + perDoc + fuori},
+        {4300, "index.html", mappa.string() + ", riga 3 (la pagina esterna.html" + fuori},
+        {4400, "alias.html", ""},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(ui::HelpPage(chm, c.topic), (help / c.page).string()) << c.topic;
+        EXPECT_EQ(ui::HelpFaults(), c.fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fault})
+            << c.topic;
+    }
+    EXPECT_EQ(ui::HelpPage(chm, "esterna.html"), (help / "index.html").string()) << "a page given as the topic";
+    EXPECT_EQ(ui::HelpFaults(),
+              std::vector<std::string>{(help / "esterna.html").string() + " (la pagina esterna.html" + fuori});
+
+    const std::string da = (help / "razionale.html").string();
+    struct Link {
+        std::string href, page, fault;
+    } links[] = {
+        {perDoc, "", da + ", collegamento " + perDoc + " (la pagina " + perDoc + fuori},
+        {(help / perDoc).string(), "",
+         da + ", collegamento " + (help / perDoc).string() + " (la pagina " + (help / perDoc).string() + fuori},
+        {"esterna.html", "", da + ", collegamento esterna.html (la pagina esterna.html" + fuori},
+        {"alias.html#uno", (help / "alias.html").string() + "#uno", ""},
+    };
+    for (const Link& l : links) {
+        EXPECT_EQ(ui::HelpLink(da, l.href), l.page) << l.href;
+        EXPECT_EQ(ui::HelpFaults(), l.fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{l.fault})
+            << l.href;
+    }
+}
+
+// The search reads the folder's pages only: not a page the contents links to outside it, nor a
+// page that is a link to a file elsewhere.
+TEST(HelpPages, TheSearchReadsNoPageOutsideTheFolder) {
+    testsupport::TempDir home;
+    const std::string chm = (home / "Quintara11.chm").string();
+    const auto help = home / "Help";
+    testsupport::WriteFile(home / "fuori.html", "<html><body><h1>Fuori</h1><p>segreto</p></body></html>");
+    testsupport::WriteFile(home / "altrove/lontana.html", "<html><body><h1>Lontana</h1><p>segreto</p></body></html>");
+    testsupport::WriteFile(help / "index.html", "<html><body><h1>Guida</h1><p><a href=\"../fuori.html\">sopra</a> "
+                                                "<a href=\"razionale.html\">razionale</a></p></body></html>");
+    testsupport::WriteFile(help / "razionale.html",
+                           "<html><body><h1>Razionale</h1><p>segreto svelato</p></body></html>");
+    std::filesystem::create_symlink(home / "altrove/lontana.html", help / "lontana.html");
+    std::vector<std::string> trovati;
+    for (const ui::HelpMatch& m : ui::SearchHelp(chm, "segreto")) trovati.push_back(m.Topic);
+    EXPECT_EQ(trovati, std::vector<std::string>{"razionale.html"});
+}
+
+// A link of a page with a scheme of its own goes to the desktop for the web and the mail only;
+// any other is refused and named with its page and link.
+TEST(HelpPages, OnlyTheWebAndTheMailLeaveTheHelp) {
+    const std::string da = "/programma/Help/razionale.html";
+    ui::HelpFaults();
+    struct Caso {
+        std::string url;
+        bool va;
+        std::string scheme;
+    } casi[] = {
+        {"http://www.example.org/lotto", true, ""},  {"HTTPS://www.example.org/lotto", true, ""},
+        {"mailto:autore@example.org", true, ""},     {"smb://server/condivisa", false, "smb"},
+        {"ssh://utente@server", false, "ssh"},       {"javascript:alert(1)", false, "javascript"},
+        {"ftp://server/archivio.zip", false, "ftp"},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(ui::HelpWebLink(da + "#libro", c.url), c.va) << c.url;
+        EXPECT_EQ(ui::HelpFaults(),
+                  c.va ? std::vector<std::string>{}
+                       : std::vector<std::string>{da + ", collegamento " + c.url + " (un collegamento " + c.scheme +
+                                                  ": non si apre dalla guida)"})
+            << c.url;
+    }
+}
+
 TEST(HelpPages, EveryTopicOfTheShippedMapOpensASectionOfItsPage) {
     const auto help = std::filesystem::path(QUINTARA_SOURCE_DIR) / "src/app/Help";
     std::ifstream map(help / "argomenti.txt");

@@ -13,9 +13,9 @@
 #include "forecast/pairingsearch/frmVisualizzaEstrazScelte.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Controls.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
-#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <algorithm>

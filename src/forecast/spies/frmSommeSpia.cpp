@@ -13,8 +13,8 @@
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Controls.h"
 #include "ui/Platform.h"
-#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 #include <algorithm>

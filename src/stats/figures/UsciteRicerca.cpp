@@ -7,8 +7,8 @@
 #include "stats/figures/StampaElencoRicerca.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
+#include "ui/Controls.h"
 #include "ui/Platform.h"
-#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 namespace stats {

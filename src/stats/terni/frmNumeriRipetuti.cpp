@@ -15,8 +15,8 @@
 #include "ui/App.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
+#include "ui/Controls.h"
 #include "ui/Platform.h"
-#include "ui/Tasti.h"
 #include "vb/vb.h"
 
 namespace stats {

@@ -403,7 +403,8 @@ private:
         }
         if (button.text().isEmpty() && button.icon().isNull())
             Fault("a button with neither picture nor caption (tooltip \"" + control.ToolTipText() + "\")");
-        if (control.kind() == ui::Kind::CommandButton) CheckButtonColour(control, button);
+        if (control.kind() == ui::Kind::CommandButton || control.kind() == ui::Kind::CheckBox)
+            CheckButtonColour(control, button);
         // A picture alone is read by its tooltip.
         if (button.text().isEmpty() && button.toolTip().trimmed().isEmpty())
             Fault("a button that shows only a picture and says nothing when pointed at");
@@ -420,8 +421,9 @@ private:
                   std::to_string(button.height()));
     }
 
-    // A colour the window gives a button (the address in use green, the other light red) is drawn
-    // on its face, caption or not: most of the button shows it.
+    // A colour the window gives a button (the address in use green, the other light red) or a
+    // graphical check box (a number ticked among the restrictions) is drawn on its face, caption
+    // or not: most of the button shows it.
     void CheckButtonColour(const ui::Control& control, const QPushButton& button) {
         const ui::Color back = ui::TranslateColor(control.BackColor());
         if (back == ui::TranslateColor(ui::vbButtonFace) || !button.isVisible()) return;
