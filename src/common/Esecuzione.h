@@ -207,7 +207,8 @@ struct Opzionale<std::optional<T>> : std::true_type {};
 // (so a run stopped before its first row leaves nothing of the run before to print); after it
 // corsa holds this run's record, or the record of the run before where the window keeps that
 // run's rows on the screen: a stop with StopTienePrecedente, or a result the window does not
-// show (an empty optional).
+// show (an empty optional). A run that ran out of memory has no rows of its own to show: corsa
+// is left empty then.
 template <class Parametri, class F>
 auto Esegui(ui::Form& finestra, OpzioniEsecuzione opzioni, RisultatoCorsa<Parametri>& corsa, Parametri parametri,
             F&& calcolo) {
@@ -221,7 +222,7 @@ auto Esegui(ui::Form& finestra, OpzioniEsecuzione opzioni, RisultatoCorsa<Parame
     if constexpr (dettaglio::Opzionale<std::invoke_result_t<F, Esecuzione&, const Parametri&>>::value)
         precedente = precedente || !esito.Righe;
     if (precedente) corsa = std::move(prima);
-    else corsa.Tieni(std::move(parametri));
+    else if (!esito.MemoriaEsaurita) corsa.Tieni(std::move(parametri));
     return esito;
 }
 

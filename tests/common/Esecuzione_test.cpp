@@ -366,4 +366,17 @@ TEST_F(Runner, TheRecordARunIsGivenIsTheOneItsOutputsRead) {
     };
     f->cmdCalcola.UserClick();
     EXPECT_EQ(*corsa, "al 01/01/2000");
+
+    // A run out of memory has no rows of its own: a window that keeps the rows of the run before
+    // gets that run's record back, any other none.
+    const auto senzaMemoria = [&](bool tienePrecedente) {
+        OpzioniEsecuzione m;
+        m.StopTienePrecedente = tienePrecedente;
+        return common::Esegui(*f, m, corsa, std::string("esaurita"),
+                              [](Esecuzione&, const std::string&) -> std::vector<int> { throw std::bad_alloc(); });
+    };
+    EXPECT_TRUE(senzaMemoria(true).MemoriaEsaurita);
+    EXPECT_EQ(*corsa, "al 01/01/2000");
+    EXPECT_TRUE(senzaMemoria(false).MemoriaEsaurita);
+    EXPECT_TRUE(corsa.Vuoto());
 }

@@ -797,7 +797,8 @@ bool FinestraLibro::Calcola(const ParametriLibro& p) {
         e.Progresso(passi);
         return l;
     });
-    if (!esito.Avviata) return false;
+    // A run out of memory has no book: the one shown stays, with the record it was made with.
+    if (!esito.Avviata || esito.Fermata) return false;
     libro_ = std::move(esito.Righe);
     corsa_.Tieni(p);
     tolta_ = false;
