@@ -25,7 +25,8 @@
 // Whatever way the calculation ends, even by an error, the inputs get back the state they
 // had, the stop window goes and the busy counts fall. A calculation that cannot get the
 // memory it asks for ends as a stop with no rows: once the window is usable again, the user
-// is told so in the window's words (MemoriaInsufficiente), never as an unexpected error.
+// is told so in a box titled by the window (AvvisaMemoriaInsufficiente), never as an
+// unexpected error.
 #include "common/RisultatoCorsa.h"
 #include "common/VerificaStop.h"
 
@@ -109,15 +110,13 @@ struct OpzioniEsecuzione {
     // stop. The window keeps the new run's record as it shows the run's rows (those found
     // before a stop, when it shows them).
     RisultatoTenuto* Risultato = nullptr;
-    // What the user is told when the calculation runs out of memory; empty: the runner's words.
-    std::string MemoriaInsufficiente;
 };
 
-// The runner's words for a calculation that ran out of memory.
+// What the user is told when a calculation, or any press, runs out of memory.
 inline constexpr const char* MemoriaInsufficienteCalcolo =
     "Memoria insufficiente per completare l'elaborazione: provare con una scelta più ridotta.";
-// Tells the user the calculation of finestra could not get its memory.
-void AvvisaMemoriaInsufficiente(ui::Form& finestra, const OpzioniEsecuzione& opzioni);
+// Tells the user so, in a box with that title (the caption of the window that asked).
+void AvvisaMemoriaInsufficiente(const std::string& titolo);
 
 class Esecuzione {
 public:
@@ -190,7 +189,7 @@ auto Esegui(ui::Form& finestra, const OpzioniEsecuzione& opzioni, F&& calcolo) {
         }
         esito.Fermata = e.Fermata() || esito.MemoriaEsaurita;
     }
-    if (esito.MemoriaEsaurita) AvvisaMemoriaInsufficiente(finestra, opzioni);
+    if (esito.MemoriaEsaurita) AvvisaMemoriaInsufficiente(finestra.Caption());
     return esito;
 }
 

@@ -116,38 +116,34 @@ TEST_F(Runner, InputsAreOffWhileItRunsAndBackAsTheyWereAfter) {
 }
 
 // A calculation that cannot get its memory ends as a stop with no rows, the window usable
-// again by the time the user reads why, in the runner's words or the window's own; it is never
-// reported as an unexpected error, and the next run goes as usual.
+// again by the time the user reads why, in a box the window titles; it is never reported as an
+// unexpected error, and the next run goes as usual.
 TEST_F(Runner, ACalculationOutOfMemorySaysSoAndLeavesTheWindowUsable) {
     f->SetCaption("Conta");
     f->opzioni.Stop = FinestraStop::Annulla;
-    for (const std::string parole : {"", "Memoria insufficiente per contare fin qui."}) {
-        SCOPED_TRACE(parole);
-        f->opzioni.MemoriaInsufficiente = parole;
-        f->aOgniPasso = [](int passo) {
-            if (passo == 10) throw std::bad_alloc();
-        };
-        f->cmdCalcola.UserClick();
-        EXPECT_TRUE(f->esito.Avviata);
-        EXPECT_TRUE(f->esito.Fermata);
-        EXPECT_TRUE(f->esito.MemoriaEsaurita);
-        EXPECT_TRUE(f->esito.Righe.empty());
-        const auto avvisi = platform.EventsOf("MsgBox");
-        ASSERT_FALSE(avvisi.empty());
-        EXPECT_EQ(avvisi.back().args.at(0), parole.empty() ? std::string(MemoriaInsufficienteCalcolo) : parole);
-        EXPECT_EQ(avvisi.back().args.at(2), "Conta") << "titled by the window";
-        for (const auto& a : avvisi) EXPECT_EQ(std::find(a.args.begin(), a.args.end(), "Errore inatteso"), a.args.end());
-        EXPECT_TRUE(f->cmdCalcola.Enabled());
-        EXPECT_TRUE(f->txtValore.Enabled());
-        EXPECT_FALSE(Esecuzione::InCorso());
-        EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
-        EXPECT_EQ(ctx().ElaborazioneInCorso(), 0);
+    f->aOgniPasso = [](int passo) {
+        if (passo == 10) throw std::bad_alloc();
+    };
+    f->cmdCalcola.UserClick();
+    EXPECT_TRUE(f->esito.Avviata);
+    EXPECT_TRUE(f->esito.Fermata);
+    EXPECT_TRUE(f->esito.MemoriaEsaurita);
+    EXPECT_TRUE(f->esito.Righe.empty());
+    const auto avvisi = platform.EventsOf("MsgBox");
+    ASSERT_FALSE(avvisi.empty());
+    EXPECT_EQ(avvisi.back().args.at(0), MemoriaInsufficienteCalcolo);
+    EXPECT_EQ(avvisi.back().args.at(2), "Conta") << "titled by the window";
+    for (const auto& a : avvisi) EXPECT_EQ(std::find(a.args.begin(), a.args.end(), "Errore inatteso"), a.args.end());
+    EXPECT_TRUE(f->cmdCalcola.Enabled());
+    EXPECT_TRUE(f->txtValore.Enabled());
+    EXPECT_FALSE(Esecuzione::InCorso());
+    EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
+    EXPECT_EQ(ctx().ElaborazioneInCorso(), 0);
 
-        f->aOgniPasso = [](int) {};
-        f->cmdCalcola.UserClick();
-        EXPECT_FALSE(f->esito.MemoriaEsaurita);
-        EXPECT_EQ(f->esito.Righe.size(), 1000u);
-    }
+    f->aOgniPasso = [](int) {};
+    f->cmdCalcola.UserClick();
+    EXPECT_FALSE(f->esito.MemoriaEsaurita);
+    EXPECT_EQ(f->esito.Righe.size(), 1000u);
 }
 
 // A window that names no inputs gets every one of them off for the run (a stop button it
