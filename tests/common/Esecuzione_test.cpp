@@ -318,9 +318,9 @@ TEST_F(Runner, ARunTakesAwayWhatTheWindowGaveOutOfTheRunBefore) {
 }
 
 // The record a run is given is the one its window's outputs read afterwards: the runner keeps it
-// beside the rows the run shows, a stop found before any row leaves none, and a window that keeps
-// the rows of the run before on the screen (after a stop, or a result it does not show) gets that
-// run's record back.
+// beside the rows the run shows, a stop found before any row (or a run out of memory) leaves none,
+// and a window that keeps the rows of the run before on the screen (after a stop, or a result it
+// does not show) gets that run's record back.
 TEST_F(Runner, TheRecordARunIsGivenIsTheOneItsOutputsRead) {
     common::RisultatoCorsa<std::string> corsa;
     const auto conta = [&](OpzioniEsecuzione o, const std::string& record, int fermaA) {
@@ -342,6 +342,9 @@ TEST_F(Runner, TheRecordARunIsGivenIsTheOneItsOutputsRead) {
     EXPECT_EQ(*corsa, "al 14/01/2023");
     EXPECT_EQ(conta(o, "al 05/07/2022", 40).Righe.size(), 40u);
     EXPECT_EQ(*corsa, "al 05/07/2022") << "the rows found before the stop are this run's";
+    EXPECT_TRUE(conta(o, "al 02/02/2022", 0).Righe.empty());
+    EXPECT_TRUE(corsa.Vuoto()) << "a stop found before any row leaves nothing to head";
+    conta(o, "al 05/07/2022", 40);
 
     o.StopTienePrecedente = true;
     EXPECT_TRUE(conta(o, "al 28/09/2021", 10).Fermata);
