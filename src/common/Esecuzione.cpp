@@ -126,9 +126,6 @@ bool Esecuzione::InCorso(const ui::Form& finestra) {
     return std::find(inCalcolo.begin(), inCalcolo.end(), &finestra) != inCalcolo.end();
 }
 
-void AvvisaMemoriaInsufficiente(ui::Form& finestra, const OpzioniEsecuzione& opzioni) {
-    ui::MsgBox(opzioni.MemoriaInsufficiente.empty() ? std::string(MemoriaInsufficienteCalcolo) : opzioni.MemoriaInsufficiente,
-               ui::vbExclamation, finestra.Caption());
-}
+void AvvisaMemoriaInsufficiente(const std::string& titolo) { ui::MsgBox(MemoriaInsufficienteCalcolo, ui::vbExclamation, titolo); }
 
 } // namespace common

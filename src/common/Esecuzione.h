@@ -25,7 +25,8 @@
 // Whatever way the calculation ends, even by an error, the inputs get back the state they
 // had, the stop window goes and the busy counts fall. A calculation that cannot get the
 // memory it asks for ends as a stop with no rows: once the window is usable again, the user
-// is told so in the window's words (MemoriaInsufficiente), never as an unexpected error.
+// is told so in a box titled by the window (AvvisaMemoriaInsufficiente), never as an
+// unexpected error.
 #include "common/RisultatoCorsa.h"
 #include "common/VerificaStop.h"
 
@@ -109,15 +110,13 @@ struct OpzioniEsecuzione {
     // stop. The window keeps the new run's record as it shows the run's rows (those found
     // before a stop, when it shows them).
     RisultatoTenuto* Risultato = nullptr;
-    // What the user is told when the calculation runs out of memory; empty: the runner's words.
-    std::string MemoriaInsufficiente;
 };
 
-// The runner's words for a calculation that ran out of memory.
+// What the user is told when a calculation, or any press, runs out of memory.
 inline constexpr const char* MemoriaInsufficienteCalcolo =
     "Memoria insufficiente per completare l'elaborazione: provare con una scelta più ridotta.";
-// Tells the user the calculation of finestra could not get its memory.
-void AvvisaMemoriaInsufficiente(ui::Form& finestra, const OpzioniEsecuzione& opzioni);
+// Tells the user so, in a box with that title (the caption of the window that asked).
+void AvvisaMemoriaInsufficiente(const std::string& titolo);
 
 class Esecuzione {
 public:
@@ -190,7 +189,7 @@ auto Esegui(ui::Form& finestra, const OpzioniEsecuzione& opzioni, F&& calcolo) {
         }
         esito.Fermata = e.Fermata() || esito.MemoriaEsaurita;
     }
-    if (esito.MemoriaEsaurita) AvvisaMemoriaInsufficiente(finestra, opzioni);
+    if (esito.MemoriaEsaurita) AvvisaMemoriaInsufficiente(finestra.Caption());
     return esito;
 }
 
@@ -199,15 +198,23 @@ template <class R>
 struct Opzionale : std::false_type {};
 template <class T>
 struct Opzionale<std::optional<T>> : std::true_type {};
+// Rows a stopped run found none of: a result that can be empty (a list of rows) and is.
+template <class R>
+bool SenzaRighe(const R& righe) {
+    if constexpr (requires { righe.empty(); }) return righe.empty();
+    else return false;
+}
 } // namespace dettaglio
 
 // Runs calcolo(Esecuzione&, const Parametri&) on the window's parameter record, which corsa
 // then keeps as the record of the run shown: the printouts and files read it, never the
-// controls, which the user may change after the run. corsa is empty while the run goes on
-// (so a run stopped before its first row leaves nothing of the run before to print); after it
-// corsa holds this run's record, or the record of the run before where the window keeps that
-// run's rows on the screen: a stop with StopTienePrecedente, or a result the window does not
-// show (an empty optional).
+// controls, which the user may change after the run. corsa is empty while the run goes on, so
+// that nothing of the run before is printed meanwhile. After it corsa holds this run's record;
+// or the record of the run before where the window keeps that run's rows on the screen (a stop
+// with StopTienePrecedente, or a result the window does not show: an empty optional); or none
+// where the run has no rows of its own to show: one that ran out of memory, or one stopped
+// before its first row (a result that can be empty, and is). A window whose rows go for another
+// reason (an input change that empties its list, a run that finds nothing) still checks them.
 template <class Parametri, class F>
 auto Esegui(ui::Form& finestra, OpzioniEsecuzione opzioni, RisultatoCorsa<Parametri>& corsa, Parametri parametri,
             F&& calcolo) {
@@ -220,8 +227,11 @@ auto Esegui(ui::Form& finestra, OpzioniEsecuzione opzioni, RisultatoCorsa<Parame
     bool precedente = esito.Fermata && opzioni.StopTienePrecedente;
     if constexpr (dettaglio::Opzionale<std::invoke_result_t<F, Esecuzione&, const Parametri&>>::value)
         precedente = precedente || !esito.Righe;
+    bool senzaRighe = esito.MemoriaEsaurita;
+    if constexpr (!std::is_void_v<std::invoke_result_t<F, Esecuzione&, const Parametri&>>)
+        senzaRighe = senzaRighe || (esito.Fermata && dettaglio::SenzaRighe(esito.Righe));
     if (precedente) corsa = std::move(prima);
-    else corsa.Tieni(std::move(parametri));
+    else if (!senzaRighe) corsa.Tieni(std::move(parametri));
     return esito;
 }
 

@@ -13,7 +13,6 @@
 
 #include <ctime>
 #include <fstream>
-#include <memory>
 
 namespace common {
 
@@ -89,14 +88,12 @@ std::int16_t GestisciErrore(const Errore& err, std::string_view luogo, std::int3
 }
 
 void InstallaGestoreErrori() {
-    // A window's close stores its place and state, and those of the windows closing with it, as one.
-    ui::app().SetAmbitoChiusura([] { return std::make_shared<ImpostazioneUnica>(); });
     ui::app().SetErrorReporter([](const ui::HandlerError& e) {
-        // Memory the system could not give is no fault of the program's: the user is told so
-        // in the window's words, as a calculation that runs out of it says, and the window goes on.
+        // Memory the system could not give is no fault of the program's: the user is told so as
+        // a calculation that runs out of it says, and the window goes on.
         if (e.number == ErrMemoriaEsaurita) {
             const ui::Form* f = ui::app().FindLoaded(e.form);
-            ui::MsgBox(MemoriaInsufficienteCalcolo, ui::vbExclamation, f ? f->Caption() : std::string());
+            AvvisaMemoriaInsufficiente(f ? f->Caption() : std::string());
             return;
         }
         // An escaping error without a runtime number is still an error to show.

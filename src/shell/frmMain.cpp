@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace shell {
@@ -219,6 +220,8 @@ void frmMain::Avvio() {
     // Settings are kept from the very first run: their folder must exist.
     common::CreaCartella(common::PercorsoFile("\\IniFile"));
     c.IniApp.FileName(common::PercorsoFile("\\IniFile\\Quintara11.ini").string());
+    // A window's close stores its place and state, and those of the windows closing with it, as one.
+    ui::app().SetAmbitoChiusura([] { return std::make_shared<common::ImpostazioneUnica>(); });
     Passo(3);
     Passo(4);
     common::InizializzaPrimaEstrazioneRuote();

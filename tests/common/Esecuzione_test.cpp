@@ -116,38 +116,34 @@ TEST_F(Runner, InputsAreOffWhileItRunsAndBackAsTheyWereAfter) {
 }
 
 // A calculation that cannot get its memory ends as a stop with no rows, the window usable
-// again by the time the user reads why, in the runner's words or the window's own; it is never
-// reported as an unexpected error, and the next run goes as usual.
+// again by the time the user reads why, in a box the window titles; it is never reported as an
+// unexpected error, and the next run goes as usual.
 TEST_F(Runner, ACalculationOutOfMemorySaysSoAndLeavesTheWindowUsable) {
     f->SetCaption("Conta");
     f->opzioni.Stop = FinestraStop::Annulla;
-    for (const std::string parole : {"", "Memoria insufficiente per contare fin qui."}) {
-        SCOPED_TRACE(parole);
-        f->opzioni.MemoriaInsufficiente = parole;
-        f->aOgniPasso = [](int passo) {
-            if (passo == 10) throw std::bad_alloc();
-        };
-        f->cmdCalcola.UserClick();
-        EXPECT_TRUE(f->esito.Avviata);
-        EXPECT_TRUE(f->esito.Fermata);
-        EXPECT_TRUE(f->esito.MemoriaEsaurita);
-        EXPECT_TRUE(f->esito.Righe.empty());
-        const auto avvisi = platform.EventsOf("MsgBox");
-        ASSERT_FALSE(avvisi.empty());
-        EXPECT_EQ(avvisi.back().args.at(0), parole.empty() ? std::string(MemoriaInsufficienteCalcolo) : parole);
-        EXPECT_EQ(avvisi.back().args.at(2), "Conta") << "titled by the window";
-        for (const auto& a : avvisi) EXPECT_EQ(std::find(a.args.begin(), a.args.end(), "Errore inatteso"), a.args.end());
-        EXPECT_TRUE(f->cmdCalcola.Enabled());
-        EXPECT_TRUE(f->txtValore.Enabled());
-        EXPECT_FALSE(Esecuzione::InCorso());
-        EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
-        EXPECT_EQ(ctx().ElaborazioneInCorso(), 0);
+    f->aOgniPasso = [](int passo) {
+        if (passo == 10) throw std::bad_alloc();
+    };
+    f->cmdCalcola.UserClick();
+    EXPECT_TRUE(f->esito.Avviata);
+    EXPECT_TRUE(f->esito.Fermata);
+    EXPECT_TRUE(f->esito.MemoriaEsaurita);
+    EXPECT_TRUE(f->esito.Righe.empty());
+    const auto avvisi = platform.EventsOf("MsgBox");
+    ASSERT_FALSE(avvisi.empty());
+    EXPECT_EQ(avvisi.back().args.at(0), MemoriaInsufficienteCalcolo);
+    EXPECT_EQ(avvisi.back().args.at(2), "Conta") << "titled by the window";
+    for (const auto& a : avvisi) EXPECT_EQ(std::find(a.args.begin(), a.args.end(), "Errore inatteso"), a.args.end());
+    EXPECT_TRUE(f->cmdCalcola.Enabled());
+    EXPECT_TRUE(f->txtValore.Enabled());
+    EXPECT_FALSE(Esecuzione::InCorso());
+    EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
+    EXPECT_EQ(ctx().ElaborazioneInCorso(), 0);
 
-        f->aOgniPasso = [](int) {};
-        f->cmdCalcola.UserClick();
-        EXPECT_FALSE(f->esito.MemoriaEsaurita);
-        EXPECT_EQ(f->esito.Righe.size(), 1000u);
-    }
+    f->aOgniPasso = [](int) {};
+    f->cmdCalcola.UserClick();
+    EXPECT_FALSE(f->esito.MemoriaEsaurita);
+    EXPECT_EQ(f->esito.Righe.size(), 1000u);
 }
 
 // A window that names no inputs gets every one of them off for the run (a stop button it
@@ -322,9 +318,9 @@ TEST_F(Runner, ARunTakesAwayWhatTheWindowGaveOutOfTheRunBefore) {
 }
 
 // The record a run is given is the one its window's outputs read afterwards: the runner keeps it
-// beside the rows the run shows, a stop found before any row leaves none, and a window that keeps
-// the rows of the run before on the screen (after a stop, or a result it does not show) gets that
-// run's record back.
+// beside the rows the run shows, a stop found before any row (or a run out of memory) leaves none,
+// and a window that keeps the rows of the run before on the screen (after a stop, or a result it
+// does not show) gets that run's record back.
 TEST_F(Runner, TheRecordARunIsGivenIsTheOneItsOutputsRead) {
     common::RisultatoCorsa<std::string> corsa;
     const auto conta = [&](OpzioniEsecuzione o, const std::string& record, int fermaA) {
@@ -346,6 +342,9 @@ TEST_F(Runner, TheRecordARunIsGivenIsTheOneItsOutputsRead) {
     EXPECT_EQ(*corsa, "al 14/01/2023");
     EXPECT_EQ(conta(o, "al 05/07/2022", 40).Righe.size(), 40u);
     EXPECT_EQ(*corsa, "al 05/07/2022") << "the rows found before the stop are this run's";
+    EXPECT_TRUE(conta(o, "al 02/02/2022", 0).Righe.empty());
+    EXPECT_TRUE(corsa.Vuoto()) << "a stop found before any row leaves nothing to head";
+    conta(o, "al 05/07/2022", 40);
 
     o.StopTienePrecedente = true;
     EXPECT_TRUE(conta(o, "al 28/09/2021", 10).Fermata);
@@ -366,4 +365,17 @@ TEST_F(Runner, TheRecordARunIsGivenIsTheOneItsOutputsRead) {
     };
     f->cmdCalcola.UserClick();
     EXPECT_EQ(*corsa, "al 01/01/2000");
+
+    // A run out of memory has no rows of its own: a window that keeps the rows of the run before
+    // gets that run's record back, any other none.
+    const auto senzaMemoria = [&](bool tienePrecedente) {
+        OpzioniEsecuzione m;
+        m.StopTienePrecedente = tienePrecedente;
+        return common::Esegui(*f, m, corsa, std::string("esaurita"),
+                              [](Esecuzione&, const std::string&) -> std::vector<int> { throw std::bad_alloc(); });
+    };
+    EXPECT_TRUE(senzaMemoria(true).MemoriaEsaurita);
+    EXPECT_EQ(*corsa, "al 01/01/2000");
+    EXPECT_TRUE(senzaMemoria(false).MemoriaEsaurita);
+    EXPECT_TRUE(corsa.Vuoto());
 }

@@ -5,6 +5,7 @@
 // meanwhile never sees such a half either.
 #include "Programma.h"
 
+#include "app/Program.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "support/GiroFinestre.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,26 @@ TEST_F(ImpostazioniPerPressione, EveryPressWritesTheSettingsFileAtMostOnce) {
         }
     });
     EXPECT_GT(premuti, 0);
+}
+
+// A window's close stores its place, and those of the windows it owns closing with it, in one
+// write of the file, whether or not the program's error reporter was installed: the start that
+// sets up the settings file brings that rule with it.
+TEST_F(ImpostazioniPerPressione, AWindowClosingWithTheWindowsItOwnsWritesTheFileOnce) {
+    quintara::RegisterWindows();
+    ui::app().Adopt(std::make_unique<shell::frmMain>()).Load();
+    ASSERT_NE(ui::app().FindLoaded(shell::frmMain::FormName), nullptr);
+    Messaggi();
+    fileImpostazioni = common::ctx().IniApp.FileName();
+    ASSERT_FALSE(fileImpostazioni.empty());
+    Esegui("open frmTabelloneClassico10eLotto\nclick frmTabelloneClassico10eLotto.cmdMaxStorici\n");
+    ASSERT_NE(ui::app().FindLoaded("frmMaxStorici10eLotto"), nullptr);
+    common::ImpostaGuastoDisco(ContaScritture);
+    scrittureImpostazioni = 0;
+    Esegui("close frmTabelloneClassico10eLotto\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmMaxStorici10eLotto"), nullptr) << "the window it owns goes with it";
+    EXPECT_EQ(scrittureImpostazioni, 1);
+    EXPECT_NE(Chiave("Forms", "frmMaxStorici10eLottoLeft"), "");
 }
 
 } // namespace

@@ -183,21 +183,23 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
         return CalcolaTempiAttesa(
             common::ctx().Estrazioni.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
-    // A stopped calculation adds nothing to the list.
-    if (!esito.Avviata || esito.Fermata) return;
-    const std::vector<RigaAttesa>& righe = esito.Righe;
-    ProgressBar1.SetValue(ProgressBar1.Max());
+    if (!esito.Avviata) return;
     auto& lista = ListView[0];
-    if (lista.Count() == 0) righe_.Svuota();
-    for (const RigaAttesa& r : righe) {
-        const auto celle = CelleAttesa(r, p.Estrazione, p.Ruota);
-        ui::ListItem& voce =
-            righe_.Aggiungi(lista, celle, celle[0], std::vector<std::string>(celle.begin() + 1, celle.end()));
-        voce.SetCellBold(0, true);
-        voce.SetCellBold(5, true);
-        const ui::Color colore = r.Prevista > p.Estrazione ? ui::Verde : ui::RossoScuro;
-        voce.SetCellStyle(7, colore);
-        voce.SetCellStyle(8, colore);
+    // A stopped calculation adds nothing to the list, which keeps the rows of the runs before:
+    // the runner gives back their record, which heads them on paper.
+    if (!esito.Fermata) {
+        ProgressBar1.SetValue(ProgressBar1.Max());
+        if (lista.Count() == 0) righe_.Svuota();
+        for (const RigaAttesa& r : esito.Righe) {
+            const auto celle = CelleAttesa(r, p.Estrazione, p.Ruota);
+            ui::ListItem& voce =
+                righe_.Aggiungi(lista, celle, celle[0], std::vector<std::string>(celle.begin() + 1, celle.end()));
+            voce.SetCellBold(0, true);
+            voce.SetCellBold(5, true);
+            const ui::Color colore = r.Prevista > p.Estrazione ? ui::Verde : ui::RossoScuro;
+            voce.SetCellStyle(7, colore);
+            voce.SetCellStyle(8, colore);
+        }
     }
     if (lista.Count() > 0) {
         cmdStampa.SetEnabled(true);
@@ -206,9 +208,7 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
 }
 
 // The date of the run shown, whatever the picker shows since.
-std::string frmAmbataTempiAttesa::Titolo() const {
-    return TitoloAttesa(corsa_.Oppure([this] { return vb::FormatData(DTPickerA.Value()); }));
-}
+std::string frmAmbataTempiAttesa::Titolo() const { return TitoloAttesa(*corsa_); }
 
 bool frmAmbataTempiAttesa::Vuota() const { return ListView[0].Count() == 0 || corsa_.Vuoto(); }
 

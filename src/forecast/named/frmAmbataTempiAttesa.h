@@ -56,7 +56,8 @@ public:
     common::BarraAvanzamento ProgressBar1{*this, {120, 7380, 10320, 255}};
 
     int Ruota() const { return RuotaScelta; }
-    // The title of the run the list shows, and the rows' cells as the list shows them now.
+    // The title of the run the list shows (only while it shows one), and the rows' cells as the
+    // list shows them now.
     std::string Titolo() const;
     std::vector<std::array<std::string, 9>> Righe() const;
 

@@ -791,15 +791,16 @@ bool FinestraLibro::Calcola(const ParametriLibro& p) {
     // it counts the groups' passes, by the share of the scan done.
     const int passi = Disposizione.BarraPerGruppo ? Gruppi : 90;
     ProgressBar1.SetMax(passi);
-    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    // A run out of memory has no book: the one shown stays, with the record it was made with.
+    o.StopTienePrecedente = true;
+    auto esito = common::Esegui(*this, o, corsa_, p, [&](common::Esecuzione& e, const ParametriLibro& letti) {
         e.Aggiorna();
-        Libro l = CalcolaLibro(Sorgente(), p, [&](int n) { e.Progresso((n * passi + 89) / 90); });
+        Libro l = CalcolaLibro(Sorgente(), letti, [&](int n) { e.Progresso((n * passi + 89) / 90); });
         e.Progresso(passi);
         return l;
     });
-    if (!esito.Avviata) return false;
+    if (!esito.Avviata || esito.Fermata) return false;
     libro_ = std::move(esito.Righe);
-    corsa_.Tieni(p);
     tolta_ = false;
     dataFine_ = DataDi(p.Fine);
     MostraRisultati();

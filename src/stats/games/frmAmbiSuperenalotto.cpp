@@ -105,8 +105,8 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
     const auto esito = CalcolaLista(k, [&](const auto& avanza, const auto& stop) {
         return k == 0 ? RitardiCoppie(archivio, p, avanza, stop) : FrequenzeCoppie(archivio, p, avanza, stop);
     });
-    // A stopped calculation leaves the list empty, as the run found it.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    // A stopped calculation (Esc, or out of memory) leaves the list empty, as the run found it.
+    if (!esito.Avviata || esito.Fermata || esito.Righe.Interrotto) return;
     const RisultatoCoppie& r = esito.Righe;
     ListView[k].SetSorted(false);
     const bool tabellaAmbi = DaTabellaAmbi(p.Tipo);

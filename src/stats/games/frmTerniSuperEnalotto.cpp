@@ -63,8 +63,8 @@ void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
     const auto esito = CalcolaLista(k, [&](const auto& avanza, const auto& stop) {
         return k == 0 ? RitardiTerzine(archivio, p, avanza, stop) : FrequenzeTerzine(archivio, p, avanza, stop);
     });
-    // A stopped calculation leaves the list empty, as the run found it.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    // A stopped calculation (Esc, or out of memory) leaves the list empty, as the run found it.
+    if (!esito.Avviata || esito.Fermata || esito.Righe.Interrotto) return;
     const RisultatoTerzine& r = esito.Righe;
     ListView[k].SetSorted(false);
     for (const RigaTerzina& t : r.Righe) {

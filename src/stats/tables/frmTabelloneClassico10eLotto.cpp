@@ -111,7 +111,8 @@ void frmTabelloneClassico10eLotto::cmdCalcola_Click() {
     auto esito = common::Esegui(*this, o, corsa_, vb::FormatData(DTPickerA.Value()), [&](common::Esecuzione&, const auto&) {
         return CalcolaTabelloneClassico10eLotto(c.Estrazioni.Tutti(), periodo.Fine, LivelloRichiesto);
     });
-    if (!esito.Avviata) return;
+    // A run out of memory lists nothing, and its outputs stay off.
+    if (!esito.Avviata || esito.Fermata) return;
     voci_ = std::move(esito.Righe);
     OrdinaClassico(voci_, cboOrdinamento.ListIndex());
     Riempi();

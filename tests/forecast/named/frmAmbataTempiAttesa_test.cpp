@@ -64,6 +64,34 @@ TEST_F(TempiAttesaFinestra, EscStopsTheCalculationAndAppendsNothing) {
     EXPECT_EQ(f().ListView[0].Dump(), righe);
 }
 
+// Esc during a run after another leaves the rows the list holds, and the printout and the text
+// file still give them out, under the date they were counted at.
+TEST_F(TempiAttesaFinestra, AfterEscTheRowsShownStillPrint) {
+    Apri();
+    Calcola();
+    const auto righe = f().ListView[0].Dump();
+    Esegui("during-yield esc\nclick frmAmbataTempiAttesa.cmdCalcola\n");
+    ASSERT_EQ(f().ListView[0].Dump(), righe);
+    EXPECT_EQ(Esegui("dump frmAmbataTempiAttesa.cmdStampa enabled\ndump frmAmbataTempiAttesa.cmdPrintToFile enabled\n"),
+              "True\nTrue\n");
+    Esegui("answer printer 1\nclick frmAmbataTempiAttesa.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    ASSERT_EQ(stampate.size(), 7 + righe.size() - 1);
+    EXPECT_EQ(stampate.at(1), std::string(19, ' ') + "Quintara - Tempi di attesa al 26/01/2021");
+    EXPECT_EQ(vb::RTrim(stampate.at(7)), "     1      BA     2    N.D.            4           1          3,0     26/01/2021   In sortita");
+    const auto file = dir.path() / "attesa.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataTempiAttesa.cmdPrintToFile\n");
+    const std::string t = testsupport::ReadFile(file);
+    EXPECT_NE(t.find("Quintara - Tempi di attesa al 26/01/2021\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 7 + 11);
+
+    // Esc once the list was emptied leaves nothing to give out: the buttons stay off.
+    Esegui("click frmAmbataTempiAttesa.cmdCancellaLIsta\nduring-yield esc\nclick frmAmbataTempiAttesa.cmdCalcola\n");
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+    EXPECT_EQ(Esegui("dump frmAmbataTempiAttesa.cmdStampa enabled\n"), "False\n");
+}
+
 TEST_F(TempiAttesaFinestra, RefusalsAndStepping) {
     Apri();
     Esegui("set frmAmbataTempiAttesa.txtUscite 0\nclick frmAmbataTempiAttesa.cmdCalcola\n");

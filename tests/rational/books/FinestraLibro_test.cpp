@@ -5,6 +5,7 @@
 #include "PaginaStampabile.h"
 #include "RigheStampate.h"
 
+#include "common/Esecuzione.h"
 #include "common/FileAtomico.h"
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
@@ -19,6 +20,7 @@
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
+#include "support/MemoriaMancante.h"
 #include "vb/vb.h"
 
 #include <random>
@@ -231,6 +233,61 @@ TEST_F(LibroFinestra, ListPrintoutsRunOverThePagesTheyFillUnderTheirTitle) {
         for (int i = 1; i <= elenco->Count(); ++i) piene += !elenco->Item(i).Text().empty();
         EXPECT_EQ(righe, static_cast<std::size_t>(piene));
     }
+}
+
+// A book that cannot get its memory shows nothing new: the user is told so, and the window keeps
+// what it showed, with the outputs of the run before it: nothing to print before any run, the
+// book shown and its text file after one.
+TEST_F(LibroFinestra, ABookOutOfMemoryLeavesTheBookShownBefore) {
+    if (!testsupport::MemoriaMancante::Possibile()) GTEST_SKIP() << "this build keeps the allocation functions";
+    Apri();
+    Esegui("open frmLibroCompletoSuper\nset frmLibroCompletoSuper.txtNumeroVolte 3\n");
+    auto& f = ui::form<frmLibroCompletoSuper>();
+    // The first count indexes the archive, in tables far larger than anything else a click makes.
+    const auto calcolaSenzaMemoria = [&] {
+        const testsupport::MemoriaMancante poca(64 << 10);
+        Esegui("click frmLibroCompletoSuper.cmdCalcola\n");
+    };
+    calcolaSenzaMemoria();
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{common::MemoriaInsufficienteCalcolo}));
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.lblTabella.Cell(16).Caption, "");
+    const auto file = dir.path() / "libro.txt";
+    Esegui("answer printer 1\nclick frmLibroCompletoSuper.cmdStampa\n"
+           "answer save " + file.string() + "\nclick frmLibroCompletoSuper.cmdPrintToFile\n");
+    EXPECT_EQ(Messaggi().back(), common::NullaDaStampare);
+    EXPECT_TRUE(platform.Documents().empty());
+    EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    platform.ClearAnswers();
+
+    // A book shown; then a draw is added to the archive, which the next count indexes afresh.
+    Esegui("click frmLibroCompletoSuper.cmdCalcola\n");
+    ASSERT_GT(f.ListView1.Count(), 0);
+    const auto tabulato = f.ListView1.Dump();
+    const std::string cella = f.lblTabella.Cell(16).Caption;
+    const auto rapporto = [&] {
+        std::filesystem::remove(file);
+        Esegui("answer save " + file.string() + "\nclick frmLibroCompletoSuper.cmdPrintToFile\n");
+        std::string testo;
+        EXPECT_TRUE(common::LeggiFileIntero(file, testo));
+        // From the game's line on: the title above it names the minute it was written.
+        return testo.substr(std::min(testo.find("SuperEnalotto\r\n"), testo.size()));
+    };
+    const std::string scritto = rapporto();
+    std::vector<common::RecordSuperEnalotto> tutti(common::EstrazioneInizio1947 - 1,
+                                                   prova::Super("01/01/1900", {0, 0, 0, 0, 0, 0}));
+    tutti.insert(tutti.end(), archivio.begin(), archivio.end());
+    tutti.push_back(prova::Super(Data(60), {1, 2, 3, 4, 5, 6}, 7));
+    SuperEnalotto(tutti);
+    const std::size_t messaggi = Messaggi().size();
+    calcolaSenzaMemoria();
+    ASSERT_EQ(Messaggi().size(), messaggi + 1);
+    EXPECT_EQ(Messaggi().back(), common::MemoriaInsufficienteCalcolo);
+    EXPECT_EQ(f.ListView1.Dump(), tabulato);
+    EXPECT_EQ(f.lblTabella.Cell(16).Caption, cella);
+    EXPECT_EQ(rapporto(), scritto);
+    EXPECT_TRUE(f.cmdCalcola.Enabled());
 }
 
 TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {

@@ -9,7 +9,9 @@
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
 #include "stats/tables/frmTabelloneClassico10eLotto.h"
+#include "common/Esecuzione.h"
 #include "support/ColonneLista.h"
+#include "support/MemoriaMancante.h"
 #include "support/testsupport.h"
 #include "vb/vb.h"
 
@@ -144,6 +146,27 @@ TEST_F(ClassicoFinestra, PrintoutAndReport) {
     stampataA.resize(110, ' ');
     stampataA += "  1 0,333   " + DataDi(247);
     EXPECT_EQ(righe[7], stampataA);
+}
+
+// A table that cannot get its memory lists nothing: the user is told so, its printout and text
+// file stay off with the list empty, and the next run lists the table again.
+TEST_F(ClassicoFinestra, ATableOutOfMemoryLeavesNothingToPrint) {
+    if (!testsupport::MemoriaMancante::Possibile()) GTEST_SKIP() << "this build keeps the allocation functions";
+    Calcola(DataDi(251));
+    ASSERT_EQ(f().ListView.Count(), 4);
+    {
+        const testsupport::MemoriaMancante poca(8 << 10);
+        Esegui("click frmTabelloneClassico10eLotto.cmdCalcola\n");
+    }
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{common::MemoriaInsufficienteCalcolo}));
+    EXPECT_EQ(f().ListView.Count(), 0);
+    EXPECT_EQ(Esegui("dump frmTabelloneClassico10eLotto.cmdStampa enabled\n"
+                     "dump frmTabelloneClassico10eLotto.cmdPrintToFile enabled\n"),
+              "False\nFalse\n");
+
+    Esegui("click frmTabelloneClassico10eLotto.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.Count(), 4);
+    EXPECT_EQ(Esegui("dump frmTabelloneClassico10eLotto.cmdStampa enabled\n"), "True\n");
 }
 
 } // namespace
