@@ -86,6 +86,11 @@ std::string RifiutoSalvataggio(const std::filesystem::path& file);
 // system's answer to the write. So the same failure reads in the same words from every window.
 std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
                                 std::string_view nonFatto = {});
+// The same, handing back in rifiuto the refusal it told ("" when the write was not refused), as
+// RifiutoSalvataggio tells it only once: for a window that goes on by what refused the write (the file
+// changed since it was read, RifiutoFileCambiato).
+std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
+                                std::string_view nonFatto, std::string& rifiuto);
 
 // The journal's name in the folder whose files it changes: the archive folder for the
 // archives, the program folder for the reset (archives and settings together).
