@@ -5,13 +5,13 @@
 # What a file calls is read from what its compiled objects link, not from how its text spells it: the
 # undefined symbols of each object of one target (nm, demangled) are matched against the calls that
 # write, rename or remove a file (the system's, the standard library's streams and filesystem calls,
-# Qt's file classes, common's bare steps), so that no alias, header, macro or spelling hides one. An
-# object of a unity batch holds several sources: the check names them all; the files LIST names are
-# built each in an object of its own, so that only they are let be. Where a symbol can't tell a write
-# from a read (the system's open and fopen, QFile::open, a file stream's opening, which an optimising
-# build links for a plain std::ifstream too), the sources of the object and the headers of the tree
-# they include are read too: each such call must name a read-only mode in its own words on its line,
-# and no file stream is given a mode that writes, or one kept in a variable.
+# Qt's file classes and a printer given a file, common's bare steps), so that no alias, header, macro
+# or spelling hides one. An object of a unity batch holds several sources: the check names them all;
+# the files LIST names are built each in an object of its own, so that only they are let be. Where a
+# symbol can't tell a write from a read (the system's open and fopen, QFile::open, a file stream's
+# opening, which an optimising build links for a plain std::ifstream too), the sources of the object
+# and the headers of the tree they include are read too: each such call must name a read-only mode in
+# its own words on its line, and no file stream is given a mode that writes, or one kept in a variable.
 #
 # -DNM=nm -DTARGET=name -DOBJECTS=a.o|b.o|... -DSOURCES=x.cpp|... -DSOURCE_DIR=<its folder> (the target's
 # own sources, to name the object of a file built alone) -DLISTED=path|... (the files of this target LIST names, relative
@@ -39,6 +39,8 @@ set(scritture
   "a QDir call that removes or renames|^QDir::(remove|rename|rmdir|rmpath|removeRecursively)\\("
   "a Qt class that writes a file of its own|(^|for )(QSaveFile|QTemporaryFile|QTemporaryDir|QLockFile|QSettings|QTextDocumentWriter)(::|$)"
   "a Qt writer on a file name|^(QPdfWriter::QPdfWriter\\(QString|QImageWriter::QImageWriter\\(QString|QImageWriter::setFileName|QImage::save\\(QString|QPixmap::save\\(QString|QFileSystemModel::(remove|rmdir)\\()"
+  # A printer given a file name writes there whatever a painter then draws on it (a print to PDF).
+  "a printer that prints to a file|^QPrinter::setOutputFileName\\("
   # common's bare steps, which take no hold and check nothing (common/FileAtomicoInterno.h).
   "a bare write of common's|^common::(ScriviFileNonTrattenuto|ScriviFileNonTrattenutoAPezzi|ScriviTemporaneo|RinominaFile|CollegaFile|RimuoviFile|SvuotaFile|CopiaDataScrittura)\\("
 )
@@ -75,7 +77,7 @@ set(scrittura_flusso "(ios|ios_base|fstream|filebuf|istream|ostream|iostream|>)[
 
 # The undefined symbols of an object that may be one of those: a name of the C library, or one that
 # holds a word of them (each line of nm's is read once by file(STRINGS), only those lines are matched).
-set(parole "^[ \t]*[Uvw][ \t]+[A-Za-z_0-9]+$|fstream|filebuf|__basic_file|filesystem::.*(remove|rename|copy|resize_file|create_)|^[ \t]*[Uvw][ \t]+(typeinfo for |vtable for )?Q(File|Dir|SaveFile|Temporary|LockFile|Settings|TextDocumentWriter|PdfWriter|ImageWriter|Image::save|Pixmap::save|Process::)|common::(ScriviFileNon|ScriviTemporaneo|RinominaFile|CollegaFile|RimuoviFile|SvuotaFile|CopiaDataScrittura)")
+set(parole "^[ \t]*[Uvw][ \t]+[A-Za-z_0-9]+$|fstream|filebuf|__basic_file|filesystem::.*(remove|rename|copy|resize_file|create_)|^[ \t]*[Uvw][ \t]+(typeinfo for |vtable for )?Q(File|Dir|SaveFile|Temporary|LockFile|Settings|TextDocumentWriter|PdfWriter|ImageWriter|Image::save|Pixmap::save|Process::|Printer::setOutputFileName)|common::(ScriviFileNon|ScriviTemporaneo|RinominaFile|CollegaFile|RimuoviFile|SvuotaFile|CopiaDataScrittura)")
 function(simboli oggetto out)
   set(uscita ${lavoro}/simboli.txt)
   execute_process(COMMAND ${NM} -C -u ${oggetto} RESULT_VARIABLE rc OUTPUT_FILE ${uscita} ERROR_VARIABLE errore)

@@ -1,7 +1,9 @@
 #pragma once
-// Whole-file writes that never leave half a file behind: the bytes go to a
-// temporary file beside the target, are flushed to disk, and only then is the
-// temporary renamed over the target.
+// The ground of the program's writes: the temporaries beside a file and their sweep, the program's
+// folders, whole-file reads. A write itself, held and never leaving half a file behind, is
+// common/Giornale.h's (ScriviFileAtomico, SalvaFileLetto, ScritturaGiornale): the bytes go to a
+// temporary file beside the target, are flushed to disk, and only then is the temporary renamed
+// over the target.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -12,21 +14,9 @@
 
 namespace common {
 
-// True when the target now holds exactly these bytes. On failure the target is
-// left as it was and no temporary file remains. Held as every write (common/Esclusione.h's
-// EsclusioneScrittura on the target's folder): another program writing there is waited for, and
-// when it holds the folder all the wait nothing is written and RifiutoSalvataggio(target) tells
-// why. It checks nothing the file holds: a file the program read and writes back goes through
-// SalvaFileLetto instead, which replaces only what was read.
-bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes);
-
-// The same for content too large to hold at once: produci hands its bytes, piece by
-// piece, to the writer it is given (which answers false once a write failed) and
-// answers false to give up; the target changes only when it answered true and every
-// piece reached the disk. An exception from produci leaves no temporary file and goes on.
+// The pieces of a write too large to hold at once (common/Giornale.h's ScriviFileAtomicoAPezzi):
+// each is handed to the writer, which answers false once a write failed.
 using ScriviPezzo = std::function<bool(std::string_view)>;
-bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
-                              const std::function<bool(const ScriviPezzo&)>& produci);
 
 // The folders the program keeps its files in, inside the program folder: the start settles and
 // sweeps each, and the first write into one that is missing makes it, so that a folder started
@@ -40,7 +30,7 @@ inline constexpr std::array<std::string_view, 11> CartelleProgramma{"Archivi",  
 // neither does a name that is none of the program's folders, nor one outside the program folder (a
 // folder the user named in a save dialog stays the user's to make).
 bool CreaCartella(const std::filesystem::path& cartella);
-// What the writes below and the journal's (common/Giornale.h) do for each file they write: its
+// What the program's writes (common/Giornale.h) do for each file they write: its
 // folder is made as above, unless it is "Archivi". The archives there were opened by this run, so
 // their folder gone missing is no folder to start again: only the reset and the converter, which
 // write whole archives, make it (by CreaCartella).

@@ -2,8 +2,8 @@
 // The bare steps of the program's writes, for common's own use alone (the journal, the whole-file
 // write, the note of temporaries, the settings, each inside the hold it takes): none of them takes the
 // folder's hold or checks what the file holds. Windows and stores reach a user's file only through the
-// held calls (common/FileAtomico.h's whole-file writes, common/Giornale.h's SalvaFileLetto,
-// RimuoviFileLetto and ScritturaGiornale), and the include check refuses this header outside common.
+// held calls (common/Giornale.h's ScriviFileAtomico, SalvaFileLetto, RimuoviFileLetto and
+// ScritturaGiornale), and the include check refuses this header outside common.
 #include "common/FileAtomico.h"
 
 #include <filesystem>

@@ -633,10 +633,17 @@ std::string RifiutoSalvataggio(const std::filesystem::path& file) {
 
 std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
                                 std::string_view nonFatto) {
+    std::string rifiuto;
+    return MessaggioNonScritto(impossibile, file, nonFatto, rifiuto);
+}
+
+std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
+                                std::string_view nonFatto, std::string& rifiuto) {
     std::string testo = std::string(impossibile) + " " + file.string();
-    if (const std::string motivo = RifiutoSalvataggio(file); !motivo.empty()) {
+    rifiuto = RifiutoSalvataggio(file);
+    if (!rifiuto.empty()) {
         if (!nonFatto.empty()) testo += ": " + std::string(nonFatto);
-        return testo + (nonFatto.empty() ? ".\r\n\r\n" : "\r\n\r\n") + motivo;
+        return testo + (nonFatto.empty() ? ".\r\n\r\n" : "\r\n\r\n") + rifiuto;
     }
     // What stands in the way on the disk, in the words of the settings and the printer (naming the
     // folder where that is where it lies), else what the system answered the write.

@@ -5,8 +5,8 @@
 // contents and the files they replace; it is written twice, once before any temporary
 // (so that a crash then removes them) and once when every temporary is on disk (from
 // then on a crash is completed at the next start). One file alone needs no journal: it is
-// written through a temporary renamed over it (common/FileAtomico.h), whole by itself, and
-// leaves no journal behind in a folder the start does not settle.
+// written through a temporary renamed over it (ScriviFileAtomico, SalvaFileLetto below), whole by
+// itself, and leaves no journal behind in a folder the start does not settle.
 #include "common/Esclusione.h"
 #include "common/FileAtomico.h"
 
@@ -48,6 +48,20 @@ std::string MessaggioFileCambiato(const std::filesystem::path& file);
 // Whether a refusal GiornaleRifiutato told is that one, for that file.
 bool RifiutoFileCambiato(std::string_view motivo, const std::filesystem::path& file);
 
+// One file written whole: true when the target now holds exactly these bytes. On failure the target
+// is left as it was and no temporary file remains. Held as every write (common/Esclusione.h's
+// EsclusioneScrittura on the target's folder): another program writing there is waited for, and
+// when it holds the folder all the wait nothing is written and RifiutoSalvataggio(target) tells
+// why. It checks nothing the file holds: a file the program read and writes back goes through
+// SalvaFileLetto instead, which replaces only what was read.
+bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes);
+// The same for content too large to hold at once: produci hands its bytes, piece by piece, to the
+// writer it is given (which answers false once a write failed) and answers false to give up; the
+// target changes only when it answered true and every piece reached the disk. An exception from
+// produci leaves no temporary file and goes on.
+bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
+                             const std::function<bool(const ScriviPezzo&)>& produci);
+
 // One file a store writes back whole from what it read (a bet list, the personal formations): held as
 // every write, and replaced only while it is still letto. A file named anew in a save dialog has letto
 // as the dialog found it when the user confirmed the name (ContenutoLetto::Mancante for a new file):
@@ -57,7 +71,7 @@ bool RifiutoFileCambiato(std::string_view motivo, const std::filesystem::path& f
 // changed since, the folder held).
 bool SalvaFileLetto(const std::filesystem::path& file, std::string bytes, ContenutoLetto& letto);
 // The same for a file too large to hold at once (a system's bet file), its bytes handed over by produci
-// as common/FileAtomico.h's ScriviFileAtomicoAPezzi takes them.
+// as ScriviFileAtomicoAPezzi takes them.
 bool SalvaFileLettoAPezzi(const std::filesystem::path& file, const std::function<bool(const ScriviPezzo&)>& produci,
                           const ContenutoLetto& letto);
 // The removal beside it (a bet list's "Cancella elenco"): held as every write, and made only while the
@@ -73,6 +87,11 @@ std::string RifiutoSalvataggio(const std::filesystem::path& file);
 // system's answer to the write. So the same failure reads in the same words from every window.
 std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
                                 std::string_view nonFatto = {});
+// The same, handing back in rifiuto the refusal it told ("" when the write was not refused), as
+// RifiutoSalvataggio tells it only once: for a window that goes on by what refused the write (the file
+// changed since it was read, RifiutoFileCambiato).
+std::string MessaggioNonScritto(std::string_view impossibile, const std::filesystem::path& file,
+                                std::string_view nonFatto, std::string& rifiuto);
 // The same for a file that could not be read (whole, when massimo bytes are its most):
 // "Impossibile leggere il file <file>: <why>.", or with what is not done "Impossibile leggere il file
 // <file> (<why>): <nonFatto>". Why: what is there on the disk in the same words (nothing, a folder in

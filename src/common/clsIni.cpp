@@ -172,6 +172,33 @@ std::string_view SenzaVirgolette(std::string_view v) {
     return v;
 }
 
+// Blanks at both ends and control characters gone.
+std::string PulisciValore(std::string_view text) {
+    std::string out;
+    for (char c : Trim(text, " "))
+        if (static_cast<unsigned char>(c) >= 32) out += c;
+    return out;
+}
+
+// The text after "=" a value is written as (none: the key removed). A line break inside it would split
+// the line, and the reader drops control characters anyway, so they are not written; blanks at its
+// ends are read as none.
+std::optional<std::string> TestoScritto(const std::optional<std::string_view>& valore) {
+    if (!valore) return std::nullopt;
+    std::string testo;
+    for (char c : *valore)
+        if (c != '\r' && c != '\n') testo += c;
+    return std::string(Trim(testo));
+}
+
+// What a key reads as, from the text after "=" of its line; none: the key is missing, and the default
+// is read instead. Quotes round the text (not round the default), blanks and control characters go,
+// and the value is cut to the reader's buffer before it is cleaned. The one reading of a value: what
+// the file holds, what a write stores, and what a press gathered before it is written read alike.
+std::string ValoreLetto(const std::optional<std::string_view>& testo, std::string_view predefinito) {
+    return PulisciValore(PrimiCaratteri(testo ? SenzaVirgolette(*testo) : Trim(predefinito), clsIni::MaxCaratteri));
+}
+
 // The text after "=" of the key's first line in the section, none when the key is missing.
 std::optional<std::string> TestoChiave(const FileIni& ini, std::string_view section, std::string_view key) {
     const Intervallo sezione = TrovaSezione(ini, section);
@@ -224,22 +251,13 @@ void clsIni::FileName(std::string_view value) {
 
 void clsIni::ApplicationKey(std::string_view value) { applicationKey_ = std::string(Trim(value, " ")); }
 
-std::string clsIni::PulisciValore(std::string_view text) {
-    std::string out;
-    for (char c : Trim(text, " "))
-        if (static_cast<unsigned char>(c) >= 32) out += c;
-    return out;
-}
-
 std::string clsIni::GetValue(std::string_view key, std::string_view defaultValue) const {
     // A missing file, section or key gives the default, cleaned like a value read.
     TestoIni ini;
     const bool letto = Leggi(fileName_, ini);
     const std::optional<std::string> testo =
         letto ? TestoChiave(ini, applicationKey_, Trim(key)) : std::optional<std::string>();
-    // The value is cut to the reader's buffer before it is cleaned.
-    std::string valore =
-        PulisciValore(PrimiCaratteri(testo ? SenzaVirgolette(*testo) : Trim(defaultValue), MaxCaratteri));
+    std::string valore = ValoreLetto(testo, defaultValue);
     std::error_code ec;
     if (letto || (!fileName_.empty() && !std::filesystem::exists(fileName_, ec) && !ec)) {
         if (!fotografato_) Fotografa(Righe(ini));
@@ -260,9 +278,7 @@ void clsIni::Fotografa(const std::vector<std::string>& righe) const {
         std::string_view chiave, valore;
         if (!ChiaveValore(riga, chiave, valore)) continue;
         // The first line of a key is the one read.
-        noti_.try_emplace(ChiaveNota(sezione, chiave), Noto{std::string(valore),
-                                                             PulisciValore(PrimiCaratteri(SenzaVirgolette(valore),
-                                                                                          MaxCaratteri))});
+        noti_.try_emplace(ChiaveNota(sezione, chiave), Noto{std::string(valore), ValoreLetto(valore, {})});
     }
 }
 
@@ -311,10 +327,6 @@ bool clsIni::SetValues(const std::vector<Valore>& valori) const {
     return SetValues(inSezione);
 }
 
-std::string clsIni::ValoreLetto(std::string_view testo) {
-    return PulisciValore(PrimiCaratteri(SenzaVirgolette(testo), MaxCaratteri));
-}
-
 bool clsIni::SetValues(const std::vector<ValoreInSezione>& valori) const {
     occupata_.clear();
     if (fileName_.empty()) return false;
@@ -346,16 +358,8 @@ bool clsIni::SetValues(const std::vector<ValoreInSezione>& valori) const {
     std::map<std::string, std::pair<std::string, std::string>> insieme;
     for (const ValoreInSezione& vs : valori) {
         const Valore& v = vs.valore;
-        Scrittura s{std::string(Trim(vs.sezione, " ")), std::string(Trim(v.chiave)), std::nullopt, {}, true};
-        if (v.valore) {
-            // A line break inside a value would split the line: the reader drops control
-            // characters anyway, so they are not written.
-            std::string testo;
-            for (char c : *v.valore)
-                if (c != '\r' && c != '\n') testo += c;
-            s.testo = std::string(Trim(testo));
-            s.valore = PulisciValore(PrimiCaratteri(SenzaVirgolette(*s.testo), MaxCaratteri));
-        }
+        Scrittura s{std::string(Trim(vs.sezione, " ")), std::string(Trim(v.chiave)), TestoScritto(v.valore), {}, true};
+        if (s.testo) s.valore = ValoreLetto(s.testo, {});
         // The value this program last read or wrote, written again, is no change of its own (a window
         // storing its state as it closes): another program's value stored since stays.
         const auto it = noti_.find(ChiaveNota(s.sezione, s.chiave));
@@ -397,7 +401,7 @@ std::string LeggiIni(std::string_view, std::string_view section, std::string_vie
     for (auto it = raccolte.rbegin(); it != raccolte.rend(); ++it)
         if (UgualeSenzaMaiuscole(Trim(it->sezione, " "), Trim(section, " ")) &&
             UgualeSenzaMaiuscole(Trim(it->valore.chiave), Trim(key)))
-            return clsIni::ValoreLetto(it->valore.valore ? Trim(*it->valore.valore) : Trim(defaultValue));
+            return ValoreLetto(TestoScritto(it->valore.valore), defaultValue);
     auto& ini = ctx().IniApp;
     ini.ApplicationKey(section);
     return ini.GetValue(key, defaultValue);

@@ -50,13 +50,9 @@ public:
         Valore valore;
     };
     bool SetValues(const std::vector<ValoreInSezione>& valori) const;
-    // What a value read from the file comes back as: quotes, blanks and control characters gone, cut
-    // to MaxCaratteri.
-    static std::string ValoreLetto(std::string_view testo);
     const std::filesystem::path& Occupata() const { return occupata_; }
 
 private:
-    static std::string PulisciValore(std::string_view text);
     // Knows every key the file holds, the first time this run reads it.
     void Fotografa(const std::vector<std::string>& righe) const;
 

@@ -90,6 +90,10 @@ void WritePdf(const ui::PrintDocument& document, const std::string& path) {
     if (!file.commit()) Fail(QString::fromStdString(UnwritableFile(path)));
 }
 
+void ProposePdfFile(QPrinter& printer, const std::string& path) {
+    printer.setOutputFileName(QString::fromStdString(path));
+}
+
 void PrintTo(QPrinter& printer, const ui::PrintDocument& document) {
     if (document.Pages.empty()) return;
     printer.setDocName(QString::fromStdString(document.Name));

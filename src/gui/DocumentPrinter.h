@@ -32,6 +32,10 @@ void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::Print
 // ui::PrinterError 482 when the file cannot be written.
 void WritePdf(const ui::PrintDocument& document, const std::string& path);
 
+// The file a print dialog proposes for a print to PDF, named on the printer the dialog edits. No page
+// is ever drawn on that printer: the print the dialog opens goes to the file it names through WritePdf.
+void ProposePdfFile(QPrinter& printer, const std::string& path);
+
 // Sends the document to a printer (its name and output already chosen), with the copies the
 // document asks: made by the printer where it can, else laid out one after the other.
 // Throws ui::PrinterError 482 when the printer refuses it.

@@ -468,7 +468,7 @@ bool QtPlatform::ShowPrinter(ui::PrinterDialogRequest& request) {
     // that the file printer takes when the user picks it, where Qt would put a name of its own.
     const QString proposed = Q(ProposedPdf(""));
     const bool onFile = printToFile_ || (!printerChosen_ && QPrinterInfo::availablePrinterNames().isEmpty());
-    if (onFile) printer.setOutputFileName(proposed);
+    if (onFile) ProposePdfFile(printer, S(proposed));
     printer.setCopyCount(std::max(1, request.Copies));
     printer.setPageOrientation(request.Orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, open.Owner());

@@ -40,10 +40,6 @@ void SalvaElenco(bool vuoto, const std::string& nomePredefinito, const std::stri
     std::vector<std::string> righe{std::string(10, ' '), titolo};
     righe.insert(righe.end(), elenco.begin(), elenco.end());
     righe.push_back(std::string(50, '_'));
-    SalvaRighe(vuoto, nomePredefinito, righe);
-}
-
-void SalvaRighe(bool vuoto, const std::string& nomePredefinito, const std::vector<std::string>& righe) {
     common::SalvaRigheInCalce(vuoto, nomePredefinito, righe, ui::vbYesNo);
 }
 

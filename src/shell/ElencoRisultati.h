@@ -25,9 +25,4 @@ void SalvaElenco(bool vuoto, const std::string& nomePredefinito, const std::stri
 void SalvaElenco(bool vuoto, const std::string& nomePredefinito, const std::string& titolo,
                  const std::vector<std::string>& elenco);
 
-// The same for lines of one's own: the save dialog, then the lines added to an existing
-// file or written anew, as the user answers; refused before the dialog when vuoto (nothing
-// but headings to write).
-void SalvaRighe(bool vuoto, const std::string& nomePredefinito, const std::vector<std::string>& righe);
-
 } // namespace shell

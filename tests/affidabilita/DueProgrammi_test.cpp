@@ -14,8 +14,8 @@
 #include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/frmDati.h"
-#include "shell/ElencoRisultati.h"
 #include "support/AltroProgramma.h"
+#include "ui/Constants.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 #include "vb/vb.h"
@@ -1026,7 +1026,8 @@ TEST(DueProgrammi, EveryWriteOfAUsersFileWaitsForTheFolderAndIsToldWhenItStaysHe
          },
          "Impossibile scrivere il file"},
         {"a list of results added to a file", "", "Elenco.txt", "", "",
-         [](const fs::path&) { shell::SalvaRighe(false, "Elenco", {"nuovo"}); }, "Impossibile scrivere il file"},
+         [](const fs::path&) { common::SalvaRigheInCalce(false, "Elenco", {"nuovo"}, ui::vbYesNo); },
+         "Impossibile scrivere il file"},
     };
     for (const ScritturaUtente& s : scritture) {
         SCOPED_TRACE(s.nome);
@@ -1098,9 +1099,10 @@ TEST(DueProgrammi, AFileAnotherProgramWroteSinceTheUserConfirmedIsNotWrittenOver
          },
          "Impossibile scrivere il file"},
         {"a list of results added to", "Elenco.txt", "", "aggiunte in calce", "yes",
-         [](script::Runner&) { shell::SalvaRighe(false, "Elenco", {"nuovo"}); }, ""},
+         [](script::Runner&) { common::SalvaRigheInCalce(false, "Elenco", {"nuovo"}, ui::vbYesNo); }, ""},
         {"a list of results replaced", "Elenco.txt", "", "aggiunte in calce", "no",
-         [](script::Runner&) { shell::SalvaRighe(false, "Elenco", {"nuovo"}); }, "Impossibile scrivere il file"},
+         [](script::Runner&) { common::SalvaRigheInCalce(false, "Elenco", {"nuovo"}, ui::vbYesNo); },
+         "Impossibile scrivere il file"},
         {"the prize table edited", "Dati/Premio.ind", "open frmVincite\n", "", "yes",
          [](script::Runner& r) {
              Esegui(r, "click frmVincite.cmdModifica\nset frmVincite.txtTasse 10\nclick frmVincite.cmdMemorizza\n");

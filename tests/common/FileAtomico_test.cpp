@@ -1,5 +1,6 @@
 // Whole-file writes and the clean-up of what a crash left behind.
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>

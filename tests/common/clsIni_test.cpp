@@ -194,6 +194,43 @@ TEST(LeggiScriviIni, GoThroughTheOneStoreOfTheContext) {
     common::ResetContext();
 }
 
+// What a press gathered reads, before it is written, as the file reads it once the press has written
+// it: a window reading back the setting it just chose meets the value it will find at the next start.
+TEST(LeggiScriviIni, APressReadsWhatItGatheredAsTheFileWillHoldIt) {
+    struct Caso {
+        const char* nome;
+        std::optional<std::string> valore; // none: the key removed
+        std::string atteso;
+    } casi[] = {
+        {"blanks round it", "  1 2  ", "1 2"},
+        {"quotes, then a line break", "\"a b\"\r\n", "a b"},
+        {"a line break, then quotes", "\n\"a b\"", "a b"},
+        {"a line break inside", "a\r\nb", "ab"},
+        {"the key removed reads as the default, quotes and all", std::nullopt, "\"d\""},
+        {"a line break does not count towards the cut", std::string(998, 'x') + "\r\nyz", std::string(998, 'x') + "y"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testsupport::TempDir dir;
+        common::ResetContext();
+        common::ctx().IniApp.FileName((dir / "Quintara11.ini").string());
+        common::ScriviIni("Quintara11", "Options", "Prova", "prima");
+        std::string durante;
+        {
+            const common::ImpostazioneUnica press;
+            common::ScriviIni("Quintara11", "Options", "Prova", c.valore);
+            durante = common::LeggiIni("Quintara11", "Options", "Prova", "\"d\"");
+        }
+        EXPECT_EQ(durante, c.atteso) << "during the press";
+        EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "Prova", "\"d\""), c.atteso) << "once written";
+        clsIni altro;
+        altro.FileName((dir / "Quintara11.ini").string());
+        altro.ApplicationKey("Options");
+        EXPECT_EQ(altro.GetValue("Prova", "\"d\""), c.atteso) << "by another program";
+    }
+    common::ResetContext();
+}
+
 // A setting that can't be written is told the first time in a run, with the file and why; the
 // keys written after it say nothing more, and a file not read whole is kept as it is.
 TEST(LeggiScriviIni, ASettingNotWrittenIsToldOnceWithTheFileAndWhy) {

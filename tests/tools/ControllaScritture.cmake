@@ -2,10 +2,11 @@
 # ScrittureCasi.txt: every way a file outside common can write, rename or remove a file, however it
 # is spelled, is refused, naming the file and what it links; a read, and a file the list names with its
 # reason, are let be; a name the list keeps for a file that writes nothing fails; the files of a unity
-# batch are named together. A case whose call the probe's plain read links too (an optimising build
-# inlines the stream's opening) can't be told by its symbols alone, and is asked only where the check
-# reads its sources. With -DOTTIMIZZATI=ON the objects are the cases marked "optimised", compiled by
-# an optimising build, and only they are asked.
+# batch are named together. A call the probe's plain read links too (an optimising build inlines the
+# stream's opening) can't be told by its symbols: the case fails, unless it is marked "source", as one
+# the check tells by reading its sources, and is then still asked to be refused, by what that reading
+# names. With -DOTTIMIZZATI=ON the objects are the cases marked "optimised", compiled by an optimising
+# build, and only they are asked.
 cmake_policy(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/CasiScritture.cmake)
 casi_scritture(${CASI} casi)
@@ -43,6 +44,40 @@ if(rc EQUAL 0)
   message(FATAL_ERROR "the check let every case through:\n${uscita}")
 endif()
 execute_process(COMMAND ${NM} -C -u ${SONDA} OUTPUT_VARIABLE sonda)
+set(segni "^(listed|passes|header|batch|optimised|source)$")
+
+# Whether the probe's plain read links what a case says: a name of the C library as the whole symbol.
+function(nella_sonda cosa var)
+  if(cosa MATCHES "^[a-z_0-9]+$")
+    string(FIND "${sonda}\n" " ${cosa}\n" at)
+  else()
+    string(FIND "${sonda}" "${cosa}" at)
+  endif()
+  if(at GREATER_EQUAL 0)
+    set(${var} TRUE PARENT_SCOPE)
+  else()
+    set(${var} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A case saying what this build's plain read links too asks nothing of the symbols: only one marked
+# "source" may, its refusal told by the reading of its sources.
+function(detto_dai_simboli chi cose)
+  if("source" IN_LIST cose)
+    return()
+  endif()
+  foreach(cosa ${cose})
+    if(cosa MATCHES "${segni}")
+      continue()
+    endif()
+    nella_sonda("${cosa}" anche_la_sonda)
+    if(anche_la_sonda)
+      message(FATAL_ERROR "${chi}: \"${cosa}\" is linked by a plain read in this build too, so the check can't "
+                          "tell it by its symbols: say what the check's reading of its sources names, and mark "
+                          "the case \"source\"\n\nwhole report:\n${uscita}")
+    endif()
+  endforeach()
+endfunction()
 
 # What the report says of one object: from its heading to the advice that ends it.
 function(rapporto chi var)
@@ -57,15 +92,16 @@ function(rapporto chi var)
   set(${var} "${resto}\n" PARENT_SCOPE)
 endfunction()
 
-# Each thing said must be in the report: a name of the C library as the whole symbol named.
+# Each thing said must be in the report: a name of the C library as the whole symbol named. What a
+# plain read links too is not (a case marked "source" alone says it: detto_dai_simboli).
 function(detto blocco chi cose)
+  detto_dai_simboli(${chi} "${cose}")
   foreach(cosa ${cose})
-    if(cosa MATCHES "^(listed|passes|header|batch|optimised)$")
+    if(cosa MATCHES "${segni}")
       continue()
     endif()
-    string(FIND "${sonda}" "${cosa}" anche_la_sonda)
-    if(anche_la_sonda GREATER_EQUAL 0)
-      message(STATUS "${chi}: ${cosa} is linked by a plain read in this build, not told")
+    nella_sonda("${cosa}" anche_la_sonda)
+    if(anche_la_sonda)
       continue()
     endif()
     set(cercato "${cosa}")
@@ -93,21 +129,7 @@ foreach(f ${casi_FILES})
     list(APPEND lotto ${f})
     continue()
   endif()
-  # What the probe links too can't be told by this build: a case of nothing else is not asked.
-  set(dette)
-  set(non_dette)
-  foreach(cosa ${cose})
-    string(FIND "${sonda}" "${cosa}" anche_la_sonda)
-    if(anche_la_sonda GREATER_EQUAL 0 AND NOT cosa MATCHES "^(listed|passes|header|batch|optimised)$")
-      list(APPEND non_dette ${cosa})
-    else()
-      list(APPEND dette ${cosa})
-    endif()
-  endforeach()
-  if(non_dette AND NOT dette)
-    message(STATUS "${f}: what it links is linked by a plain read in this build, not told")
-    continue()
-  endif()
+  detto_dai_simboli(${f} "${cose}")
   rapporto(${f} blocco)
   if("passes" IN_LIST cose)
     if(blocco)

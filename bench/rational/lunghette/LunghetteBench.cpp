@@ -8,7 +8,7 @@
 #include "StatsDemo.h"
 
 #include "common/Context.h"
-#include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "rational/lunghette/FileLunghette.h"
 #include "rational/lunghette/Lunghette.h"
 #include "rational/lunghette/TabulatoLibero.h"

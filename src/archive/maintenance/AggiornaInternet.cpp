@@ -2,8 +2,8 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
-#include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
+#include "common/Giornale.h"
 #include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"

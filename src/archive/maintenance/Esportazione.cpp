@@ -33,13 +33,9 @@ const char* Intestazione() {
 
 } // namespace
 
-std::string RifiutoDestinazione(const std::filesystem::path& destinazione) {
-    return common::RifiutoFileDelProgramma(destinazione);
-}
-
 EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinazione, common::ContenutoLetto confermato) {
     EsitoScrittura e;
-    e.errore = RifiutoDestinazione(destinazione);
+    e.errore = common::RifiutoFileDelProgramma(destinazione);
     if (!e.errore.empty()) return e;
     common::RicontaArchivi();
     const common::Context& c = common::ctx();

@@ -16,10 +16,6 @@ constexpr std::int32_t PrimaEsportataSuper = 8086;
 // The first Lotto draw the conversion carries.
 constexpr std::int32_t PrimaConvertita = 3549;
 
-// Why the export may not write there (one of the program's own files, common/FileDelProgramma.h); ""
-// when it may.
-std::string RifiutoDestinazione(const std::filesystem::path& destinazione);
-
 struct EsitoScrittura {
     bool scritto = false;
     std::int32_t records = 0; // records (or draws) written
@@ -31,7 +27,8 @@ struct EsitoScrittura {
 // new file replacing the destination. An archive that does not reach the first record
 // writes nothing and says so. With confermato known (what the file the user chose held when asked,
 // common::ConfermaSovrascrittura), the file is replaced only while it still holds that: one another
-// program wrote since stays, and the refusal says why.
+// program wrote since stays, and the refusal says why. A destination that is one of the program's own
+// files (common/FileDelProgramma.h) is refused before anything is read.
 EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinazione,
                                common::ContenutoLetto confermato = {});
 

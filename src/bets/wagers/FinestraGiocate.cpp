@@ -75,10 +75,9 @@ std::string ScegliFileGiocateDaAprire(const char* filtro) {
 }
 
 bool AvvisaSalvataggioFallito(const std::filesystem::path& file) {
-    const std::string motivo = common::RifiutoSalvataggio(file);
+    std::string motivo;
+    std::string testo = common::MessaggioNonScritto("Impossibile salvare il file", file, {}, motivo);
     const bool cambiato = common::RifiutoFileCambiato(motivo, file);
-    std::string testo = motivo.empty() ? common::MessaggioNonScritto("Impossibile salvare il file", file)
-                                       : "Impossibile salvare il file " + file.string() + ".\r\n\r\n" + motivo;
     if (cambiato)
         testo += "\r\nLe giocate restano nell'elenco, che non è più legato al file: salvarlo con un altro nome, "
                  "oppure riaprire il file per vedere le giocate che contiene ora.";

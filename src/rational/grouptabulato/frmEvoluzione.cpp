@@ -3,10 +3,10 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/followup/ArchiviAperti.h"
-#include "shell/ElencoRisultati.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
@@ -101,8 +101,9 @@ frmEvoluzione::frmEvoluzione()
     ui::ChiudeLaFinestra(cmdOk);
     cmdAggiorna.Click = [this] { Calcola(); };
     cmdPrintToFile.Click = [this] {
-        shell::SalvaRighe(evoluzione_.Righe.empty(),
-                          "Evoluzione_" + evoluzione_.Descrizione + "_" + Maiuscolo(Ruota(dati_.Ruota)), Righe());
+        common::SalvaRigheInCalce(evoluzione_.Righe.empty(),
+                                  "Evoluzione_" + evoluzione_.Descrizione + "_" + Maiuscolo(Ruota(dati_.Ruota)),
+                                  Righe(), ui::vbYesNo);
     };
     cmdStampa.Click = [this] {
         if (common::RifiutaStampaVuota(evoluzione_.Righe.empty())) return;

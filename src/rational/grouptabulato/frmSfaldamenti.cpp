@@ -1,6 +1,7 @@
 #include "rational/grouptabulato/frmSfaldamenti.h"
 
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "shell/ElencoRisultati.h"
@@ -32,7 +33,7 @@ frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
                                        std::string("  ") + IntestazioneSfaldamento, std::string(10, ' ')};
         for (const auto& c : campi_) righe.push_back(RigaStampaSfaldamento(c));
         righe.push_back(std::string(78, '_'));
-        shell::SalvaRighe(campi_.empty(), titolo_, righe);
+        common::SalvaRigheInCalce(campi_.empty(), titolo_, righe, ui::vbYesNo);
     };
     cmdStampa.Click = [this] {
         if (common::RifiutaStampaVuota(campi_.empty())) return;

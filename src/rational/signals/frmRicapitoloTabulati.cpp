@@ -1,11 +1,11 @@
 #include "rational/signals/frmRicapitoloTabulati.h"
 
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
 #include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/methods/FinestreMetodi.h"
-#include "rational/signals/RapportoInCalce.h"
 #include "rational/signals/StampaRiepilogoPR.h"
 #include "rational/signals/frmRiepilogoPR.h"
 #include "ui/App.h"
@@ -132,8 +132,8 @@ void frmRicapitoloTabulati::cmdPrintToFile_Click() {
     const TestataRiepilogo t = ui::form<frmRiepilogoPR>().Testata();
     std::vector<std::vector<std::string>> testi;
     for (const auto& r : righe) testi.push_back(TestiRicapitolo(metodi::SiglaRuota(r.Ruota), r));
-    SalvaRapportoInCalce(righe.empty(), "Ricapitolo tabulati Previsionistica razionale",
-                         RigheRapportoRicapitolo(titolo_, t, TipoDelTag(Tag()), testi));
+    common::SalvaRigheInCalce(righe.empty(), "Ricapitolo tabulati Previsionistica razionale",
+                              RigheRapportoRicapitolo(titolo_, t, TipoDelTag(Tag()), testi), ui::vbYesNoCancel);
 }
 
 } // namespace rational::segnali

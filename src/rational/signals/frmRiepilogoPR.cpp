@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
+#include "common/RapportoTesto.h"
 #include "common/RighePagina.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -12,7 +13,6 @@
 #include "rational/followup/ArchiviAperti.h"
 #include "rational/followup/ValoriControlli.h"
 #include "rational/methods/FinestreMetodi.h"
-#include "rational/signals/RapportoInCalce.h"
 #include "rational/signals/frmRicapitoloTabulati.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -518,8 +518,8 @@ void frmRiepilogoPR::cmdStampa_Click() {
 
 void frmRiepilogoPR::cmdPrintToFile_Click() {
     const TestataRiepilogo t = testata_;
-    SalvaRapportoInCalce(risultato_.Tabulato.empty(), TitoloRiepilogo(t.Ruota).substr(1),
-                         RigheRapportoRiepilogo(t, risultato_));
+    common::SalvaRigheInCalce(risultato_.Tabulato.empty(), TitoloRiepilogo(t.Ruota).substr(1),
+                              RigheRapportoRiepilogo(t, risultato_), ui::vbYesNoCancel);
 }
 
 } // namespace rational::segnali
