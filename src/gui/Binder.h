@@ -81,7 +81,8 @@ protected:
     // press asked for was refused.
     void ClickAfterFocus();
     // From a press of the mouse whose focus the control being left refused (the mouse gives the
-    // focus before it delivers the press) until that press is over: the press, its moves and its
+    // focus before it delivers the press) until that press is over, at its release or, when the
+    // refusal's message took the release, at the press itself: the press, its moves and its
     // release reach neither the widget nor its parts (a list's rows, a date's calendar button),
     // and every path of the user's into the control (a click, a row, an item, a date, a value)
     // reads it and does nothing.

@@ -361,6 +361,10 @@ bool Binder::EndsRefusedPress(const QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if (!pressRefused_) return false;
+        // The message of the refusal took the button's release: the press ends here.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) pressRefused_ = false;
+        return true;
     case QEvent::MouseMove:
         return pressRefused_;
     case QEvent::MouseButtonRelease:
@@ -507,6 +511,8 @@ void Binder::FocusIn(Qt::FocusReason reason) {
     ui::Form& form = c.Parent();
     ui::Control* old = form.ActiveControl();
     if (old == &c) {
+        // The form gave it the focus already (an access key's press): no refused press is under way.
+        pressRefused_ = false;
         AfterFocus();
         return;
     }

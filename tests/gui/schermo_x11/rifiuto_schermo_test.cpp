@@ -1,6 +1,7 @@
 // A press on the real X screen over a value the box being left refuses: the mouse gives the focus
 // before it delivers the press, so the box's refusal must end the press there, whatever the kind of
-// the control clicked, as the scenario runner's click and set end there.
+// the control clicked, as the scenario runner's click and set end there; the press after it is the
+// user's again.
 #include "ProgrammaSulloSchermo.h"
 
 #include "gui/CampoData.h"
@@ -200,6 +201,29 @@ TEST_F(RifiutoSchermo, AClickOnAnyControlOverANumberTheBoxRefusesDoesNothing) {
         EXPECT_EQ(f->log, std::vector<std::string>{c.fa});
     }
     EXPECT_EQ(messaggi, std::vector<std::string>{});
+}
+
+// A refused click on Calcola, the number put right, Alt+C (it computes, the focus on Calcola), then
+// Calcola clicked again: it computes again.
+TEST_F(RifiutoSchermo, TheClickAfterARefusedOneIsTheUsersAgain) {
+    ASSERT_TRUE(Clicca(Punto(*f, "txtNumero")));
+    ASSERT_TRUE(HaIlFuoco(f->txtNumero));
+    ASSERT_TRUE(Digita("95"));
+    ASSERT_TRUE(Aspetta([&] { return f->txtNumero.Text() == "95"; }));
+    ASSERT_TRUE(Clicca(Punto(*f, "cmdCalcola")));
+    EXPECT_TRUE(Aspetta([&] { return !messaggi.empty(); })) << "no message";
+    ASSERT_TRUE(HaIlFuoco(f->txtNumero));
+    EXPECT_EQ(f->log, std::vector<std::string>{});
+    ASSERT_TRUE(Tasto("BackSpace BackSpace"));
+    ASSERT_TRUE(Digita("12"));
+    ASSERT_TRUE(Aspetta([&] { return f->txtNumero.Text() == "12"; })) << f->txtNumero.Text();
+    ASSERT_TRUE(Tasto("alt+c"));
+    EXPECT_TRUE(Aspetta([&] { return f->log.size() == 1; }));
+    EXPECT_TRUE(HaIlFuoco(f->cmdCalcola));
+    ASSERT_TRUE(Clicca(Punto(*f, "cmdCalcola")));
+    EXPECT_TRUE(Aspetta([&] { return f->log.size() == 2; }));
+    EXPECT_EQ(f->log, (std::vector<std::string>{"cmdCalcola Click", "cmdCalcola Click"}));
+    EXPECT_EQ(messaggi, std::vector<std::string>{"inserisci un numero tra 1 e 90 !"});
 }
 
 } // namespace
