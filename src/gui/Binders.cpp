@@ -404,8 +404,15 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Shortcut: {
         // A caption's access key: the layer presses it as the mouse would, the focus first, so a
         // box being left that refuses its value ends the press there, whatever the control.
-        const bool ambiguo = static_cast<QShortcutEvent*>(event)->isAmbiguous();
-        Act([ambiguo](ui::Control& target) { ui::UsaTastoAccesso(target, ambiguo); });
+        auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (!shortcut->isAmbiguous() || shortcut->key().isEmpty()) {
+            Act([](ui::Control& target) { ui::UsaTastoAccesso(target); });
+            return true;
+        }
+        // A letter several captions mark: the screen takes them in a turn of its own, whatever has
+        // the focus; the layer moves the focus to the next of them after it, as the runner's key does.
+        const int letter = VbKeyCode(shortcut->key()[0].key());
+        Act([letter](ui::Control& target) { ui::PremiTastoAccesso(target.Parent(), letter); });
         return true;
     }
     case QEvent::Wheel: {

@@ -64,9 +64,10 @@ Control* PrimoNelRiquadro(Control& riquadro);
 // its first choice rather than on the button that opened it.
 void ApriRiquadro(Control& riquadro);
 
-// Alt with a letter in the window, as the screen answers it: the one control shown and enabled
-// whose caption marks the letter (UsaTastoAccesso); of several, the focus moves to the next of
-// them. False when none marks it.
+// Alt with a letter or a figure in the window: the one control shown and enabled whose caption
+// marks it (UsaTastoAccesso); of several, the focus moves to the next of them after the control
+// that has it, in the window's order of controls (the screen hands such a letter here too). False
+// when none marks it, and for any other key.
 bool PremiTastoAccesso(Form& form, int keyCode);
 
 // What F1 does in a window when no handler of it took the key: the program sets it to open

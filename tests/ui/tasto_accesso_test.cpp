@@ -60,4 +60,34 @@ TEST_F(TastoAccesso, OnlyALetterOrAFigureWithAltIsAnAccessKey) {
     }
 }
 
+class frmLettera : public Form {
+public:
+    frmLettera() : Form("frmLettera") {
+        for (CommandButton* b : {&cmdLungo, &cmdUno, &cmdUndici, &cmdUltimo}) b->Click = [this, b] { log.push_back(b->Name()); };
+    }
+    CommandButton cmdLungo{*this, "cmdLungo", {0, 0, 900, 300}, "&Lungo"};
+    CommandButton cmdUno{*this, "cmdUno", {0, 400, 900, 300}, "&Uno"};
+    CommandButton cmdUndici{*this, "cmdUndici", {0, 800, 900, 300}, "&Undici"};
+    CommandButton cmdUltimo{*this, "cmdUltimo", {0, 1200, 900, 300}, "&Ultimo"};
+    std::vector<std::string> log;
+};
+
+// Uno, Undici and Ultimo all mark U: from Lungo, Alt+U three times walks them in turn, clicking none;
+// from Undici clicked, Alt+U goes on to Ultimo, then back to Uno (the walk the screen makes).
+TEST_F(TastoAccesso, ALetterSeveralCaptionsMarkMovesTheFocusToTheNextOfThemAfterTheFocus) {
+    auto& f = form<frmLettera>();
+    f.Show();
+    ASSERT_TRUE(f.cmdLungo.UserFocus() && f.cmdLungo.UserClick());
+    for (Control* atteso : {&f.cmdUno, &f.cmdUndici, &f.cmdUltimo}) {
+        EXPECT_TRUE(UserKey(f, 'U', Alt));
+        EXPECT_EQ(f.ActiveControl(), atteso) << atteso->Name();
+    }
+    ASSERT_TRUE(f.cmdUndici.UserFocus() && f.cmdUndici.UserClick());
+    for (Control* atteso : {&f.cmdUltimo, &f.cmdUno}) {
+        EXPECT_TRUE(UserKey(f, 'U', Alt));
+        EXPECT_EQ(f.ActiveControl(), atteso) << atteso->Name();
+    }
+    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdLungo", "cmdUndici"}));
+}
+
 } // namespace
