@@ -80,10 +80,14 @@ protected:
     // A button, check box or option button clicked by the mouse: its Click, unless the focus its
     // press asked for was refused.
     void ClickAfterFocus();
+    // From a press of the mouse whose focus the control being left refused (the mouse gives the
+    // focus before it delivers the press) until that press is over, at its release or, when the
+    // refusal's message took the release, at the press itself: the press, its moves and its
+    // release reach neither the widget nor its parts (a list's rows, a date's calendar button),
+    // and every path of the user's into the control (a click, a row, an item, a date, a value)
+    // reads it and does nothing.
+    bool PressRefused() const { return pressRefused_; }
     bool syncing_ = false;
-    // The last time the user put the focus here, the control left refused its value and kept
-    // it: the press that tried ends there, without its click.
-    bool focusRefused_ = false;
 
     FormWindow& window_;
     ui::Control* control_;
@@ -93,8 +97,10 @@ private:
     friend void SyncPending();
     void SyncNow();
     bool KeyPressed(QKeyEvent* event);
-    void FocusIn();
+    void FocusIn(Qt::FocusReason reason);
+    bool EndsRefusedPress(const QEvent* event);
     bool pending_ = false;
+    bool pressRefused_ = false;
     bool pressedInside_ = false;
     QElapsedTimer lastPaint_;
     bool styled_ = false;

@@ -235,6 +235,9 @@ Binder::~Binder() {
 void Binder::SetWidget(QWidget* widget) {
     widget_ = widget;
     widget->installEventFilter(this);
+    // The mouse reaches a widget's parts past it (a list's rows are its viewport's): a press whose
+    // focus was refused is stopped there too.
+    for (QWidget* parte : widget->findChildren<QWidget*>()) parte->installEventFilter(this);
     SegnoFuoco::SegnaControllo(*widget);
     std::string name = control_->Name();
     if (control_->Index() >= 0) {
@@ -355,8 +358,27 @@ void Binder::Act(const std::function<void(ui::Control&)>& action) {
     window_.AfterUserAction();
 }
 
+bool Binder::EndsRefusedPress(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (!pressRefused_) return false;
+        // The message of the refusal took the button's release: the press ends here.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) pressRefused_ = false;
+        return true;
+    case QEvent::MouseMove:
+        return pressRefused_;
+    case QEvent::MouseButtonRelease:
+        return std::exchange(pressRefused_, false);
+    default:
+        return false;
+    }
+}
+
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != widget_ || !control_) return false;
+    if (!control_ || !widget_) return false;
+    if (watched != widget_) return widget_->isAncestorOf(static_cast<QWidget*>(watched)) && EndsRefusedPress(event);
+    if (EndsRefusedPress(event)) return true;
     switch (event->type()) {
     case QEvent::KeyPress:
         return KeyPressed(static_cast<QKeyEvent*>(event));
@@ -375,7 +397,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
         // or after the window's own choice: the choice the form holds stays.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && window_.KeepsFormFocus(*control_))
             return false;
-        FocusIn();
+        FocusIn(static_cast<QFocusEvent*>(event)->reason());
         // The handlers may have sent the focus on already (back to a box whose value they refused,
         // into a message): the widget does not take a focus it no longer has, or a box would start
         // blinking its caret beside the focused one's, with no focus-out to come and stop it.
@@ -383,8 +405,15 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Shortcut: {
         // A caption's access key: the layer presses it as the mouse would, the focus first, so a
         // box being left that refuses its value ends the press there, whatever the control.
-        const bool ambiguo = static_cast<QShortcutEvent*>(event)->isAmbiguous();
-        Act([ambiguo](ui::Control& target) { ui::UsaTastoAccesso(target, ambiguo); });
+        auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (!shortcut->isAmbiguous() || shortcut->key().isEmpty()) {
+            Act([](ui::Control& target) { ui::UsaTastoAccesso(target); });
+            return true;
+        }
+        // A letter several captions mark: the screen takes them in a turn of its own, whatever has
+        // the focus; the layer moves the focus to the next of them after it, as the runner's key does.
+        const int letter = VbKeyCode(shortcut->key()[0].key());
+        Act([letter](ui::Control& target) { ui::PremiTastoAccesso(target.Parent(), letter); });
         return true;
     }
     case QEvent::Wheel: {
@@ -481,21 +510,24 @@ bool Binder::KeyPressed(QKeyEvent* event) {
 void Binder::ClickAfterFocus() {
     // The press put the focus here first; a box that refused its value as it was left kept it,
     // and the click does nothing, as in the scenario runner.
-    if (std::exchange(focusRefused_, false)) return;
+    if (PressRefused()) return;
     Act([](ui::Control& target) { target.UserClick(); });
 }
 
-void Binder::FocusIn() {
+void Binder::FocusIn(Qt::FocusReason reason) {
     ui::Control& c = *control_;
     ui::Form& form = c.Parent();
     ui::Control* old = form.ActiveControl();
     if (old == &c) {
+        // The form gave it the focus already (an access key's press): no refused press is under way.
+        pressRefused_ = false;
         AfterFocus();
         return;
     }
     bool refused = false;
     AsUser([&] { refused = !ui::PassaFuoco(c); });
-    focusRefused_ = refused;
+    // The mouse hands the focus over before the press it comes with.
+    pressRefused_ = refused && reason == Qt::MouseFocusReason;
     if (refused) {
         // The value left behind was refused: the focus goes back to where the form holds it.
         window_.FocusLater(form.ActiveControl());
@@ -899,7 +931,9 @@ public:
                                  if (!syncing_ && !selected.indexes().isEmpty()) Choose(selected.indexes().first().row());
                              });
         }
-        QObject::connect(view_, &QListView::doubleClicked, this, [this] { Act([](ui::Control& target) { target.UserDblClick(); }); });
+        QObject::connect(view_, &QListView::doubleClicked, this, [this] {
+            if (!PressRefused()) Act([](ui::Control& target) { target.UserDblClick(); });
+        });
         SetWidget(view_);
     }
 
@@ -931,7 +965,7 @@ protected:
 private:
     void Choose(int row) {
         std::string item = ItemNumber(row);
-        Act([&](ui::Control& target) { target.UserSet(item); });
+        if (!PressRefused()) Act([&](ui::Control& target) { target.UserSet(item); });
         if (control_) Sync();
     }
     QListView* view_;
@@ -948,7 +982,7 @@ public:
         combo_->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(combo_, qOverload<int>(&QComboBox::activated), this, [this](int row) {
             std::string item = ItemNumber(row);
-            Act([&](ui::Control& target) { target.UserSet(item); });
+            if (!PressRefused()) Act([&](ui::Control& target) { target.UserSet(item); });
             if (control_) Sync();
         });
         if (QLineEdit* edit = combo_->lineEdit()) {
@@ -1364,6 +1398,7 @@ private:
             widths[widest] -= excess;
     }
     void ClickRow(int row) {
+        if (PressRefused()) return Sync();
         Act([row](ui::Control& target) { static_cast<ui::ListView&>(target).UserClickItem(row + 1); });
     }
     PictureTable* table_;
@@ -1386,6 +1421,7 @@ public:
         };
         campo_->scelta = [this](QDate date) {
             if (syncing_) return;
+            if (PressRefused()) return Sync();
             std::string text = S(date.toString(QStringLiteral("dd/MM/yyyy")));
             Act([&](ui::Control& target) {
                 auto& picker = static_cast<ui::DatePicker&>(target);
@@ -1402,7 +1438,7 @@ public:
             return preso;
         };
         campo_->campoScelto = [this](int campo) {
-            if (syncing_) return;
+            if (syncing_ || PressRefused()) return;
             Act([campo](ui::Control& target) { static_cast<ui::DatePicker&>(target).ScegliCampo(campo); });
         };
         SetWidget(campo_);
@@ -1453,6 +1489,7 @@ public:
     RangeBinder(FormWindow& w, ui::RangeControl& c, W* widget) : Binder(w, c), range_(widget) {
         QObject::connect(range_, &W::valueChanged, this, [this](int value) {
             if (syncing_) return;
+            if (PressRefused()) return Sync();
             std::string text = std::to_string(value);
             Act([&](ui::Control& target) { target.UserSet(text); });
             if (control_) Sync();

@@ -78,6 +78,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // An access key or a menu's shortcut: the screen matches the key before it reaches the
+        // window, and hands the control or the menu entry that event instead. It waits with the
+        // clicks, as the key it stands for would.
+        if (event->type() == QEvent::Shortcut) {
+            released_.erase(event);
+            return Hold(watched, event);
+        }
         // Input reaches a window first and its widgets after: looked at there, each key
         // press is seen once, however far it then travels up the widgets.
         if (!watched->isWindowType()) return false;
@@ -96,9 +103,7 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-            if (!holding) return false;
-            held_.emplace_back(QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone()));
-            return true;
+            return Hold(watched, event);
         case QEvent::MouseMove:
             return holding;
         default:
@@ -107,6 +112,12 @@ protected:
     }
 
 private:
+    bool Hold(QObject* receiver, const QEvent* event) {
+        if (!holding) return false;
+        held_.emplace_back(QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()));
+        return true;
+    }
+
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
     std::set<const QEvent*> released_;
 };

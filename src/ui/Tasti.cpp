@@ -147,8 +147,9 @@ bool UsaTastoAccesso(Control& c, bool ambiguo) {
 }
 
 bool PremiTastoAccesso(Form& form, int keyCode) {
-    if (keyCode <= 0 || keyCode > 127 || !std::isalnum(keyCode)) return false;
-    const char lettera = char(std::toupper(keyCode));
+    // Key codes of letters and figures only: the F-keys' and the keypad's codes read as small letters.
+    if (!(keyCode >= 'A' && keyCode <= 'Z') && !(keyCode >= '0' && keyCode <= '9')) return false;
+    const char lettera = char(keyCode);
     std::vector<Control*> segnati;
     for (Control* c : form.Controls())
         if (HaTastoAccesso(*c) && c->AcceptsInput() && LetteraAccesso(c->Caption()) == lettera) segnati.push_back(c);

@@ -57,9 +57,10 @@ char LetteraAccesso(const std::string& caption);
 // moves the focus. False when the control takes no input.
 bool UsaTastoAccesso(Control& c, bool ambiguo = false);
 
-// Alt with a letter in the window, as the screen answers it: the one control shown and enabled
-// whose caption marks the letter (UsaTastoAccesso); of several, the focus moves to the next of
-// them. False when none marks it.
+// Alt with a letter or a figure in the window: the one control shown and enabled whose caption
+// marks it (UsaTastoAccesso); of several, the focus moves to the next of them after the control
+// that has it, in the window's order of controls (the screen hands such a letter here too). False
+// when none marks it, and for any other key.
 bool PremiTastoAccesso(Form& form, int keyCode);
 
 // What F1 does in a window when no handler of it took the key: the program sets it to open
