@@ -14,6 +14,10 @@
 
 namespace common {
 
+// What a window says of a count typed past the draws of the panel's period.
+inline constexpr const char* OltreIlPannello =
+    "Non è possibile oltrepassare il n. estrazioni selezionate nel pannello impostazioni";
+
 class frmDati : public ui::Form {
 public:
     static constexpr const char* FormName = "frmDati";

@@ -17,6 +17,7 @@
 
 #include "common/Esecuzione.h"
 #include "common/StampaProtetta.h"
+#include "quintara-demo/demo_folder.h"
 #include "rational/books/FinestraLibro.h"
 #include "support/GiroFinestre.h"
 #include "ui/App.h"
@@ -73,16 +74,24 @@ const Preparazione& PreparazioneDi(const std::string& finestra) {
         {"frmPrevisioneTerni", {{{"set", "chkRuota(11)", "0"}, {"set", "chkRuota(0)", "1"}}, ""}},
         // The list of the frequencies, over the two pickers: the delays' list starts at a
         // saved draw past the walk's SuperEnalotto archive.
-        // (DA and A: the SuperEnalotto period of the walk.)
+        // (DA and A: the SuperEnalotto period of the walk; INIZIO: the start of its Lotto period.)
         {"frmAmbiSuperenalotto", {{{"type", "DTPickerDa", "DA"}, {"type", "DTPickerA", "A"}}, "cmdCalcola(1)"}},
         {"frmTerniSuperEnalotto", {{{"type", "DTPickerDa", "DA"}, {"type", "DTPickerA", "A"}}, "cmdCalcola(1)"}},
         {"frmRicercaNumeriSuperEnalotto",
          {{{"type", "DTPickerDa", "DA"}, {"type", "DTPickerA", "A"}, {"click", "lblTabella(39)", ""},
            {"click", "lblTabella(49)", ""}},
           ""}},
+        // Six numbers more, from the start of the walk's Lotto period, any category from one
+        // number up: draws to list.
         {"frmRicercaNumeri10eLotto",
          {{{"click", "lblTabella(1)", ""}, {"click", "lblTabella(2)", ""}, {"click", "lblTabella(3)", ""},
-           {"click", "lblTabella(4)", ""}, {"click", "lblTabella(5)", ""}, {"click", "lblTabella(6)", ""}},
+           {"click", "lblTabella(4)", ""}, {"click", "lblTabella(5)", ""}, {"click", "lblTabella(6)", ""},
+           {"type", "DTPickerDa", "INIZIO"}, {"set", "cboSorte", "#0"}},
+          ""}},
+        // Five numbers on the wheel, for outings to list.
+        {"frmRicercaNumeriLaterali",
+         {{{"set", "txtNumero(2)", "20"}, {"set", "txtNumero(3)", "30"}, {"set", "txtNumero(4)", "40"},
+           {"set", "txtNumero(5)", "50"}},
           ""}},
     };
     static const Preparazione nessuna;
@@ -115,6 +124,8 @@ protected:
         superDa_ = vb::FormatData(giorno + 3 * 3970);
         superA_ = vb::FormatData(giorno + 3 * 4000);
         testsupport::WriteFile(dir / "Archivi/SuperEnalotto.ind", Bytes(super));
+        // The ambi table the program installs, which the forecast of ambi reads.
+        testsupport::WriteFile(dir / "Dati/Datiambi.dat", demo::MakeAmbiTable());
     }
     std::string inizioPeriodo_, superDa_, superA_;
 
@@ -125,7 +136,10 @@ protected:
         if (auto* d = dynamic_cast<ui::DatePicker*>(c); d && passo.azione == "type") {
             ui::HandlerFrame frame;
             d->UserFocus();
-            std::string data = passo.valore == "DA" ? superDa_ : passo.valore == "A" ? superA_ : std::string(passo.valore);
+            std::string data = passo.valore == "DA"       ? superDa_
+                               : passo.valore == "A"      ? superA_
+                               : passo.valore == "INIZIO" ? inizioPeriodo_
+                                                          : std::string(passo.valore);
             data.erase(std::remove(data.begin(), data.end(), '/'), data.end());
             d->UserType(data);
             d->UserLeave();
@@ -181,6 +195,15 @@ protected:
             default: break;
             }
         }
+        return v;
+    }
+    // The labels, grids and charts the window shows, by name: what it draws, not what the user types.
+    static std::map<std::string, std::string> Etichette(const ui::Form& f) {
+        std::map<std::string, std::string> v;
+        for (const ui::Control* c : f.Controls())
+            if ((c->kind() == ui::Kind::Label || c->kind() == ui::Kind::LabelGrid || c->kind() == ui::Kind::Chart) &&
+                Mostrato(*c))
+                for (const std::string& r : c->Dump()) v[Nome(*c)] += r + "|";
         return v;
     }
     // The rows the window shows: its lists, grids and charts.
@@ -425,7 +448,7 @@ protected:
                                                        {ui::Kind::CheckBox}, {ui::Kind::ComboBox}};
         int righe = RigheElencate(f);
         std::string mostrate = Righe(f);
-        std::map<std::string, std::string> vista = Vista(f);
+        std::map<std::string, std::string> vista = Vista(f), etichette = Etichette(f);
         std::vector<Cambio> fatti;
         for (std::size_t passo = 0; passo < passi.size(); ++passo) {
             const std::vector<Cambio> cambi = Cambia(f, passi[passo]);
@@ -440,6 +463,9 @@ protected:
             // A window that lists no row shows its results in labels and boxes: once those the
             // run filled show something else, it is another view of the run, or none. Labels the
             // run left as they were (a box's echo of a date, the draw a picker shows) are no result.
+            // Its other labels drawn anew at the change itself (a grid's decina stepped, the
+            // results of a run the typed count made at once) may be what an output follows.
+            bool ridisegnata = false;
             if (righe == 0) {
                 std::map<std::string, std::string> ora = Vista(f), prec = vista;
                 for (auto* v : {&ora, &prec})
@@ -447,6 +473,7 @@ protected:
                         i = risultati.count(i->first) ? std::next(i) : v->erase(i);
                 for (const Cambio& c : fatti) ora.erase(Nome(*c.controllo)), prec.erase(Nome(*c.controllo));
                 rimostrate = ora != prec;
+                ridisegnata = Etichette(f) != etichette;
             }
             const std::map<std::string, std::string> stampe = Stampe(f, false);
             std::string guasto;
@@ -460,8 +487,11 @@ protected:
             }
             // A window that lists no row may give out the run of its inputs as they now stand: it
             // ran again at the change (a count typed), or its printout is of a view the change
-            // drew anew (a grid's decina stepped). A run made now then gives out the same.
-            if (!guasto.empty() && righe == 0 && Caricata(f) && calcola.AcceptsInput()) {
+            // drew anew (a grid's decina stepped). Its labels then changed at the change itself,
+            // and a run made now gives out the same. A heading read from the inputs over labels
+            // the change left as they were is the fault the walk is there to find, however a
+            // run made now would head them.
+            if (!guasto.empty() && righe == 0 && ridisegnata && Caricata(f) && calcola.AcceptsInput()) {
                 Calcola(f, calcola, false);
                 Messaggi();
                 if (!Caricata(f)) return "";
@@ -471,6 +501,7 @@ protected:
             if (rimostrate) prima = stampe;
             mostrate = Righe(f);
             vista = Vista(f);
+            etichette = Etichette(f);
             if (!svuotata) continue;
             bool altri = false;
             for (std::size_t dopo = passo + 1; dopo < passi.size(); ++dopo)
@@ -485,6 +516,7 @@ protected:
             righe = RigheElencate(f);
             mostrate = Righe(f);
             vista = Vista(f);
+            etichette = Etichette(f);
         }
         return "";
     }
@@ -499,7 +531,9 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutW
     Esegui("set frmDati.dtpDataInizio " + inizioPeriodo_ + "\n");
     Messaggi();
     int fermate = 0;
-    std::set<std::string> conRighe;
+    // The windows whose run listed rows, those whose run drew its results in labels, and those
+    // whose outputs then gave something out.
+    std::set<std::string> conRighe, conEtichette, conStampe;
     OgniFinestraPronta([&](ui::Form& f) {
         for (const testsupport::Passo& passo : PreparazioneDi(f.Name()).passi) Prepara(f, passo);
         ui::Control* calcola = PulsanteDi(f);
@@ -515,8 +549,13 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutW
             if (p == primaDelCalcolo.end() || p->second != mostra) risultati.insert(nome);
         }
         if (RigheElencate(f) > 0) conRighe.insert(f.Name());
+        for (const auto& [nome, mostra] : Etichette(f))
+            if (risultati.count(nome)) conEtichette.insert(f.Name());
         const std::string prima = Schermo(f);
         const std::map<std::string, std::string> stampePrima = Stampe(f);
+        for (const auto& [nome, stampa] : stampePrima)
+            if (stampa != "refused" && stampa != "nothing") conStampe.insert(f.Name());
+
         if (calcola->AcceptsInput() && Calcola(f, *calcola, true)) {
             ++fermate;
             Messaggi();
@@ -542,11 +581,21 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutW
         EXPECT_EQ(guasto, "") << f.Name();
     });
     EXPECT_GT(fermate, 0);
-    // The windows whose faults the walk is there to find list rows to print on its archives.
-    for (const char* finestra : {"frmPrevisioneTerni", "frmScompensati", "frmAmbiSuperenalotto",
-                                 "frmMorvela", "frmTerniSuperEnalotto", "frmTabelloneClassico10eLotto",
-                                 "frmAmbataTempiAttesa", "frmMetodoRiFre", "frmRicercaNumeriAmpia"})
+    // The windows whose faults the walk is there to find list rows to print on its archives, or
+    // draw their results in labels, and print them: their headings are compared.
+    for (const char* finestra :
+         {"frmPrevisioneTerni", "frmPrevisioneAmbi", "frmScompensati", "frmAmbiSuperenalotto", "frmTerniSuperEnalotto",
+          "frmMorvela", "frmMorvelaSuper", "frmTabelloneClassico10eLotto", "frmRicercaNumeriSuperEnalotto",
+          "frmDirettriciSestine", "frmRicercaNumeriLaterali", "frmRicercaNumeri10eLotto", "frmAmbataTempiAttesa", "frmMetodoRiFre", "frmRicercaNumeriAmpia", "frmAmbataCicli",
+          "frmLibroCompleto", "frmLibroCompletoSuper", "frmDecineComplete", "frmDecineCompleteTutte",
+          "frmQuindicineComplete", "frmSestineLumiraComplete", "frmSestineLumiraCompleteTutte"}) {
         EXPECT_TRUE(conRighe.count(finestra)) << finestra << " lists no row after its run";
+        EXPECT_TRUE(conStampe.count(finestra)) << finestra << " gives nothing out after its run";
+    }
+    for (const char* finestra : {"frmSciaNumerica", "frmRitardiCaselle"}) {
+        EXPECT_TRUE(conEtichette.count(finestra)) << finestra << " draws no result after its run";
+        EXPECT_TRUE(conStampe.count(finestra)) << finestra << " gives nothing out after its run";
+    }
 }
 
 

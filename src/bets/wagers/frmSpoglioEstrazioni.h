@@ -105,7 +105,7 @@ public:
     int SaltoEstrazioni = 10;
     int ModoFormazione = 0;
     bool ArchivioInUso = false;
-    ListaFormazioni TabellaFormazioni; // the formations followed, with the entries of lstArchivio
+    ListaFormazioni TabellaFormazioni; // the formations followed; their entries went to lstArchivio
     std::array<ContatoriSorte, 11> Contatori{};
     static constexpr std::array<ui::Color, 4> ColoriSorte{12582912, 65535, 49152, 192};
 

@@ -169,13 +169,11 @@ void FinestraFormazioni::AggiungiRigaPrevisione(const formazioni::RigaFormazione
 }
 
 formazioni::FormazioniMostrate FinestraFormazioni::Mostrate() const {
-    // Headed by the run shown, whatever the wheels and the date show since.
-    formazioni::FormazioniMostrate m = corsa_.Oppure([this] {
-        formazioni::FormazioniMostrate v;
-        v.Sorte = sorte_;
-        return v;
-    });
-    m.Righe = corsa_.Vuoto() ? decltype(m.Righe){} : righe_.InOrdine(ListView1);
+    // Headed by the run shown, whatever the wheels and the date show since; without one, no
+    // rows, which the outputs refuse before any dialog.
+    if (corsa_.Vuoto()) return {};
+    formazioni::FormazioniMostrate m = *corsa_;
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

@@ -144,7 +144,7 @@ void frmMetodoRiFre::cboEstrazioni_KeyPress(int& KeyAscii) {
     // A whole number past 32 bits is past any limit too; any other text is the run's to refuse.
     const std::string testo = cboEstrazioni.Text() + static_cast<char>(KeyAscii);
     if (common::TestoIntero(testo) && common::InteroCasella(testo).value_or(INT32_MAX) > vb::Val(cifre)) {
-        ui::MsgBox("Non è possibile oltrepassare il n. estrazioni selezionate nel pannello impostazioni", ui::vbOKOnly);
+        ui::MsgBox(common::OltreIlPannello, ui::vbOKOnly);
         KeyAscii = 0;
     }
 }

@@ -326,6 +326,7 @@ void frmAmbataCicli::cmdCalcola_Click() {
     intestazioni_ = t.Intestazioni;
     formazioni_ = !numeri;
     posizioni_ = c.TestoPosizioniDeterminate;
+    restrizioni_ = common::DescrizioneRestrizioni(true);
     ListView.SetSorted(false);
     for (std::size_t k = 0; k < t.Intestazioni.size(); ++k) {
         const int larghezza = k == 0                                 ? (numeri ? 700 : 1500)
@@ -356,7 +357,7 @@ DatiStampaCicli frmAmbataCicli::DatiStampa() {
     d.TestoRuote = TestoRuote;
     d.Descrizione = descrizioneJob_;
     d.Posizioni = posizioni_;
-    d.Restrizioni = common::DescrizioneRestrizioni(true);
+    d.Restrizioni = restrizioni_;
     return d;
 }
 

@@ -116,10 +116,12 @@ private:
     common::RigheMostrate<std::vector<std::string>> righe_;
     std::vector<std::string> intestazioni_;
     std::string descrizioneJob_;
-    // What the run shown counted and on which positions: the printout's orientation and the
-    // report's columns follow the rows, not a type or a position picked since.
+    // What the run shown counted, on which positions and under which restrictions: the
+    // printout's orientation, the report's columns and the headings follow the rows, not a
+    // type, a position or a restriction changed since.
     bool formazioni_ = false;
     std::string posizioni_;
+    std::string restrizioni_;
     // The description as its label shows it: a count of 1 takes the singular ("in 1 ciclo da
     // 18 estrazioni") where the printout keeps the description's words; empty when they agree.
     std::string descrizioneSchermo_;

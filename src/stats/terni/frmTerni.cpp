@@ -210,6 +210,7 @@ void frmTerni::cmdCalcola_Click(int index) {
     }
     corse_.Tutte = chkRuota[0].Value() == ui::vbChecked;
     corse_.Sigle = corse_.Tutte ? std::vector<std::string>{} : SigleRuoteSpuntate(chkRuota);
+    corse_.Restrizioni = common::DescrizioneRestrizioni(false);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -220,7 +221,7 @@ TerniMostrati frmTerni::Mostrati() {
     m.Descrizione = descrizione_;
     m.Tutte = corse_.Tutte;
     m.Sigle = corse_.Sigle;
-    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    m.Restrizioni = corse_.Restrizioni;
     m.DataRitardi = corse_.DataRitardi;
     m.DataDa = corse_.DataDa;
     m.DataA = corse_.DataA;

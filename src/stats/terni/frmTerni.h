@@ -75,8 +75,8 @@ public:
 private:
     // The rows of the delay and frequency lists as listed.
     std::array<common::RigheMostrate<RigaTernoMostrata>, 2> mostrati_;
-    // The dates and wheels of the runs listed, which head their rows: a date picked since
-    // heads nothing the lists show.
+    // The dates, wheels and restrictions of the runs listed, which head their rows: a date
+    // picked or a restriction set since heads nothing the lists show.
     TerniMostrati corse_;
     // The numbers the search extends to, as lblDescrizione shows them and the outputs head.
     static constexpr const char* DescrizioneIniziale = " Tutti i 90 numeri";

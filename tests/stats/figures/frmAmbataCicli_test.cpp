@@ -7,6 +7,8 @@
 #include "archive/RigheStampate.h"
 #include "common/FormazioniPersonali.h"
 #include "common/StampaProtetta.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "stats/figures/StampaFrequenzeCicliche.h"
 #include "stats/figures/frmAmbataCicli.h"
 #include "support/ColonneLista.h"
@@ -291,6 +293,45 @@ TEST_F(FrequenzeCicliFinestra, ATypeOrPositionsPickedAfterTheRunLeaveTheOutputsO
         EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& r) {
             return vb::Trim(r) == "Posizione determinata  1";
         }));
+        platform.ClearDocuments();
+        platform.ClearAnswers();
+        Esegui("close frmAmbataCicli\n");
+    }
+}
+
+// The restrictions changed after the run (a day of the week left out, or that taken off): the text file and the
+// printout head the rows with the restrictions they were counted under.
+TEST_F(FrequenzeCicliFinestra, RestrictionsChangedAfterTheRunLeaveTheOnesItCountedUnder) {
+    const std::string nessuna = "Non sono state applicate restrizioni", giorni = "Solo estrazioni avvenute nei giorni";
+    struct Caso {
+        std::vector<common::clsIni::Valore> corsa, poi; // the restriction keys of the run, and after it
+        const char* attesa;
+        const char* vietata;
+    };
+    const Caso casi[] = {{{{"Giorno", "N"}}, {{"Giorno", "Y"}, {"Giorni", "YYYNYYY"}}, nessuna.c_str(), giorni.c_str()},
+                         {{{"Giorno", "Y"}, {"Giorni", "YYYNYYY"}}, {{"Giorno", "N"}}, giorni.c_str(), nessuna.c_str()}};
+    const std::string file = (dir / "cicli.txt").string();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.attesa);
+        common::ScriviImpostazioni("Restrizioni", c.corsa);
+        common::SettaRestrizioni();
+        CalcolaSuBari();
+        ASSERT_GT(f().ListView.Count(), 0);
+        common::ScriviImpostazioni("Restrizioni", c.poi);
+        common::SettaRestrizioni();
+        platform.AnswerSave(file);
+        platform.AnswerMsgBox(ui::vbYes);
+        Esegui("click frmAmbataCicli.cmdPrintToFile\n");
+        const std::string testo = testsupport::ReadFile(file);
+        EXPECT_NE(testo.find(c.attesa), std::string::npos) << testo.substr(0, 600);
+        EXPECT_EQ(testo.find(c.vietata), std::string::npos) << testo.substr(0, 600);
+        platform.AnswerPrinter(1);
+        Esegui("click frmAmbataCicli.cmdStampa\n");
+        ASSERT_FALSE(platform.Documents().empty());
+        std::string stampato;
+        for (const std::string& r : prova::RigheStampate(platform.Documents().back().Pages.at(0))) stampato += r + "\n";
+        EXPECT_NE(stampato.find(c.attesa), std::string::npos) << stampato.substr(0, 600);
+        EXPECT_EQ(stampato.find(c.vietata), std::string::npos) << stampato.substr(0, 600);
         platform.ClearDocuments();
         platform.ClearAnswers();
         Esegui("close frmAmbataCicli\n");

@@ -156,4 +156,23 @@ TEST_F(TerniFinestra, ReportAndPrintoutSideBySide) {
     EXPECT_EQ(platform.Documents().size(), 1u);
 }
 
+// A restriction set in the editor after the run: the text file and the printout head the
+// lists with none, as they were counted.
+TEST_F(TerniFinestra, ARestrictionSetAfterTheRunHeadsNothing) {
+    Gemelli();
+    Esegui("click frmTerni.cmdCalcola(0)\nclick frmTerni.cmdCalcola(1)\n");
+    ASSERT_GT(f().ListView[0].Count(), 0);
+    common::ScriviImpostazioni("Restrizioni", {{"Giorno", "Y"}, {"Giorni", "YYYNYYY"}});
+    common::SettaRestrizioni();
+    const auto file = dir / "t.txt";
+    Esegui("answer save " + file.string() + "\nclick frmTerni.cmdPrintToFile\nanswer printer 1\nclick frmTerni.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    std::string stampato;
+    for (const std::string& r : prova::RigheStampate(platform.Documents()[0].Pages.at(0))) stampato += r + "\n";
+    for (const std::string& uscita : {ReadFile(file), stampato}) {
+        EXPECT_NE(uscita.find("Non sono state applicate restrizioni"), std::string::npos) << uscita.substr(0, 800);
+        EXPECT_EQ(uscita.find("Solo estrazioni avvenute"), std::string::npos) << uscita.substr(0, 800);
+    }
+}
+
 } // namespace
