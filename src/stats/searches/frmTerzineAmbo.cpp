@@ -182,7 +182,7 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     corsa.TestoAnalisi = cboAnalisi.Text();
     corsa.Dal = vb::FormatData(DTPickerDa.Value());
     corsa.Al = vb::FormatData(DTPickerA.Value());
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CercaTerzine(
             c.Estrazioni.Tutti(), p,
             [&](std::int32_t n) {
