@@ -86,9 +86,8 @@ void ElencoTerzine::ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi
             metti(testo(g.RigaPari(g.Pari.Terzina(0))));
         }
     }
-    constexpr std::uint32_t Tutte = 117480;
     const auto ogniTerzina = [&](auto&& fa) {
-        for (std::uint32_t t = 0; t < Tutte; ++t) {
+        for (std::uint32_t t = 0; t < TerzineTotali; ++t) {
             const auto [a, b, c] = NumeriTerzina(t);
             fa(t, a, b, c);
         }
@@ -100,7 +99,7 @@ void ElencoTerzine::ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi
     const auto di = [&](const std::string& t) { return rango.at(minuscolo(t)); };
     std::vector<std::uint32_t> tabella;
     const auto tabellaTerzine = [&](bool allineata) {
-        tabella.assign(Tutte, 0);
+        tabella.assign(TerzineTotali, 0);
         ogniTerzina([&](std::uint32_t t, int a, int b, int c) {
             tabella[t] = di(allineata ? TerzinaAllineata(a, b, c) : TerzinaSemplice(a, b, c));
         });

@@ -18,7 +18,6 @@ public:
     void Mostra(ui::ListView& lista, RisultatoTerzineAmbo r);
     // The run's row the list shows at its row i (from 1).
     RigaTerzine RigaMostrata(const ui::ListView& lista, int i) const;
-    const RisultatoTerzineAmbo& Risultato() const { return elencate_; }
 
 private:
     RisultatoTerzineAmbo elencate_;

@@ -17,7 +17,6 @@ namespace stats {
 namespace {
 
 constexpr std::size_t LatoTerzine = 91;
-constexpr std::size_t TerzineTotali = 117480;
 
 constexpr std::size_t Indice(int a, int b, int c) {
     return (static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(b)) * LatoTerzine +
@@ -281,7 +280,7 @@ void UnisciTre(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_
 }
 
 // The triples in ascending order, counted from 0.
-const std::vector<std::array<int, 3>>& ElencoTerzine() {
+const std::vector<std::array<int, 3>>& TerzineInOrdine() {
     static const std::vector<std::array<int, 3>> elenco = [] {
         std::vector<std::array<int, 3>> v;
         v.reserve(TerzineTotali);
@@ -415,7 +414,7 @@ private:
         r.tabelle.resize(r.inizi.size());
         std::size_t t = r.inizi.size();
         std::int32_t dopo = k + 1; // the count of the first draw of the wheel from n on
-        const auto& elenco = ElencoTerzine();
+        const auto& elenco = TerzineInOrdine();
         for (std::int32_t n = ultimo_; n >= primo_ && t > 0; --n) {
             if (const std::int32_t c = r.rango[static_cast<std::size_t>(n - primo_)]; c > 0) {
                 std::array<int, 5> v{};
@@ -561,7 +560,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         sceltaMigliore = i;
         statoMigliore = st;
     };
-    const auto& elenco = ElencoTerzine();
+    const auto& elenco = TerzineInOrdine();
     // After the last draw: by wheel the last outing and the frequency, the union of the
     // pairs' outings counted only for the triples a row shows.
     const auto finale = [&](std::size_t j) {
@@ -698,7 +697,7 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
     // draw of that delay and the draw that closed it.
     std::vector<std::int32_t>&ultima = lavoro.ultima, &massimo = lavoro.massimo,
                       &inizioMassimo = lavoro.inizioMassimo, &fineMassimo = lavoro.fineMassimo, &tetto = lavoro.tetto;
-    const auto& elenco = ElencoTerzine();
+    const auto& elenco = TerzineInOrdine();
     PerTerzina(*cg.massimoUnite, tetto, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
         return std::min({ab, ac, bc});
     });
@@ -831,7 +830,7 @@ std::string TerzinaSemplice(int a, int b, int c) {
     return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);
 }
 
-std::array<int, 3> NumeriTerzina(std::uint32_t r) { return ElencoTerzine().at(r); }
+std::array<int, 3> NumeriTerzina(std::uint32_t r) { return TerzineInOrdine().at(r); }
 
 InsiemeTerzine::InsiemeTerzine() : bit_((TerzineTotali + 63) / 64, 0), prima_(bit_.size(), 0) {}
 

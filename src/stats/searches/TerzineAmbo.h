@@ -31,6 +31,9 @@ struct ParametriTerzineAmbo {
     common::Filtro Filtro;
 };
 
+// The triples a < b < c of 1..90.
+inline constexpr std::size_t TerzineTotali = 117480;
+
 // The groups of chosen wheels, in the order they are searched.
 std::vector<std::vector<int>> GruppiRuote(const std::array<bool, 12>& ruote, int contemporanee);
 
