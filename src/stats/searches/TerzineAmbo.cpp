@@ -832,6 +832,24 @@ std::string TerzinaSemplice(int a, int b, int c) {
 
 std::array<int, 3> NumeriTerzina(std::uint32_t r) { return TerzineInOrdine().at(r); }
 
+std::string TestoTerzinaPari(bool allineata, std::uint32_t r) {
+    const auto [a, b, c] = NumeriTerzina(r);
+    return allineata ? TerzinaAllineata(a, b, c) : TerzinaSemplice(a, b, c);
+}
+
+const std::string& RigaTerzine::Colonna(int c) const {
+    static const std::string vuoto;
+    switch (c) {
+    case 0: return Terzina;
+    case 1: return Valore;
+    case 2: return Ruote;
+    case 3: return Dal;
+    case 4: return Al;
+    case 5: return Attuale;
+    default: return vuoto;
+    }
+}
+
 InsiemeTerzine::InsiemeTerzine() : bit_((TerzineTotali + 63) / 64, 0), prima_(bit_.size(), 0) {}
 
 void InsiemeTerzine::Aggiungi(std::uint32_t terzina) {
@@ -855,9 +873,8 @@ std::uint32_t InsiemeTerzine::Terzina(std::size_t i) const {
 }
 
 RigaTerzine GruppoTerzine::RigaPari(std::uint32_t r) const {
-    const auto [a, b, c] = NumeriTerzina(r);
     RigaTerzine riga;
-    riga.Terzina = Ritardi ? TerzinaAllineata(a, b, c) : TerzinaSemplice(a, b, c);
+    riga.Terzina = TestoTerzinaPari(Ritardi, r);
     riga.Valore = Valore;
     riga.Ruote = TestoRuote;
     riga.Attuale = Attuale;
@@ -874,6 +891,12 @@ RigaTerzine GruppoTerzine::RigaPari(std::uint32_t r) const {
         riga.InCorso = true;
     }
     return riga;
+}
+
+GruppoTerzine::Variazione GruppoTerzine::Varia(int colonna) const {
+    if (colonna == 0) return Variazione::Terzina;
+    if (Ritardi && (colonna == 3 || colonna == 4)) return Variazione::Chiusa;
+    return Variazione::Nessuna;
 }
 
 RigaTerzine GruppoTerzine::Riga(std::size_t i) const {

@@ -41,6 +41,9 @@ std::vector<std::vector<int>> GruppiRuote(const std::array<bool, 12>& ruote, int
 struct RigaTerzine {
     std::string Terzina, Valore, Ruote, Dal, Al, Attuale;
     bool InCorso = false; // "Al" reads "In corso" (red, bold)
+    // The text of the list's column c (0 the triple, 5 the current maximum; "" past them): what
+    // the list shows, sorts and prints.
+    const std::string& Colonna(int c) const;
 };
 
 // Triples by rank (ascending order from 0), as a bitset: which ones a group lists.
@@ -71,6 +74,8 @@ private:
 std::array<int, 3> NumeriTerzina(std::uint32_t r);
 std::string TerzinaAllineata(int a, int b, int c);
 std::string TerzinaSemplice(int a, int b, int c);
+// The triple of rank r as a tied row writes it: aligned in the delay rows, plain in the others.
+std::string TestoTerzinaPari(bool allineata, std::uint32_t r);
 
 // A group's rows. "Ritardo totale" lists a few rows of its own. The other analyses list
 // every triple that ties at the group's extreme, which over a short period is nearly every
@@ -100,6 +105,12 @@ struct GruppoTerzine {
     RigaTerzine RigaPari(std::uint32_t r) const;
     // Every row, made at once (for few rows).
     std::vector<RigaTerzine> Righe() const;
+
+    // What the text of a column of the tied rows depends on, so that a million of them are
+    // sorted by the texts of a few: nothing but the group (every tied row the same text), the
+    // triple alone (TestoTerzinaPari), or whether its extreme is a closed delay and which.
+    enum class Variazione { Nessuna, Terzina, Chiusa };
+    Variazione Varia(int colonna) const;
 };
 
 struct RisultatoTerzineAmbo {

@@ -218,7 +218,9 @@ void frmTerzineAmbo::cmdStampa_Click() {
     d.Quante = static_cast<std::size_t>(ListView.Count());
     d.Riga = [this](std::size_t i) {
         const RigaTerzine r = elenco_.RigaMostrata(ListView, static_cast<int>(i) + 1);
-        return std::array<std::string, 6>{r.Terzina, r.Valore, r.Ruote, r.Dal, r.Al, r.Attuale};
+        std::array<std::string, 6> colonne;
+        for (std::size_t c = 0; c < colonne.size(); ++c) colonne[c] = r.Colonna(static_cast<int>(c));
+        return colonne;
     };
     // The least frequent triples can fill thousands of pages: a long printout is confirmed first.
     const int pagine = static_cast<int>(d.Quante) / LayoutStampaTerzine(analisi).RighePagina + 1;
