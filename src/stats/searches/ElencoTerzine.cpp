@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <stdexcept>
 #include <utility>
 
 namespace stats {
@@ -68,6 +69,11 @@ RigaTerzine ElencoTerzine::RigaMostrata(const ui::ListView& lista, int i) const 
 // of a few.
 void ElencoTerzine::ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi) const {
     using Variazione = GruppoTerzine::Variazione;
+    if (std::any_of(elencate_.Gruppi.begin(), elencate_.Gruppi.end(),
+                    [&](const GruppoTerzine& g) { return g.Varia(colonna) == Variazione::Voce; })) {
+        ChiaviVoci(colonna, chiavi);
+        return;
+    }
     // The texts given, each by the number it was given as, then their ranks by that number.
     std::vector<std::pair<std::string, std::uint32_t>> testi;
     const auto metti = [&](const std::string& t) {
@@ -108,6 +114,7 @@ void ElencoTerzine::ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi
             for (const GruppoTerzine::Chiusa& c : g.Chiuse) metti(g.RigaPari(c.Terzina).Colonna(colonna));
             if (const auto t = PrimaInCorso(g)) d.inCorso = metti(g.RigaPari(*t).Colonna(colonna));
             break;
+        case Variazione::Voce: break;
         }
     }
     std::array<std::uint32_t, 2> perTerzina{};
@@ -141,6 +148,7 @@ void ElencoTerzine::ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi
                 for (std::size_t r = 0; r < g.Pari.Quante(); ++r) chiavi.at(at++) = rango[d.pari + r];
             }
             break;
+        case Variazione::Voce: break;
         case Variazione::Chiusa: {
             auto chiusa = g.Chiuse.begin();
             g.Pari.Ogni([&](std::uint32_t t) {
@@ -154,6 +162,176 @@ void ElencoTerzine::ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi
             break;
         }
         }
+    }
+}
+
+// The keys of the column of the entries of a minimum total, where nearly every row's text is
+// its own. An entry is its figures' numbers, each followed by a mark below the digits and the
+// figures ending at their only ")", then its triple (TestoFigure): entries compare as the texts
+// of their numbers one after the other, then as their triples'. So each number's texts are ranked
+// once; the entries are taken in the order of their triples' texts, sorted by those ranks from
+// the last number to the first (stable counting passes, several numbers at once while their
+// ranks are few) and numbered in that order: a million entries cost two orders of them and no
+// text. A group none of whose triples reaches the minimum shows " - ", placed among the totals'
+// texts, which it differs from at once.
+void ElencoTerzine::ChiaviVoci(int colonna, std::vector<std::uint32_t>& chiavi) const {
+    const auto& gruppi = elencate_.Gruppi;
+    std::size_t ruote = 0;
+    std::int32_t alto = 0, altoTotale = 0;
+    for (const GruppoTerzine& g : gruppi) {
+        if (!g.Voci || g.Proprie.size() != 1 || (ruote != 0 && g.Figure.size() != ruote) || gruppi.size() >= (1u << 14))
+            throw std::logic_error("ElencoTerzine: entries among other rows");
+        ruote = g.Figure.size();
+        std::int32_t totale = 0;
+        for (const auto& f : g.Figure) {
+            const std::int32_t r = *std::max_element(f->Ritardo.begin(), f->Ritardo.end());
+            alto = std::max({alto, r, *std::max_element(f->Frequenza.begin(), f->Frequenza.end())});
+            totale += r;
+        }
+        altoTotale = std::max(altoTotale, totale);
+    }
+    std::int32_t altaSomma = 0;
+    for (const GruppoTerzine& g : gruppi) {
+        std::int32_t somma = 0;
+        for (const auto& f : g.Figure) somma += *std::max_element(f->Frequenza.begin(), f->Frequenza.end());
+        altaSomma = std::max(altaSomma, somma);
+    }
+    alto = std::max(alto, altaSomma);
+    // The ranks of the texts of every value a number can take; the totals' with the texts of the
+    // rows without an entry.
+    const auto ranghi = [](std::vector<std::pair<std::string, std::uint32_t>> testi, std::vector<std::uint32_t>& rango) {
+        std::sort(testi.begin(), testi.end());
+        std::uint32_t ultimo = 0;
+        for (const auto& x : testi) ultimo = std::max(ultimo, x.second);
+        rango.assign(static_cast<std::size_t>(ultimo) + 1, 0);
+        std::uint32_t r = 0;
+        for (std::size_t i = 0; i < testi.size(); ++i) {
+            if (i > 0 && testi[i].first != testi[i - 1].first) ++r;
+            rango[testi[i].second] = r;
+        }
+        return r + 1;
+    };
+    std::vector<std::pair<std::string, std::uint32_t>> testi;
+    for (std::int32_t v = 0; v <= alto; ++v) testi.emplace_back(Minuscolo(TestoNumeroVoce(v)), static_cast<std::uint32_t>(v));
+    std::vector<std::uint32_t> rangoNumero;
+    const std::uint32_t numeri = ranghi(std::move(testi), rangoNumero);
+    testi = {};
+    for (std::int32_t v = 0; v <= altoTotale; ++v)
+        testi.emplace_back(Minuscolo(TestoTotaleVoce(v)), static_cast<std::uint32_t>(v));
+    for (std::size_t i = 0; i < gruppi.size(); ++i)
+        if (!gruppi[i].PrimaVoce)
+            testi.emplace_back(Minuscolo(gruppi[i].Proprie[0].Colonna(colonna)),
+                               static_cast<std::uint32_t>(altoTotale + 1) + static_cast<std::uint32_t>(i));
+    std::vector<std::uint32_t> rangoTotale;
+    const std::uint32_t totali = ranghi(std::move(testi), rangoTotale);
+    testi = {};
+    // The triples' texts, of those with an entry.
+    std::vector<bool> presenti(TerzineTotali, false);
+    for (const GruppoTerzine& g : gruppi)
+        if (g.PrimaVoce) {
+            presenti[*g.PrimaVoce] = true;
+            g.Pari.Ogni([&](std::uint32_t t) { presenti[t] = true; });
+        }
+    for (std::uint32_t t = 0; t < TerzineTotali; ++t)
+        if (presenti[t]) testi.emplace_back(Minuscolo(TestoTerzinaPari(true, t)), t);
+    std::vector<std::uint32_t> rangoTerzina;
+    const std::uint32_t terzine = ranghi(std::move(testi), rangoTerzina);
+    testi = {};
+
+    // An entry: its group and triple (a row without one: its group and TerzineTotali).
+    constexpr std::uint32_t Senza = TerzineTotali;
+    const auto voce = [](std::size_t g, std::uint32_t t) { return static_cast<std::uint32_t>(g) << 17 | t; };
+    // Its numbers: the total, the frequencies added up, each wheel's delay and frequency; then the
+    // triple. All of an entry's ranks at once, read through its group's wheels' tables.
+    const std::size_t campi = 2 + 2 * ruote + 1;
+    struct Tavole {
+        std::array<const std::int32_t*, 3> ritardo{}, frequenza{};
+    };
+    std::vector<Tavole> tavole(gruppi.size());
+    for (std::size_t i = 0; i < gruppi.size(); ++i)
+        for (std::size_t q = 0; q < ruote; ++q) {
+            tavole[i].ritardo[q] = gruppi[i].Figure[q]->Ritardo.data();
+            tavole[i].frequenza[q] = gruppi[i].Figure[q]->Frequenza.data();
+        }
+    using Ranghi = std::array<std::uint32_t, 9>;
+    const auto ranghiDi = [&](std::uint32_t e, Ranghi& r) {
+        const std::size_t g = e >> 17;
+        const std::uint32_t t = e & ((1u << 17) - 1);
+        r.fill(0);
+        if (t == Senza) {
+            r[0] = rangoTotale[static_cast<std::size_t>(altoTotale) + 1 + g];
+            return;
+        }
+        const Tavole& v = tavole[g];
+        std::int32_t totale = 0, somma = 0;
+        for (std::size_t q = 0; q < ruote; ++q) {
+            const std::int32_t d = v.ritardo[q][t], f = v.frequenza[q][t];
+            totale += d;
+            somma += f;
+            r[2 + 2 * q] = rangoNumero[static_cast<std::size_t>(d)];
+            r[3 + 2 * q] = rangoNumero[static_cast<std::size_t>(f)];
+        }
+        r[0] = rangoTotale[static_cast<std::size_t>(totale)];
+        r[1] = rangoNumero[static_cast<std::size_t>(somma)];
+        r[campi - 1] = rangoTerzina[t];
+    };
+    const auto quanti = [&](std::size_t campo) {
+        return campo == 0 ? totali : campo == campi - 1 ? terzine : numeri;
+    };
+    // In the order of the triples' texts, which the first pass would give: the rows without an
+    // entry (their triple's rank 0), then each triple's entries group by group.
+    std::vector<std::uint32_t> voci;
+    voci.reserve(chiavi.size());
+    for (std::size_t i = 0; i < gruppi.size(); ++i)
+        if (!gruppi[i].PrimaVoce) voci.push_back(voce(i, Senza));
+    {
+        std::vector<std::uint32_t> ordine;
+        for (std::uint32_t t = 0; t < TerzineTotali; ++t)
+            if (presenti[t]) ordine.push_back(t);
+        std::stable_sort(ordine.begin(), ordine.end(),
+                         [&](std::uint32_t x, std::uint32_t y) { return rangoTerzina[x] < rangoTerzina[y]; });
+        for (const std::uint32_t t : ordine)
+            for (std::size_t i = 0; i < gruppi.size(); ++i)
+                if (gruppi[i].PrimaVoce == t || gruppi[i].Pari.Contiene(t)) voci.push_back(voce(i, t));
+    }
+    if (voci.size() != chiavi.size()) throw std::logic_error("ElencoTerzine: entries and rows differ");
+    // From the last number to the first, each pass as many numbers as make few buckets together.
+    std::vector<std::uint32_t> altre(voci.size()), inizio;
+    for (std::size_t fine = campi - 1; fine > 0;) {
+        std::size_t da = fine - 1;
+        std::uint64_t secchi = quanti(da);
+        while (da > 0 && secchi * quanti(da - 1) <= (1u << 22)) secchi *= quanti(--da);
+        const auto chiave = [&](std::uint32_t e) {
+            Ranghi r;
+            ranghiDi(e, r);
+            std::uint64_t k = 0;
+            for (std::size_t c = da; c < fine; ++c) k = k * quanti(c) + r[c];
+            return static_cast<std::size_t>(k);
+        };
+        // Each entry's bucket, held meanwhile where its key will go.
+        inizio.assign(static_cast<std::size_t>(secchi) + 1, 0);
+        for (std::size_t i = 0; i < voci.size(); ++i) ++inizio[(chiavi.at(i) = static_cast<std::uint32_t>(chiave(voci[i]))) + 1];
+        for (std::size_t k = 1; k < inizio.size(); ++k) inizio[k] += inizio[k - 1];
+        for (std::size_t i = 0; i < voci.size(); ++i) altre[inizio[chiavi[i]]++] = voci[i];
+        voci.swap(altre);
+        fine = da;
+    }
+    altre = {};
+    inizio = {};
+    // Numbered in order, alike entries alike; each key to its row.
+    const auto riga = [&](std::uint32_t e) {
+        const std::size_t g = e >> 17;
+        const std::uint32_t t = e & ((1u << 17) - 1);
+        const GruppoTerzine& x = gruppi[g];
+        return inizio_[g] + (t == Senza || t == *x.PrimaVoce ? 0 : x.Proprie.size() + x.Pari.Rango(t));
+    };
+    std::uint32_t n = 0;
+    Ranghi prima{}, questa{};
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        ranghiDi(voci[i], questa);
+        if (i > 0 && questa != prima) ++n;
+        prima = questa;
+        chiavi.at(riga(voci[i])) = n;
     }
 }
 

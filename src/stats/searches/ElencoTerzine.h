@@ -27,6 +27,7 @@ private:
     mutable std::optional<std::pair<std::size_t, RigaTerzine>> ultima_;
     const RigaTerzine& Riga(std::size_t sorgente) const;
     void ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi) const;
+    void ChiaviVoci(int colonna, std::vector<std::uint32_t>& chiavi) const;
 };
 
 } // namespace stats
