@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -48,7 +49,16 @@ void ElencoTerzine::Mostra(ui::ListView& lista, RisultatoTerzineAmbo r) {
     };
     v.SortKeys = [this](int colonna, std::vector<std::uint32_t>& chiavi) { ChiaviOrdine(colonna, chiavi); };
     lista.SetVirtual(std::move(v));
-    lista.ApplySort();
+    Ordina(lista);
+}
+
+void ElencoTerzine::Ordina(ui::ListView& lista) {
+    try {
+        lista.ApplySort();
+    } catch (const std::bad_alloc&) {
+        lista.SetSorted(false);
+        throw;
+    }
 }
 
 const RigaTerzine& ElencoTerzine::Riga(std::size_t sorgente) const {

@@ -14,8 +14,12 @@ namespace stats {
 
 class ElencoTerzine {
 public:
-    // The run's rows into the list, group after group (none: the list emptied).
+    // The run's rows into the list, group after group (none: the list emptied), put in the
+    // list's order (Ordina).
     void Mostra(ui::ListView& lista, RisultatoTerzineAmbo r);
+    // The list's rows put in its order now. Should memory run short they stay in the order they
+    // had, the list no longer kept sorted, and the failure goes on to the caller to tell.
+    static void Ordina(ui::ListView& lista);
     // The run's row the list shows at its row i (from 1).
     RigaTerzine RigaMostrata(const ui::ListView& lista, int i) const;
 

@@ -15,6 +15,8 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <functional>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -58,6 +60,7 @@ frmTerzineAmbo::frmTerzineAmbo() : ui::Form(FormName) {
         ListView.SetSortKey(colonna - 1);
         ListView.SetSorted(true);
         ListView.SetSortOrder(ListView.SortOrder() == 1 ? 0 : 1);
+        MostraOrdinato([this] { ElencoTerzine::Ordina(ListView); });
     };
 }
 
@@ -199,10 +202,18 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     for (const GruppoTerzine& g : esito.Righe.Gruppi)
         if (g.Conteggiate == 0 && p.Analisi != AnalisiTerzine::RitardoTotale)
             vuoti += (vuoti.empty() ? "" : ", ") + TestoGruppo(g.Ruote);
-    elenco_.Mostra(ListView, std::move(esito.Righe));
+    MostraOrdinato([&] { elenco_.Mostra(ListView, std::move(esito.Righe)); });
     // Without a counted draw every triple of a group would tie: the period is refused for that
     // group instead, named, as the other groups' rows may stand above.
     if (!vuoti.empty()) ui::MsgBox("Nessuna estrazione valida nel periodo indicato per " + vuoti + " !", ui::vbExclamation);
+}
+
+void frmTerzineAmbo::MostraOrdinato(const std::function<void()>& mostra) {
+    try {
+        mostra();
+    } catch (const std::bad_alloc&) {
+        common::AvvisaMemoriaInsufficiente(*this, common::OpzioniEsecuzione{});
+    }
 }
 
 void frmTerzineAmbo::RifiutaChiusura() {
