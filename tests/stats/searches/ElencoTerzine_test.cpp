@@ -92,7 +92,8 @@ TEST_F(OrdineTerzine, EveryColumnOfEveryAnalysisSortsAsItsShownTexts) {
         {AnalisiTerzine::RitardoRelativo, 1, Ruote({1, 2}), fine, 0},
         {AnalisiTerzine::RitardoRelativo, 1, Ruote({1, 2, 3, 4, 5, 6}), 1, 0},
         {AnalisiTerzine::RitardoRelativo, 2, Ruote({1, 2, 3}), 1, 0},
-        {AnalisiTerzine::MenoFrequente, 1, Ruote({3}), fine - 1, 0},
+        // The least frequent over the last draw, on two wheels: more tied rows than triples.
+        {AnalisiTerzine::MenoFrequente, 1, Ruote({1, 3}), fine, 0},
         {AnalisiTerzine::PiuFrequente, 2, Ruote({1, 2, 3}), fine - 20, 0},
         {AnalisiTerzine::PiuFrequente, 1, Ruote({1, 2, 3, 4, 5, 6, 7, 8}), 1, 0},
         {AnalisiTerzine::RitardoTotale, 1, Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), 1, 0},

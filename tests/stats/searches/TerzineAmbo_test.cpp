@@ -435,9 +435,21 @@ TEST(TerzineAmbo, ThePeriodOfTheLastDrawAloneTiesEveryTripleItsGroupDidNotDraw) 
                 Confronta(r.Gruppi[g].Righe(), righe,
                           "last draw, analysis " + std::to_string(static_cast<int>(a)) + " group " +
                               stats::TestoGruppo(gruppi[g]));
-                // Row by row as the list asks for them, from the last.
+                // Row by row as the list asks for them, from the last; every row of a group of
+                // one wheel.
                 for (std::size_t i : {righe.size() - 1, std::size_t{0}})
                     if (i < righe.size()) EXPECT_EQ(r.Gruppi[g].Riga(i).Terzina, righe[i].Terzina);
+                if (insieme == 1)
+                    for (std::size_t i = 0; i < righe.size(); ++i) {
+                        const stats::RigaTerzine x = r.Gruppi[g].Riga(i);
+                        const stats::RigaTerzine& y = righe[i];
+                        if (std::tie(x.Terzina, x.Valore, x.Ruote, x.Dal, x.Al, x.Attuale, x.InCorso) !=
+                            std::tie(y.Terzina, y.Valore, y.Ruote, y.Dal, y.Al, y.Attuale, y.InCorso)) {
+                            ADD_FAILURE() << "analysis " << static_cast<int>(a) << " group " << stats::TestoGruppo(gruppi[g])
+                                          << ", Riga(" << i << "): " << x.Terzina << " expected " << y.Terzina;
+                            break;
+                        }
+                    }
             }
         }
     }
