@@ -11,7 +11,8 @@
 // rows 1,282,820 (frmTerzineAmbo, "Ritardo relativo" one wheel at a time, 31 ms), the slowest
 // 0.66 s (frmMaxStorici10eLotto), the highest peak 69 MB; the 40 draws, the most rows 964,505
 // (frmTerzineAmbo) and 117,140 (frmTerni, 73 ms and the highest peak, 94 MB). The terzine over
-// two and three wheels at a time are TerzineBreve's (stats_bench): 19 million rows, 245 MB.
+// two and three wheels at a time are TerzineBreve's (stats_bench): 19 million rows, 165-175 MB;
+// with a minimum total of 1, 19.4 million rows, 180-205 MB.
 //
 // The Lotto archive is the real history when it can be read (QUINTARA_STORICO), else the
 // demo's; the SuperEnalotto archive is the demo's. --benchmark_filter picks windows by name

@@ -89,13 +89,7 @@ const ListItem& ListView::Item(int index) const {
 }
 
 ListItem& ListView::Add(const std::string& text, const std::vector<std::string>& subItems) {
-    if (provider_) {
-        provider_ = nullptr;
-        style_ = nullptr;
-        sortKeys_ = nullptr;
-        order_.clear();
-        virtualRows_ = 0;
-    }
+    if (provider_) DropVirtual();
     ListItem item;
     item.cells.resize(std::max<size_t>(1, std::max(columns_.size(), subItems.size() + 1)));
     item.cells[0].Text = text;
@@ -140,12 +134,7 @@ double ListView::RowHeight() const { return TextHeight("|", Font()) + 4 * TwipsP
 
 void ListView::Clear() {
     items_.clear();
-    provider_ = nullptr;
-    style_ = nullptr;
-    sortKeys_ = nullptr;
-    order_.clear();
-    order_.shrink_to_fit();
-    virtualRows_ = 0;
+    DropVirtual();
     selected_ = 0;
     dirty_ = false;
     TopRow = 1;
@@ -237,13 +226,22 @@ void ListView::ResortVirtual() const {
     order_ = std::move(sorted);
 }
 
+void ListView::DropVirtual() {
+    provider_ = nullptr;
+    style_ = nullptr;
+    sortKeys_ = nullptr;
+    order_.clear();
+    order_.shrink_to_fit();
+    virtualRows_ = 0;
+}
+
 void ListView::SetVirtual(VirtualRows rows) {
     items_.clear();
+    DropVirtual();
     virtualRows_ = rows.Rows;
     provider_ = std::move(rows.Cell);
     style_ = std::move(rows.Style);
     sortKeys_ = std::move(rows.SortKeys);
-    order_.clear();
     selected_ = 0;
     if (sorted_) dirty_ = true;
     Changed();

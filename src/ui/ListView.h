@@ -150,6 +150,8 @@ public:
 private:
     void Resort() const;
     void ResortVirtual() const;
+    // The provider's rows, their order and their count dropped: back to items.
+    void DropVirtual();
     std::vector<ColumnHeader> columns_;
     mutable std::vector<ListItem> items_;
     mutable bool dirty_ = false;

@@ -86,6 +86,13 @@ BENCHMARK(AmboFrequenzeReale)
 // weighed with its partners after it only, on four cores (taskset 0-3) of a machine busy
 // with other work: decine of 90 1.7-2.1 s and 6.4-7.3 s of CPU (were 4.4-6.1 s and 17-18 s
 // there), novine 0.9 s (2.2), ottine 0.5 s (0.7); of 60 candidates decine 0.27 s (0.47).
+// The best numbers are now found only for sizes up to k - 2, as every part fixes two numbers
+// and no step has more still to come: sestine skip the cinquine's search, settine the
+// sestine's, ottine the settine's, small searches beside theirs (sestine 0.09-0.12 s, settine
+// 0.2 s, ottine 0.45-0.5 s before and after, on four busy cores); decine, bounded by five to
+// seven numbers either way, are unchanged. Under 2 s on four cores
+// is not met for sure: decine of 90, taskset -c 0-3 with the machine's load at 10 to 16 on 15
+// cores, took 1.9-2.8 s (9.3-10 s of CPU with the reading of the history).
 // The time is the wall clock's: the CPU column counts only the window's thread.
 void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
 BENCHMARK(TernoFrequenzeReale)

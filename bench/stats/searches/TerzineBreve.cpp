@@ -16,6 +16,15 @@
 // it the order of 19 million rows and their keys while they are sorted), the same rows. On the
 // screen the list's rows cost the Qt table 8 bytes each more (its row heights): three wheels
 // over the last draw peak at 367 MB in the program with the sort.
+//
+// "Ritardo totale" with a minimum total of 1, two and three wheels at a time: nearly every
+// triple of every group reaches it, 6.5 million rows for two, 19.4 million for three. Held as
+// rows of six texts (about 250 bytes), and again while a group was built, they took 1.6-4.8 GB;
+// a group now holds the set of the triples reaching it, and every wheel once its delay and
+// frequency by triple (the same in every group holding it): two wheels 0.11-0.23 s and 80-82 MB,
+// three 0.47-0.48 s and 180-203 MB. Sorted then by their entries, nearly each its own text, by
+// the ranks of their numbers: 0.44-0.57 s and 129-141 MB for two, 1.4-2.5 s and 338-351 MB for
+// three (the order of 19 million rows and their keys, twice while the list sorts them).
 #include "PiccoMemoria.h"
 #include "StoricoReale.h"
 
@@ -26,13 +35,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
 namespace {
 
-// Args: the analysis (0 relative delay, 2 least, 3 most frequent), the wheels searched
-// together, the last draws searched.
+// Args: the analysis (0 relative delay, 1 total delay, 2 least, 3 most frequent), the wheels
+// searched together, the last draws searched, the minimum total (0: none).
 void TerzineBreve(benchmark::State& state) {
     if (!statsbench::StoricoPresente(state)) return;
     const auto archivio = statsbench::UltimeReali(static_cast<std::size_t>(state.range(2)));
@@ -41,11 +51,12 @@ void TerzineBreve(benchmark::State& state) {
     p.Ruote.fill(true);
     p.Analisi = static_cast<stats::AnalisiTerzine>(state.range(0));
     p.Contemporanee = static_cast<int>(state.range(1));
+    p.SogliaMinima = static_cast<std::int32_t>(state.range(3));
     ui::HeadlessPlatform piattaforma;
     ui::app().Reset();
     ui::app().SetPlatform(&piattaforma);
     ui::Form& finestra = ui::app().Adopt(std::make_unique<ui::Form>("frmTerzineBench"));
-    double righe = 0, picco = 0;
+    double righe = 0, picco = 0, piccoVoci = 0, msVoci = 0;
     for (auto _ : state) {
         auto lista = std::make_unique<ui::ListView>(finestra, "ListView");
         for (int c = 0; c < 6; ++c) lista->AddColumn("c");
@@ -54,23 +65,41 @@ void TerzineBreve(benchmark::State& state) {
         elenco.Mostra(*lista, stats::CercaTerzine(archivio, p));
         // Sorted by the triple, then again by the wheels downwards, as two clicks sort it; the
         // first rows read after each.
-        for (const auto& [colonna, ordine] : {std::pair{0, 0}, std::pair{2, 1}}) {
+        const auto ordina = [&](int colonna, int ordine) {
             lista->SetSortKey(colonna);
             lista->SetSortOrder(ordine);
             lista->SetSorted(true);
             for (int r = 1; r <= std::min(lista->Count(), 40); ++r)
                 for (int c = 0; c < 6; ++c) benchmark::DoNotOptimize(lista->CellText(r, c));
-        }
+        };
+        ordina(0, 0);
+        ordina(2, 1);
         picco = statsbench::PiccoMB();
         righe = lista->Count();
+        // A minimum total's rows then by their entries, nearly each its own text: apart.
+        if (p.SogliaMinima > 0) {
+            state.PauseTiming();
+            const auto da = std::chrono::steady_clock::now();
+            ordina(5, 0);
+            msVoci = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - da).count();
+            piccoVoci = statsbench::PiccoMB();
+            state.ResumeTiming();
+        }
+    }
+    if (p.SogliaMinima > 0) {
+        state.counters["entries_sort_ms"] = msVoci;
+        state.counters["entries_peak_MB"] = piccoVoci;
     }
     state.counters["rows"] = righe;
     state.counters["peak_MB"] = picco;
-    state.counters["literal_MB"] = righe * 800.0 / 1e6; // the rows as texts, about 800 bytes each
+    // The rows as texts: about 800 bytes each, held three times; a minimum total's six texts
+    // about 250 bytes, held twice while its group was built.
+    state.counters["literal_MB"] = righe * (p.Analisi == stats::AnalisiTerzine::RitardoTotale ? 500.0 : 800.0) / 1e6;
     ui::app().Reset();
 }
 BENCHMARK(TerzineBreve)
-    ->ArgsProduct({{0, 2}, {1, 2, 3}, {1, 18}})
+    ->ArgsProduct({{0, 2}, {1, 2, 3}, {1, 18}, {0}})
+    ->ArgsProduct({{1}, {2, 3}, {1, 18}, {1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -1674,7 +1674,8 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
 bool TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p,
                         const std::vector<std::vector<int>>& gruppi, terno::TerniMassimi& m,
                         const ControlloRicerca& controllo) {
-    for (int r = 5; r <= std::min(7, p.Dimensione - 1); ++r) {
+    // Every part fixes at least two numbers, so no step has more than k - 2 still to come.
+    for (int r = 5; r <= std::min(7, p.Dimensione - 2); ++r) {
         const auto x = static_cast<std::size_t>(r);
         if (m.usato[x] >= 0) continue;
         ParametriFormazioni q = p;
@@ -1804,7 +1805,7 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         terno::TerniMassimi& massimi = noti ? *noti : propri;
         const ControlloRicerca domanda = [&](const PuntoRicerca& pt) { return pt.Fermabile && chiedi(0, 0); };
         fermata = !TerniMassimiGruppi(t, p, gruppi, massimi, controllo ? domanda : ControlloRicerca{});
-        for (int r = 5; r <= std::min(7, k - 1); ++r) {
+        for (int r = 5; r <= std::min(7, k - 2); ++r) {
             const auto x = static_cast<std::size_t>(r);
             c.terniMassimi[x] = massimi.valore[x];
             c.conMassimi[x] = massimi.usato[x] == 1;

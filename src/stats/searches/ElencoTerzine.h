@@ -14,11 +14,14 @@ namespace stats {
 
 class ElencoTerzine {
 public:
-    // The run's rows into the list, group after group (none: the list emptied).
+    // The run's rows into the list, group after group (none: the list emptied), put in the
+    // list's order (Ordina).
     void Mostra(ui::ListView& lista, RisultatoTerzineAmbo r);
+    // The list's rows put in its order now. Should memory run short they stay in the order they
+    // had, the list no longer kept sorted, and the failure goes on to the caller to tell.
+    static void Ordina(ui::ListView& lista);
     // The run's row the list shows at its row i (from 1).
     RigaTerzine RigaMostrata(const ui::ListView& lista, int i) const;
-    const RisultatoTerzineAmbo& Risultato() const { return elencate_; }
 
 private:
     RisultatoTerzineAmbo elencate_;
@@ -28,6 +31,7 @@ private:
     mutable std::optional<std::pair<std::size_t, RigaTerzine>> ultima_;
     const RigaTerzine& Riga(std::size_t sorgente) const;
     void ChiaviOrdine(int colonna, std::vector<std::uint32_t>& chiavi) const;
+    void ChiaviVoci(int colonna, std::vector<std::uint32_t>& chiavi) const;
 };
 
 } // namespace stats

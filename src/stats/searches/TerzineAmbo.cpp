@@ -17,7 +17,6 @@ namespace stats {
 namespace {
 
 constexpr std::size_t LatoTerzine = 91;
-constexpr std::size_t TerzineTotali = 117480;
 
 constexpr std::size_t Indice(int a, int b, int c) {
     return (static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(b)) * LatoTerzine +
@@ -281,7 +280,7 @@ void UnisciTre(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_
 }
 
 // The triples in ascending order, counted from 0.
-const std::vector<std::array<int, 3>>& ElencoTerzine() {
+const std::vector<std::array<int, 3>>& TerzineInOrdine() {
     static const std::vector<std::array<int, 3>> elenco = [] {
         std::vector<std::array<int, 3>> v;
         v.reserve(TerzineTotali);
@@ -415,7 +414,7 @@ private:
         r.tabelle.resize(r.inizi.size());
         std::size_t t = r.inizi.size();
         std::int32_t dopo = k + 1; // the count of the first draw of the wheel from n on
-        const auto& elenco = ElencoTerzine();
+        const auto& elenco = TerzineInOrdine();
         for (std::int32_t n = ultimo_; n >= primo_ && t > 0; --n) {
             if (const std::int32_t c = r.rango[static_cast<std::size_t>(n - primo_)]; c > 0) {
                 std::array<int, 5> v{};
@@ -467,6 +466,8 @@ struct LavoroTerzine {
     std::vector<std::int32_t> unione;
     MassimiRuote massimiRuote;
     ContateRuote contate;
+    // By wheel, its figures for the groups listing a minimum total.
+    std::array<std::shared_ptr<const FigureRuota>, 12> figure;
     LavoroTerzine()
         : ultima(TerzineTotali), massimo(TerzineTotali), inizioMassimo(TerzineTotali), fineMassimo(TerzineTotali),
           tetto(TerzineTotali), finale(TerzineTotali) {}
@@ -518,24 +519,63 @@ std::int32_t Totale(const CoppieGruppo& g, std::size_t slot, const StatoTerzina&
     return totale;
 }
 
-// "61-12 + 57-9": each wheel's delay and frequency.
-std::string Dettaglio(const CoppieGruppo& g, const StatoTerzina& t, std::size_t slot, std::int32_t k) {
-    std::string s;
-    for (std::size_t q = 0; q < slot; ++q) {
-        if (q > 0) s += " + ";
-        s += std::to_string(RitardoDellaRuota(g, q, t, k)) + "-" + std::to_string(t.frequenza[q]);
-    }
-    return s;
-}
-std::int32_t SommaFrequenze(const StatoTerzina& t, std::size_t slot) {
-    std::int32_t f = 0;
-    for (std::size_t q = 0; q < slot; ++q) f += t.frequenza[q];
-    return f;
-}
 // "total-frequency (detail)" of a triple at count k.
-std::string TestoMultiruota(const CoppieGruppo& g, const StatoTerzina& t, std::size_t slot, std::int32_t totale,
-                            std::int32_t k) {
-    return vb::ADestra(totale, 5) + "-" + std::to_string(SommaFrequenze(t, slot)) + " (" + Dettaglio(g, t, slot, k) + ")";
+std::string TestoMultiruota(const CoppieGruppo& g, const StatoTerzina& t, std::size_t slot, std::int32_t k) {
+    std::array<std::int32_t, 3> ritardi{};
+    for (std::size_t q = 0; q < slot; ++q) ritardi[q] = RitardoDellaRuota(g, q, t, k);
+    return TestoFigure(std::span(ritardi).first(slot), std::span(t.frequenza).first(slot));
+}
+
+// A wheel's figures of every triple after the period: the wheel's own draws counted (those the
+// restrictions accept in which it drew), by pair its last outing among them and its outings,
+// by triple its outings with all three numbers; a triple's frequency is its pairs' outings less
+// twice those.
+FigureRuota FigureDellaRuota(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
+                             const ArchivioCoppie& coppie, int ruota) {
+    std::vector<std::int32_t> ultima(CelleCoppie, 0), uscite(CelleCoppie, 0), terni(TerzineTotali, 0);
+    // The rank of the triple a, b, b + 1; of a, b, c it is c - b - 1 further.
+    static const std::vector<std::uint32_t> base = [] {
+        std::vector<std::uint32_t> v(CelleCoppie, 0);
+        std::uint32_t r = 0;
+        OgniTerzina([&](int a, int b, int c, std::size_t) {
+            if (c == b + 1) v[static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(b)] = r;
+            ++r;
+        });
+        return v;
+    }();
+    const std::vector<int> sola{ruota};
+    std::int32_t k = 0;
+    for (std::int32_t n = coppie.primo; n <= coppie.ultimo; ++n) {
+        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(n - 1)];
+        if (!ContataPerRitardi(rec, sola, p.Filtro)) continue;
+        ++k;
+        for (const std::uint16_t cella : coppie.Di(ruota, n)) {
+            if (cella == 0) break;
+            ultima[cella] = k;
+            ++uscite[cella];
+        }
+        std::array<int, 5> v{};
+        std::array<bool, 91> estratto{};
+        const int quanti = NumeriRuota(rec.Ruote[ruota - 1], v, estratto);
+        for (int x = 0; x < quanti; ++x)
+            for (int y = x + 1; y < quanti; ++y)
+                for (int z = y + 1; z < quanti; ++z) {
+                    const auto a = static_cast<std::size_t>(v[static_cast<std::size_t>(x)]),
+                               b = static_cast<std::size_t>(v[static_cast<std::size_t>(y)]);
+                    ++terni[base[a * LatoTerzine + b] + static_cast<std::size_t>(v[static_cast<std::size_t>(z)]) - b - 1];
+                }
+    }
+    FigureRuota f;
+    f.Ritardo.assign(TerzineTotali, 0);
+    f.Frequenza.assign(TerzineTotali, 0);
+    PerTerzina(ultima, f.Ritardo, [k](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
+        return k - std::max({ab, ac, bc});
+    });
+    PerTerzina(uscite, f.Frequenza, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
+        return ab + ac + bc;
+    });
+    for (std::size_t j = 0; j < TerzineTotali; ++j) f.Frequenza[j] -= 2 * terni[j];
+    return f;
 }
 
 void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
@@ -561,7 +601,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         sceltaMigliore = i;
         statoMigliore = st;
     };
-    const auto& elenco = ElencoTerzine();
+    const auto& elenco = TerzineInOrdine();
     // After the last draw: by wheel the last outing and the frequency, the union of the
     // pairs' outings counted only for the triples a row shows.
     const auto finale = [&](std::size_t j) {
@@ -638,13 +678,23 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
     const std::string testoGruppo = TestoGruppo(ruote, slot == 3);
 
     // The situation after the last draw.
-    std::vector<std::string> attuali;
+    std::string attuale = " - ";
     if (slot > 1 && p.SogliaMinima > 0) {
+        // A low minimum over a short period takes nearly every triple: they are held as the set
+        // of those reaching it and their wheels' figures, an entry's text made when asked for.
+        g.Voci = true;
+        g.TestoRuote = testoGruppo;
+        for (int w : ruote) {
+            auto& f = lavoro.figure[static_cast<std::size_t>(w)];
+            if (!f) f = std::make_shared<const FigureRuota>(FigureDellaRuota(archivio, p, coppie, w));
+            g.Figure.push_back(f);
+        }
         for (std::size_t j = 0; j < TerzineTotali; ++j)
             if (totali[j] >= p.SogliaMinima) {
-                const auto [a, b, c] = elenco[j];
-                attuali.push_back(TestoMultiruota(cg, finale(j), slot, totali[j], k) + ": " + TerzinaAllineata(a, b, c));
+                if (g.PrimaVoce) g.Pari.Aggiungi(static_cast<std::uint32_t>(j));
+                else g.PrimaVoce = static_cast<std::uint32_t>(j);
             }
+        if (g.PrimaVoce) attuale = g.Voce(*g.PrimaVoce);
     } else {
         std::int32_t massimo = 0;
         std::size_t sceltaJ = TerzineTotali;
@@ -655,10 +705,9 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
             }
         if (sceltaJ < TerzineTotali) {
             const auto [a, b, c] = elenco[sceltaJ];
-            attuali.push_back(
-                slot == 1 ? vb::ADestra(massimo, 5) + " - " + std::to_string(finale(sceltaJ).frequenza[0]) + ": " +
-                                TerzinaSemplice(a, b, c)
-                          : TestoMultiruota(cg, finale(sceltaJ), slot, massimo, k) + ": " + TerzinaAllineata(a, b, c));
+            attuale = slot == 1 ? vb::ADestra(massimo, 5) + " - " + std::to_string(finale(sceltaJ).frequenza[0]) + ": " +
+                                      TerzinaSemplice(a, b, c)
+                                : TestoMultiruota(cg, finale(sceltaJ), slot, k) + ": " + TerzinaAllineata(a, b, c);
         }
     }
 
@@ -667,17 +716,15 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         const auto [a, b, c] = Numeri(sceltaMigliore);
         riga.Terzina = TerzinaAllineata(a, b, c);
         riga.Valore = slot == 1 ? vb::ADestra(migliore, 5) + " - " + std::to_string(statoMigliore.frequenza[0])
-                                : TestoMultiruota(cg, statoMigliore, slot, migliore, conteggioMigliore);
+                                : TestoMultiruota(cg, statoMigliore, slot, conteggioMigliore);
     } else {
         riga.Valore = slot == 1 ? vb::ADestra(0, 5) + " - " : vb::ADestra(0, 5) + "-0 ()";
     }
     riga.Ruote = testoGruppo;
     riga.Dal = " - ";
     riga.Al = DataIndice(archivio, cg.estrazioneDelConteggio[static_cast<std::size_t>(conteggioMigliore)]);
-    riga.Attuale = attuali.empty() ? " - " : attuali.front();
+    riga.Attuale = attuale;
     g.Proprie.push_back(riga);
-    for (std::size_t i = 1; i < attuali.size(); ++i)
-        g.Proprie.push_back({" ", " - ", testoGruppo, " - ", " - ", attuali[i], false});
 }
 
 // --- Ritardo relativo and frequencies
@@ -698,7 +745,7 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
     // draw of that delay and the draw that closed it.
     std::vector<std::int32_t>&ultima = lavoro.ultima, &massimo = lavoro.massimo,
                       &inizioMassimo = lavoro.inizioMassimo, &fineMassimo = lavoro.fineMassimo, &tetto = lavoro.tetto;
-    const auto& elenco = ElencoTerzine();
+    const auto& elenco = TerzineInOrdine();
     PerTerzina(*cg.massimoUnite, tetto, [](std::int32_t, std::int32_t ab, std::int32_t ac, std::int32_t bc) {
         return std::min({ab, ac, bc});
     });
@@ -831,7 +878,25 @@ std::string TerzinaSemplice(int a, int b, int c) {
     return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);
 }
 
-std::array<int, 3> NumeriTerzina(std::uint32_t r) { return ElencoTerzine().at(r); }
+std::array<int, 3> NumeriTerzina(std::uint32_t r) { return TerzineInOrdine().at(r); }
+
+std::string TestoTerzinaPari(bool allineata, std::uint32_t r) {
+    const auto [a, b, c] = NumeriTerzina(r);
+    return allineata ? TerzinaAllineata(a, b, c) : TerzinaSemplice(a, b, c);
+}
+
+const std::string& RigaTerzine::Colonna(int c) const {
+    static const std::string vuoto;
+    switch (c) {
+    case 0: return Terzina;
+    case 1: return Valore;
+    case 2: return Ruote;
+    case 3: return Dal;
+    case 4: return Al;
+    case 5: return Attuale;
+    default: return vuoto;
+    }
+}
 
 InsiemeTerzine::InsiemeTerzine() : bit_((TerzineTotali + 63) / 64, 0), prima_(bit_.size(), 0) {}
 
@@ -841,6 +906,12 @@ void InsiemeTerzine::Aggiungi(std::uint32_t terzina) {
     fino_ = std::max(fino_, w);
     bit_.at(w) |= std::uint64_t{1} << (terzina % 64);
     ++quante_;
+}
+
+std::size_t InsiemeTerzine::Rango(std::uint32_t terzina) const {
+    const std::size_t w = terzina / 64;
+    const std::uint64_t prima = bit_.at(w) & ((std::uint64_t{1} << (terzina % 64)) - 1);
+    return prima_.at(std::min(w, fino_)) + static_cast<std::size_t>(std::popcount(prima));
 }
 
 std::uint32_t InsiemeTerzine::Terzina(std::size_t i) const {
@@ -855,10 +926,35 @@ std::uint32_t InsiemeTerzine::Terzina(std::size_t i) const {
     return static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
 }
 
+std::string TestoTotaleVoce(std::int32_t totale) { return vb::ADestra(totale, 5); }
+std::string TestoNumeroVoce(std::int32_t n) { return std::to_string(n); }
+
+std::string TestoFigure(std::span<const std::int32_t> ritardi, std::span<const std::int32_t> frequenze) {
+    std::int32_t totale = 0, somma = 0;
+    std::string dettaglio;
+    for (std::size_t q = 0; q < ritardi.size(); ++q) {
+        totale += ritardi[q];
+        somma += frequenze[q];
+        if (q > 0) dettaglio += " + ";
+        dettaglio += TestoNumeroVoce(ritardi[q]) + "-" + TestoNumeroVoce(frequenze[q]);
+    }
+    return TestoTotaleVoce(totale) + "-" + TestoNumeroVoce(somma) + " (" + dettaglio + ")";
+}
+
+std::string GruppoTerzine::Voce(std::uint32_t r) const {
+    std::array<std::int32_t, 3> ritardi{}, frequenze{};
+    for (std::size_t q = 0; q < Figure.size(); ++q) {
+        ritardi[q] = Figure[q]->Ritardo.at(r);
+        frequenze[q] = Figure[q]->Frequenza.at(r);
+    }
+    return TestoFigure(std::span(ritardi).first(Figure.size()), std::span(frequenze).first(Figure.size())) + ": " +
+           TestoTerzinaPari(true, r);
+}
+
 RigaTerzine GruppoTerzine::RigaPari(std::uint32_t r) const {
-    const auto [a, b, c] = NumeriTerzina(r);
+    if (Voci) return {" ", " - ", TestoRuote, " - ", " - ", Voce(r), false};
     RigaTerzine riga;
-    riga.Terzina = Ritardi ? TerzinaAllineata(a, b, c) : TerzinaSemplice(a, b, c);
+    riga.Terzina = TestoTerzinaPari(Ritardi, r);
     riga.Valore = Valore;
     riga.Ruote = TestoRuote;
     riga.Attuale = Attuale;
@@ -875,6 +971,13 @@ RigaTerzine GruppoTerzine::RigaPari(std::uint32_t r) const {
         riga.InCorso = true;
     }
     return riga;
+}
+
+GruppoTerzine::Variazione GruppoTerzine::Varia(int colonna) const {
+    if (Voci) return colonna == 5 ? Variazione::Voce : Variazione::Nessuna;
+    if (colonna == 0) return Variazione::Terzina;
+    if (Ritardi && (colonna == 3 || colonna == 4)) return Variazione::Chiusa;
+    return Variazione::Nessuna;
 }
 
 RigaTerzine GruppoTerzine::Riga(std::size_t i) const {

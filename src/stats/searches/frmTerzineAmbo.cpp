@@ -15,6 +15,8 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <functional>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -58,6 +60,7 @@ frmTerzineAmbo::frmTerzineAmbo() : ui::Form(FormName) {
         ListView.SetSortKey(colonna - 1);
         ListView.SetSorted(true);
         ListView.SetSortOrder(ListView.SortOrder() == 1 ? 0 : 1);
+        MostraOrdinato([this] { ElencoTerzine::Ordina(ListView); });
     };
 }
 
@@ -182,7 +185,7 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     corsa.TestoAnalisi = cboAnalisi.Text();
     corsa.Dal = vb::FormatData(DTPickerDa.Value());
     corsa.Al = vb::FormatData(DTPickerA.Value());
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CercaTerzine(
             c.Estrazioni.Tutti(), p,
             [&](std::int32_t n) {
@@ -199,10 +202,18 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     for (const GruppoTerzine& g : esito.Righe.Gruppi)
         if (g.Conteggiate == 0 && p.Analisi != AnalisiTerzine::RitardoTotale)
             vuoti += (vuoti.empty() ? "" : ", ") + TestoGruppo(g.Ruote);
-    elenco_.Mostra(ListView, std::move(esito.Righe));
+    MostraOrdinato([&] { elenco_.Mostra(ListView, std::move(esito.Righe)); });
     // Without a counted draw every triple of a group would tie: the period is refused for that
     // group instead, named, as the other groups' rows may stand above.
     if (!vuoti.empty()) ui::MsgBox("Nessuna estrazione valida nel periodo indicato per " + vuoti + " !", ui::vbExclamation);
+}
+
+void frmTerzineAmbo::MostraOrdinato(const std::function<void()>& mostra) {
+    try {
+        mostra();
+    } catch (const std::bad_alloc&) {
+        common::AvvisaMemoriaInsufficiente(*this, common::OpzioniEsecuzione{});
+    }
 }
 
 void frmTerzineAmbo::RifiutaChiusura() {
@@ -218,7 +229,9 @@ void frmTerzineAmbo::cmdStampa_Click() {
     d.Quante = static_cast<std::size_t>(ListView.Count());
     d.Riga = [this](std::size_t i) {
         const RigaTerzine r = elenco_.RigaMostrata(ListView, static_cast<int>(i) + 1);
-        return std::array<std::string, 6>{r.Terzina, r.Valore, r.Ruote, r.Dal, r.Al, r.Attuale};
+        std::array<std::string, 6> colonne;
+        for (std::size_t c = 0; c < colonne.size(); ++c) colonne[c] = r.Colonna(static_cast<int>(c));
+        return colonne;
     };
     // The least frequent triples can fill thousands of pages: a long printout is confirmed first.
     const int pagine = static_cast<int>(d.Quante) / LayoutStampaTerzine(analisi).RighePagina + 1;

@@ -13,6 +13,7 @@
 #include "ui/ListView.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ private:
     void cmdCalcola_Click();
     void cmdStampa_Click();
     void AbilitaOpzioni(bool abilita);
+    // The rows shown or sorted: a sort that cannot get its memory leaves them in the order they
+    // had and says so in the window's words, and the window goes on.
+    void MostraOrdinato(const std::function<void()>& mostra);
     // The close box pressed during a search: no stop, and the close is refused.
     void RifiutaChiusura();
     bool chiusuraRifiutata_ = false;

@@ -263,6 +263,63 @@ TEST(FormazioniSorteRicerca, TerniOutThousandsOfTimesRankAsInTheWalk) {
     }
 }
 
+TEST(FormazioniSorteRicerca, TerniOutOverSixteenBitsForLargeFormationsRankAsInTheWalk) {
+    // Four hundred draws of sixteen numbers alone, drawn three times over, then two hundred in
+    // which every wheel holds 1, 2 and 3 with two numbers the formations leave out: 1.2.3 comes
+    // out about 2,400 times, so that for settine to decine (a pair weighed with up to 3k - 6
+    // terni) the sums outgrow sixteen bits, while a formation's sum stays below the 100000 that
+    // the frequency's five digits hold. The rows must not change for it.
+    std::mt19937 rng(43);
+    std::vector<std::vector<prova::Ruota>> giro;
+    for (int e = 0; e < 400; ++e) {
+        std::vector<prova::Ruota> ruote;
+        for (int w = 0; w < 11; ++w) {
+            std::array<int, 16> sedici{};
+            for (int i = 0; i < 16; ++i) sedici[static_cast<std::size_t>(i)] = i + 1;
+            std::shuffle(sedici.begin(), sedici.end(), rng);
+            ruote.push_back({sedici[0], sedici[1], sedici[2], sedici[3], sedici[4]});
+        }
+        giro.push_back(std::move(ruote));
+    }
+    std::vector<common::RecordEstrazione> a;
+    std::int32_t giorno = 0;
+    vb::ParseData("01/01/2000", giorno);
+    const auto aggiungi = [&](const std::vector<prova::Ruota>& ruote) {
+        const int e = static_cast<int>(a.size());
+        a.push_back(prova::Estrazione(vb::FormatData(giorno + 2 * e), ruote, e % 150 + 1));
+    };
+    for (int volta = 0; volta < 3; ++volta)
+        for (const auto& ruote : giro) aggiungi(ruote);
+    for (int e = 0; e < 200; ++e) {
+        std::vector<prova::Ruota> ruote;
+        for (int w = 0; w < 11; ++w) {
+            const int x = 40 + static_cast<int>(rng() % 25);
+            ruote.push_back({3, x, 1, x + 25, 2});
+        }
+        aggiungi(ruote);
+    }
+    rf::ParametriFormazioni p = Parametri(3, static_cast<std::int32_t>(a.size()));
+    p.Frequenze = true;
+    p.Precisione = 100;
+    for (int q = 17; q <= 90; ++q) p.Filtro.Numeri[static_cast<std::size_t>(q)] = false;
+    const auto t = rf::LeggiTabelle(a, p);
+    ASSERT_TRUE(t);
+    ASSERT_GT(t->RigaFrequenza(1, 2)[3] * (3 * 7 - 6), 32767) << "the sums of settine and larger in 32 bits";
+    struct Caso {
+        rf::Gruppo tipo;
+        int k, n;
+    };
+    for (const Caso& c : {Caso{rf::Gruppo::Decina, 10, 10}, Caso{rf::Gruppo::Tutti, 10, 50}, Caso{rf::Gruppo::Tutti, 9, 20},
+                          Caso{rf::Gruppo::Tutti, 8, 50}, Caso{rf::Gruppo::Tutti, 7, 30}, Caso{rf::Gruppo::Quindicina, 9, 30}}) {
+        p.Tipo = c.tipo;
+        p.Cifra = c.tipo == rf::Gruppo::Tutti ? 0 : -1;
+        p.Dimensione = c.k;
+        p.Risultati = c.n;
+        EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p)))
+            << static_cast<int>(c.tipo) << " k " << c.k << " n " << c.n;
+    }
+}
+
 TEST(FormazioniSorteRicerca, TerniAlikeOverManyDrawsRankAsInTheWalk) {
     // Hundreds of draws of sixteen numbers alone: every terno came out about as often as any
     // other, as over the whole history, where the terni among five to seven numbers still to

@@ -1,6 +1,7 @@
-// The terzine window when memory runs short, driven as the user drives it: the search and the
-// sort of a list of a hundred thousand tied rows each say so in the window's words, and the
-// window goes on as it was, its rows kept, the next search and sort as usual.
+// The terzine window when memory runs short, driven as the user drives it: the search, the
+// sort of a list of a hundred thousand tied rows and the sort right after a search each say so
+// in the window's words, and the window goes on as it was, its rows kept, the next search and
+// sort as usual.
 #include "ScenarioAmbetti.h"
 
 #include "common/Context.h"
@@ -95,6 +96,45 @@ TEST_F(MemoriaTerzine, TheSearchAndTheSortSaySoAndTheWindowGoesOn) {
     Passi("click frmTerzineAmbo.cmdCalcola\n");
     EXPECT_EQ(f().ListView.Count(), righe);
     EXPECT_EQ(platform.EventsOf("MsgBox").size(), avvisi + 1);
+}
+
+TEST_F(MemoriaTerzine, ASortRightAfterTheSearchThatCannotHaveItsMemorySaysSoAndTheRowsStayInTheirOrder) {
+    if (!MemoriaMancante::Possibile()) GTEST_SKIP() << "this build keeps the allocation functions";
+    // One draw on Bari and Firenze, Cagliari not drawn: the least frequent are nearly every
+    // triple of each of the first two, and Cagliari's group has no draw to count.
+    Apri({Estrazione("05/01/2021", {{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {6, 7, 8, 9, 10}})});
+    Passi("open frmTerzineAmbo\nset frmTerzineAmbo.chkRuota(0) 0\nset frmTerzineAmbo.chkRuota(11) 0\n"
+          "set frmTerzineAmbo.chkRuota(1) 1\nset frmTerzineAmbo.chkRuota(2) 1\nset frmTerzineAmbo.chkRuota(3) 1\n"
+          "set frmTerzineAmbo.cboAnalisi \"Terzina meno freq.\"\n"
+          // The list kept sorted from a click before the search.
+          "column frmTerzineAmbo.ListView 1\n");
+    ASSERT_TRUE(f().ListView.Sorted());
+    const std::size_t prima = platform.EventsOf("MsgBox").size();
+    {
+        // The search's tables are had (none reaches 700 KB); the order of its 233,240 rows is not.
+        const MemoriaMancante poca(700 << 10);
+        Passi("click frmTerzineAmbo.cmdCalcola\n");
+    }
+    const auto avvisi = platform.EventsOf("MsgBox");
+    ASSERT_EQ(avvisi.size(), prima + 2);
+    EXPECT_EQ(avvisi[prima].args.at(0), common::MemoriaInsufficienteCalcolo);
+    EXPECT_EQ(avvisi[prima].args.at(2), "Ricerca storica terzine per ambo");
+    EXPECT_EQ(avvisi[prima + 1].args.at(0), "Nessuna estrazione valida nel periodo indicato per CA !")
+        << "the search's own notice still follows";
+    const int righe = 2 * (117480 - 860);
+    ASSERT_EQ(f().ListView.Count(), righe) << "the rows stay";
+    EXPECT_FALSE(f().ListView.Sorted()) << "shown in their own order, not as sorted";
+    EXPECT_EQ(f().ListView.CellText(1, 0), "1.6.7");
+    EXPECT_EQ(f().ListView.CellText(1, 2), "BA");
+    EXPECT_EQ(f().ListView.CellText(righe, 2), "FI");
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_FALSE(f().RicercaInCorso());
+
+    // With memory again a click sorts them.
+    Passi("column frmTerzineAmbo.ListView 3\n");
+    EXPECT_TRUE(f().ListView.Sorted());
+    EXPECT_EQ(f().ListView.CellText(1, 2), f().ListView.SortOrder() == 0 ? "BA" : "FI");
+    EXPECT_EQ(platform.EventsOf("MsgBox").size(), prima + 2);
 }
 
 } // namespace

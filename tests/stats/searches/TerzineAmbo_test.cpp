@@ -435,9 +435,57 @@ TEST(TerzineAmbo, ThePeriodOfTheLastDrawAloneTiesEveryTripleItsGroupDidNotDraw) 
                 Confronta(r.Gruppi[g].Righe(), righe,
                           "last draw, analysis " + std::to_string(static_cast<int>(a)) + " group " +
                               stats::TestoGruppo(gruppi[g]));
-                // Row by row as the list asks for them, from the last.
+                // Row by row as the list asks for them, from the last; every row of a group of
+                // one wheel.
                 for (std::size_t i : {righe.size() - 1, std::size_t{0}})
                     if (i < righe.size()) EXPECT_EQ(r.Gruppi[g].Riga(i).Terzina, righe[i].Terzina);
+                if (insieme == 1)
+                    for (std::size_t i = 0; i < righe.size(); ++i) {
+                        const stats::RigaTerzine x = r.Gruppi[g].Riga(i);
+                        const stats::RigaTerzine& y = righe[i];
+                        if (std::tie(x.Terzina, x.Valore, x.Ruote, x.Dal, x.Al, x.Attuale, x.InCorso) !=
+                            std::tie(y.Terzina, y.Valore, y.Ruote, y.Dal, y.Al, y.Attuale, y.InCorso)) {
+                            ADD_FAILURE() << "analysis " << static_cast<int>(a) << " group " << stats::TestoGruppo(gruppi[g])
+                                          << ", Riga(" << i << "): " << x.Terzina << " expected " << y.Terzina;
+                            break;
+                        }
+                    }
+            }
+        }
+    }
+}
+
+TEST(TerzineAmbo, AMinimumOfOneOverTheLastDrawsListsNearlyEveryTripleWithItsWheelsAsTheWalk) {
+    // The last three draws of a longer archive over three wheels, Cagliari missing in the second:
+    // nearly every triple's total reaches 1, and each lists its wheels' delays and frequencies,
+    // row by row as the list asks for them.
+    auto arch = prova::ArchivioCasuale(60, "05/01/2021", 47);
+    std::fill(std::begin(arch[58].Ruote[1]), std::end(arch[58].Ruote[1]), 0);
+    const std::int32_t inizio = 58, fine = static_cast<std::int32_t>(arch.size());
+    const std::vector<RecordEstrazione> periodo(arch.begin() + (inizio - 1), arch.end());
+    {
+        const int insieme = 3;
+        const auto ruote = Ruote({1, 2, 3});
+        Righe attese = Cammino(periodo, stats::GruppiRuote(ruote, insieme).at(0), 1).totale;
+        ASSERT_GT(attese.size(), 117000u);
+        // No total passes 100 in three draws: the group's row dates its best at index 0, the
+        // archive's first draw, not the period's.
+        attese[0].Al = Data(arch, 0);
+        auto p = Parametri(AnalisiTerzine::RitardoTotale, insieme, ruote);
+        p.Periodo.Inizio = inizio;
+        p.Periodo.Fine = fine;
+        p.SogliaMinima = 1;
+        const auto r = stats::CercaTerzine(arch, p);
+        ASSERT_EQ(r.Gruppi.size(), 1u);
+        const stats::GruppoTerzine& g = r.Gruppi[0];
+        ASSERT_EQ(g.Quante(), attese.size());
+        for (std::size_t i = 0; i < attese.size(); ++i) {
+            const stats::RigaTerzine x = g.Riga(i);
+            const stats::RigaTerzine& y = attese[i];
+            if (std::tie(x.Terzina, x.Valore, x.Ruote, x.Dal, x.Al, x.Attuale) != std::tie(y.Terzina, y.Valore, y.Ruote, y.Dal, y.Al, y.Attuale)) {
+                ADD_FAILURE() << "row " << i << ": " << x.Terzina << "|" << x.Valore << "|" << x.Al << "|"
+                              << x.Attuale << " expected " << y.Terzina << "|" << y.Valore << "|" << y.Al << "|" << y.Attuale;
+                break;
             }
         }
     }
