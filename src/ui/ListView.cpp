@@ -161,6 +161,8 @@ void ListView::SetSortOrder(int order) {
 
 void ListView::Resort() const {
     if (!dirty_ || !sorted_) return;
+    // Clean before sorting: a sort that runs out of memory leaves the rows in the order they have
+    // (each sort writes nothing until it is done), rather than failing again at every read.
     dirty_ = false;
     if (provider_) {
         ResortVirtual();
