@@ -212,7 +212,7 @@ void frmTerzineAmbo::MostraOrdinato(const std::function<void()>& mostra) {
     try {
         mostra();
     } catch (const std::bad_alloc&) {
-        common::AvvisaMemoriaInsufficiente(*this, common::OpzioniEsecuzione{});
+        common::AvvisaMemoriaInsufficiente(Caption());
     }
 }
 
