@@ -9,7 +9,7 @@
 //     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
 //         return Calcola(parametri, [&] { return e.Stop(); });
 //     });
-//     if (!esito.Avviata) return;       // another calculation is running
+//     if (!esito.Mostrabile()) return;  // another calculation is running, or memory ran out
 //     Mostra(esito.Righe);              // the rows, or those found before a stop
 //
 // The calculation calls Stop() between its steps and returns as soon as it answers true.
@@ -26,7 +26,10 @@
 // had, the stop window goes and the busy counts fall. A calculation that cannot get the
 // memory it asks for ends as a stop with no rows: once the window is usable again, the user
 // is told so in a box titled by the window (AvvisaMemoriaInsufficiente), never as an
-// unexpected error.
+// unexpected error. Its Righe are then only built by default (a table of zeros, a count of no
+// draws), no result of the calculation: a window shows Righe, or ends the run as one that ran
+// (its outputs on, its record kept), only once Mostrabile() holds or once it has seen Fermata
+// false. So it shows nothing new, as after a stop before the first row.
 #include "common/RisultatoCorsa.h"
 #include "common/VerificaStop.h"
 
@@ -162,6 +165,9 @@ struct Esito {
     bool Fermata = false;
     bool MemoriaEsaurita = false; // stopped because an allocation failed: no rows
     R Righe{};
+    // Righe are what the calculation handed back (all its rows, or those found before a stop):
+    // it started, and did not run out of memory.
+    bool Mostrabile() const { return Avviata && !MemoriaEsaurita; }
 };
 
 template <>
@@ -169,7 +175,13 @@ struct Esito<void> {
     bool Avviata = false;
     bool Fermata = false;
     bool MemoriaEsaurita = false;
+    // The calculation did its work (all of it, or as far as a stop let it).
+    bool Mostrabile() const { return Avviata && !MemoriaEsaurita; }
 };
+
+// What runs first inside every calculation, when set: the tests make it throw std::bad_alloc, so
+// that any window's run ends as one that cannot get its memory. The program never sets it.
+inline std::function<void()> AllAvvioDelCalcolo;
 
 // Runs calcolo(Esecuzione&) as the window's one calculation.
 template <class F>
@@ -181,6 +193,7 @@ auto Esegui(ui::Form& finestra, const OpzioniEsecuzione& opzioni, F&& calcolo) {
         Esecuzione e(finestra, opzioni);
         esito.Avviata = true;
         try {
+            if (AllAvvioDelCalcolo) AllAvvioDelCalcolo();
             if constexpr (std::is_void_v<R>) std::forward<F>(calcolo)(e);
             else esito.Righe = std::forward<F>(calcolo)(e);
         } catch (const std::bad_alloc&) {

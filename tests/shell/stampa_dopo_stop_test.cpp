@@ -9,6 +9,8 @@
 // picked, an option chosen, a box ticked. Each output gives out what it gave before, its
 // heading the run's inputs over the rows they come from, or nothing when the change emptied
 // the window's rows.
+// Then every run made again with a calculation that cannot get its memory, and every press that
+// starts one so: it says so, and the window shows and gives out nothing of a result never made.
 // The archives are long enough for every window's run to give rows (the tables over the last
 // 250 draws, the windows of 360 draws, the 200 draws a wheel needs before the period), and
 // the period is their last 30 draws.
@@ -31,9 +33,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <new>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace prova;
@@ -98,6 +102,15 @@ const Preparazione& PreparazioneDi(const std::string& finestra) {
     const auto it = preparazioni.find(finestra);
     return it == preparazioni.end() ? nessuna : it->second;
 }
+
+// While it lives, every calculation the runner starts runs fai first, which throws std::bad_alloc
+// as a calculation that cannot get its memory does.
+struct Guasto {
+    explicit Guasto(std::function<void()> fai) { common::AllAvvioDelCalcolo = std::move(fai); }
+    ~Guasto() { common::AllAvvioDelCalcolo = nullptr; }
+    Guasto(const Guasto&) = delete;
+    Guasto& operator=(const Guasto&) = delete;
+};
 
 class StampaDopoStop : public Programma {
 protected:
@@ -598,6 +611,127 @@ TEST_F(StampaDopoStop, AfterARunStoppedByEscOrAChangeOfInputEveryOutputGivesOutW
     }
 }
 
+// Every registered window: a run, then the same run again with a calculation that cannot get
+// its memory, then each print and text-file button but those that make a run of their own. The
+// user is told so in the memory message alone (no unexpected error, no message about the rows of
+// a result never made), the window is usable, and it shows nothing new: each label, box, list and
+// grid shows what it showed before the run, or what the window left in it as the calculation
+// started (a list emptied for the run). Every output gives out nothing, or the run before, as it
+// did, while its rows still show: never a sheet or a file of a result the calculation never made
+// (a table of zeros, "0 di 0" draws analysed), nor of rows no longer shown.
+TEST_F(StampaDopoStop, ARunOutOfMemorySaysSoAndLeavesWhatTheWindowShowedAndPrinted) {
+    ASSERT_EQ(Avvia(), 0);
+    Esegui("set frmDati.dtpDataInizio " + inizioPeriodo_ + "\n");
+    Messaggi();
+    // The labels that tell how far a run got, which a run out of memory ends as a stop does.
+    const std::set<std::string> avanzamenti = {"frmFernoVask.lblInfo"};
+    // What the window shows as its calculation starts, which then cannot get its memory.
+    bool avviata = false;
+    std::map<std::string, std::string> allAvvio;
+    std::set<std::string> provate;
+    OgniFinestraPronta([&](ui::Form& f) {
+        for (const testsupport::Passo& passo : PreparazioneDi(f.Name()).passi) Prepara(f, passo);
+        ui::Control* calcola = PulsanteDi(f);
+        if (!calcola || !Caricata(f)) return;
+        Calcola(f, *calcola, false);
+        Messaggi();
+        if (!Caricata(f) || !calcola->AcceptsInput()) return;
+        const std::map<std::string, std::string> stampePrima = Stampe(f, false);
+        const std::map<std::string, std::string> prima = Vista(f);
+        const int righePrima = RigheElencate(f);
+        const std::size_t avvisi = platform.EventsOf("MsgBox").size();
+        avviata = false;
+        {
+            const Guasto guasto([&] {
+                if (!std::exchange(avviata, true)) allAvvio = Vista(f);
+                throw std::bad_alloc();
+            });
+            Calcola(f, *calcola, false);
+        }
+        const std::vector<std::string> messaggi = Messaggi();
+        // A button that runs nothing through the runner (a window that shows its draws) is no run.
+        if (!avviata) return;
+        provate.insert(f.Name());
+        SCOPED_TRACE(f.Name());
+        EXPECT_EQ(messaggi, std::vector<std::string>{common::MemoriaInsufficienteCalcolo});
+        const auto avvisati = platform.EventsOf("MsgBox");
+        for (std::size_t i = avvisi; i < avvisati.size(); ++i) EXPECT_NE(avvisati[i].args.at(2), "Errore inatteso");
+        if (!Caricata(f)) return;
+        EXPECT_TRUE(calcola->AcceptsInput());
+        EXPECT_FALSE(common::Esecuzione::InCorso());
+        for (const auto& [nome, mostra] : Vista(f)) {
+            const auto p = prima.find(nome);
+            const auto a = allAvvio.find(nome);
+            const bool comePrima = p != prima.end() && p->second == mostra;
+            const bool comeAllAvvio = a != allAvvio.end() && a->second == mostra;
+            EXPECT_TRUE(comePrima || comeAllAvvio || avanzamenti.count(nome))
+                << nome << " shows " << mostra.substr(0, 300);
+        }
+        const bool svuotata = righePrima > 0 && RigheElencate(f) == 0;
+        for (const auto& [nome, stampa] : Stampe(f, false)) {
+            const auto p = stampePrima.find(nome);
+            const std::string prec = p == stampePrima.end() ? "nothing" : p->second;
+            if (stampa == "refused" || stampa == "nothing" || (!svuotata && stampa == prec)) continue;
+            ADD_FAILURE() << nome << " after a run out of memory" << (svuotata ? " that emptied the list" : "") << ": "
+                          << Differenza(prec, stampa);
+        }
+    });
+    EXPECT_GE(provate.size(), 100u);
+    // The windows whose faults the walk is there to find run on its archives.
+    for (const char* finestra :
+         {"frmQuindicine", "frmLibro", "frmDecCadFigRazionale", "frmDecCadFigSestine", "frmMorvela", "frmMorvelaSuper"})
+        EXPECT_TRUE(provate.count(finestra)) << finestra << " ran no calculation";
+}
+
+// Every button and menu entry of every window, pressed once the window showed a run, while no
+// calculation can get its memory: a press that starts one ends by telling the user so (no
+// unexpected error, nothing said after it of the rows of a result never made), and leaves the
+// window's calculate button usable as it was.
+TEST_F(StampaDopoStop, EveryPressOfACalculationOutOfMemorySaysSoLastAndLeavesTheWindowUsable) {
+    ASSERT_EQ(Avvia(), 0);
+    Esegui("set frmDati.dtpDataInizio " + inizioPeriodo_ + "\n");
+    Messaggi();
+    int corse = 0;
+    OgniFinestraPronta([&](ui::Form& f) {
+        for (const testsupport::Passo& passo : PreparazioneDi(f.Name()).passi) Prepara(f, passo);
+        ui::Control* calcola = PulsanteDi(f);
+        if (calcola && Caricata(f)) Calcola(f, *calcola, false);
+        Messaggi();
+        // A press may close the window, which is then gone: it is looked up by its name.
+        const std::string finestra = f.Name();
+        const auto aperta = [&] { return ui::app().FindLoaded(finestra) == &f; };
+        for (ui::Control* c : testsupport::PulsantiPremibili(f)) {
+            if (!aperta()) break;
+            if (!c->AcceptsInput()) continue;
+            const std::string pulsante = testsupport::NomeNelCopione(finestra, *c);
+            const bool calcolabile = calcola && calcola->AcceptsInput();
+            const std::size_t avvisi = platform.EventsOf("MsgBox").size();
+            bool avviata = false;
+            platform.AnswerMsgBox(ui::vbYes);
+            {
+                const Guasto guasto([&] {
+                    avviata = true;
+                    throw std::bad_alloc();
+                });
+                ui::HandlerFrame frame;
+                c->UserClick();
+            }
+            platform.ClearAnswers();
+            const std::vector<std::string> messaggi = Messaggi();
+            if (!avviata) continue;
+            ++corse;
+            ASSERT_FALSE(messaggi.empty()) << pulsante;
+            EXPECT_EQ(messaggi.back(), common::MemoriaInsufficienteCalcolo) << pulsante;
+            const auto avvisati = platform.EventsOf("MsgBox");
+            for (std::size_t i = avvisi; i < avvisati.size(); ++i)
+                EXPECT_NE(avvisati[i].args.at(2), "Errore inatteso") << pulsante << ": " << avvisati[i].args.at(0);
+            EXPECT_FALSE(common::Esecuzione::InCorso()) << pulsante;
+            if (aperta() && calcolabile) EXPECT_TRUE(calcola->AcceptsInput()) << pulsante;
+            platform.ClearDocuments();
+        }
+    });
+    EXPECT_GT(corse, 150);
+}
 
 // The faults the walk is there to find, each as a user meets it: a run, one input changed as
 // the user changes it (a date typed into its picker and the picker left a week back, a figure

@@ -48,7 +48,7 @@ void frmConversioni::cmdControlla_Click() {
     const auto esito = common::Esegui(*this, o, [](common::Esecuzione& e) {
         return ConversioneArchivio([&e](std::int32_t r) { e.Progresso(r); }, [&e] { return e.Stop(); });
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     const FileConversione& f = esito.Righe;
     if (f.Interrotta) {
         ProgressBar.SetValue(0);

@@ -191,7 +191,7 @@ void frmSistemi::cmdCalcola_Click() {
         });
     });
     ProgressBar1.SetValue(0);
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     RisultatoSistema& r = esito.Righe;
     if (r.Interrotto) return; // a stopped development lists nothing: its guarantee would not hold
 

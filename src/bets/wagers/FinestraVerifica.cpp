@@ -333,7 +333,7 @@ void FinestraVerifica::Verifica() {
     common::OpzioniEsecuzione o;
     o.Restano = {&cmdHelp};
     auto esito = common::Esegui(*this, o, [&p](common::Esecuzione&) { return VerificaBollette(*p); });
-    if (esito.Avviata) MostraVincite(std::move(esito.Righe));
+    if (esito.Mostrabile()) MostraVincite(std::move(esito.Righe));
 }
 
 void FinestraVerifica::MostraVincite(EsitoVerificaBollette esito) {

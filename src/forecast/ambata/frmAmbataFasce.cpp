@@ -133,7 +133,7 @@ void frmAmbataFasce::cmdCalcola_Click() {
             c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped pass shows nothing new: the bands, the list and what they print stay as they were.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const RisultatoFasce& r = esito.Righe;
     TestoRuote = ruote;
     TestoPosizioni = posizioni;

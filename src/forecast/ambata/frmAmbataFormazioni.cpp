@@ -124,7 +124,7 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
             return e.Stop();
         });
     });
-    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotta) return;
     RisultatoSpia& r = esito.Righe;
     Elenco.Aggiungi(periodo->Periodo.Descrizione());
     Elenco.Aggiungi(DescrizioneSpia(p.MinimoSpia, cboTipoNumeri.Text(), p.MinimoEsito,

@@ -144,7 +144,7 @@ void frmPrevisioneAmbate::cmdCalcola_Click() {
             common::ctx().Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped calculation lists nothing: the list stays empty, as the run found it.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const RisultatoPrevisioneAmbate& r = esito.Righe;
     ListView[0].ColumnHeaders()[1].Text = IntestazioneValore(p.Regola);
     for (const RigaPrevisioneAmbate& riga : r.Righe) {

@@ -930,7 +930,7 @@ bool FinestraCicli::Calcola(const RichiestaCicli& r) {
                             : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p, SpazioConteggi);
     });
     ProgressBar1.SetCaption("");
-    if (!esito.Avviata) return false;
+    if (!esito.Mostrabile()) return false;
     auto& risultato = esito.Righe;
     if (!risultato.Errore.empty()) {
         ui::MsgBox(risultato.Errore, ui::vbExclamation);

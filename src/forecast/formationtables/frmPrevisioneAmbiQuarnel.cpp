@@ -134,7 +134,7 @@ void frmPrevisioneAmbiQuarnel::cmdCalcola_Click() {
             c.Estrazioni.Tutti(), p, [&e](int v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped calculation leaves the list and the numbers behind it as they were.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     Risultato = std::move(esito.Righe);
 
     SvuotaElenco();

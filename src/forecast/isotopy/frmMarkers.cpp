@@ -63,7 +63,7 @@ void frmMarkers::cmdCalcola_Click() {
         e.Aggiorna();
         return CalcolaMarkers(common::ctx().Estrazioni.Tutti(), p);
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     const RisultatoMarkers& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     MostraCasi(TestoSortitePeriodo(p.Numero, r.Uscite, r.Esaminate, false),

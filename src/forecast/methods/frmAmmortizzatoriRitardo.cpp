@@ -282,7 +282,7 @@ void frmAmmortizzatoriRitardo::cmdCalcola_Click() {
             };
             return ricostruisci ? RicostruisciTabella(file, archivio, p) : EstendiTabella(file, archivio, p);
         });
-        if (!corsa.Avviata) return;
+        if (!corsa.Mostrabile()) return;
         const RisultatoTabella& esito = corsa.Righe;
         for (const std::string& a : esito.Avvisi) ui::MsgBox(a, ui::vbInformation);
         UltimoRecordTabella = esito.Esito == EsitoTabella::Errore ? 0 : esito.Record;

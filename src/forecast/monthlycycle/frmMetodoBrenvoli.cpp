@@ -532,7 +532,7 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
         return CercaAlgoritmiMensili(copia, calendario, p,
                                      [&](std::int32_t n, int cicli) { return avanzamento(e, n, cicli); });
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     intestazione_.clear();
     Risultato = std::move(esito.Righe);
     TipoRisultato = p.Tipo;
@@ -702,7 +702,7 @@ void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
         return VerificaCicli(Archivio(), Calendario, p,
                              [&](std::int32_t) { return p.Tipo != TipoAlgoritmi::Tipo1 || !stop.Stop(); });
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     const auto& e = esito.Righe;
     if (!e.Rifiuto.empty()) {
         ui::MsgBox(e.Rifiuto, ui::vbExclamation, "Errore");

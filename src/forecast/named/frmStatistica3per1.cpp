@@ -313,7 +313,7 @@ void frmStatistica3per1::cmdCalcola_Click() {
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CalcolaTris(c.Estrazioni.Tutti(), p, [&] { return e.Stop(); });
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     const RisultatoTris& ris = esito.Righe;
     switch (ris.Errore) {
     case ErroreTris::RuotaNonAttiva:

@@ -216,7 +216,7 @@ void frmVantesi3::cmdCalcola_Click() {
             common::ctx().Estrazioni.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped calculation shows nothing: the results stay cleared, as the run found them.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const RisultatoVantesi& ris = esito.Righe;
     for (std::size_t j = 0; j < n; ++j) {
         const int i = static_cast<int>(j);

@@ -386,7 +386,7 @@ void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
             c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped search shows nothing: the lists stay empty, as the run found them.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     Risultato = std::move(esito.Righe);
     ProgressBar1.SetValue(ProgressBar1.Max());
     statistica_ = Risultato.Statistica;

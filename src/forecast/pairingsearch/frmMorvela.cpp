@@ -208,7 +208,7 @@ void frmMorvela::cmdCalcola_Click() {
             Archivio(), p, [&] { e.Progresso(++passi); }, [&e] { return e.Stop(); });
     });
     // A stopped search shows nothing: the lists stay empty, as the run left them.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     Risultato = std::move(esito.Righe);
     for (int w : Risultato.ElencoRuote) {
         std::string nome = common::ctx().NomiRuote[static_cast<std::size_t>(w)];

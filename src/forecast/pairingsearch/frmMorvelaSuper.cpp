@@ -111,7 +111,7 @@ void frmMorvelaSuper::cmdCalcola_Click() {
     o.IngressiLiberi = true;
     auto esito = common::Esegui(*this, o, corsa_, Intestazione(),
                                 [&](common::Esecuzione&, const auto&) { return CercaAbbinamenti(ArchivioSuper(), p); });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     Risultato = std::move(esito.Righe);
     RiempiElenchi();
 }

@@ -285,7 +285,7 @@ void frmTrevanza::Prosegui() {
     common::OpzioniEsecuzione o;
     o.IngressiLiberi = true;
     o.Richiesta = [this] { return StopRicerca || !ricercaAperta_; };
-    common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         for (;;) {
             const auto passo = ricerca_->Avanza(VisiteTraPause);
             // The count stands for the draws walked: with none walked the caption stays empty.
@@ -317,6 +317,8 @@ void frmTrevanza::Prosegui() {
             }
         }
     });
+    // A step out of memory ends the search as a stop does, the window's inputs back.
+    if (esito.MemoriaEsaurita) Interrompi();
 }
 
 void frmTrevanza::MostraTrovata() {

@@ -440,7 +440,7 @@ void FinestraSimpatici::CalcolaLotto() {
     ProgressBar1.SetCaptionEsc();
     const auto esito = Cerca(t, p);
     ProgressBar1.SetCaption("");
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     const RisultatoSimpatici& r = esito.Righe;
     // A stopped search shows nothing new: the lists and the count stay as the search emptied
     // them, the buttons as they were, and the bar goes back to its start.
@@ -520,7 +520,7 @@ void FinestraSimpatici::CalcolaGemelli() {
         super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro)
               : Tabella10eLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
     const auto esito = Cerca(t, p);
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     // A stopped search leaves the lists and the count empty, the buttons as they were, and
     // the bar back at its start.
     if (esito.Righe.Interrotta) {

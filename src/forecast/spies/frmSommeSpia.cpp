@@ -229,7 +229,7 @@ void frmSommeSpia::cmdCalcola_Click() {
         return CercaSommeSpia(c.Estrazioni.Tutti(), p, [&e] { return e.Stop(); });
     });
     // A stopped search lists nothing: the lists stay empty, as the run found them.
-    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotta) return;
     const RisultatoSimpatici& r = esito.Righe;
     elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ", TestataControlli());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));

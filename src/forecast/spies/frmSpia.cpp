@@ -146,7 +146,7 @@ void frmSpia::cmdCalcola_Click() {
             common::ctx().Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped search lists nothing: the list and the count stay empty, as the run left them.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const RisultatoSpiaSpiato& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     for (const RigaDecina& riga : r.Righe) {

@@ -436,7 +436,7 @@ void frmFernoVask::cmdCalcola_Click() {
     common::CMouse clessidra;
     clessidra.SetPointer(11);
     try {
-        common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
             std::int32_t fatte = 0;
             const ArchivioSpie archivio(common::ctx().Estrazioni.Tutti(), 1, p.Periodo.Fine, p.Filtro);
             std::vector<RigaValutazione> trovate;
@@ -458,6 +458,8 @@ void frmFernoVask::cmdCalcola_Click() {
             const LarghezzeValutazione l = Larghezze(trovate);
             for (const RigaValutazione& r : trovate) AggiungiRiga(r, CompletaRiga(archivio, r, pc), l);
         });
+        // A search out of memory lists nothing, and says it ended as a stopped one.
+        if (esito.MemoriaEsaurita) RicercaFermata = true;
     } catch (...) {
         std::int32_t pulsanti = 48;
         common::GestisciErrore(common::ErroreCorrente(), "Modulo FernoVask ", pulsanti, "Calcolo");

@@ -198,7 +198,7 @@ void FinestraTabulatoQuindicine::cmdCalcola_Click() {
         e.Progresso(6);
         return l;
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     primi_ = std::move(esito.Righe);
     parametri_ = p;
     dataFine_ = txtDataFine.Text();

@@ -316,7 +316,7 @@ void FinestraTabulatoRuota::cmdCalcola_Click() {
         e.Progresso(90);
         return t;
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     tabulato_ = std::move(esito.Righe);
     const std::string w = NomeRuotaMaiuscola();
     for (const auto& r : tabulatogruppi::RigheTabulato(tabulato_, w)) ListView1.Add(r);

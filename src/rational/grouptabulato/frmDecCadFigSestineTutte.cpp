@@ -285,7 +285,7 @@ void frmDecCadFigSestineTutte::cmdCalcola_Click() {
         e.Progresso(90);
         return t;
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     tabulato_ = std::move(esito.Righe);
     righe_ = RigheTabulato(*tabulato_, DescrizioneRuote);
     for (const auto& r : righe_) ListView1.Add(r);
@@ -385,7 +385,7 @@ void frmDecCadFigSestineTutte::CalcolaNumeriInput() {
         e.Progresso(10);
         return r;
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     scelti_ = std::move(esito.Righe);
     MostraNumeriInput(optEvidenzia[1].Value());
 }

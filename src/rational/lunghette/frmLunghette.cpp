@@ -493,7 +493,7 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
                 e.Aggiorna();
             });
     });
-    if (!esito.Avviata) {
+    if (!esito.Mostrabile()) {
         chkSincronizza.SetValue(sincronizza);
         return;
     }

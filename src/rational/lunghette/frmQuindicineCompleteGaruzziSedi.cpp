@@ -256,7 +256,7 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click(bool chiesto) {
         e.Progresso(15);
         return c;
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     ConteggiTabella = esito.Righe;
     const auto cap = CaptionTabulato(p, ConteggiTabella);
     for (int rr = 1; rr <= 15; ++rr)

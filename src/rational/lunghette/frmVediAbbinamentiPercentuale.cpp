@@ -119,7 +119,7 @@ void frmVediAbbinamentiPercentuale::cmdCalcola_Click() {
         e.Progresso(9);
         return c;
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     ConteggiAbbinamenti = esito.Righe;
     MostraElenco();
 }

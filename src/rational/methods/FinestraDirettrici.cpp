@@ -175,7 +175,7 @@ void FinestraDirettrici::cmdCalcola_Click() {
             return i % 50 == 0 && e.Stop();
         });
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     esito_ = std::move(esito.Righe);
     for (const Ricorrenza& r : esito_.Ricorrenze) ricorrenze_.Aggiungi(ListViewRicorrenze, r, r.Data, {r.Sortiti, r.DataChiave});
     conteggio_ = "Rilevate " + std::to_string(esito_.Ricorrenze.size()) + " ricorrenze precedenti";

@@ -162,7 +162,7 @@ void frmGruppiFormazione::cmdCalcola_Click() {
             return (i % 64 == 0) && e.Stop();
         });
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     righe_ = std::move(esito.Righe);
     for (const RigaGruppi& r : righe_) MostraRiga(r);
 }

@@ -168,7 +168,7 @@ void FinestraTabella::cmdCalcola_Click() {
             return e.Stop();
         });
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     tabella_->Righe = esito.Righe;
     for (const RigaTabella& r : tabella_->Righe) {
         const RigaLista l = RigaMostrata(variante_, r);

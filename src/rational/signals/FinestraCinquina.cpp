@@ -189,7 +189,7 @@ void FinestraCinquina::cmdCalcola_Click() {
     for (int i = 1; i <= 11; ++i) o.Ingressi.push_back(&chkRuota[i]);
     const auto archivio = seguito::ArchivioLotto();
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione&) { return ContaCinquina(archivio->Tabella(), p); });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     const ConteggiCinquina& c = esito.Righe;
     for (int q = 0; q < 5; ++q)
         if (c.Trovate[static_cast<std::size_t>(q)] < p.Volte)

@@ -374,7 +374,7 @@ void frmRiepilogoPR::cmdCalcola_Click() {
             *archivio, p, [&] { return e.Stop(); }, [&](int k) { e.Progresso(k); });
     });
     SetMousePointer(ui::vbDefault);
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     // A summary of the draws counted before a stop would read as the whole period's: a stopped
     // run shows nothing new, and the bar goes back to its start.
     if (esito.Righe.Fermato) {
@@ -453,7 +453,7 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
                                Index == 1 ? "Ricapitolo tutte le ruote" : "Ricapitolo ruota " + metodi::SiglaRuota(w0));
     }
     ric.Bloccata = false;
-    if (esito.Avviata) ric.Mostra(esito.Righe.Righe);
+    if (esito.Mostrabile()) ric.Mostra(esito.Righe.Righe);
 
     // As after a complete run: the wheel started from, the kind's first group, empty lists.
     GruppoConsiderato = PrimoGruppo;

@@ -191,7 +191,7 @@ void frmVerificaSegnalazioni::cmdCalcola_Click() {
     const auto archivio = seguito::ArchivioLotto();
     const auto ix = archivio->IndiciDi({RuotaScelta}, seguito::GruppiDi(seguito::Famiglia::Decine));
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione&) { return VerificaSegnali(*ix, p); });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     verifica_ = std::move(esito.Righe);
     titolo_ = TitoloVerifica(txtNumeroNumeri.Text(), txtDecina.Text(), txtDataFine.Text());
     siglaRuota_ = metodi::SiglaRuota(RuotaScelta);

@@ -176,7 +176,7 @@ void frmAmbi::cmdCalcola_Click(int index) {
             [&e] { return e.Stop(); });
     });
     // A stopped count leaves the list empty, as the run found it.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const UsciteAmbi& uscite = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
 

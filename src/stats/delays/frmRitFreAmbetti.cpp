@@ -214,7 +214,7 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
             c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped calculation leaves both lists empty, as the run found them.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const RisultatoRitFreAmbetti& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
 

@@ -180,7 +180,7 @@ void frmRitardi::CalcolaElenco(const common::Periodo& periodo, const std::array<
             [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped pass shows nothing new.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const RisultatoRitardi& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     FrameSingole.SetVisible(true);
@@ -228,7 +228,7 @@ void frmRitardi::CalcolaTop15(std::int32_t fine, const std::array<bool, 6>& posi
         return true;
     });
     // A stopped search shows nothing new.
-    if (!esito.Avviata || !esito.Righe) return;
+    if (!esito.Mostrabile() || !esito.Righe) return;
     AbilitaUscite(true);
     FrameTop15.SetVisible(true);
     RipristinaColoriTop15();

@@ -126,7 +126,7 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
                                        [&e] { return e.Stop(); });
     });
     // A stopped walk leaves what the window showed before.
-    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotta) return;
     const RisultatoSpazi& r = esito.Righe;
 
     if (ModoMassimiStorici) {

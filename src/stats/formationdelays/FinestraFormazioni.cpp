@@ -371,7 +371,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     o.Descrizione = "Analisi estrazioni...";
     o.Abilita = [this](bool abilita) { AbilitaInput(abilita); };
     o.Barra = &ProgressBar1;
-    common::Esegui(*this, o, [&](common::Esecuzione& stop) {
+    const auto ricerca = common::Esegui(*this, o, [&](common::Esecuzione& stop) {
         ProgressBar1.SetMin(0);
         ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
         ProgressBar1.SetValue(0);
@@ -444,6 +444,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
                 ScriviRiga(rf::RigaDiFormazione(archivio, p, *tabelle, f.Numeri, p.Frequenze));
         }
     });
+    if (!ricerca.Mostrabile()) return;
     ConcludiRicerca(estrazioni, interrotta);
 }
 

@@ -68,6 +68,7 @@ void frmFormazioniAmbo::CercaConsecutive(int indice) {
         for (const rf::RigaFormazione& r : esito.Righe) ScriviRiga(r);
         return esito;
     });
+    if (!corsa.Mostrabile()) return;
     const rf::EsitoConsecutive& esito = corsa.Righe;
     MostraPer("100 %");
     ConcludiRicerca(esito.EstrazioniValide, esito.Interrotta);

@@ -98,7 +98,7 @@ protected:
                                     [&](common::Esecuzione& e, const Testata&) {
                                         return calcola([&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
                                     });
-        if (esito.Avviata) ultima_ = k;
+        if (esito.Mostrabile()) ultima_ = k;
         return esito;
     }
     // The heading of the rows shown: each list's dates from its own run, those of a list that

@@ -166,7 +166,7 @@ void FinestraPrecursori::cmdCalcola_Click() {
             c.Estrazioni.Tutti(), c.SuperEnalotto.Tutti(), p, [&e](double v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
     // A stopped count lists nothing: the lists stay empty, as the run left them.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const RisultatoPrecursori& r = esito.Righe;
     for (std::int32_t n : r.Numeri) {
         std::vector<std::string> celle;

@@ -139,9 +139,9 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
             [&e] { return e.Stop(); });
     });
     if (!esito.Avviata) return;
-    // A stopped count shows nothing: the grid stays empty, as the run left it, and there is
-    // nothing to print.
-    if (esito.Righe.Interrotto) {
+    // A stopped count (Esc, or out of memory) shows nothing: the grid stays empty, as the run
+    // left it, and there is nothing to print.
+    if (esito.Fermata) {
         cmdStampa.SetEnabled(false);
         cmdPrintToFile.SetEnabled(false);
         return;

@@ -136,7 +136,7 @@ void frmRitardiGioco::cmdCalcola_Click() {
             [&e] { return e.Stop(); });
     });
     // A stopped pass shows nothing new.
-    if (!corsa.Avviata || corsa.Righe.Ritardi.Interrotto) return;
+    if (!corsa.Mostrabile() || corsa.Righe.Ritardi.Interrotto) return;
     const RisultatoRitardiGioco& esito = corsa.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     const RisultatoRitardi& r = esito.Ritardi;

@@ -128,7 +128,7 @@ bool frmSestineSuperEnalotto::CaricaSestine() {
             [&e] { return e.Stop(); });
     });
     // A stopped listing shows nothing: the list stays empty and the summary as it was.
-    if (!esito.Avviata || esito.Righe.Interrotto) return false;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return false;
     const RisultatoSestine& r = esito.Righe;
     for (const RigaSestina& s : r.Righe) {
         std::vector<std::string> celle;

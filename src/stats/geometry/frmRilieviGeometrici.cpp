@@ -177,7 +177,7 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
         });
     });
     ProgressBar1.SetCaption("");
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     const auto& r = esito.Righe;
     if (r.Interrotto) {
         MostraDescrizione("Elaborazione interrotta");

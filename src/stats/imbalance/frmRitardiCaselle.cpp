@@ -239,7 +239,7 @@ void frmRitardiCaselle::cmdCalcola_Click() {
         });
     });
     ProgressBar1.SetCaption("");
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     RisultatoCaselle& r = esito.Righe;
     if (r.Esito == EsitoCaselle::Impossibile) {
         ui::MsgBox("Ricerca impossibile. Rivedere le date di inizio-fine ricerca.", ui::vbExclamation, "Errore");

@@ -170,7 +170,7 @@ void frmRitMulti3::cmdCalcola_Click() {
         ProgressBar1.SetCaption("");
         return fine;
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     const FinePasso fine = esito.Righe;
     if (usciteDopo_) {
         cmdStampa.SetEnabled(*usciteDopo_);

@@ -204,7 +204,7 @@ void frmRitPosAmbi::cmdCalcola_Click() {
                                             " estrazioni analizzate (dal " + common::DataEstrazione(inizio) + " al " +
                                             common::DataEstrazione(r.Ultima) + ")");
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     corsa_.Tieni(TestataControlli());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);

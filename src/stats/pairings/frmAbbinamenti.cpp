@@ -128,7 +128,7 @@ void frmAbbinamenti::cmdCalcola_Click() {
         e.Aggiorna();
         return CalcolaAbbinamenti(c.Estrazioni.Tutti(), p);
     });
-    if (!esito.Avviata) return;
+    if (!esito.Mostrabile()) return;
     const RisultatoAbbinamenti& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     std::string casi = "Sortite del " + ConSegno(p.Numero);

@@ -126,6 +126,7 @@ void frmGeneraTabellaRicercaNumeri::cmdCalcola_Click() {
         }
         return righe;
     });
+    if (!esito.Mostrabile()) return;
     for (const RigaTabellaRicerca& r : esito.Righe) Aggiungi(r);
 }
 

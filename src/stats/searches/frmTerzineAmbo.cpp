@@ -195,8 +195,9 @@ void frmTerzineAmbo::cmdCalcola_Click() {
             },
             [&](const std::vector<int>& ruote) { lblElabRuote.SetCaption(TestoGruppo(ruote)); });
     });
-    if (esito.Avviata) corsa_.Tieni(std::move(corsa));
     RifiutaChiusura();
+    if (!esito.Mostrabile()) return;
+    corsa_.Tieni(std::move(corsa));
     ProgressBar1.SetValue(esito.Righe.Interrotta ? ProgressBar1.Min() : ProgressBar1.Max());
     std::string vuoti; // the groups without a counted draw, as the list names them
     for (const GruppoTerzine& g : esito.Righe.Gruppi)

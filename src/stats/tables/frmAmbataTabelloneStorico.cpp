@@ -107,7 +107,7 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     aggiorna.Abilita = [this](bool si) { Abilita(si); };
     aggiorna.ChiusuraFerma = false;
     aggiorna.Richiesta = [this] { return std::exchange(annulla_, false); };
-    const EsitoStore esito =
+    const auto aggiornamento =
         common::Esegui(*this, aggiorna, [&](common::Esecuzione& e) {
             const std::int32_t presenti = DrawsTabellone(file, archivio, ruota);
             EsitoStore fatto = EsitoStore::Aggiornato;
@@ -140,7 +140,9 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
             fraInfo.SetVisible(false);
             ProgressBar2.SetVisible(false);
             return fatto;
-        }).Righe;
+        });
+    if (!aggiornamento.Mostrabile()) return;
+    const EsitoStore esito = aggiornamento.Righe;
     AvvisaEsitoStore(esito, file.Tabella, false);
     if (esito != EsitoStore::Aggiornato) return;
     std::string tabella;
@@ -154,7 +156,7 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     ProgressBar1.SetMax(std::max(1, fine - inizio));
     cerca.Barra = &ProgressBar1;
     // A stop keeps the maxima found so far, marked as partial.
-    RisultatoMassimi r =
+    auto ricerca =
         common::Esegui(*this, cerca, [&](common::Esecuzione& e) {
             return CercaMassimiStorici(tabella, archivio, inizio, fine, Livello(),
                                        static_cast<OrdineTabellone>(std::clamp(cboOrdinamento.ListIndex(), 0, 2)), 20,
@@ -162,7 +164,9 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
                                            if ((fine - k) % 50 == 0) e.Progresso(fine - k);
                                            return !e.Stop();
                                        });
-        }).Righe;
+        });
+    if (!ricerca.Mostrabile()) return;
+    RisultatoMassimi& r = ricerca.Righe;
     if (!r.Fermato) ProgressBar1.SetValue(ProgressBar1.Max());
     righe_ = std::move(r.Righe);
     for (const auto& m : righe_) {

@@ -163,7 +163,7 @@ bool frmMaxStorici10eLotto::AggiornaStore() {
     o.ChiusuraFerma = false;
     o.Richiesta = [this] { return std::exchange(annulla_, false); };
     annulla_ = false;
-    const EsitoStore esito =
+    const auto aggiornamento =
         common::Esegui(*this, o, [&](common::Esecuzione& e) {
             TabelloneInAggiornamento = true;
             fraInfo.SetVisible(true);
@@ -182,7 +182,9 @@ bool frmMaxStorici10eLotto::AggiornaStore() {
             fraInfo.SetVisible(false);
             ProgressBar2.SetVisible(false);
             return fatto;
-        }).Righe;
+        });
+    if (!aggiornamento.Mostrabile()) return false;
+    const EsitoStore esito = aggiornamento.Righe;
     AvvisaEsitoStore(esito, file, false);
     return esito == EsitoStore::Aggiornato;
 }
@@ -200,14 +202,16 @@ void frmMaxStorici10eLotto::Scansione(const OpzioniMassimi10eLotto& opzioni) {
     o.Descrizione = "Ricerca massimi storici 10eLotto";
     o.Barra = &ProgressBar1;
     // A stop keeps the maxima found so far, marked as partial.
-    const RisultatoMassimi10eLotto r =
+    const auto ricerca =
         common::Esegui(*this, o, [&](common::Esecuzione& e) {
             return CercaMassimiStorici10eLotto(tabella, c.Estrazioni.Tutti(), opzioni, [&](std::int32_t k) {
                 const std::int32_t p = opzioni.Periodo.Fine - k;
                 if (p % 50 == 0) e.Progresso(p);
                 return !e.Stop();
             });
-        }).Righe;
+        });
+    if (!ricerca.Mostrabile()) return;
+    const RisultatoMassimi10eLotto& r = ricerca.Righe;
     auto& lista = ListView[1];
     for (const auto& m : r.Righe) {
         auto& voce = lista.Add(m.RC);

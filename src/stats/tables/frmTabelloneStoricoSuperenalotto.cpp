@@ -118,17 +118,16 @@ void frmTabelloneStoricoSuperenalotto::cmdCalcola_Click() {
     o.Descrizione = "Ricerca massimi storici Superenalotto";
     o.Barra = &ProgressBar1;
     // A stop keeps the maxima found so far, marked as partial.
-    const RisultatoMassimiSuper r = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-                                        // Closing the main window meanwhile stops the scan.
-                                        const common::ChiusuraPrincipaleFerma chiusura;
-                                        return CercaMassimiStoriciSuper(tabella, c.SuperEnalotto.Tutti(), inizio, fine,
-                                                                        livello, ordine, 20, [&](std::int32_t k) {
-                                                                            if ((fine - k) % 50 == 0)
-                                                                                e.Progresso(fine - k);
-                                                                            return !e.Stop();
-                                                                        });
-                                    }).Righe;
-    Mostra(r, fine);
+    const auto ricerca = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        // Closing the main window meanwhile stops the scan.
+        const common::ChiusuraPrincipaleFerma chiusura;
+        return CercaMassimiStoriciSuper(tabella, c.SuperEnalotto.Tutti(), inizio, fine, livello, ordine, 20,
+                                        [&](std::int32_t k) {
+                                            if ((fine - k) % 50 == 0) e.Progresso(fine - k);
+                                            return !e.Stop();
+                                        });
+    });
+    if (ricerca.Mostrabile()) Mostra(ricerca.Righe, fine);
 }
 
 bool frmTabelloneStoricoSuperenalotto::AggiornaTabelle(std::int32_t fine) {
@@ -151,7 +150,7 @@ bool frmTabelloneStoricoSuperenalotto::AggiornaTabelle(std::int32_t fine) {
     // A table behind the archive gains at least its next draw, and no more than the end
     // draw asks for.
     const std::int32_t fino = ricostruisci ? fine : std::max(fine, presenti + 1);
-    const EsitoStore esito =
+    const auto aggiornamento =
         common::Esegui(*this, o, [&](common::Esecuzione& e) {
             TabelloneInAggiornamento = true;
             fraInfo.SetVisible(true);
@@ -169,7 +168,9 @@ bool frmTabelloneStoricoSuperenalotto::AggiornaTabelle(std::int32_t fine) {
             fraInfo.SetVisible(false);
             ProgressBar2.SetVisible(false);
             return fatto;
-        }).Righe;
+        });
+    if (!aggiornamento.Mostrabile()) return false;
+    const EsitoStore esito = aggiornamento.Righe;
     AvvisaEsitoStore(esito, file.Tabella, true);
     return esito == EsitoStore::Aggiornato;
 }

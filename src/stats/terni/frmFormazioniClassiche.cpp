@@ -143,7 +143,7 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
         });
     }
     // A stopped calculation shows nothing new.
-    if (!esito.Avviata || esito.Righe.Interrotto) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const RisultatoClassiche& r = esito.Righe;
     const std::string trattino = FormazioneDiAmbi(f) ? "--" : "-";
     for (const RigaClassica& riga : r.Righe) {

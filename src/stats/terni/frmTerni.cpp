@@ -177,7 +177,7 @@ void frmTerni::cmdCalcola_Click(int index) {
         });
     });
     // A stopped scan lists nothing: the list stays empty, as the run left it.
-    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    if (!esito.Mostrabile() || esito.Righe.Interrotta) return;
     const StatisticheTerni& s = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     const auto gruppi = common::GruppiScelti(TipoScelto(), CifraScelta());

@@ -143,6 +143,7 @@ void FinestraMaggiorRitardo::cmdElabora_Click() {
             return true;
         });
     });
+    if (!esito.Mostrabile()) return;
     const maggiorritardo::Risultato& r = esito.Righe;
     // A stopped terno search shows nothing; the ambo one shows the sets it measured.
     if (r.Interrotta && sorte_ == Sorte::Terno) return;
