@@ -678,4 +678,69 @@ TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint
     }
 }
 
+// The restrictions are changed in their editor after the run, as the user changes them: the
+// window's rows stay the run's, and so does every printout's and text file's heading, which
+// says what the run was made with. Each output gives out what it gave before the change.
+// An output written "a+b" is b of the choice that a opens.
+TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHeading) {
+    ASSERT_EQ(Avvia(), 0);
+    Esegui("set frmDati.dtpDataInizio " + inizioPeriodo_ + "\n");
+    Messaggi();
+    struct Caso {
+        const char* finestra;
+        int gioco;                       // 0 Lotto, 1 10eLotto, 2 SuperEnalotto
+        std::vector<std::string> corsa;  // the lines that make the run
+        std::vector<const char*> uscite; // the outputs
+    } casi[] = {
+        {"frmAmbataFasce", 0, {"set chkRuota(1) 1", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},    };
+    const auto cambiaGiorni = [this](bool solo) {
+        Esegui(std::string("menu frmMain.mnuStrumentiRestrizioni\nset frmOpzioni.chkGiorni ") + (solo ? "1" : "0") +
+               "\n" + (solo ? "set frmOpzioni.chkDay(2) 0\n" : "") + "click frmOpzioni.cmdOk\n");
+        Messaggi();
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        Esegui("set frmMain.cboGioco #" + std::to_string(c.gioco) + "\nopen " + c.finestra + "\n");
+        Messaggi();
+        ui::Form* f = ui::app().FindLoaded(c.finestra);
+        ASSERT_NE(f, nullptr);
+        for (const std::string& r : c.corsa) {
+            const auto blank = r.find(' '), altro = r.find(' ', blank + 1);
+            const std::string azione = r.substr(0, blank);
+            const std::string controllo =
+                r.substr(blank + 1, altro == std::string::npos ? std::string::npos : altro - blank - 1);
+            const std::string valore = altro == std::string::npos ? "" : r.substr(altro + 1);
+            Prepara(*f, {azione, controllo, valore});
+        }
+        Messaggi();
+        const auto premi = [&](const char* uscita) {
+            const std::string u = uscita;
+            const auto piu = u.find('+');
+            if (piu != std::string::npos) {
+                ui::Control* scelta = f->FindControl(u.substr(0, piu));
+                if (!scelta) return std::string("no ") + u;
+                ui::HandlerFrame frame;
+                scelta->UserClick();
+            }
+            ui::Control* b = f->FindControl(piu == std::string::npos ? u : u.substr(piu + 1));
+            return b ? Premi(*b) : "no " + u;
+        };
+        std::map<std::string, std::string> prima;
+        for (const char* uscita : c.uscite) {
+            prima[uscita] = premi(uscita);
+            EXPECT_NE(prima[uscita], "refused") << uscita << ": the run gives something to print";
+            EXPECT_NE(prima[uscita], "nothing") << uscita << ": the run gives something to print";
+        }
+        cambiaGiorni(true);
+        for (const char* uscita : c.uscite) {
+            SCOPED_TRACE(uscita);
+            const std::string dopo = premi(uscita);
+            EXPECT_TRUE(dopo == prima[uscita]) << Differenza(prima[uscita], dopo);
+        }
+        cambiaGiorni(false);
+        Esegui(std::string("close ") + c.finestra + "\n");
+        Messaggi();
+    }
+}
+
 } // namespace
