@@ -692,7 +692,15 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
         std::vector<std::string> corsa;  // the lines that make the run
         std::vector<const char*> uscite; // the outputs
     } casi[] = {
-        {"frmAmbataFasce", 0, {"set chkRuota(1) 1", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},    };
+        {"frmAmbataFasce", 0, {"set chkRuota(1) 1", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        {"frmNumeriRipetuti",
+         0,
+         {"set chkRuota(0) 1", "click cmdCalcola"},
+         {"cmdStampa+cmdStampaListaRipetuti", "cmdPrintToFile+cmdStampaListaRipetuti"}},
+        {"frmNumeriRipetutiSuperEnalotto",
+         2,
+         {"click cmdCalcola"},
+         {"cmdStampa+cmdStampaListaRipetuti", "cmdPrintToFile+cmdStampaListaRipetuti"}},    };
     const auto cambiaGiorni = [this](bool solo) {
         Esegui(std::string("menu frmMain.mnuStrumentiRestrizioni\nset frmOpzioni.chkGiorni ") + (solo ? "1" : "0") +
                "\n" + (solo ? "set frmOpzioni.chkDay(2) 0\n" : "") + "click frmOpzioni.cmdOk\n");
