@@ -700,7 +700,11 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
         {"frmNumeriRipetutiSuperEnalotto",
          2,
          {"click cmdCalcola"},
-         {"cmdStampa+cmdStampaListaRipetuti", "cmdPrintToFile+cmdStampaListaRipetuti"}},    };
+         {"cmdStampa+cmdStampaListaRipetuti", "cmdPrintToFile+cmdStampaListaRipetuti"}},
+        {"frmEquilibrioInstabile",
+         0,
+         {"click lblTabella(0)", "click lblTabella(1)", "click lblTabella(2)", "set chkRuota(0) 1", "click cmdCalcola"},
+         {"cmdStampa", "cmdPrintToFile"}},    };
     const auto cambiaGiorni = [this](bool solo) {
         Esegui(std::string("menu frmMain.mnuStrumentiRestrizioni\nset frmOpzioni.chkGiorni ") + (solo ? "1" : "0") +
                "\n" + (solo ? "set frmOpzioni.chkDay(2) 0\n" : "") + "click frmOpzioni.cmdOk\n");
