@@ -704,7 +704,8 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
         {"frmEquilibrioInstabile",
          0,
          {"click lblTabella(0)", "click lblTabella(1)", "click lblTabella(2)", "set chkRuota(0) 1", "click cmdCalcola"},
-         {"cmdStampa", "cmdPrintToFile"}},    };
+         {"cmdStampa", "cmdPrintToFile"}},
+        {"frmSpaziDeterminati", 0, {"click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},    };
     const auto cambiaGiorni = [this](bool solo) {
         Esegui(std::string("menu frmMain.mnuStrumentiRestrizioni\nset frmOpzioni.chkGiorni ") + (solo ? "1" : "0") +
                "\n" + (solo ? "set frmOpzioni.chkDay(2) 0\n" : "") + "click frmOpzioni.cmdOk\n");
