@@ -705,7 +705,12 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
          0,
          {"click lblTabella(0)", "click lblTabella(1)", "click lblTabella(2)", "set chkRuota(0) 1", "click cmdCalcola"},
          {"cmdStampa", "cmdPrintToFile"}},
-        {"frmSpaziDeterminati", 0, {"click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},    };
+        {"frmSpaziDeterminati", 0, {"click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        {"frmFrequenze10eLotto", 1, {"type DTPickerDa INIZIO", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        {"frmFrequenzeSuperEnalotto",
+         2,
+         {"type DTPickerDa DA", "type DTPickerA A", "click cmdCalcola"},
+         {"cmdStampa", "cmdPrintToFile"}},    };
     const auto cambiaGiorni = [this](bool solo) {
         Esegui(std::string("menu frmMain.mnuStrumentiRestrizioni\nset frmOpzioni.chkGiorni ") + (solo ? "1" : "0") +
                "\n" + (solo ? "set frmOpzioni.chkDay(2) 0\n" : "") + "click frmOpzioni.cmdOk\n");
