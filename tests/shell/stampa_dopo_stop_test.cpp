@@ -710,7 +710,10 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
         {"frmFrequenzeSuperEnalotto",
          2,
          {"type DTPickerDa DA", "type DTPickerA A", "click cmdCalcola"},
-         {"cmdStampa", "cmdPrintToFile"}},    };
+         {"cmdStampa", "cmdPrintToFile"}},
+        {"frmRitardi10eLotto", 1, {"click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        {"frmRitardiSuperEnalotto", 2, {"type DTPickerA A", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+    };
     const auto cambiaGiorni = [this](bool solo) {
         Esegui(std::string("menu frmMain.mnuStrumentiRestrizioni\nset frmOpzioni.chkGiorni ") + (solo ? "1" : "0") +
                "\n" + (solo ? "set frmOpzioni.chkDay(2) 0\n" : "") + "click frmOpzioni.cmdOk\n");
