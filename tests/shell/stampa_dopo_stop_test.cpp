@@ -629,6 +629,14 @@ TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint
          {"cmdPrintToFile", "cmdStampa"},
          nullptr,
          nullptr},
+        // The bands are the run's at its date: a date typed after it empties them.
+        {"frmAmbataFasce",
+         {"set chkRuota(1) 1", "click cmdCalcola"},
+         "DTPickerA",
+         {},
+         {"cmdPrintToFile", "cmdStampa"},
+         nullptr,
+         nullptr},
         // A wheel ticked empties the list of the hits: the figures beside it are no report.
         {"frmRicercaNumeriAmpia",
          {"click lblTabella(11)", "click lblTabella(22)", "click lblTabella(33)", "set cboSorte #0",
@@ -705,6 +713,13 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
          0,
          {"click lblTabella(0)", "click lblTabella(1)", "click lblTabella(2)", "set chkRuota(0) 1", "click cmdCalcola"},
          {"cmdStampa", "cmdPrintToFile"}},
+        // The historical search, over the walk's period, of numbers chosen afresh (the window opens
+        // with those chosen last).
+        {"frmRitardiConsecutivi",
+         0,
+         {"click cmdCancella", "click lblTabella(0)", "click lblTabella(1)", "click lblTabella(2)", "set chkRuota(0) 1",
+          "set txtRitConsecutivi 2", "type DTPickerStorico INIZIO", "click cmdStorici"},
+         {"cmdStampa", "cmdPrintToFile"}},
         {"frmSpaziDeterminati", 0, {"click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
         {"frmFrequenze10eLotto", 1, {"type DTPickerDa INIZIO", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
         {"frmFrequenzeSuperEnalotto",
@@ -734,6 +749,7 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
             Prepara(*f, {azione, controllo, valore});
         }
         Messaggi();
+        for (auto& m : Messaggi()) std::cerr << "DBG " << c.finestra << ": " << m << "\n";
         const auto premi = [&](const char* uscita) {
             const std::string u = uscita;
             const auto piu = u.find('+');
