@@ -637,6 +637,14 @@ TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint
          {"cmdPrintToFile", "cmdStampa"},
          nullptr,
          nullptr},
+        // The ambetti of the series they were generated from, whatever is typed in a box since.
+        {"frmAmbetti",
+         {"set txtNumero(0) 5", "set txtNumero(1) 7", "set txtNumero(2) 9", "click Command1"},
+         nullptr,
+         {"type txtNumero(3) 40", "leave txtNumero(3)"},
+         {"cmdPrintToFile", "cmdStampa"},
+         "Numeri :  5  7  9",
+         " 9 40"},
         // A wheel ticked empties the list of the hits: the figures beside it are no report.
         {"frmRicercaNumeriAmpia",
          {"click lblTabella(11)", "click lblTabella(22)", "click lblTabella(33)", "set cboSorte #0",
