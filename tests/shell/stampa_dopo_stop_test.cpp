@@ -707,6 +707,7 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
         int gioco;                       // 0 Lotto, 1 10eLotto, 2 SuperEnalotto
         std::vector<std::string> corsa;  // the lines that make the run
         std::vector<const char*> uscite; // the outputs
+        const char* report = nullptr;    // the window the outputs are on, when the run fills another
     } casi[] = {
         {"frmAmbataFasce", 0, {"set chkRuota(1) 1", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
         {"frmNumeriRipetuti",
@@ -744,6 +745,13 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
          {"cmdStampa", "cmdPrintToFile"}},
         {"frmRitardi10eLotto", 1, {"click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
         {"frmRitardiSuperEnalotto", 2, {"type DTPickerA A", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        // Wheel by wheel: the search fills the report window, whose outputs head its rows.
+        {"frmRicercaNumeriAmpia",
+         0,
+         {"click lblTabella(11)", "click lblTabella(22)", "set cboSorte #0", "set chkRuota(0) 1",
+          "set cboSceltaElaboraz Ruote distinte", "click cmdCalcola(0)"},
+         {"cmdStampa", "cmdPrintToFile"},
+         "frmRicNumeriRuoteDistinte"},
     };
     const auto cambiaGiorni = [this](bool solo) {
         Esegui(std::string("menu frmMain.mnuStrumentiRestrizioni\nset frmOpzioni.chkGiorni ") + (solo ? "1" : "0") +
@@ -766,16 +774,18 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
         }
         Messaggi();
         for (auto& m : Messaggi()) std::cerr << "DBG " << c.finestra << ": " << m << "\n";
+        ui::Form* uscite = c.report ? ui::app().FindLoaded(c.report) : f;
+        ASSERT_NE(uscite, nullptr);
         const auto premi = [&](const char* uscita) {
             const std::string u = uscita;
             const auto piu = u.find('+');
             if (piu != std::string::npos) {
-                ui::Control* scelta = f->FindControl(u.substr(0, piu));
+                ui::Control* scelta = uscite->FindControl(u.substr(0, piu));
                 if (!scelta) return std::string("no ") + u;
                 ui::HandlerFrame frame;
                 scelta->UserClick();
             }
-            ui::Control* b = f->FindControl(piu == std::string::npos ? u : u.substr(piu + 1));
+            ui::Control* b = uscite->FindControl(piu == std::string::npos ? u : u.substr(piu + 1));
             return b ? Premi(*b) : "no " + u;
         };
         std::map<std::string, std::string> prima;
@@ -791,6 +801,7 @@ TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHea
             EXPECT_TRUE(dopo == prima[uscita]) << Differenza(prima[uscita], dopo);
         }
         cambiaGiorni(false);
+        if (c.report) Esegui(std::string("close ") + c.report + "\n");
         Esegui(std::string("close ") + c.finestra + "\n");
         Messaggi();
     }
