@@ -763,6 +763,22 @@ TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint
          {"cmdPrintToFile", "cmdStampa"},
          nullptr,
          nullptr},
+        // The bands are the run's at its date: a date typed after it empties them.
+        {"frmAmbataFasce",
+         {"set chkRuota(1) 1", "click cmdCalcola"},
+         "DTPickerA",
+         {},
+         {"cmdPrintToFile", "cmdStampa"},
+         nullptr,
+         nullptr},
+        // The ambetti of the series they were generated from, whatever is typed in a box since.
+        {"frmAmbetti",
+         {"set txtNumero(0) 5", "set txtNumero(1) 7", "set txtNumero(2) 9", "click Command1"},
+         nullptr,
+         {"type txtNumero(3) 40", "leave txtNumero(3)"},
+         {"cmdPrintToFile", "cmdStampa"},
+         "Numeri :  5  7  9",
+         " 9 40"},
         // A wheel ticked empties the list of the hits: the figures beside it are no report.
         {"frmRicercaNumeriAmpia",
          {"click lblTabella(11)", "click lblTabella(22)", "click lblTabella(33)", "set cboSorte #0",
@@ -808,6 +824,119 @@ TEST_F(StampaDopoStop, AnInputChangedAfterTheRunLeavesItsHeadingOrNothingToPrint
             EXPECT_EQ(dato.find(c.vietata), std::string::npos) << dato.substr(0, 600);
         }
         Esegui("close " + std::string(c.finestra) + "\n");
+        Messaggi();
+    }
+}
+
+// The restrictions are changed in their editor after the run, as the user changes them: the
+// window's rows stay the run's, and so does every printout's and text file's heading, which
+// says what the run was made with. Each output gives out what it gave before the change.
+// An output written "a+b" is b of the choice that a opens.
+TEST_F(StampaDopoStop, ARestrictionChangedInItsEditorAfterTheRunLeavesTheRunsHeading) {
+    ASSERT_EQ(Avvia(), 0);
+    Esegui("set frmDati.dtpDataInizio " + inizioPeriodo_ + "\n");
+    Messaggi();
+    struct Caso {
+        const char* finestra;
+        int gioco;                       // 0 Lotto, 1 10eLotto, 2 SuperEnalotto
+        std::vector<std::string> corsa;  // the lines that make the run
+        std::vector<const char*> uscite; // the outputs
+        const char* report = nullptr;    // the window the outputs are on, when the run fills another
+    } casi[] = {
+        {"frmAmbataFasce", 0, {"set chkRuota(1) 1", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        {"frmNumeriRipetuti",
+         0,
+         {"set chkRuota(0) 1", "click cmdCalcola"},
+         {"cmdStampa+cmdStampaListaRipetuti", "cmdPrintToFile+cmdStampaListaRipetuti"}},
+        {"frmNumeriRipetutiSuperEnalotto",
+         2,
+         {"click cmdCalcola"},
+         {"cmdStampa+cmdStampaListaRipetuti", "cmdPrintToFile+cmdStampaListaRipetuti"}},
+        {"frmEquilibrioInstabile",
+         0,
+         {"click lblTabella(0)", "click lblTabella(1)", "click lblTabella(2)", "set chkRuota(0) 1", "click cmdCalcola"},
+         {"cmdStampa", "cmdPrintToFile"}},
+        // The historical search, over the walk's period, of numbers chosen afresh (the window opens
+        // with those chosen last).
+        {"frmRitardiConsecutivi",
+         0,
+         {"click cmdCancella", "click lblTabella(0)", "click lblTabella(1)", "click lblTabella(2)", "set chkRuota(0) 1",
+          "set txtRitConsecutivi 2", "type DTPickerStorico INIZIO", "click cmdStorici"},
+         {"cmdStampa", "cmdPrintToFile"}},
+        {"frmSpaziDeterminati", 0, {"click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        {"frmAmbi",
+         0,
+         {"set chkRuota(1) 1", "click cmdFormazione(0)", "click cmdNumero(3)", "click cmdCalcola(1)"},
+         {"cmdStampa", "cmdPrintToFile"}},
+        {"frmRitFreAmbetti",
+         0,
+         {"set chkRuota(1) 1", "click cmdFormazione(0)", "click cmdNumero(3)", "click cmdCalcola(0)"},
+         {"cmdStampa", "cmdPrintToFile"}},
+        {"frmFrequenze10eLotto", 1, {"type DTPickerDa INIZIO", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        {"frmFrequenzeSuperEnalotto",
+         2,
+         {"type DTPickerDa DA", "type DTPickerA A", "click cmdCalcola"},
+         {"cmdStampa", "cmdPrintToFile"}},
+        {"frmRitardi10eLotto", 1, {"click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        {"frmRitardiSuperEnalotto", 2, {"type DTPickerA A", "click cmdCalcola"}, {"cmdStampa", "cmdPrintToFile"}},
+        // Wheel by wheel: the search fills the report window, whose outputs head its rows.
+        {"frmRicercaNumeriAmpia",
+         0,
+         {"click lblTabella(11)", "click lblTabella(22)", "set cboSorte #0", "set chkRuota(0) 1",
+          "set cboSceltaElaboraz Ruote distinte", "click cmdCalcola(0)"},
+         {"cmdStampa", "cmdPrintToFile"},
+         "frmRicNumeriRuoteDistinte"},
+    };
+    const auto cambiaGiorni = [this](bool solo) {
+        Esegui(std::string("menu frmMain.mnuStrumentiRestrizioni\nset frmOpzioni.chkGiorni ") + (solo ? "1" : "0") +
+               "\n" + (solo ? "set frmOpzioni.chkDay(2) 0\n" : "") + "click frmOpzioni.cmdOk\n");
+        Messaggi();
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        Esegui("set frmMain.cboGioco #" + std::to_string(c.gioco) + "\nopen " + c.finestra + "\n");
+        Messaggi();
+        ui::Form* f = ui::app().FindLoaded(c.finestra);
+        ASSERT_NE(f, nullptr);
+        for (const std::string& r : c.corsa) {
+            const auto blank = r.find(' '), altro = r.find(' ', blank + 1);
+            const std::string azione = r.substr(0, blank);
+            const std::string controllo =
+                r.substr(blank + 1, altro == std::string::npos ? std::string::npos : altro - blank - 1);
+            const std::string valore = altro == std::string::npos ? "" : r.substr(altro + 1);
+            Prepara(*f, {azione, controllo, valore});
+        }
+        Messaggi();
+        for (auto& m : Messaggi()) std::cerr << "DBG " << c.finestra << ": " << m << "\n";
+        ui::Form* uscite = c.report ? ui::app().FindLoaded(c.report) : f;
+        ASSERT_NE(uscite, nullptr);
+        const auto premi = [&](const char* uscita) {
+            const std::string u = uscita;
+            const auto piu = u.find('+');
+            if (piu != std::string::npos) {
+                ui::Control* scelta = uscite->FindControl(u.substr(0, piu));
+                if (!scelta) return std::string("no ") + u;
+                ui::HandlerFrame frame;
+                scelta->UserClick();
+            }
+            ui::Control* b = uscite->FindControl(piu == std::string::npos ? u : u.substr(piu + 1));
+            return b ? Premi(*b) : "no " + u;
+        };
+        std::map<std::string, std::string> prima;
+        for (const char* uscita : c.uscite) {
+            prima[uscita] = premi(uscita);
+            EXPECT_NE(prima[uscita], "refused") << uscita << ": the run gives something to print";
+            EXPECT_NE(prima[uscita], "nothing") << uscita << ": the run gives something to print";
+        }
+        cambiaGiorni(true);
+        for (const char* uscita : c.uscite) {
+            SCOPED_TRACE(uscita);
+            const std::string dopo = premi(uscita);
+            EXPECT_TRUE(dopo == prima[uscita]) << Differenza(prima[uscita], dopo);
+        }
+        cambiaGiorni(false);
+        if (c.report) Esegui(std::string("close ") + c.report + "\n");
+        Esegui(std::string("close ") + c.finestra + "\n");
         Messaggi();
     }
 }

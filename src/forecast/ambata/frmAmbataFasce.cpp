@@ -128,7 +128,8 @@ void frmAmbataFasce::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    o.StopTienePrecedente = true;
+    const auto esito = common::Esegui(*this, o, corsa_, CorsaOra(), [&](common::Esecuzione& e, const Corsa&) {
         return CalcolaFasce(
             c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
     });
@@ -190,13 +191,19 @@ void frmAmbataFasce::Sposta(int verso) {
     DTPickerA.SetValue(common::SerialeEstrazione(d));
 }
 
+frmAmbataFasce::Corsa frmAmbataFasce::CorsaOra() const {
+    return {vb::FormatData(DTPickerA.Value()), common::DescrizioneRestrizioni(false), Spuntata(chkRuota[0]),
+            stats::SigleRuoteSpuntate(chkRuota)};
+}
+
 FasceMostrate frmAmbataFasce::Mostrate() const {
+    const Corsa t = corsa_.Oppure([this] { return CorsaOra(); });
     FasceMostrate m;
     m.TestoRuote = TestoRuote;
     m.TestoPosizioni = TestoPosizioni;
-    m.DataFine = vb::FormatData(DTPickerA.Value());
+    m.DataFine = t.DataFine;
     m.Limiti = Limiti;
-    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    m.Restrizioni = t.Restrizioni;
     m.Righe = righe_.InOrdine(ListView[0]);
     for (std::size_t r = 0; r < TitoliRiepilogo.size(); ++r) m.Descrizioni[r] = TitoliRiepilogo[r];
     for (std::size_t c = 0; c < 6; ++c) {
@@ -204,8 +211,8 @@ FasceMostrate frmAmbataFasce::Mostrate() const {
         m.Riepilogo[1][c] = QuantitaTeoriche[c];
         for (std::size_t k = 1; k <= 3; ++k) m.Riepilogo[k + 1][c] = RiepilogoMostrato[k][c];
     }
-    m.Tutte = Spuntata(chkRuota[0]);
-    m.Sigle = stats::SigleRuoteSpuntate(chkRuota);
+    m.Tutte = t.Tutte;
+    m.Sigle = t.Sigle;
     return m;
 }
 

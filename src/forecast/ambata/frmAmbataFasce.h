@@ -4,6 +4,7 @@
 // terno per band; printout, text report and the bet window.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "forecast/ambata/StampaFasceRitardo.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace forecast {
 
@@ -68,6 +70,14 @@ public:
     FasceMostrate Mostrate() const;
 
 private:
+    // What heads the rows of the run shown, whatever date, wheels or restrictions are set since.
+    struct Corsa {
+        std::string DataFine, Restrizioni;
+        bool Tutte = false;
+        std::vector<std::string> Sigle;
+    };
+    Corsa CorsaOra() const;
+    common::RisultatoCorsa<Corsa> corsa_;
     // The list's rows as shown, beside the list the user sorts.
     common::RigheMostrate<std::array<std::string, 8>> righe_;
     std::unique_ptr<ui::Label> Cella(const char* nome, int c, int riga) {

@@ -21,8 +21,6 @@ void Sovrascrivi(std::string& riga, std::size_t colonna, const std::string& test
     riga.replace(da, quanti, testo, 0, quanti);
 }
 
-std::vector<std::string> RigheRestrizioni() { return common::RigheDiTesto(common::DescrizioneRestrizioni(false)); }
-
 // The wheels field: on paper " Tutte" or " BA NA"; in a report "Tutte" or "BA NA ".
 std::string CampoRuote(const std::array<bool, 12>& ruote, bool suCarta) {
     std::string s = "Ruota/e :";
@@ -42,7 +40,7 @@ std::string TestataColonne(const DatiCoppieAmbetto& d) { return "Coppia   Rit.  
 void StampaIntestazionePagina(ui::Printer& p, const DatiCoppieAmbetto& d, int pagina) {
     p.Print();
     p.Font.Bold = true;
-    common::StampaTestata(p, CampiIntestazione(d, true), RigheRestrizioni(), "");
+    common::StampaTestata(p, CampiIntestazione(d, true), d.Restrizioni, "");
     p.Tab(79);
     p.Print("Pag." + vb::Str(pagina));
     p.Print();
@@ -97,7 +95,7 @@ std::vector<std::string> RapportoCoppieAmbetto(const DatiCoppieAmbetto& d) {
     const std::string dieci = Spazi(10);
     const auto campi = CampiIntestazione(d, false);
     std::vector<std::string> righe = common::TestataRapporto({{campi.begin(), campi.end()}});
-    for (std::string& r : RigheRestrizioni()) righe.push_back(std::move(r));
+    righe.insert(righe.end(), d.Restrizioni.begin(), d.Restrizioni.end());
     righe.push_back(""); // this window has no position choice
     righe.push_back(dieci);
     righe.push_back(Spazi(11) + "Analisi dal " + d.Dal + " al " + d.Al);

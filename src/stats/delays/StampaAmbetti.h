@@ -21,6 +21,7 @@ struct DatiCoppieAmbetto {
     std::array<bool, 12> Ruote{};     // the wheel boxes 0..11 as ticked
     std::string Dal, Al;              // dd/mm/yyyy
     std::string TitoloAmbetti;        // the detail column's header
+    std::vector<std::string> Restrizioni; // the restrictions the run was made with, a line each
     std::vector<RigaCoppiaStampa> Righe; // in the list's order
     std::string DataOra;              // "dd/mm/yyyy - hh:mm:ss" of the output
 };

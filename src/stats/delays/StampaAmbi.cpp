@@ -55,7 +55,7 @@ Intestazione LeggiIntestazione(frmAmbi& f, bool rapporto) {
     Intestazione i;
     i.Campi = {"Quintara - Analisi degli ambi - " + common::DataOraTitolo(), "Elaborazione effettuata su" + f.Descrizione,
                f.RuoteStampa(rapporto), ""};
-    std::istringstream righe(common::DescrizioneRestrizioni(false));
+    std::istringstream righe(f.RestrizioniMostrate());
     for (std::string r; std::getline(righe, r);) {
         if (!r.empty() && r.back() == '\r') r.pop_back();
         i.Restrizioni.push_back(r);

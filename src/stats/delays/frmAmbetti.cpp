@@ -93,6 +93,7 @@ void frmAmbetti::Command1_Click() {
     const common::TabellaAmbetti ambetti = common::GeneraAmbetti(serie, 0);
     const int quanti = static_cast<int>(ambetti.size()) - 1;
     combinazioni_ = "Ambetti: " + vb::Str(quanti);
+    numeri_ = RigaNumeriAmbetti(TestiNumeri());
     lblCombinazioni.SetCaption(combinazioni_);
     List1.Clear();
     voci_.clear();
@@ -108,6 +109,7 @@ void frmAmbetti::cmdCancella_Click() {
     List1.Clear();
     voci_.clear();
     combinazioni_.clear();
+    numeri_.clear();
     lblCombinazioni.SetCaption("");
     ui::Fuoco(txtNumero[0]);
 }
@@ -121,15 +123,14 @@ std::vector<std::string> frmAmbetti::TestiNumeri() const {
 
 void frmAmbetti::cmdStampa_Click() {
     if (common::RifiutaStampaVuota(voci_.empty())) return;
-    common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        StampaGenerazioneAmbetti(p, RigaNumeriAmbetti(TestiNumeri()), combinazioni_, voci_, copie);
-    });
+    common::StampaConDialogo(
+        [&](ui::Printer& p, int copie) { StampaGenerazioneAmbetti(p, numeri_, combinazioni_, voci_, copie); });
 }
 
 void frmAmbetti::cmdPrintToFile_Click() {
     const std::string file = common::ChiediFileRapporto(voci_.empty(), "Generazione_ambetti");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoGenerazioneAmbetti(RigaNumeriAmbetti(TestiNumeri()), combinazioni_, voci_));
+    common::ScriviRapporto(file, RapportoGenerazioneAmbetti(numeri_, combinazioni_, voci_));
 }
 
 } // namespace stats

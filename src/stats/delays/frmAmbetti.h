@@ -40,6 +40,7 @@ public:
 private:
     std::vector<std::string> voci_;
     std::string combinazioni_; // the count shown over the list
+    std::string numeri_;       // the series the list was generated from, as its heading reads it
     void Form_Load();
     void txtNumero_Validate(int i, int& cancel);
     void Command1_Click();

@@ -170,14 +170,18 @@ void frmAmbi::cmdCalcola_Click(int index) {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    auto& corsa = restrizioni_[static_cast<std::size_t>(index)];
+    const std::string restrizioni = common::DescrizioneRestrizioni(false);
+    const auto esito = common::Esegui(*this, o, corsa, restrizioni, [&](common::Esecuzione& e, const std::string&) {
         return ContaUsciteAmbi(
             c.Estrazioni.Tutti(), inizio, fine, ruote, filtro, [&e](std::int32_t v) { e.Progresso(v); },
             [&e] { return e.Stop(); });
     });
     // A stopped count leaves the list empty, as the run found it.
+    if (esito.Mostrabile() && esito.Righe.Interrotto) corsa.Svuota();
     if (!esito.Mostrabile() || esito.Righe.Interrotto) return;
     const UsciteAmbi& uscite = esito.Righe;
+    ultima_ = index;
     ProgressBar1.SetValue(ProgressBar1.Max());
 
     const int cifra = CifraScelta();
@@ -270,6 +274,15 @@ std::string frmAmbi::RuoteStampa(bool rapporto) const {
 std::string frmAmbi::PeriodoLista(int lista) const {
     const std::string& periodo = periodi_[static_cast<std::size_t>(lista)];
     return periodo.empty() ? PeriodoPicker(lista) : periodo;
+}
+
+std::string frmAmbi::RestrizioniMostrate() const {
+    const auto mostrata = [this](int lista) {
+        return ListView[lista].Count() > 0 && !restrizioni_[static_cast<std::size_t>(lista)].Vuoto();
+    };
+    const int lista = mostrata(ultima_) ? ultima_ : 1 - ultima_;
+    if (!mostrata(lista)) return common::DescrizioneRestrizioni(false);
+    return *restrizioni_[static_cast<std::size_t>(lista)];
 }
 
 std::string frmAmbi::PeriodoPicker(int lista) const {

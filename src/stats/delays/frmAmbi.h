@@ -5,6 +5,7 @@
 // side, the bet window and the help topic.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/delays/Ambi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -86,6 +87,9 @@ public:
     // …"); a list not counted heads its empty column with the pickers' period.
     std::string PeriodoLista(int lista) const;
     std::string NomeRapporto() const;
+    // The restrictions that head the printout and the report: those of the last run whose list
+    // is still shown, whatever is set in their editor since (those in force when neither is).
+    std::string RestrizioniMostrate() const;
 
     // A list's rows as shown (the ambo and its four cells), in the list's current order:
     // 0 the delays, 1 the frequencies.
@@ -95,6 +99,9 @@ public:
 private:
     std::array<common::RigheMostrate<RigaAmbo>, 2> mostrate_;
     std::array<std::string, 2> periodi_;
+    // The restrictions each list was counted under, and the list counted last.
+    std::array<common::RisultatoCorsa<std::string>, 2> restrizioni_;
+    int ultima_ = 0;
     std::string PeriodoPicker(int lista) const;
     ui::ListItem& Elenca(int lista, const std::string& ambo, const std::vector<std::string>& celle);
     void Descrivi(const std::string& testo);

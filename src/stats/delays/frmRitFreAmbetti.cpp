@@ -251,6 +251,7 @@ DatiCoppieAmbetto frmRitFreAmbetti::DatiStampa() const {
     d.Al = vb::FormatData(DTPickerA.Value());
     const ui::ListView& lista = ListView[0];
     d.TitoloAmbetti = titoloAmbetti_;
+    d.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     d.Righe = mostrate_[0].InOrdine(lista);
     d.DataOra = common::DataOraTitolo();
     return d;

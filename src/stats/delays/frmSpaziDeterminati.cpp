@@ -120,7 +120,10 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    o.StopTienePrecedente = true;
+    auto& corsa = ModoMassimiStorici ? storici_ : tabella_;
+    const auto corsaPrima = corsa;
+    const auto esito = common::Esegui(*this, o, corsa, TestataOra(), [&](common::Esecuzione& e, const Testata&) {
         return CalcolaSpaziDeterminati(c.Estrazioni.Tutti(), inizio, fine, posizioni, ModoMassimiStorici,
                                        common::FiltroCorrente(), [&e](std::int32_t v) { e.Progresso(v); },
                                        [&e] { return e.Stop(); });
@@ -131,6 +134,8 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
 
     if (ModoMassimiStorici) {
         if (r.Candidati.empty()) {
+            // The list of the run before stays, and so does its heading.
+            corsa = corsaPrima;
             ui::MsgBox("Nessuna informazione disponibile.", ui::vbInformation);
             return;
         }
@@ -240,10 +245,14 @@ std::vector<RigaStampaSpazi> frmSpaziDeterminati::RigheTabella() const { return 
 
 std::vector<std::string> frmSpaziDeterminati::VociStorici() const { return TestiStorici; }
 
+frmSpaziDeterminati::Testata frmSpaziDeterminati::TestataOra() const {
+    return {DataFine(), TestoPosizioni, common::DescrizioneRestrizioni(false)};
+}
+
 void frmSpaziDeterminati::cmdStampa_Click() {
-    if (common::RifiutaStampaVuota(ListView1.Count() != 90)) return;
-    const std::string titolo = TitoloSpazi(DataFine(), TestoPosizioni);
-    const auto restrizioni = RigheRestrizioni(common::DescrizioneRestrizioni(false));
+    if (common::RifiutaStampaVuota(ListView1.Count() != 90 || tabella_.Vuoto())) return;
+    const std::string titolo = TitoloSpazi(tabella_->DataFine, tabella_->Posizioni);
+    const auto restrizioni = RigheRestrizioni(tabella_->Restrizioni);
     const auto righe = RigheTabella();
     common::StampaConDialogo(
         [&](ui::Printer& p, int copie) { StampaSpazi(p, copie, titolo, restrizioni, righe); });
@@ -255,16 +264,18 @@ void frmSpaziDeterminati::cmdStampa_Click() {
 }
 
 void frmSpaziDeterminati::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(ListView1.Count() != 90, NomeRapportoSpazi(DataFine()));
+    const std::string file =
+        common::ChiediFileRapporto(ListView1.Count() != 90 || tabella_.Vuoto(),
+                                   NomeRapportoSpazi(tabella_.Oppure([this] { return TestataOra(); }).DataFine));
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoSpazi(TitoloSpazi(DataFine(), TestoPosizioni),
-                                               RigheRestrizioni(common::DescrizioneRestrizioni(false)), RigheTabella()));
+    common::ScriviRapporto(file, RapportoSpazi(TitoloSpazi(tabella_->DataFine, tabella_->Posizioni),
+                                               RigheRestrizioni(tabella_->Restrizioni), RigheTabella()));
 }
 
 void frmSpaziDeterminati::cmdStampaStorici_Click() {
-    if (common::RifiutaStampaVuota(lstStorici.ListCount() == 0)) return;
-    const std::string titolo = TitoloStoriciSpazi(DataFine(), TestoPosizioni);
-    const auto restrizioni = RigheRestrizioni(common::DescrizioneRestrizioni(false));
+    if (common::RifiutaStampaVuota(lstStorici.ListCount() == 0 || storici_.Vuoto())) return;
+    const std::string titolo = TitoloStoriciSpazi(storici_->DataFine, storici_->Posizioni);
+    const auto restrizioni = RigheRestrizioni(storici_->Restrizioni);
     const auto voci = VociStorici();
     common::StampaConDialogo(
         [&](ui::Printer& p, int copie) { StampaStoriciSpazi(p, copie, titolo, restrizioni, voci); });
@@ -272,11 +283,11 @@ void frmSpaziDeterminati::cmdStampaStorici_Click() {
 
 void frmSpaziDeterminati::cmdPrintTofileStorici_Click() {
     const std::string file =
-        common::ChiediFileRapporto(lstStorici.ListCount() == 0, NomeRapportoStoriciSpazi(DataFine()));
+        common::ChiediFileRapporto(lstStorici.ListCount() == 0 || storici_.Vuoto(),
+                                   NomeRapportoStoriciSpazi(storici_.Oppure([this] { return TestataOra(); }).DataFine));
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoStoriciSpazi(TitoloStoriciSpazi(DataFine(), TestoPosizioni),
-                                                      RigheRestrizioni(common::DescrizioneRestrizioni(false)),
-                                                      VociStorici()));
+    common::ScriviRapporto(file, RapportoStoriciSpazi(TitoloStoriciSpazi(storici_->DataFine, storici_->Posizioni),
+                                                      RigheRestrizioni(storici_->Restrizioni), VociStorici()));
 }
 
 } // namespace stats

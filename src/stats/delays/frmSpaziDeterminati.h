@@ -5,6 +5,7 @@
 #include "common/BarraAvanzamento.h"
 #include "common/DataScritta.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/delays/SpaziDeterminatiStampe.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -72,6 +73,13 @@ private:
     // The table's rows beside the list, which the user may sort.
     common::RigheMostrate<RigaStampaSpazi> righe_;
     common::DataScritta data_;
+    // What heads the table and the historical list of the runs that filled them: the date, the
+    // positions and the restrictions each ran with, whatever is set since.
+    struct Testata {
+        std::string DataFine, Posizioni, Restrizioni;
+    };
+    Testata TestataOra() const;
+    common::RisultatoCorsa<Testata> tabella_, storici_;
 
     void Form_Load();
     void chkPosDet_Click();

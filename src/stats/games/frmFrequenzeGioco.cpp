@@ -118,7 +118,7 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
 
     numeri_ = {};
     valori_ = {};
-    periodoCorsa_.Svuota();
+    corsa_.Svuota();
     for (int k = 0; k <= 89; ++k) {
         lblNumero[k].SetCaption("");
         lblValore[k].SetCaption("");
@@ -133,7 +133,7 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, o, corsa_, CorsaOra(), [&](common::Esecuzione& e, const Corsa&) {
         return CalcolaFrequenzeGioco(
             archivio, periodo.Inizio, periodo.Fine, [&e](std::int32_t v) { e.Progresso(v); },
             [&e] { return e.Stop(); });
@@ -142,6 +142,7 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
     // A stopped count (Esc, or out of memory) shows nothing: the grid stays empty, as the run
     // left it, and there is nothing to print.
     if (esito.Fermata) {
+        corsa_.Svuota();
         cmdStampa.SetEnabled(false);
         cmdPrintToFile.SetEnabled(false);
         return;
@@ -172,9 +173,13 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
         lblValore[k].SetVisible(true);
         lblColor[k].SetBackColor(static_cast<ui::Color>(ColoreClasse(Cercacolore(conta).value_or(0))));
     }
-    periodoCorsa_.Tieni({vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())});
     if (perFrequenza) ScriviConsegna(numeri);
     Trova.EvidenziaNumeri();
+}
+
+frmFrequenzeGioco::Corsa frmFrequenzeGioco::CorsaOra() const {
+    return {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value()),
+            common::DescrizioneRestrizioni(false)};
 }
 
 void frmFrequenzeGioco::ScriviConsegna(const std::vector<int>& numeri) {
@@ -185,11 +190,10 @@ void frmFrequenzeGioco::ScriviConsegna(const std::vector<int>& numeri) {
 FrequenzeGiocoMostrate frmFrequenzeGioco::Mostrate() {
     FrequenzeGiocoMostrate m;
     m.Super = Super();
-    const auto [da, a] = periodoCorsa_.Oppure(
-        [this] { return std::pair{vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())}; });
-    m.DataInizio = da;
-    m.DataFine = a;
-    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    const Corsa t = corsa_.Oppure([this] { return CorsaOra(); });
+    m.DataInizio = t.DataInizio;
+    m.DataFine = t.DataFine;
+    m.Restrizioni = t.Restrizioni;
     m.Numeri = numeri_;
     m.Valori = valori_;
     return m;

@@ -78,8 +78,12 @@ public:
 
 private:
     std::array<std::string, 90> numeri_{}, valori_{};
-    // The period of the run shown, which heads its rows.
-    common::RisultatoCorsa<std::pair<std::string, std::string>> periodoCorsa_;
+    // What heads the rows of the run shown: its period and the restrictions it ran under.
+    struct Corsa {
+        std::string DataInizio, DataFine, Restrizioni;
+    };
+    Corsa CorsaOra() const;
+    common::RisultatoCorsa<Corsa> corsa_;
 
     std::unique_ptr<ui::Label> Cella(const char* nome, int k, int scarto, int larghezza, int altezza) {
         return std::make_unique<ui::Label>(&FrameSingole, nome,

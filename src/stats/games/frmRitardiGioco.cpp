@@ -96,7 +96,7 @@ void frmRitardiGioco::cboOrdinamento_Click() {
     ProgressBar1.SetValue(0);
     FrameSingole.SetVisible(false);
     elenco_ = {};
-    dataCorsa_.Svuota();
+    corsa_.Svuota();
     for (int i = 0; i <= 89; ++i)
         for (ui::Label* l : {&lblNumero[i], &lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetCaption("");
 }
@@ -130,7 +130,10 @@ void frmRitardiGioco::cmdCalcola_Click() {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &ProgressBar1;
-    const auto corsa = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    // A stopped pass leaves the grid of the pass before, headed as it was.
+    o.StopTienePrecedente = true;
+    const Corsa record{vb::FormatData(DTPickerA.Value()), common::DescrizioneRestrizioni(false)};
+    const auto corsa = common::Esegui(*this, o, corsa_, record, [&](common::Esecuzione& e, const Corsa&) {
         return CalcolaRitardiGioco(
             archivio, periodo.Inizio, periodo.Fine, [&e](std::int32_t v) { e.Progresso(v); },
             [&e] { return e.Stop(); });
@@ -157,7 +160,6 @@ void frmRitardiGioco::cmdCalcola_Click() {
         lblRapporto[i].SetCaption(testi[3]);
         for (ui::Label* l : {&lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetVisible(true);
     }
-    dataCorsa_.Tieni(vb::FormatData(DTPickerA.Value()));
     Trova.EvidenziaNumeri();
     if (ordine == OrdineRitardi::Attuale || ordine == OrdineRitardi::Rapporto) ScriviRitardiDat(numeri);
     ui::Fuoco(cboOrdinamento);
@@ -170,8 +172,11 @@ void frmRitardiGioco::ScriviRitardiDat(const std::vector<int>& numeri) {
 RitardiGiocoMostrati frmRitardiGioco::Mostrati() {
     RitardiGiocoMostrati m;
     m.Gioco = Super() ? "Superenalotto" : "10eLotto";
-    m.DataFine = dataCorsa_.Oppure([this] { return vb::FormatData(DTPickerA.Value()); });
-    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    const Corsa t = corsa_.Oppure([this] {
+        return Corsa{vb::FormatData(DTPickerA.Value()), common::DescrizioneRestrizioni(false)};
+    });
+    m.DataFine = t.DataFine;
+    m.Restrizioni = t.Restrizioni;
     m.Elenco = elenco_;
     return m;
 }

@@ -58,8 +58,11 @@ public:
 
 private:
     ElencoRitardiMostrato elenco_{};
-    // The end date of the run shown, which heads its rows.
-    common::RisultatoCorsa<std::string> dataCorsa_;
+    // What heads the rows of the run shown: its end date and the restrictions it ran under.
+    struct Corsa {
+        std::string DataFine, Restrizioni;
+    };
+    common::RisultatoCorsa<Corsa> corsa_;
 
     static int RigaGriglia(int banda, int linea) { return 240 + 1050 * banda + 240 * linea; }
     std::unique_ptr<ui::Label> Cella(const char* nome, int i, int linea) {

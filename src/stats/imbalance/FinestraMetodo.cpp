@@ -112,8 +112,14 @@ void FinestraMetodoNumeri::MostraDescrizione(const std::string& testo) {
     lblDescrizioneJob.SetCaption(testo);
 }
 
+FinestraMetodoNumeri::Testata FinestraMetodoNumeri::TestataOra() {
+    return {common::ctx().TestoPosizioniDeterminate, common::DescrizioneRestrizioni(true)};
+}
+
 ListaMetodo FinestraMetodoNumeri::Lista() const {
-    return ListaDaRighe(metodo_, ListView.ColumnHeaders(), righe_.InOrdine(ListView), SigleRuoteScelte, descrizione_);
+    const Testata t = corsa_.Oppure([] { return TestataOra(); });
+    return ListaDaRighe(metodo_, ListView.ColumnHeaders(), righe_.InOrdine(ListView), SigleRuoteScelte, descrizione_,
+                        t.Posizioni, t.Restrizioni);
 }
 
 } // namespace stats

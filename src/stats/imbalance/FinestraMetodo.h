@@ -6,6 +6,7 @@
 #include "common/BarraAvanzamento.h"
 #include "common/DataScritta.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/imbalance/StampaMetodi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -96,6 +97,13 @@ protected:
     common::DataScritta dataStorico_, dataFine_;
     // The description of the search under way, shown and kept for the outputs.
     void MostraDescrizione(const std::string& testo);
+    // What heads the list of the run shown beyond its description and wheels: the positions
+    // and the restrictions it ran under, whatever is set since.
+    struct Testata {
+        std::string Posizioni, Restrizioni;
+    };
+    static Testata TestataOra();
+    common::RisultatoCorsa<Testata> corsa_;
 
 private:
     MetodoLista metodo_;

@@ -74,13 +74,13 @@ std::string SigleMetodo(const std::array<bool, 12>& ruote) {
 
 ListaMetodo ListaDaRighe(MetodoLista metodo, const std::vector<ui::ColumnHeader>& colonne,
                          std::vector<std::vector<std::string>> righe, const std::string& sigle,
-                         const std::string& descrizione) {
+                         const std::string& descrizione, const std::string& posizioni, const std::string& restrizioni) {
     ListaMetodo l;
     l.Metodo = metodo;
     l.Sigle = sigle;
     l.Descrizione = descrizione;
-    l.Posizioni = common::ctx().TestoPosizioniDeterminate;
-    l.Restrizioni = common::DescrizioneRestrizioni(true);
+    l.Posizioni = posizioni;
+    l.Restrizioni = restrizioni;
     for (const auto& h : colonne) l.Colonne.push_back({h.Text, h.Width});
     for (auto& riga : righe) riga.resize(l.Colonne.size());
     l.Righe = std::move(righe);

@@ -38,10 +38,11 @@ void RifiutaMetodo(const char* testo, ui::TextBox* fuoco);
 std::string SigleMetodo(const std::array<bool, 12>& ruote);
 
 // The listed rows (first cell, then the others) under the list's columns, for the printout
-// and the report: each row has a cell for every column, empty where it shows none.
+// and the report: each row has a cell for every column, empty where it shows none; headed by
+// the positions and restrictions the run that listed them was made with.
 ListaMetodo ListaDaRighe(MetodoLista metodo, const std::vector<ui::ColumnHeader>& colonne,
                          std::vector<std::vector<std::string>> righe, const std::string& sigle,
-                         const std::string& descrizione);
+                         const std::string& descrizione, const std::string& posizioni, const std::string& restrizioni);
 // The print and print-to-file buttons of both windows: an empty list does nothing.
 void StampaVista(const ListaMetodo& l);
 void RapportoVista(const ListaMetodo& l);

@@ -164,19 +164,21 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
         SortiteCicli Sortite;
         RisultatoEquilibrio Risultato;
     };
-    const auto esito = common::Esegui(*this, {.Esc = true, .Barra = &progressBar1}, [&](common::Esecuzione& e) {
-        const auto stop = [&e] { return e.Stop(); };
-        Analisi a;
-        a.Ritardi = RitardiCronologiciEquilibrio(archivio, p.Fine, p.Ruote, p.Posizioni, filtro, stop);
-        if (e.Fermata()) return a;
-        a.Sortite = ContaSortiteCicli(archivio, p, stop);
-        if (e.Fermata()) return a;
-        a.Risultato = CercaEquilibrio(
-            a.Sortite, p,
-            [&a](int n, int w) { return a.Ritardi[static_cast<std::size_t>(n)][static_cast<std::size_t>(w)]; },
-            [&e](int n) { e.Progresso(n); }, stop);
-        return a;
-    });
+    const auto esito = common::Esegui(
+        *this, {.Esc = true, .StopTienePrecedente = true, .Barra = &progressBar1}, corsa_, TestataOra(),
+        [&](common::Esecuzione& e, const Testata&) {
+            const auto stop = [&e] { return e.Stop(); };
+            Analisi a;
+            a.Ritardi = RitardiCronologiciEquilibrio(archivio, p.Fine, p.Ruote, p.Posizioni, filtro, stop);
+            if (e.Fermata()) return a;
+            a.Sortite = ContaSortiteCicli(archivio, p, stop);
+            if (e.Fermata()) return a;
+            a.Risultato = CercaEquilibrio(
+                a.Sortite, p,
+                [&a](int n, int w) { return a.Ritardi[static_cast<std::size_t>(n)][static_cast<std::size_t>(w)]; },
+                [&e](int n) { e.Progresso(n); }, stop);
+            return a;
+        });
     // A stopped search shows nothing new: the list, the lines and the description stay.
     if (!esito.Avviata || esito.Fermata) return;
     const RitardiEquilibrio& ritardi = esito.Righe.Ritardi;
@@ -259,12 +261,14 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
         SortiteCicli Sortite;
         RisultatoEquilibrioStorico Risultato;
     };
-    const auto esito = common::Esegui(*this, {.Esc = true, .Barra = &progressBar1}, [&](common::Esecuzione& e) {
+    common::OpzioniEsecuzione o{.Esc = true, .StopTienePrecedente = true, .Barra = &progressBar1};
+    const auto esito = common::Esegui(*this, o, corsa_, TestataOra(), [&](common::Esecuzione& e, const Testata&) {
         const auto stop = [&e] { return e.Stop(); };
         Analisi a;
         a.Sortite = ContaSortiteCicli(archivio, p, stop);
         if (e.Fermata()) return a;
-        a.Risultato = CercaMassimiEquilibrio(a.Sortite, p, [&e](int n) { e.Progresso(n); }, stop);
+        a.Risultato = CercaMassimiEquilibrio(
+            a.Sortite, p, [&e](int n) { e.Progresso(n); }, stop);
         return a;
     });
     // A stopped search shows nothing new: the list, the lines and the description stay.

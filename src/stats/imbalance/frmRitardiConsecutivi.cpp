@@ -99,13 +99,14 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     common::OpzioniEsecuzione o;
     o.Esc = true;
     o.Barra = &progressBar1;
-    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+    const auto esito = common::Esegui(*this, o, corsa_, TestataOra(), [&](common::Esecuzione& e, const Testata&) {
         const auto avanza = [&e](int v) { e.Progresso(v); };
         const auto stop = [&e] { return e.Stop(); };
         return storico ? MassimiRitardiConsecutivi(archivio, p, avanza, stop)
                        : CalcolaRitardiConsecutivi(archivio, p, avanza, stop);
     });
     // A stopped ranking shows nothing new: the list stays empty, the description and notes as they were.
+    if (esito.Fermata) corsa_.Svuota();
     if (!esito.Avviata || esito.Fermata) return;
     const auto& righe = esito.Righe;
     MostraDescrizione(descrizione);

@@ -445,6 +445,8 @@ std::optional<RisultatoRicercaNumeri> CercaInsieme(common::BarraAvanzamento& bar
 
 bool CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
                         const RuotePerRuota& rr, common::Esecuzione& e) {
+    // Read before the first yield, as the search's filter was: the report's heading says what it ran under.
+    const std::string restrizioni = common::DescrizioneRestrizioni(false);
     // The user may close the report between passes: each write finds it again (loaded
     // hidden when it was closed), never through a reference kept across a yield.
     const auto report = []() -> frmRicNumeriRuoteDistinte& {
@@ -466,6 +468,7 @@ bool CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, Pa
     report().ScriviDescrizione(rr.Descrizione);
     barra.SetMax(10);
     report().ScriviNumeriCercati(rr.NumeriCercati);
+    report().ScriviRestrizioni(restrizioni);
     const int sorte = p.Sorte;
     for (int i = 1; i <= 10; ++i) {
         if (!rr.Titolo.empty()) report().SetCaption(rr.Titolo);

@@ -53,6 +53,10 @@ void frmRicNumeriRuoteDistinte::ScriviNumeriCercati(const std::string& numeri) {
     lblNumeriCercati.SetCaption(numeri);
 }
 
+void frmRicNumeriRuoteDistinte::ScriviRestrizioni(const std::string& restrizioni) {
+    scritti_.Restrizioni = restrizioni;
+}
+
 void frmRicNumeriRuoteDistinte::ScriviRiga(int r, const std::array<std::string, 5>& v) {
     scritti_.Righe.at(static_cast<std::size_t>(r)) = v;
     lblNEstrazioni[r].SetCaption(v[0]);
@@ -64,7 +68,6 @@ void frmRicNumeriRuoteDistinte::ScriviRiga(int r, const std::array<std::string, 
 
 DatiRuoteDistinte frmRicNumeriRuoteDistinte::DatiStampa() const {
     DatiRuoteDistinte d = scritti_;
-    d.Restrizioni = common::DescrizioneRestrizioni(false);
     d.DataOra = common::DataOraTitolo();
     return d;
 }
@@ -79,6 +82,7 @@ void frmRicNumeriRuoteDistinte::Rimetti(const Mostrato& m) {
     SetCaption(m.Titolo);
     ScriviDescrizione(m.Scritti.Descrizione);
     ScriviNumeriCercati(m.Scritti.Numeri);
+    ScriviRestrizioni(m.Scritti.Restrizioni);
     for (int r = 0; r <= 9; ++r) {
         const auto i = static_cast<std::size_t>(r);
         ScriviRiga(r, m.Scritti.Righe.at(i));

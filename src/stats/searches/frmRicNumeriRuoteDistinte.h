@@ -58,7 +58,9 @@ public:
     // The search's sorte and period line, and "Numeri : ..." or "Figure : ...".
     void ScriviDescrizione(const std::string& descrizione);
     void ScriviNumeriCercati(const std::string& numeri);
-    // What the window shows, as the search wrote it, with the restrictions and the time now.
+    // The restrictions the search that fills the report runs under, which head its printout and file.
+    void ScriviRestrizioni(const std::string& restrizioni);
+    // What the window shows, as the search wrote it with the restrictions it ran under, and the time now.
     DatiRuoteDistinte DatiStampa() const;
 
     // What the window shows, taken before a search refills it and put back when that search

@@ -135,6 +135,7 @@ void FinestraNumeriRipetuti::AzzeraRisultati() {
     ripetuti_.Svuota();
     estrazioni_.Svuota();
     rigaScelta_.clear();
+    corsa_.Svuota();
     frameSceltaStampa.SetVisible(false);
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
@@ -227,13 +228,16 @@ void FinestraNumeriRipetuti::cmdCalcola_Click() {
     ParametriRipetuti p;
     if (!LeggiParametri(p)) return;
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
-    const auto esito = common::Esegui(*this, OpzioniRicerca(ProgressBar1), [&](common::Esecuzione& e) {
-        const auto avanzamento = [&e](std::int32_t v) { e.Progresso(v); };
-        const auto stop = [&e] { return e.Stop(); };
-        return Super ? CalcolaRipetuti(ArchivioCorrente(Gioco::SuperEnalotto), p.Periodo, p.Sorte, avanzamento, stop)
-                     : CalcolaRipetuti(c.Estrazioni.Tutti(), p, avanzamento, stop);
-    });
+    const auto esito = common::Esegui(
+        *this, OpzioniRicerca(ProgressBar1), corsa_, TestataOra(), [&](common::Esecuzione& e, const Testata&) {
+            const auto avanzamento = [&e](std::int32_t v) { e.Progresso(v); };
+            const auto stop = [&e] { return e.Stop(); };
+            return Super
+                       ? CalcolaRipetuti(ArchivioCorrente(Gioco::SuperEnalotto), p.Periodo, p.Sorte, avanzamento, stop)
+                       : CalcolaRipetuti(c.Estrazioni.Tutti(), p, avanzamento, stop);
+        });
     // A stopped count lists nothing: the lists stay empty, as the run left them.
+    if (esito.Fermata) corsa_.Svuota();
     if (!esito.Avviata || esito.Fermata) return;
     const std::vector<FormazioneRipetuta>& elenco = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
@@ -271,11 +275,13 @@ void FinestraNumeriRipetuti::cmdBest_Click() {
     if (!LeggiParametri(p)) return;
     ProgressBar1.SetMax(ruote * (ruote - 1) / 2);
     ProgressBar1.SetValue(0);
-    const auto esito = common::Esegui(*this, OpzioniRicerca(ProgressBar1), [&](common::Esecuzione& e) {
-        return MiglioreCoppiaRuote(
-            c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
-    });
+    const auto esito = common::Esegui(
+        *this, OpzioniRicerca(ProgressBar1), corsa_, TestataOra(), [&](common::Esecuzione& e, const Testata&) {
+            return MiglioreCoppiaRuote(
+                c.Estrazioni.Tutti(), p, [&e](std::int32_t v) { e.Progresso(v); }, [&e] { return e.Stop(); });
+        });
     // A stopped search lists nothing: the lists stay empty, as the run left them.
+    if (esito.Fermata) corsa_.Svuota();
     if (!esito.Avviata || esito.Fermata) return;
     const std::vector<RipetutaSuCoppia>& righe = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
@@ -342,25 +348,35 @@ void FinestraNumeriRipetuti::ListView2_Click(int riga) {
                         : scelta.Testo.Testo + " " + scelta.Testo.Numeri;
 }
 
-RipetutiMostrati FinestraNumeriRipetuti::Mostrati() {
-    RipetutiMostrati m;
+FinestraNumeriRipetuti::Testata FinestraNumeriRipetuti::TestataOra() {
+    Testata t;
     int opzione = 0;
     for (int i = 0; i <= 3; ++i)
         if (optPeriodo[i].Value()) opzione = i;
-    m.Super = Super;
-    m.Titolo = TitoloRipetuti(cboSorte.Text(), opzione, txtNumeroEstrazioni.Text(), vb::FormatData(DTPickerDa.Value()),
+    t.Titolo = TitoloRipetuti(cboSorte.Text(), opzione, txtNumeroEstrazioni.Text(), vb::FormatData(DTPickerDa.Value()),
                               vb::FormatData(DTPickerA.Value()), Super);
     if (Super) {
         // Neither wheels nor positions.
     } else if (chkRuota[0].Value() == ui::vbChecked) {
-        m.Ruote = "Tutte";
+        t.Ruote = "Tutte";
     } else {
         for (std::size_t w = 1; w <= 11; ++w)
             if (chkRuota[static_cast<int>(w)].Value() == ui::vbChecked)
-                m.Ruote += (m.Ruote.empty() ? "" : ", ") + std::string(common::ctx().SigleRuote[w]);
+                t.Ruote += (t.Ruote.empty() ? "" : ", ") + std::string(common::ctx().SigleRuote[w]);
     }
-    m.Restrizioni = common::DescrizioneRestrizioni(false);
-    if (!Super) m.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    t.Restrizioni = common::DescrizioneRestrizioni(false);
+    if (!Super) t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    return t;
+}
+
+RipetutiMostrati FinestraNumeriRipetuti::Mostrati() {
+    RipetutiMostrati m;
+    const Testata t = corsa_.Oppure([this] { return TestataOra(); });
+    m.Super = Super;
+    m.Titolo = t.Titolo;
+    m.Ruote = t.Ruote;
+    m.Restrizioni = t.Restrizioni;
+    m.Posizioni = t.Posizioni;
     m.RigaScelta = rigaScelta_;
     for (const RigaRipetuta& r : ripetuti_.InOrdine(ListView2)) m.Ripetuti.push_back(r.Testo);
     m.Estrazioni = estrazioni_.InOrdine(ListView1);

@@ -5,6 +5,7 @@
 // SuperEnalotto, whose draws give six numbers and no wheels, positions or ambetti.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "common/RisultatoCorsa.h"
 #include "stats/terni/NumeriRipetuti.h"
 #include "stats/terni/StampaNumeriRipetuti.h"
 #include "ui/ControlArray.h"
@@ -90,6 +91,13 @@ private:
     common::RigheMostrate<RipetutiMostrati::Estrazione> estrazioni_;
     // The clicked row as the draw list's heading reads it ("" before a click).
     std::string rigaScelta_;
+    // What heads the lists of the run shown: its title, wheels, positions and the restrictions
+    // it ran under, whatever is set since.
+    struct Testata {
+        std::string Titolo, Ruote, Restrizioni, Posizioni;
+    };
+    Testata TestataOra();
+    common::RisultatoCorsa<Testata> corsa_;
     // Whether the choice of list was opened by the print button rather than the save one.
     bool stampa_ = false;
 };

@@ -219,6 +219,37 @@ TEST_F(SpaziDeterminatiFinestra, HistoricalMaximaListPrintAndReport) {
     EXPECT_FALSE(f().fraStorici.Visible());
 }
 
+// The historical list stays as a date is typed into the picker and the picker left (which
+// empties the table) and as other positions are ticked: its printout and text file keep the
+// date and positions of the search that listed it.
+TEST_F(SpaziDeterminatiFinestra, HistoricalMaximaKeepTheirHeadingOverADateTypedSince) {
+    Apri(4400);
+    Calcola(4400, "set frmSpaziDeterminati.chkPosDet 1\nset frmSpaziDeterminati.chkPosizione(1) 1\n"
+                  "set frmSpaziDeterminati.chkPosizione(3) 1\n");
+    Esegui("click frmSpaziDeterminati.cmdMaxStorici\n");
+    ASSERT_GT(f().lstStorici.ListCount(), 0);
+    std::string cifre = DataDi(4300);
+    cifre.erase(std::remove(cifre.begin(), cifre.end(), '/'), cifre.end());
+    Esegui("type frmSpaziDeterminati.DTPickerA " + cifre + "\nleave frmSpaziDeterminati.DTPickerA\n"
+           "set frmSpaziDeterminati.chkPosizione(2) 1\n");
+    ASSERT_EQ(Data(), DataDi(4300));
+    ASSERT_GT(f().lstStorici.ListCount(), 0);
+    const std::string titolo = "Quintara - Storici spazi determinati al " + DataDi(4400) + " - posizione  1 3";
+    platform.AnswerPrinter(1);
+    Esegui("click frmSpaziDeterminati.cmdStampaStorici\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto righe = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    ASSERT_GE(righe.size(), 2u);
+    EXPECT_EQ(righe[1], "     " + titolo);
+    const auto file = dir / "storici.txt";
+    platform.AnswerSave(file.string());
+    Esegui("click frmSpaziDeterminati.cmdPrintTofileStorici\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
+              "Storici_spazi_determinati_al_" + DataDi(4400).substr(0, 2) + "_" + DataDi(4400).substr(3, 2) + "_" +
+                  DataDi(4400).substr(6));
+    EXPECT_NE(ReadFile(file).find(titolo), std::string::npos);
+}
+
 TEST_F(SpaziDeterminatiFinestra, TablePrintoutEveryCopyAndTheReportInTheListOrder) {
     Apri(320);
     // Nothing to print before a calculation: the print says so, and so does the report.
