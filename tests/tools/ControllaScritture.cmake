@@ -60,23 +60,39 @@ function(nella_sonda cosa var)
   endif()
 endfunction()
 
-# A case saying what this build's plain read links too asks nothing of the symbols: only one marked
-# "source" may, its refusal told by the reading of its sources.
-function(detto_dai_simboli chi cose)
-  if("source" IN_LIST cose)
-    return()
-  endif()
+# What a case says, but its marks, split into what this build's symbols tell apart (simboli) and what
+# the probe's plain read links too (letti).
+function(dividi_cose cose simboli letti)
+  set(s)
+  set(l)
   foreach(cosa ${cose})
     if(cosa MATCHES "${segni}")
       continue()
     endif()
     nella_sonda("${cosa}" anche_la_sonda)
     if(anche_la_sonda)
-      message(FATAL_ERROR "${chi}: \"${cosa}\" is linked by a plain read in this build too, so the check can't "
-                          "tell it by its symbols: say what the check's reading of its sources names, and mark "
-                          "the case \"source\"\n\nwhole report:\n${uscita}")
+      list(APPEND l "${cosa}")
+    else()
+      list(APPEND s "${cosa}")
     endif()
   endforeach()
+  set(${simboli} "${s}" PARENT_SCOPE)
+  set(${letti} "${l}" PARENT_SCOPE)
+endfunction()
+
+# A case saying what this build's plain read links too asks nothing of the symbols: only one marked
+# "source" may, its refusal told by the reading of its sources.
+function(detto_dai_simboli chi cose)
+  if("source" IN_LIST cose)
+    return()
+  endif()
+  dividi_cose("${cose}" simboli letti)
+  if(letti)
+    list(GET letti 0 cosa)
+    message(FATAL_ERROR "${chi}: \"${cosa}\" is linked by a plain read in this build too, so the check can't "
+                        "tell it by its symbols: say what the check's reading of its sources names, and mark "
+                        "the case \"source\"\n\nwhole report:\n${uscita}")
+  endif()
 endfunction()
 
 # What the report says of one object: from its heading to the advice that ends it.
@@ -96,14 +112,8 @@ endfunction()
 # plain read links too is not (a case marked "source" alone says it: detto_dai_simboli).
 function(detto blocco chi cose)
   detto_dai_simboli(${chi} "${cose}")
-  foreach(cosa ${cose})
-    if(cosa MATCHES "${segni}")
-      continue()
-    endif()
-    nella_sonda("${cosa}" anche_la_sonda)
-    if(anche_la_sonda)
-      continue()
-    endif()
+  dividi_cose("${cose}" simboli letti)
+  foreach(cosa ${simboli})
     set(cercato "${cosa}")
     if(cosa MATCHES "^[a-z_0-9]+$")
       set(cercato ": ${cosa}\n")

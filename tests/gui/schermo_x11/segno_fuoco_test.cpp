@@ -56,6 +56,15 @@ protected:
         const QPoint in = w.mapTo(finestra.Client(), QPoint(0, 0));
         return ScuriNellaFascia(immagine.copy(QRect(in - QPoint(3, 3), w.size() + QSize(6, 6))));
     }
+    // The widget of the control that has the keys, once the screen agrees it has them.
+    static QWidget* ColFuoco(ui::Form& f, gui::FormWindow& finestra) {
+        QWidget* w = nullptr;
+        const bool visto = Aspetta([&] {
+            w = f.ActiveControl() ? finestra.WidgetOf(*f.ActiveControl()) : nullptr;
+            return w && (w == QApplication::focusWidget() || w->isAncestorOf(QApplication::focusWidget()));
+        });
+        return visto ? w : nullptr;
+    }
 };
 
 // 10eLotto Kestrel as it opens, then each control Tab reaches: a ring around the one with the focus.
@@ -72,11 +81,8 @@ TEST_F(SegnoFuocoSchermo, TheControlWithTheFocusStandsInARingFromTheWindowsOpeni
     int visti = 0;
     for (int passo = 0; passo < 12; ++passo) {
         AttendiEventi();
-        QWidget* w = nullptr;
-        ASSERT_TRUE(Aspetta([&] {
-            w = f->ActiveControl() ? finestra.WidgetOf(*f->ActiveControl()) : nullptr;
-            return w && (w == QApplication::focusWidget() || w->isAncestorOf(QApplication::focusWidget()));
-        })) << "no control has the keys";
+        QWidget* w = ColFuoco(*f, finestra);
+        ASSERT_NE(w, nullptr) << "no control has the keys";
         SCOPED_TRACE(w->objectName().toStdString());
         double scuri = 0;
         EXPECT_TRUE(Aspetta([&] { return (scuri = Scuri(finestra, *w)) >= 0.9; }, 1500)) << scuri;
@@ -96,11 +102,8 @@ TEST_F(SegnoFuocoSchermo, APrintedWindowShowsNoRing) {
     ASSERT_TRUE(Aspetta([&] { return Attiva() == Finestra(finestra); }));
     for (int passo = 0; passo < 4; ++passo) {
         AttendiEventi();
-        QWidget* w = nullptr;
-        ASSERT_TRUE(Aspetta([&] {
-            w = f->ActiveControl() ? finestra.WidgetOf(*f->ActiveControl()) : nullptr;
-            return w && (w == QApplication::focusWidget() || w->isAncestorOf(QApplication::focusWidget()));
-        })) << "no control has the keys";
+        QWidget* w = ColFuoco(*f, finestra);
+        ASSERT_NE(w, nullptr) << "no control has the keys";
         SCOPED_TRACE(w->objectName().toStdString());
         ASSERT_TRUE(Aspetta([&] { return Scuri(finestra, *w) >= 0.9; }, 1500)) << "the ring is on the screen";
         EXPECT_LT(ScuriStampati(*f, finestra, *w), 0.5) << "the ring is on paper";

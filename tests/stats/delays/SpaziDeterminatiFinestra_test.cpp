@@ -37,6 +37,17 @@ protected:
     }
     stats::frmSpaziDeterminati& f() { return ui::form<stats::frmSpaziDeterminati>(); }
     std::string Data() { return vb::FormatData(f().DTPickerA.Value()); }
+    // The historical list's text file, saved where the dialog is answered: the name it proposes
+    // holds the date of the search at draw n.
+    std::string FileStorici(std::int32_t n) {
+        const auto file = dir / "storici.txt";
+        platform.AnswerSave(file.string());
+        Esegui("click frmSpaziDeterminati.cmdPrintTofileStorici\n");
+        const std::string d = DataDi(n);
+        EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
+                  "Storici_spazi_determinati_al_" + d.substr(0, 2) + "_" + d.substr(3, 2) + "_" + d.substr(6));
+        return ReadFile(file);
+    }
 
     std::vector<common::RecordEstrazione> archivio;
 };
@@ -197,13 +208,7 @@ TEST_F(SpaziDeterminatiFinestra, HistoricalMaximaListPrintAndReport) {
     EXPECT_EQ(righe[3], "     Non sono state applicate restrizioni nella ricerca");
     EXPECT_EQ(righe[5], "     " + elenco[0].Testo);
 
-    const auto file = dir / "storici.txt";
-    platform.AnswerSave(file.string());
-    Esegui("click frmSpaziDeterminati.cmdPrintTofileStorici\n");
-    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
-              "Storici_spazi_determinati_al_" + DataDi(4400).substr(0, 2) + "_" + DataDi(4400).substr(3, 2) + "_" +
-                  DataDi(4400).substr(6));
-    const std::string testo = ReadFile(file);
+    const std::string testo = FileStorici(4400);
     std::string atteso = std::string(10, ' ') + "\r\n";
     const std::string titolo = "Quintara - Storici spazi determinati al " + DataDi(4400) + " - posizione  1 3";
     atteso += std::string((80 - titolo.size()) / 2, ' ') + titolo + "\r\n";
@@ -241,13 +246,7 @@ TEST_F(SpaziDeterminatiFinestra, HistoricalMaximaKeepTheirHeadingOverADateTypedS
     const auto righe = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
     ASSERT_GE(righe.size(), 2u);
     EXPECT_EQ(righe[1], "     " + titolo);
-    const auto file = dir / "storici.txt";
-    platform.AnswerSave(file.string());
-    Esegui("click frmSpaziDeterminati.cmdPrintTofileStorici\n");
-    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
-              "Storici_spazi_determinati_al_" + DataDi(4400).substr(0, 2) + "_" + DataDi(4400).substr(3, 2) + "_" +
-                  DataDi(4400).substr(6));
-    EXPECT_NE(ReadFile(file).find(titolo), std::string::npos);
+    EXPECT_NE(FileStorici(4400).find(titolo), std::string::npos);
 }
 
 TEST_F(SpaziDeterminatiFinestra, TablePrintoutEveryCopyAndTheReportInTheListOrder) {
