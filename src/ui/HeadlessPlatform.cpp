@@ -67,6 +67,10 @@ std::vector<PlatformEvent> HeadlessPlatform::EventsOf(const std::string& kind) c
     return out;
 }
 
+std::size_t HeadlessPlatform::CountOf(const std::string& kind) const {
+    return std::size_t(std::count_if(events_.begin(), events_.end(), [&](const PlatformEvent& e) { return e.kind == kind; }));
+}
+
 void HeadlessPlatform::ClearEvents() { events_.clear(); }
 
 int HeadlessPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {

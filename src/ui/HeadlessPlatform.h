@@ -63,6 +63,8 @@ public:
     // What happened.
     const std::vector<PlatformEvent>& Events() const { return events_; }
     std::vector<PlatformEvent> EventsOf(const std::string& kind) const;
+    // How many of them, without copying them: a long walk asks it after every press.
+    std::size_t CountOf(const std::string& kind) const;
     void ClearEvents();
     // Documents printed so far, in order.
     const std::vector<PrintDocument>& Documents() const { return documents_; }

@@ -1983,7 +1983,7 @@ TEST(DueProgrammi, ASettingKeptBackIsWrittenByTheCloseOrToldLost) {
                 lasciata = true;
                 altro.Vai();
             };
-        const std::size_t prima = platform.EventsOf("MsgBox").size();
+        const std::size_t prima = platform.CountOf("MsgBox");
         prova::Termina();
         if (!lasciata) altro.Vai();
         EXPECT_EQ(altro.Dice(), 'y');

@@ -92,7 +92,7 @@ TEST_F(Reporter, LogFileSwitchAndUnwritableLog) {
     std::filesystem::create_directories(dir / "IniFile/Errori.log");
     platform.ClearEvents();
     EXPECT_NO_THROW(GestisciErrore(errore, "C", pulsanti));
-    EXPECT_EQ(platform.EventsOf("MsgBox").size(), 1u);
+    EXPECT_EQ(platform.CountOf("MsgBox"), 1u);
 }
 
 // A window with a button whose handler a test sets, loaded.
@@ -134,7 +134,7 @@ TEST_F(Reporter, MemoryRunningShortInAHandlerIsToldInTheWindowsWords) {
     EXPECT_EQ(boxes[0].args[2], "Prova");
     EXPECT_TRUE(f.cmdCalcola.UserClick());
     EXPECT_EQ(corse, 2);
-    EXPECT_EQ(platform.EventsOf("MsgBox").size(), 1u);
+    EXPECT_EQ(platform.CountOf("MsgBox"), 1u);
 }
 
 TEST_F(Reporter, MessaggioFileCorrottoAndTrimVar) {

@@ -36,7 +36,7 @@ TEST_F(Guida, AHelpCommandWithoutAPageSaysSo) {
         if (c.contesto == 0) guida.DisplayTOC();
         else guida.HelpContext(c.contesto);
         SCOPED_TRACE(std::to_string(c.contesto) + (c.pagine.empty() ? "" : " " + c.pagine[0]));
-        EXPECT_EQ(platform.EventsOf("Help").size(), 1u) << "the viewer is asked all the same";
+        EXPECT_EQ(platform.CountOf("Help"), 1u) << "the viewer is asked all the same";
         const auto messaggi = Messaggi();
         ASSERT_EQ(messaggi.size(), c.messaggio ? 1u : 0u);
         if (c.messaggio) {
@@ -53,7 +53,7 @@ TEST_F(Guida, AMapThatIsNoFileIsNamedAndTheHelpGoesOn) {
     common::MostraArgomento("frmRitardi");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"Impossibile leggere il file della guida " +
                                                    (dir / "Help/argomenti.txt").string() + " (non è un file ordinario)."});
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
 }
 
 } // namespace

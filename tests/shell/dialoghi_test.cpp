@@ -95,7 +95,7 @@ TEST_F(Dialoghi, ColourDialogSupportDoubleClicks) {
     EXPECT_EQ(messaggi[0], "12 - 12/02/2024");
     EXPECT_EQ(messaggi[1], "Path applicazione = " + dir.path().string());
     EXPECT_EQ(messaggi[2].substr(0, 40), "PROCEDURA DI REGISTRAZIONE Tidebar.ocx\r\n");
-    EXPECT_EQ(platform.EventsOf("StartProgram").size(), 0u);
+    EXPECT_EQ(platform.CountOf("StartProgram"), 0u);
 }
 
 TEST_F(Dialoghi, TipsFromTheFile) {

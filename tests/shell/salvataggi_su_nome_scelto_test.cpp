@@ -135,13 +135,13 @@ TEST_F(FileDelProgrammaSalvato, EverySaveOverOneOfTheProgramsFilesIsRefusedAndKe
                     platform.AnswerSave(r.risposta);
                     for (int i = 0; i < 8; ++i) platform.AnswerMsgBox(ui::vbYes);
                     const auto prima = Contenuto(r.file);
-                    const size_t dialoghi = platform.EventsOf("ShowSave").size();
+                    const size_t dialoghi = platform.CountOf("ShowSave");
                     {
                         ui::HandlerFrame frame;
                         c->UserClick();
                     }
                     const std::vector<std::string> detti = Messaggi();
-                    if (platform.EventsOf("ShowSave").size() == dialoghi) break; // no save here
+                    if (platform.CountOf("ShowSave") == dialoghi) break; // no save here
                     EXPECT_EQ(Contenuto(r.file), prima) << pulsante << " answered " << r.risposta;
                     if (!r.sempre) continue;
                     bool detto = false;

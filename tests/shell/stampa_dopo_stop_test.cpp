@@ -274,7 +274,7 @@ protected:
         const auto file = dir.path() / ("uscita" + std::to_string(++uscite_) + ".txt");
         platform.AnswerPrinter(1);
         platform.AnswerSave(file.string());
-        const size_t dialoghi = platform.EventsOf("ShowPrinter").size() + platform.EventsOf("ShowSave").size();
+        const size_t dialoghi = platform.CountOf("ShowPrinter") + platform.CountOf("ShowSave");
         const size_t fogli = platform.Documents().size();
         {
             ui::HandlerFrame frame;
@@ -282,7 +282,7 @@ protected:
         }
         platform.ClearAnswers();
         const std::vector<std::string> m = Messaggi();
-        if (platform.EventsOf("ShowPrinter").size() + platform.EventsOf("ShowSave").size() == dialoghi)
+        if (platform.CountOf("ShowPrinter") + platform.CountOf("ShowSave") == dialoghi)
             return m == std::vector<std::string>{common::NullaDaStampare} ? "refused" : "nothing";
         std::string out;
         for (size_t i = fogli; i < platform.Documents().size(); ++i) out += ui::Dump(platform.Documents()[i]);
@@ -639,7 +639,7 @@ TEST_F(StampaDopoStop, ARunOutOfMemorySaysSoAndLeavesWhatTheWindowShowedAndPrint
         const std::map<std::string, std::string> stampePrima = Stampe(f, false);
         const std::map<std::string, std::string> prima = Vista(f);
         const int righePrima = RigheElencate(f);
-        const std::size_t avvisi = platform.EventsOf("MsgBox").size();
+        const std::size_t avvisi = platform.CountOf("MsgBox");
         avviata = false;
         {
             const Guasto guasto([&] {
@@ -705,7 +705,7 @@ TEST_F(StampaDopoStop, EveryPressOfACalculationOutOfMemorySaysSoLastAndLeavesThe
             if (!c->AcceptsInput()) continue;
             const std::string pulsante = testsupport::NomeNelCopione(finestra, *c);
             const bool calcolabile = calcola && calcola->AcceptsInput();
-            const std::size_t avvisi = platform.EventsOf("MsgBox").size();
+            const std::size_t avvisi = platform.CountOf("MsgBox");
             bool avviata = false;
             platform.AnswerMsgBox(ui::vbYes);
             {

@@ -111,12 +111,12 @@ protected:
     // and is seen.
     Esito Premi(const Pulsante& b) {
         Messaggi();
-        const size_t dialoghi = platform.EventsOf(b.dialogo).size(), fogli = platform.Documents().size();
+        const size_t dialoghi = platform.CountOf(b.dialogo), fogli = platform.Documents().size();
         {
             ui::HandlerFrame frame;
             b.controllo->UserClick();
         }
-        return {platform.EventsOf(b.dialogo).size() - dialoghi, platform.Documents().size() - fogli, Messaggi()};
+        return {platform.CountOf(b.dialogo) - dialoghi, platform.Documents().size() - fogli, Messaggi()};
     }
     // Each print button of the window a user can press refuses: no dialog, one message, no
     // sheet. A choice of printouts, shown by a press, is pressed in its turn.
@@ -241,9 +241,9 @@ TEST_F(StampaVuotaDemo, APrintAfterAnEmptyOrRefusedResultSaysThereIsNothingToPri
         Messaggi();
         platform.AnswerPrinter(1);
         platform.AnswerSave((dir.path() / "vuoto.txt").string());
-        const size_t dialoghi = platform.EventsOf(c.dialogo).size(), fogli = platform.Documents().size();
+        const size_t dialoghi = platform.CountOf(c.dialogo), fogli = platform.Documents().size();
         EXPECT_EQ(Esegui("click " + c.stampa + "\n"), "");
-        EXPECT_EQ(platform.EventsOf(c.dialogo).size(), dialoghi) << "the dialog";
+        EXPECT_EQ(platform.CountOf(c.dialogo), dialoghi) << "the dialog";
         EXPECT_EQ(platform.Documents().size(), fogli) << "a sheet";
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "vuoto.txt")) << "a file";
         EXPECT_EQ(Messaggi(), std::vector<std::string>{common::NullaDaStampare});

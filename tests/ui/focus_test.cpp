@@ -250,7 +250,7 @@ TEST_F(Fuoco, ReturnEndsADateBeingTypedWhereNoButtonCanBePressed) {
         ASSERT_TRUE(f.DTPFine.Digitando());
         f.eventi.clear();
         UserKey(f, vbKeyReturn);
-        ASSERT_EQ(platform.EventsOf("MsgBox").size(), 1u);
+        ASSERT_EQ(platform.CountOf("MsgBox"), 1u);
         EXPECT_EQ(platform.EventsOf("MsgBox")[0].args[0], MessaggioFormatoData);
         EXPECT_FALSE(f.DTPFine.Digitando());
         EXPECT_EQ(f.DTPFine.Value(), prima);
@@ -409,7 +409,7 @@ TEST_F(Fuoco, AWayOutDropsATextTypedWithoutAMessage) {
         f.cboSalto.UserFocus();
         f.cboSalto.UserType("5");
         EXPECT_FALSE(f.cmdAltro.UserFocus() && f.cmdAltro.UserClick()) << c.come;
-        EXPECT_EQ(platform.EventsOf("MsgBox").size(), 1u) << c.come;
+        EXPECT_EQ(platform.CountOf("MsgBox"), 1u) << c.come;
         f.Unload();
     }
 }

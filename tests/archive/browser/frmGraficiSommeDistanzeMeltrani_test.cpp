@@ -204,7 +204,7 @@ TEST_F(Somme30, BothChartsReportAFailedPrintAndKeepTheirWidth) {
         EXPECT_EQ(box.back().args[2], "Errore") << g->Name();
         EXPECT_EQ(g->Width(), larghezza) << g->Name();
     }
-    EXPECT_EQ(guasta.EventsOf("MsgBox").size(), 2u);
+    EXPECT_EQ(guasta.CountOf("MsgBox"), 2u);
 }
 
 } // namespace

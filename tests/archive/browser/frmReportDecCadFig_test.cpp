@@ -139,7 +139,7 @@ TEST_F(ReportFinestra, PrintingIsSilentOnCancelAndToldOnFailure) {
     guasta.AnswerPrinter(1);
     f.cmdStampa.Click();
     ui::app().SetPlatform(&platform);
-    ASSERT_EQ(guasta.EventsOf("MsgBox").size(), 1u);
+    ASSERT_EQ(guasta.CountOf("MsgBox"), 1u);
     EXPECT_EQ(guasta.EventsOf("MsgBox")[0].args[0], "Errore 482 Errore della stampante");
     EXPECT_EQ(guasta.EventsOf("MsgBox")[0].args[2], "Errore");
     EXPECT_TRUE(Messaggi().empty());

@@ -372,7 +372,7 @@ TEST_F(Laterali, PrintoutPagesEveryCopyAndTheReport) {
     guasta.AnswerPrinter(1);
     f().cmdStampa.Click();
     ui::app().SetPlatform(&platform);
-    ASSERT_EQ(guasta.EventsOf("MsgBox").size(), 1u);
+    ASSERT_EQ(guasta.CountOf("MsgBox"), 1u);
     EXPECT_EQ(guasta.EventsOf("MsgBox")[0].args[2], "Errore");
     EXPECT_TRUE(f().ProgressBar1.Controllo().Visible());
 

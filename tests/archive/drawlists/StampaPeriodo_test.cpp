@@ -191,7 +191,7 @@ TEST_F(StampaPeriodo, TenELottoTextFileLinesAndTheUsersFileKeptOnAnyRefusal) {
     platform.AnswerSave(file.string());
     platform.AnswerMsgBox(ui::vbYes);
     f.cmdPrintToFile.UserClick();
-    ASSERT_EQ(platform.EventsOf("ShowSave").size(), 1u);
+    ASSERT_EQ(platform.CountOf("ShowSave"), 1u);
     EXPECT_NE(platform.EventsOf("ShowSave")[0].Describe().find("Archivio_Estrazioni_10eLotto.txt"), std::string::npos);
     EXPECT_EQ(testsupport::ReadFile(file),
               "14/03/2023   01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20\r\n");

@@ -309,7 +309,7 @@ TEST_F(Pannello, SavingWritesEveryRecordThroughATemporaryFile) {
     platform.AnswerSave(file);
     platform.AnswerMsgBox(ui::vbYes);
     p.cmdSalvaInArchivio.UserClick();
-    EXPECT_EQ(platform.EventsOf("ShowSave").size(), 3u);
+    EXPECT_EQ(platform.CountOf("ShowSave"), 3u);
     ASSERT_EQ(bets::LeggiFileGiocate(file, records), bets::EsitoFileGiocate::Valido);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(bets::CodiceRuoteRecord(records[0]), "11111111111 ");

@@ -312,7 +312,7 @@ TEST_F(FinestraSistemi, PrintoutsNameTheBuiltDevelopmentAndAFailedPrintIsTold) {
     ui::app().SetPlatform(&guasta);
     F().cmdStampaTabulato.UserClick();
     ui::app().SetPlatform(&platform);
-    ASSERT_EQ(guasta.EventsOf("MsgBox").size(), 1u);
+    ASSERT_EQ(guasta.CountOf("MsgBox"), 1u);
     EXPECT_EQ(guasta.EventsOf("MsgBox")[0].args[0], "Errore 482 Errore della stampante");
 }
 

@@ -166,7 +166,7 @@ TEST_F(StampaSuper, WrongRangesAndCancelledDialogsPrintNothing) {
     f->txtEstratto[6].SetText("");
     f->cmdStampa.UserClick();
     EXPECT_EQ(Messaggi().back(), "Inserire almeno sei numeri nel 1° pannello!");
-    EXPECT_EQ(platform.EventsOf("ShowPrinter").size(), 8u);
+    EXPECT_EQ(platform.CountOf("ShowPrinter"), 8u);
 }
 
 TEST_F(StampaSuper, TheBetInTheBoxesAndTheSelectedRowPrintOnOneSheet) {

@@ -148,7 +148,7 @@ TEST_F(PrecursoriExtFinestra, PrintoutReportAndBet) {
 
     Esegui("click frmPrecursoriExt.cmdGioca\nclick frmPrecursoriExt.cmdHelp\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "6120");
 }
 

@@ -87,7 +87,7 @@ TEST_F(PrecursoriFinestra, CalculatesPrintsReportsAndPlays) {
     Esegui("click frmPrecursori.cmdGioca\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
     Esegui("click frmPrecursori.cmdHelp\n");
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "4170");
 }
 

@@ -100,7 +100,7 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
     common::ScriviImpostazioni("Options", {{"FileFormazioniQuarnelNew", (dir / "sparito.txt").string()}});
     platform.ClearEvents();
     Esegui("answer open " + predefinito.string() + "\nopen frmQuarnel\n");
-    EXPECT_EQ(platform.EventsOf("ShowOpen").size(), 1u);
+    EXPECT_EQ(platform.CountOf("ShowOpen"), 1u);
     EXPECT_EQ(Opzione("FileFormazioniQuarnelNew"), relativo);
 
     // The whole path of the folder's older place, as settings written before kept it, perhaps
@@ -109,7 +109,7 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
     common::ScriviImpostazioni("Options", {{"FileFormazioniQuarnelNew", "C:\\Programmi\\Quintara\\Formule\\FormazioniQuarnelNew.txt"}});
     platform.ClearEvents();
     Esegui("open frmQuarnel\n");
-    EXPECT_EQ(platform.EventsOf("ShowOpen").size(), 0u);
+    EXPECT_EQ(platform.CountOf("ShowOpen"), 0u);
     EXPECT_EQ(f().cboSceltaelaborazione.ListCount(), 2);
 
     // A picked file without titles: its message, then one more choice, and no more.
@@ -118,8 +118,8 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
     Scrivi(senza2, "niente\r\n");
     platform.ClearEvents();
     Esegui("answer open " + senza.string() + "\nanswer open " + senza2.string() + "\nmenu frmQuarnel.mnuFileFormazioni\n");
-    EXPECT_EQ(platform.EventsOf("ShowOpen").size(), 2u);
-    EXPECT_EQ(platform.EventsOf("MsgBox").size(), 2u);
+    EXPECT_EQ(platform.CountOf("ShowOpen"), 2u);
+    EXPECT_EQ(platform.CountOf("MsgBox"), 2u);
     EXPECT_EQ(platform.EventsOf("ShowOpen")[0].args.at(0), "Apri il file formazioni numeriche");
     EXPECT_TRUE(ui::app().FindLoaded("frmQuarnel"));
     EXPECT_EQ(f().Caption(), "Metodo Quarnel - senza2.txt");

@@ -121,7 +121,7 @@ TEST_F(CapogiocoAbbinamentiFinestra, RefusalsAndSteppingLeaveTheWindowConsistent
     EXPECT_EQ(f().ProgressBar1.Value(), 0);
     Esegui("set frmCapogiocoAbbinamenti.txtNumero 90\n");
     Esegui("click frmCapogiocoAbbinamenti.cmdPrintToFile\nclick frmCapogiocoAbbinamenti.cmdHelp\n");
-    EXPECT_EQ(platform.EventsOf("ShowSave").size(), 0u);
+    EXPECT_EQ(platform.CountOf("ShowSave"), 0u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2095");
     // Another wheel shows its own numbers of the reference draw (Cagliari has none here: the
     // boxes stay empty).

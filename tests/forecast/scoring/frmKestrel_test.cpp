@@ -164,7 +164,7 @@ TEST_F(KestrelFinestra, ALottoRunRanksTheNumbersAndHandsTheTenBestOver) {
     EXPECT_EQ(Ultimo().rfind("Il file " + (dir / "Archivi/Estrazioni.ind").string() + " è un archivio del programma", 0), 0u)
         << Ultimo();
     Esegui("click frmKestrel.cmdHelp\n");
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "6100");
 }
 

@@ -222,7 +222,7 @@ TEST_F(SimpaticiFinestra, PrintoutsAndTextReport) {
 
     Esegui("click frmNumeriSimpatici.cmdGioca\nclick frmNumeriSimpatici.cmdHelp\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "4140");
 }
 

@@ -328,9 +328,9 @@ TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {
     EXPECT_EQ(f.txtDataFine.Text(), Data(59));
     // Before a calculation, or once its results were cleared, there is no report: no save dialog,
     // no file, as the decine and sestine tabulati do.
-    const std::size_t salvataggi = platform.EventsOf("ShowSave").size();
+    const std::size_t salvataggi = platform.CountOf("ShowSave");
     Esegui("click frmSestineLumiraCompleteSuper.cmdPrintToFile\nclick frmLibroCompletoSuper.cmdPrintToFile\n");
-    EXPECT_EQ(platform.EventsOf("ShowSave").size(), salvataggi);
+    EXPECT_EQ(platform.CountOf("ShowSave"), salvataggi);
 }
 
 // The forecast printouts print the book they compute up to the draw before the first printed one

@@ -264,10 +264,10 @@ TEST_F(Finestre9_18_27, TheProposedNameComesFromTheSearchedDateNotFromTheBox) {
         Esegui("open " + w + "\n" + caso.ruote + "set " + w + ".txtDataFine " + caso.data + "\nclick " + w +
                ".cmdCalcola\n");
         ASSERT_EQ(static_cast<FinestraRicerca9_18_27&>(*ui::app().FindLoaded(w)).ListView1.Count(), 52);
-        const std::size_t prima = platform.EventsOf("ShowSave").size();
+        const std::size_t prima = platform.CountOf("ShowSave");
         for (const char* digitata : {"../../../../outside/evil", "31/12/2099"}) {
             SCOPED_TRACE(digitata);
-            const auto file = dir / (w + std::to_string(platform.EventsOf("ShowSave").size()) + ".txt");
+            const auto file = dir / (w + std::to_string(platform.CountOf("ShowSave")) + ".txt");
             Esegui("set " + w + ".txtDataFine " + digitata + "\nclick " + w + ".cmdCalcola\nanswer save " +
                    file.string() + "\nclick " + w + ".cmdPrintToFile\n");
             const auto salva = platform.EventsOf("ShowSave");

@@ -38,11 +38,11 @@ protected:
     // A printout pressed (the forecast one unless told): the document it printed, or "refused"
     // when it said there is nothing to print and showed no dialog.
     std::string Stampa(const std::string& w, const std::string& pulsante = "cmdStampaEstrazioni") {
-        const size_t messaggi = Messaggi().size(), dialoghi = platform.EventsOf("ShowPrinter").size();
+        const size_t messaggi = Messaggi().size(), dialoghi = platform.CountOf("ShowPrinter");
         Esegui("answer printer 1\nclick " + w + "." + pulsante + "\n");
         platform.ClearAnswers();
         const auto m = Messaggi();
-        if (platform.EventsOf("ShowPrinter").size() == dialoghi)
+        if (platform.CountOf("ShowPrinter") == dialoghi)
             return m.size() == messaggi + 1 && m.back() == common::NullaDaStampare ? "refused" : "nothing";
         std::string out = platform.Documents().empty() ? "" : ui::Dump(platform.Documents().back());
         platform.ClearDocuments();

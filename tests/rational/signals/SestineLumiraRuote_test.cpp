@@ -397,9 +397,9 @@ TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
     auto& f = ui::form<frmSestineLumiraCompleteTutte>();
     ASSERT_EQ(f.DescrizioneRuote, "BA FI ");
     // Before any calculation there is nothing to report: no dialog, no file.
-    const auto salvataggi = platform.EventsOf("ShowSave").size();
+    const auto salvataggi = platform.CountOf("ShowSave");
     Esegui("click " + w + ".cmdPrintToFile\n");
-    EXPECT_EQ(platform.EventsOf("ShowSave").size(), salvataggi);
+    EXPECT_EQ(platform.CountOf("ShowSave"), salvataggi);
     auto conti = [&](const std::vector<int>& ruote, std::int32_t fine, int volte, int limite) {
         const Atteso p = Passi(estratte, ruote, fine, volte, limite);
         return L::DaiPassi(p.Primi, p.Massimo, p.Ambi);

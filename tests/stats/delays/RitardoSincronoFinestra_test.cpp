@@ -347,7 +347,7 @@ TEST_F(RitardoSincronoFinestra, PagesGiocaHelpAndACancelledPrint) {
     ui::Form* giocate = ui::app().FindLoaded("frmGiocate");
     ASSERT_NE(giocate, nullptr);
     EXPECT_TRUE(giocate->Visible());
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "6110");
     // The wheel boxes keep one wheel: a click on Roma leaves Roma alone.
     Esegui("click frmRitardoSincrono.chkRuota(8)\n");

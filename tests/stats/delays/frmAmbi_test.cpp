@@ -254,7 +254,7 @@ TEST_F(AmbiFinestra, TextReportPutsTheTwoListsSideBySide) {
     // Disabled after a change: nothing is asked.
     Esegui("set frmAmbi.chkRuota(2) 1\n");
     f().cmdPrintToFile.Click();
-    EXPECT_EQ(platform.EventsOf("ShowSave").size(), 2u);
+    EXPECT_EQ(platform.CountOf("ShowSave"), 2u);
     EXPECT_EQ(f().NomeRapporto(), "Ambi_BA_CA");
 }
 
@@ -286,7 +286,7 @@ TEST_F(AmbiFinestra, GiocaOpensTheBetWindowAndHelpItsTopic) {
     ASSERT_NE(giocate, nullptr);
     EXPECT_TRUE(giocate->Visible());
     EXPECT_EQ(giocate->Owner(), nullptr);
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args[1], "4200");
 }
 

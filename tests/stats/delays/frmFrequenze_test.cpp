@@ -504,7 +504,7 @@ TEST_F(Frequenze, PrintoutEveryCopyWithItsPages) {
     ui::app().SetPlatform(&guasta);
     EXPECT_TRUE(f().cmdStampa.UserClick());
     ui::app().SetPlatform(&platform);
-    ASSERT_EQ(guasta.EventsOf("MsgBox").size(), 1u);
+    ASSERT_EQ(guasta.CountOf("MsgBox"), 1u);
     EXPECT_EQ(guasta.EventsOf("MsgBox")[0].args[2], "Errore");
     EXPECT_TRUE(Messaggi().empty());
     Esegui("answer printer 1\nclick frmFrequenze.cmdStampa\n");

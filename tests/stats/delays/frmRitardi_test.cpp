@@ -345,7 +345,7 @@ TEST_F(RitardiFinestra, GiocaShowsTheBetWindowAndHelpItsTopic) {
     EXPECT_TRUE(ui::form<bets::frmGiocate>().Visible());
     EXPECT_EQ(ui::form<bets::frmGiocate>().Owner(), nullptr);
     Esegui("click frmRitardi.cmdHelp\n");
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "4050");
 }
 

@@ -259,7 +259,7 @@ TEST_F(RitPosAmbiFinestra, GiocaOpensTheBetWindowAndHelpItsTopic) {
     const ui::Form* giocate = ui::app().FindLoaded("frmGiocate");
     ASSERT_NE(giocate, nullptr);
     EXPECT_TRUE(giocate->Visible());
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args[1], "4190");
 }
 

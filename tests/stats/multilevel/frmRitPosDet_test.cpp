@@ -281,7 +281,7 @@ TEST_F(frmRitPosDetFinestra, GiocaShowsTheBetWindowAndHelpItsTopic) {
     Esegui("click frmRitPosDet.cmdGioca\nclick frmRitPosDet.cmdHelp\n");
     ASSERT_TRUE(ui::isLoaded<bets::frmGiocate>());
     EXPECT_TRUE(ui::form<bets::frmGiocate>().Visible());
-    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    ASSERT_EQ(platform.CountOf("Help"), 1u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "4090");
 }
 

@@ -72,13 +72,13 @@ TEST_F(MemoriaTerzine, TheSearchAndTheSortSaySoAndTheWindowGoesOn) {
     const int righe = 117480 - 860;
     ASSERT_EQ(f().ListView.Count(), righe);
     EXPECT_EQ(f().ListView.CellText(1, 0), "1.6.7");
-    const std::size_t avvisi = platform.EventsOf("MsgBox").size();
+    const std::size_t avvisi = platform.CountOf("MsgBox");
     {
         // The order of the rows cannot be had.
         const MemoriaMancante poca(256 << 10);
         Passi("column frmTerzineAmbo.ListView 1\n");
     }
-    ASSERT_EQ(platform.EventsOf("MsgBox").size(), avvisi + 1);
+    ASSERT_EQ(platform.CountOf("MsgBox"), avvisi + 1);
     DiceMemoriaInsufficiente();
     ASSERT_EQ(f().ListView.Count(), righe) << "the rows stay";
     EXPECT_EQ(f().ListView.CellText(1, 0), "1.6.7") << "in the order they had";
@@ -95,7 +95,7 @@ TEST_F(MemoriaTerzine, TheSearchAndTheSortSaySoAndTheWindowGoesOn) {
     }
     Passi("click frmTerzineAmbo.cmdCalcola\n");
     EXPECT_EQ(f().ListView.Count(), righe);
-    EXPECT_EQ(platform.EventsOf("MsgBox").size(), avvisi + 1);
+    EXPECT_EQ(platform.CountOf("MsgBox"), avvisi + 1);
 }
 
 TEST_F(MemoriaTerzine, ASortRightAfterTheSearchThatCannotHaveItsMemorySaysSoAndTheRowsStayInTheirOrder) {
@@ -109,7 +109,7 @@ TEST_F(MemoriaTerzine, ASortRightAfterTheSearchThatCannotHaveItsMemorySaysSoAndT
           // The list kept sorted from a click before the search.
           "column frmTerzineAmbo.ListView 1\n");
     ASSERT_TRUE(f().ListView.Sorted());
-    const std::size_t prima = platform.EventsOf("MsgBox").size();
+    const std::size_t prima = platform.CountOf("MsgBox");
     {
         // The search's tables are had (none reaches 700 KB); the order of its 233,240 rows is not.
         const MemoriaMancante poca(700 << 10);
@@ -134,7 +134,7 @@ TEST_F(MemoriaTerzine, ASortRightAfterTheSearchThatCannotHaveItsMemorySaysSoAndT
     Passi("column frmTerzineAmbo.ListView 3\n");
     EXPECT_TRUE(f().ListView.Sorted());
     EXPECT_EQ(f().ListView.CellText(1, 2), f().ListView.SortOrder() == 0 ? "BA" : "FI");
-    EXPECT_EQ(platform.EventsOf("MsgBox").size(), prima + 2);
+    EXPECT_EQ(platform.CountOf("MsgBox"), prima + 2);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ TEST_F(WizardFinestra, DuringARunOnlyTheLastDrawTheBetWindowAndTheHelpWork) {
         EXPECT_EQ(durante, "ignored: click " + n + ".lblNruote(3)\nignored: click " + n +
                                ".cboFormazione\nignored: click " + n + ".cmdPrecedente\nFalse\nFalse\n");
         EXPECT_NE(ui::app().FindLoaded("frmGiocate"), nullptr) << n;
-        EXPECT_EQ(platform.EventsOf("Help").size(), 1u) << n;
+        EXPECT_EQ(platform.CountOf("Help"), 1u) << n;
         EXPECT_GT(w.ListView1.Count(), 0) << n << ": the run went on up to its own date";
         EXPECT_TRUE(w.lblNruote[3].Enabled()) << n;
         Esegui("close frmGiocate\n");
