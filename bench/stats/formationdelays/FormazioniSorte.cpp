@@ -90,9 +90,10 @@ BENCHMARK(AmboFrequenzeReale)
 // and no step has more still to come: sestine skip the cinquine's search, settine the
 // sestine's, ottine the settine's, small searches beside theirs (sestine 0.09-0.12 s, settine
 // 0.2 s, ottine 0.45-0.5 s before and after, on four busy cores); decine, bounded by five to
-// seven numbers either way, are unchanged. Under 2 s on four cores
-// is not met for sure: decine of 90, taskset -c 0-3 with the machine's load at 10 to 16 on 15
-// cores, took 1.9-2.8 s (9.3-10 s of CPU with the reading of the history).
+// seven numbers either way, are unchanged. Under 2 s on four cores is not met: decine of 90,
+// taskset -c 0-3 with the machine's load at 10 to 16 on 15 cores, took 1.9-2.8 s (9.3-10 s of
+// CPU with the reading of the history), and 2.0-2.5 s with the other eleven cores idle, the same
+// before the k - 2 cut as after it.
 // The time is the wall clock's: the CPU column counts only the window's thread.
 void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
 BENCHMARK(TernoFrequenzeReale)
