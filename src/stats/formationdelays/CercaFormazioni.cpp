@@ -1,5 +1,6 @@
 #include "common/SoloCalcolo.h"
 #include "stats/formationdelays/RicercaFormazioni.h"
+#include "stats/formationdelays/InsiemiTerni.h"
 
 // The formation searches over the tables of a reading pass.
 //
@@ -38,47 +39,6 @@ namespace {
 
 // "No formation yet": above any count of draws.
 constexpr std::int32_t NessunaUscita = 100000;
-
-// The positions of one group as a set of indexes below 128.
-struct Bits {
-    std::uint64_t w[2]{};
-    void Metti(int i) { w[i >> 6] |= std::uint64_t{1} << (i & 63); }
-    Bits operator&(const Bits& o) const { return {{w[0] & o.w[0], w[1] & o.w[1]}}; }
-    Bits& operator&=(const Bits& o) {
-        w[0] &= o.w[0];
-        w[1] &= o.w[1];
-        return *this;
-    }
-    int Conta() const { return std::popcount(w[0]) + std::popcount(w[1]); }
-    bool Vuoto() const { return (w[0] | w[1]) == 0; }
-    // The indexes above i.
-    static Bits Oltre(int i) {
-        Bits b;
-        if (i < 63) {
-            b.w[0] = ~std::uint64_t{0} << (i + 1);
-            b.w[1] = ~std::uint64_t{0};
-        } else if (i < 127) {
-            b.w[1] = ~std::uint64_t{0} << (i - 63);
-        }
-        return b;
-    }
-    // The indexes up to i.
-    static Bits FinoA(int i) {
-        Bits b;
-        if (i < 0) return b;
-        if (i < 63) {
-            b.w[0] = (std::uint64_t{1} << (i + 1)) - 1;
-        } else {
-            b.w[0] = ~std::uint64_t{0};
-            b.w[1] = i >= 127 ? ~std::uint64_t{0} : (std::uint64_t{1} << (i - 63)) - 1;
-        }
-        return b;
-    }
-    // The lowest and the highest index; the set is not empty.
-    int Primo() const { return w[0] != 0 ? std::countr_zero(w[0]) : 64 + std::countr_zero(w[1]); }
-    int Ultimo() const { return w[1] != 0 ? 127 - std::countl_zero(w[1]) : 63 - std::countl_zero(w[0]); }
-    void Togli(int i) { w[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
-};
 
 // C(n, k) as a real number, for the share of a walk done.
 double Combinazioni(int n, int k) {
@@ -941,6 +901,9 @@ struct Comune {
     // greatest terni of each pair with a third.
     std::array<std::int64_t, 11> terniMassimi{};
     std::array<bool, 11> conMassimi{};
+    // By group, where those are bounded all at once: the sets of five to seven numbers of the
+    // group whose terni add up the most, by size.
+    std::vector<std::vector<ElencoInsiemi>> insiemi;
     // The search is asked for a greatest frequency alone (and one formation of it).
     bool soloMassimo = false;
     std::vector<int> capIdx; // by group
@@ -1147,6 +1110,7 @@ private:
     Comune& c_;
     const int k_;
     const Tavola* t_ = nullptr;
+    const std::vector<ElencoInsiemi>* insiemi_ = nullptr;
     int n_ = 0, parte_ = 0, gruppo_ = 0;
     Trovato* tr_ = nullptr;
     std::int64_t soglia_ = -1;
@@ -1220,6 +1184,7 @@ private:
         t_ = &(*c_.tavole)[static_cast<std::size_t>(pt.gruppo)];
         n_ = t_->n;
         tr_ = &c_.trovati[static_cast<std::size_t>(p)];
+        insiemi_ = c_.insiemi.empty() ? nullptr : &c_.insiemi[static_cast<std::size_t>(pt.gruppo)];
         const std::size_t n = N(), k = static_cast<std::size_t>(k_);
         if (liv_.size() != k + 1 || liv_[0].a.size() != n) {
             liv_.assign(k + 1, {});
@@ -1438,7 +1403,11 @@ private:
         // The terni among the numbers to come: in each pair's weight, or all at once (in sixths,
         // as the weights), whichever the search chose for r numbers.
         const bool massimi = c_.conMassimi[static_cast<std::size_t>(r)];
-        const std::int64_t terni = massimi ? 6 * c_.terniMassimi[static_cast<std::size_t>(r)] : 0;
+        const ElencoInsiemi* elenco = massimi && insiemi_ && static_cast<std::size_t>(r) < insiemi_->size() &&
+                                              !(*insiemi_)[static_cast<std::size_t>(r)].Vuoto()
+                                          ? &(*insiemi_)[static_cast<std::size_t>(r)]
+                                          : nullptr;
+        std::int64_t terni = massimi ? 6 * c_.terniMassimi[static_cast<std::size_t>(r)] : 0;
         const std::int32_t* Y = r >= 3 && !massimi ? y_[static_cast<std::size_t>(r - 2)].data() : nullptr;
         // The terni with one taken: this step's own, or the step before's and those of the
         // number taken there.
@@ -1504,11 +1473,21 @@ private:
         // Most steps end here: not even the r heaviest reach the threshold. Otherwise only the
         // numbers that can make the threshold with the r - 1 heaviest of the others take part,
         // the heaviest of them in order; the walk below would leave the others out unseen.
-        const std::int64_t manca = 6 * (soglia_ - f) - terni;
+        std::int64_t manca = 6 * (soglia_ - f) - terni;
         std::nth_element(w.begin(), w.begin() + (r - 1), w.end(), std::greater<>());
         std::int64_t primi = 0;
         for (int i = 0; i < r; ++i) primi += peso(i);
         if (primi < manca) return;
+        if (elenco) {
+            // The terni among the numbers to come, no more than those of the best set they hold.
+            Bits dentro;
+            for (int c : lv.l) dentro.Metti(c);
+            const std::int64_t serve = 6 * (soglia_ - f) - primi;
+            const std::int64_t tra = MassimoTra(elenco->valori, elenco->posti, elenco->oltre, dentro, (serve + 5) / 6);
+            terni = std::min(terni, 6 * tra);
+            manca = 6 * (soglia_ - f) - terni;
+            if (primi < manca) return;
+        }
         const std::int64_t taglio = manca - (primi - peso(r - 1));
         const int mk = static_cast<int>(
             std::partition(w.begin() + r, w.end(), [&](std::uint64_t x) { return static_cast<std::int64_t>(x >> 8) >= taglio; }) -
@@ -1586,30 +1565,31 @@ private:
                 // these terni themselves.
                 const bool conG = !c_.conMassimi[static_cast<std::size_t>(r - 1)];
                 const std::int32_t* Y3 = r > 3 && conG ? y_[static_cast<std::size_t>(r - 3)].data() : nullptr;
+                // Whole rows: cheaper than reaching the columns that take part one by one, and
+                // no step reads the others.
                 for (int x = 0; x < mk; ++x) {
                     const int d = numero(x);
                     const std::size_t riga = static_cast<std::size_t>(d) * n;
                     const std::int32_t* pr = P + riga;
-                    const std::int32_t* fr = preso < 0 ? zeri : t_->Riga(preso, d);
                     const std::int32_t* yr = Y3 ? Y3 + riga : zeri;
                     std::int32_t* o = &lv.p[riga];
-                    for (int y = 0; y < mk; ++y) {
-                        const int e = numero(y);
-                        o[e] = pr[e] + fr[e];
+                    if (preso < 0) {
+                        // This step's own, already in place.
+                    } else if (c_.corte) {
+                        // The table's half-size copy: less of it to bring in.
+                        const std::int16_t* fr = t_->Riga16(preso, d);
+                        for (std::size_t e = 0; e < n; ++e) o[e] = pr[e] + fr[e];
+                    } else {
+                        const std::int32_t* fr = t_->Riga(preso, d);
+                        for (std::size_t e = 0; e < n; ++e) o[e] = pr[e] + fr[e];
                     }
                     if (!conG) continue;
                     if (c_.corte) {
                         std::int16_t* g = &lv.g16[riga];
-                        for (int y = x + 1; y < mk; ++y) {
-                            const int e = numero(y);
-                            g[e] = static_cast<std::int16_t>(3 * o[e] + yr[e]);
-                        }
+                        for (std::size_t e = 0; e < n; ++e) g[e] = static_cast<std::int16_t>(3 * o[e] + yr[e]);
                     } else {
                         std::int32_t* g = &lv.g[riga];
-                        for (int y = x + 1; y < mk; ++y) {
-                            const int e = numero(y);
-                            g[e] = 3 * o[e] + yr[e];
-                        }
+                        for (std::size_t e = 0; e < n; ++e) g[e] = 3 * o[e] + yr[e];
                     }
                 }
                 lv.preso = -1;
@@ -1629,6 +1609,17 @@ private:
                     if (u[ai[static_cast<std::size_t>(l)]] >= serve) fi.l.push_back(numero(l));
             }
             if (static_cast<int>(fi.l.size()) < r - 1) continue;
+            if (elenco) {
+                // Their terni among the numbers to come hold c: no more than the best listed set
+                // holding it among those that can join it.
+                Bits dentro;
+                dentro.Metti(c);
+                for (int d : fi.l) dentro.Metti(d);
+                const std::int64_t serve = 6 * soglia_ - limite[static_cast<std::size_t>(i)];
+                const auto pc = static_cast<std::size_t>(c);
+                if (6 * std::int64_t{MassimoTra(elenco->valoriCon[pc], elenco->postiCon[pc], elenco->oltre, dentro, (serve + 5) / 6)} < serve)
+                    continue;
+            }
             // Completions that can only tie with the threshold matter only for a key above the
             // lowest kept or a place after the last met at that frequency.
             const std::int64_t tetto = std::min(limite[static_cast<std::size_t>(i)], 6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)]);
@@ -1664,12 +1655,33 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
                                  const ControlloRicerca& controllo, const std::vector<std::vector<int>>& gruppi, int n,
                                  terno::TerniMassimi* noti = nullptr);
 
+// Whether the terni of the best r numbers s of a group (valore) bound the terni among r numbers
+// to come more closely than each pair's r - 2 greatest terni with a third of the group.
+bool TerniInsiemeVicini(const TabelleFormazioni& t, const std::vector<int>& s, const std::vector<int>& gruppo,
+                        std::int64_t valore) {
+    const auto r = static_cast<std::ptrdiff_t>(s.size());
+    std::int64_t perCoppie = 0;
+    std::vector<std::int32_t> terzi;
+    for (std::size_t a = 0; a < s.size(); ++a)
+        for (std::size_t b = a + 1; b < s.size(); ++b) {
+            const std::int32_t* riga = t.RigaFrequenza(s[a], s[b]);
+            terzi.clear();
+            for (int z : gruppo)
+                if (z != s[a] && z != s[b]) terzi.push_back(riga[z]);
+            const auto quanti = std::min<std::size_t>(static_cast<std::size_t>(r - 2), terzi.size());
+            std::partial_sort(terzi.begin(), terzi.begin() + static_cast<std::ptrdiff_t>(quanti), terzi.end(), std::greater<>());
+            for (std::size_t z = 0; z < quanti; ++z) perCoppie += terzi[z];
+        }
+    // Each pair's terni with a third count a third of the terni they bound.
+    return 3 * valore < perCoppie;
+}
+
 // The terni among r = 5 to 7 numbers to come, where the numbers' terni are alike (a long
 // period of many draws): each pair of them bounded by its r - 2 greatest terni with a third
 // counts nearly every terno twice as great as it is, while no r numbers of a group make more
 // than the best r of them, which the same search finds in a small share of the time (each
 // size with the bounds of the smaller ones). Which bound is closer is judged on those best r
-// numbers.
+// numbers. A size the lists of the groups' best sets gave already is not searched again.
 // False when the window stopped it.
 bool TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p,
                         const std::vector<std::vector<int>>& gruppi, terno::TerniMassimi& m,
@@ -1692,21 +1704,7 @@ bool TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p
         const auto gruppo = std::find_if(gruppi.begin(), gruppi.end(), [&](const std::vector<int>& g) {
             return std::all_of(s.begin(), s.end(), [&](int v) { return std::find(g.begin(), g.end(), v) != g.end(); });
         });
-        if (gruppo == gruppi.end()) continue;
-        std::int64_t perCoppie = 0;
-        std::vector<std::int32_t> terzi;
-        for (std::size_t a = 0; a < s.size(); ++a)
-            for (std::size_t b = a + 1; b < s.size(); ++b) {
-                const std::int32_t* riga = t.RigaFrequenza(s[a], s[b]);
-                terzi.clear();
-                for (int z : *gruppo)
-                    if (z != s[a] && z != s[b]) terzi.push_back(riga[z]);
-                const auto quanti = std::min<std::size_t>(static_cast<std::size_t>(r - 2), terzi.size());
-                std::partial_sort(terzi.begin(), terzi.begin() + static_cast<std::ptrdiff_t>(quanti), terzi.end(), std::greater<>());
-                for (std::size_t z = 0; z < quanti; ++z) perCoppie += terzi[z];
-            }
-        // Each pair's terni with a third count a third of the terni they bound.
-        m.usato[x] = 3 * m.valore[x] < perCoppie ? 1 : 0;
+        if (gruppo != gruppi.end()) m.usato[x] = TerniInsiemeVicini(t, s, *gruppo, m.valore[x]) ? 1 : 0;
     }
     return true;
 }
@@ -1803,9 +1801,42 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         terno::TerniMassimi propri;
         propri.tavole = &tavole;
         terno::TerniMassimi& massimi = noti ? *noti : propri;
+        const int fino = std::min(7, k - 2);
+        if (!noti && fino >= 5) {
+            // The best sets of each group's numbers, listed: the greatest of each size, and which
+            // bound is closer, come from them where every group searched has its list.
+            std::vector<char> cercato(gruppi.size(), 0);
+            for (const terno::Parte& x : c.parti) cercato[static_cast<std::size_t>(x.gruppo)] = 1;
+            c.insiemi.resize(gruppi.size());
+            for (std::size_t g = 0; g < gruppi.size(); ++g)
+                if (cercato[g]) c.insiemi[g] = InsiemiMigliori(tavole[g].f.data(), tavole[g].n, fino);
+            for (int r = 5; r <= fino; ++r) {
+                const auto x = static_cast<std::size_t>(r);
+                std::int64_t migliore = -1;
+                std::size_t dove = 0;
+                bool tutti = true;
+                for (std::size_t g = 0; g < gruppi.size() && tutti; ++g) {
+                    if (!cercato[g]) continue;
+                    const ElencoInsiemi& e = c.insiemi[g][x];
+                    tutti = !e.Vuoto();
+                    if (tutti && e.valori.front() > migliore) {
+                        migliore = e.valori.front();
+                        dove = g;
+                    }
+                }
+                if (!tutti || migliore < 0) continue;
+                std::vector<int> numeri;
+                const Bits& posti = c.insiemi[dove][x].posti.front();
+                for (std::size_t i = 0; i < gruppi[dove].size(); ++i)
+                    if (posti.Ha(static_cast<int>(i))) numeri.push_back(gruppi[dove][i]);
+                massimi.valore[x] = migliore;
+                massimi.usato[x] = TerniInsiemeVicini(t, numeri, gruppi[dove], migliore) ? 1 : 0;
+            }
+        }
+        // The sizes no list gives, searched.
         const ControlloRicerca domanda = [&](const PuntoRicerca& pt) { return pt.Fermabile && chiedi(0, 0); };
         fermata = !TerniMassimiGruppi(t, p, gruppi, massimi, controllo ? domanda : ControlloRicerca{});
-        for (int r = 5; r <= std::min(7, k - 2); ++r) {
+        for (int r = 5; r <= fino; ++r) {
             const auto x = static_cast<std::size_t>(r);
             c.terniMassimi[x] = massimi.valore[x];
             c.conMassimi[x] = massimi.usato[x] == 1;

@@ -374,6 +374,37 @@ TEST(FormazioniSorteRicerca, TerniAlikeOverManyDrawsRankAsInTheWalk) {
     }
 }
 
+TEST(FormazioniSorteRicerca, TerniAlikeOverTwentyNumbersRankAsInTheWalk) {
+    // Twenty numbers alone, drawn at random for years: more sets of six and seven of them near
+    // the top than the search lists to bound the terni among the numbers still to come, so its
+    // lists are cut below the best, and the rows must not change for it.
+    std::mt19937 rng(31);
+    std::vector<common::RecordEstrazione> a;
+    std::int32_t giorno = 0;
+    vb::ParseData("01/01/2001", giorno);
+    for (int e = 0; e < 600; ++e) {
+        std::vector<prova::Ruota> ruote;
+        for (int w = 0; w < 11; ++w) {
+            std::array<int, 20> venti{};
+            for (int i = 0; i < 20; ++i) venti[static_cast<std::size_t>(i)] = i + 1;
+            std::shuffle(venti.begin(), venti.end(), rng);
+            ruote.push_back({venti[0], venti[1], venti[2], venti[3], venti[4]});
+        }
+        a.push_back(prova::Estrazione(vb::FormatData(giorno + 2 * e), ruote, e % 150 + 1));
+    }
+    rf::ParametriFormazioni p = Parametri(3, static_cast<std::int32_t>(a.size()));
+    p.Frequenze = true;
+    p.Precisione = 100;
+    p.Tipo = rf::Gruppo::Tutti;
+    p.Cifra = 0;
+    for (int q = 21; q <= 90; ++q) p.Filtro.Numeri[static_cast<std::size_t>(q)] = false;
+    const auto t = rf::LeggiTabelle(a, p);
+    ASSERT_TRUE(t);
+    p.Dimensione = 9;
+    p.Risultati = 50;
+    EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p)));
+}
+
 TEST(FormazioniSorteRicerca, AllDrawsAlikeTieAsInTheWalk) {
     // The same five numbers on every wheel of every draw: every formation that holds them has
     // the greatest frequency, and which of those equals stay is the walk's to say (the greatest
