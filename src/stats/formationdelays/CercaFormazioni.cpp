@@ -1653,7 +1653,7 @@ struct TerniMassimi {
 
 EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriFormazioni& p,
                                  const ControlloRicerca& controllo, const std::vector<std::vector<int>>& gruppi, int n,
-                                 terno::TerniMassimi* noti = nullptr);
+                                 const LimitiInsiemi& limiti, terno::TerniMassimi* noti = nullptr);
 
 // Whether the terni of the best r numbers s of a group (valore) bound the terni among r numbers
 // to come more closely than each pair's r - 2 greatest terni with a third of the group.
@@ -1693,7 +1693,7 @@ bool TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p
         ParametriFormazioni q = p;
         q.Dimensione = r;
         q.Capogioco = 0;
-        const EsitoRicerca e = CercaFrequenzeTerno(t, q, controllo, gruppi, 1, &m);
+        const EsitoRicerca e = CercaFrequenzeTerno(t, q, controllo, gruppi, 1, {}, &m);
         if (e.Interrotta) return false;
         m.valore[x] = 0;
         m.usato[x] = 0;
@@ -1711,7 +1711,7 @@ bool TerniMassimiGruppi(const TabelleFormazioni& t, const ParametriFormazioni& p
 
 EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriFormazioni& p,
                                  const ControlloRicerca& controllo, const std::vector<std::vector<int>>& gruppi, int n,
-                                 terno::TerniMassimi* noti) {
+                                 const LimitiInsiemi& limiti, terno::TerniMassimi* noti) {
     EsitoRicerca esito;
     const int k = p.Dimensione;
     terno::Comune c;
@@ -1802,14 +1802,14 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
         propri.tavole = &tavole;
         terno::TerniMassimi& massimi = noti ? *noti : propri;
         const int fino = std::min(7, k - 2);
-        if (!noti && fino >= 5) {
+        if (!noti && fino >= 5 && tutte >= limiti.formazioni) {
             // The best sets of each group's numbers, listed: the greatest of each size, and which
             // bound is closer, come from them where every group searched has its list.
             std::vector<char> cercato(gruppi.size(), 0);
             for (const terno::Parte& x : c.parti) cercato[static_cast<std::size_t>(x.gruppo)] = 1;
             c.insiemi.resize(gruppi.size());
             for (std::size_t g = 0; g < gruppi.size(); ++g)
-                if (cercato[g]) c.insiemi[g] = InsiemiMigliori(tavole[g].f.data(), tavole[g].n, fino);
+                if (cercato[g]) c.insiemi[g] = InsiemiMigliori(tavole[g].f.data(), tavole[g].n, fino, limiti);
             for (int r = 5; r <= fino; ++r) {
                 const auto x = static_cast<std::size_t>(r);
                 std::int64_t migliore = -1;
@@ -1948,6 +1948,11 @@ EsitoRicerca CercaFrequenzeTerno(const TabelleFormazioni& t, const ParametriForm
 
 EsitoRicerca CercaFormazioni(const TabelleFormazioni& t, const ParametriFormazioni& p,
                              const ControlloRicerca& controllo) {
+    return CercaFormazioni(t, p, controllo, LimitiInsiemi{});
+}
+
+EsitoRicerca CercaFormazioni(const TabelleFormazioni& t, const ParametriFormazioni& p, const ControlloRicerca& controllo,
+                             const LimitiInsiemi& limiti) {
     EsitoRicerca esito;
     if (p.Dimensione < 3 || p.Dimensione > 10) return esito;
     const std::vector<int> candidati = p.Tipo == Gruppo::Tutti ? CandidatiTutti(t, p) : std::vector<int>{};
@@ -1957,7 +1962,7 @@ EsitoRicerca CercaFormazioni(const TabelleFormazioni& t, const ParametriFormazio
         if (p.Tipo == Gruppo::Gemelli && n >= 30) n = 28;
         return CercaRitardo(t, p, controllo, gruppi, n);
     }
-    if (p.Sorte == 3 && p.Dimensione >= 5) return CercaFrequenzeTerno(t, p, controllo, gruppi, n);
+    if (p.Sorte == 3 && p.Dimensione >= 5) return CercaFrequenzeTerno(t, p, controllo, gruppi, n, limiti);
     // Ambo: the list keeps the N greatest (frequency, key) whatever the order; the terno
     // quartine's list changes only for a greater frequency, so the walk in its order with
     // the bound is the list itself.

@@ -50,10 +50,21 @@ std::vector<ElencoInsiemi> InsiemiMigliori(const std::int32_t* f, int n, int fin
     const auto terno = [&](int a, int b, int c) {
         return f[(static_cast<std::size_t>(a) * N + static_cast<std::size_t>(b)) * N + static_cast<std::size_t>(c)];
     };
+    // The greatest terni, cut where the value changes.
+    std::vector<std::int32_t> valori;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c) valori.push_back(terno(a, b, c));
+    std::int32_t soglia = *std::min_element(valori.begin(), valori.end()); // every set of at least soglia is listed
+    if (valori.size() > limiti.terne) {
+        std::nth_element(valori.begin(), valori.begin() + static_cast<std::ptrdiff_t>(limiti.terne), valori.end(), std::greater<>());
+        soglia = valori[limiti.terne] + 1;
+    }
     std::vector<Insieme> livello;
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b)
             for (int c = b + 1; c < n; ++c) {
+                if (terno(a, b, c) < soglia) continue;
                 Insieme x;
                 x.posti.Metti(a);
                 x.posti.Metti(b);
@@ -63,16 +74,13 @@ std::vector<ElencoInsiemi> InsiemiMigliori(const std::int32_t* f, int n, int fin
                 x.numeri = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c)};
                 livello.push_back(x);
             }
-    std::sort(livello.begin(), livello.end(), Maggiore);
-    std::int32_t soglia = livello.back().valore; // every set of at least soglia is listed
-    if (!Taglia(livello, limiti.terne, soglia)) return elenchi;
+    if (livello.empty()) return elenchi;
     // What each number adds to a set, in sixteen bits where every sum of the largest sets fits.
     const std::int32_t massimo = *std::max_element(f, f + N * N * N);
     const std::int64_t terniGrandi = std::int64_t{fino} * (fino - 1) * (fino - 2) / 6;
     std::vector<std::int16_t> corte;
     if (terniGrandi * massimo <= std::numeric_limits<std::int16_t>::max()) corte.assign(f, f + N * N * N);
     std::vector<Insieme> nuovi;
-    std::vector<std::int32_t> valori;
     // Each set of s numbers of at least minimo, once from each of its subsets listed. Where
     // more would come than the limit allows, their sums alone first, to raise minimo.
     std::int64_t minimo = 0;
@@ -111,16 +119,18 @@ std::vector<ElencoInsiemi> InsiemiMigliori(const std::int32_t* f, int n, int fin
         if (!cerca(true)) {
             valori.clear();
             cerca(false);
-            std::nth_element(valori.begin(), valori.begin() + static_cast<std::ptrdiff_t>(limiti.candidati), valori.end(),
-                             std::greater<>());
-            minimo = std::int64_t{valori[limiti.candidati]} + 1;
+            if (valori.size() > limiti.candidati) {
+                std::nth_element(valori.begin(), valori.begin() + static_cast<std::ptrdiff_t>(limiti.candidati), valori.end(),
+                                 std::greater<>());
+                minimo = std::int64_t{valori[limiti.candidati]} + 1;
+            }
             nuovi.clear();
             cerca(true);
         }
-        std::sort(nuovi.begin(), nuovi.end(), [](const Insieme& a, const Insieme& b) { return a.posti < b.posti; });
+        // The same set has the same sum: its copies end up side by side.
+        std::sort(nuovi.begin(), nuovi.end(), Maggiore);
         nuovi.erase(std::unique(nuovi.begin(), nuovi.end(), [](const Insieme& a, const Insieme& b) { return a.posti == b.posti; }),
                     nuovi.end());
-        std::sort(nuovi.begin(), nuovi.end(), Maggiore);
         soglia = static_cast<std::int32_t>(minimo);
         if (!Taglia(nuovi, limiti.livello, soglia)) return elenchi;
         livello.swap(nuovi);

@@ -73,12 +73,15 @@ struct ElencoInsiemi {
 
 // How far a search for the lists goes: the greatest terni it starts from, the sets of one size
 // it goes on from and those it may meet on the way (each met once from each of its subsets
-// listed), and the sets a list keeps.
+// listed), and the sets a list keeps; and the fewest formations a walk must hold for a search
+// to make the lists, which take a tenth of a second or so (ottine of 90 candidates and
+// smaller walks are bounded as soon without them).
 struct LimitiInsiemi {
     std::size_t terne = 16384;
     std::size_t livello = 60000;
     std::size_t candidati = 400000;
     std::size_t elenco = 16384;
+    double formazioni = 1e11;
 };
 
 // The lists of sizes 5 up to `fino` (at most 7) for a group of n positions (at most 96) whose

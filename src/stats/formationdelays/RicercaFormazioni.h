@@ -13,6 +13,7 @@
 #include "common/Filtro.h"
 #include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
+#include "stats/formationdelays/InsiemiTerni.h"
 
 #include <algorithm>
 #include <array>
@@ -131,6 +132,10 @@ struct EsitoRicerca {
 // for terno: in the order of its classification).
 EsitoRicerca CercaFormazioni(const TabelleFormazioni& t, const ParametriFormazioni& p,
                              const ControlloRicerca& controllo = {});
+// The same within other limits for the lists of best sets that bound the terno searches (the
+// window's are the defaults).
+EsitoRicerca CercaFormazioni(const TabelleFormazioni& t, const ParametriFormazioni& p, const ControlloRicerca& controllo,
+                             const LimitiInsiemi& limiti);
 
 // The values of a row.
 struct RigaFormazione {

@@ -31,6 +31,16 @@ std::string Testo(const std::vector<rf::FormazioneTrovata>& v) {
     return s;
 }
 
+// The rows of the search as the window runs it, the same as with the lists of the groups' best
+// sets made for any walk however small (the window makes them for the longest walks only).
+std::string Cercate(const rf::TabelleFormazioni& t, const rf::ParametriFormazioni& p) {
+    const std::string righe = Testo(rf::CercaFormazioni(t, p).Trovate);
+    rf::LimitiInsiemi sempre;
+    sempre.formazioni = 0;
+    EXPECT_EQ(Testo(rf::CercaFormazioni(t, p, {}, sempre).Trovate), righe) << "with the lists";
+    return righe;
+}
+
 TEST(FormazioniSorteLettura, AmboTablesCountWheelsAndSkipEmptyDraws) {
     const std::vector<common::RecordEstrazione> a = {
         prova::Estrazione("01/01/2021", {{12, 40, 1, 2, 3}}),
@@ -163,6 +173,7 @@ TEST_P(FormazioniSorteBruta, SameRowsAsTheRankByRankWalk) {
         const rf::EsitoRicerca e = rf::CercaFormazioni(*t, p);
         EXPECT_FALSE(e.Interrotta);
         EXPECT_EQ(Testo(e.Trovate), Testo(Riferimento(*t, p))) << "seed " << seme;
+        if (c.frequenze && c.sorte == 3 && c.k >= 7) EXPECT_EQ(Cercate(*t, p), Testo(e.Trovate)) << "seed " << seme;
 
         // Stopped at some stop point: the rows of what was walked before it.
         if (!c.frequenze && (c.sorte == 2 && c.k < 5)) continue;
@@ -259,7 +270,7 @@ TEST(FormazioniSorteRicerca, TerniOutThousandsOfTimesRankAsInTheWalk) {
         p.Tipo = tipo;
         p.Cifra = -1;
         p.Dimensione = 7;
-        EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p))) << static_cast<int>(tipo);
+        EXPECT_EQ(Cercate(*t, p), Testo(Riferimento(*t, p))) << static_cast<int>(tipo);
     }
 }
 
@@ -315,7 +326,7 @@ TEST(FormazioniSorteRicerca, TerniOutOverSixteenBitsForLargeFormationsRankAsInTh
         p.Cifra = c.tipo == rf::Gruppo::Tutti ? 0 : -1;
         p.Dimensione = c.k;
         p.Risultati = c.n;
-        EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p)))
+        EXPECT_EQ(Cercate(*t, p), Testo(Riferimento(*t, p)))
             << static_cast<int>(c.tipo) << " k " << c.k << " n " << c.n;
     }
 }
@@ -368,7 +379,7 @@ TEST(FormazioniSorteRicerca, TerniAlikeOverManyDrawsRankAsInTheWalk) {
             p.Dimensione = c.k;
             p.Risultati = c.n;
             p.Capogioco = c.capogioco;
-            EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p)))
+            EXPECT_EQ(Cercate(*t, p), Testo(Riferimento(*t, p)))
                 << x.nome << " " << static_cast<int>(c.tipo) << " k " << c.k << " n " << c.n << " capogioco " << c.capogioco;
         }
     }
@@ -402,7 +413,7 @@ TEST(FormazioniSorteRicerca, TerniAlikeOverTwentyNumbersRankAsInTheWalk) {
     ASSERT_TRUE(t);
     p.Dimensione = 9;
     p.Risultati = 50;
-    EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p)));
+    EXPECT_EQ(Cercate(*t, p), Testo(Riferimento(*t, p)));
 }
 
 TEST(FormazioniSorteRicerca, AllDrawsAlikeTieAsInTheWalk) {
@@ -434,7 +445,7 @@ TEST(FormazioniSorteRicerca, AllDrawsAlikeTieAsInTheWalk) {
                 p.Precisione = 60;
                 p.Filtro = {};
                 for (int q = c.consentiti + 1; c.consentiti > 0 && q <= 90; ++q) p.Filtro.Numeri[static_cast<std::size_t>(q)] = false;
-                EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p).Trovate), Testo(Riferimento(*t, p)))
+                EXPECT_EQ(Cercate(*t, p), Testo(Riferimento(*t, p)))
                     << sorte << " " << cinque[0] << " " << static_cast<int>(c.tipo) << " " << c.k;
             }
         }
