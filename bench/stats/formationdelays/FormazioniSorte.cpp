@@ -90,10 +90,22 @@ BENCHMARK(AmboFrequenzeReale)
 // and no step has more still to come: sestine skip the cinquine's search, settine the
 // sestine's, ottine the settine's, small searches beside theirs (sestine 0.09-0.12 s, settine
 // 0.2 s, ottine 0.45-0.5 s before and after, on four busy cores); decine, bounded by five to
-// seven numbers either way, are unchanged. Under 2 s on four cores is not met: decine of 90,
-// taskset -c 0-3 with the machine's load at 10 to 16 on 15 cores, took 1.9-2.8 s (9.3-10 s of
-// CPU with the reading of the history), and 2.0-2.5 s with the other eleven cores idle, the same
-// before the k - 2 cut as after it.
+// seven numbers either way, are unchanged. Decine of 90, taskset -c 0-3 with the machine's load
+// at 10 to 16 on 15 cores, took 1.9-2.8 s (9.3-10 s of CPU with the reading of the history), and
+// 2.0-2.5 s with the other eleven cores idle (8.6 s of CPU).
+// Over the history the best five to seven numbers of the group (134, 240, 389) still count the
+// terni among the numbers a step can take a third too high: those numbers seldom hold the best
+// set, and the search is that sensitive to it (the three counted a tenth lower, wrongly, halve
+// its steps). Bounded instead by the best set of five to seven that those numbers hold, from
+// lists of the group's greatest sets (15,564 of five above 108, 9,164 of six above 210, 537 of
+// seven above 367, made in 0.07-0.1 s on one thread before the walk, their tops the three
+// greatest the search used to look for), and, for the completions taking a number, by the best
+// listed set holding it: 1.3 million steps become half a million. With the rows that go deeper
+// written whole, decine of 90 take 1.07-1.24 s on four otherwise idle cores (4.0-4.2 s of CPU),
+// novine 0.56-0.69 s (were 1.0), ottine 0.34-0.40 s (0.49). Deeper lists (5,273 of seven above
+// 357) cut more steps but take 0.25 s to make, and the whole is slower. The lists are made for
+// walks of 1e11 formations and more: for settine to decine of 60 candidates they cost more than
+// they save (decine 0.42 s with them, 0.24 without).
 // The time is the wall clock's: the CPU column counts only the window's thread.
 void TernoFrequenzeReale(benchmark::State& state) { Reale(state, 3, true); }
 BENCHMARK(TernoFrequenzeReale)
@@ -116,7 +128,9 @@ BENCHMARK(AmboFrequenzePeriodo)
 // idle cores. On four busy ones 0.08, 1.3, 3.6, 6.1 and 3.3 s before the terni among five to
 // seven numbers to come were bounded by the best of the group, 0.12, 1.1, 2.4, 2.6 and 1.9 s
 // since: over the last draw and a short period the pairs' own terni bound them closer and are
-// kept, and finding the best of the group costs the 0.05 s more.
+// kept, and finding the best of the group costs the 0.05 s more. On four idle cores 0.13, 0.99,
+// 2.2, 2.4 and 1.3 s before the lists of the group's best sets, 0.14-0.17, 0.58-0.68, 1.2-1.6,
+// 1.3-1.6 and 0.67-0.78 s with them.
 void TernoFrequenzePeriodo(benchmark::State& state) { Reale(state, 3, true, 100); }
 BENCHMARK(TernoFrequenzePeriodo)
     ->Args({10, 1})->Args({10, 40})->Args({10, 200})->Args({10, 2500})->Args({10, 6000})
@@ -129,7 +143,9 @@ BENCHMARK(TernoFrequenzePeriodo)
 // first among equals, 0.2 ms. Terno: parts that can only tie with the 50th and can neither
 // pass its key nor come later in the walk are left unwalked; decine of 90 took 17-18 s while
 // every tie was walked, 0.03 s so; finding the best five to seven numbers first, 0.03-0.06 s
-// more (decine of 90 0.06 s, 0.12 s since, on four busy cores).
+// more (decine of 90 0.06 s, 0.12 s since, on four busy cores). The lists of the group's best
+// sets, where most sets tie, are cut before their sizes of six and seven: novine and decine of 90
+// 0.13-0.14 s on four idle cores before them, 0.17-0.21 s with them.
 void Uguali(benchmark::State& state, int sorte) {
     statsbench::CartellaDemo();
     const auto& tutte = common::ctx().Estrazioni.Tutti();
