@@ -1597,33 +1597,39 @@ private:
             presi_[static_cast<std::size_t>(j)] = c;
             // The numbers after it that can join it: with c and the best r - 2 of the others,
             // a number whose weight cannot reach the threshold is left out, and so is every
-            // one after it.
-            const std::int64_t base = 6 * f + somme[static_cast<std::size_t>(i + r - 1)] - somme[static_cast<std::size_t>(i)];
-            int fine = i + r - 1;
-            while (fine < mk && base + peso(fine) >= 6 * soglia_ - terni) ++fine;
-            fi.l.clear();
-            {
+            // one after it. The terni among the numbers to come of the completions that take c
+            // are the step's, or fewer: the best listed set holding c among those numbers, and
+            // then fewer numbers can join it.
+            std::int64_t terniC = terni;
+            const auto unisci = [&] {
+                const std::int64_t base = 6 * f + somme[static_cast<std::size_t>(i + r - 1)] - somme[static_cast<std::size_t>(i)];
+                int fine = i + r - 1;
+                while (fine < mk && base + peso(fine) >= 6 * soglia_ - terniC) ++fine;
+                fi.l.clear();
                 const std::int64_t* u = &lv.u[static_cast<std::size_t>(i) * kLato];
-                const std::int64_t serve = 6 * soglia_ - terni - 6 * f - 6 * std::int64_t{A[static_cast<std::size_t>(c)]} - parziale[static_cast<std::size_t>(i)];
+                const std::int64_t serve = 6 * soglia_ - terniC - 6 * f - 6 * std::int64_t{A[static_cast<std::size_t>(c)]} - parziale[static_cast<std::size_t>(i)];
                 for (int l = i + 1; l < fine; ++l)
                     if (u[ai[static_cast<std::size_t>(l)]] >= serve) fi.l.push_back(numero(l));
-            }
-            if (static_cast<int>(fi.l.size()) < r - 1) continue;
+                return static_cast<int>(fi.l.size()) >= r - 1;
+            };
+            if (!unisci()) continue;
             if (elenco) {
-                // Their terni among the numbers to come hold c: no more than the best listed set
-                // holding it among those that can join it.
                 Bits dentro;
                 dentro.Metti(c);
                 for (int d : fi.l) dentro.Metti(d);
                 const std::int64_t serve = 6 * soglia_ - limite[static_cast<std::size_t>(i)];
                 const auto pc = static_cast<std::size_t>(c);
-                if (6 * std::int64_t{MassimoTra(elenco->valoriCon[pc], elenco->postiCon[pc], elenco->oltre, dentro, (serve + 5) / 6)} < serve)
-                    continue;
+                const std::int64_t tra = 6 * std::int64_t{MassimoTra(elenco->valoriCon[pc], elenco->postiCon[pc], elenco->oltre, dentro, (serve + 5) / 6)};
+                if (tra < serve) continue;
+                if (tra < terniC) {
+                    terniC = tra;
+                    if (!unisci()) continue;
+                }
             }
             // Completions that can only tie with the threshold matter only for a key above the
             // lowest kept or a place after the last met at that frequency.
             const std::int64_t tetto = std::min(limite[static_cast<std::size_t>(i)], 6 * f + somme[static_cast<std::size_t>(i + r)] - somme[static_cast<std::size_t>(i)]);
-            if (tetto < 6 * (soglia_ + 1) - terni && PariSenzaEffetto(j + 1, fi.l, r - 1)) continue;
+            if (tetto < 6 * (soglia_ + 1) - terniC && PariSenzaEffetto(j + 1, fi.l, r - 1)) continue;
             const bool scritta = lv.preso < 0;
             const std::int32_t* pc = (scritta ? lv.p.data() : P) + static_cast<std::size_t>(c) * n;
             const std::int32_t* fc = scritta ? zeri : t_->Riga(preso, c);
