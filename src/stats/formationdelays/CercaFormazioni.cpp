@@ -1607,9 +1607,19 @@ private:
                 while (fine < mk && base + peso(fine) >= 6 * soglia_ - terniC) ++fine;
                 fi.l.clear();
                 const std::int64_t* u = &lv.u[static_cast<std::size_t>(i) * kLato];
-                const std::int64_t serve = 6 * soglia_ - terniC - 6 * f - 6 * std::int64_t{A[static_cast<std::size_t>(c)]} - parziale[static_cast<std::size_t>(i)];
-                for (int l = i + 1; l < fine; ++l)
-                    if (u[ai[static_cast<std::size_t>(l)]] >= serve) fi.l.push_back(numero(l));
+                const std::int64_t serve = 6 * soglia_ - 6 * f - 6 * std::int64_t{A[static_cast<std::size_t>(c)]} - parziale[static_cast<std::size_t>(i)];
+                if (elenco) {
+                    // A number joining c: their terni among the numbers to come no more than the
+                    // best set of the group holding both.
+                    const std::int32_t* coppia = &elenco->coppie[static_cast<std::size_t>(c) * n];
+                    for (int l = i + 1; l < fine; ++l) {
+                        const int d = numero(l);
+                        if (u[ai[static_cast<std::size_t>(l)]] >= serve - std::min(terniC, 6 * std::int64_t{coppia[d]})) fi.l.push_back(d);
+                    }
+                } else {
+                    for (int l = i + 1; l < fine; ++l)
+                        if (u[ai[static_cast<std::size_t>(l)]] >= serve - terniC) fi.l.push_back(numero(l));
+                }
                 return static_cast<int>(fi.l.size()) >= r - 1;
             };
             if (!unisci()) continue;

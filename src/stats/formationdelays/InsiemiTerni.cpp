@@ -145,6 +145,17 @@ std::vector<ElencoInsiemi> InsiemiMigliori(const std::int32_t* f, int n, int fin
             da = w + 1;
         }
         if (primi.empty()) continue;
+        // Every set above soglia - 1 is among those the next size goes on from.
+        e.coppie.assign(N * N, soglia - 1);
+        std::vector<char> vista(N * N, 0);
+        for (const Insieme& x : livello)
+            for (int i = 0; i < x.quanti; ++i)
+                for (int j = 0; j < x.quanti; ++j) {
+                    const std::size_t q = static_cast<std::size_t>(x.numeri[static_cast<std::size_t>(i)]) * N + x.numeri[static_cast<std::size_t>(j)];
+                    if (i == j || vista[q]) continue;
+                    vista[q] = 1;
+                    e.coppie[q] = x.valore;
+                }
         e.oltre = da - 1;
         e.valoriCon.assign(N, {});
         e.postiCon.assign(N, {});

@@ -68,6 +68,8 @@ struct ElencoInsiemi {
     // By position, the listed sets that hold it.
     std::vector<std::vector<std::int32_t>> valoriCon;
     std::vector<std::vector<Bits>> postiCon;
+    // By pair of positions (a * n + b), the most a set of r holding both adds up to.
+    std::vector<std::int32_t> coppie;
     bool Vuoto() const { return valori.empty(); }
 };
 

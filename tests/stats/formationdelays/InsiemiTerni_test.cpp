@@ -144,6 +144,21 @@ TEST(InsiemiTerni, ListsHoldExactlyTheSetsAboveTheirFloor) {
                 ASSERT_TRUE(it != sopra.end() && it->first == e.posti[q]);
                 EXPECT_EQ(it->second, e.valori[q]);
             }
+            // By pair: never less than the best set holding both, nor more than the best of all.
+            std::vector<std::int32_t> coppia(static_cast<std::size_t>(t.n * t.n), -1);
+            for (const InsiemeContato& x : OgniInsieme(t.f, t.n, r))
+                for (int a = 0; a < t.n; ++a)
+                    for (int b = 0; b < t.n; ++b)
+                        if (a != b && x.posti.Ha(a) && x.posti.Ha(b)) {
+                            auto& v = coppia[static_cast<std::size_t>(a * t.n + b)];
+                            v = std::max(v, x.valore);
+                        }
+            ASSERT_EQ(e.coppie.size(), coppia.size());
+            for (std::size_t q = 0; q < coppia.size(); ++q) {
+                if (q / static_cast<std::size_t>(t.n) == q % static_cast<std::size_t>(t.n)) continue;
+                EXPECT_GE(e.coppie[q], coppia[q]) << q;
+                EXPECT_LE(e.coppie[q], e.valori.front()) << q;
+            }
             // By position: the listed sets holding it, in the list's order.
             for (int p = 0; p < t.n; ++p) {
                 std::vector<std::int32_t> attesi;
