@@ -100,10 +100,12 @@ BENCHMARK(AmboFrequenzeReale)
 // lists of the group's greatest sets (15,564 of five above 108, 9,164 of six above 210, 537 of
 // seven above 367, made in 0.07-0.1 s on one thread before the walk, their tops the three
 // greatest the search used to look for), and, for the completions taking a number, by the best
-// listed set holding it: 1.3 million steps become half a million. With the rows that go deeper
-// written whole, decine of 90 take 1.07-1.24 s on four otherwise idle cores (4.0-4.2 s of CPU),
-// novine 0.56-0.69 s (were 1.0), ottine 0.34-0.40 s (0.49). Deeper lists (5,273 of seven above
-// 357) cut more steps but take 0.25 s to make, and the whole is slower. The lists are made for
+// listed set holding it (which also leaves out of a step below the numbers that cannot join
+// it, and those the best set holding both leaves no room for): 1.3 million steps become under
+// half a million. With the rows that go deeper written whole, decine of 90 take 0.99-1.23 s on
+// four otherwise idle cores (3.8-4.4 s of CPU), novine 0.52-0.77 s (were 1.0), ottine
+// 0.35-0.50 s (0.49). Deeper lists (5,273 of seven above 357) cut more steps but take 0.25 s
+// to make, and the whole is slower; made on several threads they save 0.02 s. The lists are made for
 // walks of 1e11 formations and more: for settine to decine of 60 candidates they cost more than
 // they save (decine 0.42 s with them, 0.24 without).
 // The time is the wall clock's: the CPU column counts only the window's thread.
@@ -129,8 +131,8 @@ BENCHMARK(AmboFrequenzePeriodo)
 // seven numbers to come were bounded by the best of the group, 0.12, 1.1, 2.4, 2.6 and 1.9 s
 // since: over the last draw and a short period the pairs' own terni bound them closer and are
 // kept, and finding the best of the group costs the 0.05 s more. On four idle cores 0.13, 0.99,
-// 2.2, 2.4 and 1.3 s before the lists of the group's best sets, 0.14-0.17, 0.58-0.68, 1.2-1.6,
-// 1.3-1.6 and 0.67-0.78 s with them.
+// 2.2, 2.4 and 1.3 s before the lists of the group's best sets, 0.14-0.17, 0.49-0.66, 1.0-1.4,
+// 1.2-1.4 and 0.62-0.79 s with them.
 void TernoFrequenzePeriodo(benchmark::State& state) { Reale(state, 3, true, 100); }
 BENCHMARK(TernoFrequenzePeriodo)
     ->Args({10, 1})->Args({10, 40})->Args({10, 200})->Args({10, 2500})->Args({10, 6000})
@@ -145,7 +147,7 @@ BENCHMARK(TernoFrequenzePeriodo)
 // every tie was walked, 0.03 s so; finding the best five to seven numbers first, 0.03-0.06 s
 // more (decine of 90 0.06 s, 0.12 s since, on four busy cores). The lists of the group's best
 // sets, where most sets tie, are cut before their sizes of six and seven: novine and decine of 90
-// 0.13-0.14 s on four idle cores before them, 0.17-0.21 s with them.
+// 0.13-0.14 s on four idle cores before them, 0.19-0.29 s with them.
 void Uguali(benchmark::State& state, int sorte) {
     statsbench::CartellaDemo();
     const auto& tutte = common::ctx().Estrazioni.Tutti();
