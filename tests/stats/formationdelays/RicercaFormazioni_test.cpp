@@ -31,13 +31,19 @@ std::string Testo(const std::vector<rf::FormazioneTrovata>& v) {
     return s;
 }
 
-// The rows of the search as the window runs it, the same as with the lists of the groups' best
-// sets made for any walk however small (the window makes them for the longest walks only).
+// The lists of the groups' best sets made for any walk however small (the window makes them for
+// the longest walks only), as the window makes them or cut short, so that every cut is met on
+// the few numbers of a test.
+rf::LimitiInsiemi SempreInsiemi(bool corti) {
+    rf::LimitiInsiemi l = corti ? rf::LimitiInsiemi{400, 1000, 3000, 300} : rf::LimitiInsiemi{};
+    l.formazioni = 0;
+    return l;
+}
+
+// The rows of the search as the window runs it, the same as with the lists.
 std::string Cercate(const rf::TabelleFormazioni& t, const rf::ParametriFormazioni& p) {
     const std::string righe = Testo(rf::CercaFormazioni(t, p).Trovate);
-    rf::LimitiInsiemi sempre;
-    sempre.formazioni = 0;
-    EXPECT_EQ(Testo(rf::CercaFormazioni(t, p, {}, sempre).Trovate), righe) << "with the lists";
+    EXPECT_EQ(Testo(rf::CercaFormazioni(t, p, {}, SempreInsiemi(true)).Trovate), righe) << "with the lists";
     return righe;
 }
 
@@ -413,7 +419,9 @@ TEST(FormazioniSorteRicerca, TerniAlikeOverTwentyNumbersRankAsInTheWalk) {
     ASSERT_TRUE(t);
     p.Dimensione = 9;
     p.Risultati = 50;
-    EXPECT_EQ(Cercate(*t, p), Testo(Riferimento(*t, p)));
+    const std::string attese = Testo(Riferimento(*t, p));
+    EXPECT_EQ(Cercate(*t, p), attese);
+    EXPECT_EQ(Testo(rf::CercaFormazioni(*t, p, {}, SempreInsiemi(false)).Trovate), attese) << "with the window's lists";
 }
 
 TEST(FormazioniSorteRicerca, AllDrawsAlikeTieAsInTheWalk) {
