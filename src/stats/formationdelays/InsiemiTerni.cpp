@@ -23,7 +23,7 @@ struct Insieme {
 };
 
 // How many of a question's sets are read at most.
-constexpr std::size_t kScansione = 4096;
+constexpr std::size_t kScansione = 1024;
 
 bool Maggiore(const Insieme& a, const Insieme& b) {
     return a.valore != b.valore ? a.valore > b.valore : a.posti < b.posti;
