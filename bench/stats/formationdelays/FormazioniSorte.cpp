@@ -102,10 +102,12 @@ BENCHMARK(AmboFrequenzeReale)
 // greatest the search used to look for), and, for the completions taking a number, by the best
 // listed set holding it (which also leaves out of a step below the numbers that cannot join
 // it, and those the best set holding both leaves no room for): 1.3 million steps become under
-// half a million. With the rows that go deeper written whole, decine of 90 take 0.99-1.23 s on
-// four otherwise idle cores (3.8-4.4 s of CPU), novine 0.52-0.77 s (were 1.0), ottine
-// 0.35-0.50 s (0.49). Deeper lists (5,273 of seven above 357) cut more steps but take 0.25 s
-// to make, and the whole is slower; made on several threads they save 0.02 s. The lists are made for
+// half a million. With the rows that go deeper written whole and a question reading at most a
+// thousand sets, decine of 90 take 0.96-1.3 s on four otherwise idle cores, the machine's speed
+// drifting by a fifth from one minute to the next (3.8-4.6 s of CPU), novine 0.52-0.77 s (were
+// 1.0), ottine 0.35-0.50 s (0.49); on all 15 cores decine 0.38-0.41 s (0.57-0.59). Deeper lists
+// (5,273 of seven above 357) cut more steps but take 0.25 s to make, and the whole is slower;
+// made on several threads they save 0.02 s. The lists are made for
 // walks of 1e11 formations and more: for settine to decine of 60 candidates they cost more than
 // they save (decine 0.42 s with them, 0.24 without).
 // The time is the wall clock's: the CPU column counts only the window's thread.
