@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -1375,6 +1374,13 @@ private:
         for (int c : l) dentro_[static_cast<std::size_t>(c)] = 0;
     }
 
+    // The most the terni among the numbers `dentro` can add up to, in sixths as the weights, from
+    // a list of the group's best sets; `serve`, in sixths, what they must reach.
+    static std::int64_t TerniTra(const std::vector<std::int32_t>& valori, const std::vector<Bits>& posti, std::int32_t oltre,
+                                 const Bits& dentro, std::int64_t serve) {
+        return 6 * std::int64_t{MassimoTra(valori, posti, oltre, dentro, (serve + 5) / 6)};
+    }
+
     // j numbers taken, of frequency f: every completion of at least the threshold.
     void Passo(int j, std::int64_t f) {
         if ((++passi_ & 255u) == 0) {
@@ -1480,11 +1486,7 @@ private:
         if (primi < manca) return;
         if (elenco) {
             // The terni among the numbers to come, no more than those of the best set they hold.
-            Bits dentro;
-            for (int c : lv.l) dentro.Metti(c);
-            const std::int64_t serve = 6 * (soglia_ - f) - primi;
-            const std::int64_t tra = MassimoTra(elenco->valori, elenco->posti, elenco->oltre, dentro, (serve + 5) / 6);
-            terni = std::min(terni, 6 * tra);
+            terni = std::min(terni, TerniTra(elenco->valori, elenco->posti, elenco->oltre, Bits::Di(lv.l), 6 * (soglia_ - f) - primi));
             manca = 6 * (soglia_ - f) - terni;
             if (primi < manca) return;
         }
@@ -1559,27 +1561,24 @@ private:
             if (!scritto && r >= 3) {
                 scritto = true;
                 // Going deeper: this step's terni with one taken, written out for the numbers
-                // that take part, and what the step below weighs its pairs with: only for a pair
-                // in this step's order, as the step below reads them, and not at all where the
-                // step below bounds the terni among its numbers to come all at once and reads
-                // these terni themselves.
+                // that take part, and what the step below weighs its pairs with, but not where
+                // the step below bounds the terni among its numbers to come all at once and reads
+                // these terni themselves. Whole rows: cheaper than reaching the columns that take
+                // part one by one, and no step reads the others.
                 const bool conG = !c_.conMassimi[static_cast<std::size_t>(r - 1)];
                 const std::int32_t* Y3 = r > 3 && conG ? y_[static_cast<std::size_t>(r - 3)].data() : nullptr;
-                // Whole rows: cheaper than reaching the columns that take part one by one, and
-                // no step reads the others.
                 for (int x = 0; x < mk; ++x) {
                     const int d = numero(x);
                     const std::size_t riga = static_cast<std::size_t>(d) * n;
                     const std::int32_t* pr = P + riga;
                     const std::int32_t* yr = Y3 ? Y3 + riga : zeri;
                     std::int32_t* o = &lv.p[riga];
-                    if (preso < 0) {
-                        // This step's own, already in place.
-                    } else if (c_.corte) {
-                        // The table's half-size copy: less of it to bring in.
+                    // With nothing taken at the step before, this step's own are in place already;
+                    // the table's half-size copy, where it is one, is less to bring in.
+                    if (preso >= 0 && c_.corte) {
                         const std::int16_t* fr = t_->Riga16(preso, d);
                         for (std::size_t e = 0; e < n; ++e) o[e] = pr[e] + fr[e];
-                    } else {
+                    } else if (preso >= 0) {
                         const std::int32_t* fr = t_->Riga(preso, d);
                         for (std::size_t e = 0; e < n; ++e) o[e] = pr[e] + fr[e];
                     }
@@ -1624,12 +1623,11 @@ private:
             };
             if (!unisci()) continue;
             if (elenco) {
-                Bits dentro;
+                Bits dentro = Bits::Di(fi.l);
                 dentro.Metti(c);
-                for (int d : fi.l) dentro.Metti(d);
                 const std::int64_t serve = 6 * soglia_ - limite[static_cast<std::size_t>(i)];
                 const auto pc = static_cast<std::size_t>(c);
-                const std::int64_t tra = 6 * std::int64_t{MassimoTra(elenco->valoriCon[pc], elenco->postiCon[pc], elenco->oltre, dentro, (serve + 5) / 6)};
+                const std::int64_t tra = TerniTra(elenco->valoriCon[pc], elenco->postiCon[pc], elenco->oltre, dentro, serve);
                 if (tra < serve) continue;
                 if (tra < terniC) {
                     terniC = tra;

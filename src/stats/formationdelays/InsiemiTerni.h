@@ -51,6 +51,11 @@ struct Bits {
     int Ultimo() const { return w[1] != 0 ? 127 - std::countl_zero(w[1]) : 63 - std::countl_zero(w[0]); }
     void Togli(int i) { w[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
     bool Ha(int i) const { return (w[i >> 6] >> (i & 63)) & 1u; }
+    static Bits Di(const std::vector<int>& posizioni) {
+        Bits b;
+        for (int i : posizioni) b.Metti(i);
+        return b;
+    }
     // Every index of o is here too.
     bool Contiene(const Bits& o) const { return ((o.w[0] & ~w[0]) | (o.w[1] & ~w[1])) == 0; }
     friend bool operator==(const Bits&, const Bits&) = default;

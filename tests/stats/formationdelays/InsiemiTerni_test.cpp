@@ -47,9 +47,7 @@ std::vector<InsiemeContato> OgniInsieme(const std::vector<std::int32_t>& f, int 
     std::vector<int> x;
     const auto passo = [&](auto&& self, int da, std::int32_t somma) -> void {
         if (static_cast<int>(x.size()) == r) {
-            rf::Bits b;
-            for (int q : x) b.Metti(q);
-            tutti.push_back({b, somma});
+            tutti.push_back({rf::Bits::Di(x), somma});
             return;
         }
         for (int c = da; c < n; ++c) {
